@@ -1,0 +1,35 @@
+# The system's libraries, each as the target pkg::NAME. scripts/packages.txt lists the packages that hold them.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Only the include folders and the libraries are taken over: other flags would defeat the precompiled header.
+function(system_library name)
+    pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+    add_library(pkg::${name} INTERFACE IMPORTED)
+    target_include_directories(pkg::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+    target_link_libraries(pkg::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+system_library(compression zlib minizip)
+system_library(plist libplist-2.0)
+system_library(gles glesv2)
+system_library(images libpng libjpeg libtiff-4 libwebp)
+system_library(xxhash libxxhash)
+system_library(freetype freetype2)
+system_library(fontconfig fontconfig)
+system_library(sdl sdl2)
+system_library(curl libcurl)
+system_library(sound openal sndfile)
+system_library(sqlcipher sqlcipher)
+system_library(crypto libcrypto)
+system_library(httplib cpp-httplib openssl)
+
+# These must match the flags that the shared cpp-httplib was built with.
+string(REPLACE "-D" "" httplib_definitions "${httplib_CFLAGS_OTHER}")
+target_compile_definitions(pkg::httplib INTERFACE ${httplib_definitions})
+target_compile_definitions(pkg::sqlcipher INTERFACE SQLITE_HAS_CODEC)
+
+find_library(LITEHTML_LIBRARY litehtml REQUIRED)
+add_library(pkg::litehtml INTERFACE IMPORTED)
+target_link_libraries(pkg::litehtml INTERFACE ${LITEHTML_LIBRARY})

@@ -1,0 +1,73 @@
+#include "engine/core/Ref.h"
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Vector.h"
+
+#include <gtest/gtest.h>
+
+namespace rill {
+namespace {
+
+struct Mortal : Ref {
+    explicit Mortal(std::function<void()> onDeath) : onDeath(std::move(onDeath)) {}
+    ~Mortal() override { onDeath(); }
+    std::function<void()> onDeath;
+};
+
+struct Picky : Ref {
+    bool init(int value) { return value > 0; }
+    bool initNegative(int value) { return value < 0; }
+};
+
+TEST(Ref, OnlyAHeldObjectOutlivesTheDrain) {
+    AutoreleasePool pool;
+    std::string deaths;
+    make<Mortal>([&] { deaths += 'a'; });
+    RefPtr held = make<Mortal>([&] { deaths += 'b'; });
+    make<Mortal>([&] { deaths += 'c'; });
+
+    pool.clear();
+    EXPECT_EQ(deaths, "ac");
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    held = held.get();
+    held = nullptr;
+    EXPECT_EQ(deaths, "acb");
+}
+
+TEST(Ref, WhatADestructorAutoreleasesWaitsForTheNextDrain) {
+    AutoreleasePool pool;
+    bool heirDied = false;
+    make<Mortal>([&] { make<Mortal>([&] { heirDied = true; }); });
+
+    pool.clear();
+    EXPECT_FALSE(heirDied);
+    pool.clear();
+    EXPECT_TRUE(heirDied);
+}
+
+TEST(Ref, MakeGivesNullWhereTheInitialiserFails) {
+    const AutoreleasePool pool;
+    EXPECT_TRUE(make<Picky>(1));
+    EXPECT_FALSE(make<Picky>(-1));
+    EXPECT_TRUE(make<Picky>(&Picky::initNegative, -1));
+    EXPECT_FALSE(make<Picky>(&Picky::initNegative, 1));
+}
+
+TEST(Vector, ReleasesAnElementAfterItHasLeft) {
+    Vector<Ref*> vector;
+    std::vector<std::size_t> sizesAtDeath;
+    for (int i = 0; i < 3; ++i)
+        vector.pushBack(makeRef<Mortal>([&] { sizesAtDeath.push_back(vector.size()); }));
+
+    vector.replace(0, vector.at(0));
+    EXPECT_EQ(Vector(vector).size(), 3u);
+    EXPECT_TRUE(sizesAtDeath.empty());
+
+    vector.popBack();
+    vector.clear();
+    EXPECT_EQ(sizesAtDeath, (std::vector<std::size_t>{2, 0, 0}));
+}
+
+} // namespace
+} // namespace rill

@@ -1,0 +1,102 @@
+#include "engine/math/AffineTransform.h"
+#include "engine/math/Color.h"
+#include "engine/math/GeometryText.h"
+#include "engine/math/Mat4.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace rill {
+namespace {
+
+void expectNear(const Mat4& actual, const Mat4& expected) {
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(actual.m[i], expected.m[i], 1e-4) << "element " << i;
+}
+
+TEST(Mat4, InvertsAllButSingularMatrices) {
+    const Mat4 matrix({2, 1, 0, 3}, {-1, 4, 2, 1}, {5, 0, 1, -2}, {7, 8, -3, 1});
+    expectNear(matrix * matrix.getInversed(), Mat4::IDENTITY);
+
+    Mat4 flat;
+    flat.m[5] = 0;
+    EXPECT_EQ(flat.getInversed(), flat);
+    EXPECT_FALSE(flat.inverse());
+}
+
+TEST(Mat4, DecomposesWhatWasComposed) {
+    // The half turns take the three branches for a trace of zero.
+    for (const Quaternion turn : {Quaternion({1, 2, 3}, 0.7f), Quaternion({1, 0, 0}, kPi), Quaternion({0, 1, 0}, kPi),
+                                  Quaternion({0, 0, 2}, kPi)}) {
+        Mat4 rotation;
+        Mat4::createRotation(turn, &rotation);
+        Mat4 matrix;
+        matrix.translate(5, 6, 7);
+        matrix *= rotation * Mat4({2, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, -4, 0}, {0, 0, 0, 1});
+
+        Vec3 scale;
+        Vec3 translation;
+        Quaternion found;
+        ASSERT_TRUE(matrix.decompose(&scale, &found, &translation));
+        EXPECT_LT((scale - Vec3(2, 3, -4)).length(), 1e-5);
+        EXPECT_EQ(translation, Vec3(5, 6, 7));
+        Mat4::createRotation(found, &matrix);
+        expectNear(matrix, rotation);
+    }
+}
+
+TEST(Mat4, ProjectsTheEdgeOfTheViewToTheEdgeOfClipSpace) {
+    Mat4 view;
+    Mat4 projection;
+    Mat4::createLookAt({0, 0, 10}, {}, {0, 1, 0}, &view);
+    Mat4::createPerspective(180, 2, 1, 10, &projection);
+    EXPECT_EQ(projection, Mat4::IDENTITY);
+
+    Mat4::createPerspective(90, 2, 1, 10, &projection);
+    const Vec4 corner = projection * view * Vec4(20, 10, 0, 1);
+    for (const float coordinate : {corner.x, corner.y, corner.z})
+        EXPECT_NEAR(coordinate / corner.w, 1, 1e-5);
+
+    Mat4::createOrthographicOffCenter(0, 4, 0, 2, -1, 1, &projection);
+    EXPECT_EQ(projection.transformPoint({4, 0, 0}), Vec3(1, -1, 0));
+}
+
+TEST(Geometry, LinesCrossUnlessParallel) {
+    float s = -1;
+    float t = -1;
+    EXPECT_FALSE(Vec2::isLineIntersect({0, 0}, {1, 1}, {0, 1}, {2, 3}, &s, &t));
+    EXPECT_EQ(s, -1);
+    EXPECT_TRUE(Vec2::isLineIntersect({0, 0}, {4, 0}, {1, -1}, {1, 1}, &s, &t));
+    EXPECT_EQ(Vec2(s, t), Vec2(0.25, 0.5));
+    EXPECT_EQ(Vec2::ZERO.getNormalized(), Vec2::ZERO);
+}
+
+TEST(Geometry, AffineTransformsBoundAndUndo) {
+    const AffineTransform quarterTurn{0, 1, -1, 0, 10, 0};
+    const Rect rect(1, 2, 3, 4);
+    EXPECT_EQ(RectApplyAffineTransform(rect, quarterTurn), Rect(4, 1, 4, 3));
+    const auto thereAndBack = AffineTransformConcat(quarterTurn, AffineTransformInvert(quarterTurn));
+    EXPECT_EQ(RectApplyAffineTransform(rect, thereAndBack), rect);
+    EXPECT_TRUE(rect.containsPoint({4, 6}));
+    EXPECT_TRUE(rect.intersectsRect({4, 6, 1, 1}));
+}
+
+TEST(Geometry, ReadsTextOrGivesZero) {
+    EXPECT_EQ(PointFromString("at { 3, 4.5} here"), Vec2(3, 4.5));
+    for (const char* malformed : {"", "3,4", "{3,4,5}", "{,4}", "{3,}", "{{3,4}}", "}3,4{"})
+        EXPECT_EQ(PointFromString(malformed), Vec2::ZERO) << malformed;
+    EXPECT_EQ(RectFromString("{{1,2},{3,4}}"), Rect(1, 2, 3, 4));
+    EXPECT_EQ(RectFromString("{{1,2},{3,4}"), Rect::ZERO);
+    EXPECT_DOUBLE_EQ(utils::atof("1.123456789"), 1.1234567);
+}
+
+TEST(Scalar, ConversionsSaturate) {
+    EXPECT_EQ(saturate<int>(3e9f), std::numeric_limits<int>::max());
+    EXPECT_EQ(saturate<int>(-3e9), std::numeric_limits<int>::min());
+    EXPECT_EQ(saturate<int>(std::nanf("")), 0);
+    EXPECT_EQ(Color4B(Color4F(-0.2f, 0.5f, 1.01f, 1)), Color4B(0, 127, 255, 255));
+}
+
+} // namespace
+} // namespace rill
