@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bramfin {
+
+/// Seconds since the start of 1970, UTC.
+using UnixTime = std::int64_t;
+
+/// A moment in the device's time zone. Month and day count from 1.
+struct LocalTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    bool isSameDay(const LocalTime& other) const {
+        return year == other.year && month == other.month && day == other.day;
+    }
+};
+
+/// The game's one wall clock. It follows the system's until a test or a tool takes it over.
+namespace WallClock {
+
+UnixTime now();
+LocalTime toLocal(UnixTime time);
+LocalTime localNow();
+
+/// Stops the clock at a moment; from then on only set() and advance() move it.
+void set(UnixTime time);
+
+/// Moves the clock, running or stopped, by some seconds in either direction.
+void advance(std::int64_t seconds);
+
+void useSystemClock();
+
+} // namespace WallClock
+} // namespace bramfin
