@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rill {
+
+class Value;
+
+/// The engine's name and version.
+constexpr std::string_view engineVersion() {
+    return "rill-1.0.0";
+}
+
+/// What the GL implementation can do, and a dictionary of named settings. Until a view is installed, every capability
+/// is false or 0.
+class Configuration {
+public:
+    /// The custom event that tells caches built on the settings to rebuild.
+    static constexpr std::string_view kEventFileLoaded = "config_file_loaded";
+
+    static Configuration* getInstance();
+    static void destroyInstance();
+
+    Configuration();
+    ~Configuration();
+
+    /// Asks the current GL context what it can do.
+    void probeGLCapabilities();
+    /// Whether the name of some extension contains `name`.
+    bool checkForGLExtension(std::string_view name) const;
+
+    int getMaxTextureSize() const { return maxTextureSize_; }
+    int getMaxTextureUnits() const { return maxTextureUnits_; }
+    bool supportsNPOT() const { return npot_; }
+    bool supportsPVRTC() const { return pvrtc_; }
+    bool supportsATITC() const { return atitc_; }
+    bool supportsBGRA8888() const { return bgra8888_; }
+    bool supportsDiscardFramebuffer() const { return discardFramebuffer_; }
+    bool supportsShareableVAO() const { return vertexArrayObject_; }
+    bool supportsOESDepth24() const { return depth24_; }
+    bool supportsOESPackedDepthStencil() const { return packedDepthStencil_; }
+    /// These two formats are always decoded in software, whatever the probe found.
+    bool supportsETC() const { return false; }
+    bool supportsS3TC() const { return false; }
+
+    /// The lights of each kind that a lit shader is compiled for.
+    int getMaxDirectionalLights() const { return 1; }
+    int getMaxPointLights() const { return 1; }
+    int getMaxSpotLights() const { return 1; }
+
+    Value getValue(const std::string& key, const Value& fallback) const;
+    void setValue(const std::string& key, const Value& value);
+    /// The whole dictionary, as text.
+    std::string getInfo() const;
+
+private:
+    std::unique_ptr<Value> values_;
+    std::string extensions_;
+    int maxTextureSize_ = 0;
+    int maxTextureUnits_ = 0;
+    bool npot_ = false;
+    bool pvrtc_ = false;
+    bool atitc_ = false;
+    bool bgra8888_ = false;
+    bool discardFramebuffer_ = false;
+    bool vertexArrayObject_ = false;
+    bool depth24_ = false;
+    bool packedDepthStencil_ = false;
+};
+
+} // namespace rill

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Vector.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace rill {
+
+class ActionManager;
+class Console;
+class EventCustom;
+class EventDispatcher;
+class GLView;
+class Renderer;
+class Scene;
+class Scheduler;
+class StatsDisplay;
+class TextureCache;
+
+namespace experimental {
+class FrameBuffer;
+}
+
+enum class MatrixStack { ModelView, Projection, Texture };
+
+/// Whether a frame colours the screen. A blind frame does all else, drawing into textures included, which lets a
+/// program play through a game far faster than it could be shown.
+enum class FrameOutput { Picture, Blind };
+
+/// Owns everything that a frame needs, and runs the frames. Main thread only.
+///
+/// A frame updates the scheduler (actions, updates, timers, posted functions), switches to the pending scene, draws
+/// the running one, presents it and drains the autorelease pool. Sizes are in points, the design resolution's units.
+class Director : public Ref {
+public:
+    enum class Projection { Orthographic, Perspective, Custom };
+
+    /// The director's custom events. All but the reset carry the director as user data.
+    static constexpr std::string_view kEventBeforeUpdate = "director_before_update";
+    static constexpr std::string_view kEventAfterUpdate = "director_after_update";
+    static constexpr std::string_view kEventAfterVisit = "director_after_visit";
+    static constexpr std::string_view kEventAfterDraw = "director_after_draw";
+    static constexpr std::string_view kEventProjectionChanged = "director_projection_changed";
+    static constexpr std::string_view kEventReset = "director_reset";
+
+    /// Makes the director on first use, and a fresh one after the last has ended.
+    static Director* getInstance();
+    /// The director if there is one, for code that may run after it has ended.
+    static Director* findInstance();
+
+    Director();
+    ~Director() override;
+
+    Scheduler* getScheduler() const { return scheduler_; }
+    ActionManager* getActionManager() const { return actionManager_; }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+    TextureCache* getTextureCache() const { return textureCache_; }
+    Renderer* getRenderer() const { return renderer_.get(); }
+    Console* getConsole() const { return console_.get(); }
+
+    // Scenes. A switch takes place in the next frame, after its updates.
+
+    void runWithScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    /// Returns to the scene below, or ends the director if there is none.
+    void popScene();
+    /// Pops through a transition that the caller has built towards `getPreviousScene()`.
+    void popSceneWithTransition(Scene* transition);
+    Scene* getRunningScene() const { return runningScene_; }
+    /// The scene below the top of the stack, or null.
+    Scene* getPreviousScene() const;
+    /// Whether the scene being left is gone for good, rather than waiting on the stack.
+    bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+
+    // Frames.
+
+    /// Runs one frame, timed by the monotonic clock. Does nothing while the animation is stopped.
+    void mainLoop();
+    /// As `mainLoop`, but the frame lasts exactly `seconds`.
+    void stepFrame(float seconds, FrameOutput output = FrameOutput::Picture);
+    /// Updates and draws at once, even while the animation is stopped, and leaves the pool undrained.
+    void drawScene();
+    /// Makes the next frame to be drawn a picture, even if it is stepped blind.
+    void requestPicture() { pictureRequested_ = true; }
+    FrameOutput getFrameOutput() const { return output_; }
+
+    /// Starts the frames; the first has a delta of 0.
+    void startAnimation();
+    void stopAnimation() { animating_ = false; }
+    bool isAnimating() const { return animating_; }
+    void setAnimationInterval(float seconds);
+    float getAnimationInterval() const { return animationInterval_; }
+
+    /// Holds all updates, and draws only four frames a second, until `resume`.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+
+    /// Has the next frame tear the engine down instead of drawing.
+    void end() { purgeInNextLoop_ = true; }
+    /// Drops every scene, timer, listener and shared cache.
+    void reset();
+
+    float getDeltaTime() const { return deltaTime_; }
+    unsigned getTotalFrames() const { return totalFrames_; }
+
+    /// Shows the frame rate, draw calls and vertices in the lower left corner.
+    void setDisplayStats(bool display) { displayStats_ = display; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    // The view and its projection.
+
+    /// Installs the surface, whose GL context is current, and switches the event dispatcher on.
+    void setGLView(GLView* view);
+    GLView* getGLView() const { return glView_; }
+    /// Takes the view's design resolution as the window size.
+    void adoptDesignResolution();
+
+    const Size& getWinSize() const { return winSize_; }
+    Size getWinSizeInPixels() const;
+    /// The part of the window that is on screen; empty without a view.
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    /// Texture pixels per point.
+    float getContentScaleFactor() const { return contentScaleFactor_; }
+
+    void setProjection(Projection projection);
+    Projection getProjection() const { return projection_; }
+    /// How far the perspective eye stands from the plane z = 0.
+    float getEyeDistance() const;
+    /// Makes the whole window the cameras' default view port.
+    void applyViewport();
+    void applyGLDefaults();
+
+    /// Projection times model-view.
+    Mat4 getClipTransform() const;
+    /// From view coordinates (origin top left, y downwards) to world coordinates.
+    Vec2 convertToGL(const Vec2& point) const;
+
+    // The matrix stacks. Each operation works on the top matrix.
+
+    void pushMatrix(MatrixStack stack);
+    void popMatrix(MatrixStack stack);
+    void loadIdentity(MatrixStack stack);
+    void loadMatrix(MatrixStack stack, const Mat4& matrix);
+    void multiplyMatrix(MatrixStack stack, const Mat4& matrix);
+    const Mat4& getMatrix(MatrixStack stack) const { return matrixStacks_[static_cast<int>(stack)].back(); }
+    /// Leaves one identity on each stack.
+    void resetMatrixStack();
+
+private:
+    struct FrameEvents;
+
+    void init();
+    void applyConfiguration();
+    void runFrame(std::optional<float> seconds, FrameOutput output);
+    void drawFrame(std::optional<float> seconds, FrameOutput output);
+    void computeDeltaTime(std::optional<float> seconds);
+    void setFrameOutput(FrameOutput output);
+    void switchToNextScene();
+    void announce(EventCustom& event);
+    void releaseTextureCache();
+    void purgeDirector();
+    std::vector<Mat4>& matrices(MatrixStack stack) { return matrixStacks_[static_cast<int>(stack)]; }
+
+    RefPtr<GLView> glView_;
+    std::unique_ptr<Console> console_;
+    RefPtr<Scheduler> scheduler_;
+    RefPtr<ActionManager> actionManager_;
+    RefPtr<EventDispatcher> eventDispatcher_;
+    std::unique_ptr<FrameEvents> events_;
+    std::unique_ptr<Renderer> renderer_;
+    RefPtr<TextureCache> textureCache_;
+    RefPtr<experimental::FrameBuffer> defaultFrameBuffer_;
+    std::unique_ptr<StatsDisplay> stats_;
+
+    Vector<Scene*> sceneStack_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    bool sendCleanupToScene_ = false;
+
+    std::array<std::vector<Mat4>, 3> matrixStacks_;
+    Projection projection_ = Projection::Perspective;
+    Size winSize_;
+    float contentScaleFactor_ = 1;
+
+    double lastUpdate_ = 0; ///< Seconds on the monotonic clock.
+    float deltaTime_ = 0;
+    float animationInterval_ = 0;
+    float intervalBeforePause_ = 0;
+    unsigned totalFrames_ = 0;
+    FrameOutput output_ = FrameOutput::Picture;
+    bool pictureRequested_ = false;
+    bool nextDeltaTimeZero_ = true;
+    bool animating_ = true;
+    bool paused_ = false;
+    bool purgeInNextLoop_ = false;
+    bool displayStats_ = false;
+};
+
+/// Replaces the top of one of the director's matrix stacks until the end of the scope.
+class ScopedMatrix {
+public:
+    ScopedMatrix(MatrixStack stack, const Mat4& matrix) : stack_(stack) {
+        const Mat4 top = matrix; // Pushing may move the matrix that the caller named.
+        director_->pushMatrix(stack);
+        director_->loadMatrix(stack, top);
+    }
+    ScopedMatrix(const ScopedMatrix&) = delete;
+    ScopedMatrix& operator=(const ScopedMatrix&) = delete;
+    ~ScopedMatrix() { director_->popMatrix(stack_); }
+
+private:
+    Director* director_ = Director::getInstance();
+    MatrixStack stack_;
+};
+
+} // namespace rill

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace rill {
+
+class Sprite;
+
+namespace utils {
+
+using CaptureCallback = std::function<void(bool saved, const std::string& path)>;
+
+/// Saves the next frame, without alpha, as a PNG or JPEG by its name; a relative name lies in the writable folder.
+/// The file is written in the background, and `afterCaptured`, which may be empty, is told in a later frame.
+///
+/// A request made while another waits for its frame is ignored; one that meets an unfinished save fails.
+void captureScreen(CaptureCallback afterCaptured, const std::string& fileName);
+
+/// Wall-clock time since the epoch.
+std::int64_t getTimeInMilliseconds();
+
+/// A sprite, filtered to the nearest pixel, of an image file given as base64; null if the text is none.
+Sprite* createSpriteFromBase64(std::string_view text);
+
+} // namespace utils
+} // namespace rill

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/events/EventListener.h"
+
+#include <functional>
+#include <string_view>
+
+namespace rill {
+
+/// One sample of the accelerometer, in units of gravity along the screen's axes.
+struct Acceleration {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    double timestamp = 0; ///< Seconds.
+};
+
+/// Carries a sample, while `Device::setAccelerometerEnabled` is on.
+class EventAcceleration : public Event {
+public:
+    explicit EventAcceleration(const Acceleration& acceleration)
+        : Event(Type::Acceleration), acceleration_(acceleration) {}
+
+    Acceleration& getAcceleration() { return acceleration_; }
+
+private:
+    Acceleration acceleration_;
+};
+
+/// Hears the accelerometer.
+class EventListenerAcceleration : public EventListener {
+public:
+    using Callback = std::function<void(Acceleration*, Event*)>;
+
+    static constexpr std::string_view kListenerId = "__rill_acceleration";
+
+    static EventListenerAcceleration* create(Callback callback);
+    explicit EventListenerAcceleration(Callback callback);
+
+    bool checkAvailable() const override { return true; }
+    EventListenerAcceleration* clone() const override;
+
+    Callback onAccelerationEvent;
+
+private:
+    void deliver(Event& event) override;
+};
+
+} // namespace rill

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rill {
+
+/// The touches that began, moved, ended or were cancelled at one moment.
+class EventTouch : public Event {
+public:
+    enum class EventCode { Began, Moved, Ended, Cancelled };
+
+    static constexpr int kMaxTouches = 15;
+
+    EventTouch(EventCode code, std::vector<Touch*> touches)
+        : Event(Type::Touch), code_(code), touches_(std::move(touches)) {}
+
+    EventCode getEventCode() const { return code_; }
+    void setEventCode(EventCode code) { code_ = code; }
+    const std::vector<Touch*>& getTouches() const { return touches_; }
+
+    /// Whether the touches are over after this event.
+    bool isFinal() const { return code_ == EventCode::Ended || code_ == EventCode::Cancelled; }
+
+private:
+    EventCode code_;
+    std::vector<Touch*> touches_;
+};
+
+/// Is offered each new touch, and follows those that it claims by answering true from `onTouchBegan`.
+class EventListenerTouchOneByOne : public EventListener {
+public:
+    static constexpr std::string_view kListenerId = "__rill_touch_one_by_one";
+
+    static EventListenerTouchOneByOne* create();
+    EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne, kListenerId) {}
+
+    /// A swallowing listener hides the touches that it claims from all listeners after it.
+    void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
+    bool isSwallowTouches() const { return swallowTouches_; }
+
+    bool checkAvailable() const override { return onTouchBegan != nullptr; }
+    EventListenerTouchOneByOne* clone() const override;
+
+    std::function<bool(Touch*, Event*)> onTouchBegan;
+    std::function<void(Touch*, Event*)> onTouchMoved;
+    std::function<void(Touch*, Event*)> onTouchEnded;
+    std::function<void(Touch*, Event*)> onTouchCancelled;
+
+private:
+    friend class EventDispatcher;
+
+    /// Tells whether the listener swallowed the touch.
+    bool offer(Touch* touch, EventTouch& event);
+
+    std::vector<Touch*> claimedTouches_;
+    bool swallowTouches_ = false;
+};
+
+/// Hears, in one call, all the touches of an event that no one-by-one listener swallowed.
+class EventListenerTouchAllAtOnce : public EventListener {
+public:
+    using Callback = std::function<void(const std::vector<Touch*>&, Event*)>;
+
+    static constexpr std::string_view kListenerId = "__rill_touch_all_at_once";
+
+    static EventListenerTouchAllAtOnce* create();
+    EventListenerTouchAllAtOnce() : EventListener(Type::TouchAllAtOnce, kListenerId) {}
+
+    bool checkAvailable() const override;
+    EventListenerTouchAllAtOnce* clone() const override;
+
+    Callback onTouchesBegan;
+    Callback onTouchesMoved;
+    Callback onTouchesEnded;
+    Callback onTouchesCancelled;
+
+private:
+    friend class EventDispatcher;
+
+    void offer(const std::vector<Touch*>& touches, EventTouch& event);
+};
+
+} // namespace rill
