@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/renderer/BlendFunc.h"
+#include "engine/renderer/GLTypes.h"
+
+/// A shadow of the GL state that drawing changes. Each function skips the GL call when nothing would change, and the
+/// getters never ask the driver. The shadow is true only while this state is changed through here alone.
+namespace rill::GL {
+
+/// Bits for `enableVertexAttribs`: bit i stands for the attribute at location i.
+inline constexpr std::uint32_t kAttribPosition = 1;
+inline constexpr std::uint32_t kAttribColor = 2;
+inline constexpr std::uint32_t kAttribTexCoord = 4;
+inline constexpr std::uint32_t kAttribPosColorTex = kAttribPosition | kAttribColor | kAttribTexCoord;
+
+/// Resets the director's matrix stacks and forgets the shadow, so that every next request reaches GL.
+void invalidateStateCache();
+
+void useProgram(GLName program);
+void deleteProgram(GLName program);
+
+/// Sets the blend factors and switches blending on; (One, Zero) switches it off.
+void blendFunc(BlendFactor src, BlendFactor dst);
+inline void blendFunc(BlendFunc func) {
+    blendFunc(func.src, func.dst);
+}
+void setBlend(bool enabled);
+
+/// Binds a texture on unit 0 and makes that unit the one that texture calls act on.
+void bindTexture2D(GLName texture);
+/// Binds a texture on one of the units 0 to 15.
+void bindTexture2DN(std::uint32_t unit, GLName texture);
+void bindTextureN(std::uint32_t unit, GLName texture, std::uint32_t textureType);
+void deleteTexture(GLName texture);
+
+/// Does nothing where vertex array objects are not supported.
+void bindVAO(GLName vao);
+
+/// Leaves any vertex array object, and enables exactly the attribute arrays in `flags`.
+void enableVertexAttribs(std::uint32_t flags);
+
+void setDepthTest(bool enabled);
+bool isDepthTestEnabled();
+void setDepthWrite(bool enabled);
+bool isDepthWriteEnabled();
+void setDepthFunction(CompareFunc function);
+CompareFunc getDepthFunction();
+
+void setCullFace(bool enabled);
+bool isCullFaceEnabled();
+void setCullFaceSide(CullFaceSide side);
+void setFrontFace(FrontFace winding);
+
+void setStencilState(const StencilState& state);
+StencilState getStencilState();
+
+} // namespace rill::GL

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/renderer/PixelFormat.h"
+
+#include <string>
+#include <string_view>
+
+namespace rill {
+
+/// The pixels of a picture, top row first with no padding, as a decoder hands them over.
+struct Bitmap {
+    /// Bounds on what a file may claim, since downloaded pictures are decoded too.
+    static constexpr std::uint64_t kMaxSide = 16384;
+    static constexpr std::uint64_t kMaxPixels = std::uint64_t{8192} * 8192;
+
+    /// Sizes `data` for one level of an uncompressed format; false for a size that is empty or out of bounds.
+    bool allocate(std::uint64_t pixelsWide, std::uint64_t pixelsHigh, PixelFormat pixelFormat);
+
+    /// The bytes in a row of an uncompressed format.
+    std::size_t rowBytes() const;
+
+    /// Multiplies the colours of RGBA8888 pixels by their alpha, unless that has been done.
+    void premultiplyAlpha();
+
+    /// Every level, one after the other.
+    std::vector<std::uint8_t> data;
+    /// The length of each level in `data`; empty for a picture without mipmaps.
+    std::vector<std::size_t> mipmapSizes;
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::NONE;
+    bool premultiplied = false;
+};
+
+/// A decoded picture, ready to become a texture. An initialiser that fails leaves the image as it was. An image needs
+/// no GL and may be used on any one thread at a time.
+class Image : public Ref {
+public:
+    enum class Format { JPG, PNG, TIFF, WEBP, PVR, ETC, S3TC, ATITC, TGA, UNKNOWN = 10 };
+
+    /// The kind of a file, from its first bytes. TGA has no signature and is UNKNOWN.
+    static Format detectFormat(std::span<const std::uint8_t> bytes);
+
+    /// Whether PVR files that do not say so themselves count as premultiplied.
+    static void setPVRImagesHavePremultipliedAlpha(bool premultiplied);
+    static bool havePVRImagesPremultipliedAlpha();
+
+    /// Decodes a resource, which may be scrambled (see ImageScramble.h).
+    bool initWithImageFile(std::string_view path);
+    /// The same for a path that is already resolved; safe off the main thread.
+    bool initWithImageFileThreadSafe(std::string_view fullPath);
+    /// Decodes the bytes of a file, which may be wrapped in gzip or RLZ.
+    bool initWithImageData(std::span<const std::uint8_t> bytes);
+    /// Copies RGBA8888 pixels; fails when there are fewer than `width` by `height`.
+    bool initWithRawData(std::span<const std::uint8_t> pixels, int width, int height, bool preMultiplied = false);
+
+    /// Writes a PNG when the path contains ".png" in any case, otherwise a JPEG; `toRGB` drops the alpha channel.
+    bool saveToFile(std::string_view path, bool toRGB = true) const;
+
+    void premultiplyAlpha() { bitmap_.premultiplyAlpha(); }
+
+    std::span<const std::uint8_t> getData() const { return bitmap_.data; }
+    std::size_t getDataLen() const { return bitmap_.data.size(); }
+    int getWidth() const { return bitmap_.width; }
+    int getHeight() const { return bitmap_.height; }
+    Format getFileType() const { return fileType_; }
+    PixelFormat getRenderFormat() const { return bitmap_.format; }
+    int getNumberOfMipmaps() const { return static_cast<int>(bitmap_.mipmapSizes.size()); }
+    std::vector<MipmapInfo> getMipmaps() const;
+    bool hasPremultipliedAlpha() const { return bitmap_.premultiplied; }
+    bool hasAlpha() const;
+    bool isCompressed() const;
+    const std::string& getFilePath() const { return filePath_; }
+
+private:
+    Bitmap bitmap_;
+    Format fileType_ = Format::UNKNOWN;
+    std::string filePath_;
+};
+
+} // namespace rill

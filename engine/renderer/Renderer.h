@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/renderer/GLTypes.h"
+#include "engine/renderer/RenderQueue.h"
+#include "engine/renderer/VertexTypes.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace rill {
+
+class GroupCommandManager;
+struct Mat4;
+class TriangleBatcher;
+struct Size;
+
+/// Turns a frame's render commands into GL calls. Nodes add commands while the scene is visited; `render` sorts them,
+/// merges neighbouring triangles of one material into single draw calls, and forgets them. Main thread only.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Makes the GL buffers in the current context. Until then `render` draws nothing.
+    void initGLView();
+
+    /// Queues a command in the innermost open group. It must stay alive until `render` has run.
+    void addCommand(RenderCommand* command) { currentQueue_->add(command); }
+
+    /// Sends the commands that follow, up to the matching `popGroup`, into a group command's queue.
+    void pushGroup(int renderQueueID);
+    void popGroup();
+
+    /// Draws and forgets everything added since the last call.
+    void render();
+    bool isRendering() const { return isRendering_; }
+
+    /// Clears the colour and depth buffers and leaves depth writes off.
+    void clear();
+    const Color4F& getClearColor() const { return clearColor_; }
+    void setClearColor(const Color4F& color) { clearColor_ = color; }
+
+    /// Whether 2D commands test and write depth.
+    void setDepthTest(bool enable);
+
+    /// Whether a box of `size` under `transform` can touch the visible rectangle. Only the running scene's default
+    /// camera culls; under any other everything is visible.
+    bool checkVisibility(const Mat4& transform, const Size& size) const;
+
+    /// For custom commands: draws vertices straight from memory with the current program, texture and blend function,
+    /// and counts the call.
+    void drawVertices(DrawMode mode, std::span<const V2F_C4B_T2F> vertices);
+    void drawVertices(DrawMode mode, std::span<const V3F_C4B_T2F> vertices);
+
+    /// Statistics since `clearDrawStats`. Code that calls GL itself reports each call with `countDrawCall`.
+    std::size_t getDrawnBatches() const { return drawnBatches_; }
+    std::size_t getDrawnVertices() const { return drawnVertices_; }
+    void countDrawCall(std::size_t vertices) {
+        ++drawnBatches_;
+        drawnVertices_ += vertices;
+    }
+    void clearDrawStats() { drawnBatches_ = drawnVertices_ = 0; }
+
+    const std::shared_ptr<GroupCommandManager>& getGroupCommandManager() const { return groupCommandManager_; }
+
+private:
+    RenderQueue& queueAt(int renderQueueID);
+    void visitRenderQueue(RenderQueue& queue);
+    void applyGroupState(RenderQueue::Group group) const;
+    void processCommand(RenderCommand& command);
+    void flush();
+
+    std::vector<std::unique_ptr<RenderQueue>> renderGroups_;
+    RenderQueue* currentQueue_ = nullptr;
+    std::vector<RenderQueue*> outerQueues_;
+    std::unique_ptr<TriangleBatcher> batcher_;
+    std::shared_ptr<GroupCommandManager> groupCommandManager_;
+    Color4F clearColor_{0, 0, 0, 1};
+    std::size_t drawnBatches_ = 0;
+    std::size_t drawnVertices_ = 0;
+    bool isRendering_ = false;
+    bool isDepthTestFor2D_ = false;
+};
+
+} // namespace rill

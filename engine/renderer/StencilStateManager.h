@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/renderer/GLTypes.h"
+
+namespace rill {
+
+/// Clips drawing to a shape through the stencil buffer. Its owner runs the three steps from custom commands inside one
+/// group: `onBeforeVisit`, the shape, `onAfterDrawStencil`, the clipped content, `onAfterVisit`.
+///
+/// Each level of nesting takes one stencil bit. A level beyond the buffer's eight adds no clipping of its own.
+class StencilStateManager {
+public:
+    /// The alpha up to which a texel is no part of the shape; at 1, the default, every texel counts.
+    float getAlphaThreshold() const { return alphaThreshold_; }
+    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+
+    /// Inverted, the content shows outside the shape.
+    bool isInverted() const { return inverted_; }
+    void setInverted(bool inverted) { inverted_ = inverted; }
+
+    /// Takes the next bit, clears it, and turns what is drawn next into the shape.
+    void onBeforeVisit();
+    /// Lets drawing pass only inside this shape and all outer ones.
+    void onAfterDrawStencil() const;
+    /// Gives the bit back and restores the outer state.
+    void onAfterVisit() const;
+
+private:
+    static void drawFullScreenQuadClearStencil();
+
+    float alphaThreshold_ = 1;
+    bool inverted_ = false;
+    StencilState outerStencil_;
+    bool outerDepthWrite_ = true;
+    std::uint32_t layerAndOuterBits_ = 0;
+};
+
+} // namespace rill
