@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace bramfin {
+
+/// Makes, copies and replaces the files of the save. A new file is always built beside the save and moved into its
+/// place when complete, so a failure or a kill at any moment leaves the old save or the new one.
+///
+/// None of this may be called inside a Transaction.
+class DatabaseManager {
+public:
+    enum class OpenResult {
+        Opened,
+        Created,
+        /// There is a save, but it is damaged or its key is another. It is left alone, and the game must not go on.
+        Unreadable,
+        CannotCreate,
+    };
+
+    static DatabaseManager* getInstance();
+
+    std::string getDatabasePath() const;
+    std::string getBackupDatabasePath() const;
+    std::string getBackupKey() const;
+
+    /// Readies the save, making it at the first launch, and puts the stored language in force. Start-up calls this
+    /// once the settings are loaded and the bundle can be read, before it uses any record.
+    OpenResult open();
+
+    /// Whether a save with the values of a new game was made by this call.
+    bool createDatabaseIfMissing();
+
+    /// Replaces the save by that of a new game.
+    bool resetDatabase();
+
+    /// Writes the backup file: the whole save under the backup key.
+    bool exportBackupDatabase();
+
+    /// Replaces the save by the backup file's content and deletes that file. A failure changes neither.
+    bool importBackupDatabase();
+
+    void deleteBackupDatabase();
+};
+
+} // namespace bramfin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/data/database/SQLiteBase.h"
+
+#include <cstdint>
+
+namespace bramfin {
+
+/// The late game: the extra leagues that follow the last normal one, and the candy gauge that takes the breeder's
+/// exp after the last rank. The gauge posts the same events as the rank's.
+class Y : public SQLiteBase {
+public:
+    static constexpr int kFirstExtraLeagueId = 101;
+
+    static Y* getInstance();
+
+    static constexpr SaveKey<int> kExtraLeagueFlag{"extra_league_flag"};
+    static constexpr SaveKey<int> kExtraLeagueId{"extra_league_id"};
+    static constexpr SaveKey<std::uint64_t> kExpForCandy{"exp_for_candy"};
+    /// Exp that is gained but has not yet passed through the gauge.
+    static constexpr SaveKey<std::uint64_t> kExpDiffForGageAnimation{"exp_diff_for_gage_animation"};
+
+    int getExtraLeagueFlag() const { return get(kExtraLeagueFlag); }
+    bool setExtraLeagueFlag(int value) { return set(kExtraLeagueFlag, value); }
+    int getExtraLeagueId() const { return get(kExtraLeagueId); }
+    bool setExtraLeagueId(int value) { return set(kExtraLeagueId, value); }
+    std::uint64_t getExpForCandy() const { return get(kExpForCandy); }
+    bool setExpForCandy(std::uint64_t value) { return set(kExpForCandy, value); }
+    std::uint64_t getExpDiffForGageAnimation() const { return get(kExpDiffForGageAnimation); }
+    bool setExpDiffForGageAnimation(std::uint64_t value) { return set(kExpDiffForGageAnimation, value); }
+
+    bool isExtraLeague() const { return getExtraLeagueFlag() == 1; }
+    bool startExtraLeague();
+    bool endExtraLeague() { return setExtraLeagueFlag(0); }
+
+    /// The candy that a full gauge gives.
+    static int getCandyReward();
+    std::uint64_t getCandyExp() const { return getExpForCandy(); }
+    std::uint64_t getCandyExpMax() const;
+
+    /// Scales the exp by its bonus and leaves it pending.
+    bool addCandyExp(std::uint64_t amount);
+
+    /// Puts exp straight into the gauge, unscaled and unannounced.
+    bool addToCandyExp(std::uint64_t amount);
+
+    /// Applies pending exp up to one full gauge, with its rewards. True when the gauge was filled.
+    bool applyExpToGage();
+    void applyAllExpToGage();
+
+private:
+    Y() : SQLiteBase("extra_league_data") {}
+
+    static void giveGaugeRewards();
+};
+
+} // namespace bramfin
