@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/Value.h"
+#include "engine/core/Value.h"
 
 #include <string>
 #include <string_view>

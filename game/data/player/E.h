@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/Value.h"
+#include "engine/core/Value.h"
 #include "game/data/database/Masked.h"
 #include "game/data/player/Bonus.h"
 #include "game/data/player/PlayerRecord.h"
