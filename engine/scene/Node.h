@@ -355,7 +355,11 @@ protected:
     void visitRemainingChildren(ChildList::Walk& walk, Renderer* renderer, std::uint32_t flags);
 
     /// Call after any change to what the local transform is built from.
-    void markTransformDirty() { transformUpdated_ = transformDirty_ = inverseDirty_ = true; }
+    void markTransformDirty() {
+        transformUpdated_ = transformDirty_ = inverseDirty_ = true;
+        onTransformChanged();
+    }
+    virtual void onTransformChanged() {}
 
     /// Called when the displayed colour or opacity has changed.
     virtual void updateColor() {}
@@ -430,6 +434,8 @@ private:
     struct LifeCycleCallbacks;
 
     static void enterChild(Node* child);
+    /// Takes leave of a child. False where its own callbacks have already removed it.
+    bool dismissChild(Node* child, bool cleanup);
     LifeCycleCallbacks& callbacks();
     void scheduleSelector(Selector<Ref> selector, float interval);
     void unscheduleSelector(Selector<Ref> selector);

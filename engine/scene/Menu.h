@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
+
+namespace rill {
+
+/// A layer that turns one touch at a time into taps on the `MenuItem`s among its children.
+///
+/// The item under the finger is selected, and the one under it when it lifts is activated. A new menu has its origin at
+/// the centre of the window.
+class Menu : public Layer {
+public:
+    enum class State { Waiting, TrackingTouch };
+
+    template <std::derived_from<MenuItem>... Items>
+    static Menu* create(Items*... items) {
+        return createWithArray({items...});
+    }
+    static Menu* createWithArray(const Vector<MenuItem*>& items) { return make<Menu>(&Menu::initWithArray, items); }
+
+    Menu();
+    ~Menu() override;
+    bool init() override { return initWithArray({}); }
+    /// Later items lie over earlier ones.
+    bool initWithArray(const Vector<MenuItem*>& items);
+    std::string getDescription() const override;
+
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    virtual bool isEnabled() const { return enabled_; }
+
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
+
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    void onExit() override;
+
+protected:
+    /// The frontmost visible, enabled item under the touch, or null.
+    virtual MenuItem* getItemForTouch(Touch* touch, const Camera* camera);
+
+    bool enabled_ = true;
+    State state_ = State::Waiting;
+    RefPtr<MenuItem> selectedItem_;
+    RefPtr<Camera> selectedWithCamera_;
+
+private:
+    bool isShown() const;
+    void select(MenuItem* item);
+    void stopTracking();
+};
+
+} // namespace rill

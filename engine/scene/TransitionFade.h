@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/TransitionScene.h"
+
+namespace rill {
+
+/// Covers the outgoing scene with a colour for half of the duration, and uncovers the incoming one for the rest.
+class TransitionFade : public TransitionScene {
+public:
+    static TransitionFade* create(float seconds, Scene* scene, const Color3B& color) {
+        return make<TransitionFade>(&TransitionFade::initWithColor, seconds, scene, color);
+    }
+
+    bool initWithColor(float seconds, Scene* scene, const Color3B& color);
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    Color3B color_;
+};
+
+} // namespace rill
