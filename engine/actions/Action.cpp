@@ -1,0 +1,36 @@
+#include "engine/actions/Action.h"
+
+#include "engine/core/StringUtils.h"
+#include "engine/math/Scalar.h"
+
+#include <algorithm>
+
+namespace rill {
+
+std::string Action::description() const {
+    return StringUtils::format("<Action | Tag = %d", tag_);
+}
+
+bool ActionInterval::initWithDuration(float duration) {
+    duration_ = duration == 0 ? kEpsilon : duration;
+    elapsed_ = 0;
+    firstTick_ = true;
+    return true;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    elapsed_ = 0;
+    firstTick_ = true;
+}
+
+void ActionInterval::step(float delta) {
+    // The first frame's time passed before the action began.
+    if (!std::exchange(firstTick_, false))
+        elapsed_ += delta;
+
+    const float time = elapsed_ / std::max(duration_, kEpsilon);
+    update(time < 1 ? std::max(time, 0.0f) : 1); // In this form a NaN ends at 1 too.
+}
+
+} // namespace rill

@@ -1,0 +1,135 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+
+#include <cassert>
+
+// Releasing an action or a node runs destructors that may call back into the manager. So whatever leaves is first
+// moved to a local variable, and dies only when the tables are in order again.
+
+namespace rill {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    assert(action && target);
+    const auto [slot, isNew] = entryOfTarget_.try_emplace(target);
+    if (isNew)
+        slot->second = entries_.insert(entries_.end(), {target, {}, paused});
+    slot->second->actions.pushBack(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    TargetEntry* entry = action ? findEntry(action->getOriginalTarget()) : nullptr;
+    if (entry && entry->actions.contains(action))
+        removeActionAtIndex(entry->actions.getIndex(action), *entry);
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    removeAction(getActionByTag(tag, target));
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    TargetEntry* entry = findEntry(target);
+    if (!entry)
+        return;
+    const Vector<Action*> leaving = std::exchange(entry->actions, {});
+    if (entry == currentEntry_)
+        currentActionRemoved_ = true;
+    deleteEntryIfIdle(*entry);
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<RefPtr<Node>> targets;
+    for (const TargetEntry& entry : entries_)
+        targets.push_back(entry.target);
+    for (const Node* target : targets)
+        removeAllActionsFromTarget(target);
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (const TargetEntry* entry = findEntry(target)) {
+        for (Action* action : entry->actions) {
+            if (action->getTag() == tag && action->getOriginalTarget() == target)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    const TargetEntry* entry = findEntry(target);
+    return entry ? entry->actions.size() : 0;
+}
+
+void ActionManager::pauseTarget(const Node* target) {
+    if (TargetEntry* entry = findEntry(target))
+        entry->paused = true;
+}
+
+void ActionManager::resumeTarget(const Node* target) {
+    if (TargetEntry* entry = findEntry(target))
+        entry->paused = false;
+}
+
+void ActionManager::update(float delta) {
+    const RefPtr<ActionManager> keepAlive(this);
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        currentEntry_ = &*entry;
+        if (!entry->paused)
+            stepActions(*entry, delta);
+
+        if (entry->actions.empty()) {
+            // The node goes before the next entry is looked up, as its destructor may delete that one.
+            entryOfTarget_.erase(entry->target);
+            entry->target.reset();
+            entry = entries_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    currentEntry_ = nullptr;
+}
+
+void ActionManager::stepActions(TargetEntry& entry, float delta) {
+    for (currentIndex_ = 0; currentIndex_ < std::ssize(entry.actions); ++currentIndex_) {
+        const RefPtr<Action> action = entry.actions[currentIndex_];
+        currentActionRemoved_ = false;
+        action->step(delta);
+        if (currentActionRemoved_ || !action->isDone())
+            continue;
+        action->stop();
+        if (!currentActionRemoved_)
+            removeActionAtIndex(currentIndex_, entry);
+    }
+}
+
+ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const {
+    const auto found = entryOfTarget_.find(target);
+    return found != entryOfTarget_.end() ? &*found->second : nullptr;
+}
+
+void ActionManager::removeActionAtIndex(std::ptrdiff_t index, TargetEntry& entry) {
+    const RefPtr<Action> leaving = entry.actions[index];
+    entry.actions.erase(index);
+    if (&entry == currentEntry_ && index <= currentIndex_) {
+        currentActionRemoved_ |= index == currentIndex_;
+        --currentIndex_;
+    }
+    deleteEntryIfIdle(entry);
+}
+
+void ActionManager::deleteEntryIfIdle(TargetEntry& entry) {
+    if (&entry == currentEntry_ || !entry.actions.empty())
+        return;
+    const RefPtr<Node> leaving = std::move(entry.target);
+    entries_.erase(entryOfTarget_.extract(leaving).mapped());
+}
+
+} // namespace rill

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Value.h"
+#include "engine/core/Vector.h"
+#include "engine/math/Rect.h"
+
+namespace rill {
+
+class Node;
+class SpriteFrame;
+class Texture2D;
+
+/// One picture of an `Animation`, and how long it stays.
+class AnimationFrame : public Ref {
+public:
+    /// The custom event sent whenever a frame that has user info is shown. It carries a `DisplayedEventInfo`.
+    static constexpr const char* kDisplayedEvent = "AnimationFrameDisplayedNotification";
+
+    struct DisplayedEventInfo {
+        Node* target;
+        const ValueMap* userInfo;
+    };
+
+    static AnimationFrame* create(SpriteFrame* spriteFrame, float delayUnits, ValueMap userInfo = {});
+
+    AnimationFrame(SpriteFrame* spriteFrame, float delayUnits, ValueMap userInfo);
+    ~AnimationFrame() override;
+
+    /// Clones the sprite frame too.
+    AnimationFrame* clone() const;
+
+    void setSpriteFrame(SpriteFrame* spriteFrame);
+    SpriteFrame* getSpriteFrame() const { return spriteFrame_; }
+    float getDelayUnits() const { return delayUnits_; }
+    const ValueMap& getUserInfo() const { return userInfo_; }
+
+private:
+    RefPtr<SpriteFrame> spriteFrame_;
+    float delayUnits_;
+    ValueMap userInfo_;
+};
+
+/// A row of sprite frames for `Animate` to play. Each stays for its delay units times the delay per unit.
+class Animation : public Ref {
+public:
+    static Animation* create(Vector<AnimationFrame*> frames = {}, float delayPerUnit = 0, unsigned loops = 1);
+
+    Animation(Vector<AnimationFrame*> frames, float delayPerUnit, unsigned loops);
+
+    /// The clone shares the frames.
+    Animation* clone() const;
+    /// Clones of the frames, from the last to the first.
+    Animation* reverse() const;
+
+    /// Appends a frame of one unit.
+    void addSpriteFrame(SpriteFrame* spriteFrame);
+    /// `rect` is in points.
+    void addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect);
+    const Vector<AnimationFrame*>& getFrames() const { return frames_; }
+
+    /// In seconds.
+    void setDelayPerUnit(float delay) { delayPerUnit_ = delay; }
+    float getDelayPerUnit() const { return delayPerUnit_; }
+    float getTotalDelayUnits() const;
+    /// Of one loop, in seconds.
+    float getDuration() const { return getTotalDelayUnits() * delayPerUnit_; }
+    unsigned getLoops() const { return loops_; }
+
+    /// Whether the sprite gets its earlier frame back at the end.
+    void setRestoreOriginalFrame(bool restore) { restoreOriginalFrame_ = restore; }
+    bool getRestoreOriginalFrame() const { return restoreOriginalFrame_; }
+
+private:
+    Animation* withFrames(Vector<AnimationFrame*> frames) const;
+
+    Vector<AnimationFrame*> frames_;
+    float delayPerUnit_;
+    unsigned loops_;
+    bool restoreOriginalFrame_ = false;
+};
+
+} // namespace rill

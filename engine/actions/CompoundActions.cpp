@@ -1,0 +1,208 @@
+#include "engine/actions/CompoundActions.h"
+
+#include "engine/actions/InstantActions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rill {
+namespace {
+
+/// Nests a list as pairs from the left: ((a, b), c).
+template <class Pair>
+Pair* pairUp(std::span<FiniteTimeAction* const> actions) {
+    actions = {actions.begin(), std::find(actions.begin(), actions.end(), nullptr)};
+    if (actions.empty())
+        return nullptr;
+    if (actions.size() == 1)
+        return make<Pair>(actions[0], ExtraAction::create());
+
+    Pair* pair = make<Pair>(actions[0], actions[1]);
+    for (FiniteTimeAction* next : actions.subspan(2))
+        pair = make<Pair>(pair, next);
+    return pair;
+}
+
+FiniteTimeAction* paddedTo(float duration, FiniteTimeAction* action) {
+    const float missing = duration - action->getDuration();
+    return missing > 0 ? Sequence::create(action, DelayTime::create(missing)) : action;
+}
+
+} // namespace
+
+ExtraAction* ExtraAction::create() {
+    return make<ExtraAction>();
+}
+
+DelayTime* DelayTime::create(float duration) {
+    return make<DelayTime>(duration);
+}
+
+Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
+    return pairUp<Sequence>(actions);
+}
+
+Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+    return first && second ? make<Sequence>(first, second) : nullptr;
+}
+
+Sequence::Sequence(FiniteTimeAction* first, FiniteTimeAction* second)
+    : ActionInterval(first->getDuration() + second->getDuration()), first_(first), second_(second) {}
+
+Sequence* Sequence::clone() const {
+    return createWithTwoActions(first_->clone(), second_->clone());
+}
+
+Sequence* Sequence::reverse() const {
+    return createWithTwoActions(second_->reverse(), first_->reverse());
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    split_ = first_->getDuration() / duration_;
+    phase_ = Phase::Waiting;
+}
+
+void Sequence::update(float time) {
+    const bool inFirst = time < split_;
+    const Phase phase = inFirst ? Phase::First : Phase::Second;
+    FiniteTimeAction& action = inFirst ? *first_ : *second_;
+
+    if (phase != phase_) {
+        leavePhaseFor(phase);
+        action.startWithTarget(target_);
+    } else if (action.isDone()) {
+        return;
+    }
+
+    const float start = inFirst ? 0 : split_;
+    const float share = inFirst ? split_ : 1 - split_;
+    action.update(share != 0 ? (time - start) / share : 1);
+    phase_ = phase;
+}
+
+void Sequence::leavePhaseFor(Phase next) {
+    if (next == Phase::Second) {
+        if (phase_ == Phase::Waiting)
+            first_->startWithTarget(target_);
+        first_->update(1);
+        first_->stop();
+    } else if (phase_ == Phase::Second) { // An easing curve has turned time back.
+        second_->update(0);
+        second_->stop();
+    }
+}
+
+void Sequence::stop() {
+    if (phase_ != Phase::Waiting)
+        (phase_ == Phase::First ? first_ : second_)->stop();
+    ActionInterval::stop();
+}
+
+Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) {
+    return pairUp<Spawn>(actions);
+}
+
+Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+    return first && second ? make<Spawn>(first, second) : nullptr;
+}
+
+Spawn::Spawn(FiniteTimeAction* first, FiniteTimeAction* second)
+    : ActionInterval(std::max(first->getDuration(), second->getDuration())),
+      parts_{paddedTo(duration_, first), paddedTo(duration_, second)} {}
+
+Spawn* Spawn::clone() const {
+    return createWithTwoActions(parts_[0]->clone(), parts_[1]->clone());
+}
+
+Spawn* Spawn::reverse() const {
+    return createWithTwoActions(parts_[0]->reverse(), parts_[1]->reverse());
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    for (const auto& part : parts_)
+        part->startWithTarget(target);
+}
+
+void Spawn::update(float time) {
+    for (const auto& part : parts_)
+        part->update(time);
+}
+
+void Spawn::stop() {
+    for (const auto& part : parts_)
+        part->stop();
+    ActionInterval::stop();
+}
+
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+    return action ? make<Repeat>(action, times) : nullptr;
+}
+
+Repeat::Repeat(FiniteTimeAction* action, unsigned times)
+    : ActionInterval(static_cast<float>(times) * action->getDuration()),
+      inner_(action),
+      times_(times),
+      innerIsInstant_(dynamic_cast<ActionInstant*>(action) != nullptr) {}
+
+float Repeat::timeAfter(unsigned repetitions) const {
+    // Rounding may put the last boundary just past 1, where time never gets.
+    return std::min(inner_->getDuration() / duration_ * static_cast<float>(repetitions), 1.0f);
+}
+
+void Repeat::startWithTarget(Node* target) {
+    completed_ = 0;
+    ActionInterval::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void Repeat::update(float time) {
+    if (time < timeAfter(completed_ + 1)) {
+        inner_->update(std::fmod(time * static_cast<float>(times_), 1.0f));
+        return;
+    }
+
+    while (completed_ < times_ && time >= timeAfter(completed_ + 1)) {
+        inner_->update(1);
+        ++completed_;
+        inner_->stop();
+        inner_->startWithTarget(target_);
+    }
+
+    if (innerIsInstant_)
+        return;
+    if (isDone())
+        inner_->stop();
+    else
+        inner_->update(time - timeAfter(completed_));
+}
+
+void Repeat::stop() {
+    inner_->stop();
+    ActionInterval::stop();
+}
+
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    return action ? make<RepeatForever>(action) : nullptr;
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void RepeatForever::step(float delta) {
+    inner_->step(delta);
+    if (!inner_->isDone())
+        return;
+
+    float surplus = inner_->getElapsed() - inner_->getDuration();
+    if (surplus > inner_->getDuration())
+        surplus = std::fmod(surplus, inner_->getDuration());
+    inner_->startWithTarget(target_);
+    inner_->step(0); // The first step ignores its time.
+    inner_->step(surplus);
+}
+
+} // namespace rill

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Vector.h"
+
+#include <array>
+#include <initializer_list>
+#include <span>
+
+// An action made of others has no reverse, or no clone, where one of its parts has none.
+
+namespace rill {
+
+/// Does nothing and takes no time: the partner of an action that is alone in a sequence or a spawn.
+class ExtraAction : public FiniteTimeAction {
+public:
+    static ExtraAction* create();
+
+    ExtraAction* clone() const override { return create(); }
+    ExtraAction* reverse() const override { return create(); }
+};
+
+/// Waits.
+class DelayTime : public ActionInterval {
+public:
+    static DelayTime* create(float duration);
+
+    explicit DelayTime(float duration) : ActionInterval(duration) {}
+
+    DelayTime* clone() const override { return create(duration_); }
+    DelayTime* reverse() const override { return create(duration_); }
+};
+
+/// Runs actions one after the other. Each is started, brought to its end and stopped before the next one starts,
+/// even when a long frame passes over it entirely.
+class Sequence : public ActionInterval {
+public:
+    /// A null ends the list, and an empty list gives null.
+    template <class... Rest>
+    static Sequence* create(FiniteTimeAction* first, Rest... rest) {
+        return create(std::initializer_list<FiniteTimeAction*>{first, rest...});
+    }
+    /// For a list built at run time, in a `Vector` or a `std::vector`.
+    static Sequence* create(std::span<FiniteTimeAction* const> actions);
+    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+
+    Sequence(FiniteTimeAction* first, FiniteTimeAction* second);
+
+    Sequence* clone() const override;
+    Sequence* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void update(float time) override;
+    void stop() override;
+
+private:
+    enum class Phase { Waiting, First, Second };
+
+    void leavePhaseFor(Phase next);
+
+    RefPtr<FiniteTimeAction> first_;
+    RefPtr<FiniteTimeAction> second_;
+    float split_ = 0; ///< The first action's share of the duration.
+    Phase phase_ = Phase::Waiting;
+};
+
+/// Runs actions at the same time, and lasts as long as the longest.
+class Spawn : public ActionInterval {
+public:
+    /// A null ends the list, and an empty list gives null.
+    template <class... Rest>
+    static Spawn* create(FiniteTimeAction* first, Rest... rest) {
+        return create(std::initializer_list<FiniteTimeAction*>{first, rest...});
+    }
+    static Spawn* create(std::span<FiniteTimeAction* const> actions);
+    static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+
+    Spawn(FiniteTimeAction* first, FiniteTimeAction* second);
+
+    Spawn* clone() const override;
+    Spawn* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void update(float time) override;
+    void stop() override;
+
+private:
+    std::array<RefPtr<FiniteTimeAction>, 2> parts_; ///< Padded with a delay to the whole duration.
+};
+
+/// Runs an action a number of times.
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned times);
+
+    Repeat(FiniteTimeAction* action, unsigned times);
+
+    Repeat* clone() const override { return create(inner_->clone(), times_); }
+    Repeat* reverse() const override { return create(inner_->reverse(), times_); }
+    void startWithTarget(Node* target) override;
+    void update(float time) override;
+    bool isDone() const override { return completed_ == times_; }
+    void stop() override;
+
+private:
+    /// The time, from 0 to 1, by which that many repetitions are over.
+    float timeAfter(unsigned repetitions) const;
+
+    RefPtr<FiniteTimeAction> inner_;
+    unsigned times_;
+    unsigned completed_ = 0;
+    bool innerIsInstant_;
+};
+
+/// Runs an action again and again until it is removed, carrying what is left of a frame into the next round.
+///
+/// It has no duration to share out, so it does nothing inside a sequence, a spawn or an ease: run it on the node.
+class RepeatForever : public ActionInterval {
+public:
+    static RepeatForever* create(ActionInterval* action);
+
+    explicit RepeatForever(ActionInterval* action) : inner_(action) {}
+
+    RepeatForever* clone() const override { return create(inner_->clone()); }
+    RepeatForever* reverse() const override { return create(inner_->reverse()); }
+    void startWithTarget(Node* target) override;
+    void step(float delta) override;
+    bool isDone() const override { return false; }
+
+private:
+    RefPtr<ActionInterval> inner_;
+};
+
+} // namespace rill
