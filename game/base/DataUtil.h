@@ -54,8 +54,10 @@ std::string decryptToBytes(std::string_view base64, std::string_view keyText);
 /// The same for a cipher text that begins with two filler characters.
 std::string decrypt(std::string_view cipherText, std::string_view keyText);
 
-/// Rewrites an image file in the scrambled form that the engine's image loader reads, unless it has that form
-/// already. Returns whether the file has it afterwards.
+/// An image file's bytes in the scrambled form that the engine's image loader reads; unchanged if they have it.
+std::string scramble(std::string_view image);
+
+/// Scrambles a file in place, and says whether it is scrambled afterwards.
 bool scrambleFile(const std::string& fullPath);
 
 /// Copies a bundle file to a path below the writable folder.

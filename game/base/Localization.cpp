@@ -1,0 +1,113 @@
+#include "game/base/Localization.h"
+
+#include "engine/io/FileUtils.h"
+#include "game/base/DataUtil.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace bramfin::Localization {
+namespace {
+
+constexpr std::string_view kCipherKey = "Words-drift-down-to-Weirmouth-32";
+constexpr std::string_view kBlanks = " \t\r";
+
+struct LoadedTexts {
+    Language language = Language::None;
+    Table table;
+    MissingKeyHandler onMissingKey;
+};
+
+LoadedTexts& loaded() {
+    static LoadedTexts texts;
+    return texts;
+}
+
+/// An empty table counts as not loaded, so a file that could not be read is tried again.
+const Table& currentTable() {
+    LoadedTexts& texts = loaded();
+    const Language language = LanguageUtils::getLanguageType();
+    if (texts.table.empty() || texts.language != language) {
+        const rill::Data file = rill::FileUtils::getInstance()->getDataFromFile(getStringFilePath(language));
+        texts.table = parse(applyCipher(rill::asText(file)));
+        texts.language = language;
+    }
+    return texts.table;
+}
+
+std::string_view trimEnd(std::string_view part, std::string_view unwanted) {
+    return part.substr(0, part.find_last_not_of(unwanted) + 1);
+}
+
+std::string_view trim(std::string_view part, std::string_view unwanted) {
+    part.remove_prefix(std::min(part.find_first_not_of(unwanted), part.size()));
+    return trimEnd(part, unwanted);
+}
+
+std::string withLineBreaks(std::string_view escaped) {
+    std::string result(escaped);
+    for (auto at = result.find("\\n"); at != std::string::npos; at = result.find("\\n", at + 1))
+        result.replace(at, 2, "\n");
+    return result;
+}
+
+/// What stands between the first and the last quote, or the bare text when there are none.
+std::string_view unquote(std::string_view part) {
+    if (const auto opening = part.find('"'); opening != std::string_view::npos)
+        part.remove_prefix(opening + 1);
+    part = trimEnd(part, ";");
+    return part.substr(0, part.rfind('"'));
+}
+
+void parseLine(std::string_view line, Table& table) {
+    const auto holds = [line](std::string_view marker) { return line.find(marker) != std::string_view::npos; };
+    if (holds("/*") || holds("//") || !holds("="))
+        return;
+    const auto equals = line.find('=');
+    const std::string_view key = trim(trim(line.substr(0, equals), kBlanks), "\"");
+    table.emplace(key, withLineBreaks(unquote(trim(line.substr(equals + 1), kBlanks))));
+}
+
+} // namespace
+
+std::string getText(std::string_view key, std::string_view defaultText) {
+    const Table& table = currentTable();
+    if (const auto found = table.find(key); found != table.end())
+        return found->second;
+    if (loaded().onMissingKey && !key.empty())
+        loaded().onMissingKey(key);
+    return std::string(defaultText);
+}
+
+bool hasText(std::string_view key) {
+    return currentTable().contains(key);
+}
+
+void clearCache() {
+    loaded().table.clear();
+}
+
+void setMissingKeyHandler(MissingKeyHandler handler) {
+    loaded().onMissingKey = std::move(handler);
+}
+
+Table parse(std::string_view source) {
+    Table table;
+    for (std::size_t start = 0; start < source.size();) {
+        const auto end = std::min(source.find('\n', start), source.size());
+        parseLine(source.substr(start, end - start), table);
+        start = end + 1;
+    }
+    return table;
+}
+
+std::string getStringFilePath(Language language) {
+    return "localized_strings/" + std::string(LanguageUtils::getInfo(language).stringFile);
+}
+
+std::string applyCipher(std::string_view bytes) {
+    return DataUtil::xorWithKey(bytes, kCipherKey);
+}
+
+} // namespace bramfin::Localization

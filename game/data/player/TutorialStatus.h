@@ -1,0 +1,81 @@
+#pragma once
+
+namespace bramfin {
+
+/// The steps of the opening tutorial, in order. The save holds the last one reached.
+enum class TutorialStep {
+    NewPlayer = 0,
+    SignedUp = 1,
+    OpeningStory = 2,
+    Welcome = 3,
+    PondIntroduced = 4,
+    FirstFood = 5,
+    FirstTraining = 6,
+    TrainingDone = 7,
+    LevelGoal = 8,
+    LeagueIntroduced = 9,
+    FirstMatch = 10,
+    MatchDone = 11,
+    ClosingStory = 12,
+    Recap = 13,
+    Finished = 14,
+};
+
+/// The ids of the one-time flags that short tutorials and first occasions keep.
+namespace unlockflag {
+
+inline constexpr int kSupportZelkie = 5;
+inline constexpr int kOutOfStamina = 28;
+
+} // namespace unlockflag
+
+/// The player's way through the tutorials, and what it still keeps locked.
+namespace TutorialStatus {
+
+TutorialStep getStatus();
+
+/// Storing the last step grants the rewards for finishing, in the same transaction.
+bool setStatus(TutorialStep step);
+
+bool isAtLeast(TutorialStep step);
+bool isNextStep(TutorialStep step);
+
+inline bool isFinished() {
+    return isAtLeast(TutorialStep::Finished);
+}
+inline bool isInTutorial() {
+    return !isFinished();
+}
+inline bool isTrainingLocked() {
+    return !isAtLeast(TutorialStep::FirstTraining);
+}
+inline bool isLeagueLocked() {
+    return !isAtLeast(TutorialStep::TrainingDone);
+}
+inline bool isBeforeStep10() {
+    return !isAtLeast(TutorialStep::FirstMatch);
+}
+inline bool isTownLocked() {
+    return !isFinished();
+}
+
+/// A one-time flag as it is stored: 0 never set, 1 false, 2 true.
+int getUnlockTutorialFlag(int id);
+
+/// What true stands for is up to each flag: most of the pond's tutorials read it as "still to be shown".
+bool isUnlockTutorialDone(int id, bool whenUnset);
+bool setUnlockTutorialDone(int id, bool done);
+
+bool isUnlockTutorial5Done();
+
+/// Whether the support creatures' tutorial is due: its flag is not false, and the player owns a creature.
+bool canShowSupportZelkies();
+
+/// Whether the player may be asked to allow notifications.
+bool isNotCoppaMode();
+
+/// Gives the decoration that comes with the special shop's tutorial.
+bool grantTutorialDecoration();
+
+} // namespace TutorialStatus
+} // namespace bramfin
