@@ -1,0 +1,55 @@
+#include "game/base/DataUtil.h"
+#include "tools/content/Checks.h"
+#include "tools/content/Files.h"
+
+#include <regex>
+
+namespace bramfin::content {
+
+namespace {
+
+void requireMasterFile(Inspection& inspection, std::string_view place, std::string_view name) {
+    try {
+        DataUtil::loadMasterData(name);
+    } catch (const std::runtime_error& error) {
+        inspection.report(place, name, error.what());
+    }
+}
+
+/// A way in which the code asks for something; the pattern's first group is the name.
+struct Request {
+    std::regex pattern;
+    std::function<void(Inspection&, std::string_view place, std::string_view name)> require;
+};
+
+/// Blanks out comment lines, which may hold examples, and keeps the line numbers.
+std::string withoutComments(std::string_view source) {
+    std::string code;
+    for (const auto& line : split(source, '\n')) {
+        const auto start = line.find_first_not_of(' ');
+        code += start != std::string::npos && line.compare(start, 2, "//") == 0 ? "\n" : line + '\n';
+    }
+    return code;
+}
+
+} // namespace
+
+void checkCode(Inspection& inspection) {
+    const Request requests[] = {
+        {std::regex(R"re("(\w[\w-]*/[\w/-]+\.(?:png|jpg|flb|plist|fnt|ttf|otf|fsh|vsh|html|json|ckb|ogg))")re"),
+         &Inspection::requireResource},
+        {std::regex(R"re(\bloadMasterData\((?:\w+, )?"(\w+\.json)")re"), requireMasterFile},
+        {std::regex(R"re(\b(?:text|getText)\(\s*"(\w+)"\s*[,)])re"), &Inspection::requireText},
+    };
+    for (const auto& file : filesBelow(inspection.project() / "game")) {
+        const auto code = withoutComments(readFile(file));
+        for (const auto& [pattern, require] : requests) {
+            for (std::sregex_iterator match(code.begin(), code.end(), pattern), end; match != end; ++match) {
+                const auto line = std::count(code.begin(), (*match)[1].first, '\n') + 1;
+                require(inspection, inspection.place(file, static_cast<std::size_t>(line)), match->str(1));
+            }
+        }
+    }
+}
+
+} // namespace bramfin::content
