@@ -4,12 +4,14 @@
 #include "engine/audio/SoundStream.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace rill {
 
 namespace {
 
 AudioDevice::Output chosenOutput = AudioDevice::Output::Speakers;
+std::mutex openingMutex;
 std::weak_ptr<AudioDevice> openDevice;
 
 bool isLoopback() {
@@ -23,6 +25,7 @@ void AudioDevice::setOutput(Output output) {
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::acquire(int rate) {
+    const std::lock_guard lock(openingMutex);
     if (auto shared = openDevice.lock(); shared || chosenOutput == Output::None)
         return shared;
 

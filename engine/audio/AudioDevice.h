@@ -25,7 +25,7 @@ public:
     /// Chooses where the device sends its sound from the next time it is opened.
     static void setOutput(Output output);
 
-    /// The device, opened at `rate` hertz if nobody holds it yet. Null where there is none.
+    /// The device, opened at `rate` hertz if nobody holds it yet. Null where there is none. Any thread may ask.
     static std::shared_ptr<AudioDevice> acquire(int rate = kDefaultRate);
 
     AudioDevice(ALCdevice_struct* device, ALCcontext_struct* context);

@@ -3,6 +3,7 @@
 #include "engine/renderer/ImageScramble.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Localization.h"
+#include "game/base/SoundCipher.h"
 #include "tools/content/Files.h"
 
 #include <fstream>
@@ -24,6 +25,12 @@ std::string scramble(std::string_view image) {
     return std::string(rill::scramble::kSignature) + DataUtil::xorWithKey(image, rill::scramble::kKey);
 }
 
+std::string scrambleSound(std::string_view sound) {
+    std::string bytes(sound);
+    applySoundCipher(bytes);
+    return bytes;
+}
+
 Storage storageOf(const fs::path& name) {
     const auto folder = name.parent_path();
     if (folder == "master") {
@@ -37,6 +44,9 @@ Storage storageOf(const fs::path& name) {
     }
     if (folder == "localized_strings") {
         return {name, Localization::applyCipher};
+    }
+    if (folder == "sound_ckb") {
+        return {name, scrambleSound};
     }
     return {name, name.extension() == ".png" ? scramble : nullptr};
 }

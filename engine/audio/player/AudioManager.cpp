@@ -1,0 +1,213 @@
+#include "engine/audio/player/AudioManager.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAL.h"
+#include "engine/audio/SoundStream.h"
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+
+#include <chrono>
+#include <future>
+#include <utility>
+
+namespace rill {
+
+namespace {
+
+using Category = AudioSession::Category;
+
+constexpr int kActivationRetries = 10;
+constexpr std::chrono::milliseconds kActivationPause{500};
+
+AudioManager* shared = nullptr;
+AudioManagerMode configuredMode = AudioManagerMode::EffectsAndMusicIfNoOtherAudio;
+std::future<std::unique_ptr<SoundEngine>> openingEngine;
+
+Category categoryFor(AudioManagerMode mode, bool otherAudioPlaying) {
+    switch (mode) {
+    case AudioManagerMode::EffectsOnly:
+        return Category::Ambient;
+    case AudioManagerMode::EffectsAndMusic:
+        return Category::SoloAmbient;
+    case AudioManagerMode::MediaPlayback:
+        return Category::Playback;
+    case AudioManagerMode::PlayAndRecord:
+        return Category::PlayAndRecord;
+    default:
+        return otherAudioPlaying ? Category::Ambient : Category::SoloAmbient;
+    }
+}
+
+} // namespace
+
+AudioManager& AudioManager::sharedManager() {
+    if (!shared) {
+        auto engine = openingEngine.valid() ? openingEngine.get() : std::make_unique<SoundEngine>();
+        shared = new AudioManager(configuredMode, std::move(engine));
+        Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kAudioNotif_AudioManagerInitialised);
+    }
+    return *shared;
+}
+
+AudioManagerState AudioManager::sharedManagerState() {
+    if (shared)
+        return AudioManagerState::Initialised;
+    return openingEngine.valid() ? AudioManagerState::Initialising : AudioManagerState::Uninitialised;
+}
+
+void AudioManager::configure(AudioManagerMode mode) {
+    configuredMode = mode;
+}
+
+void AudioManager::initAsynchronously(AudioManagerMode mode) {
+    if (sharedManagerState() != AudioManagerState::Uninitialised)
+        return;
+    configure(mode);
+    openingEngine = std::async(std::launch::async, [] { return std::make_unique<SoundEngine>(); });
+
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    const auto finishWhenOpen = [scheduler](float) {
+        if (openingEngine.valid() && openingEngine.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            sharedManager();
+        if (!openingEngine.valid())
+            scheduler->unscheduleUpdate(&openingEngine);
+    };
+    scheduler->schedulePerFrame(finishWhenOpen, &openingEngine, 0, false);
+}
+
+void AudioManager::end() {
+    openingEngine = {};
+    delete std::exchange(shared, nullptr);
+}
+
+AudioManager::AudioManager(AudioManagerMode mode, std::unique_ptr<SoundEngine> engine)
+    : soundEngine_(std::move(engine)),
+      channels_{Channel{LongAudioSource(soundEngine_->device())}, Channel{LongAudioSource(soundEngine_->device())}},
+      mode_(mode),
+      scheduler_(Director::getInstance()->getScheduler()),
+      sessionObserver_([this](AudioSession::Event event) { onSessionEvent(event); }),
+      badContextListener_(kAudioNotif_BadAlContext, [this](EventCustom*) { badAlContextHandler(); }) {
+    setMode(mode);
+    addAudioInterruptTarget(*soundEngine_);
+    for (Channel& channel : channels_)
+        addAudioInterruptTarget(channel.source);
+    backgroundMusic().setDelegate(this);
+    scheduler_->schedulePerFrame([this](float) { update(); }, this, 0, false);
+}
+
+AudioManager::~AudioManager() {
+    scheduler_->unscheduleUpdate(this);
+    if (soundEngine_->functioning())
+        alcMakeContextCurrent(soundEngine_->openALContext()); // An interruption may have taken it away.
+    audioSessionSetActive(false);
+}
+
+void AudioManager::update() {
+    if (const auto& device = soundEngine_->device())
+        device->update();
+    for (Channel& channel : channels_)
+        channel.source.update();
+}
+
+void AudioManager::setMode(AudioManagerMode mode) {
+    mode_ = mode;
+    const Category category = categoryFor(mode, isOtherAudioPlaying());
+    willPlayBackgroundMusic_ = category != Category::Ambient;
+    audioSessionSetCategory(category);
+}
+
+LongAudioSource& AudioManager::audioSourceLoad(const std::string& filePath, int channel) {
+    audioSourceForChannel(channel).load(filePath);
+    return audioSourceForChannel(channel);
+}
+
+void AudioManager::playBackgroundMusic(const std::string& filePath, bool loop) {
+    LongAudioSource& music = backgroundMusic();
+    music.setNumberOfLoops(loop ? SoundStream::kForever : 0);
+    music.load(filePath);
+    if (willPlayBackgroundMusic_ && !mute())
+        music.play();
+    else if (music.isPlaying()) // Loading the same file again has started it.
+        music.pause();
+}
+
+void AudioManager::resumeBackgroundMusic() {
+    if (willPlayBackgroundMusic_ && !mute() && backgroundMusic().paused())
+        backgroundMusic().resume();
+}
+
+void AudioManager::audioSourceDidFinishPlaying(LongAudioSource&) {
+    if (const auto listener = onMusicEnd_)
+        listener();
+}
+
+void AudioManager::setResignBehavior(ResignBehavior behavior, bool autoHandle) {
+    resignBehavior_ = behavior;
+    observingApplication_ |= autoHandle;
+}
+
+void AudioManager::applicationWillResignActive() {
+    resigned_ = true;
+    audioSessionSetCategory(Category::Ambient);
+    if (resignBehavior_ == ResignBehavior::None)
+        return;
+    for (auto& [source, systemPaused] : channels_) {
+        systemPaused = resignBehavior_ == ResignBehavior::AutoResume && source.isPlaying();
+        systemPaused ? source.pause() : source.stop();
+    }
+}
+
+void AudioManager::applicationDidBecomeActive() {
+    if (!std::exchange(resigned_, false))
+        return;
+    setMode(mode_);
+    if (resignBehavior_ != ResignBehavior::AutoResume || !willPlayBackgroundMusic_)
+        return;
+    for (auto& [source, systemPaused] : channels_) {
+        if (std::exchange(systemPaused, false))
+            source.resume();
+    }
+}
+
+void AudioManager::onSessionEvent(AudioSession::Event event) {
+    using enum AudioSession::Event;
+    if (event == InterruptionBegan)
+        audioSessionInterrupted();
+    else if (event == InterruptionEnded)
+        audioSessionResumed();
+    else if (observingApplication_ && event == WillResignActive)
+        applicationWillResignActive();
+    else if (observingApplication_ && event == DidBecomeActive)
+        applicationDidBecomeActive();
+    else if (observingApplication_ && event == WillTerminate)
+        applicationWillTerminate();
+}
+
+void AudioManager::audioSessionInterrupted() {
+    if (std::exchange(interrupted_, true))
+        return;
+    for (Channel& channel : channels_)
+        channel.source.audioPlayerBeginInterruption();
+    audioSessionSetActive(false);
+    alcMakeContextCurrent(nullptr);
+}
+
+void AudioManager::audioSessionResumed() {
+    if (!std::exchange(interrupted_, false))
+        return;
+    for (int retry = 0; !audioSessionSetActive(true) && retry < kActivationRetries; ++retry)
+        std::this_thread::sleep_for(kActivationPause);
+    if (!alcGetCurrentContext())
+        alcMakeContextCurrent(soundEngine_->openALContext());
+    for (Channel& channel : channels_) {
+        if (willPlayBackgroundMusic_ || &channel.source != &backgroundMusic())
+            channel.source.audioPlayerEndInterruption();
+    }
+}
+
+void AudioManager::badAlContextHandler() {
+    if (!alcGetCurrentContext())
+        audioSessionResumed();
+}
+
+} // namespace rill

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/audio/AudioSession.h"
+#include "engine/audio/player/LongAudioSource.h"
+#include "engine/audio/player/SoundEngine.h"
+#include "engine/events/ScopedListener.h"
+
+#include <array>
+#include <functional>
+
+namespace rill {
+
+enum class AudioManagerMode {
+    EffectsOnly,
+    EffectsAndMusic,
+    EffectsAndMusicIfNoOtherAudio,
+    MediaPlayback,
+    PlayAndRecord,
+};
+
+enum class AudioManagerState { Uninitialised, Initialising, Initialised };
+
+/// What becomes of the long channels while the application is not active.
+enum class ResignBehavior { None, AutoResume, StopAll };
+
+/// The owner of the sound player: the effects engine and two long channels, the first of which is the background
+/// music. It keeps them in step with the audio session. Main thread only.
+class AudioManager : public AudioInterruptTargetGroup, private LongAudioSourceDelegate {
+public:
+    static constexpr int kChannelCount = 2;
+
+    /// Made on first use, in the mode given to `configure`.
+    static AudioManager& sharedManager();
+    static AudioManagerState sharedManagerState();
+    static void configure(AudioManagerMode mode);
+
+    /// Opens the device on another thread, and makes the manager in a later frame or when it is first asked for.
+    static void initAsynchronously(AudioManagerMode mode);
+    static void end();
+
+    ~AudioManager() override;
+
+    void setMode(AudioManagerMode mode);
+    bool willPlayBackgroundMusic() const { return willPlayBackgroundMusic_; }
+
+    bool audioSessionSetActive(bool active) { return AudioSession::shared().setActive(active); }
+    bool audioSessionSetCategory(AudioSession::Category kind) { return AudioSession::shared().setCategory(kind); }
+    bool isOtherAudioPlaying() const { return AudioSession::shared().conditions.otherAudioPlaying; }
+    bool isDeviceMuted() const { return !AudioSession::shared().conditions.hasOutputRoute; }
+
+    SoundEngine& soundEngine() { return *soundEngine_; }
+    LongAudioSource& audioSourceForChannel(int channel) { return channels_.at(channel).source; }
+    LongAudioSource& audioSourceLoad(const std::string& filePath, int channel);
+
+    LongAudioSource& backgroundMusic() { return audioSourceForChannel(0); }
+    void preloadBackgroundMusic(const std::string& filePath) { backgroundMusic().load(filePath); }
+
+    /// Loads the file in any case, and plays it unless the mode or the mute switch forbids it.
+    void playBackgroundMusic(const std::string& filePath, bool loop);
+    void stopBackgroundMusic() { backgroundMusic().stop(); }
+    void pauseBackgroundMusic() { backgroundMusic().pause(); }
+    void resumeBackgroundMusic();
+    void rewindBackgroundMusic() { backgroundMusic().rewind(); }
+    bool isBackgroundMusicPlaying() { return backgroundMusic().isPlaying(); }
+    void setBackgroundMusicCompletionListener(std::function<void()> listener) { onMusicEnd_ = std::move(listener); }
+
+    /// With `autoHandle`, the manager hears of the application's state from the session; without, the application
+    /// calls the next three itself.
+    void setResignBehavior(ResignBehavior behavior, bool autoHandle);
+    void applicationWillResignActive();
+    void applicationDidBecomeActive();
+    void applicationWillTerminate() { stopBackgroundMusic(); }
+
+private:
+    struct Channel {
+        LongAudioSource source;
+        bool systemPaused = false;
+    };
+
+    AudioManager(AudioManagerMode mode, std::unique_ptr<SoundEngine> engine);
+
+    void update();
+    void onSessionEvent(AudioSession::Event event);
+    void audioSourceDidFinishPlaying(LongAudioSource& source) override;
+    void audioSessionInterrupted();
+    void audioSessionResumed();
+    void badAlContextHandler();
+
+    std::unique_ptr<SoundEngine> soundEngine_;
+    std::array<Channel, kChannelCount> channels_;
+    std::function<void()> onMusicEnd_;
+    AudioManagerMode mode_;
+    ResignBehavior resignBehavior_ = ResignBehavior::None;
+    bool willPlayBackgroundMusic_ = false;
+    bool observingApplication_ = false;
+    bool resigned_ = false;
+    bool interrupted_ = false;
+    RefPtr<Scheduler> scheduler_;
+    AudioSession::Observer sessionObserver_;
+    ScopedListener badContextListener_;
+};
+
+} // namespace rill

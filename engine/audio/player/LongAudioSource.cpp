@@ -1,0 +1,107 @@
+#include "engine/audio/player/LongAudioSource.h"
+
+#include "engine/audio/SoundDecoder.h"
+#include "engine/audio/SoundStream.h"
+#include "engine/audio/player/AudioUtilities.h"
+
+namespace rill {
+
+LongAudioSource::LongAudioSource(std::shared_ptr<AudioDevice> device) : device_(std::move(device)) {}
+
+LongAudioSource::~LongAudioSource() = default;
+
+void LongAudioSource::load(const std::string& filePath) {
+    if (filePath == filePath_) {
+        rewind();
+        return;
+    }
+    setRunning(false);
+    filePath_ = filePath;
+    auto decoder = device_ ? SoundDecoder::open(AudioUtilities::fullPathFromRelativePath(filePath)) : nullptr;
+    player_ = decoder ? std::make_unique<SoundStream>(device_, std::move(decoder)) : nullptr;
+    setVolume(volume_);
+    setNumberOfLoops(numberOfLoops_);
+    if (player_ && delegate_)
+        delegate_->audioSourceFileDidChange(*this);
+}
+
+bool LongAudioSource::setRunning(bool running) {
+    interrupted_ = false;
+    running_ = running && player_;
+    if (player_)
+        running ? player_->play() : player_->pause();
+    return player_ != nullptr;
+}
+
+bool LongAudioSource::play() {
+    if (!enabled())
+        return false;
+    paused_ = stopped_ = false;
+    return setRunning(true);
+}
+
+bool LongAudioSource::pause() {
+    paused_ = true;
+    return setRunning(false);
+}
+
+bool LongAudioSource::stop() {
+    paused_ = false;
+    stopped_ = true;
+    return setRunning(false);
+}
+
+bool LongAudioSource::rewind() {
+    paused_ = stopped_ = false;
+    if (player_)
+        player_->stop();
+    return setRunning(enabled());
+}
+
+void LongAudioSource::resume() {
+    if (!stopped_)
+        play();
+}
+
+bool LongAudioSource::isPlaying() const {
+    return player_ && player_->isPlaying();
+}
+
+void LongAudioSource::setVolume(float volume) {
+    volume_ = volume;
+    if (player_)
+        player_->setVolume(mute() ? 0 : volume);
+}
+
+void LongAudioSource::setNumberOfLoops(int loops) {
+    numberOfLoops_ = loops;
+    if (player_)
+        player_->setLoopCount(loops);
+}
+
+void LongAudioSource::update() {
+    if (!running_ || isPlaying())
+        return;
+    running_ = false;
+    if (delegate_)
+        delegate_->audioSourceDidFinishPlaying(*this);
+}
+
+void LongAudioSource::audioPlayerBeginInterruption() {
+    if (!isPlaying())
+        return;
+    setRunning(false);
+    interrupted_ = true;
+}
+
+void LongAudioSource::audioPlayerEndInterruption() {
+    if (interrupted_)
+        setRunning(true);
+}
+
+void LongAudioSource::onEnabledChanged() {
+    if (!enabled())
+        rewind();
+}
+
+} // namespace rill

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/audio/player/AudioProtocols.h"
+
+#include <memory>
+#include <string>
+
+namespace rill {
+
+class AudioDevice;
+class LongAudioSource;
+class SoundStream;
+
+class LongAudioSourceDelegate {
+public:
+    virtual ~LongAudioSourceDelegate() = default;
+
+    virtual void audioSourceDidFinishPlaying(LongAudioSource&) {}
+    virtual void audioSourceFileDidChange(LongAudioSource&) {}
+};
+
+/// A channel that streams one long sound file. With a file that does not open, it does nothing.
+class LongAudioSource : public AudioInterruptProtocol, public AudioTransportProtocol {
+public:
+    /// The device may be null.
+    explicit LongAudioSource(std::shared_ptr<AudioDevice> device);
+    ~LongAudioSource() override;
+
+    /// Loading the same file again rewinds it.
+    void load(const std::string& filePath);
+    const std::string& audioSourceFilePath() const { return filePath_; }
+    SoundStream* audioSourcePlayer() const { return player_.get(); }
+
+    bool play() override;
+    bool pause() override;
+
+    /// Halts like `pause`, but `resume` does not undo it.
+    bool stop() override;
+
+    /// Goes back to the beginning and, if enabled, plays.
+    bool rewind() override;
+    void resume();
+
+    bool isPlaying() const;
+    bool paused() const { return paused_; }
+
+    void setVolume(float volume);
+    float volume() const { return volume_; }
+
+    /// The repeats after the first pass; -1 is for ever.
+    void setNumberOfLoops(int loops);
+    int numberOfLoops() const { return numberOfLoops_; }
+
+    void setDelegate(LongAudioSourceDelegate* delegate) { delegate_ = delegate; }
+    LongAudioSourceDelegate* delegate() const { return delegate_; }
+
+    /// Tells the delegate if the sound has come to its end. Call it after the device's update.
+    void update();
+
+    /// An interruption holds the sound, and its end lets it go on if it had been playing.
+    void audioPlayerBeginInterruption();
+    void audioPlayerEndInterruption();
+
+private:
+    void onMuteChanged() override { setVolume(volume_); }
+    void onEnabledChanged() override;
+    bool setRunning(bool running);
+
+    std::shared_ptr<AudioDevice> device_;
+    std::unique_ptr<SoundStream> player_;
+    std::string filePath_;
+    LongAudioSourceDelegate* delegate_ = nullptr;
+    float volume_ = 1;
+    int numberOfLoops_ = 0;
+    bool running_ = false;
+    bool paused_ = false;
+    bool stopped_ = false;
+    bool interrupted_ = false;
+};
+
+} // namespace rill

@@ -1,0 +1,301 @@
+#include "engine/audio/player/SoundEngine.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAL.h"
+#include "engine/audio/player/AudioUtilities.h"
+#include "engine/audio/player/SoundSource.h"
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace rill {
+
+namespace {
+
+constexpr std::size_t kInitialBuffers = 64;
+constexpr std::size_t kBufferGrowth = 16;
+
+std::atomic<int> mixerSampleRate = AudioDevice::kDefaultRate;
+
+void announce(std::string_view event) {
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event);
+}
+
+int bytesPerFrame(int format) {
+    return format == AL_FORMAT_MONO8 ? 1 : format == AL_FORMAT_STEREO16 ? 4 : 2;
+}
+
+} // namespace
+
+void SoundEngine::setMixerSampleRate(int rate) {
+    mixerSampleRate = rate;
+}
+
+SoundEngine::SoundEngine() : device_(AudioDevice::acquire(mixerSampleRate)) {
+    if (!device_)
+        return;
+    generateBuffers(kInitialBuffers);
+    generateSources();
+    groups_.push_back({sources_});
+    if (!sources_.empty()) {
+        constexpr float kProbe = 0.7f;
+        alSourcef(sources_.front().name, AL_GAIN, kProbe);
+        getGainWorks_ = sourceFloat(sources_.front().name, AL_GAIN) == kProbe;
+    }
+}
+
+SoundEngine::~SoundEngine() {
+    loader_ = {};
+    for (const Source& source : sources_)
+        alDeleteSources(1, &source.name);
+    for (const Buffer& buffer : buffers_)
+        alDeleteBuffers(1, &buffer.name);
+}
+
+ALCcontext* SoundEngine::openALContext() const {
+    return device_ ? device_->context() : nullptr;
+}
+
+bool SoundEngine::succeeded() {
+    return (lastErrorCode_ = alGetError()) == AL_NO_ERROR;
+}
+
+void SoundEngine::generateSources() {
+    alGetError();
+    while (sourceTotal() < kMaxSources) {
+        Source source;
+        alGenSources(1, &source.name);
+        if (alGetError() != AL_NO_ERROR)
+            break;
+        sources_.push_back(source);
+    }
+}
+
+SoundEngine::Buffer SoundEngine::generateBuffer() {
+    Buffer buffer;
+    alGetError();
+    alGenBuffers(1, &buffer.name);
+    buffer.state = succeeded() ? BufferState::Empty : BufferState::Failed;
+    return buffer;
+}
+
+void SoundEngine::generateBuffers(std::size_t total) {
+    while (buffers_.size() < total)
+        buffers_.push_back(generateBuffer());
+}
+
+int SoundEngine::bufferTotal() const {
+    const std::lock_guard lock(bufferMutex_);
+    return static_cast<int>(buffers_.size());
+}
+
+std::optional<SoundEngine::Buffer> SoundEngine::loadedBuffer(int soundId) const {
+    const std::lock_guard lock(bufferMutex_);
+    if (soundId < 0 || soundId >= bufferTotal() || buffers_[soundId].state != BufferState::Loaded)
+        return std::nullopt;
+    return buffers_[soundId];
+}
+
+float SoundEngine::bufferDurationInSeconds(int soundId) const {
+    const auto buffer = loadedBuffer(soundId);
+    return buffer ? static_cast<float>(buffer->sizeInBytes) / (bytesPerFrame(buffer->format) * buffer->frequency) : -1;
+}
+
+bool SoundEngine::loadBuffer(int soundId, const std::string& filePath) {
+    const auto data = GetAudioDataForOpenAL(AudioUtilities::fullPathFromRelativePath(filePath)).value_or(AudioData());
+    return loadBufferFromData(soundId, data.samples, data.format, data.sampleRate);
+}
+
+bool SoundEngine::loadBufferFromData(int soundId, std::span<const std::uint8_t> samples, int format, int frequency) {
+    const std::lock_guard lock(bufferMutex_);
+    if (soundId < 0 || !functioning())
+        return false;
+    generateBuffers((soundId / kBufferGrowth + 1) * kBufferGrowth);
+
+    Buffer& buffer = buffers_[soundId];
+    if (samples.empty()) {
+        buffer.state = BufferState::Failed;
+        return false;
+    }
+    if (buffer.state != BufferState::Empty && !unloadBuffer(soundId))
+        return false;
+
+    const auto size = static_cast<int>(samples.size());
+    alGetError();
+    alBufferData(buffer.name, format, samples.data(), size, frequency);
+    buffer = {buffer.name, succeeded() ? BufferState::Loaded : BufferState::Failed, format, size, frequency};
+    return buffer.state == BufferState::Loaded;
+}
+
+void SoundEngine::loadBuffersAsynchronously(std::vector<BufferLoadRequest> requests) {
+    if (loader_.joinable())
+        loader_.join();
+    asynchLoadProgress_ = 0;
+    loaderScheduler_ = Director::getInstance()->getScheduler();
+    loader_ = std::jthread([this, requests = std::move(requests)](const std::stop_token& stop) {
+        for (const auto& request : requests) {
+            if (stop.stop_requested())
+                return;
+            loadBuffer(request.soundId, request.filePath);
+            asynchLoadProgress_ += 1.0f / requests.size();
+        }
+        asynchLoadProgress_ = 1;
+        loaderScheduler_->performOnMainThread([] { announce(kAudioNotif_AsynchLoadComplete); });
+    });
+}
+
+bool SoundEngine::unloadBuffer(int soundId) {
+    const std::lock_guard lock(bufferMutex_);
+    if (soundId < 0 || soundId >= bufferTotal())
+        return false;
+
+    Buffer& buffer = buffers_[soundId];
+    alGetError();
+    for (Source& source : sources_) {
+        if (source.attachedBuffer != buffer.name)
+            continue;
+        alSourceStop(source.name);
+        alSourcei(source.name, AL_BUFFER, AL_NONE);
+        if (succeeded())
+            source.attachedBuffer = AL_NONE;
+    }
+    alDeleteBuffers(1, &buffer.name);
+    buffer = succeeded() ? generateBuffer() : Buffer{buffer.name, BufferState::Failed};
+    return buffer.state == BufferState::Empty;
+}
+
+void SoundEngine::defineSourceGroups(std::span<const int> sizes) {
+    stopAllSounds();
+    groups_.clear();
+    std::span<Source> left = sources_;
+    for (const int size : sizes) {
+        groups_.push_back({left.first(std::clamp<std::ptrdiff_t>(size, 0, std::ssize(left)))});
+        left = left.subspan(groups_.back().sources.size());
+    }
+}
+
+void SoundEngine::setSourceGroupNonInterruptible(int sourceGroupId, bool nonInterruptible) {
+    if (hasGroup(sourceGroupId))
+        groups_[sourceGroupId].nonInterruptible = nonInterruptible;
+}
+
+void SoundEngine::setSourceGroupEnabled(int sourceGroupId, bool blocked) {
+    if (hasGroup(sourceGroupId))
+        groups_[sourceGroupId].blocked = blocked;
+    if (blocked)
+        stopSourceGroup(sourceGroupId);
+}
+
+bool SoundEngine::sourceGroupEnabled(int sourceGroupId) const {
+    return hasGroup(sourceGroupId) && groups_[sourceGroupId].blocked;
+}
+
+SoundEngine::Source* SoundEngine::chooseSource(int sourceGroupId) {
+    if (!hasGroup(sourceGroupId))
+        return nullptr;
+    Group& group = groups_[sourceGroupId];
+    for (std::size_t step = 0; step < group.sources.size(); ++step) {
+        const std::size_t index = (group.next + step) % group.sources.size();
+        Source& source = group.sources[index];
+        if (source.locked || (group.nonInterruptible && sourceInteger(source.name, AL_SOURCE_STATE) == AL_PLAYING))
+            continue;
+        group.next = index + 1;
+        return &source;
+    }
+    return nullptr;
+}
+
+bool SoundEngine::attach(Source& source, int soundId) {
+    const std::lock_guard lock(bufferMutex_);
+    const auto buffer = loadedBuffer(soundId);
+    if (!buffer)
+        return false;
+    alSourceStop(source.name);
+    alGetError();
+    alSourcei(source.name, AL_BUFFER, static_cast<ALint>(buffer->name));
+    if (!succeeded())
+        return false;
+    source.attachedBuffer = buffer->name;
+    return true;
+}
+
+bool SoundEngine::start(const Source& source) {
+    alGetError();
+    alSourcePlay(source.name);
+    if (succeeded())
+        return true;
+    if (!alcGetCurrentContext())
+        announce(kAudioNotif_BadAlContext);
+    return false;
+}
+
+unsigned SoundEngine::playSound(int soundId, int sourceGroupId, float pitch, float pan, float gain, bool loop) {
+    if (!enabled() || !validateBufferId(soundId) || sourceGroupEnabled(sourceGroupId))
+        return kMuted;
+    Source* source = chooseSource(sourceGroupId);
+    if (!source)
+        return kNoSource;
+
+    // Without a context all of this fails, and it is `start` that reports the loss.
+    if (!attach(*source, soundId) && alcGetCurrentContext())
+        return kNoSource;
+    alSourcef(source->name, AL_PITCH, pitch);
+    alSourcei(source->name, AL_LOOPING, loop);
+    alSource3f(source->name, AL_POSITION, pan, 0, 0);
+    setGain(*source, gain);
+    return start(*source) ? source->name : kNoSource;
+}
+
+std::unique_ptr<SoundSource> SoundEngine::soundSourceForSound(int soundId, int sourceGroupId) {
+    Source* source = chooseSource(sourceGroupId);
+    auto handle = source ? std::make_unique<SoundSource>(*this, *source) : nullptr;
+    return handle && handle->setSoundId(soundId) ? std::move(handle) : nullptr;
+}
+
+void SoundEngine::stopSound(unsigned source) {
+    if (functioning())
+        alSourceStop(source);
+}
+
+void SoundEngine::pauseSound(unsigned source) {
+    if (functioning())
+        alSourcePause(source);
+}
+
+void SoundEngine::resumeSound(unsigned source) {
+    if (functioning() && sourceInteger(source, AL_SOURCE_STATE) == AL_PAUSED)
+        alSourcePlay(source);
+}
+
+void SoundEngine::forEverySource(void (SoundEngine::*operation)(unsigned)) {
+    for (const Source& source : sources_)
+        (this->*operation)(source.name);
+}
+
+void SoundEngine::stopSourceGroup(int sourceGroupId) {
+    if (!hasGroup(sourceGroupId))
+        return;
+    for (const Source& source : groups_[sourceGroupId].sources)
+        stopSound(source.name);
+}
+
+// The device also carries the music, so the master gain goes into each source instead of the shared listener.
+void SoundEngine::setGain(Source& source, float gain) {
+    source.gain = gain;
+    alSourcef(source.name, AL_GAIN, mute() ? 0 : gain * masterGain_);
+}
+
+void SoundEngine::setMasterGain(float gain) {
+    masterGain_ = gain;
+    for (Source& source : sources_)
+        setGain(source, source.gain);
+}
+
+void SoundEngine::onEnabledChanged() {
+    if (!enabled())
+        stopAllSounds();
+}
+
+} // namespace rill

@@ -1,0 +1,210 @@
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAL.h"
+#include "engine/audio/SoundDecoder.h"
+#include "engine/audio/SoundStream.h"
+#include "engine/audio/player/AudioEngineSessionHandler.h"
+#include "engine/audio/player/AudioUtilities.h"
+#include "engine/audio/player/PropertyModifier.h"
+#include "engine/audio/player/SimpleAudioEngine.h"
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+
+namespace rill {
+namespace {
+
+using Event = AudioSession::Event;
+constexpr int kRate = AudioDevice::kDefaultRate;
+constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+
+class SoundPlayer : public testing::Test {
+protected:
+    SoundPlayer() {
+        AudioDevice::setOutput(AudioDevice::Output::Loopback);
+        AudioSession::shared().conditions = {};
+        device_ = AudioDevice::acquire();
+    }
+    ~SoundPlayer() override { SimpleAudioEngine::end(); }
+
+    /// Writes a tone that is silent for its first `lead` seconds.
+    std::string writeTone(const char* name, double seconds, int format = kWav16, int channels = 2, double lead = 0) {
+        std::vector<float> samples(static_cast<std::size_t>(seconds * kRate) * channels);
+        for (auto i = static_cast<std::size_t>(lead * kRate) * channels; i < samples.size(); ++i)
+            samples[i] = 0.5f * std::sin(static_cast<float>(i / channels) * 0.06f);
+        SF_INFO info{.samplerate = kRate, .channels = channels, .format = format};
+        SNDFILE* file = sf_open(folder_.path(name).c_str(), SFM_WRITE, &info);
+        sf_write_float(file, samples.data(), std::ssize(samples));
+        sf_close(file);
+        return folder_.path(name);
+    }
+
+    /// Lets `seconds` pass and gives the peak of the last twentieth of a second.
+    float heardAfter(double seconds) {
+        const auto samples = device_->render(static_cast<std::size_t>(seconds * kRate));
+        Director::getInstance()->getScheduler()->update(0);
+        return *std::max_element(samples.end() - kRate / 10, samples.end());
+    }
+
+    test::TempFolder folder_;
+    std::shared_ptr<AudioDevice> device_;
+};
+
+TEST_F(SoundPlayer, LoadsFilesByTheirKind) {
+    const struct {
+        const char* name;
+        int stored;
+        int channels;
+        int expectedFormat; // 0 where it is refused.
+        std::size_t bytesPerFrame;
+    } cases[] = {
+        {"a.WAV", kWav16, 2, AL_FORMAT_STEREO16, 4},
+        {"b", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, AL_FORMAT_MONO8, 1},
+        {"c.wav", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 0, 0},
+        {"c.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, AL_FORMAT_MONO16, 2},
+        {"d.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 1, 0, 0},
+        {"e.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, AL_FORMAT_MONO16, 2},
+        {"f.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 3, 0, 0},
+    };
+    for (const auto& [name, stored, channels, expectedFormat, bytesPerFrame] : cases) {
+        const auto data = GetAudioDataForOpenAL(writeTone(name, 0.5, stored, channels)).value_or(AudioData());
+        EXPECT_EQ(data.format, expectedFormat) << name;
+        EXPECT_EQ(data.samples.size(), bytesPerFrame * kRate / 2) << name;
+    }
+}
+
+TEST_F(SoundPlayer, AStreamRepeatsItsLoopRegionOnly) {
+    SoundStream stream(device_, SoundDecoder::open(writeTone("intro.wav", 1, kWav16, 2, 0.5)));
+    stream.setLoopRegion(kRate / 2, kRate);
+    stream.setLoopCount(4);
+    stream.play();
+
+    EXPECT_LT(heardAfter(0.4), 0.01);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_GT(heardAfter(0.25), 0.4) << i;
+    EXPECT_LT(heardAfter(0.3), 0.01);
+    EXPECT_FALSE(stream.isPlaying());
+}
+
+TEST_F(SoundPlayer, GroupsHandOutTheirSourcesInRotation) {
+    SoundEngine engine;
+    ASSERT_TRUE(engine.loadBuffer(80, writeTone("tone.wav", 1)));
+    EXPECT_EQ(engine.bufferTotal(), 96);
+    EXPECT_EQ(engine.bufferDurationInSeconds(80), 1);
+    engine.defineSourceGroups(std::array{2, 1, 100});
+
+    const unsigned first = engine.playSound(80, 0);
+    EXPECT_NE(engine.playSound(80, 0), first);
+    EXPECT_EQ(engine.playSound(80, 0), first);
+
+    auto held = engine.soundSourceForSound(80, 1);
+    EXPECT_EQ(engine.playSound(80, 1), SoundEngine::kNoSource);
+    held.reset();
+    EXPECT_NE(engine.playSound(80, 1), SoundEngine::kNoSource);
+
+    engine.setSourceGroupNonInterruptible(0, true);
+    EXPECT_EQ(engine.playSound(80, 0), SoundEngine::kNoSource);
+    engine.setSourceGroupEnabled(0, true);
+    EXPECT_EQ(engine.playSound(80, 0), SoundEngine::kMuted);
+
+    EXPECT_TRUE(engine.unloadBuffer(80));
+    EXPECT_LT(heardAfter(0.2), 0.01);
+}
+
+TEST_F(SoundPlayer, WithoutADeviceEverythingIsRefused) {
+    device_.reset();
+    AudioDevice::setOutput(AudioDevice::Output::None);
+    auto& audio = SimpleAudioEngine::sharedEngine();
+    audio.playBackgroundMusic(writeTone("tone.wav", 1));
+
+    EXPECT_FALSE(AudioManager::sharedManager().soundEngine().functioning());
+    EXPECT_EQ(audio.playEffect(folder_.path("tone.wav")), SoundEngine::kMuted);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
+TEST_F(SoundPlayer, EffectsFollowVolumeMuteAndFaders) {
+    auto& audio = SimpleAudioEngine::sharedEngine();
+    const auto source = audio.soundSourceForFile(writeTone("tone.wav", 2));
+    source->play();
+    const float full = heardAfter(0.2);
+    EXPECT_GT(full, 0.1);
+
+    audio.setEffectsVolume(0.5f);
+    audio.setMute(true);
+    EXPECT_LT(heardAfter(0.2), 0.01);
+    audio.setMute(false);
+    EXPECT_NEAR(heardAfter(0.2), full / 2, 0.01);
+
+    SoundSourceFader fader(*source, InterpolationType::Smooth, 1, 0);
+    fader.setStopTargetWhenComplete(true);
+    fader.modify(0.25f);
+    EXPECT_NEAR(heardAfter(0.2), full / 2 * (1 - 0.15625), 0.01);
+    fader.modify(1);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(SoundPlayer, BuffersLoadInTheBackgroundAndTheirIdsAreUsedAgain) {
+    AudioManager::initAsynchronously(AudioManagerMode::EffectsOnly);
+    while (AudioManager::sharedManagerState() != AudioManagerState::Initialised)
+        heardAfter(0.05);
+    SoundEngine& engine = AudioManager::sharedManager().soundEngine();
+
+    bool complete = false;
+    const ScopedListener listener(kAudioNotif_AsynchLoadComplete, [&](EventCustom*) { complete = true; });
+    engine.loadBuffersAsynchronously({{7, writeTone("a.wav", 0.1)}, {8, folder_.path("missing.wav")}});
+    while (!complete)
+        heardAfter(0.05);
+    EXPECT_TRUE(engine.validateBufferId(7));
+    EXPECT_FALSE(engine.validateBufferId(8));
+
+    BufferManager buffers(engine);
+    EXPECT_EQ(buffers.bufferForFile("missing.wav", true), BufferManager::kNoBuffer);
+    EXPECT_EQ(buffers.bufferForFile(folder_.path("a.wav"), true), 0);
+    buffers.releaseBufferForFile(folder_.path("a.wav"));
+    EXPECT_EQ(buffers.bufferForFile(writeTone("b.wav", 0.1), true), 0);
+}
+
+TEST_F(SoundPlayer, MusicWaitsOutInterruptionsAndTellsOfItsEnd) {
+    auto& manager = AudioManager::sharedManager();
+    manager.setResignBehavior(ResignBehavior::AutoResume, true);
+    int endings = 0;
+    manager.setBackgroundMusicCompletionListener([&] { ++endings; });
+    manager.playBackgroundMusic(writeTone("tune.wav", 1), false);
+
+    for (const auto& [away, back] : {std::pair{Event::WillResignActive, Event::DidBecomeActive},
+                                     std::pair{Event::InterruptionBegan, Event::InterruptionEnded}}) {
+        AudioSession::shared().notify(away);
+        EXPECT_LT(heardAfter(2), 0.01);
+        AudioSession::shared().notify(back);
+        EXPECT_GT(heardAfter(0.3), 0.4);
+    }
+    EXPECT_EQ(endings, 0);
+    heardAfter(1);
+    heardAfter(1);
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(SoundPlayer, MusicYieldsToAnotherProgram) {
+    AudioSession::shared().conditions.otherAudioPlaying = true;
+    AudioManager::configure(AudioManagerMode::EffectsAndMusicIfNoOtherAudio);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SimpleAudioEngine::sharedEngine().playBackgroundMusic(writeTone("tune.wav", 1));
+        EXPECT_LT(heardAfter(0.2), 0.01);
+    }
+}
+
+TEST_F(SoundPlayer, TheContextComesBackOnlyInTheForeground) {
+    const AudioEngineSessionHandler handler(device_->context());
+    for (const Event event : {Event::WillResignActive, Event::InterruptionBegan, Event::InterruptionEnded})
+        AudioSession::shared().notify(event);
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    AudioSession::shared().notify(Event::DidBecomeActive);
+    EXPECT_EQ(alcGetCurrentContext(), device_->context());
+}
+
+} // namespace
+} // namespace rill
