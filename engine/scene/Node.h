@@ -350,6 +350,7 @@ protected:
 
     /// The rest of a visit: the children below zero, `draw` if the camera sees the node, then the other children.
     void visitContents(Renderer* renderer, std::uint32_t flags);
+    void drawIfSeen(Renderer* renderer, std::uint32_t flags);
     /// Visit a list in two halves, for a node that draws something else in between.
     void visitChildrenBehind(ChildList::Walk& walk, Renderer* renderer, std::uint32_t flags);
     void visitRemainingChildren(ChildList::Walk& walk, Renderer* renderer, std::uint32_t flags);

@@ -150,6 +150,7 @@ protected:
 
 private:
     void smoothTexture();
+    void updateOffsetPosition();
     void mirrorVertices(bool horizontally, bool vertically);
     bool admitChild(Node* child);
     void writeQuadInBatchSpace();

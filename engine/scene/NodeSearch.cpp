@@ -1,0 +1,73 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <optional>
+#include <regex>
+#include <span>
+#include <vector>
+
+namespace rill {
+
+namespace {
+
+using Callback = std::function<bool(Node*)>;
+
+/// What the names at one level of a search must match.
+class NamePattern {
+public:
+    explicit NamePattern(std::string_view pattern) {
+        // By far the commonest pattern needs no compiling.
+        if (pattern != ".*")
+            expression_.emplace(pattern.begin(), pattern.end());
+    }
+
+    bool matches(const std::string& name) const { return !expression_ || std::regex_match(name, *expression_); }
+
+private:
+    std::optional<std::regex> expression_;
+};
+
+void appendLevels(std::string_view path, std::vector<NamePattern>& levels) {
+    for (std::size_t slash = 0; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1))
+        levels.emplace_back(path.substr(0, slash));
+    levels.emplace_back(path);
+}
+
+/// Whether `search` answers true for a child. It asks on a copy of the list, since the callback may change the tree.
+template <class Search>
+bool anyChild(const Node& parent, Search search) {
+    const Vector<Node*> children = parent.getChildren();
+    return std::any_of(children.begin(), children.end(),
+                       [&](Node* child) { return child->getParent() && search(child); });
+}
+
+bool searchPath(const Node& parent, std::span<const NamePattern> levels, const Callback& callback) {
+    return anyChild(parent, [&](Node* child) {
+        if (!levels.front().matches(child->getName()))
+            return false;
+        return levels.size() == 1 ? callback(child) : searchPath(*child, levels.subspan(1), callback);
+    });
+}
+
+bool searchEverywhere(const Node& parent, std::span<const NamePattern> levels, const Callback& callback) {
+    return searchPath(parent, levels, callback) ||
+           anyChild(parent, [&](const Node* child) { return searchEverywhere(*child, levels, callback); });
+}
+
+} // namespace
+
+void Node::enumerateChildren(std::string_view pattern, const Callback& callback) const {
+    const bool recursive = pattern.size() > 2 && pattern.starts_with("//");
+    const bool oneLevelDown = pattern.size() > 3 && pattern.ends_with("/..");
+    std::vector<NamePattern> levels;
+    if (oneLevelDown) {
+        pattern.remove_suffix(3);
+        levels.emplace_back("[[:alnum:]]+");
+    }
+    if (recursive)
+        pattern.remove_prefix(std::min<std::size_t>(2, pattern.size()));
+    appendLevels(pattern, levels);
+    (recursive ? searchEverywhere : searchPath)(*this, levels, callback);
+}
+
+} // namespace rill

@@ -1,0 +1,120 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/StringUtils.h"
+#include "engine/director/Director.h"
+#include "engine/events/ScopedListener.h"
+#include "engine/renderer/FrameBuffer.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/scene/Camera.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace rill {
+
+using Kind = SceneSimulation::Kind;
+
+Scene::Scene() : defaultCamera_(Camera::create()) {
+    Node::setIgnoreAnchorPointForPosition(true);
+    Node::setAnchorPoint(anchor::kCenter);
+    Node::addChild(defaultCamera_);
+    projectionListener_ = std::make_unique<ScopedListener>(Director::kEventProjectionChanged,
+                                                           [this](EventCustom*) { defaultCamera_->initDefault(); });
+}
+
+Scene::~Scene() {
+    while (!cameras_.empty())
+        cameras_.back()->setScene(nullptr);
+}
+
+bool Scene::init() {
+    setContentSize(director_->getWinSize());
+    return true;
+}
+
+std::string Scene::getDescription() const {
+    return StringUtils::format("<Scene | tag = %d>", tag_);
+}
+
+const std::vector<Camera*>& Scene::getCameras() {
+    if (std::exchange(cameraOrderDirty_, false)) {
+        std::stable_sort(cameras_.begin(), cameras_.end(),
+                         [](const Camera* a, const Camera* b) { return a->getRenderOrder() < b->getRenderOrder(); });
+    }
+    return cameras_;
+}
+
+Camera* Scene::getDefaultCamera() const {
+    return defaultCamera_->getParent() == this ? defaultCamera_.get() : nullptr;
+}
+
+void Scene::removeAllChildren() {
+    Camera* camera = getDefaultCamera();
+    Node::removeAllChildren();
+    if (camera)
+        addChild(camera);
+}
+
+void Scene::render(Renderer* renderer) {
+    for (Camera* camera : getCameras())
+        camerasOfFrame_.pushBack(camera);
+
+    Camera* lastOfDefaultFlag = nullptr;
+    for (Camera* camera : camerasOfFrame_) {
+        if (!camera->isVisible())
+            continue;
+        renderThrough(camera, renderer);
+        if (camera->getCameraFlag() == Camera::kDefaultFlag)
+            lastOfDefaultFlag = camera;
+    }
+    renderPhysicsDebugView(lastOfDefaultFlag, renderer);
+
+    Camera::setVisitingCamera(nullptr);
+    camerasOfFrame_.clear();
+    experimental::FrameBuffer::applyDefaultFBO();
+}
+
+void Scene::renderThrough(Camera* camera, Renderer* renderer) {
+    Camera::setVisitingCamera(camera);
+    const ScopedMatrix projection(MatrixStack::Projection, camera->getViewProjectionMatrix());
+    camera->apply();
+    camera->clearBackground();
+    visit(renderer, getNodeToParentTransform(), 0);
+
+    const SimulationSlot& navigation = slot(Kind::Navigation);
+    if (navigation.showsDebugView() && navigation.debugCamera == camera)
+        navigation.simulation->debugDraw(renderer);
+    renderer->render();
+}
+
+void Scene::renderPhysicsDebugView(Camera* fallback, Renderer* renderer) {
+    const SimulationSlot& physics = slot(Kind::Physics3D);
+    const Camera* camera = physics.debugCamera ? physics.debugCamera.get() : fallback;
+    if (!physics.showsDebugView() || !camera)
+        return;
+    const ScopedMatrix projection(MatrixStack::Projection, camera->getViewProjectionMatrix());
+    physics.simulation->debugDraw(renderer);
+    renderer->render();
+}
+
+void Scene::attachSimulation(SceneSimulation* simulation, Camera* debugCamera) {
+    slot(simulation->getKind()) = {simulation, debugCamera};
+}
+
+void Scene::detachSimulation(Kind kind) {
+    slot(kind) = {};
+}
+
+SceneSimulation* Scene::getSimulation(Kind kind) const {
+    return simulations_[static_cast<std::size_t>(kind)].simulation;
+}
+
+void Scene::stepPhysicsAndNavigation(float delta) {
+    for (const SimulationSlot& entry : simulations_) {
+        // Held, since its callbacks may detach it.
+        if (const RefPtr<SceneSimulation> simulation = entry.simulation)
+            simulation->step(delta);
+    }
+}
+
+} // namespace rill

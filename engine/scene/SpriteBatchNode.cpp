@@ -1,0 +1,223 @@
+#include "engine/scene/SpriteBatchNode.h"
+
+#include "engine/core/StringUtils.h"
+#include "engine/director/Director.h"
+#include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureAtlas.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace rill {
+
+namespace {
+
+/// The size of the subtree, if it is all sprites.
+std::optional<int> countSprites(const Node* root) {
+    if (!dynamic_cast<const Sprite*>(root))
+        return std::nullopt;
+    int count = 1;
+    for (const Node* child : root->getChildren()) {
+        const std::optional<int> below = countSprites(child);
+        if (!below)
+            return std::nullopt;
+        count += *below;
+    }
+    return count;
+}
+
+} // namespace
+
+SpriteBatchNode::SpriteBatchNode() = default;
+
+SpriteBatchNode::~SpriteBatchNode() {
+    releaseDescendants();
+}
+
+bool SpriteBatchNode::init() {
+    return initWithTexture(make<Texture2D>());
+}
+
+bool SpriteBatchNode::initWithFile(std::string_view filename, int capacity) {
+    return initWithTexture(director_->getTextureCache()->addImage(filename), capacity);
+}
+
+bool SpriteBatchNode::initWithTexture(Texture2D* texture, int capacity) {
+    if (!texture)
+        return false;
+    capacity = capacity < 1 ? kDefaultCapacity : std::min(capacity, kMaxQuadsPerDraw);
+    textureAtlas_ = TextureAtlas::createWithTexture(texture, capacity);
+    if (!textureAtlas_)
+        return false;
+    blendFunc_ = alphaBlendFor(texture->hasPremultipliedAlpha());
+    setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(shader::kPositionTextureColor));
+    return true;
+}
+
+std::string SpriteBatchNode::getDescription() const {
+    return StringUtils::format("<SpriteBatchNode | tag = %d>", tag_);
+}
+
+Texture2D* SpriteBatchNode::getTexture() const {
+    return textureAtlas_->getTexture();
+}
+
+void SpriteBatchNode::setTexture(Texture2D* texture) {
+    textureAtlas_->setTexture(texture);
+    blendFunc_ = alphaBlendFor(texture && texture->hasPremultipliedAlpha());
+}
+
+// Children
+
+void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
+    if (appendChild(child))
+        Node::addChild(child, localZOrder, tag);
+}
+
+void SpriteBatchNode::addChild(Node* child, int localZOrder, std::string_view name) {
+    if (appendChild(child))
+        Node::addChild(child, localZOrder, name);
+}
+
+void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
+    if (!children_.contains(child))
+        return;
+    removeSpriteFromAtlas(child);
+    Node::removeChild(child, cleanup);
+}
+
+void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
+    releaseDescendants();
+    textureAtlas_->removeAllQuads();
+    Node::removeAllChildrenWithCleanup(cleanup);
+}
+
+void SpriteBatchNode::reorderChild(Node* child, int localZOrder) {
+    if (localZOrder == child->getLocalZOrder())
+        return;
+    quadsUnsorted_ = true;
+    Node::reorderChild(child, localZOrder);
+}
+
+// Their quads
+
+bool SpriteBatchNode::reserveQuads(int count) {
+    int capacity = textureAtlas_->getCapacity();
+    if (count <= capacity)
+        return true;
+    if (count > kMaxQuadsPerDraw)
+        return false;
+    while (capacity < count)
+        capacity = (capacity + 1) * 4 / 3;
+    return textureAtlas_->resizeCapacity(std::min(capacity, kMaxQuadsPerDraw));
+}
+
+bool SpriteBatchNode::appendChild(Node* sprite) {
+    const std::optional<int> count = countSprites(sprite);
+    if (!count || !reserveQuads(textureAtlas_->getTotalQuads() + *count))
+        return false;
+    appendSubtree(static_cast<Sprite*>(sprite));
+    quadsUnsorted_ = true;
+    return true;
+}
+
+void SpriteBatchNode::appendSubtree(Sprite* sprite) {
+    sprite->setBatchNode(this);
+    sprite->setDirty(true);
+    sprite->setAtlasIndex(static_cast<int>(descendants_.size()));
+    descendants_.push_back(sprite);
+    textureAtlas_->insertQuad(sprite->getQuad(), sprite->getAtlasIndex());
+    for (Node* child : sprite->getChildren())
+        appendSubtree(static_cast<Sprite*>(child));
+}
+
+void SpriteBatchNode::removeSpriteFromAtlas(Node* sprite) {
+    const auto found = std::find(descendants_.begin(), descendants_.end(), sprite);
+    if (found == descendants_.end())
+        return;
+    textureAtlas_->removeQuadAtIndex((*found)->getAtlasIndex());
+    (*found)->setBatchNode(nullptr);
+    for (auto later = descendants_.erase(found); later != descendants_.end(); ++later)
+        (*later)->setAtlasIndex((*later)->getAtlasIndex() - 1);
+    for (Node* child : sprite->getChildren())
+        removeSpriteFromAtlas(child);
+}
+
+void SpriteBatchNode::releaseDescendants() {
+    for (Sprite* sprite : descendants_)
+        sprite->setBatchNode(nullptr);
+    descendants_.clear();
+}
+
+bool SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, int index) {
+    if (index < 0 || index >= kMaxQuadsPerDraw || !reserveQuads(std::max(index, textureAtlas_->getTotalQuads()) + 1))
+        return false;
+    sprite->setBatchNode(this);
+    sprite->setAtlasIndex(index);
+    textureAtlas_->insertQuad(sprite->getQuad(), index);
+    sprite->setDirty(true);
+    sprite->updateTransform();
+    return true;
+}
+
+// Their order
+
+void SpriteBatchNode::sortAllChildren() {
+    if (!quadsUnsorted_)
+        return;
+    Node::sortAllChildren();
+    quadsUnsorted_ = children_.isUnsorted();
+    int index = 0;
+    for (Node* child : children_)
+        updateAtlasIndex(static_cast<Sprite*>(child), index);
+}
+
+/// Moves the quads of a subtree to the slots from `index` on, in drawing order.
+void SpriteBatchNode::updateAtlasIndex(Sprite* sprite, int& index) {
+    sprite->sortAllChildren();
+    const Vector<Node*>& children = sprite->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
+        updateAtlasIndex(static_cast<Sprite*>(*child), index);
+    if (sprite->getBatchNode() == this) // One that is being removed has given up its quad already.
+        swap(sprite->getAtlasIndex(), index++);
+    for (; child != children.end(); ++child)
+        updateAtlasIndex(static_cast<Sprite*>(*child), index);
+}
+
+void SpriteBatchNode::swap(int oldIndex, int newIndex) {
+    if (oldIndex == newIndex)
+        return;
+    V3F_C4B_T2F_Quad* quads = textureAtlas_->getQuads();
+    std::swap(quads[oldIndex], quads[newIndex]);
+    std::swap(descendants_[oldIndex], descendants_[newIndex]);
+    descendants_[oldIndex]->setAtlasIndex(oldIndex);
+    descendants_[newIndex]->setAtlasIndex(newIndex);
+}
+
+// Drawing
+
+void SpriteBatchNode::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
+    if (!visible_)
+        return;
+    sortAllChildren();
+    const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    const ModelViewScope scope(*this);
+    drawIfSeen(renderer, flags);
+}
+
+void SpriteBatchNode::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
+    if (textureAtlas_->getTotalQuads() == 0)
+        return;
+    updateTransform();
+    batchCommand_.init(globalZOrder_, getGLProgram(), blendFunc_, textureAtlas_, transform, flags);
+    renderer->addCommand(&batchCommand_);
+}
+
+} // namespace rill
