@@ -1,0 +1,142 @@
+#include "engine/network/HttpClient.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/network/HttpAsynConnection.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <queue>
+#include <thread>
+
+namespace rill::network {
+namespace {
+
+std::unique_ptr<HttpClient>& instance() {
+    // In this order the worker is joined, at exit, before the TLS library shuts down.
+    HttpAsynConnection::initLibrary();
+    static std::unique_ptr<HttpClient> client;
+    return client;
+}
+
+std::optional<std::string> certificatePath(const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
+    return FileUtils::getInstance()->fullPathForFilename(name.substr(0, name.rfind('.')) + ".der", false);
+}
+
+} // namespace
+
+/// The thread, and all that it shares with the main thread.
+class HttpClient::Worker {
+public:
+    struct Job {
+        HttpCall call;
+        std::function<void(HttpResult)> onResult; ///< Runs on the worker.
+    };
+
+    void add(Job job) {
+        if (!thread_.joinable())
+            thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+        const std::scoped_lock lock(mutex_);
+        jobs_.push(std::move(job));
+        jobAdded_.notify_one();
+    }
+
+    /// Without a file, cookies are off.
+    void readCookies(const std::string& path) {
+        const std::scoped_lock lock(mutex_);
+        cookiesEnabled_ = !path.empty();
+        cookies_.setFileName(path);
+        cookies_.readFile();
+    }
+
+private:
+    void run(const std::stop_token& stop) {
+        while (const std::optional<Job> job = waitForJob(stop))
+            job->onResult(process(job->call, stop));
+    }
+
+    std::optional<Job> waitForJob(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        jobAdded_.wait(lock, stop, [this] { return !jobs_.empty(); });
+        if (stop.stop_requested())
+            return std::nullopt;
+        Job job = std::move(jobs_.front());
+        jobs_.pop();
+        return job;
+    }
+
+    HttpResult process(const HttpCall& call, const std::stop_token& stop) {
+        HttpAsynConnection connection(stop);
+        if (const std::scoped_lock lock(mutex_); cookiesEnabled_)
+            connection.useCookies(cookies_.findForUrl(call.url));
+
+        HttpResult result = connection.startRequest(call);
+
+        if (result.code != HttpResult::kNoAnswer) {
+            const std::scoped_lock lock(mutex_);
+            for (CookieRecord& cookie : connection.getChangedCookies())
+                cookies_.updateOrAdd(std::move(cookie));
+        }
+        return result;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any jobAdded_;
+    std::queue<Job> jobs_;
+    CookieStore cookies_;
+    bool cookiesEnabled_ = false;
+    std::jthread thread_;
+};
+
+HttpClient* HttpClient::getInstance() {
+    if (!instance())
+        instance() = std::make_unique<HttpClient>();
+    return instance().get();
+}
+
+void HttpClient::destroyInstance() {
+    instance().reset();
+}
+
+HttpClient::HttpClient()
+    : resetListener_(Director::kEventReset, [](EventCustom*) { destroyInstance(); }),
+      worker_(std::make_unique<Worker>()) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest* request) {
+    if (!request)
+        return;
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    const std::uint64_t number = nextFlightNumber_++;
+    flights_[number] = {request, scheduler};
+
+    HttpCall call{request->getRequestType(), request->getUrl(),  request->getHeaders(),
+                  request->getRequestData(), timeoutForConnect_, certificatePath(certificateFileName_)};
+    const auto postResult = [scheduler, number, client = std::weak_ptr(self_)](HttpResult result) {
+        scheduler->performOnMainThread([number, client, result = std::move(result)]() mutable {
+            if (const auto alive = client.lock())
+                (*alive)->deliver(number, std::move(result));
+        });
+    };
+    worker_->add({std::move(call), postResult});
+}
+
+void HttpClient::deliver(std::uint64_t flightNumber, HttpResult result) {
+    const RefPtr<HttpRequest> request = flights_.extract(flightNumber).mapped().request;
+    // A copy, since the callback may give the request another and send it again.
+    const HttpRequest::Callback callback = request->callback_ ? request->callback_ : request->targetCallback_;
+    if (callback)
+        callback(this, makeRef<HttpResponse>(request, std::move(result)));
+}
+
+void HttpClient::enableCookies(const char* fileName) {
+    const FileUtils* files = FileUtils::getInstance();
+    worker_->readCookies(fileName ? files->fullPathForFilename(fileName) : files->getWritablePath() + "cookieFile.txt");
+}
+
+} // namespace rill::network
