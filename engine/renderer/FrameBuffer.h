@@ -46,7 +46,9 @@ public:
     void setClearColor(const Color4F& color) { clearColor_ = color; }
 
 private:
+    bool initAsDefault();
     void attachTargets() const;
+    void clear();
 
     GLName fbo_ = 0;
     bool fboBindingDirty_ = false;

@@ -3,15 +3,15 @@
 #include "engine/core/RefPtr.h"
 #include "engine/renderer/BuiltinShaders.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace rill {
 
-class EventDispatcher;
-class EventListenerCustom;
 class GLProgram;
+class ScopedListener;
 
 /// The built-in programs, under the keys of BuiltinShaders.h. All are compiled when the cache is first asked for, so
 /// that no node compiles a shader while a scene runs.
@@ -37,8 +37,7 @@ private:
     void loadDefaultGLPrograms();
 
     std::unordered_map<std::string_view, RefPtr<GLProgram>> programs_;
-    RefPtr<EventDispatcher> dispatcher_;
-    RefPtr<EventListenerCustom> configListener_;
+    std::unique_ptr<ScopedListener> configListener_;
 };
 
 } // namespace rill

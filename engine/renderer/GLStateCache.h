@@ -54,4 +54,7 @@ void setFrontFace(FrontFace winding);
 void setStencilState(const StencilState& state);
 StencilState getStencilState();
 
+/// The bound frame buffer. The platform binds its own, so this alone is asked of the driver.
+GLName queryFrameBuffer();
+
 } // namespace rill::GL

@@ -56,6 +56,7 @@ public:
     bool initWithRawData(std::span<const std::uint8_t> pixels, int width, int height, bool preMultiplied = false);
 
     /// Writes a PNG when the path contains ".png" in any case, otherwise a JPEG; `toRGB` drops the alpha channel.
+    /// Colours that keep their alpha are taken as premultiplied, as decoded and rendered pictures are.
     bool saveToFile(std::string_view path, bool toRGB = true) const;
 
     void premultiplyAlpha() { bitmap_.premultiplyAlpha(); }

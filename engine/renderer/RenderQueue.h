@@ -43,7 +43,16 @@ private:
 
     std::vector<RenderCommand*>& listOf(Group group) { return lists_[static_cast<std::size_t>(group)]; }
 
+    struct SortEntry {
+        float key;
+        std::size_t arrival;
+        RenderCommand* command;
+    };
+
+    void sortBy(Group group, float (*keyOf)(const RenderCommand&));
+
     std::array<std::vector<RenderCommand*>, kGroups.size()> lists_;
+    std::vector<SortEntry> sortEntries_;
 };
 
 } // namespace rill

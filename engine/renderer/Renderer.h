@@ -6,12 +6,15 @@
 #include "engine/renderer/VertexTypes.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace rill {
 
+class CustomCommand;
+class GroupCommand;
 class GroupCommandManager;
 struct Mat4;
 class TriangleBatcher;
@@ -35,6 +38,11 @@ public:
     /// Sends the commands that follow, up to the matching `popGroup`, into a group command's queue.
     void pushGroup(int renderQueueID);
     void popGroup();
+
+    /// For drawing that happens now and then: the renderer owns these commands, and so whatever `callback` has
+    /// captured, until it has rendered them. Each costs an allocation. `popGroup` closes the group.
+    void addCallback(float globalZOrder, std::function<void()> callback);
+    void pushNewGroup(float globalZOrder);
 
     /// Draws and forgets everything added since the last call.
     void render();
@@ -73,11 +81,13 @@ private:
     void visitRenderQueue(RenderQueue& queue);
     void applyGroupState(RenderQueue::Group group) const;
     void processCommand(RenderCommand& command);
-    void flush();
+    void forgetCommands();
 
     std::vector<std::unique_ptr<RenderQueue>> renderGroups_;
     RenderQueue* currentQueue_ = nullptr;
     std::vector<RenderQueue*> outerQueues_;
+    std::vector<std::unique_ptr<CustomCommand>> ownCallbacks_;
+    std::vector<std::unique_ptr<GroupCommand>> ownGroups_;
     std::unique_ptr<TriangleBatcher> batcher_;
     std::shared_ptr<GroupCommandManager> groupCommandManager_;
     Color4F clearColor_{0, 0, 0, 1};

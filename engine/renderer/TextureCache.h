@@ -58,7 +58,8 @@ public:
 
 private:
     struct AsyncStruct {
-        std::string filename;
+        std::string name;
+        std::string fullPath;
         Callback callback;
     };
     using Textures = std::unordered_map<std::string, RefPtr<Texture2D>>;

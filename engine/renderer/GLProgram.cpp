@@ -1,0 +1,344 @@
+#include "engine/renderer/GLProgram.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/StringUtils.h"
+#include "engine/director/Director.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/OpenGL.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace rill {
+
+namespace {
+
+constexpr std::string_view kBuiltinPrefix = "RILL_";
+constexpr std::array kSamplerNames{"RILL_Texture0", "RILL_Texture1", "RILL_Texture2", "RILL_Texture3"};
+
+constexpr std::string_view kVertexPrecision = "precision highp float;\n precision highp int;\n";
+constexpr std::string_view kFragmentPrecision = "precision mediump float;\n precision mediump int;\n";
+constexpr std::string_view kShaderHeader = R"(uniform mat4 RILL_PMatrix;
+uniform mat4 RILL_MVMatrix;
+uniform mat4 RILL_MVPMatrix;
+uniform mat3 RILL_NormalMatrix;
+uniform vec4 RILL_Time;
+uniform vec4 RILL_SinTime;
+uniform vec4 RILL_CosTime;
+uniform vec4 RILL_Random01;
+uniform sampler2D RILL_Texture0;
+uniform sampler2D RILL_Texture1;
+uniform sampler2D RILL_Texture2;
+uniform sampler2D RILL_Texture3;
+uniform int RILL_TotalFrame;
+//RILL INCLUDES END
+
+)";
+
+using InfoLog = std::array<char, 2048>;
+
+std::string defineLines(std::string_view defines) {
+    std::string lines;
+    while (!defines.empty()) {
+        const std::string_view item = defines.substr(0, defines.find(';'));
+        if (!item.empty())
+            lines.append("#define ").append(item).append("\n");
+        defines.remove_prefix(std::min(item.size() + 1, defines.size()));
+    }
+    return lines;
+}
+
+/// The compiled shader, or 0.
+GLName compileShader(GLenum type, std::string_view defines, std::string_view source) {
+    std::string text(type == GL_VERTEX_SHADER ? kVertexPrecision : kFragmentPrecision);
+    text.append(kShaderHeader).append(defineLines(defines)).append(source);
+    const char* characters = text.c_str();
+
+    const GLName shader = glCreateShader(type);
+    glShaderSource(shader, 1, &characters, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE)
+        return shader;
+
+    InfoLog message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    log("A %s shader did not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment", message.data());
+    glDeleteShader(shader);
+    return 0;
+}
+
+GLint programParameter(GLName program, GLenum parameter) {
+    GLint value = 0;
+    glGetProgramiv(program, parameter, &value);
+    return value;
+}
+
+/// The size, type and name of each active attribute or uniform.
+template <class Variable>
+std::vector<Variable> activeVariables(GLName program, GLenum count, GLenum longestName, PFNGLGETACTIVEATTRIBPROC read) {
+    const GLint capacity = programParameter(program, longestName);
+    std::vector<Variable> variables(static_cast<std::size_t>(programParameter(program, count)));
+    for (GLuint index = 0; Variable & variable : variables) {
+        GLsizei length = 0;
+        variable.name.resize(static_cast<std::size_t>(capacity));
+        read(program, index++, capacity, &length, &variable.size, &variable.type, variable.name.data());
+        variable.name.resize(static_cast<std::size_t>(length));
+    }
+    return variables;
+}
+
+template <class T>
+const T* findByName(const GLProgram::ByName<T>& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+float random01() {
+    return static_cast<float>(std::rand()) * 0x1p-31f;
+}
+
+} // namespace
+
+GLProgram* GLProgram::createWithByteArrays(std::string_view vertexSource, std::string_view fragmentSource,
+                                           std::string_view defines) {
+    auto* program = make<GLProgram>(&GLProgram::initWithByteArrays, vertexSource, fragmentSource, defines);
+    if (!program || !program->link())
+        return nullptr;
+    program->updateUniforms();
+    return program;
+}
+
+GLProgram::~GLProgram() {
+    reset();
+}
+
+bool GLProgram::initWithByteArrays(std::string_view vertexSource, std::string_view fragmentSource,
+                                   std::string_view defines) {
+    reset();
+    program_ = glCreateProgram();
+    const auto attach = [&](GLName& shader, GLenum type, std::string_view source) {
+        if (source.empty())
+            return true;
+        shader = compileShader(type, defines, source);
+        if (shader != 0)
+            glAttachShader(program_, shader);
+        return shader != 0;
+    };
+    return program_ != 0 && attach(vertShader_, GL_VERTEX_SHADER, vertexSource) &&
+           attach(fragShader_, GL_FRAGMENT_SHADER, fragmentSource);
+}
+
+void GLProgram::bindAttribLocation(const std::string& name, std::uint32_t index) const {
+    glBindAttribLocation(program_, index, name.c_str());
+}
+
+bool GLProgram::link() {
+    for (std::uint32_t location = 0; location < kBoundAttributes; ++location)
+        bindAttribLocation(kAttributeNames[location], location);
+    glLinkProgram(program_);
+    deleteShaders();
+    if (programParameter(program_, GL_LINK_STATUS) != GL_TRUE) {
+        InfoLog message{};
+        glGetProgramInfoLog(program_, message.size(), nullptr, message.data());
+        log("A shader program did not link: %s", message.data());
+        return false;
+    }
+    readAttributes();
+    readUniforms();
+    return true;
+}
+
+void GLProgram::updateUniforms() {
+    builtInUniforms_ = {
+        .projection = getUniformLocation("RILL_PMatrix"),
+        .modelView = getUniformLocation("RILL_MVMatrix"),
+        .modelViewProjection = getUniformLocation("RILL_MVPMatrix"),
+        .normalMatrix = getUniformLocation("RILL_NormalMatrix"),
+        .time = getUniformLocation("RILL_Time"),
+        .sinTime = getUniformLocation("RILL_SinTime"),
+        .cosTime = getUniformLocation("RILL_CosTime"),
+        .totalFrame = getUniformLocation("RILL_TotalFrame"),
+        .random = getUniformLocation("RILL_Random01"),
+    };
+    use();
+    for (int unit = 0; const char* sampler : kSamplerNames)
+        setUniformLocationWith1i(getUniformLocation(sampler), unit++);
+}
+
+void GLProgram::reset() {
+    deleteShaders();
+    if (program_ != 0)
+        GL::deleteProgram(std::exchange(program_, 0));
+    builtInUniforms_ = {};
+    uniformLocations_.clear();
+    userUniforms_.clear();
+    vertexAttribs_.clear();
+    uploaded_.clear();
+}
+
+void GLProgram::use() const {
+    GL::useProgram(program_);
+}
+
+std::string GLProgram::description() const {
+    return StringUtils::format("<GLProgram = %08zX | Program = %u, VertexShader = %u, FragmentShader = %u>",
+                               reinterpret_cast<std::size_t>(this), program_, vertShader_, fragShader_);
+}
+
+void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
+    const Mat4& projection = Director::getInstance()->getMatrix(MatrixStack::Projection);
+    setUniformLocationWithMatrix4fv(builtInUniforms_.projection, projection.m, 1);
+    setUniformLocationWithMatrix4fv(builtInUniforms_.modelView, modelView.m, 1);
+    if (builtInUniforms_.modelViewProjection >= 0)
+        setUniformLocationWithMatrix4fv(builtInUniforms_.modelViewProjection, (projection * modelView).m, 1);
+    if (builtInUniforms_.normalMatrix >= 0)
+        setNormalMatrix(modelView);
+    setTimeUniforms();
+    if (builtInUniforms_.random >= 0) {
+        const std::array numbers{random01(), random01(), random01(), random01()};
+        setUniformLocationWith4fv(builtInUniforms_.random, numbers.data(), 1);
+    }
+}
+
+void GLProgram::setUniformsForBuiltins() {
+    setUniformsForBuiltins(Director::getInstance()->getMatrix(MatrixStack::ModelView));
+}
+
+const Uniform* GLProgram::getUniform(std::string_view name) const {
+    return findByName(userUniforms_, name);
+}
+
+const VertexAttrib* GLProgram::getVertexAttrib(std::string_view name) const {
+    return findByName(vertexAttribs_, name);
+}
+
+int GLProgram::getUniformLocation(std::string_view name) const {
+    const int* location = findByName(uniformLocations_, name);
+    return location ? *location : -1;
+}
+
+void GLProgram::setUniformLocationWith1i(int location, int value) {
+    if (updateUniformLocation(location, std::as_bytes(std::span(&value, 1))))
+        glUniform1i(location, value);
+}
+
+void GLProgram::setUniformLocationWith1f(int location, float value) {
+    setUniformLocationWith1fv(location, &value, 1);
+}
+
+void GLProgram::setUniformLocationWith2f(int location, float x, float y) {
+    setUniformLocationWith2fv(location, std::array{x, y}.data(), 1);
+}
+
+void GLProgram::setUniformLocationWith3f(int location, float x, float y, float z) {
+    setUniformLocationWith3fv(location, std::array{x, y, z}.data(), 1);
+}
+
+void GLProgram::setUniformLocationWith4f(int location, float x, float y, float z, float w) {
+    setUniformLocationWith4fv(location, std::array{x, y, z, w}.data(), 1);
+}
+
+void GLProgram::setUniformLocationWith1fv(int location, const float* values, int count) {
+    if (updateFloats(location, values, count))
+        glUniform1fv(location, count, values);
+}
+
+void GLProgram::setUniformLocationWith2fv(int location, const float* values, int count) {
+    if (updateFloats(location, values, 2 * count))
+        glUniform2fv(location, count, values);
+}
+
+void GLProgram::setUniformLocationWith3fv(int location, const float* values, int count) {
+    if (updateFloats(location, values, 3 * count))
+        glUniform3fv(location, count, values);
+}
+
+void GLProgram::setUniformLocationWith4fv(int location, const float* values, int count) {
+    if (updateFloats(location, values, 4 * count))
+        glUniform4fv(location, count, values);
+}
+
+void GLProgram::setUniformLocationWithMatrix3fv(int location, const float* matrices, int count) {
+    if (updateFloats(location, matrices, 9 * count))
+        glUniformMatrix3fv(location, count, GL_FALSE, matrices);
+}
+
+void GLProgram::setUniformLocationWithMatrix4fv(int location, const float* matrices, int count) {
+    if (updateFloats(location, matrices, 16 * count))
+        glUniformMatrix4fv(location, count, GL_FALSE, matrices);
+}
+
+bool GLProgram::updateUniformLocation(int location, std::span<const std::byte> bytes) {
+    if (location < 0 || bytes.empty())
+        return false;
+    // A program has a handful of uniforms, so a search is quicker than a hash.
+    const auto found = std::ranges::find(uploaded_, location, &UploadedValue::location);
+    auto& known = (found != uploaded_.end() ? *found : uploaded_.emplace_back(UploadedValue{location, {}})).bytes;
+    if (known.size() < bytes.size())
+        known.resize(bytes.size());
+    else if (std::memcmp(known.data(), bytes.data(), bytes.size()) == 0)
+        return false;
+    std::ranges::copy(bytes, known.begin());
+    return true;
+}
+
+bool GLProgram::updateFloats(int location, const float* values, int count) {
+    return count > 0 &&
+           updateUniformLocation(location, std::as_bytes(std::span(values, static_cast<std::size_t>(count))));
+}
+
+void GLProgram::readAttributes() {
+    for (auto& attribute : activeVariables<VertexAttrib>(program_, GL_ACTIVE_ATTRIBUTES, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH,
+                                                         glGetActiveAttrib)) {
+        attribute.index = static_cast<std::uint32_t>(glGetAttribLocation(program_, attribute.name.c_str()));
+        vertexAttribs_[attribute.name] = attribute;
+    }
+}
+
+void GLProgram::readUniforms() {
+    constexpr std::string_view kFirstElement = "[0]";
+    for (auto& uniform :
+         activeVariables<Uniform>(program_, GL_ACTIVE_UNIFORMS, GL_ACTIVE_UNIFORM_MAX_LENGTH, glGetActiveUniform)) {
+        if (uniform.name.ends_with(kFirstElement))
+            uniform.name.resize(uniform.name.size() - kFirstElement.size());
+        uniform.location = glGetUniformLocation(program_, uniform.name.c_str());
+        uniformLocations_[uniform.name] = uniform.location;
+        if (!uniform.name.starts_with(kBuiltinPrefix))
+            userUniforms_[uniform.name] = uniform;
+    }
+}
+
+void GLProgram::deleteShaders() {
+    for (GLName* shader : {&vertShader_, &fragShader_}) {
+        if (*shader != 0)
+            glDeleteShader(std::exchange(*shader, 0));
+    }
+}
+
+void GLProgram::setNormalMatrix(const Mat4& modelView) {
+    Mat4 matrix = modelView;
+    matrix.m[12] = matrix.m[13] = matrix.m[14] = 0;
+    matrix.inverse();
+    matrix.transpose();
+    const float* m = matrix.m;
+    const std::array upperLeft{m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
+    setUniformLocationWithMatrix3fv(builtInUniforms_.normalMatrix, upperLeft.data(), 1);
+}
+
+void GLProgram::setTimeUniforms() {
+    const Director& director = *Director::getInstance();
+    const float t = static_cast<float>(director.getTotalFrames()) * director.getAnimationInterval();
+    if (builtInUniforms_.time >= 0)
+        setUniformLocationWith4f(builtInUniforms_.time, t / 10, t, t * 2, t * 4);
+    if (builtInUniforms_.sinTime >= 0)
+        setUniformLocationWith4f(builtInUniforms_.sinTime, t / 8, t / 4, t / 2, std::sin(t));
+    if (builtInUniforms_.cosTime >= 0)
+        setUniformLocationWith4f(builtInUniforms_.cosTime, t / 8, t / 4, t / 2, std::cos(t));
+    setUniformLocationWith1i(builtInUniforms_.totalFrame, static_cast<int>(director.getTotalFrames()));
+}
+
+} // namespace rill

@@ -1,0 +1,100 @@
+#include "engine/renderer/GeometryBuffer.h"
+
+#include "engine/director/Configuration.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/OpenGL.h"
+
+#include <bit>
+
+namespace rill {
+
+namespace {
+
+/// GL takes an offset into a buffer in the guise of a pointer, so `base` may be null.
+const void* offsetFrom(const void* base, std::size_t bytes) {
+    return std::bit_cast<const void*>(std::bit_cast<std::uintptr_t>(base) + bytes);
+}
+
+} // namespace
+
+void VertexLayout::pointAttributesAt(const void* firstVertex) const {
+    glVertexAttribPointer(GLProgram::kPositionLocation, positionSize, GL_FLOAT, GL_FALSE, stride, firstVertex);
+    glVertexAttribPointer(GLProgram::kColorLocation, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          offsetFrom(firstVertex, colorOffset));
+    glVertexAttribPointer(GLProgram::kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, stride,
+                          offsetFrom(firstVertex, texCoordOffset));
+}
+
+GeometryBuffer::GeometryBuffer(VertexLayout layout) : layout_(layout) {
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    if (!Configuration::getInstance()->supportsShareableVAO())
+        return;
+    glGenVertexArrays(1, &vao_);
+    GL::bindVAO(vao_);
+    for (const auto location : {GLProgram::kPositionLocation, GLProgram::kColorLocation, GLProgram::kTexCoordLocation})
+        glEnableVertexAttribArray(location);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    layout_.pointAttributesAt(nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    GL::bindVAO(0);
+}
+
+GeometryBuffer::~GeometryBuffer() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    if (vao_ != 0)
+        glDeleteVertexArrays(1, &vao_);
+}
+
+void GeometryBuffer::setVertices(std::span<const std::byte> vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void GeometryBuffer::setIndices(std::span<const std::uint16_t> indices) {
+    GL::bindVAO(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void GeometryBuffer::drawArrays(DrawMode mode, std::size_t vertexCount) const {
+    bind();
+    glDrawArrays(static_cast<GLenum>(mode), 0, static_cast<GLsizei>(vertexCount));
+    unbind();
+}
+
+void GeometryBuffer::drawTriangles(std::size_t firstIndex, std::size_t indexCount) const {
+    bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
+                   offsetFrom(nullptr, firstIndex * sizeof(std::uint16_t)));
+    unbind();
+}
+
+void GeometryBuffer::bind() const {
+    if (vao_ != 0) {
+        GL::bindVAO(vao_);
+        return;
+    }
+    GL::enableVertexAttribs(GL::kAttribPosColorTex);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    layout_.pointAttributesAt(nullptr);
+}
+
+// Whoever draws next may do so from memory, which needs the buffers out of the way.
+void GeometryBuffer::unbind() const {
+    if (vao_ != 0) {
+        GL::bindVAO(0);
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+} // namespace rill

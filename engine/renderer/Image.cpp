@@ -1,0 +1,211 @@
+#include "engine/renderer/Image.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/io/WholeFile.h"
+#include "engine/io/ZipUtils.h"
+#include "engine/renderer/ImageCodecs.h"
+#include "engine/renderer/ImageScramble.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+
+namespace rill {
+
+namespace {
+
+using namespace std::string_view_literals;
+using Format = Image::Format;
+
+constexpr std::size_t kRgbaBytes = 4;
+
+std::atomic<bool> pvrImagesPremultiplied = false;
+
+bool hasAt(ByteSpan bytes, std::size_t offset, std::string_view signature) {
+    return bytes.size() >= offset && asText(bytes.subspan(offset)).starts_with(signature);
+}
+
+/// A PKM header holds, big-endian, the format 0 and the size rounded up to whole blocks before the true size.
+bool isPkmHeader(ByteSpan bytes) {
+    const auto wordAt = [bytes](std::size_t offset) { return bytes[offset] << 8 | bytes[offset + 1]; };
+    const auto isRoundedUp = [](int padded, int size) { return padded >= size && padded - size < 4; };
+    return hasAt(bytes, 0, "PKM 10") && wordAt(6) == 0 && isRoundedUp(wordAt(8), wordAt(12)) &&
+           isRoundedUp(wordAt(10), wordAt(14));
+}
+
+/// One kind of file. The first whose signature matches decodes the bytes; a kind without a decoder is refused.
+struct FileKind {
+    Format format;
+    std::size_t minLength;
+    bool (*matches)(ByteSpan);
+    bool (*decode)(ByteSpan, Bitmap&) = nullptr;
+};
+
+constexpr FileKind kFileKinds[] = {
+    {Format::PNG, 9, [](ByteSpan b) { return hasAt(b, 0, "\x89PNG\r\n\x1A\n"); }, codecs::decodePng},
+    {Format::JPG, 5, [](ByteSpan b) { return hasAt(b, 0, "\xFF\xD8"); }, codecs::decodeJpeg},
+    {Format::TIFF, 5, [](ByteSpan b) { return hasAt(b, 0, "II*\0"sv) || hasAt(b, 0, "MM\0*"sv); }, codecs::decodeTiff},
+    {Format::WEBP, 13, [](ByteSpan b) { return hasAt(b, 0, "RIFF") && hasAt(b, 8, "WEBP"); }, codecs::decodeWebp},
+    {Format::PVR, 52, [](ByteSpan b) { return hasAt(b, 44, "PVR!") || hasAt(b, 0, "PVR\3"); }},
+    {Format::ETC, 16, isPkmHeader},
+    {Format::S3TC, 3, [](ByteSpan b) { return hasAt(b, 0, "DDS"); }},
+    {Format::ATITC, 4, [](ByteSpan b) { return hasAt(b, 1, "KTX"); }},
+    {Format::UNKNOWN, 0, [](ByteSpan) { return true; }},
+};
+
+const FileKind& kindOf(ByteSpan bytes) {
+    return *std::ranges::find_if(
+        kFileKinds, [bytes](const FileKind& kind) { return bytes.size() >= kind.minLength && kind.matches(bytes); });
+}
+
+/// Nothing for bytes that are not wrapped.
+std::optional<Data> unwrap(ByteSpan bytes) {
+    if (ZipUtils::isRLZBuffer(bytes))
+        return ZipUtils::inflateRLZBuffer(bytes);
+    if (ZipUtils::isGZipBuffer(bytes))
+        return ZipUtils::inflateMemory(bytes);
+    return std::nullopt;
+}
+
+bool namesPng(std::string path) {
+    std::ranges::transform(path, path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return path.find(".png") != std::string::npos;
+}
+
+void divideByAlpha(std::span<std::uint8_t> rgba) {
+    for (std::size_t i = 0; i < rgba.size(); i += kRgbaBytes) {
+        const int alpha = rgba[i + 3];
+        if (alpha == 0 || alpha == 255)
+            continue;
+        for (std::uint8_t& channel : rgba.subspan(i, 3))
+            channel = static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
+    }
+}
+
+/// The top level in RGB888 or RGBA8888, as an encoder takes it.
+std::optional<Bitmap> forEncoding(const Bitmap& source, PixelFormat format) {
+    Bitmap bitmap{.width = source.width, .height = source.height, .format = format};
+    if (source.format == format)
+        bitmap.data = source.data;
+    else if (auto converted = convertDataToFormat(source.data, source.format, format))
+        bitmap.data = std::move(*converted);
+    else
+        return std::nullopt;
+    if (source.format == PixelFormat::RGBA8888 && format == PixelFormat::RGBA8888)
+        divideByAlpha(bitmap.data);
+    return bitmap;
+}
+
+} // namespace
+
+bool Bitmap::allocate(std::uint64_t pixelsWide, std::uint64_t pixelsHigh, PixelFormat pixelFormat) {
+    if (pixelsWide == 0 || pixelsHigh == 0 || std::max(pixelsWide, pixelsHigh) > kMaxSide ||
+        pixelsWide * pixelsHigh > kMaxPixels)
+        return false;
+    width = static_cast<int>(pixelsWide);
+    height = static_cast<int>(pixelsHigh);
+    format = pixelFormat;
+    data.resize(rowBytes() * pixelsHigh);
+    return true;
+}
+
+std::size_t Bitmap::rowBytes() const {
+    const PixelFormatInfo* info = findPixelFormatInfo(format);
+    return info ? static_cast<std::size_t>(width * info->bpp / 8) : 0;
+}
+
+void Bitmap::premultiplyAlpha() {
+    if (premultiplied || format != PixelFormat::RGBA8888)
+        return;
+    std::uint8_t* const end = data.data() + data.size();
+    for (std::uint8_t* pixel = data.data(); pixel != end; pixel += kRgbaBytes) {
+        const int factor = pixel[3] + 1; // One more, so that an opaque pixel keeps its colour exactly.
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * factor >> 8);
+    }
+    premultiplied = true;
+}
+
+Image::Format Image::detectFormat(ByteSpan bytes) {
+    return kindOf(bytes).format;
+}
+
+void Image::setPVRImagesHavePremultipliedAlpha(bool premultiplied) {
+    pvrImagesPremultiplied = premultiplied;
+}
+
+bool Image::havePVRImagesPremultipliedAlpha() {
+    return pvrImagesPremultiplied;
+}
+
+bool Image::initWithImageFile(std::string_view path) {
+    return initWithImageFileThreadSafe(FileUtils::getInstance()->fullPathForFilename(path));
+}
+
+bool Image::initWithImageFileThreadSafe(std::string_view fullPath) {
+    std::string path(fullPath);
+    Data file = readWholeFile(path);
+    std::span<std::uint8_t> bytes = file;
+    if (scramble::hasSignature(bytes)) {
+        bytes = bytes.subspan(scramble::kSignature.size());
+        scramble::applyKey(bytes);
+    }
+    if (!initWithImageData(bytes))
+        return false;
+    filePath_ = std::move(path);
+    return true;
+}
+
+bool Image::initWithImageData(ByteSpan bytes) {
+    const std::optional<Data> unwrapped = unwrap(bytes);
+    if (unwrapped)
+        bytes = *unwrapped;
+    const FileKind& kind = kindOf(bytes);
+    Bitmap bitmap;
+    if (!kind.decode || !kind.decode(bytes, bitmap))
+        return false;
+    bitmap_ = std::move(bitmap);
+    fileType_ = kind.format;
+    return true;
+}
+
+bool Image::initWithRawData(ByteSpan pixels, int width, int height, bool preMultiplied) {
+    Bitmap bitmap{.premultiplied = preMultiplied};
+    if (!bitmap.allocate(width, height, PixelFormat::RGBA8888) || pixels.size() < bitmap.data.size())
+        return false;
+    std::copy_n(pixels.begin(), bitmap.data.size(), bitmap.data.begin());
+    bitmap_ = std::move(bitmap);
+    return true;
+}
+
+bool Image::saveToFile(std::string_view path, bool toRGB) const {
+    const std::string target(path);
+    const bool png = namesPng(target);
+    const auto bitmap = forEncoding(bitmap_, png && hasAlpha() && !toRGB ? PixelFormat::RGBA8888 : PixelFormat::RGB888);
+    if (!bitmap)
+        return false;
+    const Data file = png ? codecs::encodePng(*bitmap) : codecs::encodeJpeg(*bitmap);
+    return !file.isNull() && writeFileAtomically(target, file);
+}
+
+std::vector<MipmapInfo> Image::getMipmaps() const {
+    std::vector<MipmapInfo> levels;
+    ByteSpan rest = bitmap_.data;
+    for (const std::size_t size : bitmap_.mipmapSizes) {
+        levels.push_back(rest.first(size));
+        rest = rest.subspan(size);
+    }
+    return levels;
+}
+
+bool Image::hasAlpha() const {
+    const PixelFormatInfo* info = findPixelFormatInfo(bitmap_.format);
+    return info && info->alpha;
+}
+
+bool Image::isCompressed() const {
+    const PixelFormatInfo* info = findPixelFormatInfo(bitmap_.format);
+    return info && info->compressed;
+}
+
+} // namespace rill

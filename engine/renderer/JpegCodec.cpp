@@ -1,0 +1,99 @@
+#include "engine/renderer/ImageCodecs.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+// This one needs <cstdio> before it.
+#include <jpeglib.h>
+
+namespace rill::codecs {
+
+namespace {
+
+constexpr int kHighestQuality = 100;
+
+/// Turns libjpeg's fatal errors into a result, and silences its warnings.
+struct ErrorTrap : jpeg_error_mgr {
+    ErrorTrap() {
+        jpeg_std_error(this);
+        error_exit = [](j_common_ptr codec) { std::longjmp(static_cast<ErrorTrap*>(codec->err)->recovery, 1); };
+        output_message = [](j_common_ptr) {};
+    }
+
+    /// An error jumps out of `work`, so none of its locals may need a destructor.
+    template <class Work>
+    bool run(const Work& work) {
+        if (setjmp(recovery) != 0)
+            return false;
+        return work();
+    }
+
+    std::jmp_buf recovery;
+};
+
+bool decompress(jpeg_decompress_struct& codec, ByteSpan file, Bitmap& bitmap) {
+    jpeg_create_decompress(&codec);
+    jpeg_mem_src(&codec, file.data(), file.size());
+    jpeg_read_header(&codec, TRUE);
+    const bool grey = codec.jpeg_color_space == JCS_GRAYSCALE;
+    codec.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    if (!bitmap.allocate(codec.image_width, codec.image_height, grey ? PixelFormat::I8 : PixelFormat::RGB888))
+        return false;
+
+    jpeg_start_decompress(&codec);
+    const std::size_t rowBytes = bitmap.rowBytes();
+    while (codec.output_scanline < codec.output_height) {
+        JSAMPROW row = &bitmap.data[codec.output_scanline * rowBytes];
+        jpeg_read_scanlines(&codec, &row, 1);
+    }
+    return true;
+}
+
+/// Leaves the file in a block from malloc.
+bool compress(jpeg_compress_struct& codec, const Bitmap& bitmap, unsigned char*& bytes, unsigned long& size) {
+    jpeg_create_compress(&codec);
+    jpeg_mem_dest(&codec, &bytes, &size);
+    codec.image_width = static_cast<JDIMENSION>(bitmap.width);
+    codec.image_height = static_cast<JDIMENSION>(bitmap.height);
+    codec.input_components = 3;
+    codec.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&codec);
+    jpeg_set_quality(&codec, kHighestQuality, TRUE);
+
+    jpeg_start_compress(&codec, TRUE);
+    const std::size_t rowBytes = bitmap.rowBytes();
+    while (codec.next_scanline < codec.image_height) {
+        auto* row = const_cast<JSAMPROW>(&bitmap.data[codec.next_scanline * rowBytes]);
+        jpeg_write_scanlines(&codec, &row, 1);
+    }
+    jpeg_finish_compress(&codec);
+    return true;
+}
+
+} // namespace
+
+bool decodeJpeg(ByteSpan file, Bitmap& bitmap) {
+    ErrorTrap trap;
+    jpeg_decompress_struct codec{};
+    codec.err = &trap;
+    const bool decoded = trap.run([&] { return decompress(codec, file, bitmap); });
+    jpeg_destroy_decompress(&codec);
+    return decoded;
+}
+
+Data encodeJpeg(const Bitmap& bitmap) {
+    ErrorTrap trap;
+    jpeg_compress_struct codec{};
+    codec.err = &trap;
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    const bool encoded = trap.run([&] { return compress(codec, bitmap, bytes, size); });
+    jpeg_destroy_compress(&codec);
+    // After an error `bytes` may name a block that libjpeg has outgrown and freed.
+    Data file;
+    if (encoded)
+        file.adopt(bytes, size);
+    return file;
+}
+
+} // namespace rill::codecs

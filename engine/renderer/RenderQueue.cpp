@@ -1,0 +1,39 @@
+#include "engine/renderer/RenderQueue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace rill {
+
+void RenderQueue::sort() {
+    const auto globalOrder = [](const RenderCommand& command) { return command.getGlobalOrder(); };
+    const auto nearness = [](const RenderCommand& command) {
+        return std::isnan(command.getDepth()) ? 0 : -command.getDepth();
+    };
+    sortBy(Group::GLOBALZ_NEG, globalOrder);
+    sortBy(Group::TRANSPARENT_3D, nearness);
+    sortBy(Group::GLOBALZ_POS, globalOrder);
+}
+
+void RenderQueue::clear() {
+    for (auto& list : lists_)
+        list.clear();
+}
+
+// std::stable_sort would allocate in every frame.
+void RenderQueue::sortBy(Group group, float (*keyOf)(const RenderCommand&)) {
+    auto& list = listOf(group);
+    if (list.size() < 2)
+        return;
+    sortEntries_.clear();
+    for (RenderCommand* command : list)
+        sortEntries_.push_back({keyOf(*command), sortEntries_.size(), command});
+    std::sort(sortEntries_.begin(), sortEntries_.end(), [](const SortEntry& a, const SortEntry& b) {
+        return std::tie(a.key, a.arrival) < std::tie(b.key, b.arrival);
+    });
+    std::transform(sortEntries_.begin(), sortEntries_.end(), list.begin(),
+                   [](const SortEntry& entry) { return entry.command; });
+}
+
+} // namespace rill

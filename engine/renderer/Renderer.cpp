@@ -1,0 +1,189 @@
+#include "engine/renderer/Renderer.h"
+
+#include "engine/director/Director.h"
+#include "engine/renderer/BatchCommand.h"
+#include "engine/renderer/CustomCommand.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/GroupCommand.h"
+#include "engine/renderer/OpenGL.h"
+#include "engine/renderer/TriangleBatcher.h"
+#include "engine/renderer/TrianglesCommand.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace rill {
+
+namespace {
+
+template <class Vertex>
+void drawFromMemory(DrawMode mode, std::span<const Vertex> vertices) {
+    GL::enableVertexAttribs(GL::kAttribPosColorTex);
+    VertexLayout::of<Vertex>().pointAttributesAt(vertices.data());
+    glDrawArrays(static_cast<GLenum>(mode), 0, static_cast<GLsizei>(vertices.size()));
+}
+
+} // namespace
+
+Renderer::Renderer() : groupCommandManager_(std::make_shared<GroupCommandManager>()) {
+    currentQueue_ = &queueAt(0);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::initGLView() {
+    batcher_.reset();
+    batcher_ = std::make_unique<TriangleBatcher>(*this);
+}
+
+void Renderer::pushGroup(int renderQueueID) {
+    outerQueues_.push_back(currentQueue_);
+    currentQueue_ = &queueAt(renderQueueID);
+}
+
+void Renderer::popGroup() {
+    assert(!outerQueues_.empty());
+    currentQueue_ = outerQueues_.back();
+    outerQueues_.pop_back();
+}
+
+void Renderer::addCallback(float globalZOrder, std::function<void()> callback) {
+    CustomCommand& command = *ownCallbacks_.emplace_back(std::make_unique<CustomCommand>());
+    command.init(globalZOrder);
+    command.func = std::move(callback);
+    addCommand(&command);
+}
+
+void Renderer::pushNewGroup(float globalZOrder) {
+    GroupCommand& command = *ownGroups_.emplace_back(std::make_unique<GroupCommand>());
+    command.init(globalZOrder);
+    addCommand(&command);
+    pushGroup(command.getRenderQueueID());
+}
+
+void Renderer::render() {
+    // Asked from within a custom command: the pass under way will reach what has been added.
+    if (isRendering_)
+        return;
+    isRendering_ = true;
+    if (batcher_)
+        visitRenderQueue(queueAt(0));
+    isRendering_ = false;
+    forgetCommands();
+}
+
+void Renderer::clear() {
+    GL::setDepthWrite(true);
+    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GL::setDepthWrite(false);
+}
+
+void Renderer::setDepthTest(bool enable) {
+    if (enable) {
+        glClearDepthf(1);
+        GL::setDepthFunction(CompareFunc::LessEqual);
+    }
+    GL::setDepthTest(enable);
+    isDepthTestFor2D_ = enable;
+}
+
+bool Renderer::checkVisibility(const Mat4& transform, const Size& size) const {
+    const Director& director = *Director::getInstance();
+    const Scene* scene = director.getRunningScene();
+    const Camera* camera = Camera::getVisitingCamera();
+    if (!scene || !camera || camera != scene->getDefaultCamera())
+        return true;
+
+    const Vec2 half{size.width / 2, size.height / 2};
+    const Vec2 centre = camera->projectGL(transform.transformPoint({half.x, half.y, 0}));
+    const float* m = transform.m;
+    const Vec2 reach{std::abs(half.x * m[0]) + std::abs(half.y * m[4]),
+                     std::abs(half.x * m[1]) + std::abs(half.y * m[5])};
+
+    const Vec2 offset = centre - director.getVisibleOrigin();
+    const Size visible = director.getVisibleSize();
+    return offset.x >= -reach.x && offset.x <= visible.width + reach.x && offset.y >= -reach.y &&
+           offset.y <= visible.height + reach.y;
+}
+
+void Renderer::drawVertices(DrawMode mode, std::span<const V2F_C4B_T2F> vertices) {
+    drawFromMemory(mode, vertices);
+    countDrawCall(vertices.size());
+}
+
+void Renderer::drawVertices(DrawMode mode, std::span<const V3F_C4B_T2F> vertices) {
+    drawFromMemory(mode, vertices);
+    countDrawCall(vertices.size());
+}
+
+RenderQueue& Renderer::queueAt(int renderQueueID) {
+    const auto index = static_cast<std::size_t>(renderQueueID);
+    while (renderGroups_.size() <= index)
+        renderGroups_.push_back(std::make_unique<RenderQueue>());
+    return *renderGroups_[index];
+}
+
+void Renderer::visitRenderQueue(RenderQueue& queue) {
+    const bool cullFace = GL::isCullFaceEnabled();
+    const bool depthTest = GL::isDepthTestEnabled();
+    const bool depthWrite = GL::isDepthWriteEnabled();
+
+    queue.sort();
+    for (const RenderQueue::Group group : RenderQueue::kGroups) {
+        if (queue.commands(group).empty())
+            continue;
+        applyGroupState(group);
+        // By index, because a custom command may add further ones.
+        for (std::size_t i = 0; i < queue.commands(group).size(); ++i)
+            processCommand(*queue.commands(group)[i]);
+        batcher_->flush();
+    }
+
+    GL::setCullFace(cullFace);
+    GL::setDepthTest(depthTest);
+    GL::setDepthWrite(depthWrite);
+}
+
+void Renderer::applyGroupState(RenderQueue::Group group) const {
+    const bool opaque3D = group == RenderQueue::Group::OPAQUE_3D;
+    const bool is3D = opaque3D || group == RenderQueue::Group::TRANSPARENT_3D;
+    GL::setDepthTest(is3D || isDepthTestFor2D_);
+    GL::setDepthWrite(is3D ? opaque3D : isDepthTestFor2D_);
+    GL::setBlend(!opaque3D);
+    GL::setCullFace(is3D);
+}
+
+void Renderer::processCommand(RenderCommand& command) {
+    using Type = RenderCommand::Type;
+    switch (command.getType()) {
+    case Type::TRIANGLES_COMMAND:
+        batcher_->add(static_cast<TrianglesCommand&>(command));
+        break;
+    case Type::CUSTOM_COMMAND:
+        batcher_->flush();
+        static_cast<CustomCommand&>(command).execute();
+        break;
+    case Type::BATCH_COMMAND:
+        batcher_->flush();
+        static_cast<BatchCommand&>(command).execute();
+        break;
+    case Type::GROUP_COMMAND:
+        batcher_->flush();
+        visitRenderQueue(queueAt(static_cast<GroupCommand&>(command).getRenderQueueID()));
+        break;
+    default:
+        break;
+    }
+}
+
+void Renderer::forgetCommands() {
+    for (const auto& queue : renderGroups_)
+        queue->clear();
+    ownGroups_.clear();
+    ownCallbacks_.clear();
+}
+
+} // namespace rill

@@ -1,0 +1,228 @@
+#include "engine/renderer/Texture2D.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/StringUtils.h"
+#include "engine/director/Configuration.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/Device.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/OpenGL.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace rill {
+
+namespace {
+
+PixelFormat defaultAlphaPixelFormat = PixelFormat::AUTO;
+
+bool viewShrinksThePicture() {
+    const Director* director = Director::findInstance();
+    const GLView* view = director ? director->getGLView() : nullptr;
+    return view && (view->getScaleX() < 1 || view->getScaleY() < 1);
+}
+
+bool supportsCompression() {
+    const Configuration& gl = *Configuration::getInstance();
+    return gl.supportsPVRTC() || gl.supportsETC() || gl.supportsS3TC() || gl.supportsATITC();
+}
+
+bool holdsPixels(MipmapInfo bytes, const PixelFormatInfo& info, int width, int height) {
+    return static_cast<std::int64_t>(bytes.size()) >= std::int64_t{width} * height * info.bpp / 8;
+}
+
+/// Sets the filters of the bound texture.
+void applyFilters(bool linear, bool mipmapped) {
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    const GLint mipmapFilter = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? mipmapFilter : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+/// Fills the bound texture.
+bool uploadLevels(std::span<const MipmapInfo> levels, const PixelFormatInfo& info, int width, int height) {
+    // An error left by other code must not be taken for this upload's.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        log("OpenGL error 0x%04X in %s %s %d", error, "engine/renderer/Texture2D", "initWithMipmaps", __LINE__);
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (GLint level = 0; const MipmapInfo bytes : levels) {
+        if (!holdsPixels(bytes, info, width, height))
+            return false;
+        if (info.compressed)
+            glCompressedTexImage2D(GL_TEXTURE_2D, level, info.internalFormat, width, height, 0,
+                                   static_cast<GLsizei>(bytes.size()), bytes.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(info.internalFormat), width, height, 0, info.format,
+                         info.type, bytes.data());
+        if (glGetError() != GL_NO_ERROR)
+            return false;
+        ++level;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return true;
+}
+
+FontDefinition inPixels(FontDefinition definition) {
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    definition.fontSize = saturate<int>(static_cast<float>(definition.fontSize) * scale);
+    definition.dimensions = definition.dimensions * scale;
+    definition.stroke.size *= scale;
+    definition.shadow.enabled = false;
+    return definition;
+}
+
+} // namespace
+
+struct Texture2D::NinePatchInfo {
+    Rect capInsetSize;
+    std::unordered_map<const SpriteFrame*, Rect> capInsetMap;
+};
+
+void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) {
+    defaultAlphaPixelFormat = format;
+}
+
+PixelFormat Texture2D::getDefaultAlphaPixelFormat() {
+    return defaultAlphaPixelFormat;
+}
+
+Texture2D::Texture2D() : antialiasEnabled_(viewShrinksThePicture()) {}
+
+Texture2D::~Texture2D() {
+    if (name_ != 0)
+        GL::deleteTexture(name_);
+}
+
+bool Texture2D::initWithImage(const Image* image) {
+    return initWithImage(image, defaultAlphaPixelFormat);
+}
+
+bool Texture2D::initWithImage(const Image* image, PixelFormat format) {
+    if (!image)
+        return false;
+    const PixelFormat source = image->getRenderFormat();
+    const bool uploaded =
+        image->getNumberOfMipmaps() > 1
+            ? initWithMipmaps(image->getMipmaps(), source, image->getWidth(), image->getHeight())
+            : initWithConverted(image->getData(), source, format, image->getWidth(), image->getHeight());
+    if (!uploaded)
+        return false;
+    hasPremultipliedAlpha_ = image->hasPremultipliedAlpha();
+    filePath_ = image->getFilePath();
+    return true;
+}
+
+bool Texture2D::initWithData(std::span<const std::uint8_t> data, PixelFormat format, int pixelsWide, int pixelsHigh) {
+    return initWithMipmaps({&data, 1}, format, pixelsWide, pixelsHigh);
+}
+
+bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat format, int pixelsWide,
+                                int pixelsHigh) {
+    const PixelFormatInfo* info = findPixelFormatInfo(format);
+    if (mipmaps.empty() || !info || (info->compressed && !supportsCompression()))
+        return false;
+    const int maxSize = Configuration::getInstance()->getMaxTextureSize();
+    if (std::min(pixelsWide, pixelsHigh) < 1 || std::max(pixelsWide, pixelsHigh) > maxSize)
+        return false;
+
+    GLName name = 0;
+    glGenTextures(1, &name);
+    GL::bindTexture2D(name);
+    applyFilters(antialiasEnabled_, mipmaps.size() > 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!uploadLevels(mipmaps, *info, pixelsWide, pixelsHigh)) {
+        GL::deleteTexture(name);
+        return false;
+    }
+
+    if (name_ != 0)
+        GL::deleteTexture(name_);
+    name_ = name;
+    pixelFormat_ = format;
+    pixelsWide_ = pixelsWide;
+    pixelsHigh_ = pixelsHigh;
+    hasPremultipliedAlpha_ = false;
+    hasMipmaps_ = mipmaps.size() > 1;
+    setGLProgram(GLProgramCache::getInstance()->getGLProgram(shader::kPositionTexture));
+    return true;
+}
+
+bool Texture2D::initWithString(std::string_view text, const FontDefinition& definition) {
+    if (text.empty())
+        return false;
+    const TextBitmap bitmap = Device::getTextureDataForText(text, inPixels(definition));
+    if (!initWithConverted(bitmap.pixels, PixelFormat::RGBA8888, defaultAlphaPixelFormat, bitmap.width, bitmap.height))
+        return false;
+    hasPremultipliedAlpha_ = bitmap.premultiplied;
+    return true;
+}
+
+bool Texture2D::updateWithData(std::span<const std::uint8_t> data, int offsetX, int offsetY, int width, int height) {
+    if (name_ == 0 || std::min({offsetX, offsetY, width, height}) < 0 || width > pixelsWide_ - offsetX ||
+        height > pixelsHigh_ - offsetY)
+        return false;
+    const PixelFormatInfo& info = *findPixelFormatInfo(pixelFormat_);
+    if (info.compressed || !holdsPixels(data, info, width, height))
+        return false;
+    GL::bindTexture2D(name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, offsetX, offsetY, width, height, info.format, info.type, data.data());
+    return true;
+}
+
+int Texture2D::getBitsPerPixelForFormat() const {
+    const PixelFormatInfo* info = findPixelFormatInfo(pixelFormat_);
+    return info ? info->bpp : 0;
+}
+
+Size Texture2D::getContentSize() const {
+    return getContentSizeInPixels() / Director::getInstance()->getContentScaleFactor();
+}
+
+std::string Texture2D::getDescription() const {
+    const double extent = name_ == 0 ? 0 : 1;
+    return StringUtils::format("<Texture2D | Name = %u | Dimensions = %d x %d | Coordinates = (%.2f, %.2f)>", name_,
+                               pixelsWide_, pixelsHigh_, extent, extent);
+}
+
+void Texture2D::setGLProgram(GLProgram* program) {
+    shaderProgram_ = program;
+}
+
+void Texture2D::addSpriteFrameCapInset(const SpriteFrame* frame, const Rect& capInsets) {
+    if (!ninePatchInfo_)
+        ninePatchInfo_ = std::make_unique<NinePatchInfo>();
+    (frame ? ninePatchInfo_->capInsetMap[frame] : ninePatchInfo_->capInsetSize) = capInsets;
+}
+
+Rect Texture2D::getSpriteFrameCapInset(const SpriteFrame* frame) const {
+    if (!ninePatchInfo_)
+        return {};
+    const auto found = ninePatchInfo_->capInsetMap.find(frame);
+    return found == ninePatchInfo_->capInsetMap.end() ? ninePatchInfo_->capInsetSize : found->second;
+}
+
+bool Texture2D::initWithConverted(std::span<const std::uint8_t> data, PixelFormat source, PixelFormat wanted,
+                                  int pixelsWide, int pixelsHigh) {
+    if (const auto converted = convertDataToFormat(data, source, wanted))
+        return initWithData(*converted, wanted, pixelsWide, pixelsHigh);
+    return initWithData(data, source, pixelsWide, pixelsHigh);
+}
+
+void Texture2D::setFiltering(bool linear) {
+    antialiasEnabled_ = linear;
+    if (name_ == 0)
+        return;
+    GL::bindTexture2D(name_);
+    applyFilters(linear, hasMipmaps_);
+}
+
+} // namespace rill

@@ -1,0 +1,77 @@
+#include "engine/renderer/TriangleBatcher.h"
+
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/TrianglesCommand.h"
+
+namespace rill {
+
+namespace {
+
+constexpr std::size_t kInitialBatches = 500;
+
+// The matrix is taken by value so that the compiler knows the writes leave it alone.
+void transformVertices(std::span<const V3F_C4B_T2F> source, const Mat4 modelView, V3F_C4B_T2F* target) {
+    const float* m = modelView.m;
+    for (const V3F_C4B_T2F& vertex : source) {
+        const auto [x, y, z] = vertex.vertices;
+        *target++ = {{m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                      m[2] * x + m[6] * y + m[10] * z + m[14]},
+                     vertex.colors,
+                     vertex.texCoords};
+    }
+}
+
+void rebaseIndices(std::span<const std::uint16_t> source, std::size_t firstVertex, std::uint16_t* target) {
+    for (const std::uint16_t index : source)
+        *target++ = static_cast<std::uint16_t>(firstVertex + index);
+}
+
+} // namespace
+
+TriangleBatcher::TriangleBatcher(Renderer& renderer)
+    : renderer_(renderer), verts_(kMaxVerticesPerDraw), indices_(std::size_t{kMaxQuadsPerDraw} * kIndicesPerQuad) {
+    batches_.reserve(kInitialBatches);
+}
+
+void TriangleBatcher::add(const TrianglesCommand& command) {
+    const auto vertexCount = static_cast<std::size_t>(command.getVertexCount());
+    const auto indexCount = static_cast<std::size_t>(command.getIndexCount());
+    if (indexCount == 0)
+        return;
+    if (filledVertex_ + vertexCount > verts_.size() || filledIndex_ + indexCount > indices_.size()) {
+        flush();
+        // A command never has more vertices than fit, but a dense mesh can have more indices.
+        if (indexCount > indices_.size())
+            indices_.resize(indexCount);
+    }
+
+    const std::uint32_t material =
+        command.isSkipBatching() ? TrianglesCommand::kUnbatchedMaterial : command.getMaterialID();
+    if (material != openMaterial_ || material == TrianglesCommand::kUnbatchedMaterial) {
+        batches_.push_back({&command, filledIndex_, 0});
+        openMaterial_ = material;
+    }
+    batches_.back().indexCount += indexCount;
+
+    transformVertices({command.getVertices(), vertexCount}, command.getModelView(), verts_.data() + filledVertex_);
+    rebaseIndices({command.getIndices(), indexCount}, filledVertex_, indices_.data() + filledIndex_);
+    filledVertex_ += vertexCount;
+    filledIndex_ += indexCount;
+}
+
+void TriangleBatcher::flush() {
+    if (batches_.empty())
+        return;
+    buffer_.setVertices(std::as_bytes(std::span(verts_).first(filledVertex_)));
+    buffer_.setIndices(std::span(indices_).first(filledIndex_));
+    for (const Batch& batch : batches_) {
+        batch.material->useMaterial();
+        buffer_.drawTriangles(batch.firstIndex, batch.indexCount);
+        renderer_.countDrawCall(batch.indexCount);
+    }
+    batches_.clear();
+    filledVertex_ = filledIndex_ = 0;
+    openMaterial_ = TrianglesCommand::kUnbatchedMaterial;
+}
+
+} // namespace rill
