@@ -161,7 +161,7 @@ bool Texture2D::initWithString(std::string_view text, const FontDefinition& defi
     const TextBitmap bitmap = Device::getTextureDataForText(text, inPixels(definition));
     if (!initWithConverted(bitmap.pixels, PixelFormat::RGBA8888, defaultAlphaPixelFormat, bitmap.width, bitmap.height))
         return false;
-    hasPremultipliedAlpha_ = bitmap.premultiplied;
+    hasPremultipliedAlpha_ = true;
     return true;
 }
 

@@ -153,7 +153,7 @@ Texture2D* TextureCache::findExact(const std::string& key) const {
 Texture2D* TextureCache::addFileImage(const Image* image, const std::string& fullPath, std::string_view name) {
     Texture2D* texture = addImage(image, fullPath);
     if (texture && image && NinePatchImageParser::isNinePatchImage(name)) {
-        const NinePatchImageParser parser(*image, Rect({}, texture->getContentSizeInPixels()), false);
+        const NinePatchImageParser parser(image, Rect({}, texture->getContentSizeInPixels()), false);
         texture->addSpriteFrameCapInset(nullptr, parser.parseCapInset());
     }
     return texture;
