@@ -32,15 +32,22 @@ def draw(paths, matches, frames, cell, output):
     if not tiles:
         raise ContentError("Nothing to draw")
 
-    drawn, x, y, bottom = [], GAP, GAP, 0
-    for name, width, height, stills in tiles:
-        arts, scale = stills(), min(1, cell / max(width, height))
+    def scale_of(tile):
+        return min(1, cell / max(tile[1:3]))
+
+    mats, drawn, x, y, bottom = [], [], GAP, GAP, 0
+    for tile in sorted(tiles, key=lambda tile: round(tile[2] * scale_of(tile) / 50)):
+        name, width, height, stills = tile
+        arts, scale = stills(), scale_of(tile)
         step = width * scale + 2
         room = max(step * len(arts), text_width(name, CAPTION_SIZE))
         if x > GAP and x + room > WIDTH:
             x, y = GAP, bottom
         drawn.append(text(name, x, y + CAPTION_SIZE, CAPTION_SIZE, INK, anchor="start"))
-        drawn += [(backdrop(width, height, MAT) + art).at(round(x + i * step), y + CAPTION, scale) for i, art in enumerate(arts)]
+        for i, art in enumerate(arts):
+            place = round(x + i * step), y + CAPTION, scale
+            mats.append(backdrop(width, height, MAT).at(*place))
+            drawn.append(art.at(*place))
         x, bottom = x + room + GAP, max(bottom, round(y + CAPTION + height * scale + GAP))
-    write_whole(output, render_svg(group(backdrop(WIDTH, bottom, PAPER), drawn).document(WIDTH, bottom)))
+    write_whole(output, render_svg(group(backdrop(WIDTH, bottom, PAPER), mats, drawn).document(WIDTH, bottom)))
     print(output.resolve())
