@@ -70,6 +70,10 @@ public:
     virtual void setPositionZ(float z);
     void setPosition3D(const Vec3& position);
     const Vec2& getPosition() const { return position_; }
+    void getPosition(float* x, float* y) const {
+        *x = position_.x;
+        *y = position_.y;
+    }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     float getPositionZ() const { return positionZ_; }
@@ -330,6 +334,23 @@ public:
     ActionManager* getActionManager() const { return actionManager_; }
     void setEventDispatcher(EventDispatcher* dispatcher);
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+
+    // Second names for functions above.
+
+    void setZOrder(int order) { setLocalZOrder(order); }
+    int getZOrder() const { return getLocalZOrder(); }
+    void setVertexZ(float z) { setPositionZ(z); }
+    float getVertexZ() const { return getPositionZ(); }
+    void setRotationX(float degrees) { setRotationSkewX(degrees); }
+    void setRotationY(float degrees) { setRotationSkewY(degrees); }
+    float getRotationX() const { return getRotationSkewX(); }
+    float getRotationY() const { return getRotationSkewY(); }
+    void ignoreAnchorPointForPosition(bool ignore) { setIgnoreAnchorPointForPosition(ignore); }
+    Rect boundingBox() const { return getBoundingBox(); }
+    AffineTransform nodeToParentTransform() const { return getNodeToParentAffineTransform(); }
+    AffineTransform parentToNodeTransform() const { return getParentToNodeAffineTransform(); }
+    AffineTransform nodeToWorldTransform() const { return getNodeToWorldAffineTransform(); }
+    AffineTransform worldToNodeTransform() const { return getWorldToNodeAffineTransform(); }
 
 protected:
     /// Keeps a node's model-view transform on top of the director's stack for as long as it lives.

@@ -67,6 +67,10 @@ public:
     /// The frame last set, or else a new one that describes what the sprite shows.
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
+    /// Second names for `setSpriteFrame` and `getSpriteFrame`.
+    void setDisplayFrame(SpriteFrame* frame) { setSpriteFrame(frame); }
+    SpriteFrame* getDisplayFrame() const { return getSpriteFrame(); }
+    SpriteFrame* displayFrame() const { return getSpriteFrame(); }
 
     /// Mirrors the picture within the content size; the children stay as they are.
     void setFlippedX(bool flipped);
