@@ -36,7 +36,9 @@ std::string withoutComments(std::string_view source) {
 
 void checkCode(Inspection& inspection) {
     const Request requests[] = {
-        {std::regex(R"re("(\w[\w-]*/[\w/-]+\.(?:png|jpg|flb|plist|fnt|ttf|otf|fsh|vsh|html|json|ckb|ogg))")re"),
+        // The settings file lies in the user's folders.
+        {std::regex(
+             R"re("((?!bramfin/settings)\w[\w-]*/[\w/-]+\.(?:png|jpg|flb|plist|fnt|ttf|otf|fsh|vsh|html|json|ckb|ogg))")re"),
          &Inspection::requireResource},
         {std::regex(R"re(\bloadMasterData\((?:\w+, )?"(\w+\.json)")re"), requireMasterFile},
         {std::regex(R"re(\b(?:text|getText)\(\s*"(\w+)"\s*[,)])re"), &Inspection::requireText},

@@ -33,7 +33,7 @@ std::set<char32_t> charactersOf(std::string_view fontPath) {
 
 /// What the game fills into a text: each argument's number with its conversion, and the names of the tags.
 std::set<std::string> placeholdersOf(const std::string& text) {
-    static const std::regex kPlaceholder(R"(%%|%(?:(\d)\$)?[-+0-9.]*l*([dusfx])|\[[A-Za-z_]+\])");
+    static const std::regex kPlaceholder(R"(%%|%(?:(\d)\$)?[-+0-9.]*l*([dusfx])|\[\[\w+\]\])");
     std::set<std::string> found;
     int next = 0;
     for (std::sregex_iterator match(text.begin(), text.end(), kPlaceholder), end; match != end; ++match) {

@@ -15,6 +15,7 @@ FONTS = [
     ("fonts/rounded-x-mplus-1c-heavy.ttf", M_PLUS, None),
     ("fonts/SourceHanSansSC-Heavy.otf", NOTO_CJK, 2),
     ("fonts/CustomGothicTC-Heavy.ttf", NOTO_CJK, 3),
+    ("fonts/fallback.otf", NOTO_CJK, 1),  # For Hangul and the signs that M PLUS lacks, such as the gender marks.
 ]
 
 
