@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/events/ScopedListener.h"
+#include "game/data/items/ConsumableItem.h"
+#include "game/data/master/Catalogue.h"
+
+#include <vector>
+
+namespace bramfin {
+
+/// The items, and the VP-up mode: a while during which every gain of power is bigger.
+class ConsumableItemManager {
+public:
+    static ConsumableItemManager* getInstance();
+
+    /// Reads the master file again, and takes up the watch on a mode that the save has running. Earlier pointers die.
+    void reloadData();
+
+    std::vector<ConsumableItem*> getItems() const { return items_.all(); }
+    std::vector<ConsumableItem*> getOwnedItems() const { return items_.owned(); }
+    std::vector<ConsumableItem*> getSortedItems() const { return inShopOrder(items_.all()); }
+    ConsumableItem* getItem(int typeId) const { return items_.findType(typeId); }
+    ConsumableItem* getTrainingPointItem() const { return getItem(ConsumableItem::kTrainingPoint); }
+    ConsumableItem* getLeaguePointItem() const { return getItem(ConsumableItem::kLeaguePoint); }
+
+    bool isVpUpMode() const;
+    double getVpUpMultiplier() const;
+
+    /// Negative from the end of the mode until the tick that notices it.
+    int getVpUpModeRemainingSeconds() const;
+
+    /// A start while the mode runs replaces its end.
+    bool startVpUpModeFor(int seconds);
+    bool startVpUpMode();
+    bool startVpUpModeOneMinute() { return startVpUpModeFor(60); }
+
+private:
+    ConsumableItemManager() { reloadData(); }
+
+    void addVpUpSecListener();
+    void checkVpUpModeEnd();
+    void finishVpUpMode();
+
+    Catalogue<ConsumableItem> items_;
+    rill::ScopedListener tick_;
+};
+
+} // namespace bramfin

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/data/league/Competition.h"
+#include "game/data/master/Catalogue.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bramfin {
+
+/// How a support creature's cheer went.
+enum class SupportResult { Failed = 0, Normal = 1, Success = 2 };
+
+/// The creature that cheers at a match, or 0 for none.
+struct MatchSupport {
+    int supporterId = 0;
+    SupportResult result = SupportResult::Failed;
+};
+
+/// What a won match pays, before bonuses. An id of 0 is none.
+struct MatchReward {
+    int coins = 0;
+    int diamonds = 0;
+    int supportZelkieId = 0;
+    int decorationId = 0;
+    int candy = 0;
+    std::uint64_t breederExp = 0;
+};
+
+/// The matches, the fish's place among them, and what entering, winning and losing one change.
+/// game/data/career/MatchRules.h puts these steps together for the screens.
+class CompetitionManager {
+public:
+    /// In place of a match's id.
+    static constexpr int kCurrentMatch = -1;
+
+    static CompetitionManager* getInstance();
+
+    /// Reads the master files again. Earlier pointers die.
+    void reloadData();
+
+    /// The extra leagues' matches are listed once the player has reached them.
+    std::vector<Competition*> getCompetitions() const;
+    std::vector<Competition*> getLeagueCompetitions() const;
+
+    /// These give null when there is no such match.
+    Competition* getCompetition(int id) const;
+    Competition* getCurrentCompetition() const;
+    Competition* findBossCompetition(int leagueId) const;
+
+    /// Draws the support, spends the point and records the match for resuming. Nothing without a point or a match,
+    /// or when the save fails.
+    std::optional<MatchSupport> startCompetition();
+
+    /// The same with no support, for a match that is not watched.
+    bool skipCompetition() { return enterCompetition({}); }
+
+    bool advanceCompetition();
+
+    /// Sends a new generation back to the first match of the current league.
+    bool resetToFirstCompetition();
+
+    /// What a win pays. This writes nothing, so a resumed screen may ask again.
+    MatchReward getMatchReward(int matchId, bool isFirstWin) const;
+
+    /// Pays that, counts the win and gives the point back.
+    bool applyMatchResult(int matchId, bool isFirstWin);
+
+    /// Counts a loss of the current match, and gives the coins that it added.
+    int applyLoseReward();
+
+    SupportResult rollSupportResult() const;
+    int getSupportPowerPercent(SupportResult result) const;
+
+    /// Heights are in centimetres.
+    int getPlayerJumpHeight(SupportResult result) const;
+    int getCurrentOpponentJumpHeight() const;
+
+    /// The current opponent's power, which is hidden until the match has been entered once.
+    std::string getOpponentPowerText() const;
+
+    /// Empty, or 0, for an unknown opponent.
+    std::string getOpponentName(bool withGenderMark, int matchId = kCurrentMatch) const;
+    int getOpponentGender(int nameId) const;
+
+private:
+    CompetitionManager() { reloadData(); }
+
+    bool enterCompetition(MatchSupport support);
+    const MasterRecord* findOpponent(int nameId) const;
+
+    Catalogue<Competition> matches_;
+    Catalogue<MasterRecord> opponents_;
+};
+
+} // namespace bramfin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/data/league/League.h"
+#include "game/data/master/Catalogue.h"
+
+#include <vector>
+
+namespace bramfin {
+
+/// The ladder of leagues, and the player's place on it.
+class LeagueManager {
+public:
+    static LeagueManager* getInstance();
+
+    /// Reads the master files again. Earlier pointers die.
+    void reload();
+
+    std::vector<League*> getLeagues() const;
+
+    /// Empty until the player has reached them.
+    std::vector<League*> getExtraLeagues() const;
+
+    /// These give null for an id that no league has.
+    League* getLeague(int id) const;
+    League* getCurrentLeague() const { return getLeague(getCurrentLeagueId()); }
+    static int getCurrentLeagueId();
+
+    /// Moves on after a league is won: up the normal leagues, then through the extra ones, the last of which is
+    /// played again and again. A normal league added since comes before the next extra one.
+    bool advanceLeague();
+
+    /// Puts the fish at the first match of the current league.
+    static bool resetCompetition();
+
+private:
+    LeagueManager() { reload(); }
+
+    bool enterNextLeague() const;
+
+    Catalogue<League> leagues_;
+};
+
+} // namespace bramfin

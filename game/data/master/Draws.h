@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace bramfin {
+
+/// Draws an index by weight; there must be at least one. The number drawn runs from 0 to the sum, both included, so
+/// the first entry has one chance more than its weight.
+std::size_t drawWeighted(const std::vector<int>& weights);
+
+/// Draws an index below `count`, which is not 0, as the remainder of a number from 0 to `limit`.
+std::size_t drawRemainder(std::size_t count, int limit = 100);
+
+/// True `chances` times in `outOf`.
+bool drawChance(int chances, int outOf = 100);
+
+} // namespace bramfin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/data/master/Catalogue.h"
+#include "game/data/training/Training.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace bramfin {
+
+/// The kinds of training, the choice of today's, and what a session is worth.
+class TrainingManager {
+public:
+    /// How well a session went.
+    enum class ResultType { Normal = 0, Success = 1, SuperSuccess = 2 };
+
+    struct TrainingReward {
+        ResultType grade = ResultType::Normal;
+        /// Before the fish's bonuses.
+        std::uint64_t power = 0;
+    };
+
+    static TrainingManager* getInstance();
+
+    /// Reads the master files again. Earlier pointers die.
+    void reloadData();
+
+    std::vector<Training*> getTrainings() const { return trainings_.all(); }
+    std::vector<Training*> getOwnedTrainings() const { return trainings_.owned(); }
+    std::vector<Training*> getSortedTrainings() const { return inShopOrder(trainings_.all()); }
+    Training* getTraining(int id) const { return trainings_.findType(id); }
+
+    const std::vector<LevelRow>& getPriceRows() const { return tables_.prices; }
+    const std::vector<LevelRow>& getMinPowerRows() const { return tables_.powers; }
+    const std::vector<int>& getBonusLevels() const { return tables_.bonusLevels; }
+
+    /// Queues a newly owned training for the next session.
+    void addOwned(const Training& training) { newTrainingIds_.push_back(training.getTypeId()); }
+
+    /// The newest training that was not done yet, else any owned one; null when none is owned.
+    Training* pickTraining();
+
+    /// Picks a training, spends the point and records the session for resuming. Gives the training's id, or 0 when
+    /// there is no point, no training, or the save fails.
+    int startTodaysTraining();
+
+    ResultType rollTrainingGrade() const;
+    TrainingReward computeReward(int trainingId, ResultType grade) const;
+
+private:
+    TrainingManager() { reloadData(); }
+
+    LevelTables tables_;
+    Catalogue<Training> trainings_;
+    std::vector<int> newTrainingIds_;
+};
+
+} // namespace bramfin
