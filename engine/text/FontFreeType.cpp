@@ -1,0 +1,264 @@
+#include "engine/text/FontFreeType.h"
+
+#include "engine/core/Utf.h"
+#include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/text/DistanceField.h"
+#include "engine/text/FontAtlas.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+namespace rill {
+namespace {
+
+/// FreeType counts in 64ths of a pixel.
+constexpr int kFractionBits = 6;
+constexpr int kUnitsPerPixel = 1 << kFractionBits;
+/// At this resolution a point is a pixel.
+constexpr int kDotsPerInch = 72;
+
+template <auto close>
+struct Closer {
+    void operator()(auto* handle) const { close(handle); }
+};
+
+template <class T, auto close>
+using Handle = std::unique_ptr<T, Closer<close>>;
+
+int wholePixels(FT_Pos units) {
+    return static_cast<int>(units >> kFractionBits);
+}
+
+std::shared_ptr<FT_LibraryRec_> sharedLibrary;
+std::unordered_map<std::string, std::weak_ptr<const Data>> fontFiles;
+
+std::shared_ptr<FT_LibraryRec_> openLibrary() {
+    if (FT_Library library = nullptr; !sharedLibrary && FT_Init_FreeType(&library) == 0)
+        sharedLibrary.reset(library, FT_Done_FreeType);
+    return sharedLibrary;
+}
+
+std::shared_ptr<const Data> readFontFile(const std::string& path) {
+    std::shared_ptr<const Data> file = fontFiles[path].lock();
+    if (!file)
+        fontFiles[path] = file = std::make_shared<const Data>(FileUtils::getInstance()->getDataFromFile(path));
+    return file;
+}
+
+bool selectCharmap(FT_Face face) {
+    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0)
+        return true;
+    for (FT_CharMap charmap : std::span(face->charmaps, face->num_charmaps)) {
+        if (charmap->encoding != FT_ENCODING_NONE)
+            return FT_Set_Charmap(face, charmap) == 0;
+    }
+    return false;
+}
+
+class Gb2312Converter {
+public:
+    Gb2312Converter() {
+        if (iconv_t opened = iconv_open("gb2312", "utf-16le"); reinterpret_cast<std::intptr_t>(opened) != -1)
+            converter_.reset(opened);
+    }
+
+    /// The character's two bytes as one number; 0 where it has none.
+    FT_ULong convertUtf16ToGb2312(char16_t character) {
+        if (character <= 0xFF)
+            return character;
+        std::array from{static_cast<char>(character), static_cast<char>(character >> 8)};
+        std::array<char, 2> to{};
+        char* in = from.data();
+        char* out = to.data();
+        std::size_t inLeft = from.size();
+        std::size_t outLeft = to.size();
+        if (converter_)
+            iconv(converter_.get(), &in, &inLeft, &out, &outLeft);
+        return static_cast<unsigned char>(to[0]) << 8 | static_cast<unsigned char>(to[1]);
+    }
+
+private:
+    Handle<void, iconv_close> converter_;
+};
+
+std::u16string presetCharacters(const TTFConfig& config) {
+    std::u16string characters;
+    const auto addRange = [&](char16_t first, char16_t last) {
+        for (char16_t c = first; c <= last; ++c)
+            characters += c;
+    };
+    if (config.glyphs == GlyphCollection::Custom)
+        StringUtils::UTF8ToUTF16(config.customGlyphs, characters);
+    else if (config.glyphs != GlyphCollection::Dynamic)
+        addRange(u' ', u'~');
+    if (config.glyphs == GlyphCollection::AsciiAndLatin1)
+        addRange(u'¡', u'þ');
+    return characters;
+}
+
+GlyphBitmap copyOf(const FT_Bitmap& source, int left, int top) {
+    GlyphBitmap glyph{.left = left, .top = top};
+    if (source.pixel_mode != FT_PIXEL_MODE_GRAY || !source.buffer)
+        return glyph;
+    glyph.width = static_cast<int>(source.width);
+    glyph.height = static_cast<int>(source.rows);
+    for (int y = 0; y < glyph.height; ++y) {
+        const unsigned char* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
+        glyph.pixels.insert(glyph.pixels.end(), row, row + glyph.width);
+    }
+    return glyph;
+}
+
+/// Both pictures in one that is large enough for them, a channel for each.
+GlyphBitmap interleave(const GlyphBitmap& outline, const GlyphBitmap& body) {
+    GlyphBitmap both{.left = std::min(outline.left, body.left), .top = std::max(outline.top, body.top), .channels = 2};
+    both.width = std::max(outline.left + outline.width, body.left + body.width) - both.left;
+    both.height = both.top - std::min(outline.top - outline.height, body.top - body.height);
+    both.xAdvance = body.xAdvance;
+    both.pixels.resize(both.offsetOf(0, both.height));
+    const auto paste = [&](const GlyphBitmap& layer, int channel) {
+        for (int y = 0; y < layer.height; ++y)
+            for (int x = 0; x < layer.width; ++x)
+                both.pixels[both.offsetOf(layer.left - both.left + x, both.top - layer.top + y) + channel] =
+                    layer.pixels[layer.offsetOf(x, y)];
+    };
+    paste(outline, 0);
+    paste(body, 1);
+    return both;
+}
+
+GlyphBitmap asDistanceMap(GlyphBitmap glyph) {
+    glyph.pixels = makeDistanceMap(glyph.pixels, glyph.width, glyph.height);
+    glyph.left -= kDistanceMapSpread;
+    glyph.top += kDistanceMapSpread;
+    glyph.width += 2 * kDistanceMapSpread;
+    glyph.height += 2 * kDistanceMapSpread;
+    return glyph;
+}
+
+} // namespace
+
+/// In the order in which they need each other.
+struct FontFreeType::Face {
+    std::shared_ptr<FT_LibraryRec_> library;
+    std::shared_ptr<const Data> file;
+    Handle<FT_FaceRec, FT_Done_Face> face;
+    Handle<FT_StrokerRec_, FT_Stroker_Done> stroker;
+    std::optional<Gb2312Converter> gb2312;
+};
+
+RefPtr<FontFreeType> FontFreeType::create(const TTFConfig& config) {
+    const auto font = makeRef<FontFreeType>(config);
+    return font->createFontObject() ? font : nullptr;
+}
+
+void FontFreeType::shutdownFreeType() {
+    sharedLibrary.reset();
+    fontFiles.clear();
+}
+
+FontFreeType::FontFreeType(TTFConfig config) : config_(std::move(config)) {}
+
+FontFreeType::~FontFreeType() = default;
+
+bool FontFreeType::createFontObject() {
+    face_ = std::make_unique<Face>(Face{openLibrary(), readFontFile(config_.fontFilePath)});
+    FT_Library library = face_->library.get();
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, face_->file->getBytes(), static_cast<FT_Long>(face_->file->getSize()), 0, &face))
+        return false;
+    face_->face.reset(face);
+
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    const auto size = saturate<int>(config_.fontSize * kUnitsPerPixel * scale);
+    if (!selectCharmap(face) || FT_Set_Char_Size(face, size, size, kDotsPerInch, kDotsPerInch))
+        return false;
+    if (face->charmap->encoding == FT_ENCODING_PRC)
+        face_->gb2312.emplace();
+
+    if (config_.outlineSize > 0) {
+        outlineSize_ = config_.outlineSize * scale;
+        FT_Stroker stroker = nullptr;
+        if (FT_Stroker_New(library, &stroker))
+            return false;
+        face_->stroker.reset(stroker);
+        FT_Stroker_Set(stroker, static_cast<FT_Fixed>(outlineSize_ * kUnitsPerPixel), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+    }
+    return true;
+}
+
+std::shared_ptr<FontAtlas> FontFreeType::createFontAtlas() {
+    std::shared_ptr<FontAtlas> atlas = atlas_.lock();
+    if (!atlas) {
+        atlas_ = atlas = std::make_shared<FontAtlas>(*this);
+        atlas->prepareLetterDefinitions(presetCharacters(config_));
+    }
+    return atlas;
+}
+
+int FontFreeType::getHorizontalKerningForChars(char16_t first, char16_t second) const {
+    FT_Face face = face_->face.get();
+    if (!FT_HAS_KERNING(face))
+        return 0;
+    const FT_UInt left = FT_Get_Char_Index(face, first);
+    const FT_UInt right = FT_Get_Char_Index(face, second);
+    FT_Vector kerning{};
+    return left && right && FT_Get_Kerning(face, left, right, FT_KERNING_DEFAULT, &kerning) == 0
+               ? wholePixels(kerning.x)
+               : 0;
+}
+
+int FontFreeType::getFontMaxHeight() const {
+    return wholePixels(face_->face->size->metrics.height);
+}
+
+int FontFreeType::getFontAscender() const {
+    return wholePixels(face_->face->size->metrics.ascender);
+}
+
+bool FontFreeType::hasKnownEncoding() const {
+    return face_->gb2312 || face_->face->charmap->encoding == FT_ENCODING_UNICODE;
+}
+
+GlyphBitmap FontFreeType::getGlyphBitmap(char16_t character) {
+    FT_Face face = face_->face.get();
+    const FT_UInt index =
+        FT_Get_Char_Index(face, face_->gb2312 ? face_->gb2312->convertUtf16ToGb2312(character) : character);
+    const FT_Int32 hinting = config_.usesDistanceField() ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_AUTOHINT | FT_LOAD_NO_BITMAP | hinting))
+        return {};
+
+    GlyphBitmap glyph = copyOf(face->glyph->bitmap, face->glyph->bitmap_left, face->glyph->bitmap_top);
+    glyph.xAdvance = wholePixels(face->glyph->metrics.horiAdvance);
+    if (glyph.empty())
+        return glyph;
+    if (face_->stroker)
+        return getGlyphBitmapWithOutline(index, glyph);
+    return config_.usesDistanceField() ? asDistanceMap(std::move(glyph)) : glyph;
+}
+
+GlyphBitmap FontFreeType::getGlyphBitmapWithOutline(unsigned glyphIndex, const GlyphBitmap& body) {
+    FT_Face face = face_->face.get();
+    FT_Glyph shape = nullptr;
+    // Hinted as the body is, or the outline would be thicker on one side.
+    if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_AUTOHINT | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &shape))
+        return {};
+    const bool failed = FT_Glyph_StrokeBorder(&shape, face_->stroker.get(), /*inside=*/false, /*destroy=*/true) ||
+                        FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true);
+    const Handle<FT_GlyphRec, FT_Done_Glyph> owner(shape);
+    if (failed)
+        return {};
+    const auto* outline = reinterpret_cast<FT_BitmapGlyph>(shape);
+    return interleave(copyOf(outline->bitmap, outline->left, outline->top), body);
+}
+
+} // namespace rill

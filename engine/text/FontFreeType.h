@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/RefPtr.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphBitmap.h"
+#include "engine/text/TTFConfig.h"
+
+namespace rill {
+
+/// A TrueType or OpenType font at one size. It renders each glyph as coverage, as coverage beside that of a round
+/// outline, or as a distance map. All fonts of one file share its bytes.
+class FontFreeType final : public Font {
+public:
+    /// Null where the file is missing or no font, or has no character map or not this size.
+    static RefPtr<FontFreeType> create(const TTFConfig& config);
+
+    /// Forgets the library and the files read. A living font keeps what it needs.
+    static void shutdownFreeType();
+
+    explicit FontFreeType(TTFConfig config);
+    ~FontFreeType() override;
+
+    /// Gives the same atlas for as long as that lives.
+    std::shared_ptr<FontAtlas> createFontAtlas() override;
+    int getHorizontalKerningForChars(char16_t first, char16_t second) const override;
+    int getFontMaxHeight() const override;
+
+    /// In pixels.
+    int getFontAscender() const;
+    float getOutlineSize() const { return outlineSize_; }
+
+    /// Whether characters can be looked up at all, which takes a Unicode or GB2312 character map.
+    bool hasKnownEncoding() const;
+
+    /// Empty, and without advance, for a character that the font lacks.
+    GlyphBitmap getGlyphBitmap(char16_t character);
+
+private:
+    struct Face;
+
+    bool createFontObject();
+    GlyphBitmap getGlyphBitmapWithOutline(unsigned glyphIndex, const GlyphBitmap& body);
+
+    TTFConfig config_;
+    float outlineSize_ = 0;
+    std::unique_ptr<Face> face_;
+    std::weak_ptr<FontAtlas> atlas_;
+};
+
+} // namespace rill

@@ -1,0 +1,169 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/core/Utf.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace rill {
+namespace {
+
+bool breaksWords(char16_t character) {
+    return StringUtils::isUnicodeSpace(character) || StringUtils::isCJKUnicode(character);
+}
+
+std::size_t endOfWord(std::u16string_view text, std::size_t start) {
+    if (breaksWords(text[start]))
+        return start + 1;
+    return std::find_if(text.begin() + start, text.end(), breaksWords) - text.begin();
+}
+
+bool isControl(char16_t character) {
+    return character == u'\n' || character == u'\r' || character == u'\b';
+}
+
+/// The share of the spare room that lies before the text.
+template <class Alignment>
+float leadingShare(Alignment alignment) {
+    return alignment == Alignment::Center ? 0.5f : alignment == Alignment{} ? 0.0f : 1.0f;
+}
+
+} // namespace
+
+void TextLayout::clear() {
+    letters_.clear();
+    lines_.clear();
+    contentSize_ = {};
+    textHeight_ = 0;
+}
+
+void TextLayout::layOut(std::u16string_view text, const FontAtlas& atlas, const TextFormat& format, float trialScale) {
+    clear();
+    if (text.empty())
+        return;
+    format_ = format;
+    format_.lineHeight *= trialScale;
+    for (const char16_t character : text) {
+        const FontLetterDefinition* glyph =
+            isControl(character) ? nullptr : atlas.getLetterDefinitionForChar(character);
+        letters_.push_back({glyph ? scaleFontLetterDefinition(*glyph, trialScale) : FontLetterDefinition()});
+    }
+    multilineTextWrap(text, atlas.getFont().getHorizontalKerningForTextUTF16(text));
+    measure();
+    computeAlignmentOffset();
+}
+
+void TextLayout::multilineTextWrap(std::u16string_view text, std::span<const int> kernings) {
+    const bool byWord = format_.maxLineWidth > 0 && !format_.lineBreakWithoutSpaces;
+    const float lineStep = format_.lineHeight * format_.letterScale + format_.lineSpacing * format_.contentScale;
+    Pen pen;
+    const auto endLine = [&] {
+        lines_.push_back({pen.right});
+        pen = {.y = pen.y - lineStep};
+    };
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = byWord ? endOfWord(text, start) : start + 1;
+        if (text[start] == u'\n') {
+            endLine();
+            ++start;
+        } else if (const std::optional<Pen> moved = placeToken(text, start, end, kernings, pen)) {
+            pen = *moved;
+            start = end;
+        } else {
+            endLine();
+        }
+    }
+    endLine();
+}
+
+/// Gives the pen after the token, or nothing where the token belongs on the next line. One that starts a line always
+/// stays, however long it is, and spaces may hang past the end.
+std::optional<TextLayout::Pen> TextLayout::placeToken(std::u16string_view text, std::size_t start, std::size_t end,
+                                                      std::span<const int> kernings, Pen pen) {
+    const bool mayWrap = format_.wrap && format_.maxLineWidth > 0 && pen.x > 0;
+    const float scale = format_.letterScale;
+    for (std::size_t i = start; i < end; ++i) {
+        Letter& letter = letters_[i];
+        pen.overstrike |= text[i] == u'\b';
+        if (!letter.glyph.validDefinition)
+            continue;
+        letter.line = static_cast<int>(lines_.size());
+        letter.position =
+            Vec2(pen.x + letter.glyph.offsetX * scale, pen.y - letter.glyph.offsetY * scale) / format_.contentScale;
+        if (std::exchange(pen.overstrike, false))
+            continue;
+        pen.right = letter.position.x + sizeOf(letter).width;
+        if (mayWrap && pen.right > format_.maxLineWidth && !StringUtils::isUnicodeSpace(text[i]))
+            return std::nullopt;
+        const int kerning = i + 1 < text.size() ? kernings[i + 1] : 0;
+        pen.x += kerning + letter.glyph.xAdvance * scale + format_.additionalKerning;
+    }
+    return pen;
+}
+
+void TextLayout::measure() {
+    float longestLine = 0;
+    for (const Line& line : lines_)
+        longestLine = std::max(longestLine, line.width);
+    const auto lineCount = static_cast<float>(lines_.size());
+    textHeight_ = lineCount * format_.lineHeight * format_.letterScale / format_.contentScale +
+                  (lineCount - 1) * format_.lineSpacing;
+    const Size box = format_.dimensions;
+    contentSize_ = {box.width > 0 ? box.width : longestLine, box.height > 0 ? box.height : textHeight_};
+
+    // Glyphs that reach beyond their lines are given as much room beyond the box.
+    float highest = 0;
+    float lowest = -textHeight_;
+    for (const Letter& letter : letters_) {
+        highest = std::max(highest, letter.position.y);
+        lowest = std::min(lowest, letter.position.y - sizeOf(letter).height);
+    }
+    clipTop_ = contentSize_.height + highest;
+    clipBottom_ = textHeight_ + lowest;
+}
+
+void TextLayout::computeAlignmentOffset() {
+    for (Line& line : lines_)
+        line.offsetX = (contentSize_.width - line.width) * leadingShare(format_.hAlignment);
+    letterOffsetY_ = contentSize_.height - (contentSize_.height - textHeight_) * leadingShare(format_.vAlignment);
+}
+
+Size TextLayout::sizeOf(const Letter& letter) const {
+    return Size(letter.glyph.width, letter.glyph.height) * format_.letterScale;
+}
+
+Rect TextLayout::getLetterRect(const Letter& letter) const {
+    const Size size = sizeOf(letter);
+    return {letter.position + Vec2(lines_[letter.line].offsetX, letterOffsetY_ - size.height), size};
+}
+
+Rect TextLayout::getVisibleRect(const Letter& letter) const {
+    Rect rect = getLetterRect(letter);
+    if (format_.dimensions.height > 0) {
+        const float top = std::min(rect.getMaxY(), clipTop_);
+        rect.origin.y = std::max(rect.getMinY(), clipBottom_);
+        rect.size.height = std::max(top - rect.origin.y, 0.0f);
+    }
+    return rect;
+}
+
+bool TextLayout::canOverflow(const Letter& letter) const {
+    return letter.glyph.validDefinition && format_.dimensions.width > 0 &&
+           (!format_.wrap || lines_[letter.line].width > contentSize_.width);
+}
+
+bool TextLayout::isClamped(const Letter& letter) const {
+    const float centre = getLetterRect(letter).center().x;
+    return canOverflow(letter) && (centre < 0 || centre > contentSize_.width);
+}
+
+bool TextLayout::isHorizontalClamp() const {
+    return std::any_of(letters_.begin(), letters_.end(), [this](const Letter& letter) {
+        const float centreInLine = letter.position.x + sizeOf(letter).width / 2;
+        // A hanging space shows nothing, so it is no reason to shrink.
+        return letter.glyph.width > 0 && canOverflow(letter) &&
+               (centreInLine > contentSize_.width || isClamped(letter));
+    });
+}
+
+} // namespace rill

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/renderer/TrianglesCommand.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Flippable.h"
+
+#include <array>
+#include <span>
+
+namespace rill {
+class SpriteBatchNode;
+}
+
+namespace rill::ui {
+
+/// A picture stretched to the content size without distorting its border, anchored at its centre.
+///
+/// The cap insets are the centre rectangle, in points from the untrimmed picture's top left corner: corners keep their
+/// size, edges stretch one way and the centre both ways. Zero insets mean those of a nine-patch image, or else the
+/// middle third; a zero rectangle means the whole texture. The mesh batches with sprites of the same texture.
+class Scale9Sprite : public Flippable<Node>, public BlendProtocol {
+public:
+    enum class State { Normal, Gray };
+    enum class RenderingType {
+        Simple, ///< The whole picture is scaled.
+        Slice,
+    };
+
+    static Scale9Sprite* create() { return make<Scale9Sprite>(); }
+    /// Null for an empty name. A file that cannot be loaded gives a node that draws nothing.
+    static Scale9Sprite* create(std::string_view file, const Rect& rect = {}, const Rect& capInsets = {}) {
+        return make<Scale9Sprite>(&Scale9Sprite::initWithFile, file, rect, capInsets);
+    }
+
+    Scale9Sprite() { Node::setAnchorPoint(anchor::kCenter); }
+
+    bool initWithFile(std::string_view file, const Rect& rect = {}, const Rect& capInsets = {});
+    bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = {});
+    bool initWithSpriteFrameName(std::string_view name, const Rect& capInsets = {});
+    bool initWithBatchNode(SpriteBatchNode* batchNode, const Rect& rect, bool rotated, const Rect& capInsets);
+    /// As `updateWithSprite`, but it heeds a nine-patch texture, and a null sprite changes nothing.
+    bool initWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize,
+                        const Rect& capInsets);
+
+    /// Shows a part of the sprite's texture, at its own size. A null sprite removes the picture and gives false.
+    bool updateWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize,
+                          const Rect& capInsets);
+    void setSpriteFrame(SpriteFrame* frame, const Rect& capInsets = {});
+
+    /// Holds the texture, and tints the picture. It is no child of this node. Null without a picture.
+    Sprite* getSprite() const { return sprite_; }
+
+    void setCapInsets(const Rect& capInsets);
+    const Rect& getCapInsets() const { return capInsets_; }
+    /// Drawing simply forgets the cap insets: the whole picture becomes the centre.
+    void setRenderingType(RenderingType type);
+    void setState(State state);
+    void setPreferredSize(const Size& size) { setContentSize(size); }
+
+    /// The mesh as last drawn, row by row from the bottom left.
+    std::span<const V3F_C4B_T2F> getVertices() const { return std::span(vertices_).first(vertexCount_); }
+
+    void setBlendFunc(const BlendFunc& blendFunc) override;
+    const BlendFunc& getBlendFunc() const override { return blendFunc_; }
+    void setContentSize(const Size& size) override;
+    void setGLProgramState(GLProgramState* state) override;
+    using Node::draw;
+    void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
+
+protected:
+    void updateColor() override;
+
+private:
+    static constexpr int kCuts = 4;
+
+    void createSlicedSprites();
+    void updateVertexColor();
+
+    RefPtr<Sprite> sprite_;
+    Rect spriteRect_;
+    bool rotated_ = false;
+    Vec2 offset_;
+    Size originalSize_;
+    bool isPatch9_ = false;
+    Rect capInsets_;
+    RenderingType renderingType_ = RenderingType::Slice;
+    BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+
+    bool meshDirty_ = false;
+    std::array<V3F_C4B_T2F, kCuts * kCuts> vertices_;
+    int vertexCount_ = 0;
+    TrianglesCommand command_;
+};
+
+} // namespace rill::ui
