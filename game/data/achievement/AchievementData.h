@@ -53,11 +53,10 @@ private:
         int count = 0;
         int achievedCount = 0;
         int lastAchievedIndex = -1;
-        bool hasRow = false;
     };
 
     Progress progress() const;
-    void store(Progress progress);
+    void store(const Progress& progress);
 
     int id_;
     std::string name_;

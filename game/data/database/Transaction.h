@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace bramfin {
@@ -27,6 +28,12 @@ public:
 
     /// Ends the transaction and says whether its writes were kept. They are on disk once the outermost has said so.
     bool commit();
+
+    /// Commits, and gives the result of the work only if that was kept.
+    template <class T>
+    std::optional<T> commitWith(T result) {
+        return commit() ? std::optional<T>(std::move(result)) : std::nullopt;
+    }
 
     /// Runs an action once the outermost transaction has committed, in the order of the calls, or never if the work
     /// is undone. Outside any transaction it runs at once.

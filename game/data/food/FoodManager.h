@@ -35,7 +35,7 @@ public:
     const std::vector<int>& getBonusLevels() const { return tables_.bonusLevels; }
 
     /// Queues a newly owned food for the pond.
-    void addOwnedFood(const Food& food) { newFoodIds_.push_back(food.getTypeId()); }
+    void addOwnedFood(int typeId) { newFoodIds_.push_back(typeId); }
 
     /// The newest food that has not been in the pond yet, else any owned one; null when none is owned.
     Food* pickFoodForPond();
@@ -64,7 +64,7 @@ public:
 private:
     FoodManager() { reload(); }
 
-    bool addPieces(int count, bool addToStock, int foodId, const std::function<void(Food&)>& announce);
+    bool addPieces(int count, bool addToStock, int foodId, const std::function<void(int typeId)>& announce);
     std::uint64_t getAveragePower() const;
     void scheduleFirstFood();
 

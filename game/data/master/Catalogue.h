@@ -60,6 +60,17 @@ public:
 
     std::vector<T*> owned() const { return select(&T::isOwned); }
 
+    /// Takes ids off the end of the queue until one names something that is owned; null when none does.
+    T* popOwned(std::vector<int>& typeIds) const {
+        while (!typeIds.empty()) {
+            T* object = findType(typeIds.back());
+            typeIds.pop_back();
+            if (object && object->isOwned())
+                return object;
+        }
+        return nullptr;
+    }
+
 private:
     std::vector<std::unique_ptr<T>> objects_;
 };

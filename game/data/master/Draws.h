@@ -9,8 +9,24 @@ namespace bramfin {
 /// the first entry has one chance more than its weight.
 std::size_t drawWeighted(const std::vector<int>& weights);
 
+/// The same among objects whose getFreq() is their weight; null when there are none.
+template <class T>
+T* drawByFreq(const std::vector<T*>& objects) {
+    std::vector<int> weights;
+    weights.reserve(objects.size());
+    for (const T* object : objects)
+        weights.push_back(object->getFreq());
+    return objects.empty() ? nullptr : objects[drawWeighted(weights)];
+}
+
 /// Draws an index below `count`, which is not 0, as the remainder of a number from 0 to `limit`.
 std::size_t drawRemainder(std::size_t count, int limit = 100);
+
+/// Any one of the objects, all alike; null when there are none.
+template <class T>
+T* drawAny(const std::vector<T*>& objects) {
+    return objects.empty() ? nullptr : objects[drawRemainder(objects.size(), static_cast<int>(objects.size()) - 1)];
+}
 
 /// True `chances` times in `outOf`.
 bool drawChance(int chances, int outOf = 100);

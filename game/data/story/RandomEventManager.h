@@ -2,6 +2,7 @@
 
 #include "game/data/database/SQLiteBase.h"
 #include "game/data/master/Catalogue.h"
+#include "game/data/player/Bonus.h"
 #include "game/data/story/RandomEvent.h"
 
 #include <string>
@@ -67,10 +68,10 @@ private:
     RandomEventManager() { reload(); }
 
     bool isUnseen(int id) const;
-    bool drawOccasion(const std::string& occasion, SaveKey<int> counter, int bonusPercent);
+    bool drawOccasion(const std::string& occasion, SaveKey<int> counter, BonusType bonus);
 
     Catalogue<RandomEvent> events_;
-    MasterRecord parameters_{{}};
+    MasterRecord parameters_{rill::ValueMap{}};
 };
 
 } // namespace bramfin

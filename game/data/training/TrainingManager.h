@@ -35,7 +35,10 @@ public:
     const std::vector<int>& getBonusLevels() const { return tables_.bonusLevels; }
 
     /// Queues a newly owned training for the next session.
-    void addOwned(const Training& training) { newTrainingIds_.push_back(training.getTypeId()); }
+    void addOwned(int id) { newTrainingIds_.push_back(id); }
+
+    /// Whether the next session is the first after the tutorial's.
+    static bool isFirstTrainingNext();
 
     /// The newest training that was not done yet, else any owned one; null when none is owned.
     Training* pickTraining();

@@ -1,0 +1,95 @@
+#include "game/data/career/GenerationRules.h"
+
+#include "game/data/achievement/AchievementManager.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/fish/B.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/data/player/E.h"
+#include "game/data/player/Y.h"
+#include "game/data/system/GameStateManager.h"
+
+namespace bramfin::career {
+namespace {
+
+using State = GameStateManager::State;
+
+/// The second parameter of the talk's resume state, once the career's rewards are granted.
+constexpr int kRewardsGranted = 1;
+
+} // namespace
+
+void applyPendingExp() {
+    if (E::getInstance()->isBreederRankMax())
+        Y::getInstance()->applyAllExpToGage();
+    else
+        E::getInstance()->applyAllExpToGage();
+}
+
+bool beginRetirement(RetirementType type) {
+    Transaction transaction;
+    B::getInstance()->setRetirementType(type);
+    if (type == RetirementType::ByPlayer)
+        finishRetirementCeremony();
+    else
+        GameStateManager::saveState(State::Retirement);
+    return transaction.commit();
+}
+
+bool evolveFish() {
+    Transaction transaction;
+    B::getInstance()->setIsDrakkow(1);
+    B::getInstance()->setTapEvolutionFlag(0);
+    beginRetirement(RetirementType::Evolution);
+    return transaction.commit();
+}
+
+bool finishRetirementCeremony() {
+    Transaction transaction;
+    GameStateManager::saveState(State::RetirementTalk, static_cast<int>(B::getInstance()->getRetirementType()));
+    return transaction.commit();
+}
+
+bool retireFish(RetirementType type) {
+    Transaction transaction;
+    const GameStateManager::SavedState saved = GameStateManager::loadState();
+    if (saved.state != State::RetirementTalk || saved.parameter2 != kRewardsGranted) {
+        B::getInstance()->retire(type);
+        GameStateManager::saveState(State::RetirementTalk, static_cast<int>(type), kRewardsGranted);
+    }
+    return transaction.commit();
+}
+
+bool finishRetirementTalk() {
+    Transaction transaction;
+    applyPendingExp();
+    B::getInstance()->startNextGeneration();
+    GameStateManager::saveState(State::Fishing);
+    return transaction.commit();
+}
+
+int beginFishing(int drawnPatternId) {
+    Transaction transaction;
+    B::getInstance()->updateAfterFishingFlag(true);
+    int patternId = drawnPatternId;
+    if (patternId <= 0) {
+        patternId = FishingManager::fishNewBramfin();
+        countAchievement(achievement::kFishCaught);
+    }
+    GameStateManager::saveState(State::Fishing, patternId);
+    return transaction.commit() ? patternId : 0;
+}
+
+bool payForReFishing() {
+    Transaction transaction;
+    E* player = E::getInstance();
+    const int price = FishingManager::getReFishingPrice();
+    if (player->getDiamond() < price)
+        return false;
+
+    player->useDia(price);
+    FishingManager::incrementReFishingCount();
+    GameStateManager::saveState(State::Fishing);
+    return transaction.commit();
+}
+
+} // namespace bramfin::career

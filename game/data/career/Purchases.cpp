@@ -1,0 +1,56 @@
+#include "game/data/career/Purchases.h"
+
+#include "game/data/database/Transaction.h"
+#include "game/data/items/ConsumableItem.h"
+#include "game/data/master/Upgradable.h"
+#include "game/data/player/E.h"
+#include "game/data/pond/Deco.h"
+#include "game/data/pond/SupportZelkie.h"
+
+namespace bramfin::career {
+
+bool buy(Upgradable& goods) {
+    Transaction transaction;
+    if (!goods.isShownInShop() || !goods.isUnlockedByPrevious() || goods.isMaxLevel() || !goods.canAfford())
+        return false;
+
+    E::getInstance()->useCoin(goods.getPrice());
+    goods.levelUp();
+    return transaction.commit();
+}
+
+bool buy(Deco& deco) {
+    Transaction transaction;
+    if (deco.isOwned() || !deco.isShownInShop() || !deco.canAfford())
+        return false;
+
+    E::getInstance()->useDia(deco.getPrice());
+    deco.levelUp();
+    return transaction.commit();
+}
+
+bool buy(ConsumableItem& item) {
+    Transaction transaction;
+    if (!item.canAfford())
+        return false;
+
+    E::getInstance()->useDia(item.getPrice());
+    item.applyPurchase();
+    return transaction.commit();
+}
+
+bool buy(SupportZelkie& creature) {
+    Transaction transaction;
+    const bool isOnSale = creature.isOwned() ? !creature.isMaxLevel() : creature.isSoldInShop();
+    if (!isOnSale || !creature.canAfford())
+        return false;
+
+    if (creature.isOwned())
+        E::getInstance()->useCandy(creature.getPrice());
+    else
+        E::getInstance()->useDia(creature.getUnlockPrice());
+    creature.levelUp();
+    return transaction.commit();
+}
+
+} // namespace bramfin::career

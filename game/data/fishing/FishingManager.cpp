@@ -1,0 +1,177 @@
+#include "game/data/fishing/FishingManager.h"
+
+#include "game/base/RandManager.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/fish/B.h"
+#include "game/data/master/Draws.h"
+#include "game/data/note/PatternHistory.h"
+#include "game/data/player/BonusManager.h"
+#include "game/data/player/E.h"
+#include "game/data/player/TutorialStatus.h"
+#include <algorithm>
+
+namespace bramfin {
+namespace {
+
+using PatternData = FishingManager::PatternData;
+
+/// The second fish of a save always has this pattern, so that the player learns that there are others.
+constexpr int kFirstCatchPatternId = 3;
+constexpr float kUnfoundPatternFactor = 2.5F;
+
+BonusType toBonusType(int masterType) {
+    switch (masterType) {
+    case 2:
+        return BonusType::TrainingPower;
+    case 3:
+        return BonusType::EventPower;
+    case 4:
+        return BonusType::AllCoins;
+    default:
+        return BonusType::FoodPower;
+    }
+}
+
+int weightOf(const PatternData& pattern) {
+    if (pattern.id == PatternHistory::kDefaultPatternId)
+        return static_cast<int>(pattern.freq * BonusManager::getInstance()->getDownRate(BonusType::PlainPatternChance));
+    if (PatternHistory().isNewPattern(pattern.id))
+        return static_cast<int>(static_cast<float>(pattern.freq) * kUnfoundPatternFactor);
+    return pattern.freq;
+}
+
+bool drawGold(const FishingManager::RodData& rod) {
+    const double chance = rod.goldBramfinPer * BonusManager::getInstance()->getUpRate(BonusType::RarePatternChance);
+    return RandManager::getInstance()->getRandomInt(0, 100) < static_cast<int>(chance);
+}
+
+int drawPatternId() {
+    if (TutorialStatus::isUnlockTutorialDone(unlockflag::kFirstCatch, true)) {
+        TutorialStatus::setUnlockTutorialDone(unlockflag::kFirstCatch, false);
+        return kFirstCatchPatternId;
+    }
+
+    const FishingManager::RodData rod = FishingManager::getRods();
+    const bool isNewRod = E::getInstance()->getIsNewRod() == 1;
+    if (!isNewRod && drawGold(rod))
+        return FishingManager::kGoldPatternId;
+
+    std::vector<int> ids;
+    std::vector<int> weights;
+    for (const PatternData& pattern : FishingManager::getFishablePatterns()) {
+        if (!isNewRod || pattern.unlockRodId == rod.id) {
+            ids.push_back(pattern.id);
+            weights.push_back(weightOf(pattern));
+        }
+    }
+    E::getInstance()->setIsNewRod(0);
+    return ids.empty() ? PatternHistory::kDefaultPatternId : ids[drawWeighted(weights)];
+}
+
+} // namespace
+
+int FishingManager::fishNewBramfin() {
+    Transaction transaction;
+    const int patternId = drawPattern();
+    B::getInstance()->resetMaxLevel();
+    B::getInstance()->setPatternId(patternId);
+    drawGender();
+    return transaction.commit() ? patternId : 0;
+}
+
+int FishingManager::drawPattern() {
+    const int patternId = drawPatternId();
+    drawIndividualBonus(getPatternData(patternId).bonusList);
+    return patternId;
+}
+
+void FishingManager::drawIndividualBonus(std::string_view bonusList) {
+    const std::vector<int> ids = parseIntList(bonusList);
+    const int id = ids.empty() ? 0 : ids[drawRemainder(ids.size())];
+    MasterRecord bonus({{"rarity", 1}});
+    for (const MasterRecord& record : MasterRecord::load("bramfin_pattern_bonus_list.json")) {
+        if (record.getInt("id") == id)
+            bonus = record;
+    }
+
+    B* fish = B::getInstance();
+    fish->setIndivisualBonusType(static_cast<int>(toBonusType(bonus.getInt("type"))));
+    fish->setIndivisualBonusNum(bonus.getInt("num"));
+    fish->setIndivisualBonusRarity(bonus.getInt("rarity"));
+    BonusManager::getInstance()->clearCache();
+}
+
+int FishingManager::drawGender() {
+    const int gender = drawRemainder(2) == 0 ? B::kMale : B::kFemale;
+    B::getInstance()->setGender(gender);
+    return gender;
+}
+
+FishingManager::RodData FishingManager::getRods() {
+    const int goalId = E::getInstance()->getLastUnlockedId();
+    RodData rod;
+    for (const MasterRecord& record : MasterRecord::load("rod_list.json")) {
+        if (record.getInt("unlock_goal_id") == goalId)
+            rod = {record.getInt("id"), record.getText("name"), goalId, record.getInt("gold_bramfin_per")};
+    }
+    return rod;
+}
+
+PatternData FishingManager::parsePatternData(const MasterRecord& record) {
+    return {.id = record.getInt("id"),
+            .name = record.getText("name"),
+            .desc = record.getText("desc"),
+            .freq = record.getInt("freq"),
+            .bonusList = record.getString("bonus_list"),
+            .groupId = record.getInt("group_id"),
+            .unlockRodId = record.getInt("unlock_rod_id"),
+            .noteId = record.getInt("note_id")};
+}
+
+std::vector<PatternData> FishingManager::getAllPatterns() {
+    std::vector<PatternData> patterns;
+    for (const MasterRecord& record : MasterRecord::load("bramfin_pattern_data.json"))
+        patterns.push_back(parsePatternData(record));
+    return patterns;
+}
+
+std::vector<PatternData> FishingManager::getFishablePatterns() {
+    std::vector<PatternData> patterns = getAllPatterns();
+    std::erase_if(patterns, [rodId = getRods().id](const PatternData& pattern) { return pattern.unlockRodId > rodId; });
+    return patterns;
+}
+
+PatternData FishingManager::getPatternData(int id) {
+    const std::vector<PatternData> patterns = getAllPatterns();
+    const auto found = std::ranges::find(patterns, id, &PatternData::id);
+    return found == patterns.end() ? PatternData{} : *found;
+}
+
+int FishingManager::getReFishingCount() {
+    return B::getInstance()->getReFishingCount();
+}
+
+int FishingManager::incrementReFishingCount() {
+    B::getInstance()->addInt(B::kReFishingCount.name, 1);
+    return getReFishingCount();
+}
+
+int FishingManager::getReFishingPrice() {
+    const std::vector<MasterRecord> prices = MasterRecord::load("re_fishing_prices.json");
+    const int nextTry = getReFishingCount() + 1;
+    if (!prices.empty() && nextTry > std::ssize(prices))
+        return prices.back().getInt("price");
+    for (const MasterRecord& price : prices) {
+        if (price.getInt("count") == nextTry)
+            return price.getInt("price");
+    }
+    return 0;
+}
+
+std::string FishingManager::getResultText(int rarity) {
+    std::vector<MasterRecord> remarks = MasterRecord::load("fishing_result_text.json");
+    std::erase_if(remarks, [rarity](const MasterRecord& remark) { return remark.getInt("rarity") != rarity; });
+    return remarks.empty() ? std::string() : remarks[drawRemainder(remarks.size())].getText("text");
+}
+
+} // namespace bramfin

@@ -1,0 +1,141 @@
+#include "game/data/items/ConsumableItem.h"
+
+#include "game/base/Notifications.h"
+#include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/base/TextTags.h"
+#include "game/data/achievement/AchievementManager.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/items/ConsumableItemManager.h"
+#include "game/data/player/E.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/system/OtherParameter.h"
+
+namespace bramfin {
+namespace {
+
+constexpr int kTrainingPointsPerPurchase = 3;
+
+/// Puts in how many whole hours the VP-up item lasts, and by how many percent it helps.
+std::string withVpUpTerms(const std::string& pattern, std::string_view hoursTag, std::string_view percentTag) {
+    const OtherParameter* tuning = OtherParameter::getInstance();
+    return replaceTag(replaceTag(pattern, hoursTag, tuning->getItemVpUpSec() / 3600), percentTag, tuning->getItemVpUpPer());
+}
+
+} // namespace
+
+ConsumableItem::ConsumableItem(const MasterRecord& record)
+    : Buyable("consumable_items", Kind::ConsumableItem, record.getInt("id"), record.getText("name"),
+              record.getText("desc"), record.getInt("shop_order_id")),
+      price_(record.getInt("price")) {}
+
+std::string ConsumableItem::getDesc() const {
+    if (isCoinPack()) {
+        return format(Buyable::getDesc(), NumberUtil::formatCoin(getCoinNum())) + "\n" +
+               text("coin_get_item_notice", "枚数は、ブリーダーランクに応じるよ");
+    }
+    return withVpUpTerms(Buyable::getDesc(), "hour", "power_up_per");
+}
+
+bool ConsumableItem::canAfford() const {
+    return E::getInstance()->getDiamond() >= price_;
+}
+
+int ConsumableItem::getCoinNum() const {
+    if (!isCoinPack())
+        return 0;
+
+    const char* column = getTypeId() == kSmallCoinPack    ? "coin_s_num"
+                         : getTypeId() == kMiddleCoinPack ? "coin_m_num"
+                                                          : "coin_l_num";
+    const int rank = E::getInstance()->getBreederRank();
+    for (const MasterRecord& packs : MasterRecord::load("shop_coin.json")) {
+        if (packs.getInt("breeder_rank") == rank)
+            return packs.getInt(column);
+    }
+    return 0;
+}
+
+bool ConsumableItem::addOwnNum(int amount) {
+    Transaction transaction;
+    addToColumn("own_num", getTypeId(), amount);
+    postAfterCommit(notif::kConsumableItemNumChanged);
+    return transaction.commit();
+}
+
+bool ConsumableItem::grant(int amount) {
+    Transaction transaction;
+    if (isCoinPack())
+        E::getInstance()->addCoin(getCoinNum(), CoinSource::Unscaled, 0, true);
+    else
+        addOwnNum(amount);
+    return transaction.commit();
+}
+
+bool ConsumableItem::applyPurchase() {
+    return grant(getTypeId() == kTrainingPoint ? kTrainingPointsPerPurchase : 1);
+}
+
+bool ConsumableItem::canUse() const {
+    switch (getTypeId()) {
+    case kTrainingPoint:
+        return E::getInstance()->getStamina() < E::kMaxStamina;
+    case kVpUp:
+        return !ConsumableItemManager::getInstance()->isVpUpMode();
+    case kLeaguePoint:
+        return E::getInstance()->getConmetitionPoint() < E::kMaxCompetitionPoint;
+    case kSkillRecovery:
+        return !SupportZelkieManager::getInstance()->areAllSkillsReady();
+    default:
+        return !isCoinPack();
+    }
+}
+
+void ConsumableItem::applyEffect() const {
+    switch (getTypeId()) {
+    case kTrainingPoint:
+        E::getInstance()->addStamina(1, false, true);
+        break;
+    case kVpUp:
+        ConsumableItemManager::getInstance()->startVpUpMode();
+        break;
+    case kLeaguePoint:
+        E::getInstance()->addCompetitionPoint(1, true);
+        break;
+    case kSkillRecovery:
+        SupportZelkieManager::getInstance()->resetAllSkillTimers();
+        break;
+    default:
+        break;
+    }
+}
+
+bool ConsumableItem::use() {
+    Transaction transaction;
+    if (!isOwned())
+        return false;
+
+    applyEffect();
+    addOwnNum(-1);
+    countAchievement(achievement::kItemsUsed);
+    return transaction.commit();
+}
+
+std::string ConsumableItem::getUseMessage() const {
+    switch (getTypeId()) {
+    case kTrainingPoint:
+        return text("consumable_item_training_point", "とっくんポイントを\n1回復しました！");
+    case kVpUp:
+        return withVpUpTerms(
+            text("consumable_item_vp_up_start", "いまから[[vp_up_time]]時間限定で\n獲得VPが[[vp_up_per]]%UPします！"),
+            "vp_up_time", "vp_up_per");
+    case kLeaguePoint:
+        return text("consumable_item_competition_point", "リーグポイントを\n1回復しました！");
+    case kSkillRecovery:
+        return text("consumable_item_fever", "サポートゼルキーたちが\n回復しました！");
+    default:
+        return {};
+    }
+}
+
+} // namespace bramfin

@@ -1,0 +1,65 @@
+#include "game/data/items/ConsumableItemManager.h"
+
+#include "game/base/Notifications.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/player/E.h"
+#include "game/data/system/OtherParameter.h"
+#include "game/data/system/TimeData.h"
+
+namespace bramfin {
+
+ConsumableItemManager* ConsumableItemManager::getInstance() {
+    static ConsumableItemManager instance;
+    return &instance;
+}
+
+void ConsumableItemManager::reloadData() {
+    items_.load("item_list.json");
+    if (isVpUpMode())
+        addVpUpSecListener();
+}
+
+bool ConsumableItemManager::isVpUpMode() const {
+    return E::getInstance()->getItemVpUpMode() == 1;
+}
+
+double ConsumableItemManager::getVpUpMultiplier() const {
+    return 1 + OtherParameter::getInstance()->getItemVpUpPer() / 100.0;
+}
+
+int ConsumableItemManager::getVpUpModeRemainingSeconds() const {
+    return static_cast<int>(TimeData().getItemVpUpEndTime() - WallClock::now());
+}
+
+bool ConsumableItemManager::startVpUpMode() {
+    return startVpUpModeFor(OtherParameter::getInstance()->getItemVpUpSec());
+}
+
+bool ConsumableItemManager::startVpUpModeFor(int seconds) {
+    Transaction transaction;
+    E::getInstance()->setItemVpUpMode(1);
+    TimeData().setItemVpUpEndTime(WallClock::now() + seconds);
+    Transaction::afterCommit([this] { addVpUpSecListener(); });
+    postAfterCommit(notif::kVpUpModeStart);
+    return transaction.commit();
+}
+
+void ConsumableItemManager::addVpUpSecListener() {
+    tick_ = rill::ScopedListener(notif::kSecTick, [this](rill::EventCustom*) { checkVpUpModeEnd(); });
+}
+
+void ConsumableItemManager::checkVpUpModeEnd() {
+    if (!isVpUpMode())
+        tick_.reset();
+    else if (TimeData().getItemVpUpEndTime() < WallClock::now())
+        finishVpUpMode();
+}
+
+void ConsumableItemManager::finishVpUpMode() {
+    if (E::getInstance()->setItemVpUpMode(0)) {
+        tick_.reset();
+        post(notif::kVpUpModeFinish);
+    }
+}
+
+} // namespace bramfin

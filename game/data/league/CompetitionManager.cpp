@@ -1,0 +1,203 @@
+#include "game/data/league/CompetitionManager.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/data/achievement/AchievementManager.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/data/master/Draws.h"
+#include "game/data/player/E.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/player/Y.h"
+#include "game/data/pond/DecoManager.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/system/GameStateManager.h"
+#include "game/data/system/OtherParameter.h"
+
+namespace bramfin {
+namespace {
+
+void obtain(Buyable* prize) {
+    if (prize && !prize->isOwned())
+        prize->levelUp();
+}
+
+} // namespace
+
+CompetitionManager* CompetitionManager::getInstance() {
+    static CompetitionManager instance;
+    return &instance;
+}
+
+void CompetitionManager::reloadData() {
+    matches_.load("competition_list.json");
+    matches_.append("extra_competition_list.json");
+    opponents_.load("opponent_names.json");
+}
+
+std::vector<Competition*> CompetitionManager::getCompetitions() const {
+    return Y::getInstance()->isExtraLeague() ? matches_.all() : matches_.select(std::not_fn(&Competition::isExtraLeague));
+}
+
+std::vector<Competition*> CompetitionManager::getLeagueCompetitions() const {
+    const int leagueId = LeagueManager::getCurrentLeagueId();
+    return matches_.select([leagueId](const Competition& match) { return match.getLeagueId() == leagueId; });
+}
+
+Competition* CompetitionManager::getCompetition(int id) const {
+    return matches_.findIf([id](const Competition& match) { return match.getId() == id; });
+}
+
+Competition* CompetitionManager::getCurrentCompetition() const {
+    return getCompetition(B::getInstance()->getCompetitionId());
+}
+
+Competition* CompetitionManager::findBossCompetition(int leagueId) const {
+    return matches_.findIf(
+        [leagueId](const Competition& match) { return match.getLeagueId() == leagueId && match.isBossMatch(); });
+}
+
+std::optional<MatchSupport> CompetitionManager::startCompetition() {
+    MatchSupport support{SupportZelkieManager::getInstance()->pickRandomLeagueSupporter()};
+    if (support.supporterId != 0)
+        support.result = rollSupportResult();
+    return enterCompetition(support) ? std::optional(support) : std::nullopt;
+}
+
+bool CompetitionManager::enterCompetition(MatchSupport support) {
+    Transaction transaction;
+    const Competition* match = getCurrentCompetition();
+    if (!match || E::getInstance()->getConmetitionPoint() < 1)
+        return false;
+
+    GameStateManager::saveState(GameStateManager::State::Competition, support.supporterId,
+                                static_cast<int>(support.result));
+    E::getInstance()->useCompetitionPoint();
+    match->markEntered();
+    return transaction.commit();
+}
+
+bool CompetitionManager::advanceCompetition() {
+    return B::getInstance()->addInt(B::kCompetitionId.name, 1);
+}
+
+bool CompetitionManager::resetToFirstCompetition() {
+    Transaction transaction;
+    const B* fish = B::getInstance();
+    const int reached = fish->getCompetitionId();
+    LeagueManager::resetCompetition();
+    if (fish->getCompetitionId() < reached && TutorialStatus::getUnlockTutorialFlag(unlockflag::kLeagueReset) == 0)
+        TutorialStatus::setUnlockTutorialDone(unlockflag::kLeagueReset, true);
+    return transaction.commit();
+}
+
+MatchReward CompetitionManager::getMatchReward(int matchId, bool isFirstWin) const {
+    const Competition* match = getCompetition(matchId);
+    if (!match)
+        return {};
+
+    MatchReward reward{.coins = match->getVictoryBonusCoin(), .breederExp = match->getBreederExpWin()};
+    if (isFirstWin) {
+        reward.diamonds = match->getRewardDia();
+        reward.supportZelkieId = match->getRewardSupportZelkie();
+        reward.decorationId = match->getRewardDecoId();
+        reward.candy = match->getRewardCandy();
+    }
+    return reward;
+}
+
+bool CompetitionManager::applyMatchResult(int matchId, bool isFirstWin) {
+    const Competition* match = getCompetition(matchId);
+    if (!match)
+        return false;
+
+    Transaction transaction;
+    const MatchReward reward = getMatchReward(matchId, isFirstWin);
+    obtain(SupportZelkieManager::getInstance()->getSupportZelkie(reward.supportZelkieId));
+    obtain(DecoManager::getInstance()->getDeco(reward.decorationId));
+
+    E* player = E::getInstance();
+    player->addCoin(reward.coins, CoinSource::Match, 0, true);
+    player->addDia(reward.diamonds, false, true);
+    player->addBreederExp(reward.breederExp);
+    player->addCandy(reward.candy);
+    player->addCompetitionPoint(1, true);
+
+    B* fish = B::getInstance();
+    match->markWon();
+    fish->incrementWinCount();
+    fish->setLoseCount(0);
+    if (match->isBossMatch())
+        fish->setConauerLeagueId(match->getLeagueId());
+    countAchievement(achievement::kMatchesWon);
+    return transaction.commit();
+}
+
+int CompetitionManager::applyLoseReward() {
+    Transaction transaction;
+    const Competition* match = getCurrentCompetition();
+    const int coins = match ? E::getInstance()->addCoin(match->getLoserBonus(), CoinSource::Match, 0, true) : 0;
+    B::getInstance()->addInt(B::kLoseCount.name, 1);
+    return transaction.commit() ? coins : 0;
+}
+
+SupportResult CompetitionManager::rollSupportResult() const {
+    // The first cheer comes with a tutorial, so it must work.
+    if (TutorialStatus::isUnlockTutorialDone(unlockflag::kFirstSupport, true))
+        return SupportResult::Normal;
+
+    const OtherParameter* tuning = OtherParameter::getInstance();
+    return static_cast<SupportResult>(
+        drawWeighted({tuning->getCompetitionSupportFreqFailed(), tuning->getCompetitionSupportFreqNormal(),
+                      tuning->getCompetitionSupportFreqSuccess()}));
+}
+
+int CompetitionManager::getSupportPowerPercent(SupportResult result) const {
+    switch (result) {
+    case SupportResult::Normal:
+        return OtherParameter::getInstance()->getCompetitionSupportPowerPerNormal();
+    case SupportResult::Success:
+        return OtherParameter::getInstance()->getCompetitionSupportPowerPerSuccess();
+    default:
+        return 0;
+    }
+}
+
+int CompetitionManager::getPlayerJumpHeight(SupportResult result) const {
+    return B::getInstance()->getJumpHeight(1.0 + getSupportPowerPercent(result) / 100.0);
+}
+
+int CompetitionManager::getCurrentOpponentJumpHeight() const {
+    const Competition* match = getCurrentCompetition();
+    return match ? match->getOpponentJumpHeight() : 0;
+}
+
+std::string CompetitionManager::getOpponentPowerText() const {
+    const Competition* match = getCurrentCompetition();
+    return match && match->wasEverEntered() ? NumberUtil::formatCP(match->getEnemyEstimatedVp())
+                                            : text("competition_manager_power_unknown", "VP: ???");
+}
+
+const MasterRecord* CompetitionManager::findOpponent(int nameId) const {
+    return opponents_.findIf([nameId](const MasterRecord& opponent) { return opponent.getInt("id") == nameId; });
+}
+
+std::string CompetitionManager::getOpponentName(bool withGenderMark, int matchId) const {
+    const Competition* match = matchId == kCurrentMatch ? getCurrentCompetition() : getCompetition(matchId);
+    const MasterRecord* opponent = match ? findOpponent(match->getNameId()) : nullptr;
+    if (!opponent)
+        return {};
+
+    std::string name = opponent->getText("name");
+    if (withGenderMark)
+        name += opponent->getInt("gender") == B::kMale ? text("common_male", "♂") : text("common_female", "♀");
+    return name;
+}
+
+int CompetitionManager::getOpponentGender(int nameId) const {
+    const MasterRecord* opponent = findOpponent(nameId);
+    return opponent ? opponent->getInt("gender") : 0;
+}
+
+} // namespace bramfin

@@ -1,0 +1,80 @@
+#include "game/data/pond/HomeTreasureManager.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/items/ConsumableItemManager.h"
+#include "game/data/master/Draws.h"
+#include "game/data/player/E.h"
+#include "game/data/system/OtherParameter.h"
+#include "game/data/system/TimeData.h"
+
+namespace bramfin {
+namespace {
+
+using Genre = HomeTreasure::Genre;
+
+constexpr int kFirstLeagueWithTreasure = 2;
+
+} // namespace
+
+HomeTreasure::HomeTreasure(const MasterRecord& record)
+    : id_(record.getInt("id")), freq_(record.getInt("freq")), num_(record.getInt("num")),
+      genre_(static_cast<Genre>(record.getInt("genre_id"))) {}
+
+HomeTreasureManager* HomeTreasureManager::getInstance() {
+    static HomeTreasureManager instance;
+    return &instance;
+}
+
+bool HomeTreasureManager::isTreasureDue() const {
+    const UnixTime waited = WallClock::now() - TimeData().getLastHomeTreasureTime();
+    return E::getInstance()->getLeagueId() >= kFirstLeagueWithTreasure &&
+           waited >= OtherParameter::getInstance()->getTreasureDurationSec();
+}
+
+HomeTreasure* HomeTreasureManager::drawTreasure() const {
+    return drawByFreq(treasures_.all());
+}
+
+bool HomeTreasureManager::grantTreasure(HomeTreasure& treasure) const {
+    Transaction transaction;
+    E* player = E::getInstance();
+    switch (treasure.getGenreId()) {
+    case Genre::Coins: {
+        const auto coins = static_cast<int>(player->getCoinBase() * treasure.getNum());
+        treasure.setGrantedAmount(player->addCoin(coins, CoinSource::Treasure, 0, true));
+        break;
+    }
+    case Genre::Food:
+        FoodManager::getInstance()->addFoodsToPond(treasure.getNum(), true);
+        break;
+    case Genre::Dia:
+        player->addDia(treasure.getNum(), false, true);
+        break;
+    case Genre::TrainingPointItems:
+        ConsumableItemManager::getInstance()->getTrainingPointItem()->addOwnNum(treasure.getNum());
+        break;
+    }
+    TimeData().setLastHomeTreasureTime(WallClock::now());
+    return transaction.commit();
+}
+
+std::string HomeTreasureManager::getRewardMessage(const HomeTreasure& treasure) const {
+    switch (treasure.getGenreId()) {
+    case Genre::Coins: {
+        const std::string coins =
+            format(text("common_bonus_popup_coin", "コイン %d枚"), NumberUtil::formatCoin(treasure.getGrantedAmount()));
+        return treasure.isCoinHeap() ? text("home_treasure_get_coin_2", "やったー！山盛りのコインだ！") + "\n" + coins : coins;
+    }
+    case Genre::Food:
+        return text("home_treasure_get_food", "たべものが\nたくさんでてきた！");
+    case Genre::TrainingPointItems:
+        return format(text("home_treasure_get_bramcola", "ブラムコーラを%d個\n手に入れた！\n(未実装)"), treasure.getNum());
+    default:
+        return {};
+    }
+}
+
+} // namespace bramfin

@@ -1,0 +1,119 @@
+#include "game/data/pond/SupportZelkieManager.h"
+
+#include "engine/io/FileUtils.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/master/Draws.h"
+#include <picojson.h>
+#include <array>
+
+namespace bramfin {
+namespace {
+
+using Habitat = SupportZelkie::Habitat;
+
+struct Room {
+    Habitat habitat;
+    std::size_t places;
+};
+
+constexpr std::array<Room, 3> kRooms{{{Habitat::FixedSpot, 2}, {Habitat::Shore, 4}, {Habitat::Water, 2}}};
+
+/// The member of an object; null for anything else.
+const picojson::value& member(const picojson::value& object, const std::string& name) {
+    static const picojson::value kNull;
+    return object.is<picojson::object>() ? object.get(name) : kNull;
+}
+
+float numberOr(const picojson::value& value, float fallback) {
+    return value.is<double>() ? static_cast<float>(value.get<double>()) : fallback;
+}
+
+} // namespace
+
+SupportZelkieManager* SupportZelkieManager::getInstance() {
+    static SupportZelkieManager instance;
+    return &instance;
+}
+
+void SupportZelkieManager::reloadData() {
+    placed_.clear();
+    homeLayouts_.reset();
+    creatures_.load("support_zelkie.json");
+}
+
+int SupportZelkieManager::pickRandomLeagueSupporter() const {
+    constexpr int kDrawLimit = 1000;
+    const std::vector<SupportZelkie*> supporters =
+        creatures_.select([](const SupportZelkie& creature) { return creature.isOwned() && !creature.isWaterDweller(); });
+    return supporters.empty() ? 0 : supporters[drawRemainder(supporters.size(), kDrawLimit)]->getTypeId();
+}
+
+bool SupportZelkieManager::resetAllSkillTimers() {
+    Transaction transaction;
+    for (SupportZelkie* creature : creatures_.all())
+        creature->resetSkillTimer();
+    return transaction.commit();
+}
+
+bool SupportZelkieManager::areAllSkillsReady() const {
+    return std::ranges::all_of(getOwned(), &SupportZelkie::isSkillReady);
+}
+
+void SupportZelkieManager::assignHomePlacements() {
+    placed_.clear();
+    homeObjects_.clear();
+    for (const Room& room : kRooms) {
+        const std::size_t full = placed_.size() + room.places;
+        for (const bool isReady : {true, false}) {
+            std::vector<SupportZelkie*> candidates = creatures_.select([&](const SupportZelkie& creature) {
+                return creature.isOwned() && creature.getHabitat() == room.habitat && creature.isSkillReady() == isReady;
+            });
+            while (placed_.size() < full && !candidates.empty()) {
+                placed_.push_back(candidates[drawRemainder(candidates.size())]);
+                std::erase(candidates, placed_.back());
+            }
+        }
+    }
+}
+
+std::vector<SupportZelkie*> SupportZelkieManager::placedAt(Habitat habitat) const {
+    std::vector<SupportZelkie*> group = placed_;
+    std::erase_if(group, [habitat](const SupportZelkie* creature) { return creature->getHabitat() != habitat; });
+    return group;
+}
+
+void SupportZelkieManager::removeHomeObject(const HomeObject* object) {
+    std::erase_if(homeObjects_, [object](const auto& entry) { return entry.second == object; });
+}
+
+SupportZelkieManager::HomeObject* SupportZelkieManager::findHomeObject(int typeId) const {
+    const auto found = homeObjects_.find(typeId);
+    return found == homeObjects_.end() ? nullptr : found->second;
+}
+
+void SupportZelkieManager::refreshSkillIcons() const {
+    for (const auto& [typeId, object] : homeObjects_)
+        object->showPendingSkillIcon();
+}
+
+SupportZelkieManager::HomeLayout SupportZelkieManager::getHomeLayout(int typeId) const {
+    if (!homeLayouts_)
+        homeLayouts_ = loadHomePositions();
+    return (*homeLayouts_)[typeId];
+}
+
+std::map<int, SupportZelkieManager::HomeLayout> SupportZelkieManager::loadHomePositions() const {
+    picojson::value document;
+    picojson::parse(document, rill::FileUtils::getInstance()->getStringFromFile("json/home/home_zelkie.json"));
+
+    std::map<int, HomeLayout> layouts;
+    for (const SupportZelkie* creature : creatures_.all()) {
+        const picojson::value& entry = member(document, "zelkie_" + std::to_string(creature->getTypeId()));
+        const picojson::value& icon = member(entry, "icon_skill");
+        layouts[creature->getTypeId()] = {numberOr(member(entry, "scale"), 1),
+                                          {numberOr(member(icon, "x"), 0), numberOr(member(icon, "y"), 0)}};
+    }
+    return layouts;
+}
+
+} // namespace bramfin

@@ -1,0 +1,74 @@
+#include "game/data/training/TrainingManager.h"
+
+#include "game/data/achievement/AchievementManager.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/fish/B.h"
+#include "game/data/master/Draws.h"
+#include "game/data/player/E.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/system/GameStateManager.h"
+#include "game/data/system/OtherParameter.h"
+
+namespace bramfin {
+namespace {
+
+/// The tutorial's training is drawn; the one after it is always this.
+constexpr int kFirstTrainingId = 2;
+
+} // namespace
+
+TrainingManager* TrainingManager::getInstance() {
+    static TrainingManager instance;
+    return &instance;
+}
+
+void TrainingManager::reloadData() {
+    trainings_.load("training_base_data.json", tables_);
+    tables_ = LevelTables::load("training", "training_min_power.json", static_cast<int>(trainings_.all().size()));
+}
+
+bool TrainingManager::isFirstTrainingNext() {
+    return !TutorialStatus::isNextStep(TutorialStep::TrainingDone) &&
+           TutorialStatus::isUnlockTutorialDone(unlockflag::kFirstTraining, true);
+}
+
+Training* TrainingManager::pickTraining() {
+    if (Training* newTraining = trainings_.popOwned(newTrainingIds_))
+        return newTraining;
+    const std::vector<Training*> owned = getOwnedTrainings();
+    return !owned.empty() && isFirstTrainingNext() ? getTraining(kFirstTrainingId) : drawAny(owned);
+}
+
+int TrainingManager::startTodaysTraining() {
+    Transaction transaction;
+    const Training* training = E::getInstance()->getStamina() > 0 ? pickTraining() : nullptr;
+    if (!training)
+        return 0;
+
+    const int id = training->getTypeId();
+    GameStateManager::saveState(GameStateManager::State::Training, id);
+    E::getInstance()->useStamina();
+    B::getInstance()->incrementTrainingCount();
+    countAchievement(achievement::kTrainings);
+    return transaction.commit() ? id : 0;
+}
+
+TrainingManager::ResultType TrainingManager::rollTrainingGrade() const {
+    const OtherParameter* tuning = OtherParameter::getInstance();
+    return static_cast<ResultType>(drawWeighted(
+        {tuning->getTrainingNormalPer(), tuning->getTrainingSuccessPer(), tuning->getTrainingSuperSuccessPer()}));
+}
+
+TrainingManager::TrainingReward TrainingManager::computeReward(int trainingId, ResultType grade) const {
+    const Training* training = getTraining(trainingId);
+    const std::uint64_t power = training ? training->getCurrentValue() : 0;
+    if (grade == ResultType::Normal)
+        return {grade, power};
+
+    const OtherParameter* tuning = OtherParameter::getInstance();
+    const int percent =
+        grade == ResultType::Success ? tuning->getTrainingSuccessVpUpPer() : tuning->getTrainingSuperSuccessVpUpPer();
+    return {grade, static_cast<std::uint64_t>(static_cast<double>(power) * (1 + percent / 100.0))};
+}
+
+} // namespace bramfin
