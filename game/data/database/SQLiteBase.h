@@ -86,7 +86,7 @@ public:
     /// Stores a number from 0 to about 2.1e18 as two rows, in one transaction.
     bool setInt64(std::string_view key, std::int64_t value);
 
-    /// Adds to an integer in one transaction, so that a failed read is never written back.
+    /// Adds to an integer without reading it first, and stops at the ends of its range.
     bool addInt(std::string_view key, int amount);
 
     void setIntCacheOnly(std::string_view key, int value);
@@ -143,9 +143,8 @@ private:
             return static_cast<T>(getInt(key.name, useCache));
     }
 
-    Caches& caches() const;
-    std::optional<int> readInt(std::string_view column, std::string_view key, bool useCache) const;
-    bool updateOrInsert(std::string_view column, std::string_view assignment, std::string_view keyColumn,
+    /// `newValue` is an SQL expression over the row and ?1. A row that has to be made takes ?1 itself.
+    bool updateOrInsert(std::string_view column, std::string_view newValue, std::string_view keyColumn,
                         SqlValues valueAndKey);
 
     std::string tableName_;

@@ -41,6 +41,7 @@ public:
     int getBonusNum(BonusType type);
 
     int applyCoinBonus(int amount, CoinSource source);
+    std::uint64_t applyExpBonus(std::uint64_t amount);
 
     /// Takes in the power-up item and the pond spirit too.
     std::uint64_t applyPowerBonus(std::uint64_t amount, PowerSource source);

@@ -130,6 +130,7 @@ private:
     void loadBreederRankTable();
     void onBreederRankUp();
     bool addCapped(SaveKey<int> key, int amount, int cap);
+    bool spend(SaveKey<int> key, int amount, const char* event);
 
     std::vector<BreederRankRow> ranks_;
     std::vector<rill::ValueMap> baseData_;

@@ -1,0 +1,48 @@
+#include "game/data/NewGame.h"
+
+#include "game/data/GameDataDelegate.h"
+#include "game/data/career/Reload.h"
+#include "game/data/database/DatabaseManager.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/fish/B.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/player/BonusManager.h"
+#include "game/data/player/E.h"
+#include "game/data/system/OtherParameter.h"
+#include "game/data/system/SystemData.h"
+
+namespace bramfin {
+
+bool initNewGameData() {
+    // The first fish trains twice as well, which speeds the tutorial.
+    constexpr int kFirstFishBonusPercent = 100;
+
+    Transaction transaction;
+    reloadGameData();
+    E::getInstance()->setCoin(OtherParameter::getInstance()->getFirstCoinNum());
+
+    B* fish = B::getInstance();
+    fish->updateAfterFishingFlag(true);
+    fish->setIndivisualBonusType(static_cast<int>(BonusType::TrainingPower));
+    fish->setIndivisualBonusNum(kFirstFishBonusPercent);
+    BonusManager::getInstance()->clearCache();
+
+    SystemData system;
+    system.setSeEnable(1);
+    system.setBgmEnable(1);
+    system.setPushEnable(1);
+    system.saveOsType();
+
+    FoodManager* food = FoodManager::getInstance();
+    food->increaseFood(food->getMaxFoodNum(), false, -1);
+    return transaction.commit();
+}
+
+bool resetAllGameData() {
+    if (!DatabaseManager::getInstance()->resetDatabase())
+        return false;
+    GameDataDelegate::current().removePatternTextures();
+    return true;
+}
+
+} // namespace bramfin

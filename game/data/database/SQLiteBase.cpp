@@ -1,0 +1,217 @@
+#include "game/data/database/SQLiteBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/MD5.h"
+#include "game/base/Text.h"
+#include "game/data/database/Masked.h"
+#include "game/data/database/Transaction.h"
+
+#include <map>
+#include <utility>
+
+namespace bramfin {
+
+struct SQLiteBase::Caches {
+    std::map<std::string, MaskedInt> integers;
+    std::map<std::string, std::string> texts;
+
+    /// By table. Entries are never removed, as accessors point at them.
+    static std::map<std::string, Caches>& all() {
+        static std::map<std::string, Caches> tables;
+        return tables;
+    }
+};
+
+namespace {
+
+unsigned cacheRevision = 0;
+
+/// A 64-bit number as the two rows that hold it.
+struct Segments {
+    static constexpr std::int64_t kBigUnit = 1'000'000'000;
+
+    static Segments split(std::int64_t value) {
+        if (value <= kBigUnit)
+            return {0, static_cast<int>(value)};
+        return {static_cast<int>(value / kBigUnit), static_cast<int>(value % kBigUnit)};
+    }
+    std::int64_t join() const { return big * kBigUnit + small; }
+
+    static std::string bigKey(std::string_view key) { return format("DBKeyBigSegment_%s", key); }
+    static std::string smallKey(std::string_view key) { return format("DBKeySmallSegment_%s", key); }
+
+    int big = 0;
+    int small = 0;
+};
+
+/// The cached value, or else what `load` gives, which is cached unless the load failed.
+template <class T, class Cache, class Load>
+T readThrough(Cache& cache, std::string_view key, bool useCache, Load load) {
+    const std::string cacheKey = SQLiteBase::makeCacheKey(key);
+    if (const auto found = cache.find(cacheKey); useCache && found != cache.end())
+        return found->second;
+    const std::optional<T> value = load();
+    if (value)
+        cache[cacheKey] = *value;
+    return value.value_or(T{});
+}
+
+} // namespace
+
+SQLiteBase::SQLiteBase(std::string tableName) : tableName_(std::move(tableName)), caches_(&Caches::all()[tableName_]) {}
+
+int SQLiteBase::getInt(std::string_view key, bool useCache) const {
+    return readThrough<int>(caches_->integers, key, useCache,
+                            [&] { return queryInt(format("SELECT value_int FROM %s WHERE key=?", tableName_), {key}); });
+}
+
+int SQLiteBase::getValue(std::string_view key) const {
+    return readThrough<int>(caches_->integers, key, true,
+                            [&] { return queryInt(format("SELECT value FROM %s WHERE key=?", tableName_), {key}); });
+}
+
+std::string SQLiteBase::getString(std::string_view key, bool useCache) const {
+    return readThrough<std::string>(caches_->texts, key, useCache, [&] {
+        std::string value;
+        const bool read = query(format("SELECT value_str FROM %s WHERE key=?", tableName_), {key},
+                                [&](const SQLiteStatement& row) { value = row.columnText(0); });
+        return read ? std::optional(value) : std::nullopt;
+    });
+}
+
+std::int64_t SQLiteBase::getInt64(std::string_view key, bool useCache) const {
+    return Segments{getInt(Segments::bigKey(key), useCache), getInt(Segments::smallKey(key), useCache)}.join();
+}
+
+int SQLiteBase::getColumn(std::string_view column, int typeId, int absent) const {
+    return readThrough<int>(caches_->integers, makeIdKey(column, typeId), true, [&] {
+        return queryInt(format("SELECT %s FROM %s WHERE type_id=?", column, tableName_), {typeId}, absent);
+    });
+}
+
+bool SQLiteBase::setInt(std::string_view key, int value) {
+    if (!updateOrInsert("value_int", "?1", "key", {value, key}))
+        return false;
+    setIntCacheOnly(key, value);
+    return true;
+}
+
+bool SQLiteBase::setString(std::string_view key, std::string_view value) {
+    if (!updateOrInsert("value_str", "?1", "key", {value, key}))
+        return false;
+    setStringCacheOnly(key, value);
+    return true;
+}
+
+bool SQLiteBase::setInt64(std::string_view key, std::int64_t value) {
+    const Segments segments = Segments::split(value);
+    Transaction transaction;
+    setInt(Segments::smallKey(key), segments.small);
+    setInt(Segments::bigKey(key), segments.big);
+    return transaction.commit();
+}
+
+bool SQLiteBase::addInt(std::string_view key, int amount) {
+    clearIntCache(key);
+    return updateOrInsert("value_int", "max(-2147483648, min(2147483647, ifnull(value_int, 0) + ?1))", "key",
+                          {amount, key});
+}
+
+bool SQLiteBase::setColumn(std::string_view column, int typeId, int value) {
+    clearIntCache(makeIdKey(column, typeId));
+    return updateOrInsert(column, "?1", "type_id", {value, typeId});
+}
+
+bool SQLiteBase::addToColumn(std::string_view column, int typeId, int amount) {
+    clearIntCache(makeIdKey(column, typeId));
+    return updateOrInsert(column, format("%s + ?1", column), "type_id", {amount, typeId});
+}
+
+bool SQLiteBase::updateOrInsert(std::string_view column, std::string_view newValue, std::string_view keyColumn,
+                                SqlValues valueAndKey) {
+    if (!execute(format("UPDATE %s SET %s = %s WHERE %s = ?2", tableName_, column, newValue, keyColumn), valueAndKey))
+        return false;
+    return openDatabase().getChangedRows() > 0 ||
+           execute(format("INSERT INTO %s (%s, %s) VALUES (?1, ?2)", tableName_, column, keyColumn), valueAndKey);
+}
+
+void SQLiteBase::setIntCacheOnly(std::string_view key, int value) {
+    caches_->integers[makeCacheKey(key)] = value;
+}
+
+void SQLiteBase::setStringCacheOnly(std::string_view key, std::string_view value) {
+    caches_->texts[makeCacheKey(key)] = value;
+}
+
+void SQLiteBase::setInt64CacheOnly(std::string_view key, std::int64_t value) {
+    const Segments segments = Segments::split(value);
+    setIntCacheOnly(Segments::smallKey(key), segments.small);
+    setIntCacheOnly(Segments::bigKey(key), segments.big);
+}
+
+void SQLiteBase::clearIntCache(std::string_view key) {
+    caches_->integers.erase(makeCacheKey(key));
+}
+
+void SQLiteBase::clearStringCache(std::string_view key) {
+    caches_->texts.erase(makeCacheKey(key));
+}
+
+void SQLiteBase::clearInt64Cache(std::string_view key) {
+    clearIntCache(Segments::smallKey(key));
+    clearIntCache(Segments::bigKey(key));
+}
+
+void SQLiteBase::clearCaches() {
+    *caches_ = {};
+}
+
+void SQLiteBase::discardAllCaches() {
+    for (auto& [table, caches] : Caches::all())
+        caches = {};
+    ++cacheRevision;
+}
+
+unsigned SQLiteBase::getCacheRevision() {
+    return cacheRevision;
+}
+
+bool SQLiteBase::execute(std::string_view sql, SqlValues values) {
+    return !Transaction::hasFailed() && query(sql, values, [](const SQLiteStatement&) {});
+}
+
+bool SQLiteBase::query(std::string_view sql, SqlValues values,
+                       const std::function<void(const SQLiteStatement&)>& onRow) {
+    try {
+        SQLiteStatement statement = openDatabase().prepare(sql);
+        statement.bind(values);
+        while (statement.step() == SQLiteStatement::kRow)
+            onRow(statement);
+        return true;
+    } catch (const std::exception& error) {
+        onQueryError(error);
+        return false;
+    }
+}
+
+std::optional<int> SQLiteBase::queryInt(std::string_view sql, SqlValues values, int absent) {
+    std::optional<int> first;
+    if (!query(sql, values, [&](const SQLiteStatement& row) { first = first.value_or(row.columnInt(0)); }))
+        return std::nullopt;
+    return first.value_or(absent);
+}
+
+std::string SQLiteBase::makeIdKey(std::string_view name, int id) {
+    return format("%s_%d", name, id);
+}
+
+std::string SQLiteBase::makeCacheKey(std::string_view key) {
+    return rill::MD5::digestHex(key);
+}
+
+void SQLiteBase::onQueryError(const std::exception& error) {
+    Transaction::fail();
+    rill::log("Save: %s", error.what());
+}
+
+} // namespace bramfin

@@ -1,0 +1,412 @@
+#include "game/data/fish/B.h"
+
+#include "engine/math/Scalar.h"
+#include "game/base/DataUtil.h"
+#include "game/base/Notifications.h"
+#include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/data/GameDataDelegate.h"
+#include "game/data/achievement/AchievementManager.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/fish/RetireBramfinData.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/league/CompetitionManager.h"
+#include "game/data/note/PatternHistory.h"
+#include "game/data/player/BonusManager.h"
+#include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
+#include "game/data/player/RankTable.h"
+#include "game/data/story/RandomEventManager.h"
+#include "game/data/system/OtherParameter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bramfin {
+namespace {
+
+/// The shares of the level cap from which a fish is mini, and of normal size.
+constexpr float kMiniFrom = 0.5F;
+constexpr float kNormalFrom = 0.75F;
+
+/// The size in percent of a fish that has just grown up.
+constexpr int kYoungAdultSize = 80;
+
+struct JumpPoint {
+    std::uint64_t power = 0;
+    int height = 0;
+};
+
+std::vector<JumpPoint> loadJumpCurve() {
+    std::vector<JumpPoint> curve;
+    for (auto& record : DataUtil::loadMasterData("vp_to_jump_height.json")) {
+        const auto power = static_cast<std::uint64_t>(NumberUtil::parseLongLong(record["need_vp"].asString()));
+        curve.push_back({power, record["height"].asInt()});
+    }
+    return curve;
+}
+
+/// Null when the pattern's group has no record.
+const rill::ValueMap* findPatternGroup(int patternId) {
+    static const auto groups = DataUtil::loadMasterData("bramfin_pattern_group.json");
+    const auto found = std::ranges::find(groups, FishingManager::getInstance()->getPatternGroupId(patternId),
+                                         [](const rill::ValueMap& group) { return rill::valueAt(group, "id").asInt(); });
+    return found != groups.end() ? &*found : nullptr;
+}
+
+} // namespace
+
+B* B::getInstance() {
+    static B instance;
+    return &instance;
+}
+
+B::B() {
+    loadRankTable();
+}
+
+void B::loadRankTable() {
+    for (auto& record : DataUtil::loadMasterData("bramfin_rank.json")) {
+        ranks_.push_back({.rank = record["rank"].asInt(),
+                          .needVp = NumberUtil::parseLongLong(record["need_vp"].asString()),
+                          .retirementBreederExp = NumberUtil::parseLongLong(record["retirement_breeder_exp"].asString()),
+                          .secondBonusCoin = record["second_bonus_coin"].asInt(),
+                          .maxLevelSize = record["max_level_size"].asInt()});
+    }
+    if (ranks_.empty())
+        throw std::runtime_error("bramfin_rank.json is empty");
+}
+
+bool B::ensureLevelCap() {
+    Transaction transaction;
+    const bool lacksCap = getMaxLevel() == 0;
+    if (lacksCap)
+        resetMaxLevel();
+    if (lacksCap || getMaxSize() == 0)
+        updateMaxSize();
+    announceGrowthType(getGrowthType());
+    return transaction.commit();
+}
+
+int B::calcLevel(std::uint64_t power) const {
+    return RankTable::rankFor(ranks_, &BramfinRankRow::needVp, power);
+}
+
+const BramfinRankRow& B::findRankRow(int rank) const {
+    return RankTable::findRow(ranks_, rank);
+}
+
+std::uint64_t B::getNeedPowerForRank(int rank) const {
+    return static_cast<std::uint64_t>(findRankRow(rank).needVp.get());
+}
+
+std::uint64_t B::getPowerSpanOfCurrentLevel() const {
+    const int level = getLevel();
+    return getNeedPowerForRank(level + 1) - getNeedPowerForRank(level);
+}
+
+double B::getLevelProgressWith(std::uint64_t extraPower) const {
+    const std::uint64_t power = getPower() + extraPower;
+    const int level = calcLevel(power);
+    const std::uint64_t start = getNeedPowerForRank(level);
+    const std::uint64_t span = getNeedPowerForRank(level + 1) - start;
+    const double fraction = span == 0 ? 0 : static_cast<double>(power - start) / static_cast<double>(span);
+    return level - getLevel() + fraction;
+}
+
+std::string B::getPowerText() const {
+    return NumberUtil::formatWithUnit(getPower());
+}
+
+int B::raiseMaxLevel() {
+    return changeMaxLevel(+1);
+}
+
+int B::lowerMaxLevel() {
+    return changeMaxLevel(-1);
+}
+
+int B::changeMaxLevel(int step) {
+    Transaction transaction;
+    setMaxLevel(std::clamp(getMaxLevel() + step, 1, E::getInstance()->getLastBramfinMaxRank()));
+    updateMaxSize();
+    transaction.commit();
+    return getMaxLevel();
+}
+
+bool B::resetMaxLevel() {
+    Transaction transaction;
+    setMaxLevel(E::getInstance()->getBramfinMaxRank());
+    return transaction.commit();
+}
+
+bool B::updateMaxSize() {
+    Transaction transaction;
+    setMaxSize(findRankRow(getMaxLevel()).maxLevelSize);
+    return transaction.commit();
+}
+
+GrowthType B::growthTypeAt(int level) const {
+    const float share = static_cast<float>(level) / static_cast<float>(std::max(getMaxLevel(), 1));
+    if (share < kMiniFrom)
+        return GrowthType::Micro;
+    return share < kNormalFrom ? GrowthType::Mini : GrowthType::Normal;
+}
+
+GrowthType B::getGrowthType() const {
+    const GrowthType byLevel = growthTypeAt(getLevel());
+    const int granted = getGrowthSizeForRandomEvent();
+    return granted == 0 ? byLevel : std::min(byLevel, static_cast<GrowthType>(granted));
+}
+
+GrowthType B::getAnnouncedGrowthType() {
+    if (!announcedGrowthType_ || announcedRevision_ != getCacheRevision())
+        announceGrowthType(getGrowthType());
+    return *announcedGrowthType_;
+}
+
+void B::announceGrowthType(GrowthType type) {
+    announcedGrowthType_ = type;
+    announcedRevision_ = getCacheRevision();
+}
+
+float B::getDisplayScale() const {
+    const int level = getLevel();
+    if (growthTypeAt(level) != GrowthType::Normal)
+        return 1.0F;
+    const int cap = std::max(getMaxLevel(), 1);
+    const int adultFrom = static_cast<int>(static_cast<float>(cap) * kNormalFrom);
+    const float grown = static_cast<float>(level - adultFrom) / static_cast<float>(cap - adultFrom);
+    return (grown * static_cast<float>(getMaxSize() - kYoungAdultSize) + kYoungAdultSize) / 100.0F;
+}
+
+bool B::willGrowthTypeChange() {
+    const int levelAhead = calcLevel(getPower() + getPowerDiffForGageAnimation());
+    return levelAhead != getLevel() && growthTypeAt(levelAhead) != getAnnouncedGrowthType();
+}
+
+std::uint64_t B::addPower(std::uint64_t amount, PowerSource source, bool apply) {
+    if (isLevelMax())
+        return 0;
+    const std::uint64_t gain = BonusManager::getInstance()->applyPowerBonus(amount, source);
+    if (!apply)
+        return gain;
+
+    Transaction transaction;
+    setPowerDiffForGageAnimation(fetchPowerDiffForGageAnimation() + gain);
+    postAfterCommit(notif::kPowerChange, {{"num", std::to_string(gain)}});
+    return transaction.commit() ? gain : 0;
+}
+
+std::uint64_t B::takePowerDiff(std::uint64_t amount) {
+    Transaction transaction;
+    const std::uint64_t pending = fetchPowerDiffForGageAnimation();
+    const std::uint64_t taken = std::min(pending, amount);
+    setPowerDiffForGageAnimation(pending - taken);
+    return transaction.commit() ? taken : 0;
+}
+
+bool B::applyPowerToGage(std::uint64_t amount) {
+    Transaction transaction;
+    const std::uint64_t power = fetchPower();
+    if (amount == 0)
+        amount = fetchPowerDiffForGageAnimation();
+
+    bool hasGrown = false;
+    if (calcLevel(power + amount) == calcLevel(power)) {
+        setPower(power + amount);
+        takePowerDiff(amount);
+    } else {
+        hasGrown = applyLevelUp();
+    }
+    postAfterCommit(notif::kPowerApplyToGage);
+    return transaction.commit() && hasGrown;
+}
+
+bool B::applyLevelUp() {
+    Transaction transaction;
+    const int level = getLevel() + 1;
+    if (level > ranks_.back().rank)
+        return false;
+
+    const GrowthType type = growthTypeAt(level);
+    const bool hasGrown = type != getAnnouncedGrowthType();
+    takePowerDiff(getNeedPowerForRank(level) - getPower());
+    setPower(getNeedPowerForRank(level));
+    postAfterCommit(notif::kBramfinLevelUp);
+    if (findRankRow(level).secondBonusCoin != 0) {
+        addLevelupBonus(level);
+        postAfterCommit(notif::kBramfinGetLevelupBonus, {{"level", level}});
+    }
+    if (level == getMaxLevel())
+        postAfterCommit(notif::kBramfinLevelMax);
+    if (hasGrown) {
+        announceGrowthType(type);
+        const bool isNew = type == GrowthType::Normal && discoverPattern();
+        postAfterCommit(notif::kBramfinGrowthLevelUp, {{"type", static_cast<int>(type)}, {"is_new", isNew}});
+    }
+    return transaction.commit() && hasGrown;
+}
+
+bool B::discoverPattern() {
+    PatternHistory history;
+    const int patternId = getPatternId();
+    const bool isNew = history.isNewPattern(patternId);
+    if (isNew) {
+        giveNewPatternDia();
+        NewFlagManager::getInstance()->setFlag(newflag::kNotePatternItem(patternId));
+        NewFlagManager::getInstance()->setFlag(newflag::kNotePattern);
+    }
+    history.addPattern(patternId);
+    return isNew;
+}
+
+int B::giveNewPatternDia() {
+    return E::getInstance()->addDia(OtherParameter::getInstance()->getNewPatternBonusDia(), false, true);
+}
+
+int B::getJumpHeight(double powerFactor) const {
+    return getJumpHeightForPower(rill::saturate<std::uint64_t>(static_cast<double>(getPower()) * powerFactor));
+}
+
+int B::getJumpHeightForPower(std::uint64_t power) {
+    static const std::vector<JumpPoint> curve = loadJumpCurve();
+    const auto high = std::ranges::upper_bound(curve, power, {}, &JumpPoint::power);
+    const JumpPoint low = high == curve.begin() ? JumpPoint{} : *std::prev(high);
+    if (high == curve.end())
+        return low.height;
+    const double fraction = static_cast<double>(power - low.power) / static_cast<double>(high->power - low.power);
+    return static_cast<int>(low.height + (high->height - low.height) * fraction);
+}
+
+bool B::addLevelupBonus(int level) {
+    Transaction transaction;
+    std::vector<int> levels = getLevelupBonusList();
+    levels.push_back(level);
+    setLevelupBonusStr(joinIntList(levels));
+    return transaction.commit();
+}
+
+bool B::removeLevelupBonus(int level) {
+    Transaction transaction;
+    std::vector<int> levels = getLevelupBonusList();
+    std::erase(levels, level);
+    setLevelupBonusStr(joinIntList(levels));
+    return transaction.commit();
+}
+
+int B::receiveLevelupBonus(int level) {
+    Transaction transaction;
+    const int added = E::getInstance()->addCoin(findRankRow(level).secondBonusCoin, CoinSource::LevelUp, 0, true);
+    removeLevelupBonus(level);
+    return transaction.commit() ? added : 0;
+}
+
+std::string B::joinIntList(const std::vector<int>& numbers) {
+    std::string list;
+    for (const int number : numbers)
+        list += format(list.empty() ? "%d" : ",%d", number);
+    return list;
+}
+
+std::vector<int> B::splitIntList(std::string_view list) {
+    std::vector<int> numbers;
+    for (std::size_t start = 0; start < list.size(); start = std::min(list.find(',', start), list.size()) + 1)
+        numbers.push_back(static_cast<int>(NumberUtil::parseLongLong(list.substr(start))));
+    return numbers;
+}
+
+bool B::retire(RetirementType type) {
+    Transaction transaction;
+    if (type == RetirementType::LevelMax || type == RetirementType::LeagueVictory) {
+        addIkesuBonus(OtherParameter::getInstance()->getRetireIkesuBonus());
+        RetireBramfinData().insertCurrentBramfin();
+    }
+    if (type == RetirementType::LevelMax)
+        AchievementManager::getInstance()->addCount("max_level_retirement_count");
+    if (type == RetirementType::RandomEvent)
+        AchievementManager::getInstance()->addCount("random_event_retirement_count");
+    E::getInstance()->addBreederExp(getRetirementBreederExp());
+    return transaction.commit();
+}
+
+std::uint64_t B::getRetirementBreederExpForRank(int rank) const {
+    return static_cast<std::uint64_t>(findRankRow(rank).retirementBreederExp.get());
+}
+
+int B::addIkesuBonus(int amount) {
+    Transaction transaction;
+    const int cap = OtherParameter::getInstance()->getIkesuBonusMax();
+    const int before = getIkesuBonus();
+    const int added = std::min(amount, cap - before);
+    // A negative total can only come from a save that has overflowed.
+    setIkesuBonus(before + added < 0 ? cap : before + added);
+    setIkesuBonusDiff(added);
+    transaction.commit();
+    return getIkesuBonus();
+}
+
+bool B::isIkesuBonusMax() const {
+    return getIkesuBonus() >= OtherParameter::getInstance()->getIkesuBonusMax();
+}
+
+bool B::startNextGeneration() {
+    Transaction transaction;
+    Transaction::afterCommit([] { GameDataDelegate::current().movePatternTexturesToPrevious(); });
+    addInt(kGeneration.name, 1);
+    resetForNewGeneration();
+    return transaction.commit();
+}
+
+bool B::resetForNewGeneration() {
+    Transaction transaction;
+    setNamePrev(getName());
+    setDefaultName();
+    setPower(1);
+    setPowerDiffForGageAnimation(0);
+    setRetirementTypePrevious(getRetirementType());
+    for (const SaveKey<int> key : {kEatCount, kTrainingCount, kEventCount, kWinCount, kLoseCount, kConauerLeagueId,
+                                   kRetirementTypeForAccident, kReFishingCount, kGrowthSizeForRandomEvent, kIsDrakkow})
+        set(key, 0);
+    resetMaxLevel();
+    updateMaxSize();
+    announceGrowthType(getGrowthType());
+
+    E::getInstance()->addCompetitionPoint(1, true);
+    FoodManager::getInstance()->refillFood();
+    CompetitionManager::getInstance()->resetToFirstCompetition();
+    Transaction::afterCommit([] { RandomEventManager::getInstance()->reload(); });
+    return transaction.commit();
+}
+
+std::string B::getName() {
+    if (getStoredName().empty()) {
+        // Read again inside a transaction, lest a failed read cost the fish its name.
+        Transaction transaction;
+        if (getStoredName().empty())
+            setDefaultName();
+        transaction.commit();
+    }
+    return getStoredName();
+}
+
+bool B::setDefaultName() {
+    return saveName(text("bramfin_data_tollop_default_name", "トロップ"));
+}
+
+std::string B::getNameWithGenderMark() {
+    return getName() + (getGender() == kMale ? text("common_male", "♂") : text("common_female", "♀"));
+}
+
+std::string B::getPatternGroupName() const {
+    const rill::ValueMap* group = findPatternGroup(getPatternId());
+    return group ? text(rill::valueAt(*group, "name").asString()) : "";
+}
+
+int B::getPatternGroupRarity(int patternId) {
+    const rill::ValueMap* group = findPatternGroup(patternId);
+    return group ? rill::valueAt(*group, "rarity").asInt() : 1;
+}
+
+} // namespace bramfin

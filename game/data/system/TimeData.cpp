@@ -1,0 +1,44 @@
+#include "game/data/system/TimeData.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/system/SystemData.h"
+
+namespace bramfin {
+namespace {
+
+constexpr std::string_view kLastFeverTime = "last_fever_time_zelkie";
+
+/// How far the clock may go back, as when it is corrected, before the player is warned.
+constexpr int kToleratedSeconds = 1800;
+
+} // namespace
+
+UnixTime TimeData::getTime(std::string_view key) const {
+    return NumberUtil::parseLongLong(getString(key));
+}
+
+bool TimeData::setTime(UnixTime time, std::string_view key) {
+    return setString(key, std::to_string(time));
+}
+
+UnixTime TimeData::getLastFeverTime(int zelkieId) const {
+    return getTime(makeIdKey(kLastFeverTime, zelkieId));
+}
+
+bool TimeData::setLastFeverTime(UnixTime time, int zelkieId) {
+    return setTime(time, makeIdKey(kLastFeverTime, zelkieId));
+}
+
+void TimeData::checkDeviceTime() {
+    Transaction transaction;
+    const UnixTime now = WallClock::now();
+    const UnixTime latestSeen = getLocalDeviceTime();
+    if (now >= latestSeen)
+        setLocalDeviceTime(now);
+    else if (latestSeen - now > kToleratedSeconds)
+        SystemData().setDeviceTimeWarning(1);
+    transaction.commit();
+}
+
+} // namespace bramfin
