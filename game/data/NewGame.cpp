@@ -34,7 +34,7 @@ bool initNewGameData() {
     system.saveOsType();
 
     FoodManager* food = FoodManager::getInstance();
-    food->increaseFood(food->getMaxFoodNum(), false, -1);
+    food->increaseFood(food->getMaxFoodNum(), false);
     return transaction.commit();
 }
 

@@ -211,6 +211,8 @@ std::string SQLiteBase::makeCacheKey(std::string_view key) {
 
 void SQLiteBase::onQueryError(const std::exception& error) {
     Transaction::fail();
+    // Whatever is being worked out from the failed read must not be kept.
+    ++cacheRevision;
     rill::log("Save: %s", error.what());
 }
 

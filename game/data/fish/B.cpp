@@ -1,7 +1,7 @@
 #include "game/data/fish/B.h"
 
 #include "engine/math/Scalar.h"
-#include "game/base/DataUtil.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/base/Notifications.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
@@ -40,18 +40,18 @@ struct JumpPoint {
 
 std::vector<JumpPoint> loadJumpCurve() {
     std::vector<JumpPoint> curve;
-    for (auto& record : DataUtil::loadMasterData("vp_to_jump_height.json")) {
-        const auto power = static_cast<std::uint64_t>(NumberUtil::parseLongLong(record["need_vp"].asString()));
-        curve.push_back({power, record["height"].asInt()});
+    for (const MasterRecord& record : MasterRecord::load("vp_to_jump_height.json")) {
+        const auto power = static_cast<std::uint64_t>(record.getInt64("need_vp"));
+        curve.push_back({power, record.getInt("height")});
     }
     return curve;
 }
 
 /// Null when the pattern's group has no record.
-const rill::ValueMap* findPatternGroup(int patternId) {
-    static const auto groups = DataUtil::loadMasterData("bramfin_pattern_group.json");
-    const auto found = std::ranges::find(groups, FishingManager::getInstance()->getPatternGroupId(patternId),
-                                         [](const rill::ValueMap& group) { return rill::valueAt(group, "id").asInt(); });
+const MasterRecord* findPatternGroup(int patternId) {
+    static const auto groups = MasterRecord::load("bramfin_pattern_group.json");
+    const auto found = std::ranges::find(groups, FishingManager::getPatternGroupId(patternId),
+                                         [](const MasterRecord& group) { return group.getInt("id"); });
     return found != groups.end() ? &*found : nullptr;
 }
 
@@ -67,12 +67,12 @@ B::B() {
 }
 
 void B::loadRankTable() {
-    for (auto& record : DataUtil::loadMasterData("bramfin_rank.json")) {
-        ranks_.push_back({.rank = record["rank"].asInt(),
-                          .needVp = NumberUtil::parseLongLong(record["need_vp"].asString()),
-                          .retirementBreederExp = NumberUtil::parseLongLong(record["retirement_breeder_exp"].asString()),
-                          .secondBonusCoin = record["second_bonus_coin"].asInt(),
-                          .maxLevelSize = record["max_level_size"].asInt()});
+    for (const MasterRecord& record : MasterRecord::load("bramfin_rank.json")) {
+        ranks_.push_back({.rank = record.getInt("rank"),
+                          .needVp = record.getInt64("need_vp"),
+                          .retirementBreederExp = record.getInt64("retirement_breeder_exp"),
+                          .secondBonusCoin = record.getInt("second_bonus_coin"),
+                          .maxLevelSize = record.getInt("max_level_size")});
     }
     if (ranks_.empty())
         throw std::runtime_error("bramfin_rank.json is empty");
@@ -187,15 +187,14 @@ bool B::willGrowthTypeChange() {
 }
 
 std::uint64_t B::addPower(std::uint64_t amount, PowerSource source, bool apply) {
+    Transaction transaction;
     if (isLevelMax())
         return 0;
     const std::uint64_t gain = BonusManager::getInstance()->applyPowerBonus(amount, source);
-    if (!apply)
-        return gain;
-
-    Transaction transaction;
-    setPowerDiffForGageAnimation(fetchPowerDiffForGageAnimation() + gain);
-    postAfterCommit(notif::kPowerChange, {{"num", std::to_string(gain)}});
+    if (apply) {
+        setPowerDiffForGageAnimation(fetchPowerDiffForGageAnimation() + gain);
+        postAfterCommit(notif::kPowerChange, {{"num", std::to_string(gain)}});
+    }
     return transaction.commit() ? gain : 0;
 }
 
@@ -311,10 +310,7 @@ std::string B::joinIntList(const std::vector<int>& numbers) {
 }
 
 std::vector<int> B::splitIntList(std::string_view list) {
-    std::vector<int> numbers;
-    for (std::size_t start = 0; start < list.size(); start = std::min(list.find(',', start), list.size()) + 1)
-        numbers.push_back(static_cast<int>(NumberUtil::parseLongLong(list.substr(start))));
-    return numbers;
+    return parseIntList(list);
 }
 
 bool B::retire(RetirementType type) {
@@ -324,9 +320,9 @@ bool B::retire(RetirementType type) {
         RetireBramfinData().insertCurrentBramfin();
     }
     if (type == RetirementType::LevelMax)
-        AchievementManager::getInstance()->addCount("max_level_retirement_count");
+        countAchievement(achievement::kRetiredAtLevelCap);
     if (type == RetirementType::RandomEvent)
-        AchievementManager::getInstance()->addCount("random_event_retirement_count");
+        countAchievement(achievement::kRetiredByEvent);
     E::getInstance()->addBreederExp(getRetirementBreederExp());
     return transaction.commit();
 }
@@ -400,13 +396,13 @@ std::string B::getNameWithGenderMark() {
 }
 
 std::string B::getPatternGroupName() const {
-    const rill::ValueMap* group = findPatternGroup(getPatternId());
-    return group ? text(rill::valueAt(*group, "name").asString()) : "";
+    const MasterRecord* group = findPatternGroup(getPatternId());
+    return group ? group->getText("name") : "";
 }
 
 int B::getPatternGroupRarity(int patternId) {
-    const rill::ValueMap* group = findPatternGroup(patternId);
-    return group ? rill::valueAt(*group, "rarity").asInt() : 1;
+    const MasterRecord* group = findPatternGroup(patternId);
+    return group ? group->getInt("rarity") : 1;
 }
 
 } // namespace bramfin

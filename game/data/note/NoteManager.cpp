@@ -1,6 +1,6 @@
 #include "game/data/note/NoteManager.h"
 
-#include "game/base/DataUtil.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/note/PatternHistory.h"
 #include "game/data/player/E.h"
 #include "game/data/story/RandomEventManager.h"
@@ -26,25 +26,22 @@ Tally tally(const Collection& collection, IsFound isFound) {
     return {static_cast<int>(std::ranges::count_if(collection, isFound)), static_cast<int>(collection.size())};
 }
 
-int idOf(const rill::ValueMap& record) {
-    return rill::valueAt(record, "id").asInt();
-}
-
 Tally leagues() {
     const int current = E::getInstance()->getLeagueId();
-    return tally(DataUtil::loadMasterData("league_list.json"),
-                 [current](const rill::ValueMap& league) { return idOf(league) < current; });
+    return tally(MasterRecord::load("league_list.json"),
+                 [current](const MasterRecord& league) { return league.getInt("id") < current; });
 }
 
 Tally events() {
     return tally(RandomEventManager::getInstance()->getAllEventList(),
-                 [](const auto& event) { return event->getCount() > 0; });
+                 [](const RandomEvent* event) { return event->getCount() > 0; });
 }
 
 Tally patterns() {
     const PatternHistory history;
-    return tally(DataUtil::loadMasterData("bramfin_pattern_data.json"), [&](const rill::ValueMap& pattern) {
-        return idOf(pattern) == PatternHistory::kDefaultPatternId || history.getCount(idOf(pattern)) > 0;
+    return tally(MasterRecord::load("bramfin_pattern_data.json"), [&](const MasterRecord& pattern) {
+        const int id = pattern.getInt("id");
+        return id == PatternHistory::kDefaultPatternId || history.getCount(id) > 0;
     });
 }
 

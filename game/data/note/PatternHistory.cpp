@@ -13,7 +13,7 @@ bool PatternHistory::isNewPattern(int patternId) const {
 bool PatternHistory::addPattern(int patternId) {
     Transaction transaction;
     if (isNewPattern(patternId))
-        AchievementManager::getInstance()->addCount("pattern_collection_count");
+        countAchievement(achievement::kPatternsFound);
     countUp(patternId);
     return transaction.commit();
 }

@@ -1,8 +1,7 @@
 #include "game/data/player/BonusManager.h"
 
 #include "engine/math/Scalar.h"
-#include "game/base/DataUtil.h"
-#include "game/base/Text.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/fish/B.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/pond/DecoManager.h"
@@ -75,8 +74,8 @@ BonusManager* BonusManager::getInstance() {
 
 void BonusManager::reload() {
     types_.clear();
-    for (auto& record : DataUtil::loadMasterData("bonus_type.json"))
-        types_.push_back({record["id"].asInt(), text(record["name"].asString()), record["up_or_down"].asBool()});
+    for (const MasterRecord& record : MasterRecord::load("bonus_type.json"))
+        types_.push_back({record.getInt("id"), record.getText("name"), record.getBool("up_or_down")});
 }
 
 BonusTypeRecord BonusManager::getBonusType(int id) const {

@@ -1,8 +1,6 @@
 #include "game/data/player/E.h"
 
-#include "game/base/DataUtil.h"
 #include "game/base/Notifications.h"
-#include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
 #include "game/data/GameDataDelegate.h"
 #include "game/data/database/Transaction.h"
@@ -51,17 +49,17 @@ E* E::getInstance() {
     return &instance;
 }
 
-E::E() : baseData_(DataUtil::loadMasterData("base_data.json")) {
+E::E() : baseData_(MasterRecord::load("base_data.json")) {
     loadBreederRankTable();
 }
 
 void E::loadBreederRankTable() {
-    for (auto& record : DataUtil::loadMasterData("breeder_rank.json")) {
-        ranks_.push_back({.rank = record["rank"].asInt(),
-                          .needExp = NumberUtil::parseLongLong(record["need_exp"].asString()),
-                          .newFoods = record["new_foods"].asInt(),
-                          .newTrainings = record["new_trainings"].asInt(),
-                          .bramfinMaxRank = record["bramfin_max_rank"].asInt()});
+    for (const MasterRecord& record : MasterRecord::load("breeder_rank.json")) {
+        ranks_.push_back({.rank = record.getInt("rank"),
+                          .needExp = record.getInt64("need_exp"),
+                          .newFoods = record.getInt("new_foods"),
+                          .newTrainings = record.getInt("new_trainings"),
+                          .bramfinMaxRank = record.getInt("bramfin_max_rank")});
     }
     if (ranks_.empty())
         throw std::runtime_error("breeder_rank.json is empty");
@@ -275,10 +273,10 @@ int E::getCompetitionPointRecoverRemaining() const {
 }
 
 double E::getBaseDataValue(const std::string& column) const {
-    const auto row = std::ranges::find(baseData_, getBreederRank(), [](const rill::ValueMap& record) {
-        return rill::valueAt(record, "breeder_rank").asInt();
+    const auto row = std::ranges::find(baseData_, getBreederRank(), [](const MasterRecord& record) {
+        return record.getInt("breeder_rank");
     });
-    return row != baseData_.end() ? rill::valueAt(*row, column).asFloat() : 0.0;
+    return row != baseData_.end() ? row->getFloat(column) : 0.0;
 }
 
 bool E::unlockDiaMachine() {

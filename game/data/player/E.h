@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/database/Masked.h"
 #include "game/data/player/Bonus.h"
 #include "game/data/player/PlayerRecord.h"
@@ -133,7 +133,7 @@ private:
     bool spend(SaveKey<int> key, int amount, const char* event);
 
     std::vector<BreederRankRow> ranks_;
-    std::vector<rill::ValueMap> baseData_;
+    std::vector<MasterRecord> baseData_;
 };
 
 } // namespace bramfin

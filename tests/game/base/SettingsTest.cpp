@@ -1,0 +1,48 @@
+#include "game/base/Settings.h"
+
+#include "engine/io/WholeFile.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace bramfin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const std::string& path) {
+    return std::string(rill::asText(rill::readWholeFile(path)));
+}
+
+TEST(Settings, TheFirstLaunchWritesAPrivateFileWithAKeyOfItsOwn) {
+    const rill::test::TempFolder folder;
+    const std::string path = folder.path("config/settings.json");
+    const std::string key = Settings::load(path).databaseKey;
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Settings::load(path).databaseKey, key);
+    EXPECT_NE(Settings::load(folder.path("other.json")).databaseKey, key);
+}
+
+TEST(Settings, APartialFileIsCompletedAndLosesNothing) {
+    const rill::test::TempFolder folder;
+    const std::string path = folder.write("settings.json", R"({"window_height": 900, "note": "mine"})");
+    const std::string key = Settings::load(path).databaseKey;
+    EXPECT_EQ(Settings::load(path).databaseKey, key);
+    EXPECT_EQ(Settings::load(path).windowHeight, 900);
+    EXPECT_NE(contentOf(path).find("mine"), std::string::npos);
+}
+
+TEST(Settings, ABrokenFileIsRefusedAndLeftAlone) {
+    const rill::test::TempFolder folder;
+    for (const char* broken : {"", "{", "[]", "{} {}", R"({"window_height": "tall"})", R"({"window_height": 1e99})",
+                               R"({"server_url": 1})", R"({"database_key": "abc"})", R"({"backup_key": "'; --"})"}) {
+        const std::string path = folder.write("settings.json", broken);
+        EXPECT_THROW(Settings::load(path), SettingsError) << broken;
+        EXPECT_EQ(contentOf(path), broken);
+    }
+}
+
+} // namespace
+} // namespace bramfin

@@ -1,0 +1,176 @@
+#include "game/data/database/DatabaseManager.h"
+
+#include "engine/io/WholeFile.h"
+#include "game/base/DataUtil.h"
+#include "game/base/Settings.h"
+#include "game/data/NewGame.h"
+#include "game/data/fish/B.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/food/HomeFood.h"
+#include "game/data/player/E.h"
+#include "game/data/system/OtherParameter.h"
+#include "game/data/system/SystemData.h"
+#include "tests/support/GameDataTest.h"
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace bramfin {
+namespace {
+
+namespace fs = std::filesystem;
+using OpenResult = DatabaseManager::OpenResult;
+
+std::string contentOf(const std::string& path) {
+    return std::string(rill::asText(rill::readWholeFile(path)));
+}
+
+void overwrite(const std::string& path, std::string_view content) {
+    ASSERT_TRUE(rill::writeFileAtomically(path, rill::asBytes(content)));
+}
+
+/// A sound file spoilt in the ways that files get spoilt.
+std::vector<std::string> damagedCopiesOf(const std::string& sound) {
+    std::string flipped = sound;
+    flipped[sound.size() / 2] ^= 1;
+    return {"", std::string(4096, 'x'), sound.substr(0, sound.size() / 2), flipped};
+}
+
+class DatabaseManagerTest : public test::GameDataTest {
+protected:
+    DatabaseManager& manager_ = *DatabaseManager::getInstance();
+    E& player_ = *E::getInstance();
+    const std::string savePath_ = manager_.getDatabasePath();
+    const std::string backupPath_ = manager_.getBackupDatabasePath();
+};
+
+TEST_F(DatabaseManagerTest, ANewGameIsReadyToPlayAndIsMadeOnlyOnce) {
+    const B& fish = *B::getInstance();
+    EXPECT_EQ(player_.getCoin(), OtherParameter::getInstance()->getFirstCoinNum());
+    EXPECT_EQ(player_.getStamina(), 3);
+    EXPECT_EQ(player_.getFoodNum(), FoodManager::getInstance()->getMaxFoodNum());
+    EXPECT_EQ(HomeFood().getTotalNum(), player_.getFoodNum());
+    EXPECT_EQ(fish.getMaxLevel(), player_.getBramfinMaxRank());
+    EXPECT_GT(fish.getMaxSize(), 0);
+    EXPECT_TRUE(fish.isAfterFishing());
+    EXPECT_EQ(SystemData().getBgmEnable(), 1);
+    EXPECT_EQ(SystemData().getLanguageType(), Language::None);
+
+    player_.setCoin(77);
+    SystemData().setLanguageType(Language::Japanese);
+    LanguageUtils::setPickedLanguage(Language::None);
+    EXPECT_FALSE(manager_.createDatabaseIfMissing());
+    relaunch();
+    EXPECT_EQ(player_.getCoin(), 77);
+    EXPECT_EQ(LanguageUtils::getLanguageType(), Language::Japanese);
+}
+
+TEST_F(DatabaseManagerTest, OnlyTheOwnerWithTheKeyFromTheSettingsCanReadTheSave) {
+    SQLiteDatabase::close();
+    EXPECT_EQ(fs::status(savePath_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const auto read = [this](const std::string& preamble) {
+        const auto connection = SQLiteDatabase::connect(savePath_, "");
+        return sqlite3_exec(connection.get(), (preamble + "SELECT * FROM user_data").c_str(), nullptr, nullptr, nullptr);
+    };
+    const std::string key = Settings::load(game_.folder().path("settings.json")).databaseKey;
+    EXPECT_EQ(read(""), SQLITE_NOTADB);
+    EXPECT_EQ(read("PRAGMA key = \"x'" + key + "'\";"), SQLITE_OK);
+}
+
+TEST_F(DatabaseManagerTest, ASaveThatCannotBeReadIsLeftAlone) {
+    SQLiteDatabase::close();
+    const std::string sound = contentOf(savePath_);
+    for (const std::string& damaged : damagedCopiesOf(sound)) {
+        overwrite(savePath_, damaged);
+        EXPECT_EQ(manager_.open(), OpenResult::Unreadable);
+        EXPECT_TRUE(contentOf(savePath_) == damaged);
+    }
+    overwrite(savePath_, sound);
+    Settings::current().databaseKey = std::string(64, 'a');
+    EXPECT_EQ(manager_.open(), OpenResult::Unreadable);
+    EXPECT_FALSE(player_.setCoin(1));
+    EXPECT_TRUE(contentOf(savePath_) == sound);
+}
+
+TEST_F(DatabaseManagerTest, AFailingSchemaKeepsTheOldSaveAndLeavesNoNewOne) {
+    game_.folder().write("data/" + DataUtil::getAssetPath(DataUtil::getSchemaScriptPath()),
+                         DataUtil::applyDataCipher("CREATE TABLE user_data (key, value_int, value_str);"));
+    LanguageUtils::setResourceSearchPaths();
+    player_.setCoin(77);
+    EXPECT_FALSE(resetAllGameData());
+    EXPECT_EQ(player_.getCoin(), 77);
+
+    SQLiteDatabase::close();
+    fs::remove(savePath_);
+    EXPECT_EQ(manager_.open(), OpenResult::CannotCreate);
+    EXPECT_FALSE(fs::exists(savePath_) || fs::exists(savePath_ + ".new"));
+}
+
+TEST_F(DatabaseManagerTest, ABackupCarriesEverythingToAnotherInstallation) {
+    const std::string newGame = test::dumpSave();
+    player_.setCoin(77);
+    B::getInstance()->saveName("Müller");
+    const std::string played = test::dumpSave();
+    ASSERT_TRUE(manager_.exportBackupDatabase());
+
+    Settings::current().databaseKey = std::string(64, 'a');
+    ASSERT_TRUE(resetAllGameData());
+    EXPECT_EQ(test::dumpSave(), newGame);
+    EXPECT_NE(player_.getCoin(), 77);
+
+    ASSERT_TRUE(manager_.importBackupDatabase());
+    EXPECT_EQ(test::dumpSave(), played);
+    EXPECT_EQ(player_.getCoin(), 77);
+    EXPECT_FALSE(fs::exists(backupPath_));
+}
+
+TEST_F(DatabaseManagerTest, AFailedImportChangesNeitherFile) {
+    EXPECT_FALSE(manager_.importBackupDatabase());
+    ASSERT_TRUE(manager_.exportBackupDatabase());
+    player_.setCoin(77);
+    const std::string before = test::dumpSave();
+    for (const std::string& damaged : damagedCopiesOf(contentOf(backupPath_))) {
+        overwrite(backupPath_, damaged);
+        EXPECT_FALSE(manager_.importBackupDatabase());
+        EXPECT_EQ(test::dumpSave(), before);
+        EXPECT_TRUE(fs::exists(backupPath_));
+    }
+}
+
+TEST_F(DatabaseManagerTest, WhatWasReportedDoneSurvivesAKill) {
+    constexpr int kReportsAwaited = 25;
+    player_.setCoin(0);
+    SQLiteDatabase::close();
+    std::array<int, 2> reports{};
+    ASSERT_EQ(pipe(reports.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(reports[0]);
+        while (player_.addCoin(1, CoinSource::Unscaled, 0, true) == 1 && write(reports[1], "+", 1) == 1) {
+        }
+        _exit(1);
+    }
+    close(reports[1]);
+    int reported = 0;
+    for (char report = 0; read(reports[0], &report, 1) == 1;) {
+        if (++reported == kReportsAwaited)
+            kill(child, SIGKILL);
+    }
+    close(reports[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    relaunch();
+    EXPECT_GE(player_.getCoin(), reported);
+    EXPECT_LE(player_.getCoin(), reported + 1);
+    EXPECT_EQ(player_.getCoinTotal(), player_.getCoin());
+}
+
+} // namespace
+} // namespace bramfin

@@ -1,0 +1,141 @@
+#include "game/base/Notifications.h"
+#include "game/data/database/Masked.h"
+#include "game/data/database/SQLiteBase.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/food/HomeFood.h"
+#include "game/data/player/NewFlagManager.h"
+#include "tests/support/GameDataTest.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace bramfin {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+static_assert(MaskedInt(std::numeric_limits<int>::min()) == std::numeric_limits<int>::min());
+static_assert(MaskedInt64(-1) == -1 && MaskedInt64() == 0);
+
+class SaveTableTest : public test::GameDataTest {
+protected:
+    SQLiteBase table_{"user_data"};
+};
+
+TEST_F(SaveTableTest, KeysAndValuesAreDataAndNeverSql) {
+    const std::string hostile = "\"'); DROP TABLE user_data; --";
+    ASSERT_TRUE(table_.setInt(hostile, -5));
+    ASSERT_TRUE(table_.setString("value_int", hostile));
+    relaunch();
+    EXPECT_EQ(table_.getInt(hostile), -5);
+    EXPECT_EQ(table_.getString("value_int"), hostile);
+    EXPECT_EQ(table_.getString("absent"), "");
+}
+
+TEST_F(SaveTableTest, LargeNumbersTakeTwoRows) {
+    const std::array<std::int64_t, 3> cases[] = {
+        {1'000'000'000, 0, 1'000'000'000}, {1'000'000'001, 1, 1}, {1'234'567'890'123, 1234, 567'890'123}, {0, 0, 0}};
+    for (const auto& [value, big, small] : cases) {
+        ASSERT_TRUE(table_.setInt64("n", value));
+        EXPECT_EQ(table_.getInt("DBKeyBigSegment_n", false), big);
+        EXPECT_EQ(table_.getInt("DBKeySmallSegment_n", false), small);
+        EXPECT_EQ(table_.getInt64("n", false), value);
+    }
+    test::expectAllOrNothing([this] { return table_.setInt64("n", 3'500'000'000); });
+}
+
+TEST_F(SaveTableTest, AccessorsShareACacheThatOnlyTheTableOutlives) {
+    constexpr SaveKey<int> kKey{"n"};
+    SQLiteBase other("user_data");
+    EXPECT_EQ(other.get(kKey), 0);
+    table_.set(kKey, 1);
+    EXPECT_EQ(other.get(kKey), 1);
+    table_.setCache(kKey, 2);
+    EXPECT_EQ(table_.get(kKey), 2);
+    EXPECT_EQ(table_.fetch(kKey), 1);
+    EXPECT_EQ(table_.get(kKey), 1);
+}
+
+TEST_F(SaveTableTest, AFailureIsNeverCached) {
+    table_.setInt("n", 7);
+    test::runWithFailedAccess(1, [&] { EXPECT_FALSE(table_.setInt("n", 8)); });
+    EXPECT_EQ(table_.getInt("n"), 7);
+    table_.clearCaches();
+    test::runWithFailedAccess(1, [&] { EXPECT_EQ(table_.getInt("n"), 0); });
+    EXPECT_EQ(table_.getInt("n"), 7);
+}
+
+TEST_F(SaveTableTest, TheConnectionThrowsWithTheResultCode) {
+    EXPECT_THAT([] { SQLiteDatabase().exec("INSERT INTO foods (type_id) VALUES (1)"); },
+                ThrowsMessage<std::runtime_error>(StrEq("SQLite validation error: result code is 19")));
+
+    SQLiteDatabase::close();
+    EXPECT_THROW(SQLiteDatabase{game_.folder().path("missing")}, std::runtime_error);
+    EXPECT_TRUE(table_.setInt("n", 1)) << "the failed open kept its handle";
+}
+
+TEST_F(SaveTableTest, AnAbandonedInnerTransactionUndoesOnlyItsOwnWork) {
+    const test::EventLog events{notif::kCoinChange, notif::kDiaChange};
+    Transaction outer;
+    table_.setInt("kept", 1);
+    postAfterCommit(notif::kCoinChange);
+    {
+        const Transaction inner;
+        table_.setInt("undone", 1);
+        postAfterCommit(notif::kDiaChange);
+    }
+    EXPECT_EQ(table_.getInt("undone"), 0);
+    EXPECT_THAT(events.names(), IsEmpty());
+    ASSERT_TRUE(outer.commit());
+    EXPECT_THAT(events.names(), ElementsAre(notif::kCoinChange));
+    EXPECT_EQ(table_.getInt("kept", false), 1);
+}
+
+TEST_F(SaveTableTest, AFailureDoomsEveryOpenTransactionEvenIfSqliteHasLeftThem) {
+    const std::string before = test::dumpSave();
+    const test::EventLog events{notif::kCoinChange};
+    Transaction outer;
+    table_.setInt("first", 1);
+    postAfterCommit(notif::kCoinChange);
+    {
+        Transaction inner;
+        EXPECT_FALSE(SQLiteBase::execute("INSERT OR ROLLBACK INTO foods (type_id) VALUES (1)"));
+        EXPECT_FALSE(inner.commit());
+    }
+    EXPECT_FALSE(table_.setInt("second", 1));
+    EXPECT_FALSE(outer.commit());
+
+    EXPECT_EQ(table_.getInt("first"), 0);
+    EXPECT_EQ(test::dumpSave(), before);
+    EXPECT_TRUE(Transaction().commit());
+    EXPECT_THAT(events.names(), IsEmpty());
+}
+
+TEST_F(SaveTableTest, PondFoodIsCountedByTypeAndNeverGoesBelowZero) {
+    SQLiteBase::execute("DELETE FROM home_foods");
+    HomeFood pond;
+    EXPECT_EQ(pond.getTotalNum(), 0);
+    for (const int typeId : {1, 3, 1})
+        pond.addFood(typeId);
+    pond.removeFood(3);
+    pond.removeFood(3);
+    EXPECT_THAT(pond.getNums(), ElementsAre(Pair(1, 2), Pair(3, 0)));
+    EXPECT_EQ(pond.getTotalNum(), 2);
+}
+
+TEST_F(SaveTableTest, NewMarksAreClearedTogether) {
+    NewFlagManager& flags = *NewFlagManager::getInstance();
+    flags.setDecoNewFlag(1);
+    flags.setDecoNewFlag(2);
+    EXPECT_TRUE(flags.isNew("deco_2"));
+    test::expectAllOrNothing([&] { return flags.clearItemFlags({newflag::kDeco(1), newflag::kDeco(2)}); });
+    EXPECT_FALSE(flags.isDecoNew(1) || flags.isDecoNew(2));
+}
+
+} // namespace
+} // namespace bramfin
