@@ -19,6 +19,7 @@ public:
 
     int getInt(const std::string& column) const { return rill::valueAt(columns_, column).asInt(); }
     float getFloat(const std::string& column) const { return rill::valueAt(columns_, column).asFloat(); }
+    bool getBool(const std::string& column) const { return rill::valueAt(columns_, column).asBool(); }
     std::string getString(const std::string& column) const { return rill::valueAt(columns_, column).asString(); }
     std::int64_t getInt64(const std::string& column) const;
 
