@@ -9,7 +9,6 @@
 #include "engine/renderer/TriangleBatcher.h"
 #include "engine/renderer/TrianglesCommand.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/Scene.h"
 
 #include <cassert>
 #include <cmath>
@@ -90,23 +89,28 @@ void Renderer::setDepthTest(bool enable) {
     isDepthTestFor2D_ = enable;
 }
 
-bool Renderer::checkVisibility(const Mat4& transform, const Size& size) const {
+void Renderer::setCullingCamera(const Camera* camera) {
+    culling_.camera = camera;
+    if (!camera)
+        return;
     const Director& director = *Director::getInstance();
-    const Scene* scene = director.getRunningScene();
-    const Camera* camera = Camera::getVisitingCamera();
-    if (!scene || !camera || camera != scene->getDefaultCamera())
+    culling_.viewProjection = camera->getViewProjectionMatrix();
+    culling_.halfWindow = director.getWinSize() / 2;
+    culling_.halfVisible = director.getVisibleSize() / 2;
+    culling_.visibleCentre =
+        director.getVisibleOrigin() + director.getVisibleSize().center() - director.getWinSize().center();
+}
+
+bool Renderer::checkVisibility(const Mat4& transform, const Size& size) const {
+    if (!culling_.camera || culling_.camera != Camera::getVisitingCamera())
         return true;
 
-    const Vec2 half{size.width / 2, size.height / 2};
-    const Vec2 centre = camera->projectGL(transform.transformPoint({half.x, half.y, 0}));
+    const Vec2 half = size.center();
+    const Vec4 clip = culling_.viewProjection * (transform * Vec4(half.x, half.y, 0, 1));
+    const Vec2 offset = culling_.halfWindow.at(Vec2(clip.x, clip.y) / clip.w) - culling_.visibleCentre;
     const float* m = transform.m;
-    const Vec2 reach{std::abs(half.x * m[0]) + std::abs(half.y * m[4]),
-                     std::abs(half.x * m[1]) + std::abs(half.y * m[5])};
-
-    const Vec2 offset = centre - director.getVisibleOrigin();
-    const Size visible = director.getVisibleSize();
-    return offset.x >= -reach.x && offset.x <= visible.width + reach.x && offset.y >= -reach.y &&
-           offset.y <= visible.height + reach.y;
+    return std::abs(offset.x) <= culling_.halfVisible.width + std::abs(half.x * m[0]) + std::abs(half.y * m[4]) &&
+           std::abs(offset.y) <= culling_.halfVisible.height + std::abs(half.x * m[1]) + std::abs(half.y * m[5]);
 }
 
 void Renderer::drawVertices(DrawMode mode, std::span<const V2F_C4B_T2F> vertices) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Size.h"
 #include "engine/renderer/GLTypes.h"
 #include "engine/renderer/RenderQueue.h"
 #include "engine/renderer/VertexTypes.h"
@@ -14,11 +16,10 @@
 namespace rill {
 
 class CustomCommand;
+class Camera;
 class GroupCommand;
 class GroupCommandManager;
-struct Mat4;
 class TriangleBatcher;
-struct Size;
 
 /// Turns a frame's render commands into GL calls. Nodes add commands while the scene is visited; `render` sorts them,
 /// merges neighbouring triangles of one material into single draw calls, and forgets them. Main thread only.
@@ -56,8 +57,11 @@ public:
     /// Whether 2D commands test and write depth.
     void setDepthTest(bool enable);
 
-    /// Whether a box of `size` under `transform` can touch the visible rectangle. Only the running scene's default
-    /// camera culls; under any other everything is visible.
+    /// Has `checkVisibility` cull for this camera as it stands now; null for none. A scene names its default camera
+    /// for the length of that camera's pass.
+    void setCullingCamera(const Camera* camera);
+    /// Whether a box of `size` under `transform` can touch the visible rectangle. Unless the culling camera is the
+    /// visiting one, everything can.
     bool checkVisibility(const Mat4& transform, const Size& size) const;
 
     /// For custom commands: draws vertices straight from memory with the current program, texture and blend function,
@@ -77,6 +81,15 @@ public:
     const std::shared_ptr<GroupCommandManager>& getGroupCommandManager() const { return groupCommandManager_; }
 
 private:
+    /// What every visibility check of a pass would otherwise work out again.
+    struct Culling {
+        const Camera* camera = nullptr;
+        Mat4 viewProjection;
+        Size halfWindow;
+        Size halfVisible;
+        Vec2 visibleCentre; ///< From the centre of the window.
+    };
+
     RenderQueue& queueAt(int renderQueueID);
     void visitRenderQueue(RenderQueue& queue);
     void applyGroupState(RenderQueue::Group group) const;
@@ -90,6 +103,7 @@ private:
     std::vector<std::unique_ptr<GroupCommand>> ownGroups_;
     std::unique_ptr<TriangleBatcher> batcher_;
     std::shared_ptr<GroupCommandManager> groupCommandManager_;
+    Culling culling_;
     Color4F clearColor_{0, 0, 0, 1};
     std::size_t drawnBatches_ = 0;
     std::size_t drawnVertices_ = 0;

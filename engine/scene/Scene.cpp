@@ -79,7 +79,9 @@ void Scene::renderThrough(Camera* camera, Renderer* renderer) {
     const ScopedMatrix projection(MatrixStack::Projection, camera->getViewProjectionMatrix());
     camera->apply();
     camera->clearBackground();
+    renderer->setCullingCamera(camera == defaultCamera_ ? camera : nullptr);
     visit(renderer, getNodeToParentTransform(), 0);
+    renderer->setCullingCamera(nullptr);
 
     const SimulationSlot& navigation = slot(Kind::Navigation);
     if (navigation.showsDebugView() && navigation.debugCamera == camera)
