@@ -76,15 +76,14 @@ void Renderer::render() {
 void Renderer::clear() {
     GL::setDepthWrite(true);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     GL::setDepthWrite(false);
 }
 
 void Renderer::setDepthTest(bool enable) {
-    if (enable) {
-        glClearDepthf(1);
+    if (enable)
         GL::setDepthFunction(CompareFunc::LessEqual);
-    }
     GL::setDepthTest(enable);
     isDepthTestFor2D_ = enable;
 }

@@ -1,0 +1,266 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/director/Configuration.h"
+#include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/OpenGL.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+
+namespace rill {
+
+namespace {
+
+RefPtr<Texture2D> makeBlankTexture(PixelFormat format, int width, int height) {
+    Bitmap blank;
+    auto texture = makeRef<Texture2D>();
+    if (!blank.allocate(width, height, PixelFormat::RGBA8888) || !texture->initWithData(blank.data, format, width, height))
+        return nullptr;
+    return texture;
+}
+
+void attachColor(const Texture2D& texture) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getName(), 0);
+}
+
+void clearBuffers(const RenderTexture::ClearValues& values) {
+    GLbitfield buffers = 0;
+    if (const auto& color = values.color) {
+        glClearColor(color->r, color->g, color->b, color->a);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    if (values.depth) {
+        glClearDepthf(*values.depth);
+        buffers |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (values.stencil) {
+        glClearStencil(*values.stencil);
+        buffers |= GL_STENCIL_BUFFER_BIT;
+    }
+    const bool depthWrite = GL::isDepthWriteEnabled();
+    GL::setDepthWrite(true);
+    glClear(buffers);
+    GL::setDepthWrite(depthWrite);
+}
+
+void flipRows(Bitmap& bitmap) {
+    const auto rowBytes = static_cast<std::ptrdiff_t>(bitmap.rowBytes());
+    for (auto top = bitmap.data.begin(), bottom = bitmap.data.end() - rowBytes; top < bottom;
+         top += rowBytes, bottom -= rowBytes)
+        std::swap_ranges(top, top + rowBytes, bottom);
+}
+
+} // namespace
+
+RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, std::uint32_t depthStencilFormat) {
+    return make<RenderTexture>(&RenderTexture::initWithWidthAndHeight, width, height, format, depthStencilFormat);
+}
+
+RenderTexture::RenderTexture() = default;
+
+RenderTexture::~RenderTexture() {
+    glDeleteFramebuffers(1, &frameBuffer_);
+    glDeleteRenderbuffers(1, &depthRenderBuffer_);
+}
+
+bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat format,
+                                           std::uint32_t depthStencilFormat) {
+    const Configuration& gl = *Configuration::getInstance();
+    const float scale = director_->getContentScaleFactor();
+    viewportWidth_ = saturate<int>(static_cast<float>(width) * scale);
+    viewportHeight_ = saturate<int>(static_cast<float>(height) * scale);
+    const auto side = [&gl](int pixels) { return gl.supportsNPOT() ? pixels : utils::nextPowerOfTwo(pixels); };
+
+    texture_ = makeBlankTexture(format, side(viewportWidth_), side(viewportHeight_));
+    if (!texture_ || !createFrameBuffer(depthStencilFormat))
+        return false;
+    if (gl.checkForGLExtension("GL_QCOM"))
+        textureCopy_ = makeBlankTexture(format, side(viewportWidth_), side(viewportHeight_));
+
+    texture_->setAliasTexParameters();
+    sprite_ = Sprite::createWithTexture(texture_);
+    // GL's rows run upwards, and blending has left the colours premultiplied.
+    sprite_->setFlippedY(true);
+    sprite_->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+    sprite_->setOpacityModifyRGB(true);
+    addChild(sprite_);
+    return true;
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, std::optional<float> depth,
+                                   std::optional<int> stencil) {
+    clearValues_ = {Color4F(r, g, b, a), depth, stencil};
+    beginPass(clearValues_);
+}
+
+void RenderTexture::end() {
+    Renderer& renderer = *director_->getRenderer();
+    renderer.popGroup();
+    renderer.addCallback(0, [self = RefPtr(this)] { self->onEnd(); });
+    renderer.popGroup();
+
+    Camera::setVisitingCamera(std::exchange(outerCamera_, nullptr));
+    director_->popMatrix(MatrixStack::Projection);
+    director_->popMatrix(MatrixStack::ModelView);
+}
+
+void RenderTexture::clearDepth(float depth) {
+    beginPass({.depth = depth});
+    end();
+}
+
+void RenderTexture::clearStencil(int value) {
+    clearBuffers({.stencil = value});
+}
+
+bool RenderTexture::saveToFile(std::string_view filename, bool isRGBA, SaveCallback callback) {
+    auto save = [self = RefPtr(this), path = FileUtils::getInstance()->getWritablePath().append(filename), isRGBA,
+                 callback = std::move(callback)] {
+        if (const RefPtr<Image> image = self->newImage())
+            image->saveToFile(path, !isRGBA);
+        if (callback)
+            callback(self, path);
+    };
+    director_->getRenderer()->addCallback(globalZOrder_, std::move(save));
+    return true;
+}
+
+RefPtr<Image> RenderTexture::newImage(bool flipImage) {
+    Bitmap bitmap;
+    if (!texture_ || !bitmap.allocate(texture_->getPixelsWide(), texture_->getPixelsHigh(), PixelFormat::RGBA8888))
+        return nullptr;
+    const GLName outerFrameBuffer = GL::queryFrameBuffer();
+    bindFrameBuffer();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, outerFrameBuffer);
+
+    if (flipImage)
+        flipRows(bitmap);
+    auto image = makeRef<Image>();
+    image->initWithRawData(bitmap.data, bitmap.width, bitmap.height);
+    return image;
+}
+
+void RenderTexture::setSprite(Sprite* sprite) {
+    sprite_ = sprite;
+}
+
+void RenderTexture::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
+    if (!autoDraw_)
+        return;
+    beginPass(clearValues_);
+    sortAllChildren();
+    children_.forEach([&](Node* child) {
+        if (child != sprite_)
+            child->visit(renderer, transform, flags);
+    });
+    end();
+}
+
+void RenderTexture::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
+    if (!visible_)
+        return;
+    const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    const ModelViewScope scope(*this);
+    if (sprite_)
+        sprite_->visit(renderer, modelViewTransform_, flags);
+    if (isVisitableByVisitingCamera())
+        draw(renderer, modelViewTransform_, flags);
+}
+
+bool RenderTexture::createFrameBuffer(std::uint32_t depthStencilFormat) {
+    const GLName outerFrameBuffer = GL::queryFrameBuffer();
+    glGenFramebuffers(1, &frameBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    attachColor(*texture_);
+    if (depthStencilFormat != 0) {
+        GLint outerRenderBuffer = 0;
+        glGetIntegerv(GL_RENDERBUFFER_BINDING, &outerRenderBuffer);
+        glGenRenderbuffers(1, &depthRenderBuffer_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthRenderBuffer_);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthStencilFormat, texture_->getPixelsWide(),
+                              texture_->getPixelsHigh());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRenderBuffer_);
+        if (depthStencilFormat == kDepth24Stencil8)
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRenderBuffer_);
+        glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(outerRenderBuffer));
+    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, outerFrameBuffer);
+    return complete;
+}
+
+void RenderTexture::beginPass(const ClearValues& clearValues) {
+    director_->pushMatrix(MatrixStack::Projection);
+    director_->pushMatrix(MatrixStack::ModelView);
+    if (!keepMatrix_)
+        fitProjection();
+    // The canvas is not the screen, so no camera may cull what is drawn into it.
+    outerCamera_ = Camera::getVisitingCamera();
+    Camera::setVisitingCamera(nullptr);
+
+    Renderer& renderer = *director_->getRenderer();
+    renderer.pushNewGroup(globalZOrder_);
+    renderer.addCallback(0, [self = RefPtr(this), projection = director_->getMatrix(MatrixStack::Projection),
+                             modelView = director_->getMatrix(MatrixStack::ModelView), clearValues] {
+        self->onBegin(projection, modelView);
+        clearBuffers(clearValues);
+    });
+    // A queue of its own keeps the content between the two steps, whatever its global z orders.
+    renderer.pushNewGroup(0);
+}
+
+// The director's projection fits the window into the viewport, so the content is stretched by as much as the viewport
+// is smaller than the window.
+void RenderTexture::fitProjection() {
+    director_->setProjection(director_->getProjection());
+    const Size window = director_->getWinSizeInPixels();
+    const float halfWidth = static_cast<float>(viewportWidth_) / window.width;
+    const float halfHeight = static_cast<float>(viewportHeight_) / window.height;
+    Mat4 stretch;
+    Mat4::createOrthographicOffCenter(-halfWidth, halfWidth, -halfHeight, halfHeight, -1, 1, &stretch);
+    director_->multiplyMatrix(MatrixStack::Projection, stretch);
+}
+
+void RenderTexture::bindFrameBuffer() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    // These tiling drivers keep a texture's pixels only if another is cleared in its place first.
+    if (textureCopy_) {
+        attachColor(*textureCopy_);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        attachColor(*texture_);
+    }
+}
+
+void RenderTexture::onBegin(const Mat4& projection, const Mat4& modelView) {
+    director_->pushMatrix(MatrixStack::Projection);
+    director_->loadMatrix(MatrixStack::Projection, projection);
+    director_->pushMatrix(MatrixStack::ModelView);
+    director_->loadMatrix(MatrixStack::ModelView, modelView);
+
+    outer_.frameBuffer = GL::queryFrameBuffer();
+    outer_.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_VIEWPORT, outer_.viewport.data());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, viewportWidth_, viewportHeight_);
+    bindFrameBuffer();
+}
+
+void RenderTexture::onEnd() {
+    glBindFramebuffer(GL_FRAMEBUFFER, outer_.frameBuffer);
+    const auto [x, y, width, height] = outer_.viewport;
+    glViewport(x, y, width, height);
+    if (outer_.scissorTest)
+        glEnable(GL_SCISSOR_TEST);
+    director_->popMatrix(MatrixStack::Projection);
+    director_->popMatrix(MatrixStack::ModelView);
+}
+
+} // namespace rill
