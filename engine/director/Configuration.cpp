@@ -1,9 +1,10 @@
 #include "engine/director/Configuration.h"
 
-#include "engine/io/Value.h"
+#include "engine/core/Value.h"
 
-#include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
+#include "engine/renderer/OpenGL.h"
+
+#include <utility>
 
 namespace rill {
 namespace {

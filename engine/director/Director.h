@@ -165,6 +165,7 @@ private:
     void applyConfiguration();
     void runFrame(std::optional<float> seconds, FrameOutput output);
     void drawFrame(std::optional<float> seconds, FrameOutput output);
+    void renderFrame();
     void computeDeltaTime(std::optional<float> seconds);
     void setFrameOutput(FrameOutput output);
     void switchToNextScene();

@@ -3,9 +3,10 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventMouse.h"
+#include "engine/renderer/Image.h"
 #include "engine/scene/Camera.h"
 
-#include <GLES2/gl2.h>
+#include "engine/renderer/OpenGL.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,19 @@ Rect GLView::getScissorRect() const {
     GLfloat box[4] = {};
     glGetFloatv(GL_SCISSOR_BOX, box);
     return {convertToView({box[0], box[1]}), {box[2] / scale_.x, box[3] / scale_.y}};
+}
+
+bool GLView::readFrame(Image& image) const {
+    const int width = saturate<int>(frameSize_.width);
+    const int height = saturate<int>(frameSize_.height);
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * width;
+    std::vector<std::uint8_t> pixels(rowBytes * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const auto row = [&](int index) { return pixels.begin() + index * rowBytes; };
+    for (int top = 0; top < height / 2; ++top)
+        std::swap_ranges(row(top), row(top + 1), row(height - 1 - top));
+    return image.initWithRawData(pixels, width, height);
 }
 
 void GLView::handleTouchesBegin(std::span<const RawTouch> touches) {

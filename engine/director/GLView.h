@@ -13,6 +13,8 @@
 
 namespace rill {
 
+class Image;
+
 /// How the design area is laid onto a frame of another shape.
 enum class ResolutionPolicy {
     ExactFit,    ///< Stretched.
@@ -97,6 +99,9 @@ public:
     bool isScissorEnabled() const;
     /// The scissor box, in points.
     Rect getScissorRect() const;
+
+    /// Copies what has been drawn into `image`, upright and of the frame's size.
+    bool readFrame(Image& image) const;
 
     /// Touches beyond `EventTouch::kMaxTouches`, repeated beginnings and unknown ids are ignored.
     void handleTouchesBegin(std::span<const RawTouch> touches);

@@ -293,7 +293,7 @@ void EventDispatcher::callListeners(std::string_view listenerId, Event& event, S
 /// Offers to node-bound listeners camera by camera, from the last, so that each can hit-test as that camera sees it.
 template <class Step>
 bool EventDispatcher::callTouchListeners(const Listeners& listeners, Step step) {
-    const Scene* scene = runningScene();
+    Scene* scene = runningScene();
     if (!scene)
         return false;
     std::vector<EventListener*> listening;

@@ -55,6 +55,9 @@ public:
     /// Forgets where names were found. Misses are never remembered.
     void purgeCachedEntries();
 
+    /// The full path of each name that has been found.
+    const std::unordered_map<std::string, std::string>& getFullPathCache() const { return foundPaths_; }
+
     /// The top of the bundle is searched last unless the list places it, as the empty text.
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }

@@ -1,0 +1,471 @@
+#include "engine/director/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/AnimationCache.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Value.h"
+#include "engine/director/Application.h"
+#include "engine/director/AsyncTaskPool.h"
+#include "engine/director/Configuration.h"
+#include "engine/director/Console.h"
+#include "engine/director/GLView.h"
+#include "engine/director/StatsDisplay.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/renderer/FrameBuffer.h"
+#include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLProgramStateCache.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/RenderState.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/text/FontFNT.h"
+#include "engine/text/FontFreeType.h"
+
+#include <cassert>
+#include <chrono>
+#include <utility>
+
+namespace rill {
+namespace {
+
+constexpr float kPausedInterval = 0.25f;
+
+constexpr float kOrthographicDepth = 1024;
+constexpr float kFieldOfView = 60;
+constexpr float kNearPlane = 10;
+/// The window's height over the eye's distance: about 2 tan(kFieldOfView / 2), so that the plane z = 0 fills the view.
+constexpr float kHeightPerEyeDistance = 1.1566f;
+
+constexpr std::pair<std::string_view, Director::Projection> kProjectionNames[] = {
+    {"2d", Director::Projection::Orthographic},
+    {"3d", Director::Projection::Perspective},
+    {"custom", Director::Projection::Custom},
+};
+
+constexpr std::pair<std::string_view, PixelFormat> kPixelFormatNames[] = {
+    {"rgba8888", PixelFormat::RGBA8888},
+    {"rgba4444", PixelFormat::RGBA4444},
+    {"rgba5551", PixelFormat::RGB5A1},
+};
+
+/// Holds the director's first reference, which `purgeDirector` gives up.
+Director* instance = nullptr;
+
+double monotonicSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool isTransition(const Scene* scene) {
+    return dynamic_cast<const TransitionScene*>(scene) != nullptr;
+}
+
+Mat4 orthographicProjection(const Size& size) {
+    Mat4 projection;
+    Mat4::createOrthographicOffCenter(0, size.width, 0, size.height, -kOrthographicDepth, kOrthographicDepth,
+                                      &projection);
+    return projection;
+}
+
+Mat4 perspectiveProjection(const Size& size, float eyeDistance) {
+    const auto [x, y] = size.center();
+    Mat4 lens;
+    Mat4::createPerspective(kFieldOfView, size.width / size.height, kNearPlane, eyeDistance + y, &lens);
+    Mat4 view;
+    Mat4::createLookAt({x, y, eyeDistance}, {x, y, 0}, {0, 1, 0}, &view);
+    return lens * view;
+}
+
+} // namespace
+
+/// Made once, so that a frame allocates no names.
+struct Director::FrameEvents {
+    Director* director;
+    EventCustom beforeUpdate{kEventBeforeUpdate, director};
+    EventCustom afterUpdate{kEventAfterUpdate, director};
+    EventCustom afterVisit{kEventAfterVisit, director};
+    EventCustom afterDraw{kEventAfterDraw, director};
+};
+
+Director* Director::getInstance() {
+    if (!instance) {
+        // The parts that `init` makes already ask for the director.
+        instance = std::make_unique<Director>().release();
+        instance->init();
+    }
+    return instance;
+}
+
+Director* Director::findInstance() {
+    return instance;
+}
+
+Director::Director() = default;
+
+void Director::init() {
+    applyConfiguration();
+    resetMatrixStack();
+    console_ = std::make_unique<Console>();
+    scheduler_ = makeRef<Scheduler>();
+    actionManager_ = makeRef<ActionManager>();
+    scheduler_->scheduleUpdate(actionManager_.get(), Scheduler::kSystemPriority, false);
+    eventDispatcher_ = makeRef<EventDispatcher>();
+    events_ = std::make_unique<FrameEvents>(FrameEvents{this});
+    textureCache_ = makeRef<TextureCache>();
+    renderer_ = std::make_unique<Renderer>();
+    RenderState::initialize();
+}
+
+Director::~Director() {
+    // What holds GL objects goes while the context lives, and while its destructor can still find the director.
+    actionManager_.reset();
+    renderer_.reset();
+    defaultFrameBuffer_.reset();
+    if (glView_)
+        glView_->end();
+    Configuration::destroyInstance();
+    instance = nullptr;
+}
+
+void Director::applyConfiguration() {
+    const auto setting = [](const char* key, auto fallback) {
+        return Configuration::getInstance()->getValue(key, Value(fallback));
+    };
+    animationInterval_ = intervalBeforePause_ = static_cast<float>(1 / setting("rill.fps", 60).asDouble());
+    displayStats_ = setting("rill.display_fps", false).asBool();
+    for (const auto& [name, projection] : kProjectionNames)
+        if (name == setting("rill.gl.projection", "3d").asString())
+            projection_ = projection;
+    for (const auto& [name, format] : kPixelFormatNames)
+        if (name == setting("rill.texture.pixel_format_for_png", "rgba8888").asString())
+            Texture2D::setDefaultAlphaPixelFormat(format);
+    Image::setPVRImagesHavePremultipliedAlpha(setting("rill.texture.pvrv2_has_alpha_premultiplied", false).asBool());
+}
+
+// Scenes
+
+void Director::runWithScene(Scene* scene) {
+    pushScene(scene);
+    startAnimation();
+}
+
+void Director::pushScene(Scene* scene) {
+    sendCleanupToScene_ = false;
+    sceneStack_.pushBack(scene);
+    nextScene_ = scene;
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!runningScene_ || sceneStack_.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == nextScene_)
+        return;
+    if (const RefPtr<Scene> overtaken = std::move(nextScene_)) {
+        if (overtaken->isRunning())
+            overtaken->onExit();
+        overtaken->cleanup();
+    }
+    sendCleanupToScene_ = true;
+    nextScene_ = scene;
+    sceneStack_.replace(sceneStack_.size() - 1, scene);
+}
+
+void Director::popScene() {
+    popSceneWithTransition(getPreviousScene());
+}
+
+void Director::popSceneWithTransition(Scene* transition) {
+    if (!sceneStack_.empty())
+        sceneStack_.popBack();
+    if (sceneStack_.empty()) {
+        end();
+        return;
+    }
+    sendCleanupToScene_ = true;
+    nextScene_ = transition;
+}
+
+Scene* Director::getPreviousScene() const {
+    return sceneStack_.size() < 2 ? nullptr : sceneStack_[sceneStack_.size() - 2];
+}
+
+/// A transition itself takes the outgoing scene out and brings the incoming one in.
+void Director::switchToNextScene() {
+    // Taken first, so that a scene asked for by one of the callbacks below waits for the next frame.
+    const RefPtr<Scene> next = std::move(nextScene_);
+    const bool enteredByTransition = isTransition(runningScene_);
+    if (runningScene_ && !isTransition(next)) {
+        runningScene_->onExitTransitionDidStart();
+        runningScene_->onExit();
+        if (sendCleanupToScene_)
+            runningScene_->cleanup();
+    }
+    runningScene_ = next;
+    if (!enteredByTransition) {
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    }
+}
+
+// Frames
+
+void Director::mainLoop() {
+    runFrame(std::nullopt, FrameOutput::Picture);
+}
+
+void Director::stepFrame(float seconds, FrameOutput output) {
+    runFrame(seconds, output);
+}
+
+void Director::drawScene() {
+    drawFrame(std::nullopt, FrameOutput::Picture);
+}
+
+void Director::runFrame(std::optional<float> seconds, FrameOutput output) {
+    if (std::exchange(purgeInNextLoop_, false)) {
+        purgeDirector();
+    } else if (animating_) {
+        drawFrame(seconds, output);
+        PoolManager::getInstance()->getCurrentPool()->clear();
+    }
+}
+
+void Director::drawFrame(std::optional<float> seconds, FrameOutput output) {
+    computeDeltaTime(seconds);
+    if (glView_)
+        glView_->pollEvents();
+    if (!paused_) {
+        announce(events_->beforeUpdate);
+        scheduler_->update(deltaTime_);
+        announce(events_->afterUpdate);
+    }
+
+    const bool picture = std::exchange(pictureRequested_, false) || output == FrameOutput::Picture;
+    setFrameOutput(picture ? FrameOutput::Picture : FrameOutput::Blind);
+    if (picture)
+        renderer_->clear();
+    experimental::FrameBuffer::clearAllFBOs();
+    if (nextScene_)
+        switchToNextScene();
+    renderFrame();
+    setFrameOutput(FrameOutput::Picture);
+
+    ++totalFrames_;
+    if (glView_ && picture)
+        glView_->swapBuffers();
+    if (displayStats_ && stats_)
+        stats_->updateSecondsPerFrame(static_cast<float>(monotonicSeconds() - lastUpdate_));
+}
+
+void Director::renderFrame() {
+    pushMatrix(MatrixStack::ModelView);
+    if (runningScene_) {
+        runningScene_->stepPhysicsAndNavigation(deltaTime_);
+        renderer_->clearDrawStats();
+        runningScene_->render(renderer_.get());
+        announce(events_->afterVisit);
+    }
+    if (displayStats_ && glView_) {
+        if (!stats_)
+            stats_ = std::make_unique<StatsDisplay>(*textureCache_);
+        stats_->drawStats(*renderer_, deltaTime_, getVisibleOrigin());
+    }
+    renderer_->render();
+    announce(events_->afterDraw);
+    popMatrix(MatrixStack::ModelView);
+}
+
+void Director::computeDeltaTime(std::optional<float> seconds) {
+    const double previous = std::exchange(lastUpdate_, monotonicSeconds());
+    const bool first = std::exchange(nextDeltaTimeZero_, false);
+    deltaTime_ = seconds.value_or(first ? 0 : static_cast<float>(lastUpdate_ - previous));
+}
+
+void Director::setFrameOutput(FrameOutput output) {
+    if (std::exchange(output_, output) != output)
+        applyViewport();
+}
+
+void Director::announce(EventCustom& event) {
+    eventDispatcher_->dispatchEvent(&event);
+}
+
+void Director::startAnimation() {
+    animating_ = true;
+    nextDeltaTimeZero_ = true;
+    if (Application* application = Application::getInstance())
+        application->setAnimationInterval(animationInterval_);
+}
+
+void Director::setAnimationInterval(float seconds) {
+    animationInterval_ = seconds;
+    if (animating_)
+        startAnimation();
+}
+
+void Director::pause() {
+    if (std::exchange(paused_, true))
+        return;
+    intervalBeforePause_ = animationInterval_;
+    setAnimationInterval(kPausedInterval);
+}
+
+void Director::resume() {
+    if (!std::exchange(paused_, false))
+        return;
+    setAnimationInterval(intervalBeforePause_);
+    deltaTime_ = 0;
+    nextDeltaTimeZero_ = true;
+}
+
+void Director::reset() {
+    if (runningScene_) {
+        runningScene_->onExit();
+        runningScene_->cleanup();
+    }
+    runningScene_.reset();
+    nextScene_.reset();
+    eventDispatcher_->dispatchCustomEvent(kEventReset);
+    scheduler_->unscheduleAll();
+    actionManager_->removeAllActions();
+    eventDispatcher_->removeAllEventListeners();
+    sceneStack_.clear();
+    stopAnimation();
+    stats_.reset();
+    // Whatever was made since the last frame must not outlive the caches that it uses.
+    PoolManager::getInstance()->getCurrentPool()->clear();
+
+    FontFNT::purgeCachedData();
+    FontFreeType::shutdownFreeType();
+    AnimationCache::destroyInstance();
+    SpriteFrameCache::destroyInstance();
+    GLProgramCache::destroyInstance();
+    GLProgramStateCache::destroyInstance();
+    // Both kinds of worker read and write through the file utilities.
+    AsyncTaskPool::destroyInstance();
+    releaseTextureCache();
+    FileUtils::destroyInstance();
+    GL::invalidateStateCache();
+    RenderState::finalize();
+}
+
+void Director::releaseTextureCache() {
+    if (textureCache_)
+        textureCache_->waitForQuit();
+    textureCache_.reset();
+}
+
+void Director::purgeDirector() {
+    reset();
+    release();
+}
+
+// The view and its projection
+
+void Director::setGLView(GLView* view) {
+    assert(view);
+    if (view == glView_)
+        return;
+    Configuration::getInstance()->probeGLCapabilities();
+    glView_ = view;
+    adoptDesignResolution();
+    renderer_->initGLView();
+    eventDispatcher_->setEnabled(true);
+    defaultFrameBuffer_ = experimental::FrameBuffer::getOrCreateDefaultFBO(view);
+}
+
+void Director::adoptDesignResolution() {
+    winSize_ = glView_->getDesignResolutionSize();
+    applyGLDefaults();
+}
+
+Size Director::getWinSizeInPixels() const {
+    return winSize_ * contentScaleFactor_;
+}
+
+Size Director::getVisibleSize() const {
+    return glView_ ? glView_->getVisibleSize() : Size();
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return glView_ ? glView_->getVisibleOrigin() : Vec2();
+}
+
+void Director::applyGLDefaults() {
+    GL::blendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+    renderer_->setDepthTest(false);
+    setProjection(projection_);
+}
+
+void Director::applyViewport() {
+    // An empty view port leaves no pixels to fill. Drawing into a texture sets a view port of its own.
+    const Size size = output_ == FrameOutput::Blind ? Size() : winSize_;
+    if (glView_)
+        glView_->setViewPortInPoints(0, 0, size.width, size.height);
+}
+
+void Director::setProjection(Projection projection) {
+    applyViewport();
+    if (projection != Projection::Custom) {
+        loadMatrix(MatrixStack::Projection, projection == Projection::Orthographic
+                                                ? orthographicProjection(winSize_)
+                                                : perspectiveProjection(winSize_, getEyeDistance()));
+        loadIdentity(MatrixStack::ModelView);
+    }
+    projection_ = projection;
+    eventDispatcher_->dispatchCustomEvent(kEventProjectionChanged, this);
+}
+
+float Director::getEyeDistance() const {
+    return winSize_.height / kHeightPerEyeDistance;
+}
+
+Mat4 Director::getClipTransform() const {
+    return getMatrix(MatrixStack::Projection) * getMatrix(MatrixStack::ModelView);
+}
+
+Vec2 Director::convertToGL(const Vec2& point) const {
+    const Mat4 transform = getClipTransform();
+    const float depthOfPlane = transform.m[14] / transform.m[15];
+    const Vec4 clip(2 * point.x / winSize_.width - 1, 1 - 2 * point.y / winSize_.height, depthOfPlane, 1);
+    const Vec4 world = transform.getInversed() * clip;
+    return {world.x / world.w, world.y / world.w};
+}
+
+// The matrix stacks
+
+void Director::pushMatrix(MatrixStack stack) {
+    matrices(stack).push_back(getMatrix(stack));
+}
+
+void Director::popMatrix(MatrixStack stack) {
+    assert(matrices(stack).size() > 1);
+    matrices(stack).pop_back();
+}
+
+void Director::loadIdentity(MatrixStack stack) {
+    loadMatrix(stack, Mat4::IDENTITY);
+}
+
+void Director::loadMatrix(MatrixStack stack, const Mat4& matrix) {
+    matrices(stack).back() = matrix;
+}
+
+void Director::multiplyMatrix(MatrixStack stack, const Mat4& matrix) {
+    matrices(stack).back() *= matrix;
+}
+
+void Director::resetMatrixStack() {
+    for (auto& stack : matrixStacks_)
+        stack.assign(1, Mat4::IDENTITY);
+}
+
+} // namespace rill

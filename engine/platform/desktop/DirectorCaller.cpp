@@ -1,0 +1,37 @@
+#include "engine/platform/desktop/DirectorCaller.h"
+
+#include "engine/director/Director.h"
+#include "engine/math/Scalar.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace rill {
+namespace {
+
+constexpr int kTicksPerSecond = 60;
+constexpr std::chrono::nanoseconds kTick = std::chrono::nanoseconds(std::chrono::seconds(1)) / kTicksPerSecond;
+
+} // namespace
+
+void DirectorCaller::startMainLoop() {
+    running_ = true;
+    due_ = std::chrono::steady_clock::now();
+}
+
+void DirectorCaller::setAnimationInterval(double seconds) {
+    interval_ = std::max(1, saturate<int>(seconds * kTicksPerSecond + 0.5));
+    startMainLoop();
+}
+
+void DirectorCaller::doCaller() const {
+    if (appActive_)
+        Director::getInstance()->mainLoop();
+}
+
+void DirectorCaller::waitForNextFrame() {
+    due_ = std::max(due_ + interval_ * kTick, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(due_);
+}
+
+} // namespace rill

@@ -1,0 +1,91 @@
+#include "engine/platform/desktop/EAGLView.h"
+
+#include "engine/core/Log.h"
+#include "engine/director/GLView.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace rill {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float kMostOfTheScreen = 0.92f;
+constexpr int kSmallestSide = 160;
+
+Size fitToScreen(const Size& size) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0)
+        return size;
+    const Size room = Size(screen.w, screen.h) * kMostOfTheScreen;
+    return size * std::min({1.0f, room.width / size.width, room.height / size.height});
+}
+
+SDL_Window* openWindow(const WindowOptions& options, bool offscreen) {
+    // Depth and stencil belong to the renderer's own frame buffer; the window only receives the finished picture.
+    constexpr std::pair<SDL_GLattr, int> kAttributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 3}, // For copying between frame buffers; all drawing is GL ES 2.
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, 8},
+        {SDL_GL_GREEN_SIZE, 8},
+        {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_DEPTH_SIZE, 0},
+    };
+    for (const auto& [attribute, value] : kAttributes)
+        SDL_GL_SetAttribute(attribute, value);
+
+    const Size size = offscreen ? options.size : fitToScreen(options.size);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          saturate<int>(std::round(size.width)), saturate<int>(std::round(size.height)),
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+    if (!offscreen)
+        SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
+    SDL_StopTextInput(); // SDL starts with it on, and an input method would take the keys.
+    return window;
+}
+
+} // namespace
+
+EAGLView::EAGLView(WindowOptions options)
+    : options_(std::move(options)), offscreen_(SDL_GetCurrentVideoDriver() == std::string_view("offscreen")),
+      window_(openWindow(options_, offscreen_), SDL_DestroyWindow),
+      renderer_(window_.get(), GLView::getGLContextAttrs()) {
+    layoutSubviews();
+}
+
+void EAGLView::layoutSubviews() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    windowSize_ = {width, height};
+    SDL_GL_GetDrawableSize(window_.get(), &width, &pixelsHigh_);
+    const Size pixels(width, pixelsHigh_);
+    contentScaleFactor_ = pixels.width / windowSize_.width;
+
+    const float aspect = std::clamp(pixels.width / pixels.height, options_.narrowestAspect, options_.widestAspect);
+    const auto side = [](float wanted, float room) { return std::clamp(std::round(wanted), 1.0f, room); };
+    const Size size(side(pixels.height * aspect, pixels.width), side(pixels.width / aspect, pixels.height));
+    const Vec2 margin = (pixels - size).center();
+    picture_ = {{std::floor(margin.x), std::floor(margin.y)}, size};
+    if (!renderer_.resize(static_cast<int>(size.width), static_cast<int>(size.height)))
+        log("Cannot draw a picture of %.0f x %.0f pixels", size.width, size.height);
+}
+
+void EAGLView::swapBuffers() const {
+    if (offscreen_) {
+        renderer_.flush();
+        return;
+    }
+    renderer_.present({static_cast<int>(picture_.origin.x), pixelsHigh_ - static_cast<int>(picture_.getMaxY()),
+                       static_cast<int>(picture_.size.width), static_cast<int>(picture_.size.height)});
+}
+
+} // namespace rill

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/platform/desktop/ES2Renderer.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace rill {
+
+/// What a window is to be like.
+struct WindowOptions {
+    std::string title;
+    /// In the window system's units. It is shrunk to fit the screen, keeping its shape.
+    Size size{640, 1136};
+    /// The bounds of the picture's width over its height. Beyond them the window shows bars.
+    float narrowestAspect = 0;
+    float widestAspect = std::numeric_limits<float>::infinity();
+};
+
+/// A resizable window, and the picture in the middle of it. The window system counts in its own units, of which a
+/// dense display gives each several pixels; the surface is the picture's pixels. Both start at the top left.
+class EAGLView {
+public:
+    /// Opens the window with the attributes set in `GLView`. Throws `std::runtime_error` if that fails.
+    explicit EAGLView(WindowOptions options);
+
+    /// Fits the picture to the window's present size.
+    void layoutSubviews();
+    void swapBuffers() const;
+
+    SDL_Window* getWindow() const { return window_.get(); }
+    const Size& getWindowSize() const { return windowSize_; }
+    const Size& surfaceSize() const { return picture_.size; }
+    /// Pixels per unit of the window system.
+    float getContentScaleFactor() const { return contentScaleFactor_; }
+
+    Vec2 convertPointFromViewToSurface(Vec2 point) const { return point * contentScaleFactor_ - picture_.origin; }
+    Vec2 convertPointFromSurfaceToView(Vec2 point) const { return (point + picture_.origin) / contentScaleFactor_; }
+
+private:
+    WindowOptions options_;
+    bool offscreen_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    ES2Renderer renderer_;
+    Size windowSize_;
+    Rect picture_; ///< In pixels of the window.
+    int pixelsHigh_ = 0;
+    float contentScaleFactor_ = 1;
+};
+
+} // namespace rill

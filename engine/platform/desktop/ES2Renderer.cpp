@@ -1,0 +1,83 @@
+#include "engine/platform/desktop/ES2Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/director/GLView.h"
+#include "engine/renderer/OpenGL.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace rill {
+namespace {
+
+GLenum colorFormatFor(const GLContextAttrs& attrs) {
+    const bool full = attrs.redBits == 8 && attrs.greenBits == 8 && attrs.blueBits == 8 && attrs.alphaBits == 8;
+    return full ? GL_RGBA8 : GL_RGB565;
+}
+
+GLenum depthFormatFor(const GLContextAttrs& attrs) {
+    if (attrs.depthBits == 24 && attrs.stencilBits == 8)
+        return GL_DEPTH24_STENCIL8;
+    return attrs.depthBits == 0 && attrs.stencilBits == 0 ? GL_NONE : GL_DEPTH_COMPONENT24;
+}
+
+void attachStorage(GLName buffer, GLenum format, GLenum attachment, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+} // namespace
+
+ES2Renderer::ES2Renderer(SDL_Window* window, const GLContextAttrs& attrs)
+    : window_(window), context_(SDL_GL_CreateContext(window), SDL_GL_DeleteContext),
+      pixelFormat_(colorFormatFor(attrs)), depthFormat_(depthFormatFor(attrs)) {
+    if (!context_)
+        throw std::runtime_error(std::string("OpenGL ES 2.O is required. ") + SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+    glGenFramebuffers(1, &defaultFramebuffer_);
+    glGenRenderbuffers(1, &colorRenderbuffer_);
+    glGenRenderbuffers(1, &depthBuffer_);
+    if (defaultFramebuffer_ == 0)
+        throw std::runtime_error("Can't create default frame buffer");
+    if (colorRenderbuffer_ == 0)
+        throw std::runtime_error("Can't create default render buffer");
+    if (depthBuffer_ == 0)
+        throw std::runtime_error("Can't create depth buffer");
+}
+
+bool ES2Renderer::resize(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
+    attachStorage(colorRenderbuffer_, pixelFormat_, GL_COLOR_ATTACHMENT0, width, height);
+    if (depthFormat_ != GL_NONE)
+        attachStorage(depthBuffer_, depthFormat_, GL_DEPTH_ATTACHMENT, width, height);
+    if (depthFormat_ == GL_DEPTH24_STENCIL8)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        log("OpenGL error 0x%04X in %s %d", error, "ES2Renderer::resize", __LINE__);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void ES2Renderer::present(const SDL_Rect& place) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, defaultFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (place.w < width || place.h < height) {
+        constexpr GLfloat kBlack[] = {0, 0, 0, 1};
+        glClearBufferfv(GL_COLOR, 0, kBlack);
+    }
+    glBlitFramebuffer(0, 0, place.w, place.h, place.x, place.y, place.x + place.w, place.y + place.h,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(window_);
+    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
+}
+
+void ES2Renderer::flush() const {
+    glFlush();
+}
+
+} // namespace rill

@@ -1,0 +1,111 @@
+#include "engine/platform/desktop/KeyboardRouter.h"
+
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/IMEDispatcher.h"
+#include "engine/platform/Device.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace rill {
+namespace {
+
+using KeyCode = EventKeyboard::KeyCode;
+
+constexpr std::pair<SDL_Keycode, KeyCode> kKeys[] = {
+    {SDLK_ESCAPE, KeyCode::Back},    {SDLK_AC_BACK, KeyCode::Back},     {SDLK_RETURN, KeyCode::Enter},
+    {SDLK_KP_ENTER, KeyCode::Enter}, {SDLK_TAB, KeyCode::Tab},          {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_RIGHT, KeyCode::RightArrow}, {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow}, {SDLK_HOME, KeyCode::Home},        {SDLK_END, KeyCode::End},
+};
+
+KeyCode keyOf(const SDL_KeyboardEvent& event) {
+    for (const auto& [platformKey, key] : kKeys)
+        if (platformKey == event.keysym.sym)
+            return key;
+    return KeyCode::None;
+}
+
+void dispatchKey(KeyCode key, bool pressed) {
+    EventKeyboard event(key, pressed);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
+
+IMEDispatcher& ime() {
+    return *IMEDispatcher::getInstance();
+}
+
+} // namespace
+
+int KeyboardRouter::toPlatformKey(KeyCode key) {
+    for (const auto& [platformKey, candidate] : kKeys)
+        if (candidate == key)
+            return platformKey;
+    return SDLK_UNKNOWN;
+}
+
+void KeyboardRouter::setTextInputActive(bool active) {
+    if (std::exchange(textInputActive_, active) == active)
+        return;
+    composing_ = false;
+    if (active) {
+        ime().dispatchKeyboardWillShow({});
+        SDL_StartTextInput();
+        ime().dispatchKeyboardDidShow({});
+    } else {
+        ime().dispatchKeyboardWillHide({});
+        SDL_StopTextInput();
+        ime().dispatchKeyboardDidHide({});
+    }
+}
+
+void KeyboardRouter::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: handleKeyDown(event.key); break;
+    case SDL_KEYUP:
+        if (const KeyCode key = keyOf(event.key); std::erase(held_, key) > 0)
+            dispatchKey(key, false);
+        break;
+    case SDL_TEXTEDITING: setComposing(event.edit.text); break;
+    case SDL_TEXTINPUT:
+        setComposing("");
+        ime().dispatchInsertText(event.text.text);
+        break;
+    default: break;
+    }
+}
+
+void KeyboardRouter::handleKeyDown(const SDL_KeyboardEvent& event) {
+    if (ime().getAttachedDelegate()) {
+        handleEditingKey(event);
+    } else if (const KeyCode key = keyOf(event); key != KeyCode::None && !event.repeat) {
+        held_.push_back(key);
+        dispatchKey(key, true);
+    }
+}
+
+void KeyboardRouter::handleEditingKey(const SDL_KeyboardEvent& event) {
+    if (composing_)
+        return; // The keys are the input method's until it has finished.
+    const auto is = [&event](SDL_Keymod modifier, SDL_Keycode key) {
+        return (event.keysym.mod & modifier) != 0 && event.keysym.sym == key;
+    };
+    if (event.keysym.sym == SDLK_BACKSPACE)
+        ime().dispatchDeleteBackward();
+    else if (is(KMOD_CTRL, SDLK_v) || is(KMOD_SHIFT, SDLK_INSERT))
+        ime().dispatchInsertText(Device::getClipboardText());
+    else if (is(KMOD_CTRL, SDLK_c))
+        Device::setClipboardText(ime().getAttachedDelegate()->getContentText());
+    else if (const KeyCode key = keyOf(event); key != KeyCode::None)
+        ime().dispatchControlKey(key);
+}
+
+void KeyboardRouter::setComposing(const char* markedText) {
+    const bool composing = *markedText != '\0';
+    if (std::exchange(composing_, composing) || composing)
+        ime().dispatchMarkedText(markedText);
+}
+
+} // namespace rill
