@@ -250,9 +250,12 @@ void Director::drawFrame(std::optional<float> seconds, FrameOutput output) {
 
     const bool picture = std::exchange(pictureRequested_, false) || output == FrameOutput::Picture;
     setFrameOutput(picture ? FrameOutput::Picture : FrameOutput::Blind);
-    if (picture)
+    if (picture) {
         renderer_->clear();
-    experimental::FrameBuffer::clearAllFBOs();
+        experimental::FrameBuffer::clearAllFBOs();
+    } else {
+        experimental::FrameBuffer::clearOffscreenFBOs();
+    }
     if (nextScene_)
         switchToNextScene();
     renderFrame();

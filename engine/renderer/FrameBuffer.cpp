@@ -27,9 +27,13 @@ void FrameBuffer::applyDefaultFBO() {
         defaultBuffer->applyFBO();
 }
 
-void FrameBuffer::clearAllFBOs() {
+void FrameBuffer::clearOffscreenFBOs() {
     for (FrameBuffer* buffer : offscreenBuffers)
         buffer->clear();
+}
+
+void FrameBuffer::clearAllFBOs() {
+    clearOffscreenFBOs();
     if (defaultBuffer)
         defaultBuffer->clear();
 }

@@ -30,6 +30,8 @@ public:
     static void applyDefaultFBO();
     /// Clears every frame buffer and leaves the view's bound.
     static void clearAllFBOs();
+    /// The same, sparing the view's own.
+    static void clearOffscreenFBOs();
 
     FrameBuffer();
     ~FrameBuffer() override;

@@ -1,0 +1,161 @@
+#include "engine/core/Scheduler.h"
+#include "engine/events/ScopedListener.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/TransitionFade.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace rill {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+using Story = std::vector<std::string>;
+
+class TellingScene : public Scene {
+public:
+    TellingScene(std::string name, Story* story) : name_(std::move(name)), story_(story) {}
+    ~TellingScene() override { tell("gone"); }
+
+    void onEnter() override {
+        Scene::onEnter();
+        tell("enter");
+    }
+    void onExit() override {
+        Scene::onExit();
+        tell("exit");
+    }
+    void cleanup() override {
+        Scene::cleanup();
+        tell("cleanup");
+    }
+
+private:
+    void tell(const std::string& what) { story_->push_back(name_ + " " + what); }
+
+    std::string name_;
+    Story* story_;
+};
+
+class DirectorTest : public test::EngineTest {
+protected:
+    void TearDown() override { desktop().endDirector(); }
+
+    Scene* sceneNamed(const char* name) { return make<TellingScene>(name, &story_); }
+    Story told() { return std::exchange(story_, {}); }
+
+    Story story_;
+};
+
+TEST_F(DirectorTest, DrawsTheSceneWhereItLiesUnderBothProjections) {
+    show(LayerColor::create(kRed, 100, 50))->setPosition(200, 300);
+    for (const auto projection : {Director::Projection::Perspective, Director::Projection::Orthographic}) {
+        director()->setProjection(projection);
+        step();
+        EXPECT_EQ(pixelAt({202, 302}), kRed);
+        EXPECT_EQ(pixelAt({297, 347}), kRed);
+        EXPECT_EQ(pixelAt({197, 302}), kBlack);
+        EXPECT_EQ(pixelAt({297, 353}), kBlack);
+        EXPECT_LT((director()->convertToGL({0, 0}) - Vec2(0, 1136)).length(), 1.5f);
+        EXPECT_LT((director()->convertToGL({852, 1136}) - Vec2(852, 0)).length(), 1.5f);
+    }
+}
+
+TEST_F(DirectorTest, AFrameUpdatesThenSwitchesThenDraws) {
+    std::vector<ScopedListener> listeners;
+    for (const auto name : {Director::kEventAfterDraw, Director::kEventAfterVisit, Director::kEventAfterUpdate,
+                            Director::kEventBeforeUpdate})
+        listeners.emplace_back(name, [this](EventCustom* event) { story_.push_back(event->getEventName()); });
+    director()->getScheduler()->performOnMainThread([this] { story_.emplace_back("posted"); });
+    director()->replaceScene(sceneNamed("a"));
+    step();
+    EXPECT_THAT(told(), ElementsAre("director_before_update", "posted", "director_after_update", "a enter",
+                                    "director_after_visit", "director_after_draw"));
+}
+
+TEST_F(DirectorTest, APushedSceneLeavesTheOneBelowAliveAndPoppingTheLastEndsTheDirector) {
+    director()->replaceScene(sceneNamed("a"));
+    step();
+    director()->pushScene(sceneNamed("b"));
+    step();
+    EXPECT_THAT(told(), ElementsAre("a enter", "a exit", "b enter"));
+    director()->popScene();
+    step();
+    EXPECT_THAT(told(), ElementsAre("b exit", "b cleanup", "b gone", "a enter"));
+    director()->popScene();
+    EXPECT_FALSE(desktop().step(kFrame));
+    EXPECT_THAT(told(), ElementsAre("a exit", "a cleanup", "a gone"));
+}
+
+TEST_F(DirectorTest, APendingSceneThatIsReplacedNeverEnters) {
+    Scene* second = sceneNamed("b");
+    director()->pushScene(sceneNamed("a"));
+    director()->replaceScene(second);
+    director()->replaceScene(second);
+    step();
+    EXPECT_THAT(told(), ElementsAre("a cleanup", "b enter", "a gone"));
+}
+
+TEST_F(DirectorTest, APendingTransitionSurvivesThePoolAndDoesTheSwitchItself) {
+    director()->replaceScene(sceneNamed("a"));
+    step();
+    director()->pushScene(sceneNamed("b"));
+    step();
+    told();
+
+    // Asked for after this frame's switch, so the pool is drained before the director comes to it.
+    ScopedListener late(Director::kEventAfterDraw, [&](EventCustom*) {
+        director()->popSceneWithTransition(TransitionFade::create(0.2f, director()->getPreviousScene(), {0, 0, 0}));
+        late.reset();
+    });
+    step(2);
+    EXPECT_THAT(told(), ElementsAre("a enter"));
+    advance(0.4f);
+    EXPECT_THAT(told(), ElementsAre("b exit", "b cleanup", "b gone"));
+    EXPECT_TRUE(scene()->isRunning());
+}
+
+TEST_F(DirectorTest, TimeSpentPausedOrStoppedIsNotCaughtUp) {
+    std::vector<float> deltas;
+    director()->getScheduler()->schedulePerFrame([&](float delta) { deltas.push_back(delta); }, this, 0, false);
+    const auto waitAndLoop = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        director()->mainLoop();
+    };
+    director()->pause();
+    waitAndLoop();
+    EXPECT_EQ(director()->getAnimationInterval(), 0.25f);
+    director()->resume();
+    waitAndLoop();
+    director()->stopAnimation();
+    waitAndLoop();
+    director()->startAnimation();
+    waitAndLoop();
+    waitAndLoop();
+    EXPECT_THAT(deltas, ElementsAre(0, 0, ::testing::Ge(0.005f)));
+    EXPECT_EQ(director()->getAnimationInterval(), kFrame);
+}
+
+TEST_F(DirectorTest, ABlindFrameRunsButLeavesThePictureAlone) {
+    auto* layer = show(LayerColor::create(kRed, 100, 100));
+    step();
+    layer->setPosition(400, 400);
+    const unsigned frames = director()->getTotalFrames();
+    director()->stepFrame(0.5f, FrameOutput::Blind);
+    EXPECT_EQ(director()->getTotalFrames(), frames + 1);
+    EXPECT_EQ(director()->getDeltaTime(), 0.5f);
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+    EXPECT_EQ(pixelAt({450, 450}), kBlack);
+    step();
+    EXPECT_EQ(pixelAt({50, 50}), kBlack);
+    EXPECT_EQ(pixelAt({450, 450}), kRed);
+}
+
+} // namespace
+} // namespace rill
