@@ -54,7 +54,7 @@ void fillSquare(std::vector<std::uint8_t>& pixels, int left, int top, std::uint8
 /// White characters over a black shadow, to be legible on any scene.
 std::vector<std::uint8_t> paintFont() {
     std::vector<std::uint8_t> pixels(4 * kImageWidth * kImageHeight);
-    for (const auto [inset, brightness] : {std::pair<int, std::uint8_t>{2, 0}, {1, 255}})
+    for (const auto& [inset, brightness] : {std::pair<int, std::uint8_t>{2, 0}, {1, 255}})
         for (const auto [character, dots] : kGlyphs)
             for (int dot = 0; dot < kDotsWide * kDotsHigh; ++dot)
                 if (dots >> (kDotsWide * kDotsHigh - 1 - dot) & 1)
