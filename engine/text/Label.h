@@ -101,6 +101,7 @@ public:
 
     void setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, format_.vAlignment); }
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
+    TextHAlignment getHorizontalAlignment() const { return format_.hAlignment; }
     /// The box to wrap and align in; a side of 0 takes the size of the text. It also undoes any shrinking.
     void setDimensions(float width, float height);
     const Size& getDimensions() const { return format_.dimensions; }
@@ -120,6 +121,8 @@ public:
     /// Bitmap and character-map fonts keep their own colours.
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return look_.textColor; }
+    /// That of the outline or the glow.
+    const Color4B& getEffectColor() const { return look_.effectColor; }
     /// The offset is in the parent's space. Shadows are never blurred.
     void enableShadow(const Color4B& color, const Size& offset, int blurRadius = 0);
     /// Without a size, this recolours an outline that is already there.

@@ -1,15 +1,11 @@
 #include "game/base/TextTags.h"
 
+#include "game/base/TextUtil.h"
+
 namespace bramfin {
 
 std::string replaceTag(std::string_view text, std::string_view name, std::string_view value) {
-    const std::string tag = "[[" + std::string(name) + "]]";
-    std::string result;
-    for (auto at = text.find(tag); at != std::string_view::npos; at = text.find(tag)) {
-        result.append(text.substr(0, at)).append(value);
-        text.remove_prefix(at + tag.size());
-    }
-    return result.append(text);
+    return TextUtil::replaceAll(text, "[[" + std::string(name) + "]]", value);
 }
 
 std::string replaceTag(std::string_view text, std::string_view name, int value) {

@@ -1,0 +1,60 @@
+#include "game/ui/LabelUtil.h"
+
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+
+#include <algorithm>
+
+namespace bramfin::LabelUtil {
+
+namespace {
+
+void shrinkFont(rill::Label* label, float extent, float limit) {
+    if (extent <= limit)
+        return;
+    rill::TTFConfig config = label->getTTFConfig();
+    config.fontSize *= limit / extent;
+    label->setTTFConfig(config);
+}
+
+} // namespace
+
+void fitFontSizeToWidth(rill::Label* label, float maxWidth) {
+    shrinkFont(label, label->getBoundingBox().size.width, maxWidth);
+}
+
+void fitFontSizeToHeight(rill::Label* label, float maxHeight) {
+    shrinkFont(label, label->getBoundingBox().size.height, maxHeight);
+}
+
+void fitScaleToWidth(rill::Node* node, float maxWidth) {
+    const float width = node->getContentSize().width;
+    node->setScale(width > maxWidth ? maxWidth / width : 1);
+}
+
+rill::Label* addOutlineBehind(rill::Label* label) {
+    constexpr float kOutlinePerFontSize = 0.06f;
+    rill::TTFConfig config = label->getTTFConfig();
+    config.outlineSize = std::max(1, static_cast<int>(config.fontSize * kOutlinePerFontSize));
+
+    auto* copy = rill::make<rill::Label>(label->getHorizontalAlignment());
+    copy->setTTFConfig(config);
+    copy->setString(label->getString());
+    copy->setColor(label->getColor());
+    copy->setTextColor(label->getTextColor());
+    copy->setLineHeight(label->getLineHeight());
+    copy->enableOutline(label->getEffectColor(), config.outlineSize);
+    copy->setAnchorPoint(rill::anchor::kBottomLeft);
+    copy->setCascadeOpacityEnabled(true);
+    label->setCascadeOpacityEnabled(true);
+    label->addChild(copy, -1);
+
+    for (int index = 0; index < label->getStringLength(); ++index) {
+        const auto* letter = label->getLetter(index);
+        if (auto* twin = copy->getLetter(index); letter && twin)
+            twin->setPosition(letter->getPosition());
+    }
+    return label;
+}
+
+} // namespace bramfin::LabelUtil

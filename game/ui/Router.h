@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+
+namespace rill {
+class Scene;
+}
+
+/// The screens that one feature opens in another. They are defined in game/app/routes/, which may see all features.
+/// A scene comes back new and not yet shown; see game/ui/scene/Navigation.h for going to it.
+namespace bramfin::router {
+
+// The application.
+
+rill::Scene* startScene();
+
+// The pond.
+
+rill::Scene* homeScene();
+rill::Scene* homeLoadingScene();
+
+// Training.
+
+rill::Scene* trainingSelectScene();
+rill::Scene* trainingScene(int trainingId);
+
+// The leagues.
+
+rill::Scene* competitionLoadingScene(bool afterWin);
+rill::Scene* competitionScene(int supporterId, int supportResult);
+rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin, int opponentJumpHeight);
+
+// Retirement and fishing.
+
+rill::Scene* retirementScene();
+rill::Scene* fishingScene(int patternId, bool mishap);
+
+// Stories and random events.
+
+rill::Scene* tutorialStartScene();
+rill::Scene* tutorialLevelMaxScene();
+rill::Scene* tutorialFinishStoryScene();
+rill::Scene* tutorialSpecialShopDescStory();
+rill::Scene* evolutionScene();
+rill::Scene* unlockEventScene(int unlockId, bool resumed);
+rill::Scene* retirementTalkScene(int type, bool resumed);
+rill::Scene* randomEventScene(int eventId, int backgroundId, bool firstTime);
+
+// The town.
+
+rill::Scene* townScene(int tab);
+
+/// Opens the dia shop over the running screen.
+void openDiaShop(std::function<void()> onClosed = {});
+
+// The account.
+
+// The notebook and sharing.
+
+} // namespace bramfin::router

@@ -1,0 +1,51 @@
+#include "game/ui/controls/Badges.h"
+
+#include "game/ui/Behaviour.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/Layout.h"
+
+namespace bramfin {
+
+namespace {
+
+void pulse(Node* node) {
+    auto* swell = rill::ScaleBy::create(0.5f, 1.2f);
+    runForever(node, swell, swell->reverse());
+}
+
+} // namespace
+
+bool BadgeSprite::init(int count) {
+    if (!initWithFile("images/common_notification_bg.png"))
+        return false;
+    label_ = placeCentered(this, bodyLabel("", 20, palette::kWhite));
+    setCount(count);
+    return true;
+}
+
+void BadgeSprite::setCount(int count) {
+    label_->setString(std::to_string(count));
+    setVisible(count > 0);
+}
+
+void BadgeSprite::showExclamation() {
+    label_->setPosition(getContentSize().center() - Vec2(0, 1));
+    label_->setString("!");
+    setVisible(true);
+}
+
+void BadgeSprite::startPulse() {
+    pulse(this);
+}
+
+bool NewIcon::init(float fontSize, bool pulsing) {
+    Label* word = LabelUtil::addOutlineBehind(outlinedLabel(text("new_icon", "NEW"), fontSize, {251, 81, 41}, 4));
+    setAnchorPoint(anchor::kCenter);
+    setContentSize(word->getContentSize());
+    placeCentered(this, word);
+    if (pulsing)
+        pulse(word);
+    return true;
+}
+
+} // namespace bramfin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+namespace rill {
+class Label;
+}
+
+namespace bramfin {
+
+/// The red disc that says how many things wait behind a button. It is hidden while there are none.
+class BadgeSprite : public rill::Sprite {
+public:
+    static BadgeSprite* create(int count) { return rill::make<BadgeSprite>(count); }
+    bool init(int count);
+
+    void setCount(int count);
+
+    /// Shows "!", whatever the count.
+    void showExclamation();
+    void startPulse();
+
+private:
+    rill::Label* label_ = nullptr;
+};
+
+/// The word that marks what is new. It is as large as the word, and anchored at its centre.
+class NewIcon : public rill::Node {
+public:
+    static NewIcon* create(float fontSize, bool pulsing) { return rill::make<NewIcon>(fontSize, pulsing); }
+    bool init(float fontSize, bool pulsing);
+};
+
+} // namespace bramfin

@@ -1,0 +1,33 @@
+#include "game/ui/controls/MenuEx.h"
+
+#include "engine/events/EventDispatcher.h"
+
+namespace bramfin {
+
+bool MenuEx::initWithArray(const rill::Vector<rill::MenuItem*>& items) {
+    if (!Menu::initWithArray(items))
+        return false;
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    getEventDispatcher()->addEventListenerForNode(createOneByOneListener(false), this);
+    return true;
+}
+
+void MenuEx::cancelSelection() {
+    cancelled_ = true;
+    if (selectedItem_)
+        selectedItem_->unselected();
+}
+
+bool MenuEx::onTouchBegan(rill::Touch* touch, rill::Event* event) {
+    cancelled_ = false;
+    if (touchArea_ &&
+        !touchArea_->getBoundingBox().containsPoint(touchArea_->getParent()->convertTouchToNodeSpace(touch)))
+        return false;
+    return Menu::onTouchBegan(touch, event);
+}
+
+void MenuEx::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    cancelled_ ? Menu::onTouchCancelled(touch, event) : Menu::onTouchEnded(touch, event);
+}
+
+} // namespace bramfin

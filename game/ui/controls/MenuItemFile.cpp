@@ -1,0 +1,71 @@
+#include "game/ui/controls/MenuItemFile.h"
+
+#include "game/ui/LabelUtil.h"
+
+namespace bramfin {
+
+MenuItemFile* MenuItemFile::create(std::string_view file, const OnTap& onTap) {
+    return rill::make<MenuItemFile>(&MenuItemFile::initWithFile, file, onTap);
+}
+
+MenuItemFile* MenuItemFile::createScale9(const Skin& skin, Size size, const OnTap& onTap) {
+    return rill::make<MenuItemFile>(&MenuItemFile::initWithSkin, skin, size, onTap);
+}
+
+MenuItemFile* MenuItemFile::createCloseButton(const OnTap& onTap) {
+    auto* caption = outlinedLabel(text("common_close", "とじる"), 24, {141, 73, 15}, 4, palette::kCream);
+    return withCancelSound(captioned(createScale9(skin::kCloseButton, {200, 76}, onTap), caption));
+}
+
+bool MenuItemFile::initWithFile(std::string_view file, const OnTap& onTap) {
+    return initWithSprites(sprite(file), sprite(file), sprite(file), onTap);
+}
+
+bool MenuItemFile::initWithSkin(const Skin& skin, Size size, const OnTap& onTap) {
+    return initWithSprites(panel(skin, size), panel(skin, size), panel(skin, size), onTap);
+}
+
+bool MenuItemFile::initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap) {
+    selected->setColor(palette::kPressed);
+    disabled->setColor(palette::kPressed);
+    return initWithNormalSprite(normal, selected, disabled, onTap.callback());
+}
+
+void MenuItemFile::selected() {
+    constexpr float kPressedScale = 0.94f;
+    if (!isSelected())
+        restingScale_ = getScale();
+    MyMenuItem::selected();
+    setScale(restingScale_ * kPressedScale);
+}
+
+void MenuItemFile::unselected() {
+    if (isSelected())
+        setScale(restingScale_);
+    MyMenuItem::unselected();
+}
+
+MenuItemFile* captioned(MenuItemFile* button, Label* caption) {
+    constexpr float kMargin = 20;
+    const Size size = button->getContentSize();
+    place(button, LabelUtil::addOutlineBehind(fit(caption, size.width - kMargin)), size.center() + Vec2(0, 1));
+    return button;
+}
+
+MenuItemFile* greenButton(std::string_view caption, const OnTap& onTap, Size size, float fontSize, const Skin& skin) {
+    return captioned(MenuItemFile::createScale9(skin, size, onTap),
+                     outlinedLabel(caption, fontSize, palette::kGreenOutline));
+}
+
+MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, float fontSize) {
+    return greenButton(caption, onTap, kLargeButtonSize, fontSize, skin::kLargeButton);
+}
+
+rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap) {
+    // A plain node rather than a clear picture, whose pixels would still be blended.
+    auto* area = Node::create();
+    area->setContentSize(sprite(file)->getContentSize());
+    return rill::MenuItemSprite::create(area, nullptr, [onTap = std::move(onTap)](rill::Ref*) { onTap(); });
+}
+
+} // namespace bramfin

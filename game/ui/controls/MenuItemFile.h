@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/ui/Layout.h"
+#include "game/ui/controls/MyMenuItem.h"
+
+namespace bramfin {
+
+/// A button made of one picture, which turns grey when it is pressed or disabled and shrinks a little under the finger.
+class MenuItemFile : public MyMenuItem {
+public:
+    static MenuItemFile* create(std::string_view file, const OnTap& onTap);
+    static MenuItemFile* createScale9(const Skin& skin, Size size, const OnTap& onTap);
+
+    /// The button at the foot of a popup.
+    static MenuItemFile* createCloseButton(const OnTap& onTap);
+
+    bool initWithFile(std::string_view file, const OnTap& onTap);
+    bool initWithSkin(const Skin& skin, Size size, const OnTap& onTap);
+    bool initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap);
+
+    void selected() override;
+    void unselected() override;
+
+private:
+    float restingScale_ = 1;
+};
+
+inline constexpr Size kSmallButtonSize{238, 94};
+inline constexpr Size kLargeButtonSize{494, 94};
+
+/// Puts an outlined label just above the middle of a button, shrunk to fit, and gives the button back.
+MenuItemFile* captioned(MenuItemFile* button, Label* caption);
+
+/// A green button with a white caption.
+MenuItemFile* greenButton(std::string_view caption, const OnTap& onTap, Size size = kSmallButtonSize,
+                          float fontSize = 28, const Skin& skin = skin::kSmallButton);
+MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, float fontSize = 32);
+
+/// An area of the size of a picture that can be tapped and is not seen. It fires every time, without a sound.
+rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap);
+
+} // namespace bramfin

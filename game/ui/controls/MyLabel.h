@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/text/Label.h"
+
+namespace bramfin {
+
+class MyLabelDelegate {
+public:
+    virtual ~MyLabelDelegate() = default;
+    virtual void onTextShown() = 0;
+};
+
+/// A label that can type its text out, letter by letter.
+class MyLabel : public rill::Label {
+public:
+    /// In the font of the language in force.
+    static MyLabel* create(std::string_view words, float fontSize, rill::Size dimensions = {},
+                           rill::TextHAlignment hAlignment = rill::TextHAlignment::Left,
+                           rill::TextVAlignment vAlignment = rill::TextVAlignment::Top);
+
+    /// Drops the children too, the letters of the text before among them.
+    void setString(std::string_view words) override;
+
+    void showText();
+
+    /// Shows what is left at once, and tells the delegate.
+    void showAllText();
+
+    /// In seconds a letter.
+    float getShowTextInterval() const;
+
+    bool isFastShowText() const { return fast_; }
+    void setFastShowText(bool fast) { fast_ = fast; }
+
+    void setDelegate(MyLabelDelegate* delegate) { delegate_ = delegate; }
+
+private:
+    void showTextStep();
+    void setLetterOpacity(int first, int end, std::uint8_t opacity);
+
+    MyLabelDelegate* delegate_ = nullptr;
+    int stepCount_ = 0;
+    int stepsTaken_ = 0;
+    bool fast_ = false;
+};
+
+} // namespace bramfin

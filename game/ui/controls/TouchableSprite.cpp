@@ -1,0 +1,61 @@
+#include "game/ui/controls/TouchableSprite.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventTouch.h"
+#include "game/ui/Palette.h"
+
+#include <cmath>
+
+namespace bramfin {
+
+void TouchableSprite::onEnter() {
+    Sprite::onEnter();
+    if (std::exchange(listening_, true))
+        return;
+    auto* listener = rill::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallowTouches_);
+    listener->onTouchBegan = [this](auto* touch, auto* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](auto* touch, auto* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](auto* touch, auto* event) { rill::RefPtr(this)->onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](auto* touch, auto* event) { onTouchCancelled(touch, event); };
+    getEventDispatcher()->addEventListenerForNode(listener, this);
+}
+
+bool TouchableSprite::onTouchBegan(rill::Touch* touch, rill::Event*) {
+    touchStart_ = getParent()->convertTouchToNodeSpace(touch);
+    setPressed(getBoundingBox().containsPoint(touchStart_));
+    return pressed_;
+}
+
+void TouchableSprite::onTouchMoved(rill::Touch* touch, rill::Event*) {
+    const rill::Vec2 moved = getParent()->convertTouchToNodeSpace(touch) - touchStart_;
+    setPressed(pressed_ && std::abs(moved.x) + std::abs(moved.y) <= kTapTolerance);
+}
+
+void TouchableSprite::onTouchEnded(rill::Touch*, rill::Event*) {
+    if (pressed_)
+        onTapped();
+    setPressed(false);
+}
+
+void TouchableSprite::onTouchCancelled(rill::Touch*, rill::Event*) {
+    setPressed(false);
+}
+
+void TouchableSprite::setPressed(bool pressed) {
+    pressed_ = pressed;
+    setHighlighted(pressed);
+}
+
+void TouchableSprite::setHighlighted(bool highlighted) {
+    if (!highlightEnabled_)
+        return;
+    const rill::Color3B color = highlighted ? palette::kPressed : palette::kWhite;
+    setColor(color);
+    for (Node* child : getChildren()) {
+        if (dynamic_cast<Sprite*>(child))
+            child->setColor(color);
+    }
+}
+
+} // namespace bramfin

@@ -1,0 +1,138 @@
+#include "game/ui/popups/AlertView.h"
+
+#include "engine/director/Director.h"
+#include "game/base/LanguageUtils.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/scene/BaseScene.h"
+
+namespace bramfin {
+
+namespace {
+constexpr Size kWindowSize{580, 480};
+constexpr float kButtonY = 80;
+constexpr float kButtonGap = 18;
+} // namespace
+
+bool AlertView::init() {
+    buttonKerning_ = LanguageUtils::isNonJapaneseLanguage() ? -1 : -5;
+    return PopupBaseLayer::init();
+}
+
+bool CommonPopup::init() {
+    frame_ = &skin::kPopup;
+    return PopupBaseLayer::init();
+}
+
+void AlertView::showWithCallback(std::string_view title, std::string_view message, Callback onClosed) {
+    showWithButtons(title, message, text("common_ok", "OK"), {},
+                    [onClosed = std::move(onClosed)](Button) { callIfSet(onClosed); });
+}
+
+void AlertView::showWithButtons(std::string_view title, std::string_view message, std::string_view first,
+                                std::string_view second, Answer answer) {
+    answer_ = std::move(answer);
+    if (!showInRunningScene())
+        return;
+    Node* window = makeView(title, message);
+    if (first.empty())
+        return;
+
+    const Vec2 middle(kWindowSize.width / 2, kButtonY);
+    firstButton_ = place(window, makeButton(first, Button::First, second.empty()), middle);
+    if (!second.empty()) {
+        const auto aside = [](const Node* button) {
+            return Vec2((kButtonGap + button->getContentSize().width) / 2, 0);
+        };
+        auto* secondButton = makeButton(second, Button::Second, false);
+        place(window, secondButton, middle + aside(secondButton));
+        firstButton_->setPosition(middle - aside(firstButton_));
+    }
+    if (fadesIn_) {
+        firstButton_->setDisabledImage(nullptr);
+        firstButton_->setEnabled(false);
+        cascadeOpacity(firstButton_);
+        firstButton_->setOpacity(0);
+    }
+}
+
+bool AlertView::showInRunningScene() {
+    if (getParent()) {
+        showAnimation();
+        return true;
+    }
+    const rill::Scene* scene = rill::Director::getInstance()->getRunningScene();
+    if (!scene)
+        return false;
+    const auto& children = scene->getChildren();
+    const auto found = std::ranges::find_if(children, [](Node* child) { return dynamic_cast<Layer*>(child); });
+    if (found == children.end())
+        return false;
+    const auto* screen = dynamic_cast<BaseScene*>(*found);
+    showOn(screen ? screen->getPopupLayer() : *found);
+    return true;
+}
+
+Node* AlertView::makeView(std::string_view title, std::string_view message) {
+    constexpr float kRoomForMessage = 150;
+    Label* body = fit(bodyLabel(message, 28), kWindowSize.width - 48);
+    const Size size = kWindowSize + Size(0, std::max(0.0f, body->getContentSize().height - kRoomForMessage));
+
+    Node* window = addWindow(size, *frame_);
+    place(window, body, size.center() + Vec2(0, 20));
+    place(window, fit(bodyLabel(title, 36), 320), {size.width / 2, size.height - 40});
+    return window;
+}
+
+rill::MenuItemSprite* AlertView::makeButton(std::string_view caption, Button index, bool large) {
+    if (caption.ends_with("png")) {
+        Sprite* pressed = sprite(caption);
+        pressed->setColor({100, 100, 100});
+        return rill::MenuItemSprite::create(sprite(caption), pressed, [this, index](Ref*) { closeWith(index); });
+    }
+    const Size size = large ? Size(492, 96) : kSmallButtonSize;
+    auto* button = MenuItemFile::createScale9(large ? skin::kLargeButton : skin::kSmallButton, size,
+                                              [this, index] { closeWith(index); });
+    button->setSelectSound(index != Button::First);
+    button->addChild(makeCaption(caption, size));
+    return button;
+}
+
+Label* AlertView::makeCaption(std::string_view caption, Size buttonSize) const {
+    constexpr int kOutline = 5;
+    Label* label = outlinedLabel(caption, 34, {62, 104, 12}, kOutline);
+    label->setAdditionalKerning(buttonKerning_);
+    label->setAlignment(rill::TextHAlignment::Center, rill::TextVAlignment::Center);
+
+    const bool severalLines = label->getStringNumLines() > 1;
+    const auto closeUpLines = [&] {
+        if (severalLines)
+            label->setLineHeight(label->getTTFConfig().fontSize + 2 * kOutline);
+    };
+    closeUpLines();
+    fit(label, buttonSize - Size(20, 20));
+    closeUpLines();
+    label->setPosition(buttonSize.center() + Vec2(0, severalLines ? kOutline : 0));
+    return LabelUtil::addOutlineBehind(label);
+}
+
+void AlertView::closeWith(Button pressed) {
+    pressed_ = pressed;
+    close();
+}
+
+void AlertView::didShownAlert() {
+    if (fadesIn_ && firstButton_)
+        run(firstButton_, rill::FadeIn::create(0.5f), call([this] { firstButton_->setEnabled(true); }));
+}
+
+void AlertView::didCloseAlert() {
+    if (answer_)
+        answer_(pressed_);
+}
+
+void AlertView::onBackKey() {
+    if (closesOnBackKey_)
+        closeWith(Button::BackKey);
+}
+
+} // namespace bramfin

@@ -1,0 +1,56 @@
+#include "game/ui/popups/CommonConfirmPopup.h"
+
+#include "game/base/LanguageUtils.h"
+
+namespace bramfin {
+
+namespace {
+
+MenuItemFile* answerButton(std::string_view caption, const OnTap& onTap) {
+    Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
+    label->setAdditionalKerning(-0.7f);
+    return captioned(MenuItemFile::createScale9(skin::kSmallButton, kSmallButtonSize, onTap), label);
+}
+
+} // namespace
+
+bool CommonConfirmPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    window_ = addWindow({572, 518});
+    place(window_, bodyLabel(text("common_confirm_popup_title", "確認"), 32), {286, 479});
+    place(window_, panel(skin::kItemBox, {470, 88}), {286, 215});
+    place(window_, fit(bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), 190), {251, 214},
+          anchor::kRight);
+    place(window_, answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
+    yesButton_ = place(window_, answerButton(text("common_yes", "はい"), [this] { ok(); }), {414, 88});
+    return true;
+}
+
+void CommonConfirmPopup::setQuestion(std::string_view question, std::string_view ownedCount,
+                                     std::string_view iconFile) {
+    place(window_, fit(bodyLabel(question, 30), {520, 160}), {283, 345});
+    layoutOwnNum(bodyLabel(ownedCount, 32), sprite(iconFile));
+}
+
+void CommonConfirmPopup::layoutOwnNum(Node* count, Node* icon) {
+    constexpr Vec2 kStart{304, 214};
+    constexpr float kGap = 5;
+    const auto [left, right] = LanguageUtils::isNonJapaneseLanguage() ? std::pair(count, icon) : std::pair(icon, count);
+    place(window_, left, kStart, anchor::kLeft);
+    place(window_, right, kStart + Vec2(left->getContentSize().width + kGap, 0), anchor::kLeft);
+}
+
+void CommonConfirmPopup::show(std::function<void(bool)> answer) {
+    open([this, answer = std::move(answer)] {
+        if (answer)
+            answer(confirmed_);
+    });
+}
+
+void CommonConfirmPopup::ok() {
+    confirmed_ = true;
+    close();
+}
+
+} // namespace bramfin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/ui/popups/PopupBaseLayer.h"
+
+namespace bramfin {
+
+/// The question before something is spent, with how much of it the player owns. A subclass fills it with `setQuestion`.
+class CommonConfirmPopup : public PopupBaseLayer {
+public:
+    bool init() override;
+
+    /// Opens over the running screen. The answer comes as the popup begins to close; the back key says no.
+    void show(std::function<void(bool)> answer);
+
+protected:
+    void setQuestion(std::string_view question, std::string_view ownedCount, std::string_view iconFile);
+
+    /// The yes button. An override may refuse, and then arms the button again.
+    virtual void ok();
+    MyMenuItem* getYesButton() const { return yesButton_; }
+
+private:
+    void layoutOwnNum(Node* count, Node* icon);
+
+    Node* window_ = nullptr;
+    MyMenuItem* yesButton_ = nullptr;
+    bool confirmed_ = false;
+};
+
+} // namespace bramfin

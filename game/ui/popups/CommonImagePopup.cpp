@@ -1,0 +1,50 @@
+#include "game/ui/popups/CommonImagePopup.h"
+
+namespace bramfin {
+
+bool CommonImagePopup::initSingleButton(std::string_view title, std::string_view message, std::string_view image) {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = makeView(title, message, image);
+    place(window, largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); }), {286, 88});
+    return true;
+}
+
+bool CommonImagePopup::initTwoButton(std::string_view title, std::string_view message, std::string_view image,
+                                     std::string_view first, std::string_view second, Answer answer) {
+    if (!PopupBaseLayer::init())
+        return false;
+    answer_ = std::move(answer);
+    constexpr Size kButtonSize{238, 98};
+    Node* window = makeView(title, message, image);
+    place(window,
+          greenButton(
+              first, [this] { closeWith(false); }, kButtonSize, 28, skin::kSquareButton),
+          {156, 88});
+    place(window,
+          greenButton(
+              second, [this] { closeWith(true); }, kButtonSize, 32, skin::kSquareButton),
+          {414, 88});
+    return true;
+}
+
+Node* CommonImagePopup::makeView(std::string_view title, std::string_view message, std::string_view image) {
+    constexpr float kRoomForMessage = 128;
+    Label* body = fit(bodyLabel(message, 28), 524);
+    const float excess = std::max(0.0f, body->getContentSize().height - kRoomForMessage);
+    const float height = 570 + excess;
+
+    Node* window = addWindow({572, height});
+    place(window, body, {286, 254 + excess / 2});
+    place(window, fit(bodyLabel(title, 32), 500), {286, height - 36});
+    place(window, sprite(image), {286, height - 162});
+    return window;
+}
+
+void CommonImagePopup::closeWith(bool second) {
+    if (const Answer answer = std::exchange(answer_, {}))
+        answer(second);
+    close();
+}
+
+} // namespace bramfin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+namespace rill {
+class Node;
+}
+
+namespace bramfin {
+
+/// Decides who may answer the back key: the newest owner, such as a popup, or else the screen. Nobody may while the
+/// game is busy.
+class BackkeyManager {
+public:
+    static BackkeyManager* getInstance();
+
+    /// An owner removes itself before it dies.
+    void push(const rill::Node* owner) { owners_.push_back(owner); }
+    void remove(const rill::Node* owner) { std::erase(owners_, owner); }
+
+    bool isTopPopup(const rill::Node* owner) const { return !busy_ && !owners_.empty() && owners_.back() == owner; }
+    bool canSceneHandleBackkey() const { return !busy_ && owners_.empty() && enabled_; }
+
+    /// Whether a screen may have the key at all. Owners have it regardless.
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    /// Follows the busy indicator itself rather than its events, which a transition drops.
+    void setBusy(bool busy) { busy_ = busy; }
+
+private:
+    std::vector<const rill::Node*> owners_;
+    bool enabled_ = true;
+    bool busy_ = false;
+};
+
+} // namespace bramfin

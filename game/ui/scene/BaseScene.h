@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
+
+namespace bramfin {
+
+class WalletLayer;
+
+/// The base of every full screen. It stacks the same layers over the screen's own children, and answers the events
+/// by which any code shows a popup or the busy indicator. A screen nested in another leaves those to the outer one.
+///
+/// A subclass's `init` calls this one first.
+class BaseScene : public rill::Layer {
+public:
+    bool init() override;
+    void onEnter() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+    void onKeyReleased(rill::EventKeyboard::KeyCode key, rill::Event* event) override;
+
+    /// From back to front. The container, at z 500, holds the full-screen layer and over it the wallet.
+    rill::Layer* getContainerLayer() const { return container_; }
+    rill::Layer* getFullscreenLayer() const { return fullscreenLayer_; }
+    WalletLayer* getWallet() const { return wallet_; }
+    rill::Layer* getLayer1000() const { return layer1000_; }
+    rill::Layer* getPopupLayer() const { return popupLayer_; }
+    rill::Layer* getLayer1700() const { return layer1700_; }
+    rill::Layer* getLayer2000() const { return layer2000_; }
+    rill::Layer* getHudLayer() const { return hudLayer_; }
+
+    /// Keeps the wallet in view; otherwise it comes in only to count up.
+    void showWallet();
+
+protected:
+    /// The screen's answer to the back key. No further press is heard until it calls `rearmBackKey`.
+    virtual void onBackKey();
+    void rearmBackKey() { backKeyInProgress_ = false; }
+
+    /// For a screen that cannot be left by the key, and says so.
+    void setBackKeyToastEnabled(bool enabled) { backKeyToast_ = enabled; }
+
+private:
+    void listenForRequests();
+    void showHud();
+    void hideHud();
+    void showHudRankingLoader();
+    void showHudOverlay(std::string_view message);
+
+    rill::Layer* container_ = nullptr;
+    rill::Layer* fullscreenLayer_ = nullptr;
+    WalletLayer* wallet_ = nullptr;
+    rill::Layer* layer1000_ = nullptr;
+    rill::Layer* popupLayer_ = nullptr;
+    rill::Layer* layer1700_ = nullptr;
+    rill::Layer* layer2000_ = nullptr;
+    rill::Layer* hudLayer_ = nullptr;
+    Node* busyIndicator_ = nullptr;
+    Node* rankingLoader_ = nullptr;
+    Node* overlay_ = nullptr;
+    bool inCharge_ = false; ///< It is running, not leaving, and not nested.
+    bool backKeyInProgress_ = false;
+    bool backKeyToast_ = false;
+};
+
+/// An engine scene that holds a new screen, made from the arguments. Null where the screen cannot be made.
+template <std::derived_from<Node> Screen, class... Args>
+rill::Scene* makeScene(Args&&... args) {
+    auto* screen = rill::make<Screen>(std::forward<Args>(args)...);
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
+/// Hand a node to the running screen. During a transition it is dropped, like every event.
+void addToPopupLayer(Node* node);
+void addToFullscreenLayer(Node* node);
+
+} // namespace bramfin

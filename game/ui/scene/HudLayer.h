@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <string_view>
+
+namespace bramfin {
+
+/// A layer that keeps every touch from what lies behind it.
+class ModalLayer : public rill::Layer {
+public:
+    bool init() override;
+
+    /// Springs open from nothing.
+    virtual void showAnimation();
+};
+
+/// The way a window opens: `content` springs up from half size while it and the `dim` behind it fade in.
+void playOpeningAnimation(rill::Node* content, rill::Node* dim, std::function<void()> onOpen = {});
+
+/// The busy indicator. Code that waits calls `show` and `hide`, and the running screen does the rest. Shows do not
+/// nest.
+class HudLayer : public ModalLayer {
+public:
+    static void show();
+    static void hide();
+
+    /// An empty message says that the game is connecting.
+    static HudLayer* create(std::string_view message) { return rill::make<HudLayer>(message); }
+    bool init(std::string_view message);
+
+    /// The plate with a message, and room for a fish above it.
+    static rill::Node* makePanel(std::string_view message);
+
+    void showAnimation() override { playOpeningAnimation(content_, dim_); }
+
+private:
+    rill::Node* content_ = nullptr;
+    rill::Node* dim_ = nullptr;
+};
+
+/// The indicator shown while the ranking loads.
+class RankingLoadingPopup : public HudLayer {
+public:
+    static RankingLoadingPopup* create() { return rill::make<RankingLoadingPopup>(); }
+    bool init() override;
+};
+
+/// A message over the whole screen, with a swimming fish, for work that takes many frames.
+namespace HudOverlay {
+void show(const std::string& message);
+void hide();
+} // namespace HudOverlay
+
+} // namespace bramfin

@@ -1,0 +1,86 @@
+#include "game/ui/scene/LoadingAnimation.h"
+
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/director/Director.h"
+#include "engine/scene/TransitionScene.h"
+#include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
+
+#include <limits>
+
+namespace bramfin::LoadingAnimation {
+
+namespace {
+
+constexpr int kFishTag = 12345;
+constexpr int kHeroTag = 12346;
+constexpr int kFrameCount = 6;
+constexpr float kFrameSeconds = 0.1f;
+
+Sprite* loop(std::string_view filePattern) {
+    auto* animation = rill::Animation::create({}, kFrameSeconds);
+    for (int frame = 1; frame <= kFrameCount; ++frame) {
+        const Sprite* picture = sprite(format(filePattern, frame));
+        animation->addSpriteFrameWithTexture(picture->getTexture(), picture->getTextureRect());
+    }
+    Sprite* player = sprite(format(filePattern, 1));
+    runForever(player, rill::Animate::create(animation));
+    return player;
+}
+
+/// During a transition, the scene that it leads to.
+Node* stage() {
+    rill::Scene* scene = rill::Director::getInstance()->getRunningScene();
+    const auto* transition = dynamic_cast<rill::TransitionScene*>(scene);
+    return transition ? transition->getInScene() : scene;
+}
+
+void hide(int tag) {
+    if (Node* shown = stage() ? stage()->getChildByTag(tag) : nullptr)
+        shown->removeFromParent();
+}
+
+/// The offset is in a phone's screen points, which are two design points each.
+void show(Sprite* player, int tag, Vec2 offset) {
+    hide(tag);
+    player->setTag(tag);
+    if (stage())
+        place(stage(), player, kScreenCenter + offset * 2, std::numeric_limits<int>::max());
+}
+
+} // namespace
+
+Sprite* runningHero() {
+    return loop("images/common_loading_hero_%d.png");
+}
+
+Sprite* swimmingFish(GrowthType size) {
+    return loop(size == GrowthType::Mini    ? "images/common_loading_bramfin_mini_%d.png"
+                : size == GrowthType::Micro ? "images/common_loading_bramfin_micro_%d.png"
+                                            : "images/common_loading_bramfin_normal_%d.png");
+}
+
+void showFish() {
+    show(swimmingFish(GrowthType::Mini), kFishTag, {0, 54});
+}
+
+void showHero() {
+    show(runningHero(), kHeroTag, {0, 54});
+}
+
+void showHeroWithFish(GrowthType size) {
+    show(runningHero(), kHeroTag, {-31, 54});
+    show(swimmingFish(size), kFishTag, {30, 37});
+}
+
+void hideFish() {
+    hide(kFishTag);
+}
+
+void hideHero() {
+    hide(kHeroTag);
+    hideFish();
+}
+
+} // namespace bramfin::LoadingAnimation

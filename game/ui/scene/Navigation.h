@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <string>
+
+namespace rill {
+class Scene;
+}
+
+/// The ways of going from one screen to another.
+namespace bramfin {
+
+/// Without a transition, unless `scene` is one.
+void replaceScene(rill::Scene* scene);
+
+void fadeToScene(rill::Scene* scene, float seconds, rill::Color3B through = rill::Color3B::BLACK);
+
+/// Through a `TransitionBalloon`.
+void irisToScene(rill::Scene* scene);
+
+/// Through a `TransitionWithCharacter`.
+void travelToScene(std::string message, rill::Scene* scene, bool reversed = false);
+
+/// Keeps the running screen waiting below the new one, until `popSceneWithFade`.
+void pushSceneWithFade(rill::Scene* scene, float seconds, rill::Color3B through = rill::Color3B::BLACK);
+void popSceneWithFade(float seconds, rill::Color3B through = rill::Color3B::BLACK);
+
+} // namespace bramfin
