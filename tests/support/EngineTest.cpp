@@ -20,18 +20,14 @@ void PrintTo(const Color4B& color, std::ostream* out) {
 }
 
 namespace test {
-namespace {
 
-/// Keeps the GL driver out of the user's folders, and off the cores that other tests are using.
-Desktop::Display tameDriver() {
+Desktop::Display offscreenDisplay() {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     setenv("LP_NUM_THREADS", "2", 0);
     return Desktop::Display::Offscreen;
 }
 
-} // namespace
-
-Engine::Engine(Size windowSize) : desktop_(tameDriver()) {
+Engine::Engine(Size windowSize) : desktop_(offscreenDisplay()) {
     desktop_.endDirector(); // A test without this fixture may have left one behind.
     FileUtils::destroyInstance();
     FileUtils::setBundleRoot(resources_.path());

@@ -20,6 +20,10 @@ void PrintTo(const Color4B& color, std::ostream* out);
 
 namespace test {
 
+/// The display for a test's `Desktop`. Asking for it keeps the GL driver out of the user's folders, and off the cores
+/// that other tests are using.
+Desktop::Display offscreenDisplay();
+
 /// A fresh engine drawing offscreen, with an empty scene running, and with resources and writable files in folders of
 /// its own. One point is one pixel. Benchmarks use it as it is; tests derive from `EngineTest`.
 class Engine {

@@ -1,0 +1,23 @@
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace rill {
+namespace {
+
+TEST(LogTest, WritesWholeLinesOfBoundedLength) {
+    std::string observed;
+    setLogObserver([&observed](std::string_view line) { observed += line; });
+    ::testing::internal::CaptureStdout();
+    log("%d fish", 3);
+    log("%s", std::string(20000, 'x').c_str());
+    log("%ls", L"\xd800"); // No encoding has this character, so the formatter fails.
+    const std::string written = ::testing::internal::GetCapturedStdout();
+    setLogObserver(nullptr);
+
+    EXPECT_EQ(written, "3 fish\n" + std::string(16380, 'x') + "\n\n");
+    EXPECT_EQ(observed, written);
+}
+
+} // namespace
+} // namespace rill

@@ -1,0 +1,177 @@
+#include "engine/events/EventDispatcher.h"
+
+#include "engine/events/EventMouse.h"
+#include "engine/events/EventTouch.h"
+#include "engine/events/ScopedListener.h"
+#include "tests/support/EngineTest.h"
+
+namespace rill {
+namespace {
+
+constexpr Vec2 kSomewhere(100, 100);
+
+class EventDispatcherTest : public test::EngineTest {
+protected:
+    static EventDispatcher& dispatcher() { return *director()->getEventDispatcher(); }
+
+    EventListenerCustom* noting(char letter, std::string_view name = "ping") {
+        return EventListenerCustom::create(name, [this, letter](EventCustom*) { trace += letter; });
+    }
+
+    static Node* childOf(Node* parent, int z) {
+        Node* child = Node::create();
+        parent->addChild(child, z);
+        return child;
+    }
+
+    /// Listens in front of all earlier nodes, and notes its letter with each phase.
+    EventListenerTouchOneByOne* toucher(char letter, bool claims, bool swallows) {
+        const auto note = [this, letter](char phase) {
+            return [this, letter, phase](Touch*, Event*) { trace += {letter, phase}; };
+        };
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [=](Touch* touch, Event* event) {
+            note('v')(touch, event);
+            return claims;
+        };
+        listener->onTouchMoved = note('>');
+        listener->onTouchEnded = note('^');
+        listener->setSwallowTouches(swallows);
+        dispatcher().addEventListenerForNode(listener, childOf(scene(), 0));
+        return listener;
+    }
+
+    std::string heard() { return std::exchange(trace, {}); }
+    std::string ping(std::string_view name = "ping") {
+        dispatcher().dispatchCustomEvent(name);
+        return heard();
+    }
+
+    std::string trace;
+};
+
+TEST_F(EventDispatcherTest, OrdersByPriorityAndThenFrontToBack) {
+    Node* parent = childOf(scene(), 0);
+    Node* behind = childOf(parent, -1);
+    Node* inFront = childOf(parent, 0);
+    dispatcher().addEventListenerWithPriority(noting('3'), 3);
+    dispatcher().addEventListenerForNode(noting('p'), parent);
+    dispatcher().addEventListenerForNode(noting('b'), behind);
+    dispatcher().addEventListenerForNode(noting('f'), inFront);
+    dispatcher().addEventListenerForNode(noting('x'), Node::create());
+    dispatcher().addEventListenerWithPriority(noting('1'), 1);
+    dispatcher().addEventListenerWithPriority(noting('2'), 1);
+    dispatcher().addEventListenerWithPriority(noting('-'), -5);
+    EXPECT_EQ(ping(), "-fpb123");
+
+    inFront->setLocalZOrder(-2);
+    EXPECT_EQ(ping(), "-pbf123");
+    behind->setGlobalZOrder(1);
+    EXPECT_EQ(ping(), "-bpf123");
+    parent->removeFromParent();
+    EXPECT_EQ(ping(), "-123");
+}
+
+TEST_F(EventDispatcherTest, ChangesMadeDuringADispatchAreSafe) {
+    const RefPtr<EventListener> removedTwice = noting('x');
+    const RefPtr<EventListener> moved = noting('m');
+    const RefPtr<EventListener> neverInserted = noting('y');
+    ScopedListener once("ping", [&](EventCustom*) {
+        once.reset();
+        dispatcher().removeEventListener(removedTwice);
+        dispatcher().removeEventListener(removedTwice);
+        dispatcher().removeEventListener(moved);
+        dispatcher().addEventListenerWithPriority(moved, -1);
+        dispatcher().addEventListenerWithPriority(neverInserted, 1);
+        dispatcher().removeEventListener(neverInserted);
+        trace += '(';
+        dispatcher().dispatchCustomEvent("ping");
+        trace += ')';
+    });
+    dispatcher().addEventListenerWithPriority(removedTwice, 1);
+    dispatcher().addEventListenerWithPriority(moved, 1);
+    dispatcher().addEventListenerWithPriority(noting('s'), 1);
+    step();
+
+    EXPECT_EQ(ping(), "(s)s");
+    EXPECT_EQ(ping(), "ms");
+    EXPECT_EQ(removedTwice->getReferenceCount(), 1u);
+    EXPECT_EQ(neverInserted->getReferenceCount(), 1u);
+}
+
+TEST_F(EventDispatcherTest, AHandleRemovesItsListenerAndReservedEventsSurviveAClearing) {
+    ScopedListener handle(noting('a'), 1);
+    handle = ScopedListener(noting('b'), 1);
+    { const ScopedListener brief(noting('c'), 1); }
+    EXPECT_EQ(ping(), "b");
+
+    const ScopedListener reserved(noting('r', "event_come_to_background"), 1);
+    dispatcher().removeAllEventListeners();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(ping() + ping("event_come_to_background"), "r");
+}
+
+TEST_F(EventDispatcherTest, ATouchFollowsItsClaimantsUntilOneSwallowsIt) {
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [this](const auto& touches, Event*) { trace += std::to_string(touches.size()); };
+    const ScopedListener handle(all, 1);
+    toucher('d', true, false);
+    auto* swallower = toucher('c', true, true);
+    toucher('b', false, true);
+    toucher('a', true, false);
+
+    drag(kSomewhere, {200, 200}, 1);
+    EXPECT_EQ(heard(), "avbvcva>c>a^c^");
+    swallower->setEnabled(false);
+    tap(kSomewhere);
+    EXPECT_EQ(heard(), "avbvdv1a^d^");
+}
+
+TEST_F(EventDispatcherTest, ATouchThatEndsUnheardIsNoLongerClaimed) {
+    auto* listener = toucher('a', true, true);
+    const auto touch = makeRef<Touch>();
+    const auto send = [&touch](EventTouch::EventCode code) {
+        EventTouch event(code, {touch});
+        dispatcher().dispatchEvent(&event);
+    };
+    const std::function<void(bool)> switches[] = {[](bool on) { dispatcher().setEnabled(on); },
+                                                  [listener](bool on) { listener->setEnabled(on); }};
+    for (const auto& setEnabled : switches) {
+        send(EventTouch::EventCode::Began);
+        setEnabled(false);
+        send(EventTouch::EventCode::Ended);
+        setEnabled(true);
+        send(EventTouch::EventCode::Moved);
+        EXPECT_EQ(heard(), "av");
+    }
+}
+
+TEST_F(EventDispatcherTest, ANodeMayBeDestroyedByTheTouchThatIsOnItsWayToIt) {
+    toucher('a', true, false);
+    auto* destroyer = toucher('b', true, false);
+    destroyer->onTouchBegan = [](Touch*, Event*) {
+        scene()->removeAllChildren();
+        return true;
+    };
+    step();
+    tap(kSomewhere);
+    EXPECT_EQ(heard(), "");
+}
+
+TEST_F(EventDispatcherTest, TheWheelStopsAtTheFrontmostTaker) {
+    const auto listen = [this](EventListenerMouse::Callback callback) {
+        dispatcher().addEventListenerForNode(EventListenerMouse::create(std::move(callback)), childOf(scene(), 0));
+    };
+    listen([this](EventMouse*) { trace += 'b'; });
+    listen([this](EventMouse* event) {
+        trace += 'f';
+        EXPECT_LT((event->getLocation() - kSomewhere).length(), 1);
+        EXPECT_EQ(event->getScroll(), Vec2(0, -2));
+        event->stopPropagation();
+    });
+    scroll(kSomewhere, -2);
+    EXPECT_EQ(heard(), "f");
+}
+
+} // namespace
+} // namespace rill

@@ -1,0 +1,83 @@
+#include "engine/director/GLView.h"
+#include "engine/events/IMEDispatcher.h"
+#include "engine/events/ScopedListener.h"
+#include "engine/platform/Device.h"
+#include "tests/support/EngineTest.h"
+
+namespace rill {
+namespace {
+
+using KeyCode = EventKeyboard::KeyCode;
+
+struct Field : IMEDelegate {
+    explicit Field(std::string& trace) : trace(trace) {}
+
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return letsGo; }
+    void didAttachWithIME() override { trace += '['; }
+    void didDetachWithIME() override { trace += ']'; }
+    void insertText(std::string_view text) override { trace += text; }
+    void setMarkedText(std::string_view text) override { trace += "(" + std::string(text) + ")"; }
+    void deleteBackward() override { trace += '<'; }
+    void keyboardDidShow(const IMEKeyboardNotificationInfo&) override { trace += '^'; }
+    void controlKey(KeyCode key) override {
+        if (key == KeyCode::Back)
+            detachWithIME();
+        else
+            trace += '*';
+    }
+
+    std::string& trace;
+    bool letsGo = true;
+};
+
+using TextInputTest = test::EngineTest;
+
+TEST_F(TextInputTest, OneDelegateHoldsTheKeyboardUntilItLetsGoOrDies) {
+    std::string trace;
+    Field first(trace);
+    {
+        Field second(trace);
+        first.letsGo = false;
+        EXPECT_TRUE(first.attachWithIME());
+        EXPECT_FALSE(second.attachWithIME());
+        first.letsGo = true;
+        EXPECT_TRUE(second.attachWithIME());
+        EXPECT_FALSE(first.detachWithIME());
+        director()->getGLView()->setIMEKeyboardState(true);
+    }
+    typeText("lost");
+    EXPECT_EQ(trace, "[][^^");
+}
+
+TEST_F(TextInputTest, TypingComposingAndPastingReachTheDelegate) {
+    std::string trace;
+    Field field(trace);
+    field.attachWithIME();
+    const std::string longText = "さかなはとてもたかくはねるのです";
+    simulate::composeText("さか");
+    pressBackspace(); // The input method's, not the field's.
+    typeText(longText);
+    pressBackspace();
+    pressKey(KeyCode::LeftArrow);
+    ASSERT_TRUE(Device::setClipboardText("pasted"));
+    simulate::pressPaste();
+    step();
+    EXPECT_EQ(trace, "[(さか)()" + longText + "<*pasted");
+}
+
+TEST_F(TextInputTest, EscapeEndsEditingFirstAndIsTheBackKeyAfterwards) {
+    std::string trace;
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&trace](KeyCode key, Event*) { trace += std::to_string(static_cast<int>(key)); };
+    const ScopedListener handle(keys, 1);
+    Field field(trace);
+    field.attachWithIME();
+    pressKey(KeyCode::Back);
+    EXPECT_EQ(trace, "[]");
+    pressKey(KeyCode::Back);
+    EXPECT_EQ(trace, "[]6");
+}
+
+} // namespace
+} // namespace rill

@@ -1,0 +1,141 @@
+#include "engine/core/Scheduler.h"
+#include "engine/director/Application.h"
+#include "engine/events/EventAcceleration.h"
+#include "engine/events/ScopedListener.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/desktop/DirectorCaller.h"
+#include "engine/platform/desktop/GLViewImpl.h"
+#include "tests/support/EngineTest.h"
+
+#include <SDL.h>
+
+namespace rill {
+namespace {
+
+struct Game : Application {
+    bool applicationDidFinishLaunching() override {
+        Director::getInstance()->runWithScene(Scene::create());
+        return launches;
+    }
+    void applicationDidEnterBackground() override { trace += "background "; }
+    void applicationWillEnterForeground() override { trace += "foreground "; }
+
+    bool launches = true;
+    std::string trace;
+};
+
+class DesktopTest : public ::testing::Test {
+protected:
+    DesktopTest() {
+        auto* view =
+            GLViewImpl::create({.size = {320, 568}, .narrowestAspect = 640 / 1136.0f, .widestAspect = 852 / 1136.0f});
+        Director::getInstance()->setGLView(view);
+        view->setDesignResolutionSize(852, 1136, ResolutionPolicy::NoBorder);
+
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch* touch, Event*) {
+            touched = touch->getLocation();
+            return true;
+        };
+        listener->onTouchCancelled = [this](Touch*, Event*) { game.trace += "cancelled "; };
+        touches = ScopedListener(listener, 1);
+    }
+    ~DesktopTest() override { desktop.endDirector(); }
+
+    /// The world point that a click at a point of the window touches, if any.
+    std::optional<Vec2> click(int x, int y) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+            SDL_PushEvent(&event);
+        }
+        desktop.pumpEvents();
+        return std::exchange(touched, std::nullopt);
+    }
+
+    Desktop desktop{test::offscreenDisplay()};
+    Game game;
+    ScopedListener touches;
+    std::optional<Vec2> touched;
+};
+
+TEST_F(DesktopTest, ThePictureKeepsItsAspectAndClicksFollowIt) {
+    const struct {
+        int width, height;
+        Size frame;
+        SDL_Point topLeft;
+        float visibleLeft;
+    } cases[] = {
+        {320, 568, {320, 568}, {0, 0}, 106},
+        {1026, 568, {426, 568}, {300, 0}, 0},
+        {160, 484, {160, 284}, {0, 100}, 106},
+        {376, 568, {376, 568}, {0, 0}, 50},
+    };
+    for (const auto& [width, height, frame, topLeft, visibleLeft] : cases) {
+        SCOPED_TRACE(width);
+        simulate::resizeWindow(width, height);
+        desktop.pumpEvents();
+        EXPECT_EQ(Director::getInstance()->getGLView()->getFrameSize(), frame);
+        EXPECT_LT((click(topLeft.x, topLeft.y).value() - Vec2(visibleLeft, 1136)).length(), 1.5f);
+        EXPECT_LT((click(width / 2, height / 2).value() - Vec2(426, 568)).length(), 0.1f);
+        EXPECT_FALSE(click(topLeft.x - 1, topLeft.y - 1));
+    }
+}
+
+TEST_F(DesktopTest, MinimisingStopsTheFramesAndClosingPassesThroughTheBackground) {
+    game.run();
+    int backgroundTicks = 0;
+    desktop.setBackgroundHandler([&] {
+        EXPECT_EQ(Director::getInstance()->getTotalFrames(), 0u);
+        ++backgroundTicks;
+        simulate::restoreWindow();
+    });
+    Director::getInstance()->getScheduler()->performOnMainThread([this] {
+        game.trace += "frame ";
+        simulate::closeWindow();
+    });
+    simulate::touchDown({426, 568});
+    simulate::minimiseWindow();
+    simulate::minimiseWindow();
+    desktop.runLoop();
+    EXPECT_EQ(game.trace, "cancelled background foreground frame background ");
+    EXPECT_EQ(backgroundTicks, 1);
+    EXPECT_FALSE(Director::findInstance());
+}
+
+TEST_F(DesktopTest, TheClockFollowsTheDirectorAndStaysOffAfterAFailedLaunch) {
+    game.launches = false;
+    game.run();
+    EXPECT_FALSE(desktop.getDirectorCaller().isRunning());
+    EXPECT_EQ(desktop.getDirectorCaller().getInterval(), 1);
+    Director::getInstance()->pause();
+    EXPECT_EQ(desktop.getDirectorCaller().getInterval(), 15);
+}
+
+TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
+    std::vector<double> heard;
+    const ScopedListener handle(
+        EventListenerAcceleration::create([&heard](Acceleration* sample, Event*) { heard.push_back(sample->z); }), 1);
+    for (const bool enabled : {false, true}) {
+        Device::setAccelerometerEnabled(enabled);
+        SDL_Event event{.sensor = {.type = SDL_SENSORUPDATE, .data = {0, 0, SDL_STANDARD_GRAVITY}}};
+        SDL_PushEvent(&event);
+        desktop.pumpEvents();
+    }
+    EXPECT_EQ(heard, std::vector{-1.0});
+}
+
+TEST_F(DesktopTest, OpensOnlyWebAndMailAddresses) {
+    EXPECT_TRUE(game.openURL("https://example.org/"));
+    EXPECT_FALSE(game.openURL("file:///bin/sh"));
+}
+
+TEST(LanguageTest, FollowsTheLocale) {
+    const std::pair<const char*, int> cases[] = {{"zh-Hans", 19}, {"zh_CN.UTF-8", 19}, {"zh-Hant", 1}, {"zh_TW", 1},
+                                                 {"pt-BR", 11},   {"ja", 9},           {"bg_BG", 18},  {"en_CN", 0},
+                                                 {"sv", 0},       {"fry", 0},          {"", 0}};
+    for (const auto& [locale, number] : cases)
+        EXPECT_EQ(static_cast<int>(languageOfLocale(locale)), number) << locale;
+}
+
+} // namespace
+} // namespace rill
