@@ -21,6 +21,7 @@ constexpr Size kDefaultViewSize{200, 200};
 constexpr std::size_t kMaxFingers = 3;
 
 constexpr float kTapSlopInches = 0.04375f;
+constexpr float kShortestPinch = 1;
 constexpr float kOverscrollDamping = 0.35f;
 constexpr float kHorizontalDamping = 0.65f;
 /// A throw carries on for this many of the drag's last step.
@@ -437,7 +438,7 @@ float ScrollView::fingerDistance() const {
 }
 
 void ScrollView::pinch() {
-    if (touchLength_ == 0) // Fingers that landed on one spot give no measure until they part.
+    if (touchLength_ < kShortestPinch) // Fingers that landed on one spot give no measure until they part.
         touchLength_ = fingerDistance();
     else
         setZoomScale(getZoomScale() * fingerDistance() / touchLength_);

@@ -1,0 +1,62 @@
+#include "bench/AllocationCounter.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
+#include "tests/support/EngineTest.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace rill {
+namespace {
+
+constexpr int kFewNodes = 500;
+constexpr int kManyNodes = 10 * kFewNodes;
+
+/// A manager whose nodes each bob and spin for ever: two running actions a node.
+RefPtr<ActionManager> busyManager(int nodeCount) {
+    auto manager = makeRef<ActionManager>();
+    for (int i = 0; i < nodeCount; ++i) {
+        Node* node = Node::create();
+        ActionEase* rise = EaseSineInOut::create(MoveBy::create(0.5f + static_cast<float>(i % 7) / 10, Vec2(0, 20)));
+        manager->addAction(RepeatForever::create(Sequence::create(rise, rise->reverse())), node, false);
+        manager->addAction(RepeatForever::create(RotateBy::create(2, 360)), node, false);
+    }
+    return manager;
+}
+
+/// The median seconds of a run of frames, which other load on the machine hardly moves.
+double frameSeconds(ActionManager& manager) {
+    std::array<double, 15> seconds{};
+    for (double& taken : seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        manager.update(test::Engine::kFrame);
+        taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+/// `ratio` is what ten times as many running actions cost. It should stay at or below 12.
+void Actions(benchmark::State& state) {
+    const test::Engine engine;
+    const auto few = busyManager(kFewNodes);
+    const auto many = busyManager(kManyNodes);
+
+    double fewSeconds = 0;
+    double manySeconds = 0;
+    const auto allocationsBefore = test::allocationCount();
+    for ([[maybe_unused]] auto iteration : state) {
+        fewSeconds += frameSeconds(*few);
+        manySeconds += frameSeconds(*many);
+    }
+    const auto allocations = test::allocationCount() - allocationsBefore;
+
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["ratio"] = manySeconds / fewSeconds;
+    state.counters["ns/action"] = manySeconds * 1e9 / (2.0 * kManyNodes * static_cast<double>(state.iterations()));
+}
+BENCHMARK(Actions)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace rill

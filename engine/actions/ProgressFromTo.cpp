@@ -1,0 +1,16 @@
+#include "engine/actions/ProgressFromTo.h"
+
+#include "engine/scene/ProgressTimer.h"
+
+namespace rill {
+
+ProgressFromTo* ProgressFromTo::create(float duration, float from, float to) {
+    return make<ProgressFromTo>(duration, from, to);
+}
+
+void ProgressFromTo::update(float time) {
+    if (auto* timer = dynamic_cast<ProgressTimer*>(target_))
+        timer->setPercentage(from_ + (to_ - from_) * time);
+}
+
+} // namespace rill

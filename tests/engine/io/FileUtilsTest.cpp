@@ -1,0 +1,130 @@
+#include "engine/io/FileUtils.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace rill {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+class FileUtilsTest : public testing::Test {
+protected:
+    FileUtilsTest() { FileUtils::setBundleRoot(bundle.path()); }
+    ~FileUtilsTest() override { FileUtils::setMissingResourceHandler({}); }
+
+    test::TempFolder bundle;
+    test::TempFolder home;
+    FileUtils files;
+};
+
+TEST_F(FileUtilsTest, FindsResourcesUnderTheirHashedNames) {
+    const std::string path = bundle.write("myassets/900150983cd24fb0d6963f7d28e17f72", "text\0rest"s);
+    bundle.write("pages/help.html", "help");
+
+    EXPECT_EQ(files.fullPathForFilename("abc"), path);
+    EXPECT_EQ(files.getStringFromFile("abc"), "text");
+    EXPECT_EQ(files.getDataFromFile("abc").getSize(), 9u);
+    EXPECT_EQ(files.getFileSize("abc"), 9);
+    EXPECT_FALSE(files.isFileExist("pages/help.html"));
+    EXPECT_EQ(files.fullPathForFilename("pages/help.html", false), bundle.path("pages/help.html"));
+    EXPECT_TRUE(files.isDirectoryExist("pages"));
+
+    EXPECT_EQ(files.fullPathForFilename("/no/such/file"), "/no/such/file");
+    EXPECT_EQ(files.getFileSize("/no/such/file"), -1);
+    EXPECT_EQ(files.getFileSize("unknown"), 0);
+    EXPECT_TRUE(files.getDataFromFile(bundle.path("pages")).isNull());
+}
+
+TEST_F(FileUtilsTest, SearchesInOrderAndRemembersOnlyHits) {
+    files.setSearchPaths({home.path(), "json"});
+    files.setSearchResolutionsOrder({"hd"});
+    EXPECT_THAT(files.getSearchPaths(), ElementsAre(home.path(), "json/", ""));
+    EXPECT_FALSE(files.isFileExist("a"));
+
+    bundle.writeResource("a", "top");
+    EXPECT_EQ(files.getStringFromFile("a"), "top");
+
+    const std::string digest = FileUtils::hashedName("a").substr(std::size("myassets"));
+    for (const std::string& better :
+         {bundle.path("myassets/hd/"), bundle.path("json/myassets/"), home.path("myassets/")}) {
+        ASSERT_TRUE(files.createDirectory(better));
+        ASSERT_TRUE(files.writeStringToFile(better, better + digest));
+        EXPECT_NE(files.getStringFromFile("a"), better);
+        files.purgeCachedEntries();
+        EXPECT_EQ(files.getStringFromFile("a"), better);
+    }
+}
+
+TEST_F(FileUtilsTest, ReportsWhatWasAskedForInVain) {
+    std::vector<std::string> missing;
+    FileUtils::setMissingResourceHandler([&](std::string_view name) { missing.emplace_back(name); });
+    FileUtils::destroyInstance();
+    bundle.writeResource("there.png", "x");
+
+    for (const char* name : {"there.png", "images/gone.png", ""})
+        FileUtils::getInstance()->getDataFromFile(name);
+    files.isFileExist("optional.png");
+    EXPECT_THAT(missing, ElementsAre("images/gone.png"));
+}
+
+TEST_F(FileUtilsTest, TakesReplacementNamesFromALookupFileOfTheKnownVersion) {
+    const std::string replacement = bundle.write("new.txt", "x");
+    for (const int version : {2, 1}) {
+        const ValueMap lookup{{"metadata", Value(ValueMap{{"version", version}})},
+                              {"filenames", Value(ValueMap{{"old.txt", "new.txt"}})}};
+        ASSERT_TRUE(files.writeValueMapToFile(lookup, home.path("lookup.plist")));
+        files.loadFilenameLookupDictionaryFromFile(home.path("lookup.plist"));
+        EXPECT_EQ(files.fullPathForFilename("old.txt", false), version == 1 ? replacement : "");
+    }
+    EXPECT_EQ(files.fullPathFromRelativeFile("old.txt", "fonts/big.fnt"), "fonts/new.txt");
+    EXPECT_TRUE(files.getValueVectorFromFile(home.path("lookup.plist")).empty());
+    EXPECT_EQ(FileUtils::getFileExtension("Dir/IMAGE.PNG"), ".png");
+    EXPECT_EQ(FileUtils::getFileExtension("name"), "");
+}
+
+TEST_F(FileUtilsTest, AWriteThatRunsOutOfRoomFailsAndLeavesTheOldFile) {
+    const std::string path = home.write("save", "old");
+
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit tight{16, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool wroteText = files.writeStringToFile(std::string(100, 'x'), path);
+    const bool wroteList = files.writeValueVectorToFile({1, 2}, path);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_FALSE(wroteText);
+    EXPECT_FALSE(wroteList);
+    EXPECT_EQ(files.getStringFromFile(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+    EXPECT_FALSE(files.writeValueMapToFile({}, home.path("no/folder")));
+}
+
+TEST_F(FileUtilsTest, RemovesATreeWithoutFollowingItsLinks) {
+    const std::string outside = bundle.write("keep", "x");
+    home.write("tree/deep/file", "x");
+    std::filesystem::create_directory_symlink(bundle.path(), home.path("tree/link"));
+
+    EXPECT_FALSE(files.removeDirectory(home.path("tree")));
+    EXPECT_TRUE(files.isFileExist(home.path("tree/deep/file")));
+    EXPECT_TRUE(files.removeDirectory(home.path("tree/")));
+    EXPECT_FALSE(files.isDirectoryExist(home.path("tree")));
+    EXPECT_TRUE(files.isFileExist(outside));
+}
+
+TEST_F(FileUtilsTest, MakesTheWritableFolderForItsOwnerOnly) {
+    FileUtils::setDefaultWritablePath(home.path("share/game"));
+    EXPECT_EQ(files.getWritablePath(), home.path("share/game/"));
+    EXPECT_EQ(std::filesystem::status(files.getWritablePath()).permissions(), std::filesystem::perms::owner_all);
+}
+
+} // namespace
+} // namespace rill
