@@ -116,7 +116,7 @@ public:
     /// Empties the caches of all tables, as the save has changed behind them.
     static void discardAllCaches();
 
-    /// Counts those changes. Whoever keeps a value worked out from the save keeps this number with it.
+    /// Counts those changes, and failed statements. Whoever keeps a value worked out from the save keeps this with it.
     static unsigned getCacheRevision();
 
     /// "name_id": the key of a value that belongs to one record.
