@@ -17,7 +17,6 @@
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/RankTable.h"
-#include "game/data/story/RandomEventManager.h"
 #include "game/data/system/OtherParameter.h"
 
 #include <algorithm>
@@ -372,7 +371,6 @@ bool B::resetForNewGeneration() {
     E::getInstance()->addCompetitionPoint(1, true);
     FoodManager::getInstance()->refillFood();
     CompetitionManager::getInstance()->resetToFirstCompetition();
-    Transaction::afterCommit([] { RandomEventManager::getInstance()->reload(); });
     return transaction.commit();
 }
 

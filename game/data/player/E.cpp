@@ -4,7 +4,6 @@
 #include "game/base/Text.h"
 #include "game/data/GameDataDelegate.h"
 #include "game/data/database/Transaction.h"
-#include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/BonusManager.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/RankTable.h"
@@ -124,7 +123,6 @@ void E::onBreederRankUp() {
     markNewInShop(newflag::kFoodShop, newflag::kFoodItem, row.newFoods);
 
     Transaction::afterCommit([rank] {
-        ConsumableItemManager::getInstance()->reloadData();
         GameDataDelegate::current().trackEvent("rank_users", format("rank_%d", rank));
         GameDataDelegate::current().setUserRank(rank);
     });
