@@ -1,5 +1,6 @@
 #include "tests/support/GameDataTest.h"
 
+#include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "game/base/Localization.h"
 #include "game/base/RandManager.h"
@@ -36,10 +37,11 @@ int refuseWhenDue(void* countdown, int action, const char*, const char*, const c
 void expectCachesMatchSave() {
     for (const char* name : {"system_data", "user_data", "bramfin_data", "extra_league_data", "time_data"}) {
         const SQLiteBase table(name);
-        SQLiteBase::query(format("SELECT key, value_int, value_str FROM %s", name), {}, [&](const SQLiteStatement& row) {
-            EXPECT_EQ(table.getInt(row.columnText(0)), row.columnInt(1)) << row.columnText(0);
-            EXPECT_EQ(table.getString(row.columnText(0)), row.columnText(2)) << row.columnText(0);
-        });
+        SQLiteBase::query(format("SELECT key, value_int, value_str FROM %s", name), {},
+                          [&](const SQLiteStatement& row) {
+                              EXPECT_EQ(table.getInt(row.columnText(0)), row.columnInt(1)) << row.columnText(0);
+                              EXPECT_EQ(table.getString(row.columnText(0)), row.columnText(2)) << row.columnText(0);
+                          });
     }
 }
 
@@ -58,6 +60,8 @@ GameEnvironment::GameEnvironment(std::uint32_t seed) {
     LanguageUtils::setDeviceLanguage(Language::English);
     Localization::clearCache();
     Settings::current() = Settings::load(folder_.path("settings.json"));
+    // The director enables events once it has a view, and there is none here.
+    rill::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     WallClock::set(kStartTime);
     RandManager::getInstance()->seed(seed);
 }
@@ -113,7 +117,6 @@ void expectAllOrNothing(const std::function<bool()>& operation) {
         SQLiteDatabase::close();
         fs::copy_file(snapshot, path, fs::copy_options::overwrite_existing);
         openSave(DatabaseManager::OpenResult::Opened);
-        RandManager::getInstance()->setEngine(dice);
     };
 
     rewind();
@@ -121,15 +124,20 @@ void expectAllOrNothing(const std::function<bool()>& operation) {
     const std::string after = dumpSave();
     ASSERT_NE(after, before);
 
+    // An attempt that was undone is followed by the next with no relaunch, so whatever it left in memory would show.
+    bool saidDone = true;
     bool hasFailed = true;
     for (int access = 1; hasFailed; ++access) {
         SCOPED_TRACE(format("with access %d failing", access));
-        rewind();
-        bool saidDone = false;
+        if (saidDone)
+            rewind();
+        RandManager::getInstance()->setEngine(dice);
+        SQLiteBase::discardAllCaches();
         hasFailed = runWithFailedAccess(access, [&] { saidDone = operation(); });
         ASSERT_EQ(dumpSave(), saidDone ? after : before);
         expectCachesMatchSave();
     }
+    EXPECT_TRUE(saidDone) << "the operation no longer works once it has failed";
 }
 
 void GameDataTest::relaunch() {
