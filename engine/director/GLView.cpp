@@ -4,9 +4,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventMouse.h"
 #include "engine/renderer/Image.h"
-#include "engine/scene/Camera.h"
-
 #include "engine/renderer/OpenGL.h"
+#include "engine/scene/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +48,12 @@ void GLView::updateDesignResolutionSize() {
         return;
     scale_ = {frameSize_.width / designSize_.width, frameSize_.height / designSize_.height};
     switch (policy_) {
-    case ResolutionPolicy::NoBorder: scale_.x = scale_.y = std::max(scale_.x, scale_.y); break;
-    case ResolutionPolicy::ShowAll: scale_.x = scale_.y = std::min(scale_.x, scale_.y); break;
+    case ResolutionPolicy::NoBorder:
+        scale_.x = scale_.y = std::max(scale_.x, scale_.y);
+        break;
+    case ResolutionPolicy::ShowAll:
+        scale_.x = scale_.y = std::min(scale_.x, scale_.y);
+        break;
     case ResolutionPolicy::FixedHeight:
         scale_.x = scale_.y;
         designSize_.width = std::ceil(frameSize_.width / scale_.x);
@@ -60,7 +63,8 @@ void GLView::updateDesignResolutionSize() {
         designSize_.height = std::ceil(frameSize_.height / scale_.y);
         break;
     case ResolutionPolicy::ExactFit:
-    case ResolutionPolicy::Unset: break;
+    case ResolutionPolicy::Unset:
+        break;
     }
     const Size covered(designSize_.width * scale_.x, designSize_.height * scale_.y);
     viewPort_ = {(frameSize_ - covered).center(), covered};
@@ -112,6 +116,8 @@ Rect GLView::getScissorRect() const {
 bool GLView::readFrame(Image& image) const {
     const int width = saturate<int>(frameSize_.width);
     const int height = saturate<int>(frameSize_.height);
+    if (width <= 0 || height <= 0)
+        return false;
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * width;
     std::vector<std::uint8_t> pixels(rowBytes * height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
