@@ -1,0 +1,337 @@
+#include "engine/actions/Actions.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ProtectedNode.h"
+#include "tests/engine/scene/SceneTest.h"
+
+namespace rill::test {
+namespace {
+
+using NodeTest = SceneTest;
+
+TEST_F(NodeTest, DrawsByZOrderThenArrivalWithNegativesBehindTheParent) {
+    Node* parent = witness("P", stage);
+    Node* a = witness("a", parent);
+    witness("b", parent);
+    Node* c = witness("c", parent);
+    EXPECT_EQ(drawingOrder(), "Pabc");
+
+    parent->reorderChild(a, 0);
+    EXPECT_EQ(drawingOrder(), "Pbca");
+    c->setLocalZOrder(0);
+    EXPECT_EQ(drawingOrder(), "Pbca");
+    c->setLocalZOrder(-1);
+    EXPECT_EQ(drawingOrder(), "cPba");
+    parent->setCameraMask(2, false);
+    EXPECT_EQ(drawingOrder(), "cba");
+    parent->setVisible(false);
+    EXPECT_EQ(drawingOrder(), "");
+}
+
+TEST_F(NodeTest, TagAndNameAreSetApart) {
+    Node* child = witness("fish");
+    stage->addChild(child, 0, 7);
+    EXPECT_EQ(stage->getChildByName("fish"), child);
+    EXPECT_EQ(child->getScene(), stage);
+    EXPECT_EQ(stage->getScene(), nullptr);
+
+    const RefPtr<Node> held = child;
+    stage->removeChildByTag(7);
+    stage->addChild(child, 0, "eel");
+    EXPECT_EQ(stage->getChildByTag(7), child);
+    EXPECT_EQ(stage->getChildByName("fish"), nullptr);
+    stage->removeChildByName("eel");
+    EXPECT_EQ(child->getParent(), nullptr);
+}
+
+TEST_F(NodeTest, ASubtreeHearsItsLifeCycleInOrder) {
+    Node* parent = witness("p");
+    witness("c", parent);
+    stage->addChild(parent);
+    EXPECT_EQ(takeEvents(), "c.enter p.enter c.entered p.entered ");
+    parent->removeFromParent();
+    EXPECT_EQ(takeEvents(), "c.leaving p.leaving c.exit p.exit c.cleanup p.cleanup ");
+}
+
+TEST_F(NodeTest, TimersAndActionsRunOnlyInTheSceneAndSurviveRemovalWithoutCleanup) {
+    const RefPtr<Node> node = Node::create();
+    int ticks = 0;
+    node->schedule([&](float) { ++ticks; }, "tick");
+    node->runAction(MoveBy::create(100, {100, 0}));
+    const auto advances = [&] {
+        const auto before = std::pair(ticks, node->getPositionX());
+        for (int i = 0; i < 3; ++i)
+            step();
+        return std::pair(ticks > before.first, node->getPositionX() > before.second);
+    };
+    EXPECT_EQ(advances(), std::pair(false, false));
+    stage->addChild(node);
+    EXPECT_EQ(advances(), std::pair(true, true));
+    node->removeFromParentAndCleanup(false);
+    EXPECT_EQ(advances(), std::pair(false, false));
+    stage->addChild(node);
+    EXPECT_EQ(advances(), std::pair(true, true));
+    node->removeFromParent();
+    stage->addChild(node);
+    EXPECT_EQ(advances(), std::pair(false, false));
+}
+
+TEST_F(NodeTest, DrawingMayRemoveAddAndReorderSiblings) {
+    auto* a = witness("a", stage);
+    auto* b = witness("b", stage);
+    auto* c = witness("c", stage);
+    auto* d = witness("d", stage);
+    witness("e", stage);
+    step(); // From here on only the scene holds them.
+    b->onDraw = [&] {
+        for (Node* node : {a, b, d})
+            node->removeFromParent();
+        c->setLocalZOrder(5);
+        stage->sortAllChildren();
+        witness("n", stage);
+        drawn += b->getName();
+    };
+    EXPECT_EQ(drawingOrder(), "abce");
+    EXPECT_EQ(drawingOrder(), "enc");
+}
+
+TEST_F(NodeTest, EntriesAndExitsStayPairedWhenEnteringChangesTheSiblings) {
+    Node* parent = Node::create();
+    Node* a = witness("a", parent);
+    Node* b = witness("b", parent);
+    Node* c = witness("c", parent);
+    b->setOnEnterCallback([&] {
+        a->removeFromParentAndCleanup(false);
+        c->removeFromParentAndCleanup(false);
+        witness("n", parent);
+    });
+    stage->addChild(parent);
+    EXPECT_EQ(takeEvents(), "a.enter a.leaving a.exit b.enter n.enter b.entered n.entered ");
+    EXPECT_FALSE(a->isRunning());
+}
+
+TEST_F(NodeTest, ANodeThatRemovesItselfWhileEnteringDoesNotRun) {
+    Node* node = Node::create();
+    node->setOnEnterCallback([node] { node->removeFromParent(); });
+    stage->addChild(node);
+    EXPECT_FALSE(node->isRunning());
+}
+
+TEST_F(NodeTest, ExitingMayRemoveSiblingsItselfAndItsParent) {
+    Node* parent = witness("p", stage);
+    Node* a = witness("a", parent);
+    Node* b = witness("b", parent);
+    witness("c", parent);
+    step();
+    takeEvents();
+    b->setOnExitCallback([&] {
+        a->removeFromParentAndCleanup(false);
+        b->removeFromParentAndCleanup(false);
+        EXPECT_EQ(parent->getChildrenCount(), 1U);
+        parent->removeFromParentAndCleanup(false);
+    });
+    parent->removeChild(b, false);
+    EXPECT_EQ(takeEvents(), "b.leaving a.leaving a.exit c.leaving p.leaving c.exit p.exit b.exit ");
+}
+
+TEST_F(NodeTest, RemovingAllChildrenCopesWithCallbacksThatRemoveThemToo) {
+    Node* parent = witness("p", stage);
+    witness("a", parent)->setOnExitCallback([parent] { parent->removeAllChildrenWithCleanup(false); });
+    witness("b", parent);
+    step();
+    takeEvents();
+    parent->removeAllChildrenWithCleanup(false);
+    EXPECT_EQ(takeEvents(), "a.leaving b.leaving b.exit a.exit ");
+    EXPECT_EQ(parent->getChildrenCount(), 0U);
+}
+
+TEST_F(NodeTest, LocalTransformTurnsOnTheAnchorPoint) {
+    const struct {
+        const char* name;
+        std::function<void(Node&)> change;
+        Vec2 centre, topRight;
+    } cases[] = {
+        {"plain", [](Node&) {}, {10, 10}, {60, 35}},
+        {"ignored anchor", [](Node& n) { n.setIgnoreAnchorPointForPosition(true); }, {60, 35}, {110, 60}},
+        {"scale", [](Node& n) { n.setScale(2, -1); }, {10, 10}, {110, -15}},
+        {"clockwise", [](Node& n) { n.setRotation(90); }, {10, 10}, {35, -40}},
+        {"quaternion",
+         [](Node& n) {
+             n.setRotationQuat({{0, 0, 1}, kPi / 2});
+         },
+         {10, 10},
+         {-15, 60}},
+        {"about y",
+         [](Node& n) {
+             n.setRotation3D({0, 60, 0});
+         },
+         {10, 10},
+         {35, 35}},
+        {"rotation skew", [](Node& n) { n.setRotationSkewX(30); }, {10, 10}, {72.5, 31.65}},
+        {"skew", [](Node& n) { n.setSkewX(45); }, {10, 10}, {85, 35}},
+        {"scaled skew", [](Node& n) { n.setSkewY(45), n.setScale(2); }, {10, 10}, {110, 160}},
+        {"additional",
+         [](Node& n) {
+             Mat4 shift;
+             shift.translate(1, 0, 0);
+             n.setScale(2);
+             n.setAdditionalTransform(&shift);
+         },
+         {12, 10},
+         {112, 60}},
+    };
+    for (const auto& each : cases) {
+        Node* node = Node::create();
+        node->setAnchorPoint(anchor::kCenter);
+        node->setContentSize({100, 50});
+        node->setPosition(10, 10);
+        node->getParentToNodeTransform(); // Fills the caches that the change has to spoil.
+        each.change(*node);
+        EXPECT_TRUE(near(node->convertToWorldSpace({50, 25}), each.centre)) << each.name;
+        EXPECT_TRUE(near(node->convertToWorldSpace({100, 50}), each.topRight)) << each.name;
+        const Vec3 back =
+            node->getParentToNodeTransform().transformPoint(node->getNodeToParentTransform().transformPoint({3, 4, 0}));
+        EXPECT_TRUE(near({back.x, back.y}, {3, 4})) << each.name;
+    }
+}
+
+TEST_F(NodeTest, TransformsChainThroughAncestors) {
+    Node* parent = witness("p", stage);
+    Node* child = witness("c", parent);
+    parent->setPosition(100, 0);
+    parent->setRotation(-90);
+    child->setPosition(10, 0);
+    child->setContentSize({4, 2});
+    EXPECT_TRUE(near(child->convertToWorldSpace({1, 0}), {100, 11}));
+    EXPECT_TRUE(near(child->convertToNodeSpace({100, 11}), {1, 0}));
+    EXPECT_NEAR(child->getNodeToWorldAffineTransform().ty, 10, 0.001);
+    EXPECT_EQ(child->getNodeToParentTransform(parent).m[12], 10);
+    EXPECT_EQ(child->getBoundingBox(), Rect(10, 0, 4, 2));
+
+    child->setRotationQuat(parent->getRotationQuat());
+    EXPECT_NEAR(child->getRotation(), -90, 0.01);
+}
+
+TEST_F(NodeTest, NormalizedPositionFollowsTheParentsSizeUntilTheNodeIsPlaced) {
+    Node* parent = witness("p", stage);
+    Node* child = witness("c", parent);
+    child->setNormalizedPosition({0.5, 1});
+    for (const Size size : {Size(100, 40), Size(20, 10)}) {
+        parent->setContentSize(size);
+        step();
+        EXPECT_EQ(child->getPosition(), size.at({0.5, 1}));
+    }
+    child->setPosition(1, 2);
+    parent->setContentSize({7, 7});
+    step();
+    EXPECT_EQ(child->getPosition(), Vec2(1, 2));
+}
+
+TEST_F(NodeTest, ColourAndOpacityCascadeOneLevelForEachSwitch) {
+    Node* parent = Node::create();
+    Node* child = witness("c", parent);
+    Node* grandchild = witness("g", child);
+    parent->setCascadeOpacityEnabled(true);
+    parent->setCascadeColorEnabled(true);
+    parent->setOpacity(128);
+    parent->setColor({255, 128, 0});
+    child->setColor({100, 100, 100});
+    grandchild->setOpacity(101);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(100, 50, 0));
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 101);
+    EXPECT_EQ(witness("late", parent)->getDisplayedOpacity(), 128);
+
+    child->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 50);
+    parent->setCascadeOpacityEnabled(false);
+    parent->setCascadeColorEnabled(false);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 101);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(100, 100, 100));
+}
+
+TEST_F(NodeTest, EnumeratesChildrenByPattern) {
+    Node* root = Node::create();
+    Node* a = witness("a", root);
+    witness("deep", witness("b", a));
+    witness("b", root);
+    witness("item12x", witness("item12", root));
+    const auto found = [&](std::string_view pattern, std::string_view last = "") {
+        std::string names;
+        root->enumerateChildren(pattern, [&](Node* node) {
+            names += node->getName() + " ";
+            return node->getName() == last;
+        });
+        return names;
+    };
+    EXPECT_EQ(found("b"), "b ");
+    EXPECT_EQ(found("//b"), "b b ");
+    EXPECT_EQ(found("a/b/d.*"), "deep ");
+    EXPECT_EQ(found("//item[0-9]+"), "item12 ");
+    EXPECT_EQ(found("item.*/.."), "item12x ");
+    EXPECT_EQ(found("//"), "");
+    EXPECT_EQ(found("//.*"), "a b item12 b deep item12x ");
+    EXPECT_EQ(found("//.*", "deep"), "a b item12 b deep ");
+
+    root->enumerateChildren("//.*", [](Node* node) { return node->removeFromParent(), false; });
+    EXPECT_EQ(root->getChildrenCount(), 0U);
+}
+
+TEST_F(NodeTest, ProtectedChildrenAreDrawnBetweenTheOrdinaryOnesAndStayApart) {
+    ProtectedNode* widget = witness<ProtectedNode>("W");
+    witness("a", widget, -1);
+    witness("e", widget, 0);
+    Node* c = witness("c");
+    widget->addProtectedChild(witness("b"), -5);
+    widget->addProtectedChild(c, 10, 3);
+    widget->addProtectedChild(witness("d"), 10);
+    stage->addChild(widget);
+    EXPECT_EQ(drawingOrder(), "abWcde");
+
+    widget->setOpacity(9);
+    EXPECT_EQ(c->getDisplayedOpacity(), 9);
+    EXPECT_EQ(widget->getChildByName("a")->getDisplayedOpacity(), 255);
+    EXPECT_EQ(widget->getChildByTag(3), nullptr);
+
+    widget->reorderProtectedChild(c, 10);
+    widget->removeAllChildren();
+    EXPECT_EQ(drawingOrder(), "bWdc");
+    widget->removeProtectedChildByTag(3);
+    takeEvents();
+    widget->removeFromParentAndCleanup(false);
+    EXPECT_EQ(takeEvents(), "b.leaving d.leaving W.leaving b.exit d.exit W.exit b.cleanup d.cleanup ");
+}
+
+struct Errand : Component {
+    Errand(std::string_view name, std::function<void(Errand&)> work) : work(std::move(work)) { name_ = name; }
+    void update(float) override { work(*this); }
+
+    std::function<void(Errand&)> work;
+};
+
+TEST_F(NodeTest, ComponentsAreUpdatedWhileTheNodeRunsAndMayRemoveThemselvesOrIt) {
+    const auto quit = [this](Errand& errand) {
+        events += errand.getName();
+        errand.getOwner()->removeComponent(&errand);
+    };
+    const auto removeOwner = [this](Errand& errand) {
+        errand.getOwner()->removeFromParent();
+        events += errand.getOwner()->getName();
+    };
+    Node* node = Node::create();
+    node->setName("!");
+    EXPECT_TRUE(node->addComponent(make<Errand>("a", quit)));
+    EXPECT_FALSE(node->addComponent(make<Errand>("a", removeOwner)));
+    node->addComponent(make<Errand>("b", quit));
+    stage->addChild(node);
+    step();
+    EXPECT_EQ(takeEvents(), "ab");
+    EXPECT_FALSE(node->removeComponent("a"));
+
+    node->addComponent(make<Errand>("c", removeOwner));
+    step();
+    step();
+    EXPECT_EQ(takeEvents(), "!");
+}
+
+} // namespace
+} // namespace rill::test

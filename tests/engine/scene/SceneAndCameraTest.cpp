@@ -1,0 +1,133 @@
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/TransitionFade.h"
+#include "tests/engine/scene/SceneTest.h"
+
+namespace rill::test {
+namespace {
+
+using CameraTest = SceneTest;
+using TransitionTest = SceneTest;
+
+Camera* addCamera(Scene* scene, std::uint16_t flag, std::int8_t depth) {
+    Camera* camera = Camera::create();
+    camera->setCameraFlag(flag);
+    camera->setDepth(depth);
+    scene->addChild(camera);
+    return camera;
+}
+
+TEST_F(CameraTest, EachCameraDrawsItsNodesByDepthThenByEntry) {
+    witness("a", stage);
+    witness("b", stage)->setCameraMask(2);
+    witness("c", stage)->setCameraMask(4);
+    Camera* second = addCamera(stage, 2, 0);
+    Camera* third = addCamera(stage, 4, -1);
+    EXPECT_EQ(drawingOrder(), "cab");
+    third->setDepth(1);
+    EXPECT_EQ(drawingOrder(), "abc");
+    second->setVisible(false);
+    EXPECT_EQ(drawingOrder(), "ac");
+    EXPECT_EQ(Camera::getVisitingCamera(), nullptr);
+}
+
+TEST_F(CameraTest, OnlyRemovalWithCleanupNamedTakesTheDefaultCamera) {
+    Camera* camera = stage->getDefaultCamera();
+    witness("a", stage);
+    stage->removeAllChildren();
+    EXPECT_EQ(stage->getChildrenCount(), 1U);
+    EXPECT_EQ(stage->getCameras(), std::vector{camera});
+
+    stage->removeAllChildrenWithCleanup(true);
+    witness("b", stage);
+    EXPECT_EQ(drawingOrder(), "");
+    EXPECT_EQ(stage->getDefaultCamera(), nullptr);
+    director()->setProjection(Director::Projection::Orthographic);
+    stage->removeAllChildren();
+    EXPECT_EQ(stage->getChildrenCount(), 0U);
+}
+
+TEST_F(CameraTest, TheDefaultCameraShowsTheWindowUnderEitherProjection) {
+    const Camera* camera = stage->getDefaultCamera();
+    Node* node = witness("n", stage);
+    node->setPosition(30, 40);
+    node->setScale(2);
+    for (const auto projection : {Director::Projection::Orthographic, Director::Projection::Perspective}) {
+        director()->setProjection(projection);
+        EXPECT_EQ(camera->getPositionZ() > 0, projection == Director::Projection::Perspective);
+        EXPECT_NEAR(camera->getDepthInView(Mat4::IDENTITY), camera->getPositionZ(), 0.01);
+        EXPECT_TRUE(near(camera->projectGL({30, 40, 0}), {30, 40}, 1));
+
+        Vec3 hit;
+        const Rect rect(0, 0, 10, 10);
+        EXPECT_TRUE(isScreenPointInRect({46, 44}, camera, node->getWorldToNodeTransform(), rect, &hit));
+        EXPECT_TRUE(near({hit.x, hit.y}, {8, 2}, 0.5));
+        EXPECT_FALSE(isScreenPointInRect({53, 44}, camera, node->getWorldToNodeTransform(), rect));
+    }
+}
+
+struct Simulation : SceneSimulation {
+    Simulation(Kind kind, std::string* log) : kind(kind), log(*log) {}
+    Kind getKind() const override { return kind; }
+    void step(float) override { log += kind == Kind::Navigation ? "n" : "p"; }
+    bool isDebugDrawEnabled() const override { return true; }
+    void debugDraw(Renderer*) override { log += kind == Kind::Navigation ? "N" : "P"; }
+
+    Kind kind;
+    std::string& log;
+};
+
+TEST_F(CameraTest, SimulationsAreSteppedFirstAndShownInTheirOwnPasses) {
+    witness("1", stage);
+    witness("2", stage)->setCameraMask(2);
+    addCamera(stage, 2, 1);
+    stage->attachSimulation(make<Simulation>(SceneSimulation::Kind::Navigation, &drawn), stage->getDefaultCamera());
+    stage->attachSimulation(make<Simulation>(SceneSimulation::Kind::Physics3D, &drawn));
+    EXPECT_EQ(drawingOrder(), "pn1N2P");
+    stage->detachSimulation(SceneSimulation::Kind::Navigation);
+    EXPECT_EQ(drawingOrder(), "p12P");
+}
+
+TEST_F(TransitionTest, FadesThroughTheColourWithEventsOffAndHandsOver) {
+    stage->addChild(LayerColor::create(Color4B::RED));
+    witness("old", stage);
+    Scene* next = Scene::create();
+    next->addChild(LayerColor::create(Color4B::BLUE));
+    witness("new", next);
+    takeEvents();
+
+    director()->replaceScene(TransitionFade::create(1, next, Color3B::WHITE));
+    step();
+    EXPECT_EQ(takeEvents(), "old.leaving new.enter ");
+    EXPECT_FALSE(director()->getEventDispatcher()->isEnabled());
+    step(); // An action's first step takes no time.
+    for (const Color4B expected : {Color4B(255, 127, 127, 255), Color4B::WHITE, Color4B(127, 127, 255, 255)}) {
+        step(1, 0.25f);
+        EXPECT_TRUE(shows({5, 5}, expected));
+    }
+    for (int i = 0; i < 4; ++i)
+        step(1, 0.25f);
+    EXPECT_EQ(director()->getRunningScene(), next);
+    EXPECT_EQ(takeEvents(), "old.exit new.entered old.cleanup ");
+    EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
+    EXPECT_TRUE(shows({5, 5}, Color4B::BLUE));
+}
+
+TEST_F(TransitionTest, ASceneThatIsPushedAsideIsNotCleanedUp) {
+    witness("old", stage);
+    takeEvents();
+    director()->pushScene(TransitionFade::create(0.1f, Scene::create(), Color3B::BLACK));
+    for (int i = 0; i < 8; ++i)
+        step(1, 0.1f);
+    EXPECT_EQ(takeEvents(), "old.leaving old.exit ");
+    EXPECT_TRUE(stage->isVisible());
+}
+
+TEST_F(TransitionTest, NeedsAnotherSceneToLeadTo) {
+    EXPECT_EQ(TransitionFade::create(1, nullptr, Color3B::BLACK), nullptr);
+    EXPECT_EQ(TransitionFade::create(1, stage, Color3B::BLACK), nullptr);
+}
+
+} // namespace
+} // namespace rill::test
