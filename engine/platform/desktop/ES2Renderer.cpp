@@ -5,9 +5,12 @@
 #include "engine/renderer/OpenGL.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace rill {
 namespace {
@@ -29,13 +32,30 @@ void attachStorage(GLName buffer, GLenum format, GLenum attachment, int width, i
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
+/// GL drivers keep memory for as long as the process lives. Unloaded with the last context, they would lose it each
+/// time, in a way that a leak checker cannot tell from a leak of ours.
+void keepDriversLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 
 ES2Renderer::ES2Renderer(SDL_Window* window, const GLContextAttrs& attrs)
-    : window_(window), context_(SDL_GL_CreateContext(window), SDL_GL_DeleteContext),
-      pixelFormat_(colorFormatFor(attrs)), depthFormat_(depthFormatFor(attrs)) {
+    : window_(window),
+      context_(SDL_GL_CreateContext(window), SDL_GL_DeleteContext),
+      pixelFormat_(colorFormatFor(attrs)),
+      depthFormat_(depthFormatFor(attrs)) {
     if (!context_)
         throw std::runtime_error(std::string("OpenGL ES 2.O is required. ") + SDL_GetError());
+    keepDriversLoaded();
     SDL_GL_SetSwapInterval(1);
     glGenFramebuffers(1, &defaultFramebuffer_);
     glGenRenderbuffers(1, &colorRenderbuffer_);

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/events/ScopedListener.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/TransitionFade.h"
 #include "tests/support/EngineTest.h"
 
@@ -155,6 +156,19 @@ TEST_F(DirectorTest, ABlindFrameRunsButLeavesThePictureAlone) {
     step();
     EXPECT_EQ(pixelAt({50, 50}), kBlack);
     EXPECT_EQ(pixelAt({450, 450}), kRed);
+}
+
+TEST_F(DirectorTest, ABlindFrameStillDrawsIntoTextures) {
+    auto* canvas = show(RenderTexture::create(100, 100));
+    canvas->setPosition(200, 200);
+    canvas->beginWithClear(0, 0, 1, 1);
+    LayerColor::create(kRed, 50, 100)->visit();
+    canvas->end();
+    director()->stepFrame(kFrame, FrameOutput::Blind);
+    EXPECT_EQ(pixelAt({175, 200}), kBlack);
+    step();
+    EXPECT_EQ(pixelAt({175, 200}), kRed);
+    EXPECT_EQ(pixelAt({225, 200}), Color4B(0, 0, 255, 255));
 }
 
 } // namespace
