@@ -1,0 +1,237 @@
+#include "game/data/career/EventRules.h"
+#include "game/data/career/GenerationRules.h"
+#include "game/data/career/MatchRules.h"
+#include "game/data/career/TrainingRules.h"
+#include "game/data/fish/B.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/data/league/UnlockManager.h"
+#include "game/data/master/Draws.h"
+#include "game/data/player/E.h"
+#include "game/data/player/Y.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/pond/FieldManager.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/story/RandomEventManager.h"
+#include "game/data/system/GameStateManager.h"
+#include "tests/support/GameDataTest.h"
+#include <set>
+
+namespace bramfin::test {
+namespace {
+
+using State = GameStateManager::State;
+using Place = NextStep::Place;
+using Grade = TrainingManager::ResultType;
+
+class Career : public GameDataTest {
+protected:
+    static State savedState() { return GameStateManager::loadState().state; }
+
+    void finishTutorial() const { player->setTutorialStatus(static_cast<int>(TutorialStep::Finished)); }
+    void reachLevelCap() const { fish->setPower(fish->getNeedPowerForRank(fish->getMaxLevel())); }
+
+    career::MatchWin beatMaster() const {
+        fish->setCompetitionId(matches->findBossCompetition(LeagueManager::getCurrentLeagueId())->getId());
+        return career::settleLeagueVictory(500).value();
+    }
+
+    E* player = E::getInstance();
+    B* fish = B::getInstance();
+    TrainingManager* trainings = TrainingManager::getInstance();
+    CompetitionManager* matches = CompetitionManager::getInstance();
+    RandomEventManager* events = RandomEventManager::getInstance();
+};
+
+TEST_F(Career, TheTutorialsTrainingIsPlainAndTheNextIsTheBestAndBringsAnEvent) {
+    TutorialStatus::setStatus(TutorialStep::FirstTraining);
+    int id = trainings->startTodaysTraining();
+    EXPECT_EQ(savedState(), State::Training);
+    EXPECT_EQ(career::decideTrainingGrade(), Grade::Normal);
+    EXPECT_FALSE(career::finishTraining(id, Grade::Normal).value().isFirstTraining);
+    EXPECT_EQ(TutorialStatus::getStatus(), TutorialStep::TrainingDone);
+    EXPECT_EQ(career::leaveTraining(id).place, Place::Home);
+
+    finishTutorial();
+    id = trainings->startTodaysTraining();
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(career::decideTrainingGrade(), Grade::SuperSuccess);
+    EXPECT_TRUE(career::finishTraining(id, Grade::SuperSuccess).value().isFirstTraining);
+    EXPECT_EQ(savedState(), State::None);
+    const NextStep next = career::leaveTraining(id);
+    EXPECT_EQ(next.place, Place::RandomEvent);
+    EXPECT_EQ(next.backgroundId, trainings->getTraining(id)->getBgId());
+    EXPECT_EQ(GameStateManager::loadState().parameter1, next.eventId);
+
+    EXPECT_NE(trainings->startTodaysTraining(), 0);
+    EXPECT_EQ(trainings->startTodaysTraining(), 0) << "no point is left";
+}
+
+TEST_F(Career, EveryRewardIsSavedTogetherWithItsResumeState) {
+    finishTutorial();
+    expectAllOrNothing([&] { return trainings->startTodaysTraining() != 0; });
+    expectAllOrNothing([] { return career::finishTraining(1, Grade::Success).has_value(); });
+    expectAllOrNothing([&] { return events->startEvent(*events->getEventById(RandomEvent::kLosingStreak)); });
+    expectAllOrNothing([] { return career::resolveEvent(RandomEvent::kLosingStreak, true).has_value(); });
+    expectAllOrNothing([&] { return matches->startCompetition().has_value(); });
+    expectAllOrNothing([] { return career::settleWonMatch(100).has_value(); });
+    expectAllOrNothing([] { return career::settleLostMatch().has_value(); });
+    fish->setCompetitionId(matches->findBossCompetition(1)->getId());
+    expectAllOrNothing([] { return career::settleLeagueVictory(100).has_value(); });
+    expectAllOrNothing([] { return career::beginUnlockStory(1); });
+}
+
+TEST_F(Career, EveryStepOfARetirementIsAllOrNothingAndPaysOnce) {
+    reachLevelCap();
+    expectAllOrNothing([] { return career::beginRetirement(RetirementType::LevelMax); });
+    expectAllOrNothing([] { return career::retireFish(RetirementType::LevelMax); });
+    const std::string retired = dumpSave();
+    career::retireFish(RetirementType::LevelMax);
+    EXPECT_EQ(dumpSave(), retired);
+
+    expectAllOrNothing(career::finishRetirementTalk);
+    EXPECT_EQ(savedState(), State::Fishing);
+    EXPECT_EQ(fish->getGeneration(), 2);
+    expectAllOrNothing([] { return career::beginFishing() != 0; });
+    const std::string caught = dumpSave();
+    EXPECT_EQ(career::beginFishing(GameStateManager::loadState().parameter1), 3);
+    EXPECT_EQ(dumpSave(), caught);
+}
+
+TEST_F(Career, ATieIsWonAndASkippedMatchCanBeResumed) {
+    fish->setPower(matches->getCurrentCompetition()->getEnemyEstimatedVp());
+    EXPECT_EQ(matches->getOpponentPowerText(), "VP: ???");
+    ASSERT_TRUE(matches->skipCompetition());
+    EXPECT_EQ(savedState(), State::Competition);
+    EXPECT_NE(matches->getOpponentPowerText(), "VP: ???");
+    EXPECT_FALSE(matches->skipCompetition()) << "the point is spent";
+
+    const career::MatchHeights heights = career::decideMatch(SupportResult::Failed);
+    EXPECT_EQ(heights.own, heights.opponent + 1);
+    EXPECT_TRUE(career::settleWonMatch(heights.own).value().isFirstWin);
+    EXPECT_EQ(player->getConmetitionPoint(), 1);
+    EXPECT_EQ(matches->getCurrentCompetition()->getDisplayName(), "Puddle League, Round 2");
+    EXPECT_EQ(career::leaveWonMatch(1).place, Place::TutorialFinishStory);
+}
+
+TEST_F(Career, AThirdLossBringsItsEventAndALossAtTheCapEndsTheCareer) {
+    finishTutorial();
+    fish->setLoseCount(2);
+    career::settleLostMatch();
+    const NextStep next = career::leaveLostMatch();
+    EXPECT_EQ(next.eventId, RandomEvent::kLosingStreak);
+    EXPECT_EQ(next.backgroundId, 2001);
+
+    reachLevelCap();
+    career::settleLostMatch();
+    EXPECT_EQ(savedState(), State::Retirement);
+    EXPECT_EQ(fish->getRetirementType(), RetirementType::LevelMax);
+    EXPECT_EQ(career::leaveLostMatch().place, Place::Retirement);
+}
+
+TEST_F(Career, ALeagueVictoryRecordsTheChampionAndGrantsItsGoalOnce) {
+    fish->saveName("O'Fin");
+    reachLevelCap();
+    EXPECT_FALSE(UnlockManager::getInstance()->hasPendingUnlock());
+    beatMaster();
+    EXPECT_EQ(LeagueManager::getInstance()->getLeague(1)->loadVictoryRecord().name, "O'Fin");
+    EXPECT_EQ(SupportZelkieManager::getInstance()->getOwned().size(), 1U);
+    EXPECT_EQ(matches->getCurrentCompetition()->getLeagueId(), 2);
+    EXPECT_EQ(career::leaveLeagueVictory(1).place, Place::StoryGoal);
+
+    career::beginUnlockStory(1);
+    career::beginUnlockStory(1);
+    EXPECT_EQ(player->getLastUnlockedId(), 1);
+    EXPECT_EQ(FieldManager::getInstance()->getOwnedFields().size(), 2U);
+    EXPECT_EQ(career::leaveUnlockStory().place, Place::Retirement);
+}
+
+TEST_F(Career, TheLastLeagueIsPlayedAgainWithoutItsFirstWinRewards) {
+    for (const int leagueId : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103}) {
+        const career::MatchWin win = beatMaster();
+        EXPECT_EQ(win.leagueId, leagueId);
+        EXPECT_GT(win.reward.diamonds, 0);
+    }
+    EXPECT_EQ(player->getLeagueId(), 9);
+    EXPECT_EQ(LeagueManager::getInstance()->getCurrentLeague()->getDisplayName(), "Extra League 3");
+    EXPECT_EQ(matches->getCurrentCompetition()->getMatchNumber(), 1);
+
+    const int dia = player->getDiamond();
+    EXPECT_FALSE(beatMaster().isFirstWin);
+    EXPECT_EQ(player->getDiamond(), dia);
+    EXPECT_EQ(career::leaveLeagueVictory(103).place, Place::Retirement);
+    EXPECT_EQ(fish->getRetirementType(), RetirementType::LeagueVictory);
+}
+
+TEST_F(Career, ALeagueAddedLaterComesBeforeTheNextExtraOne) {
+    player->setLeagueId(8);
+    Y::getInstance()->startExtraLeague();
+    LeagueManager::getInstance()->advanceLeague();
+    EXPECT_EQ(LeagueManager::getCurrentLeagueId(), 8);
+}
+
+TEST_F(Career, ARiskyEventCostsNothingWhenDeclinedAndMayEndTheCareerWhenTaken) {
+    constexpr int kLooseKnot = 2005;
+    EXPECT_EQ(career::resolveEvent(kLooseKnot, false).value().ending, career::EventOutcome::Ending::Declined);
+    const int cap = fish->getMaxLevel();
+    int goodEndings = 0;
+    while (!career::resolveEvent(kLooseKnot, true).value().effect.endsCareer())
+        ASSERT_LT(++goodEndings, 40);
+
+    EXPECT_EQ(fish->getMaxLevel(), cap + goodEndings);
+    EXPECT_EQ(savedState(), State::Retirement);
+    EXPECT_EQ(fish->getRetirementTypeForAccident(), kLooseKnot);
+    EXPECT_EQ(fish->getIsDrakkow(), 1);
+}
+
+TEST_F(Career, EventsWaitForTheirConditionsAndSayWhichOne) {
+    const RandomEvent* heron = events->getEventById(3);
+    EXPECT_EQ(heron->getUnlockHintText(), "Win the Puddle League.");
+    player->setLeagueId(2);
+    EXPECT_FALSE(heron->isAvailable());
+    fish->setGeneration(2);
+    EXPECT_TRUE(heron->isAvailable());
+
+    const RandomEvent* waltz = events->getEventById(11);
+    EXPECT_EQ(waltz->getUnlockHintText(), "Make friends with Zapling.");
+    SupportZelkieManager::getInstance()->getSupportZelkie(1)->levelUp();
+    EXPECT_TRUE(waltz->isAvailable());
+}
+
+TEST_F(Career, TheVisitorComesWithinADayButNotSoonAgain) {
+    finishTutorial();
+    player->setLeagueId(2);
+    EXPECT_FALSE(events->shouldOccurAtHome());
+    WallClock::advance(86400);
+    EXPECT_TRUE(events->shouldOccurAtHome());
+    events->startEvent(*events->getEventById(RandomEvent::kHomeVisitor));
+    EXPECT_FALSE(events->shouldOccurAtHome());
+}
+
+TEST_F(Career, ANewRodFirstCatchesOneOfItsOwnPatterns) {
+    EXPECT_EQ(FishingManager::fishNewBramfin(), 3);
+    player->setLastUnlockedId(4);
+    for (int tries = 0; tries < 20; ++tries) {
+        player->setIsNewRod(1);
+        EXPECT_EQ(FishingManager::getPatternData(FishingManager::fishNewBramfin()).unlockRodId, 5);
+        EXPECT_EQ(player->getIsNewRod(), 0);
+    }
+}
+
+TEST_F(Career, EachReFishingCostsMoreUpToTheLastPrice) {
+    player->setDiamond(135);
+    std::vector<int> balances;
+    while (career::payForReFishing())
+        balances.push_back(player->getDiamond());
+    EXPECT_EQ(balances, (std::vector<int>{125, 110, 90, 65, 35, 5}));
+}
+
+TEST_F(Career, AWeightedDrawIncludesBothBounds) {
+    std::set<std::size_t> drawn;
+    for (int draws = 0; draws < 200; ++draws)
+        drawn.insert(drawWeighted({0, 1, 0, 1, 0}));
+    EXPECT_EQ(drawn, (std::set<std::size_t>{0, 1, 3}));
+}
+
+} // namespace
+} // namespace bramfin::test

@@ -1,0 +1,103 @@
+#include "game/base/Text.h"
+#include "game/data/database/DatabaseManager.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/data/player/E.h"
+#include "tests/game/data/SteadyPlayer.h"
+#include "tests/support/GameDataTest.h"
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace bramfin::test {
+namespace {
+
+constexpr int kLastLeagueId = 103;
+constexpr int kLongestGameDays = 100;
+constexpr int kLongestLeagueDays = 12;
+
+/// Breakfast, lunch and evening, in hours from the first.
+constexpr std::array kVisitHours{0, 5, 12};
+
+/// With BRAMFIN_ECONOMY_SAVES naming a folder, the save is copied there as each league opens. Its key is the default.
+void keepSave(std::uint32_t seed) {
+    const char* folder = std::getenv("BRAMFIN_ECONOMY_SAVES"); // NOLINT(concurrency-mt-unsafe)
+    if (!folder)
+        return;
+
+    const std::string name = format("seed-%d-league-%d.db", seed, LeagueManager::getCurrentLeagueId());
+    SQLiteDatabase::close();
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(DatabaseManager::getInstance()->getDatabasePath(), std::filesystem::path(folder) / name,
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(DatabaseManager::getInstance()->open(), DatabaseManager::OpenResult::Opened);
+}
+
+void expectNoOverflow() {
+    const E* player = E::getInstance();
+    EXPECT_GE(player->getCoin(), 0);
+    EXPECT_GE(player->getCoinTotal(), 0);
+    EXPECT_LT(player->getCoinTotal(), E::kMaxCoin.get());
+    EXPECT_LT(B::getInstance()->getPower(), B::getInstance()->getLastNeedPower());
+}
+
+/// The parameter is the seed.
+class Balance : public testing::TestWithParam<std::uint32_t> {
+protected:
+    void onLeagueWon(int leagueId) {
+        const int generation = B::getInstance()->getGeneration();
+        std::cout << format("league %3d  day %2d  generation %2d  rank %2d  best jump %6d cm  coins earned %d\n", leagueId,
+                            day_, generation, E::getInstance()->getBreederRank(), B::getInstance()->getHighScore(),
+                            E::getInstance()->getCoinTotal());
+        EXPECT_LE(day_ - lastVictoryDay_, kLongestLeagueDays) << "league " << leagueId;
+        lastVictoryDay_ = day_;
+        victoryDays_[leagueId] = day_;
+        keepSave(GetParam());
+    }
+
+    void onRetired() {
+        EXPECT_FALSE(isBornAfterSecondLeague_ && visits_ == birthVisit_)
+            << "generation " << B::getInstance()->getGeneration() - 1 << " lasted one visit";
+        birthVisit_ = visits_;
+        isBornAfterSecondLeague_ = E::getInstance()->getLeagueId() > 2;
+    }
+
+    FreshGame game_{GetParam()};
+    int day_ = 1;
+    int visits_ = 0;
+    int birthVisit_ = 0;
+    bool isBornAfterSecondLeague_ = false;
+    int lastVictoryDay_ = 0;
+    std::map<int, int> victoryDays_;
+};
+
+TEST_P(Balance, ThreeVisitsADayWinEveryLeagueInGoodTime) {
+    // A whole game is tens of thousands of commits, and none of them needs to survive a power cut.
+    SQLiteBase::execute("PRAGMA synchronous = OFF");
+    SteadyPlayer player;
+    player.onLeagueWon = [this](int leagueId) { onLeagueWon(leagueId); };
+    player.onRetired = [this] { onRetired(); };
+    player.playTutorial();
+    keepSave(GetParam());
+
+    for (; day_ <= kLongestGameDays && !victoryDays_.contains(kLastLeagueId) && !HasFatalFailure(); ++day_) {
+        for (const int hour : kVisitHours) {
+            const rill::AutoreleasePool pool;
+            WallClock::set(kStartTime + ((day_ - 1) * 24 + hour) * UnixTime{3600});
+            ++visits_;
+            player.visit();
+        }
+        expectNoOverflow();
+    }
+
+    ASSERT_TRUE(victoryDays_.contains(kLastLeagueId));
+    EXPECT_EQ(victoryDays_[1], 1);
+    EXPECT_GE(victoryDays_[8], 30);
+    EXPECT_LE(victoryDays_[8], 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(economy, Balance, testing::Values(1, 2, 3));
+
+} // namespace
+} // namespace bramfin::test

@@ -1,0 +1,117 @@
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+#include "game/base/Notifications.h"
+#include "game/data/achievement/AchievementManager.h"
+#include "game/data/career/Purchases.h"
+#include "game/data/fish/B.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/food/HomeFood.h"
+#include "game/data/player/E.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/system/OtherParameter.h"
+#include "tests/support/GameDataTest.h"
+
+namespace bramfin::test {
+namespace {
+
+class Eating : public GameDataTest {
+protected:
+    static void eat(int pieces) {
+        while (pieces-- > 0)
+            FoodManager::getInstance()->eatFood(1);
+    }
+
+    static void passFrames(float seconds) {
+        rill::Director::getInstance()->getScheduler()->update(0);
+        rill::Director::getInstance()->getScheduler()->update(seconds);
+    }
+
+    FoodManager* foods = FoodManager::getInstance();
+    E* player = E::getInstance();
+    B* fish = B::getInstance();
+    const int fullStock = foods->getMaxFoodNum();
+};
+
+TEST_F(Eating, MovesOnePieceFromThePondIntoPendingPower) {
+    const EventLog events{notif::kPowerChange, notif::kUseFood};
+    const std::uint64_t gain = foods->eatFood(1);
+
+    EXPECT_EQ(gain, foods->findFood(1)->getCurrentValue());
+    EXPECT_EQ(fish->getPowerDiffForGageAnimation(), gain);
+    EXPECT_EQ(HomeFood().getTotalNum(), fullStock - 1);
+    EXPECT_EQ(AchievementManager::getInstance()->getAchievement(achievement::kFoodEaten)->getCount(), 1);
+    EXPECT_EQ(events.names(), (std::vector<std::string>{notif::kPowerChange, notif::kUseFood}));
+    EXPECT_EQ(events.last("food_num").asInt(), fullStock - 1);
+}
+
+TEST_F(Eating, AtTheLevelCapUsesThePieceForNothing) {
+    fish->setPower(fish->getNeedPowerForRank(fish->getMaxLevel()));
+    EXPECT_EQ(foods->eatFood(1), 0U);
+    EXPECT_EQ(fish->getEatCount(), 1);
+    EXPECT_EQ(player->getFoodNum(), fullStock - 1);
+}
+
+TEST_F(Eating, IsAllOrNothing) {
+    expectAllOrNothing([&] { return foods->eatFood(1) > 0; });
+}
+
+TEST_F(Eating, FoodGrowsBackByWholeIntervalsOnceTheTutorialIsOver) {
+    const int interval = OtherParameter::getInstance()->getHomeFoodSec();
+    eat(5);
+    const auto stockAfter = [&](int seconds) {
+        WallClock::advance(seconds);
+        foods->recoverFoodByTime();
+        EXPECT_EQ(HomeFood().getTotalNum(), player->getFoodNum());
+        return player->getFoodNum();
+    };
+    EXPECT_EQ(stockAfter(10 * interval), fullStock - 5);
+
+    TutorialStatus::setStatus(TutorialStep::Finished);
+    foods->stampFoodIncreasedTime();
+    EXPECT_EQ(stockAfter(interval), fullStock - 5);
+    EXPECT_EQ(stockAfter(1), fullStock - 4);
+    EXPECT_EQ(stockAfter(-5 * interval), fullStock - 4);
+    EXPECT_EQ(stockAfter(100 * interval), fullStock);
+}
+
+TEST_F(Eating, TheLastPieceIsSoonFollowedByOneMore) {
+    TutorialStatus::setStatus(TutorialStep::Finished);
+    eat(fullStock);
+    passFrames(static_cast<float>(OtherParameter::getInstance()->getHomeFoodFirstSec()) - 1);
+    EXPECT_EQ(player->getFoodNum(), 0);
+    passFrames(2);
+    EXPECT_EQ(player->getFoodNum(), 1);
+}
+
+TEST_F(Eating, ANewFoodIsTheNextPieceEvenAfterAReload) {
+    player->setCoin(100000);
+    EXPECT_FALSE(career::buy(*foods->findFood(2))) << "not on sale at this rank";
+    player->setExp(player->getNeedExpForRank(10));
+    EXPECT_FALSE(career::buy(*foods->findFood(3))) << "the one before is not owned";
+    ASSERT_TRUE(career::buy(*foods->findFood(2)));
+
+    foods->reload();
+    EXPECT_EQ(foods->pickFoodForPond(), foods->findFood(2));
+}
+
+TEST_F(Eating, WithNoFoodOwnedNothingIsPickedOrDivided) {
+    SQLiteBase::execute("DELETE FROM foods");
+    relaunch();
+    EXPECT_TRUE(foods->addFoodsToPond(3, true));
+    EXPECT_EQ(player->getFoodNum(), fullStock);
+    EXPECT_EQ(foods->classifyPower(1), FoodManager::PowerClass::Large);
+}
+
+TEST_F(Eating, ProgressRunsFromOneBonusLevelToTheNext) {
+    Food* food = foods->findFood(1);
+    for (const auto& [level, progress] : {std::pair{3, 0.3F}, {10, 0.0F}, {14, 0.4F}, {50, 1.0F}}) {
+        food->setColumn("level", 1, level);
+        EXPECT_FLOAT_EQ(food->getLevelProgress(), progress) << level;
+    }
+    player->setCoin(100000);
+    EXPECT_EQ(food->getNextValueGain(), 0U);
+    EXPECT_FALSE(career::buy(*food));
+}
+
+} // namespace
+} // namespace bramfin::test

@@ -1,0 +1,178 @@
+#include "game/base/Notifications.h"
+#include "game/base/TextTags.h"
+#include "game/data/career/Purchases.h"
+#include "game/data/fish/B.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/items/ConsumableItemManager.h"
+#include "game/data/player/BonusManager.h"
+#include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
+#include "game/data/pond/DecoManager.h"
+#include "game/data/pond/HomeTreasureManager.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "tests/support/GameDataTest.h"
+
+namespace bramfin::test {
+namespace {
+
+constexpr int kZapling = 1;
+constexpr int kPaddlebug = 2;
+constexpr int kDozewood = 3;
+constexpr int kRummage = 4;
+constexpr int kWhorl = 8;
+
+class PondGoods : public GameDataTest {
+protected:
+    SupportZelkie* own(int typeId) const {
+        creatures->getSupportZelkie(typeId)->levelUp();
+        return creatures->getSupportZelkie(typeId);
+    }
+
+    E* player = E::getInstance();
+    SupportZelkieManager* creatures = SupportZelkieManager::getInstance();
+    ConsumableItemManager* items = ConsumableItemManager::getInstance();
+    DecoManager* decos = DecoManager::getInstance();
+};
+
+TEST_F(PondGoods, EveryPurchaseIsAllOrNothing) {
+    EXPECT_FALSE(career::buy(*decos->getDeco(1)));
+    player->setCoin(5000);
+    player->setDiamond(5000);
+    player->setCandy(5);
+    own(kZapling);
+    expectAllOrNothing([&] { return career::buy(*FoodManager::getInstance()->findFood(1)); });
+    expectAllOrNothing([&] { return career::buy(*decos->getDeco(1)); });
+    expectAllOrNothing([&] { return career::buy(*items->getTrainingPointItem()); });
+    expectAllOrNothing([&] { return career::buy(*creatures->getSupportZelkie(kRummage)); });
+    expectAllOrNothing([&] { return career::buy(*creatures->getSupportZelkie(kZapling)); });
+
+    EXPECT_EQ(items->getTrainingPointItem()->getOwnNum(), 3);
+    EXPECT_EQ(player->getCandy(), 4);
+    EXPECT_FALSE(career::buy(*decos->getDeco(1))) << "owned already";
+    EXPECT_FALSE(career::buy(*decos->getDeco(4))) << "a prize";
+    EXPECT_FALSE(career::buy(*creatures->getSupportZelkie(kPaddlebug))) << "a prize";
+}
+
+TEST_F(PondGoods, ADecorationCountsAtOnceAndEachSpotHoldsOne) {
+    Deco* lily = decos->getDeco(1);
+    EXPECT_DOUBLE_EQ(BonusManager::getInstance()->getUpRate(lily->getBonusType()), 1);
+    lily->levelUp();
+    decos->getDeco(2)->levelUp();
+    EXPECT_DOUBLE_EQ(BonusManager::getInstance()->getUpRate(lily->getBonusType()), 1.15);
+    EXPECT_EQ(lily->getBonusDescription(), "VP from food +15%");
+    EXPECT_EQ(NewFlagManager::getInstance()->getFlag(newflag::kDecoForMenu), 2);
+
+    decos->placeDeco(1, 2);
+    decos->placeDeco(1, 5);
+    EXPECT_EQ(decos->getDecoAtPlace(2), nullptr);
+    decos->placeDeco(2, 5);
+    EXPECT_FALSE(lily->isPlaced());
+    EXPECT_EQ(decos->getDecoAtPlace(5), decos->getDeco(2));
+}
+
+TEST_F(PondGoods, AnItemWorksOnlyWhenOneIsTakenFromTheBag) {
+    player->setStamina(0);
+    EXPECT_FALSE(items->getTrainingPointItem()->use());
+    EXPECT_EQ(player->getStamina(), 0);
+
+    items->getTrainingPointItem()->addOwnNum(1);
+    expectAllOrNothing([&] { return items->getTrainingPointItem()->use(); });
+    EXPECT_EQ(player->getStamina(), 1);
+    EXPECT_TRUE(items->getOwnedItems().empty());
+}
+
+TEST_F(PondGoods, ACoinPackFollowsTheRankAndIsNeverKept) {
+    ConsumableItem* pack = items->getItem(ConsumableItem::kLargeCoinPack);
+    const int atFirstRank = pack->getCoinNum();
+    EXPECT_NE(pack->getDesc().find("2,400"), std::string::npos) << pack->getDesc();
+    player->setExp(player->getNeedExpForRank(5));
+    player->setCoin(0);
+    pack->applyPurchase();
+    EXPECT_GT(player->getCoin(), atFirstRank);
+    EXPECT_FALSE(pack->isOwned());
+}
+
+TEST_F(PondGoods, TheVpUpModeOutlastsARelaunchAndEndsAtTheFirstTickAfterItsTime) {
+    items->startVpUpModeOneMinute();
+    relaunch();
+    const EventLog events{notif::kVpUpModeFinish};
+    for (const auto& [seconds, isOn] : {std::pair{60, true}, {1, false}, {1, false}}) {
+        WallClock::advance(seconds);
+        post(notif::kSecTick);
+        EXPECT_EQ(items->isVpUpMode(), isOn);
+    }
+    EXPECT_EQ(events.names().size(), 1U);
+}
+
+TEST_F(PondGoods, ASkillIsReadyAgainOneSecondAfterItsTime) {
+    own(kZapling);
+    expectAllOrNothing([&] { return creatures->getSupportZelkie(kZapling)->useSkill().consumed; });
+    const SupportZelkie* zapling = creatures->getSupportZelkie(kZapling);
+    EXPECT_GT(B::getInstance()->getPowerDiffForGageAnimation(), 0U);
+    EXPECT_EQ(zapling->getRefreshTimeText(), "1 h");
+    EXPECT_FLOAT_EQ(zapling->getSkillRecoveryRatio(), 0);
+    WallClock::advance(3600);
+    EXPECT_FALSE(creatures->areAllSkillsReady());
+    WallClock::advance(1);
+    EXPECT_TRUE(creatures->areAllSkillsReady());
+
+    const SupportZelkie restless(MasterRecord({{"id", 1}, {"refresh_time", 0}}));
+    EXPECT_FLOAT_EQ(restless.getSkillRecoveryRatio(), 1);
+}
+
+TEST_F(PondGoods, EverySkillSaysWhatItDidWithNoPlaceholderLeft) {
+    player->setStamina(2);
+    for (int typeId = 1; typeId <= 13; ++typeId) {
+        SupportZelkie* creature = own(typeId);
+        creatures->assignHomePlacements();
+        const SupportZelkie::SkillResult result = creature->useSkill();
+        EXPECT_TRUE(result.consumed) << typeId;
+        for (const char* placeholder : {"%d", "%s", "[["})
+            EXPECT_EQ((result.message + creature->getSkillDesc()).find(placeholder), std::string::npos) << typeId;
+        EXPECT_EQ(creature->isSkillReady(), typeId == kDozewood) << "food counts when it falls";
+    }
+    EXPECT_EQ(player->getStamina(), 3);
+}
+
+TEST_F(PondGoods, WhorlRecoversAnotherOrKeepsItsSkill) {
+    SupportZelkie* whorl = own(kWhorl);
+    creatures->assignHomePlacements();
+    EXPECT_FALSE(whorl->useSkill().consumed);
+    EXPECT_EQ(creatures->pickRandomLeagueSupporter(), 0) << "it cannot leave the water";
+
+    SupportZelkie* zapling = own(kZapling);
+    creatures->assignHomePlacements();
+    EXPECT_FALSE(whorl->useSkill().consumed);
+    zapling->markSkillUsed();
+    EXPECT_EQ(whorl->useSkill().targetId, kZapling);
+    EXPECT_TRUE(zapling->isSkillReady() && zapling->getFlag());
+    EXPECT_FALSE(whorl->isSkillReady());
+}
+
+TEST_F(PondGoods, AReadyCreatureAlwaysGetsAPlace) {
+    for (const int typeId : {3, 5, 13})
+        own(typeId)->markSkillUsed();
+    const SupportZelkie* ready = own(kRummage);
+    for (int pond = 0; pond < 10; ++pond) {
+        creatures->assignHomePlacements();
+        ASSERT_EQ(creatures->getPlacementGroupA().size(), 2U);
+        EXPECT_EQ(creatures->getPlacementGroupA().front(), ready);
+    }
+}
+
+TEST_F(PondGoods, TreasuresBeginWithTheSecondLeagueAndOpeningOneRestartsTheWait) {
+    const HomeTreasureManager* treasures = HomeTreasureManager::getInstance();
+    EXPECT_FALSE(treasures->isTreasureDue());
+    player->setLeagueId(2);
+    EXPECT_TRUE(treasures->isTreasureDue());
+    expectAllOrNothing([&] { return treasures->grantTreasure(*treasures->drawTreasure()); });
+    EXPECT_FALSE(treasures->isTreasureDue());
+}
+
+TEST(TextTags, AValueGoesInLiterallyAtEveryPlace) {
+    EXPECT_EQ(replaceTollopNameTag("[[tollop_name]] [tollop_name] [[tollop_name]]!", "$&[[tollop_name]]"),
+              "$&[[tollop_name]] [tollop_name] $&[[tollop_name]]!");
+}
+
+} // namespace
+} // namespace bramfin::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/data/career/NextStep.h"
+
+#include <functional>
+
+namespace bramfin::test {
+
+/// Plays the open save through the same rules as the screens, as someone who never pays and takes no risks.
+class SteadyPlayer {
+public:
+    /// Called at home after the league's story, and after any retirement that the victory brought.
+    std::function<void(int leagueId)> onLeagueWon;
+    std::function<void()> onRetired;
+
+    void playTutorial();
+
+    /// Spends a few minutes of the wall clock at the pond, and does all that can be done in them.
+    void visit();
+
+private:
+    void doChores();
+    void useSkills();
+    void shop();
+    void eatEverything();
+    bool train();
+    void compete();
+    NextStep playMatch(int& wonLeagueId);
+    void follow(const NextStep& step);
+    void retire();
+};
+
+} // namespace bramfin::test
