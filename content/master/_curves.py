@@ -38,7 +38,7 @@ def need_vp(level):
 
 def bite(tier):
     """The power of one plain piece of food."""
-    return 5 * 1.275 ** (tier - 1)
+    return 4 * 1.257 ** (tier - 1)
 
 
 def purse(tier):

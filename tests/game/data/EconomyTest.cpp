@@ -5,10 +5,13 @@
 #include "game/data/player/E.h"
 #include "tests/game/data/SteadyPlayer.h"
 #include "tests/support/GameDataTest.h"
+
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <utility>
 
 namespace bramfin::test {
 namespace {
@@ -46,10 +49,11 @@ void expectNoOverflow() {
 class Balance : public testing::TestWithParam<std::uint32_t> {
 protected:
     void onLeagueWon(int leagueId) {
-        const int generation = B::getInstance()->getGeneration();
-        std::cout << format("league %3d  day %2d  generation %2d  rank %2d  best jump %6d cm  coins earned %d\n", leagueId,
-                            day_, generation, E::getInstance()->getBreederRank(), B::getInstance()->getHighScore(),
-                            E::getInstance()->getCoinTotal());
+        if (victoryDays_.contains(leagueId))
+            return;
+        const E* player = E::getInstance();
+        std::cout << format("league %3d  day %2d  generation %2d  rank %2d  visits of each career:%s\n", leagueId, day_,
+                            B::getInstance()->getGeneration(), player->getBreederRank(), std::exchange(careers_, ""));
         EXPECT_LE(day_ - lastVictoryDay_, kLongestLeagueDays) << "league " << leagueId;
         lastVictoryDay_ = day_;
         victoryDays_[leagueId] = day_;
@@ -59,6 +63,7 @@ protected:
     void onRetired() {
         EXPECT_FALSE(isBornAfterSecondLeague_ && visits_ == birthVisit_)
             << "generation " << B::getInstance()->getGeneration() - 1 << " lasted one visit";
+        careers_ += format(" %d", visits_ - birthVisit_ + 1);
         birthVisit_ = visits_;
         isBornAfterSecondLeague_ = E::getInstance()->getLeagueId() > 2;
     }
@@ -66,7 +71,8 @@ protected:
     FreshGame game_{GetParam()};
     int day_ = 1;
     int visits_ = 0;
-    int birthVisit_ = 0;
+    int birthVisit_ = 1;
+    std::string careers_;
     bool isBornAfterSecondLeague_ = false;
     int lastVictoryDay_ = 0;
     std::map<int, int> victoryDays_;
