@@ -10,13 +10,12 @@
 namespace rill {
 namespace {
 
-constexpr int kFewNodes = 500;
-constexpr int kManyNodes = 10 * kFewNodes;
+constexpr int kActionsPerNode = 2;
 
-/// A manager whose nodes each bob and spin for ever: two running actions a node.
-RefPtr<ActionManager> busyManager(int nodeCount) {
+/// A manager whose nodes each bob and spin for ever.
+RefPtr<ActionManager> busyManager(std::int64_t actionCount) {
     auto manager = makeRef<ActionManager>();
-    for (int i = 0; i < nodeCount; ++i) {
+    for (int i = 0; i < actionCount / kActionsPerNode; ++i) {
         Node* node = Node::create();
         ActionEase* rise = EaseSineInOut::create(MoveBy::create(0.5f + static_cast<float>(i % 7) / 10, Vec2(0, 20)));
         manager->addAction(RepeatForever::create(Sequence::create(rise, rise->reverse())), node, false);
@@ -37,11 +36,13 @@ double frameSeconds(ActionManager& manager) {
     return seconds[seconds.size() / 2];
 }
 
-/// `ratio` is what ten times as many running actions cost. It should stay at or below 12.
+/// `ratio` is what ten times the given number of running actions costs. It should stay at or below 12. From 1,000
+/// to 10,000 the nodes outgrow a core's own cache, so that figure needs a machine with nothing else to do.
 void Actions(benchmark::State& state) {
     const test::Engine engine;
-    const auto few = busyManager(kFewNodes);
-    const auto many = busyManager(kManyNodes);
+    const std::int64_t manyActions = 10 * state.range(0);
+    const auto few = busyManager(state.range(0));
+    const auto many = busyManager(manyActions);
 
     double fewSeconds = 0;
     double manySeconds = 0;
@@ -54,9 +55,9 @@ void Actions(benchmark::State& state) {
 
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["ratio"] = manySeconds / fewSeconds;
-    state.counters["ns/action"] = manySeconds * 1e9 / (2.0 * kManyNodes * static_cast<double>(state.iterations()));
+    state.counters["ns/action"] = manySeconds * 1e9 / static_cast<double>(manyActions * state.iterations());
 }
-BENCHMARK(Actions)->Unit(benchmark::kMillisecond);
+BENCHMARK(Actions)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace rill
