@@ -1,7 +1,6 @@
 #include "game/data/fish/B.h"
 
 #include "engine/math/Scalar.h"
-#include "game/data/master/MasterRecord.h"
 #include "game/base/Notifications.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
@@ -12,6 +11,7 @@
 #include "game/data/fishing/FishingManager.h"
 #include "game/data/food/FoodManager.h"
 #include "game/data/league/CompetitionManager.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/note/PatternHistory.h"
 #include "game/data/player/BonusManager.h"
 #include "game/data/player/E.h"
@@ -84,7 +84,7 @@ bool B::ensureLevelCap() {
         resetMaxLevel();
     if (lacksCap || getMaxSize() == 0)
         updateMaxSize();
-    announceGrowthType(getGrowthType());
+    announceGrowthType(growthTypeAt(getLevel()));
     return transaction.commit();
 }
 
@@ -161,7 +161,7 @@ GrowthType B::getGrowthType() const {
 
 GrowthType B::getAnnouncedGrowthType() {
     if (!announcedGrowthType_ || announcedRevision_ != getCacheRevision())
-        announceGrowthType(getGrowthType());
+        announceGrowthType(growthTypeAt(getLevel()));
     return *announcedGrowthType_;
 }
 
@@ -366,7 +366,7 @@ bool B::resetForNewGeneration() {
         set(key, 0);
     resetMaxLevel();
     updateMaxSize();
-    announceGrowthType(getGrowthType());
+    announceGrowthType(growthTypeAt(getLevel()));
 
     E::getInstance()->addCompetitionPoint(1, true);
     FoodManager::getInstance()->refillFood();

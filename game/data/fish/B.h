@@ -149,7 +149,8 @@ private:
 
     std::vector<BramfinRankRow> ranks_;
 
-    /// The growth type that was last announced, and the revision of the save that it belongs to.
+    /// The growth type that was last announced, and the revision of the save that it belongs to. It goes by level
+    /// alone, so that a fish which an event made big early still has its pattern recorded when it grows up.
     std::optional<GrowthType> announcedGrowthType_;
     unsigned announcedRevision_ = 0;
 };

@@ -45,8 +45,11 @@ TEST_F(FishTest, SizeFollowsTheShareOfTheLevelCap) {
         float scale;
     };
     fish_.setMaxSize(120);
-    for (const Case& stage : {Case{19, GrowthType::Micro, 1.0F}, {20, GrowthType::Mini, 1.0F}, {29, GrowthType::Mini, 1.0F},
-                              {30, GrowthType::Normal, 0.8F}, {40, GrowthType::Normal, 1.2F}}) {
+    for (const Case& stage : {Case{19, GrowthType::Micro, 1.0F},
+                              {20, GrowthType::Mini, 1.0F},
+                              {29, GrowthType::Mini, 1.0F},
+                              {30, GrowthType::Normal, 0.8F},
+                              {40, GrowthType::Normal, 1.2F}}) {
         standAt(stage.level, 40);
         EXPECT_EQ(fish_.calcLevel(fish_.getPower() - 1), stage.level - 1);
         EXPECT_EQ(fish_.getGrowthType(), stage.type) << stage.level;
@@ -80,6 +83,7 @@ TEST_F(FishTest, PendingPowerPassesOneLevelAtATime) {
 TEST_F(FishTest, GrowingUpRevealsANewPatternOnce) {
     const test::EventLog events{notif::kBramfinGrowthLevelUp};
     fish_.setPatternId(3);
+    fish_.setGrowthSizeForRandomEvent(static_cast<int>(GrowthType::Normal));
     for (const bool isNew : {true, false}) {
         standAt(14, 20);
         fish_.setPowerDiffForGageAnimation(fish_.getPowerSpanOfCurrentLevel());
