@@ -1,0 +1,93 @@
+#include "engine/renderer/GLProgram.h"
+
+#include "engine/director/Configuration.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/OpenGL.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/ShaderSources.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+namespace rill {
+namespace {
+
+class GLProgramTest : public test::EngineTest {
+protected:
+    GLProgramTest() : EngineTest({100, 100}) {}
+
+    static GLProgram* withFragment(std::string_view source, std::string_view defines = {}) {
+        return GLProgram::createWithByteArrays(shader::kPositionTextureColorNoMVPVert, source, defines);
+    }
+
+    Sprite* showBlock(GLProgram* program) {
+        Sprite* block = show(Sprite::createWithTexture(nullptr, {0, 0, 40, 40}));
+        block->setGLProgram(program);
+        return block;
+    }
+};
+
+TEST_F(GLProgramTest, EveryBuiltinProgramLinksAlsoAfterAReload) {
+    GLProgramCache& cache = *GLProgramCache::getInstance();
+    const GLProgram* lit = cache.getGLProgram("Shader3DPositionNormal");
+    const GLName before = lit->getProgram();
+    director()->getEventDispatcher()->dispatchCustomEvent(Configuration::kEventFileLoaded);
+    EXPECT_NE(lit->getProgram(), before);
+    EXPECT_NE(lit->getUniform("u_SpotLightSourceColor"), nullptr);
+
+    int linked = 0;
+    for (const auto family : {shader::flatPrograms(), shader::meshPrograms()}) {
+        for (const shader::ProgramSource& source : family) {
+            GLint status = GL_FALSE;
+            glGetProgramiv(cache.getGLProgram(source.key)->getProgram(), GL_LINK_STATUS, &status);
+            EXPECT_EQ(status, GL_TRUE) << source.key;
+            linked += status;
+        }
+    }
+    EXPECT_EQ(linked, 30);
+    EXPECT_EQ(GLProgramState::getOrCreateWithGLProgramName("shaderpositiontexture"), nullptr);
+}
+
+TEST_F(GLProgramTest, ASourceThatDoesNotCompileOrLinkGivesNull) {
+    EXPECT_EQ(withFragment("void main() { nonsense; }"), nullptr);
+    EXPECT_EQ(withFragment("varying vec4 v_never; void main() { gl_FragColor = v_never; }"), nullptr);
+}
+
+TEST_F(GLProgramTest, DefinesAndOwnUniformsReachTheShaderAndPreventBatching) {
+    GLProgram* program = withFragment(R"(
+        uniform vec3 u_tint;
+        uniform float u_gains[2];
+        #ifdef OPAQUE
+        void main() { gl_FragColor = vec4(u_tint.r * u_gains[1], u_tint.g, BLUE, 1.0); }
+        #endif)",
+                                      "OPAQUE;BLUE 0.2");
+    ASSERT_NE(program, nullptr);
+    showBlock(program);
+    GLProgramState& state = *showBlock(program)->getGLProgramState();
+    const std::array gains{0.0f, 0.5f};
+    state.getUniformValue("u_gains")->value = gains;
+    state.setUniformFloat("u_unknown", 1);
+    state.setUniformVec3("u_tint", {0.8f, 1, 0});
+    // As callers do, outside any draw and with another program current.
+    GLProgramCache::getInstance()->getGLProgram(shader::kPositionColor)->use();
+    state.applyUniforms();
+    step();
+    EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {102, 255, 51, 255}));
+    EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 2U);
+
+    state.setUniformVec3("u_tint", {0.8f, 0, 0});
+    step();
+    EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {102, 0, 51, 255}));
+}
+
+TEST_F(GLProgramTest, TimeCountsInFrames) {
+    director()->setAnimationInterval(0.01f);
+    showBlock(withFragment(
+        "void main() { gl_FragColor = vec4(RILL_Time.y, RILL_CosTime.w, float(RILL_TotalFrame) / 255.0, 1.0); }"));
+    step(61 - static_cast<int>(director()->getTotalFrames()));
+    EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {153, 210, 60, 255}, 1));
+}
+
+} // namespace
+} // namespace rill

@@ -1,0 +1,165 @@
+#include "engine/renderer/Renderer.h"
+
+#include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/OpenGL.h"
+#include "engine/renderer/QuadCommand.h"
+#include "engine/renderer/RenderState.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rill {
+namespace {
+
+using test::isNear;
+
+/// A node whose drawing is a function.
+struct Painter : Node {
+    explicit Painter(std::function<void(Renderer&)> paint) : paint(std::move(paint)) {}
+    void draw(Renderer* renderer, const Mat4&, std::uint32_t) override { paint(*renderer); }
+    std::function<void(Renderer&)> paint;
+};
+
+V3F_C4B_T2F_Quad square(float x, float y, float side, Color4B color) {
+    return {{{x, y + side, 0}, color}, {{x, y, 0}, color}, {{x + side, y + side, 0}, color}, {{x + side, y, 0}, color}};
+}
+
+class RendererTest : public test::EngineTest {
+protected:
+    RendererTest() : EngineTest({100, 100}) {}
+
+    static Renderer& renderer() { return *director()->getRenderer(); }
+
+    Sprite* showBlock(Color4B color, BlendFunc blend, Vec2 centre = {50, 50}) {
+        Sprite* block = show(Sprite::createWithTexture(nullptr, {0, 0, 20, 20}));
+        block->setColor(Color3B(color));
+        block->setOpacity(color.a);
+        block->setBlendFunc(blend);
+        block->setPosition(centre);
+        return block;
+    }
+
+    static GLProgramState* plainColor() {
+        return GLProgramState::getOrCreateWithGLProgramName(shader::kPositionColorNoMVP);
+    }
+};
+
+TEST_F(RendererTest, OrdersByGlobalZAndKeepsGroupsTogether) {
+    std::string order;
+    const auto add = [&](float z, char name) { renderer().addCallback(z, [&order, name] { order += name; }); };
+    add(2, 'h');
+    add(0, 'c');
+    renderer().pushNewGroup(0);
+    add(9, 'e');
+    add(-9, 'd');
+    renderer().popGroup();
+    add(1, 'g');
+    add(2, 'i');
+    add(std::nanf(""), 'f');
+    add(-1, 'b');
+    add(-2, 'a');
+    renderer().render();
+    renderer().render();
+    EXPECT_EQ(order, "abcdefghi");
+}
+
+TEST_F(RendererTest, ReachesCommandsThatACommandAdds) {
+    int runs = 0;
+    renderer().addCallback(0, [&] {
+        for (int i = 0; i < 100; ++i)
+            renderer().addCallback(0, [&] { ++runs; });
+    });
+    renderer().render();
+    EXPECT_EQ(runs, 100);
+}
+
+TEST_F(RendererTest, MergesOnlyNeighboursOfOneMaterial) {
+    const auto drawCallsAfter = [this](Node*) {
+        step();
+        return renderer().getDrawnBatches();
+    };
+    const auto block = [this](BlendFunc blend) { return showBlock(Color4B::RED, blend); };
+    EXPECT_EQ(drawCallsAfter(block(BlendFunc::ADDITIVE)), 1U);
+    EXPECT_EQ(drawCallsAfter(block(BlendFunc::ADDITIVE)), 1U);
+    EXPECT_EQ(drawCallsAfter(block(BlendFunc::DISABLE)), 2U);
+    show(make<Painter>([](Renderer& target) { target.addCallback(0, {}); }));
+    EXPECT_EQ(drawCallsAfter(block(BlendFunc::DISABLE)), 3U);
+    EXPECT_EQ(drawCallsAfter(showBlock(Color4B::RED, BlendFunc::ADDITIVE, {111, 50})), 3U) << "off the screen";
+    EXPECT_EQ(renderer().getDrawnVertices(), 4U * kIndicesPerQuad);
+}
+
+TEST_F(RendererTest, BlendsAsEachCommandAsksFrameAfterFrame) {
+    const std::pair<BlendFunc, Color4B> cases[] = {
+        {BlendFunc::DISABLE, {200, 0, 0, 255}},
+        {BlendFunc::ALPHA_NON_PREMULTIPLIED, {100, 50, 0, 255}},
+        {BlendFunc::ALPHA_PREMULTIPLIED, {200, 50, 0, 255}},
+        {BlendFunc::ADDITIVE, {100, 100, 0, 255}},
+    };
+    for (const auto& [blend, expected] : cases) {
+        scene()->removeChildByTag(1);
+        showBlock({0, 100, 0, 255}, BlendFunc::DISABLE);
+        showBlock({200, 0, 0, 128}, blend)->setTag(1);
+        step(2);
+        EXPECT_TRUE(isNear(Color4B(Color3B(pixelAt({50, 50}))), expected));
+    }
+}
+
+TEST_F(RendererTest, DrawsMoreThanItsBuffersHold) {
+    std::vector quads(kMaxQuadsPerDraw + 100, square(0, 0, 0, Color4B::RED));
+    quads[kMaxQuadsPerDraw - 1] = square(10, 10, 10, Color4B::RED);
+    const auto green = square(30, 10, 10, Color4B::GREEN);
+    std::vector<std::uint16_t> denseIndices(300'000, 0);
+    denseIndices.insert(denseIndices.end(), {0, 1, 2, 3, 2, 1, 0});
+
+    QuadCommand many;
+    TrianglesCommand dense;
+    many.init(0, 0, plainColor(), BlendFunc::DISABLE, quads.data(), int(quads.size()), {}, 0);
+    dense.init(0, 0, plainColor(), BlendFunc::DISABLE, {&green.tl, denseIndices.data(), 4, int(denseIndices.size())},
+               {}, 0);
+    Node* painter = show(make<Painter>([&](Renderer& target) {
+        target.addCommand(&many);
+        target.addCommand(&dense);
+    }));
+    step();
+    painter->removeFromParent();
+
+    EXPECT_EQ(pixelAt({15, 15}), Color4B::RED);
+    EXPECT_EQ(pixelAt({38, 12}), Color4B::GREEN);
+    EXPECT_EQ(dense.getIndexCount(), 300'006);
+    EXPECT_EQ(renderer().getDrawnBatches(), 2U);
+}
+
+TEST_F(RendererTest, StateBlocksLayOverTheirParentsAndResetTheRest) {
+    RenderState material;
+    RenderState pass;
+    auto* materialBlock = RenderState::StateBlock::create();
+    auto* passBlock = RenderState::StateBlock::create();
+    materialBlock->setDepthWrite(true);
+    materialBlock->setDepthFunction(CompareFunc::Never);
+    passBlock->setDepthWrite(false); // The default, and so not marked.
+    passBlock->setDepthFunction(CompareFunc::Greater);
+    material.setStateBlock(materialBlock);
+    pass.setStateBlock(passBlock);
+    pass.setParent(&material);
+    const auto query = [](GLenum name) {
+        GLint value = 0;
+        glGetIntegerv(name, &value);
+        return value;
+    };
+
+    GL::setCullFace(true);
+    pass.bind();
+    EXPECT_EQ(query(GL_DEPTH_WRITEMASK), GL_TRUE);
+    EXPECT_EQ(query(GL_DEPTH_FUNC), GL_GREATER);
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+
+    RenderState::StateBlock::restore(0);
+    EXPECT_EQ(query(GL_DEPTH_WRITEMASK), GL_FALSE);
+    EXPECT_EQ(query(GL_DEPTH_FUNC), GL_LESS);
+}
+
+} // namespace
+} // namespace rill

@@ -1,0 +1,128 @@
+#include "engine/io/FileUtils.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureAtlas.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace rill {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::ElementsAre;
+
+class TextureTest : public test::EngineTest {
+protected:
+    TextureTest() : EngineTest({100, 100}) {}
+
+    static TextureCache& cache() { return *director()->getTextureCache(); }
+};
+
+TEST_F(TextureTest, UploadsAndUpdatesRowsOfOddLength) {
+    const auto texture = makeRef<Texture2D>();
+    const auto other = makeRef<Texture2D>();
+    ASSERT_TRUE(other->initWithData(Bytes(4), PixelFormat::I8, 2, 2));
+    ASSERT_TRUE(texture->initWithData(Bytes{10, 20, 30, 40, 50, 60}, PixelFormat::I8, 3, 2));
+    GL::bindTexture2DN(1, other->getName());
+    ASSERT_TRUE(texture->updateWithData(Bytes{70, 80}, 2, 0, 1, 2));
+    EXPECT_FALSE(texture->updateWithData(Bytes{70, 80}, 3, 0, 1, 2));
+    EXPECT_FALSE(texture->updateWithData(Bytes{70}, 2, 0, 1, 2));
+    EXPECT_FALSE(texture->initWithData(Bytes(5), PixelFormat::I8, 3, 2));
+    EXPECT_FALSE(texture->initWithData(Bytes(64), PixelFormat::S3TC_DXT1, 4, 4));
+
+    show(Sprite::createWithTexture(texture))->setAnchorPoint(anchor::kBottomLeft);
+    step();
+    const auto row = [this](float y) {
+        return Bytes{pixelAt({0.5f, y}).r, pixelAt({1.5f, y}).r, pixelAt({2.5f, y}).r};
+    };
+    EXPECT_THAT(row(1.5f), ElementsAre(10, 20, 70));
+    EXPECT_THAT(row(0.5f), ElementsAre(40, 50, 80));
+}
+
+TEST_F(TextureTest, TheCacheSharesTexturesUntilTheyAreUnused) {
+    writeImage("kept.png", 4, 2, Color4B::RED);
+    writeImage("idle.png", 2, 2, Color4B::RED);
+    const RefPtr<Texture2D> kept = cache().addImage("kept.png");
+    ASSERT_NE(cache().addImage("idle.png"), nullptr);
+    EXPECT_EQ(cache().addImage("kept.png"), kept.get());
+    EXPECT_EQ(cache().getTextureFilePath(kept), FileUtils::getInstance()->fullPathForFilename("kept.png"));
+
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().getTextureForKey("idle.png"), nullptr);
+    EXPECT_EQ(cache().getTextureForKey("kept.png"), kept.get());
+    EXPECT_THAT(cache().getCachedTextureInfo(), testing::HasSubstr("4 x 2 @ 32 bpp => 0 KB\nTextureCache"));
+    cache().removeTextureForKey("kept.png");
+    EXPECT_EQ(kept->getReferenceCount(), 1U);
+}
+
+TEST_F(TextureTest, WhatFailsToLoadIsNotCached) {
+    resources().writeResource("broken.png", "no picture");
+    const Image empty;
+    EXPECT_EQ(cache().addImage("broken.png"), nullptr);
+    EXPECT_EQ(cache().addImage("missing.png"), nullptr);
+    EXPECT_EQ(cache().addImage(&empty, "key"), nullptr);
+    EXPECT_EQ(cache().getDescription(), "<TextureCache | Number of textures = 0>");
+}
+
+TEST_F(TextureTest, BackgroundLoadsAnswerInOrderOnTheMainThread) {
+    for (const char* name : {"a.png", "unbound.png", "chained.9.png"})
+        writeImage(name, 8, 8, Color4B::RED);
+    resources().writeResource("broken.png", "no picture");
+    std::vector<Texture2D*> answers;
+    const auto record = [&](Texture2D* texture) { answers.push_back(texture); };
+
+    cache().addImageAsync("missing.png", record);
+    EXPECT_THAT(answers, ElementsAre(nullptr));
+    cache().addImageAsync("a.png", record);
+    cache().addImageAsync("unbound.png", record);
+    cache().addImageAsync("broken.png", record);
+    cache().addImageAsync("a.png", [&](Texture2D* texture) {
+        record(texture);
+        cache().addImageAsync("chained.9.png", record);
+    });
+    cache().unbindImageAsync("unbound.png");
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 5; }));
+
+    Texture2D* a = cache().getTextureForKey("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_THAT(answers, ElementsAre(nullptr, a, nullptr, a, testing::NotNull()));
+    EXPECT_TRUE(answers.back()->isContain9PatchInfo());
+    EXPECT_NE(cache().getTextureForKey("unbound.png"), nullptr);
+
+    // After an idle spell, and with a request still pending when the engine ends.
+    cache().removeAllTextures();
+    cache().addImageAsync("a.png", record);
+    EXPECT_TRUE(stepUntil([&] { return answers.size() == 6; }));
+    cache().addImageAsync("unbound.png", [](Texture2D*) { FAIL(); });
+}
+
+TEST_F(TextureTest, AnAtlasShiftsItsQuadsAndStaysInsideItsCapacity) {
+    TextureAtlas& atlas = *TextureAtlas::createWithTexture(nullptr, 4);
+    const auto quad = [](float mark) { return V3F_C4B_T2F_Quad{.tl = {{mark, 0, 0}}}; };
+    const auto marks = [&] {
+        std::vector<float> found;
+        for (int i = 0; i < atlas.getTotalQuads(); ++i)
+            found.push_back(atlas.getQuads()[i].tl.vertices.x);
+        return found;
+    };
+    atlas.updateQuad(quad(3), 2);
+    atlas.updateQuad(quad(2), 1);
+    atlas.insertQuad(quad(1), 0);
+    atlas.insertQuad(quad(9), 0);
+    atlas.updateQuad(quad(9), 4);
+    EXPECT_THAT(marks(), ElementsAre(1, 0, 2, 3));
+
+    atlas.removeQuadAtIndex(1);
+    atlas.removeQuadAtIndex(3);
+    EXPECT_FALSE(atlas.resizeCapacity(kMaxQuadsPerDraw + 1));
+    EXPECT_THAT(marks(), ElementsAre(1, 2, 3));
+    EXPECT_TRUE(atlas.resizeCapacity(2));
+    EXPECT_THAT(marks(), ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace rill
