@@ -20,19 +20,21 @@ constexpr std::array kSamplerNames{"RILL_Texture0", "RILL_Texture1", "RILL_Textu
 
 constexpr std::string_view kVertexPrecision = "precision highp float;\n precision highp int;\n";
 constexpr std::string_view kFragmentPrecision = "precision mediump float;\n precision mediump int;\n";
-constexpr std::string_view kShaderHeader = R"(uniform mat4 RILL_PMatrix;
-uniform mat4 RILL_MVMatrix;
-uniform mat4 RILL_MVPMatrix;
-uniform mat3 RILL_NormalMatrix;
-uniform vec4 RILL_Time;
-uniform vec4 RILL_SinTime;
-uniform vec4 RILL_CosTime;
-uniform vec4 RILL_Random01;
+
+// The precision is spelt out, because a uniform must have the same in both stages and their defaults differ.
+constexpr std::string_view kShaderHeader = R"(uniform highp mat4 RILL_PMatrix;
+uniform highp mat4 RILL_MVMatrix;
+uniform highp mat4 RILL_MVPMatrix;
+uniform highp mat3 RILL_NormalMatrix;
+uniform highp vec4 RILL_Time;
+uniform highp vec4 RILL_SinTime;
+uniform highp vec4 RILL_CosTime;
+uniform highp vec4 RILL_Random01;
 uniform sampler2D RILL_Texture0;
 uniform sampler2D RILL_Texture1;
 uniform sampler2D RILL_Texture2;
 uniform sampler2D RILL_Texture3;
-uniform int RILL_TotalFrame;
+uniform highp int RILL_TotalFrame;
 //RILL INCLUDES END
 
 )";

@@ -54,6 +54,10 @@ TEST_F(GLProgramTest, ASourceThatDoesNotCompileOrLinkGivesNull) {
     EXPECT_EQ(withFragment("varying vec4 v_never; void main() { gl_FragColor = v_never; }"), nullptr);
 }
 
+TEST_F(GLProgramTest, BothStagesMayUseABuiltinUniform) {
+    EXPECT_NE(withFragment("void main() { gl_FragColor = RILL_PMatrix[0]; }"), nullptr);
+}
+
 TEST_F(GLProgramTest, DefinesAndOwnUniformsReachTheShaderAndPreventBatching) {
     GLProgram* program = withFragment(R"(
         uniform vec3 u_tint;

@@ -131,7 +131,8 @@ TEST_F(ImageTest, SurvivesEveryTruncationAndDamagedByte) {
             damaged[i] ^= 0x04;
             for (const ByteSpan bytes : {ByteSpan(file).first(i), ByteSpan(damaged)}) {
                 Image image;
-                EXPECT_EQ(image.initWithImageData(bytes), !image.getData().empty());
+                const bool decoded = image.initWithImageData(bytes);
+                EXPECT_NE(decoded, image.getData().empty());
             }
         }
     }
