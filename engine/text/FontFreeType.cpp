@@ -233,8 +233,10 @@ GlyphBitmap FontFreeType::getGlyphBitmap(char16_t character) {
     FT_Face face = face_->face.get();
     const FT_UInt index =
         FT_Get_Char_Index(face, face_->gb2312 ? face_->gb2312->convertUtf16ToGb2312(character) : character);
+    if (index == 0)
+        return getFallbackGlyphBitmap(character);
     const FT_Int32 hinting = config_.usesDistanceField() ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_AUTOHINT | FT_LOAD_NO_BITMAP | hinting))
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_AUTOHINT | FT_LOAD_NO_BITMAP | hinting))
         return {};
 
     GlyphBitmap glyph = copyOf(face->glyph->bitmap, face->glyph->bitmap_left, face->glyph->bitmap_top);
@@ -244,6 +246,17 @@ GlyphBitmap FontFreeType::getGlyphBitmap(char16_t character) {
     if (face_->stroker)
         return getGlyphBitmapWithOutline(index, glyph);
     return config_.usesDistanceField() ? asDistanceMap(std::move(glyph)) : glyph;
+}
+
+GlyphBitmap FontFreeType::getFallbackGlyphBitmap(char16_t character) {
+    // The fallback is large, so a line break must not be what loads it.
+    if (!fallback_ && character >= u' ' && config_.fontFilePath != kFallbackPath &&
+        FileUtils::getInstance()->isFileExist(kFallbackPath)) {
+        TTFConfig config = config_;
+        config.fontFilePath = kFallbackPath;
+        fallback_ = create(config);
+    }
+    return fallback_ ? fallback_->getGlyphBitmap(character) : GlyphBitmap{};
 }
 
 GlyphBitmap FontFreeType::getGlyphBitmapWithOutline(unsigned glyphIndex, const GlyphBitmap& body) {

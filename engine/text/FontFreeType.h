@@ -11,6 +11,9 @@ namespace rill {
 /// outline, or as a distance map. All fonts of one file share its bytes.
 class FontFreeType final : public Font {
 public:
+    /// The resource, if the bundle has it, that supplies the characters which another font lacks.
+    static constexpr std::string_view kFallbackPath = "fonts/fallback.otf";
+
     /// Null where the file is missing or no font, or has no character map or not this size.
     static RefPtr<FontFreeType> create(const TTFConfig& config);
 
@@ -32,18 +35,20 @@ public:
     /// Whether characters can be looked up at all, which takes a Unicode or GB2312 character map.
     bool hasKnownEncoding() const;
 
-    /// Empty, and without advance, for a character that the font lacks.
+    /// Empty, and without advance, for a character that both the font and the fallback lack.
     GlyphBitmap getGlyphBitmap(char16_t character);
 
 private:
     struct Face;
 
     bool createFontObject();
+    GlyphBitmap getFallbackGlyphBitmap(char16_t character);
     GlyphBitmap getGlyphBitmapWithOutline(unsigned glyphIndex, const GlyphBitmap& body);
 
     TTFConfig config_;
     float outlineSize_ = 0;
     std::unique_ptr<Face> face_;
+    RefPtr<FontFreeType> fallback_;
     std::weak_ptr<FontAtlas> atlas_;
 };
 

@@ -41,7 +41,7 @@ void checkCode(Inspection& inspection) {
              R"re("((?!bramfin/settings)\w[\w-]*/[\w/-]+\.(?:png|jpg|flb|plist|fnt|ttf|otf|fsh|vsh|html|json|ckb|ogg))")re"),
          &Inspection::requireResource},
         {std::regex(R"re(\bloadMasterData\((?:\w+, )?"(\w+\.json)")re"), requireMasterFile},
-        {std::regex(R"re(\b(?:text|getText)\(\s*"(\w+)"\s*[,)])re"), &Inspection::requireText},
+        {std::regex(R"re([^\w.>](?:text|getText)\(\s*"(\w+)"\s*[,)])re"), &Inspection::requireText},
     };
     for (const auto& file : filesBelow(inspection.project() / "game")) {
         const auto code = withoutComments(readFile(file));

@@ -1,5 +1,6 @@
 #include "engine/core/Utf.h"
 #include "engine/io/FileUtils.h"
+#include "engine/text/FontFreeType.h"
 #include "game/base/Text.h"
 #include "tools/content/Checks.h"
 #include "tools/content/Files.h"
@@ -79,11 +80,12 @@ void checkAgainstEnglish(Inspection& inspection, std::string_view file, const Lo
 }
 
 void checkCharacters(Inspection& inspection, const LanguageInfo& language, const Localization::Table& texts) {
-    const auto drawable = charactersOf(language.fontPath);
+    auto drawable = charactersOf(language.fontPath);
     if (drawable.empty()) {
         inspection.report(language.stringFile, language.fontPath, "the font does not open");
         return;
     }
+    drawable.merge(charactersOf(rill::FontFreeType::kFallbackPath));
     for (const auto& [key, words] : texts) {
         std::u32string characters;
         if (!rill::StringUtils::UTF8ToUTF32(words, characters)) {

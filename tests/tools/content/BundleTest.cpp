@@ -117,7 +117,7 @@ TEST_F(BundleTest, NamesWhatTheCodeAsksForInVain) {
     stageStrings("en", "\"here\" = \"Here\";\n");
     project_.write("game/Screen.cpp", R"(/// Such as "images/example.png".
 show("images/here.png", "images/gone.png", "images/food_%d.png");
-say(text("here", ""), text("prefix_" + id), text(
+say(text("here", ""), row.text("name"), text("prefix_" + id), text(
     "gone", ""));
 loadMasterData("gone.json");
 )");
