@@ -6,6 +6,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventMouse.h"
 #include "engine/events/Touch.h"
+#include "engine/math/Intersection.h"
 #include "engine/platform/Device.h"
 #include "engine/renderer/Renderer.h"
 
@@ -53,14 +54,6 @@ bool isWithin(Vec2 vector, float limit) {
 
 Vec2 scaledSize(const Node& node) {
     return {node.getContentSize().width * node.getScaleX(), node.getContentSize().height * node.getScaleY()};
-}
-
-Rect intersection(const Rect& a, const Rect& b) {
-    const float left = std::max(a.getMinX(), b.getMinX());
-    const float bottom = std::max(a.getMinY(), b.getMinY());
-    const float right = limited(a.getMaxX(), left, b.getMaxX());
-    const float top = limited(a.getMaxY(), bottom, b.getMaxY());
-    return {left, bottom, right - left, top - bottom};
 }
 
 void setScissor(GLView& view, const Rect& rect) {

@@ -1,0 +1,221 @@
+#include "engine/director/Director.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/text/GlyphQuads.h"
+#include "engine/text/Label.h"
+#include "engine/text/LabelLetter.h"
+
+#include <algorithm>
+
+namespace rill {
+namespace {
+
+/// The thickness of an underline, as a share of a line's height.
+constexpr float kUnderlineWeight = 1.0f / 6;
+
+Rect cellOf(const FontLetterDefinition& glyph) {
+    return {glyph.U, glyph.V, glyph.width, glyph.height};
+}
+
+RefPtr<Texture2D> renderText(std::string_view text, const FontDefinition& definition) {
+    const auto texture = makeRef<Texture2D>();
+    return !text.empty() && texture->initWithString(text, definition) ? texture : nullptr;
+}
+
+} // namespace
+
+// Laying out late is invisible to the caller, so the getters that need it stay const.
+void Label::updateContentIfDirty() const {
+    if (contentDirty_ || systemFontDirty_)
+        const_cast<Label*>(this)->updateContent();
+}
+
+const Size& Label::getContentSize() const {
+    updateContentIfDirty();
+    return contentSize_;
+}
+
+Rect Label::getBoundingBox() const {
+    updateContentIfDirty();
+    return Node::getBoundingBox();
+}
+
+int Label::getStringNumLines() {
+    updateContentIfDirty();
+    if (font_.type != Type::SystemFont)
+        return static_cast<int>(layout_.getLines().size());
+    return utf8Text_.empty() ? 0 : 1 + static_cast<int>(std::count(utf8Text_.begin(), utf8Text_.end() - 1, '\n'));
+}
+
+void Label::updateContent() {
+    // Cleared at both ends: the work below both measures the label and changes its settings.
+    contentDirty_ = false;
+    if (std::exchange(systemFontDirty_, false)) {
+        font_.type = Type::SystemFont;
+        font_.atlas.reset();
+        quads_->reset();
+        layout_.clear();
+    }
+    textSprite_ = shadowSprite_ = nullptr;
+    if (font_.type == Type::SystemFont)
+        updateSystemFontSprites();
+    else if (font_.atlas)
+        alignText();
+    updateLabelLetters();
+    updateUnderline();
+    updateColor();
+    contentDirty_ = false;
+}
+
+void Label::alignText() {
+    // A real font of the smaller size is hinted differently from the estimate, so it may have to shrink again.
+    do {
+        if (!font_.atlas)
+            return;
+        font_.atlas->prepareLetterDefinitions(utf16Text_);
+        format_.letterScale = getBMFontScale();
+        format_.contentScale = director_->getContentScaleFactor();
+        layout_.layOut(utf16Text_, *font_.atlas, format_);
+    } while (overflow_ == Overflow::Shrink && shrinkLabelToContentSize());
+    setContentSize(layout_.getContentSize());
+    updateQuads();
+}
+
+/// Switches to the largest size at which scaled metrics fit, and tells whether that was a change.
+bool Label::shrinkLabelToContentSize() {
+    if (font_.type == Type::CharMap)
+        return false;
+    const float fullSize = getRenderingFontSize();
+    float size = fullSize;
+    while (size > 1 && (layout_.isVerticalClamp() || layout_.isHorizontalClamp()))
+        layout_.layOut(utf16Text_, *font_.atlas, format_, --size / fullSize);
+    if (size == fullSize)
+        return false;
+    setRenderingFontSize(size);
+    return true;
+}
+
+void Label::updateQuads() {
+    quads_->clear();
+    const Texture2D* firstPage = font_.atlas->getTexture(0);
+    look_.opacityModifyRGB = firstPage && firstPage->hasPremultipliedAlpha();
+    if (!look_.customBlendFunc)
+        look_.blendFunc = look_.opacityModifyRGB ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+
+    const bool clamps = overflow_ == Overflow::Clamp || overflow_ == Overflow::Shrink;
+    for (int index = 0; index < std::ssize(layout_.getLetters()); ++index) {
+        const TextLayout::Letter& letter = layout_.getLetters()[index];
+        const Rect visible = layout_.getVisibleRect(letter);
+        if (visible.size.width <= 0 || visible.size.height <= 0 || (clamps && layout_.isClamped(letter)))
+            continue;
+        Rect source = cellOf(letter.glyph);
+        source.origin.y += (layout_.getLetterRect(letter).getMaxY() - visible.getMaxY()) / format_.letterScale;
+        source.size.height = visible.size.height / format_.letterScale;
+        Texture2D* page = font_.atlas->getTexture(letter.glyph.textureID);
+        quads_->add(index, letter.glyph.textureID, page, makeQuad(visible, source, page->getContentSize(), {}));
+    }
+}
+
+Sprite* Label::getLetter(int index) {
+    updateContentIfDirty();
+    const std::span letters = layout_.getLetters();
+    if (!font_.atlas || index < 0 || index >= std::ssize(letters) || !letters[index].glyph.validDefinition)
+        return nullptr;
+    RefPtr<LabelLetter>& letter = letters_[index];
+    if (!letter) {
+        letter = LabelLetter::create();
+        placeLetter(*letter, index);
+        addChild(letter);
+        letter->updateDisplayedOpacity(displayedOpacity_);
+        letter->updateDisplayedColor(displayedColor_);
+    }
+    return letter;
+}
+
+void Label::placeLetter(LabelLetter& letter, int index) {
+    const TextLayout::Letter& placed = layout_.getLetters()[index];
+    letter.setTexture(font_.atlas->getTexture(placed.glyph.textureID));
+    letter.setTextureRect(cellOf(placed.glyph));
+    letter.setPosition(layout_.getLetterRect(placed).center());
+    letter.Node::setScale(format_.letterScale);
+}
+
+void Label::updateLabelLetters() {
+    while (!letters_.empty() && letters_.rbegin()->first >= std::ssize(layout_.getLetters()))
+        removeChild(letters_.rbegin()->second);
+    if (font_.atlas)
+        for (const auto& [index, letter] : letters_)
+            placeLetter(*letter, index);
+}
+
+void Label::updateUnderline() {
+    if (!underline_)
+        return;
+    underline_->clear();
+    const auto drawLine = [this](const Rect& line, const Color4F& color) {
+        const float thickness = line.size.height * kUnderlineWeight;
+        const float y = look_.strikethrough ? line.center().y : line.getMinY();
+        const Vec2 corners[] = {{line.getMinX(), y - thickness / 2},
+                                {line.getMaxX(), y - thickness / 2},
+                                {line.getMaxX(), y + thickness / 2},
+                                {line.getMinX(), y + thickness / 2}};
+        underline_->drawPolygon(corners, color, 0, color);
+    };
+    if (textSprite_)
+        drawLine({Vec2(), contentSize_}, Color4F(displayedColor_));
+    const std::span lines = layout_.getLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float height = layout_.getTextHeight() / lines.size();
+        drawLine({lines[i].offsetX, layout_.getTextTop() - (i + 1) * height, lines[i].width, height},
+                 Color4F(look_.textColor));
+    }
+}
+
+void Label::updateSystemFontSprites() {
+    textSprite_ = createSpriteForSystemFont(renderText(utf8Text_, getFontDefinition()));
+    setContentSize(textSprite_ ? textSprite_->getContentSize() : Size::ZERO);
+    if (textSprite_ && look_.shadow)
+        createShadowSpriteForSystemFont();
+}
+
+Sprite* Label::createSpriteForSystemFont(Texture2D* texture) const {
+    if (!texture)
+        return nullptr;
+    texture->setAntiAliasTexParameters();
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setCameraMask(cameraMask_);
+    sprite->setGlobalZOrder(globalZOrder_);
+    if (look_.customBlendFunc)
+        sprite->setBlendFunc(look_.blendFunc);
+    return sprite;
+}
+
+void Label::createShadowSpriteForSystemFont() {
+    FontDefinition definition = getFontDefinition();
+    const Color4B color = look_.bold ? look_.textColor : look_.shadowColor;
+    RefPtr<Texture2D> texture = textSprite_->getTexture();
+    if (definition.stroke.enabled || color != look_.textColor) {
+        definition.fontFillColor = definition.stroke.color = Color3B(color);
+        definition.fontAlpha = definition.stroke.alpha = color.a;
+        texture = renderText(utf8Text_, definition);
+    }
+    shadowSprite_ = createSpriteForSystemFont(texture);
+    if (shadowSprite_)
+        shadowSprite_->setPosition(look_.shadowOffset);
+}
+
+void Label::updateColor() {
+    quads_->setColor(vertexColor(displayedColor_, displayedOpacity_, look_.opacityModifyRGB));
+    const auto inherit = [this](Sprite& sprite) {
+        sprite.updateDisplayedColor(displayedColor_);
+        sprite.updateDisplayedOpacity(displayedOpacity_);
+    };
+    forEachSprite(inherit);
+    for (const auto& [index, letter] : letters_)
+        inherit(*letter);
+    if (textSprite_)
+        updateUnderline();
+}
+
+} // namespace rill

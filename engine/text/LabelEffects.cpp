@@ -1,0 +1,244 @@
+#include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/text/GlyphQuads.h"
+#include "engine/text/Label.h"
+#include "engine/text/LabelLetter.h"
+
+namespace rill {
+namespace {
+
+constexpr Size kBoldOffset{0.9f, 0};
+constexpr float kBoldKerning = 1;
+constexpr int kUnderlineZOrder = 100000;
+
+void setUniform(GLProgram& program, int location, Color4B color) {
+    const Color4F value(color);
+    program.setUniformLocationWith4f(location, value.r, value.g, value.b, value.a);
+}
+
+} // namespace
+
+void Label::setTextColor(const Color4B& color) {
+    // Elsewhere the colour is only a uniform.
+    if (font_.type == Type::SystemFont || underline_)
+        change(look_.textColor, color);
+    look_.textColor = color;
+}
+
+void Label::enableShadow(const Color4B& color, const Size& offset, int /*blurRadius*/) {
+    contentDirty_ |= font_.type == Type::SystemFont && (!look_.shadow || color != look_.shadowColor);
+    look_.shadow = true;
+    look_.shadowColor = color;
+    look_.shadowOffset = {offset.width, offset.height};
+    if (shadowSprite_)
+        shadowSprite_->setPosition(look_.shadowOffset);
+    updateShaderProgram();
+}
+
+void Label::enableOutline(const Color4B& color, int outlineSize) {
+    if (outlineSize <= 0 && look_.effect != LabelEffect::Outline)
+        return;
+    if (font_.type != Type::TTF) {
+        change(look_.effect, LabelEffect::Outline);
+        change(look_.effectColor, color);
+        change(look_.outlineSize, outlineSize);
+        return;
+    }
+    look_.effectColor = color;
+    look_.outlineSize = outlineSize;
+    if (outlineSize > 0 && outlineSize != font_.config.outlineSize) {
+        font_.config.outlineSize = outlineSize;
+        setTTFConfigInternal(font_.config);
+    }
+}
+
+void Label::enableGlow(const Color4B& color) {
+    if (font_.type != Type::TTF)
+        return;
+    if (!font_.config.distanceFieldEnabled) {
+        font_.config.distanceFieldEnabled = true;
+        font_.config.outlineSize = 0;
+        if (!setTTFConfigInternal(font_.config))
+            return;
+    }
+    look_.effect = LabelEffect::Glow;
+    look_.effectColor = color;
+    updateShaderProgram();
+}
+
+void Label::enableBold() {
+    if (look_.bold)
+        return;
+    enableShadow(Color4B::WHITE, kBoldOffset);
+    setAdditionalKerning(format_.additionalKerning + kBoldKerning);
+    change(look_.bold, true);
+}
+
+void Label::enableUnderline() {
+    if (underline_)
+        return;
+    underline_ = DrawNode::create();
+    addChild(underline_, kUnderlineZOrder);
+    contentDirty_ = true;
+}
+
+// The configuration forgets the effect too, or the next change of size would bring it back.
+void Label::disableEffect(LabelEffect effect) {
+    using enum LabelEffect;
+    switch (effect) {
+    case Normal:
+        break;
+    case Outline:
+        if (look_.effect != Outline)
+            break;
+        change(look_.effect, Normal);
+        font_.config.outlineSize = 0;
+        if (font_.type == Type::TTF)
+            setTTFConfigInternal(font_.config);
+        break;
+    case Shadow:
+        look_.shadow = false;
+        shadowSprite_.reset();
+        break;
+    case Glow:
+        if (look_.effect == Glow)
+            look_.effect = Normal;
+        break;
+    case Italics:
+        font_.config.italics = false;
+        setRotationSkewX(0);
+        break;
+    case Bold:
+        font_.config.bold = false;
+        if (std::exchange(look_.bold, false)) {
+            setAdditionalKerning(format_.additionalKerning - kBoldKerning);
+            disableEffect(Shadow);
+        }
+        break;
+    case Strikethrough:
+        font_.config.strikethrough = look_.strikethrough = false;
+        [[fallthrough]];
+    case Underline:
+        font_.config.underline = false;
+        if (underline_)
+            removeChild(underline_);
+        break;
+    case All:
+        for (const LabelEffect each : {Shadow, Glow, Outline, Italics, Bold, Underline, Strikethrough})
+            disableEffect(each);
+        break;
+    }
+    updateShaderProgram();
+}
+
+void Label::updateShaderProgram() {
+    if (font_.type == Type::SystemFont)
+        return;
+    std::string_view name = shader::kLabelNormal;
+    if (font_.type != Type::TTF)
+        name = look_.shadow ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
+    else if (look_.effect == LabelEffect::Outline)
+        name = shader::kLabelOutline;
+    else if (look_.effect == LabelEffect::Glow)
+        name = shader::kLabelDistanceFieldGlow;
+    else if (font_.config.distanceFieldEnabled)
+        name = shader::kLabelDistanceFieldNormal;
+    setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(name));
+    textColorUniform_ = getGLProgram()->getUniformLocation("u_textColor");
+    effectColorUniform_ = getGLProgram()->getUniformLocation("u_effectColor");
+}
+
+void Label::setBlendFunc(const BlendFunc& blendFunc) {
+    look_.blendFunc = blendFunc;
+    look_.customBlendFunc = true;
+    forEachSprite([&](Sprite& sprite) { sprite.setBlendFunc(blendFunc); });
+}
+
+void Label::setGlobalZOrder(float order) {
+    Node::setGlobalZOrder(order);
+    forEachSprite([&](Sprite& sprite) { sprite.setGlobalZOrder(order); });
+}
+
+void Label::setCameraMask(std::uint16_t mask, bool applyToChildren) {
+    Node::setCameraMask(mask, applyToChildren);
+    forEachSprite([&](Sprite& sprite) { sprite.setCameraMask(mask); });
+}
+
+void Label::setOpacityModifyRGB(bool modify) {
+    if (std::exchange(look_.opacityModifyRGB, modify) != modify)
+        updateColor();
+}
+
+void Label::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
+    if (!visible_)
+        return;
+    // Even an empty label follows its parent, or a text that it is given later would show where the parent once was.
+    updateContentIfDirty();
+    const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    if (look_.shadow) {
+        Mat4 shifted = getNodeToParentTransform();
+        shifted.m[12] += look_.shadowOffset.x;
+        shifted.m[13] += look_.shadowOffset.y;
+        shadowTransform_ = parentTransform * shifted;
+    }
+    const ModelViewScope scope(*this);
+    visitContents(renderer, flags);
+}
+
+void Label::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
+    forEachSprite([&](Sprite& sprite) { sprite.visit(renderer, transform, flags); });
+    if (quads_->empty() || !renderer->checkVisibility(transform, contentSize_))
+        return;
+    for (const auto& [index, letter] : letters_)
+        if (letter->getTexture())
+            quads_->replace(index, letter->makeLetterQuad(look_.opacityModifyRGB));
+
+    if (font_.type != Type::TTF && !look_.shadow) {
+        const TextureAtlas& page = *quads_->getFirstPage();
+        quadCommand_.init(globalZOrder_, page.getTexture()->getName(), glProgramState_, look_.blendFunc,
+                          page.getQuads(), page.getTotalQuads(), transform, flags);
+        renderer->addCommand(&quadCommand_);
+    } else {
+        drawTransform_ = transform;
+        customCommand_.init(globalZOrder_, transform, flags);
+        renderer->addCommand(&customCommand_);
+    }
+}
+
+void Label::onDraw() {
+    GLProgram& program = *getGLProgram();
+    program.use();
+    GL::blendFunc(look_.blendFunc);
+    if (look_.shadow)
+        onDrawShadow(program);
+
+    program.setUniformsForBuiltins(drawTransform_);
+    setUniform(program, textColorUniform_, look_.textColor);
+    setUniform(program, effectColorUniform_, look_.effectColor);
+    quads_->draw();
+    // The bodies go on once more, over the outlines of their neighbours.
+    if (font_.type == Type::TTF && look_.effect == LabelEffect::Outline) {
+        setUniform(program, effectColorUniform_, Color4B(Color3B(look_.effectColor), 0));
+        quads_->draw();
+    }
+}
+
+void Label::onDrawShadow(GLProgram& program) {
+    const Color4B color = look_.bold ? look_.textColor : look_.shadowColor;
+    program.setUniformsForBuiltins(shadowTransform_);
+    if (font_.type != Type::TTF) {
+        quads_->drawSilhouette(color, look_.opacityModifyRGB);
+        return;
+    }
+    setUniform(program, textColorUniform_, color);
+    // A bold letter is the same letter again, outline and all.
+    setUniform(program, effectColorUniform_, look_.bold ? look_.effectColor : color);
+    quads_->draw();
+}
+
+} // namespace rill

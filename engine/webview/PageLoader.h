@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace rill::web {
+
+class Page;
+
+/// What to show: an address, with the document itself where that need not be fetched.
+struct PageRequest {
+    std::string url;
+    std::optional<std::string> html;
+};
+
+/// Fetches one page and then whatever it needs. Dropping the loader cancels it.
+class PageLoader : public std::enable_shared_from_this<PageLoader> {
+public:
+    /// Null where the document itself could not be had. An error page from a server is a page like any other.
+    using Callback = std::function<void(std::unique_ptr<Page>)>;
+
+    explicit PageLoader(Callback callback);
+    ~PageLoader();
+
+    /// The callback runs once: at once, if nothing has to come from the network.
+    void start(const PageRequest& request);
+
+private:
+    void get(const std::string& url, std::function<void(std::optional<std::string>)> onBody);
+    void open(std::optional<std::string> html, const std::string& url);
+    void fetchResources();
+
+    Callback callback_;
+    std::unique_ptr<Page> page_;
+    std::size_t outstanding_ = 0;
+};
+
+} // namespace rill::web

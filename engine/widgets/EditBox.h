@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/events/IMEDispatcher.h"
+#include "engine/events/ScopedListener.h"
+#include "engine/widgets/TextEditor.h"
+#include "engine/widgets/Widget.h"
+
+namespace rill {
+class Label;
+class LayerColor;
+} // namespace rill
+
+namespace rill::ui {
+
+class EditBox;
+class Layout;
+class Scale9Sprite;
+
+/// Hears an edit box: began, any number of changes, then ended and return, however the editing ends.
+/// Any of these may remove the box.
+class EditBoxDelegate {
+public:
+    virtual ~EditBoxDelegate() = default;
+    virtual void editBoxEditingDidBegin(EditBox* /*editBox*/) {}
+    virtual void editBoxEditingDidEnd(EditBox* /*editBox*/) {}
+    /// Not for `setText`, nor while an input method is still composing.
+    virtual void editBoxTextChanged(EditBox* /*editBox*/, const std::string& /*text*/) {}
+    virtual void editBoxReturn(EditBox* /*editBox*/) {}
+};
+
+/// A text field on a nine-slice background, in a system font.
+///
+/// A click starts the editing and places the caret. Return, Escape, Tab, a click elsewhere and leaving the scene end
+/// it.
+class EditBox : public Widget, private IMEDelegate {
+public:
+    /// Only `Any`, the first mode of every box, takes several lines. The modes for numbers take no other characters.
+    enum class InputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
+    /// A password is hidden and cannot be copied. The others are hints to a keyboard on the screen.
+    enum class InputFlag {
+        Password,
+        Sensitive,
+        InitialCapsWord,
+        InitialCapsSentence,
+        InitialCapsAllCharacters,
+        LowercaseAllCharacters,
+    };
+    /// The caption of the return key on such a keyboard.
+    enum class KeyboardReturnType { Default, Done, Send, Search, Go };
+
+    static EditBox* create(const Size& size, Scale9Sprite* background) {
+        return make<EditBox>(&EditBox::initWithSizeAndBackgroundSprite, size, background);
+    }
+
+    ~EditBox() override;
+    /// The font starts white, at two thirds of the height.
+    bool initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* background);
+    std::string getDescription() const override { return "EditBox"; }
+
+    void setText(std::string_view text);
+    const std::string& getText() const { return text_; }
+    /// Shown while there is no text.
+    void setPlaceHolder(std::string_view text);
+
+    /// A font's name or the path of its file. An empty name, or a size of 0 or less, changes nothing.
+    void setFontName(std::string_view name);
+    void setFontSize(int size);
+    void setFontColor(const Color3B& color);
+    void setPlaceholderFontName(std::string_view name);
+    void setPlaceholderFontSize(int size);
+    void setPlaceholderFontColor(const Color3B& color) { setPlaceholderFontColor(Color4B(color)); }
+    void setPlaceholderFontColor(const Color4B& color);
+
+    void setInputMode(InputMode mode);
+    void setInputFlag(InputFlag flag);
+    void setReturnType(KeyboardReturnType type) { returnType_ = type; }
+    KeyboardReturnType getReturnType() const { return returnType_; }
+    /// In UTF-16 units; below 0 for no limit. Too long a paste is refused whole, and a composition is cut.
+    void setMaxLength(int length) { editor_.setMaxLength(length); }
+    int getMaxLength() const { return editor_.getMaxLength(); }
+
+    /// The delegate is not owned.
+    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+    EditBoxDelegate* getDelegate() const { return delegate_; }
+
+    void openKeyboard();
+    void closeKeyboard();
+    bool isEditing() const { return editing_; }
+
+    void setVisible(bool visible) override;
+    void onExit() override;
+
+protected:
+    void adaptRenderers() override;
+    void onSizeChanged() override;
+    void releaseUpEvent() override;
+
+private:
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return true; }
+    void didAttachWithIME() override;
+    void didDetachWithIME() override;
+    void insertText(std::string_view text) override;
+    void setMarkedText(std::string_view text) override;
+    void deleteBackward() override;
+    void controlKey(EventKeyboard::KeyCode key) override;
+    const std::string& getContentText() override;
+
+    void finishEdit(bool changed);
+    void placeCaretAt(Vec2 worldPoint);
+    std::u32string masked(std::u32string text) const;
+    Size measure(std::u32string_view line) const;
+    void showInactiveText();
+    void showEditedText();
+    void restartBlink();
+
+    TextEditor editor_;
+    std::string text_;
+    std::u32string composition_;
+    /// The next insertion comes from an input method.
+    bool composed_ = false;
+    bool editing_ = false;
+    InputFlag inputFlag_ = InputFlag::InitialCapsAllCharacters;
+    KeyboardReturnType returnType_ = KeyboardReturnType::Default;
+    EditBoxDelegate* delegate_ = nullptr;
+    ScopedListener clickElsewhere_;
+
+    bool viewDirty_ = true;
+    Scale9Sprite* background_ = nullptr;
+    Layout* viewport_ = nullptr;
+    Label* label_ = nullptr;
+    Label* placeholder_ = nullptr;
+    LayerColor* caret_ = nullptr;
+    LayerColor* compositionLine_ = nullptr;
+};
+
+} // namespace rill::ui

@@ -1,0 +1,206 @@
+// How the focus enters a layout, moves along it and leaves it.
+
+#include "engine/widgets/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace rill::ui {
+namespace {
+
+using Direction = Widget::FocusDirection;
+
+/// The steps of the search in progress. One that comes round a second time would come round for ever.
+std::vector<std::tuple<const Layout*, const Widget*, bool>> searchPath;
+
+bool isForward(Direction direction) {
+    return direction == Direction::Right || direction == Direction::Down;
+}
+
+bool liesAhead(Vec2 point, Vec2 from, Direction direction) {
+    switch (direction) {
+    case Direction::Left:
+        return point.x < from.x;
+    case Direction::Right:
+        return point.x >= from.x;
+    case Direction::Up:
+        return point.y > from.y;
+    case Direction::Down:
+        break;
+    }
+    return point.y < from.y;
+}
+
+Layout* parentLayoutOf(const Node* node) {
+    return dynamic_cast<Layout*>(node->getParent());
+}
+
+/// The answer of a search that has nowhere to go.
+Widget* stayAt(Widget* current) {
+    return dynamic_cast<Layout*>(current) ? current : Widget::getCurrentFocusedWidget();
+}
+
+} // namespace
+
+Widget* Layout::findNextFocusedWidget(FocusDirection direction, Widget* current) {
+    const bool entering = std::exchange(focusPassing_, false) || isFocused();
+    const std::tuple<const Layout*, const Widget*, bool> step(this, current, entering);
+    if (std::find(searchPath.begin(), searchPath.end(), step) != searchPath.end())
+        return getCurrentFocusedWidget();
+    searchPath.push_back(step);
+    Widget* found = entering ? receiveFocus(direction, current) : searchFocus(direction, current);
+    searchPath.pop_back();
+    return found;
+}
+
+Widget* Layout::searchFocus(FocusDirection direction, Widget* current) {
+    const bool linear = layoutType_ == Type::Horizontal || layoutType_ == Type::Vertical;
+    if (!linear || !current || (!current->isFocused() && !dynamic_cast<Layout*>(current)))
+        return current;
+    if (runsAlong(direction))
+        return moveFocusAlong(direction, current);
+    const bool canLeave =
+        !isLastWidgetInContainer(this, direction) || isWidgetAncestorSupportLoopFocus(current, direction);
+    return canLeave ? Widget::findNextFocusedWidget(direction, this) : current;
+}
+
+Widget* Layout::receiveFocus(FocusDirection direction, Widget* current) {
+    Widget* reached = passFocusToChild_ ? passFocusToChild(direction, current) : this;
+    Layout* parent = parentLayoutOf(this);
+    return parent && dynamic_cast<Layout*>(reached) ? giveFocus(direction, this, parent) : reached;
+}
+
+Widget* Layout::passFocusToChild(FocusDirection direction, Widget* current) {
+    Widget* child = findEntryChild(direction, getCurrentFocusedWidget());
+    return child ? giveFocus(direction, current, child) : this;
+}
+
+Widget* Layout::giveFocus(FocusDirection direction, Widget* current, Widget* next) {
+    if (auto* layout = dynamic_cast<Layout*>(next)) {
+        layout->focusPassing_ = true;
+        return layout->findNextFocusedWidget(direction, layout);
+    }
+    dispatchFocusEvent(current, next);
+    return next;
+}
+
+Widget* Layout::moveFocusAlong(FocusDirection direction, Widget* current) {
+    std::vector<Widget*> widgets = getChildWidgets();
+    if (!isForward(direction))
+        std::reverse(widgets.begin(), widgets.end());
+    auto from = std::find(widgets.begin(), widgets.end(), current);
+    if (from != widgets.end())
+        ++from;
+    else if (isForward(direction))
+        from = widgets.begin();
+
+    const auto takesFocus = [](const Widget* widget) { return widget->isFocusEnabled(); };
+    auto next = std::find_if(from, widgets.end(), takesFocus);
+    if (next == widgets.end() && loopFocus_)
+        next = std::find_if(widgets.begin(), widgets.end(), takesFocus);
+    if (next != widgets.end())
+        return giveFocus(direction, current, *next);
+    const bool canLeave =
+        !loopFocus_ && (!isLastWidgetInContainer(this, direction) || isWidgetAncestorSupportLoopFocus(this, direction));
+    return canLeave ? Widget::findNextFocusedWidget(direction, this) : stayAt(current);
+}
+
+/// A layout that lies ahead of `base` is entered at its nearest child. One that lies behind has been reached by
+/// wrapping round, and is entered at its farthest.
+Widget* Layout::findEntryChild(FocusDirection direction, const Widget* base) const {
+    std::vector<Widget*> candidates = getChildWidgets();
+    std::erase_if(candidates, [](const Widget* widget) { return !widget->isFocusEnabled(); });
+    const Widget* first = findFirstNonLayoutWidget();
+    if (candidates.empty() || !base || base == this || !first)
+        return candidates.empty() ? nullptr : candidates.front();
+
+    const Vec2 from = getWorldCenterPoint(*base);
+    const Search search = liesAhead(getWorldCenterPoint(*first), from, direction) ? Search::Nearest : Search::Farthest;
+    const auto cost = [&](const Widget* widget) {
+        const auto* layout = dynamic_cast<const Layout*>(widget);
+        const float distance =
+            layout ? layout->distanceToChildren(search, from) : (getWorldCenterPoint(*widget) - from).length();
+        return search == Search::Nearest ? distance : -distance;
+    };
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [&](const Widget* a, const Widget* b) { return cost(a) < cost(b); });
+}
+
+/// In whole points. An empty layout loses either search.
+float Layout::distanceToChildren(Search search, Vec2 point) const {
+    const bool nearest = search == Search::Nearest;
+    float best = nearest ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+    for (const Widget* widget : getChildWidgets()) {
+        const auto* layout = dynamic_cast<const Layout*>(widget);
+        if (!layout && !widget->isFocusEnabled())
+            continue;
+        const float distance = layout ? layout->distanceToChildren(search, point)
+                                      : std::trunc((getWorldCenterPoint(*widget) - point).length());
+        best = nearest ? std::min(best, distance) : std::max(best, distance);
+    }
+    return best;
+}
+
+Widget* Layout::findFirstNonLayoutWidget() const {
+    for (Widget* widget : getChildWidgets()) {
+        const auto* layout = dynamic_cast<const Layout*>(widget);
+        if (Widget* found = layout ? layout->findFirstNonLayoutWidget() : widget)
+            return found;
+    }
+    return nullptr;
+}
+
+Vec2 Layout::getWorldCenterPoint(const Widget& widget) {
+    const auto* layout = dynamic_cast<const Layout*>(&widget);
+    return widget.convertToWorldSpace((layout ? layout->getLayoutAccumulatedSize() : widget.getContentSize()).center());
+}
+
+/// The children's sizes added up along the layout, and averaged across it.
+Size Layout::getLayoutAccumulatedSize() const {
+    Size sum;
+    int count = 0;
+    for (const Widget* widget : getChildWidgets()) {
+        if (const auto* layout = dynamic_cast<const Layout*>(widget)) {
+            sum = sum + layout->getLayoutAccumulatedSize();
+            continue;
+        }
+        const Margin margin = widget->getLayoutParameter() ? widget->getLayoutParameter()->getMargin() : Margin();
+        sum = sum + widget->getContentSize() + Size(margin.left + margin.right, margin.top + margin.bottom) / 2;
+        ++count;
+    }
+    if (count > 0 && layoutType_ == Type::Horizontal)
+        sum.height /= count;
+    if (count > 0 && layoutType_ == Type::Vertical)
+        sum.width /= count;
+    return sum;
+}
+
+bool Layout::runsAlong(FocusDirection direction) const {
+    const bool sideways = direction == Direction::Left || direction == Direction::Right;
+    return layoutType_ == (sideways ? Type::Horizontal : Type::Vertical);
+}
+
+bool Layout::isLastWidgetInContainer(const Widget* widget, FocusDirection direction) {
+    for (const Layout* parent = nullptr; (parent = parentLayoutOf(widget)); widget = parent) {
+        if (parent->layoutType_ == Type::Absolute || parent->layoutType_ == Type::Relative)
+            return false;
+        const auto& siblings = parent->getChildren();
+        if (parent->runsAlong(direction) && widget != (isForward(direction) ? siblings.back() : siblings.front()))
+            return false;
+    }
+    return true;
+}
+
+bool Layout::isWidgetAncestorSupportLoopFocus(const Widget* widget, FocusDirection direction) {
+    for (const Layout* parent = parentLayoutOf(widget); parent; parent = parentLayoutOf(parent)) {
+        if (parent->loopFocus_ && parent->runsAlong(direction))
+            return true;
+        if (parent->loopFocus_ && (parent->layoutType_ == Type::Absolute || parent->layoutType_ == Type::Relative))
+            return false;
+    }
+    return false;
+}
+
+} // namespace rill::ui

@@ -1,0 +1,124 @@
+#include "engine/widgets/LayoutManager.h"
+
+#include "engine/widgets/Widget.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace rill::ui::LayoutManager {
+namespace {
+
+using Align = RelativeLayoutParameter::RelativeAlign;
+using Gravity = LinearLayoutParameter::LinearGravity;
+
+/// A place along one axis, against a reference that runs from its low end (left, bottom) to its high one.
+enum Place { Before, Low, Middle, High, After };
+
+struct Placement {
+    Place x;
+    Place y;
+};
+
+/// In the order of `RelativeAlign`.
+constexpr std::array<Placement, 22> kPlacements{{
+    {Low, High},                                      // none
+    {Low, High},    {Middle, High},   {High, High},   // at the parent's top
+    {Low, Middle},  {Middle, Middle}, {High, Middle}, // across its middle
+    {Low, Low},     {Middle, Low},    {High, Low},    // at its bottom
+    {Low, After},   {Middle, After},  {High, After},  // above the sibling
+    {Before, High}, {Before, Middle}, {Before, Low},  // left of it
+    {After, High},  {After, Middle},  {After, Low},   // right of it
+    {Low, Before},  {Middle, Before}, {High, Before}, // below it
+}};
+
+/// Where something of this length begins.
+float startAt(Place place, float low, float high, float length) {
+    return std::array{low - length, low, (low + high - length) / 2, high - length, high}[place];
+}
+
+/// The margin that counts is the one that faces the edge placed against.
+float marginShift(Place place, float lowMargin, float highMargin) {
+    return std::array{-highMargin, lowMargin, 0.0f, -highMargin, lowMargin}[place];
+}
+
+Vec2 positionAt(const Widget& widget, Placement placement, const Rect& reference) {
+    const Size size = widget.getContentSize();
+    return Vec2(startAt(placement.x, reference.getMinX(), reference.getMaxX(), size.width),
+                startAt(placement.y, reference.getMinY(), reference.getMaxY(), size.height)) +
+           size.at(widget.getAnchorPoint());
+}
+
+const LinearLayoutParameter* linear(const Widget* widget) {
+    return dynamic_cast<const LinearLayoutParameter*>(widget->getLayoutParameter());
+}
+
+const RelativeLayoutParameter* relative(const Widget* widget) {
+    return dynamic_cast<const RelativeLayoutParameter*>(widget->getLayoutParameter());
+}
+
+Widget* findSibling(const Widget* widget, std::span<Widget* const> widgets) {
+    const std::string& name = relative(widget)->getRelativeToWidgetName();
+    if (name.empty() || relative(widget)->getAlign() < Align::LocationAboveLeftAlign)
+        return nullptr;
+    const auto found = std::find_if(widgets.begin(), widgets.end(), [&](const Widget* other) {
+        return relative(other) && relative(other)->getRelativeName() == name;
+    });
+    return found != widgets.end() ? *found : nullptr;
+}
+
+void placeRelatively(Widget& widget, const Widget* sibling, Size area) {
+    const Align align = relative(&widget)->getAlign();
+    const Margin& margin = relative(&widget)->getMargin();
+    const Placement placement = kPlacements.at(static_cast<std::size_t>(align));
+    Vec2 position;
+    if (sibling)
+        position = positionAt(widget, placement,
+                              {{sibling->getLeftBoundary(), sibling->getBottomBoundary()}, sibling->getContentSize()});
+    else if (align < Align::LocationAboveLeftAlign)
+        position = positionAt(widget, placement, {Vec2(), area});
+    widget.setPosition(position + Vec2(marginShift(placement.x, margin.left, margin.right),
+                                       marginShift(placement.y, margin.bottom, margin.top)));
+}
+
+} // namespace
+
+void layOutVertically(std::span<Widget* const> widgets, Size area) {
+    for (Widget* widget : widgets) {
+        if (!linear(widget))
+            continue;
+        const Gravity gravity = linear(widget)->getGravity();
+        const Margin& margin = linear(widget)->getMargin();
+        const Place x = gravity == Gravity::Right ? High : gravity == Gravity::CenterHorizontal ? Middle : Low;
+        widget->setPosition(positionAt(*widget, {x, High}, {Vec2(), area}) + Vec2(margin.left, -margin.top));
+        area.height = widget->getBottomBoundary() - margin.bottom;
+    }
+}
+
+void layOutHorizontally(std::span<Widget* const> widgets, Size area) {
+    float left = 0;
+    for (Widget* widget : widgets) {
+        if (!linear(widget))
+            continue;
+        const Gravity gravity = linear(widget)->getGravity();
+        const Margin& margin = linear(widget)->getMargin();
+        const Place y = gravity == Gravity::Bottom ? Low : gravity == Gravity::CenterVertical ? Middle : High;
+        widget->setPosition(positionAt(*widget, {Low, y}, {Vec2(left, 0), area}) + Vec2(margin.left, -margin.top));
+        left = widget->getRightBoundary() + margin.right;
+    }
+}
+
+void layOutRelatively(std::span<Widget* const> widgets, Size area) {
+    std::vector<Widget*> waiting;
+    std::copy_if(widgets.begin(), widgets.end(), std::back_inserter(waiting), relative);
+    const auto isReady = [&](const Widget* widget) {
+        return std::find(waiting.begin(), waiting.end(), findSibling(widget, widgets)) == waiting.end();
+    };
+    for (auto next = waiting.begin();
+         (next = std::find_if(waiting.begin(), waiting.end(), isReady)) != waiting.end();) {
+        placeRelatively(**next, findSibling(*next, widgets), area);
+        waiting.erase(next);
+    }
+}
+
+} // namespace rill::ui::LayoutManager

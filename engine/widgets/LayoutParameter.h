@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <string_view>
+
+namespace rill::ui {
+
+/// The room kept around a widget, in points.
+struct Margin {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+/// A widget's wishes to the layout that places it.
+class LayoutParameter : public Ref {
+public:
+    enum class Type { None, Linear, Relative };
+
+    virtual Type getLayoutType() const = 0;
+    /// An autoreleased copy.
+    virtual LayoutParameter* clone() const = 0;
+
+    void setMargin(const Margin& margin) { margin_ = margin; }
+    const Margin& getMargin() const { return margin_; }
+
+private:
+    Margin margin_;
+};
+
+/// For a widget in a row or a column.
+class LinearLayoutParameter final : public LayoutParameter {
+public:
+    /// The side of the row or column to keep to. Without one that applies, it is the top or the left.
+    enum class LinearGravity { None, Left, Top, Right, Bottom, CenterVertical, CenterHorizontal };
+
+    static LinearLayoutParameter* create() { return make<LinearLayoutParameter>(); }
+
+    Type getLayoutType() const override { return Type::Linear; }
+    LinearLayoutParameter* clone() const override;
+
+    void setGravity(LinearGravity gravity) { gravity_ = gravity; }
+    LinearGravity getGravity() const { return gravity_; }
+
+private:
+    LinearGravity gravity_ = LinearGravity::None;
+};
+
+/// For a widget that is placed within its parent, or next to a named sibling.
+class RelativeLayoutParameter final : public LayoutParameter {
+public:
+    enum class RelativeAlign {
+        None,
+        ParentTopLeft,
+        ParentTopCenterHorizontal,
+        ParentTopRight,
+        ParentLeftCenterVertical,
+        CenterInParent,
+        ParentRightCenterVertical,
+        ParentLeftBottom,
+        ParentBottomCenterHorizontal,
+        ParentRightBottom,
+        LocationAboveLeftAlign,
+        LocationAboveCenter,
+        LocationAboveRightAlign,
+        LocationLeftOfTopAlign,
+        LocationLeftOfCenter,
+        LocationLeftOfBottomAlign,
+        LocationRightOfTopAlign,
+        LocationRightOfCenter,
+        LocationRightOfBottomAlign,
+        LocationBelowLeftAlign,
+        LocationBelowCenter,
+        LocationBelowRightAlign,
+    };
+
+    static RelativeLayoutParameter* create() { return make<RelativeLayoutParameter>(); }
+
+    Type getLayoutType() const override { return Type::Relative; }
+    RelativeLayoutParameter* clone() const override;
+
+    void setAlign(RelativeAlign align) { align_ = align; }
+    RelativeAlign getAlign() const { return align_; }
+    /// The name by which siblings refer to this widget.
+    void setRelativeName(std::string_view name) { name_ = name; }
+    const std::string& getRelativeName() const { return name_; }
+    void setRelativeToWidgetName(std::string_view name) { siblingName_ = name; }
+    const std::string& getRelativeToWidgetName() const { return siblingName_; }
+
+private:
+    RelativeAlign align_ = RelativeAlign::None;
+    std::string name_;
+    std::string siblingName_;
+};
+
+} // namespace rill::ui

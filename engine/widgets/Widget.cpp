@@ -1,0 +1,329 @@
+#include "engine/widgets/Widget.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventFocus.h"
+#include "engine/events/EventTouch.h"
+#include "engine/scene/Camera.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/LayoutComponent.h"
+
+namespace rill::ui {
+namespace {
+
+Vec2 sizeFraction(Size size, Size whole) {
+    return {whole.width > 0 ? size.width / whole.width : 0, whole.height > 0 ? size.height / whole.height : 0};
+}
+
+Vec2 positionFraction(Vec2 position, Size whole) {
+    return whole.width > 0 && whole.height > 0 ? Vec2(position.x / whole.width, position.y / whole.height) : Vec2();
+}
+
+Size partOf(Size whole, Vec2 fraction) {
+    return {whole.width * fraction.x, whole.height * fraction.y};
+}
+
+} // namespace
+
+Widget::Widget() = default;
+
+Widget::~Widget() {
+    eventDispatcher_->removeEventListener(touchListener_);
+    if (focusedWidget_ == this)
+        focusedWidget_ = nullptr;
+}
+
+bool Widget::init() {
+    initRenderer();
+    onPressStateChangedToNormal();
+    setAnchorPoint(anchor::kCenter);
+    ignoreContentAdaptWithSize(true);
+    return true;
+}
+
+void Widget::onEnter() {
+    if (!usingLayoutComponent_ && parent_)
+        updateSizeAndPosition(parent_->getContentSize());
+    ProtectedNode::onEnter();
+}
+
+void Widget::onExit() {
+    unscheduleUpdate();
+    ProtectedNode::onExit();
+}
+
+void Widget::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
+    if (!visible_)
+        return;
+    adaptRenderers();
+    ProtectedNode::visit(renderer, parentTransform, parentFlags);
+}
+
+void Widget::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    enabled ? onPressStateChangedToNormal() : onPressStateChangedToDisabled();
+}
+
+void Widget::setHighlighted(bool highlighted) {
+    if (std::exchange(highlighted_, highlighted) == highlighted)
+        return;
+    if (!enabled_)
+        onPressStateChangedToDisabled();
+    else if (highlighted)
+        onPressStateChangedToPressed();
+    else
+        onPressStateChangedToNormal();
+}
+
+void Widget::setTouchEnabled(bool enabled) {
+    if (enabled == isTouchEnabled())
+        return;
+    if (!enabled) {
+        eventDispatcher_->removeEventListener(touchListener_);
+        touchListener_.reset();
+        return;
+    }
+    const auto forward = [this](auto handler) {
+        return [this, handler](Touch* touch, Event* event) { return (RefPtr(this).get()->*handler)(touch, event); };
+    };
+    touchListener_ = EventListenerTouchOneByOne::create();
+    touchListener_->setSwallowTouches(true);
+    touchListener_->onTouchBegan = forward(&Widget::onTouchBegan);
+    touchListener_->onTouchMoved = forward(&Widget::onTouchMoved);
+    touchListener_->onTouchEnded = forward(&Widget::onTouchEnded);
+    touchListener_->onTouchCancelled = forward(&Widget::onTouchCancelled);
+    eventDispatcher_->addEventListenerForNode(touchListener_, this);
+}
+
+bool Widget::isSwallowTouches() const {
+    return touchListener_ && touchListener_->isSwallowTouches();
+}
+
+bool Widget::hitTest(const Vec2& point, const Camera* camera, Vec3* hit) const {
+    return isScreenPointInRect(point, camera, getWorldToNodeTransform(), {Vec2(), contentSize_}, hit);
+}
+
+bool Widget::accepts(const Vec2& point, const Camera* camera) const {
+    for (const Node* node = this; node; node = node->getParent()) {
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        const auto* layout = dynamic_cast<const Layout*>(node);
+        if (!node->isVisible() || (widget && !widget->enabled_) ||
+            (layout && layout->isClippingEnabled() && !layout->hitTest(point, camera)))
+            return false;
+    }
+    return hitTest(point, camera);
+}
+
+bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
+    if (!accepts(touch->getLocation(), Camera::getVisitingCamera()))
+        return false;
+    touchBeganPosition_ = touch->getLocation();
+    touchCamera_ = Camera::getVisitingCamera();
+    setHighlighted(true);
+    if (propagateTouchEvents_)
+        propagateTouchEvent(TouchEventType::Began, this, touch);
+    report(TouchEventType::Began);
+    return true;
+}
+
+void Widget::onTouchMoved(Touch* touch, Event* /*event*/) {
+    touchMovePosition_ = touch->getLocation();
+    setHighlighted(hitTest(touchMovePosition_, touchCamera_));
+    if (propagateTouchEvents_)
+        propagateTouchEvent(TouchEventType::Moved, this, touch);
+    report(TouchEventType::Moved);
+}
+
+void Widget::onTouchEnded(Touch* touch, Event* /*event*/) {
+    touchEndPosition_ = touch->getLocation();
+    if (propagateTouchEvents_)
+        propagateTouchEvent(TouchEventType::Ended, this, touch);
+    const bool inside = highlighted_;
+    setHighlighted(false);
+    inside ? releaseUpEvent() : cancelUpEvent();
+}
+
+void Widget::onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {
+    setHighlighted(false);
+    cancelUpEvent();
+}
+
+void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    propagateTouchEvent(type, sender, touch);
+}
+
+void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    if (const RefPtr<Widget> parent = getWidgetParent()) {
+        const RefPtr<Camera> ownCamera = std::exchange(parent->touchCamera_, touchCamera_);
+        parent->interceptTouchEvent(type, sender, touch);
+        parent->touchCamera_ = ownCamera;
+    }
+}
+
+// Callbacks are copied, since they may replace themselves.
+void Widget::report(TouchEventType type) {
+    if (const TouchCallback callback = touchCallback_)
+        callback(this, type);
+}
+
+void Widget::releaseUpEvent() {
+    if (focusEnabled_)
+        dispatchFocusEvent(focusedWidget_, this);
+    report(TouchEventType::Ended);
+    if (const ClickCallback callback = clickCallback_)
+        callback(this);
+}
+
+void Widget::setContentSize(const Size& size) {
+    if (size.equals(contentSize_))
+        return;
+    customSize_ = size;
+    ProtectedNode::setContentSize(customSize_);
+    if (ignoreSize_ && !unifySize_)
+        ProtectedNode::setContentSize(getVirtualRendererSize());
+    if (!usingLayoutComponent_ && running_ && parent_)
+        sizePercent_ = sizeFraction(customSize_, parent_->getContentSize());
+    onSizeChanged();
+}
+
+void Widget::ignoreContentAdaptWithSize(bool ignore) {
+    if (unifySize_)
+        setContentSize(customSize_);
+    else if (std::exchange(ignoreSize_, ignore) != ignore)
+        setContentSize(ignore ? getVirtualRendererSize() : customSize_);
+}
+
+void Widget::setSizePercent(const Vec2& percent) {
+    if (usingLayoutComponent_) {
+        LayoutComponent* component = getOrCreateLayoutComponent();
+        component->setUsingPercentContentSize(true);
+        component->setPercentContentSize(percent);
+        component->refreshLayout();
+        return;
+    }
+    const Size size = running_ && parent_ ? partOf(parent_->getContentSize(), percent) : customSize_;
+    setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
+    customSize_ = size;
+    sizePercent_ = percent;
+}
+
+void Widget::setPosition(const Vec2& position) {
+    if (!usingLayoutComponent_ && running_ && getWidgetParent())
+        positionPercent_ = positionFraction(position, parent_->getContentSize());
+    ProtectedNode::setPosition(position);
+}
+
+void Widget::updateSizeAndPosition(const Size& parentSize) {
+    const bool fixedSize = sizeType_ == SizeType::Absolute;
+    const Size size = fixedSize ? customSize_ : partOf(parentSize, sizePercent_);
+    const Vec2 percent = fixedSize ? sizeFraction(size, parentSize) : sizePercent_;
+    setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
+    customSize_ = size;
+    sizePercent_ = percent;
+
+    if (positionType_ == PositionType::Absolute)
+        positionPercent_ = positionFraction(position_, parentSize);
+    else
+        ProtectedNode::setPosition(parentSize.at(positionPercent_));
+}
+
+void Widget::onSizeChanged() {
+    if (usingLayoutComponent_)
+        return;
+    children_.forEach([this](Node* child) {
+        if (auto* widget = dynamic_cast<Widget*>(child))
+            widget->updateSizeAndPosition(contentSize_);
+    });
+}
+
+LayoutComponent* Widget::getOrCreateLayoutComponent() {
+    if (!LayoutComponent::find(*this))
+        addComponent(LayoutComponent::create());
+    return LayoutComponent::find(*this);
+}
+
+void Widget::setLayoutParameter(LayoutParameter* parameter) {
+    if (parameter)
+        layoutParameters_[parameter->getLayoutType()] = layoutParameter_ = parameter;
+}
+
+void Widget::onFocusChange(Widget* lost, Widget* gained) {
+    if (lost)
+        lost->focused_ = false;
+    if (gained) {
+        gained->focused_ = true;
+        focusedWidget_ = gained;
+    }
+}
+
+void Widget::dispatchFocusEvent(Widget* losing, Widget* getting) {
+    if (losing && !losing->focused_)
+        losing = focusedWidget_;
+    if (losing == getting)
+        return;
+    const RefPtr<Widget> involved[] = {getting, losing};
+    for (Widget* widget : involved)
+        if (widget && widget->onFocusChanged)
+            widget->onFocusChanged(losing, getting);
+    EventFocus event(losing, getting);
+    eventDispatcher_->dispatchEvent(&event);
+}
+
+Widget* Widget::findNextFocusedWidget(FocusDirection direction, Widget* current) {
+    if (Widget* chosen = onNextFocusedWidget ? onNextFocusedWidget(direction) : nullptr) {
+        dispatchFocusEvent(this, chosen);
+        return chosen;
+    }
+    auto* currentLayout = dynamic_cast<Layout*>(current);
+    if (!focused_ && !currentLayout)
+        return current;
+    if (auto* parent = dynamic_cast<Layout*>(parent_))
+        return parent->findNextFocusedWidget(direction, current);
+    return currentLayout ? currentLayout->findNextFocusedWidget(direction, current) : current;
+}
+
+Widget* Widget::clone() const {
+    Widget* copy = createCloneInstance();
+    copy->copyProperties(*this);
+    copy->copyClonedWidgetChildren(*this);
+    return copy;
+}
+
+void Widget::copyProperties(const Widget& model) {
+    setEnabled(model.enabled_);
+    setVisible(model.visible_);
+    setTouchEnabled(model.isTouchEnabled());
+    setLocalZOrder(model.localZOrder_);
+    setTag(model.tag_);
+    setName(model.getName());
+    ignoreSize_ = model.ignoreSize_;
+    setContentSize(model.contentSize_);
+    customSize_ = model.customSize_;
+    sizeType_ = model.sizeType_;
+    sizePercent_ = model.sizePercent_;
+    positionType_ = model.positionType_;
+    positionPercent_ = model.positionPercent_;
+    setPosition(model.position_);
+    setAnchorPoint(model.anchorPoint_);
+    setScale(model.getScaleX(), model.getScaleY());
+    setRotationSkewX(model.rotationSkewX_);
+    setRotationSkewY(model.rotationSkewY_);
+    setFlippedX(model.isFlippedX());
+    setFlippedY(model.isFlippedY());
+    setColor(model.getColor());
+    setOpacity(model.getOpacity());
+    touchCallback_ = model.touchCallback_;
+    clickCallback_ = model.clickCallback_;
+    focusEnabled_ = model.focusEnabled_;
+    propagateTouchEvents_ = model.propagateTouchEvents_;
+    copySpecialProperties(model);
+    for (const auto& [type, parameter] : model.layoutParameters_)
+        setLayoutParameter(parameter->clone());
+}
+
+void Widget::copyClonedWidgetChildren(const Widget& model) {
+    for (const Node* child : model.getChildren())
+        if (const auto* widget = dynamic_cast<const Widget*>(child))
+            addChild(widget->clone());
+}
+
+} // namespace rill::ui

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "engine/scene/ProtectedNode.h"
+#include "engine/widgets/Flippable.h"
+#include "engine/widgets/LayoutParameter.h"
+
+#include <map>
+
+namespace rill {
+class Event;
+class EventListenerTouchOneByOne;
+} // namespace rill
+
+namespace rill::ui {
+
+class LayoutComponent;
+
+/// The base of the widgets: a node, anchored at its centre, that can take touches and the focus, and whose size and
+/// position may be fractions of its parent's size. A widget outlives its own callbacks, whatever they do.
+class Widget : public Flippable<ProtectedNode> {
+public:
+    /// A touch that is lifted outside the widget is cancelled.
+    enum class TouchEventType { Began, Moved, Ended, Canceled };
+    enum class FocusDirection { Left, Right, Up, Down };
+    /// Whether a picture is named by its file or by its sprite frame.
+    enum class TextureResType { Local, Plist };
+    /// Which stays fixed when the parent is resized: the points or the fraction.
+    enum class SizeType { Absolute, Percent };
+    using PositionType = SizeType;
+
+    using TouchCallback = std::function<void(Ref* sender, TouchEventType)>;
+    using ClickCallback = std::function<void(Ref* sender)>;
+
+    static Widget* create() { return make<Widget>(); }
+
+    Widget();
+    ~Widget() override;
+    bool init() override;
+    std::string getDescription() const override { return "Widget"; }
+
+    /// An autoreleased copy, with copies of the children that are widgets.
+    Widget* clone() const;
+
+    // Touch.
+
+    /// A disabled widget looks it, and neither it nor the widgets inside it take touches.
+    virtual void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    /// A widget swallows the touches that it takes.
+    virtual void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchListener_; }
+    bool isSwallowTouches() const;
+    void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
+    /// Called after a touch has ended inside.
+    void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return highlighted_; }
+    /// Whether the parent widget hears of this one's touches, through `interceptTouchEvent`.
+    void setPropagateTouchEvents(bool propagate) { propagateTouchEvents_ = propagate; }
+
+    /// In world coordinates.
+    const Vec2& getTouchBeganPosition() const { return touchBeganPosition_; }
+    const Vec2& getTouchMovePosition() const { return touchMovePosition_; }
+    const Vec2& getTouchEndPosition() const { return touchEndPosition_; }
+
+    virtual bool hitTest(const Vec2& point, const Camera* camera, Vec3* hit = nullptr) const;
+    virtual bool onTouchBegan(Touch* touch, Event* event);
+    virtual void onTouchMoved(Touch* touch, Event* event);
+    virtual void onTouchEnded(Touch* touch, Event* event);
+    virtual void onTouchCancelled(Touch* touch, Event* event);
+    /// Hears the touches of a widget inside this one, before that reports them, and passes them on upwards.
+    virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
+
+    // Size and position.
+
+    void setContentSize(const Size& size) override;
+    void setSizePercent(const Vec2& percent);
+    const Vec2& getSizePercent() const { return sizePercent_; }
+    void setSizeType(SizeType type) { sizeType_ = type; }
+    using Node::setPosition;
+    void setPosition(const Vec2& position) override;
+    const Vec2& getPositionPercent() const { return positionPercent_; }
+    void setPositionType(PositionType type) { positionType_ = type; }
+
+    /// While ignoring, as it does at first, the widget takes the size of what it shows, whatever size it is given.
+    virtual void ignoreContentAdaptWithSize(bool ignore);
+    /// A unified widget always takes the size that it is given.
+    void setUnifySizeEnabled(bool unify) { unifySize_ = unify; }
+    virtual Node* getVirtualRenderer() { return this; }
+    virtual Size getVirtualRendererSize() const { return contentSize_; }
+    void updateSizeAndPosition(const Size& parentSize);
+
+    /// Hands the percentages over to a layout component.
+    void setLayoutComponentEnabled(bool enabled) { usingLayoutComponent_ = enabled; }
+    LayoutComponent* getOrCreateLayoutComponent();
+
+    /// The edges in the parent's space, regardless of scale and rotation.
+    float getLeftBoundary() const { return position_.x - anchorPoint_.x * contentSize_.width; }
+    float getBottomBoundary() const { return position_.y - anchorPoint_.y * contentSize_.height; }
+    float getRightBoundary() const { return getLeftBoundary() + contentSize_.width; }
+    float getTopBoundary() const { return getBottomBoundary() + contentSize_.height; }
+
+    /// The widget keeps one parameter of each kind; the last one set is in force. Null is ignored.
+    void setLayoutParameter(LayoutParameter* parameter);
+    LayoutParameter* getLayoutParameter() const { return layoutParameter_; }
+    Widget* getWidgetParent() const { return dynamic_cast<Widget*>(parent_); }
+
+    // Focus. At most one widget has it; a click takes it.
+
+    static Widget* getCurrentFocusedWidget() { return focusedWidget_; }
+    bool isFocused() const { return focused_; }
+    void setFocusEnabled(bool enabled) { focusEnabled_ = enabled; }
+    bool isFocusEnabled() const { return focusEnabled_; }
+    /// Tells the widget that gains the focus, then the one that loses it, then sends an `EventFocus`.
+    void dispatchFocusEvent(Widget* losing, Widget* getting);
+    /// Moves the focus on from `current` where there is a widget that way, and gives the widget reached.
+    virtual Widget* findNextFocusedWidget(FocusDirection direction, Widget* current);
+    /// What `onFocusChanged` does at first: it records who has the focus.
+    static void onFocusChange(Widget* lost, Widget* gained);
+
+    std::function<void(Widget* lost, Widget* gained)> onFocusChanged = onFocusChange;
+    /// Overrides the search where it gives a widget.
+    std::function<Widget*(FocusDirection)> onNextFocusedWidget;
+
+    void onEnter() override;
+    void onExit() override;
+    using Node::visit;
+    void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
+
+protected:
+    /// Builds the widget's parts, during `init`.
+    virtual void initRenderer() {}
+    /// Fits the parts to the widget, before each visit.
+    virtual void adaptRenderers() {}
+    virtual void onSizeChanged();
+    virtual void onPressStateChangedToNormal() {}
+    virtual void onPressStateChangedToPressed() {}
+    virtual void onPressStateChangedToDisabled() {}
+    virtual void releaseUpEvent();
+    virtual void cancelUpEvent() { report(TouchEventType::Canceled); }
+
+    virtual Widget* createCloneInstance() const { return create(); }
+    virtual void copySpecialProperties(const Widget& /*model*/) {}
+    virtual void copyClonedWidgetChildren(const Widget& model);
+
+    /// Whether the point is on the widget, and neither it nor anything above it is hidden, disabled or clips it away.
+    bool accepts(const Vec2& point, const Camera* camera) const;
+
+private:
+    void report(TouchEventType type);
+    void propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
+    void copyProperties(const Widget& model);
+
+    static inline Widget* focusedWidget_ = nullptr;
+
+    bool enabled_ = true;
+    bool highlighted_ = false;
+    bool propagateTouchEvents_ = true;
+    RefPtr<EventListenerTouchOneByOne> touchListener_;
+    RefPtr<Camera> touchCamera_;
+    Vec2 touchBeganPosition_;
+    Vec2 touchMovePosition_;
+    Vec2 touchEndPosition_;
+    TouchCallback touchCallback_;
+    ClickCallback clickCallback_;
+
+    bool ignoreSize_ = false;
+    bool unifySize_ = false;
+    bool usingLayoutComponent_ = false;
+    SizeType sizeType_ = SizeType::Absolute;
+    PositionType positionType_ = PositionType::Absolute;
+    /// The size asked for, which the content size may ignore.
+    Size customSize_;
+    Vec2 sizePercent_;
+    Vec2 positionPercent_;
+    std::map<LayoutParameter::Type, RefPtr<LayoutParameter>> layoutParameters_;
+    LayoutParameter* layoutParameter_ = nullptr;
+
+    bool focused_ = false;
+    bool focusEnabled_ = true;
+};
+
+} // namespace rill::ui
