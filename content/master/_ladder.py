@@ -43,6 +43,7 @@ def matches():
             tier = first_tier + (master_tier - first_tier) * (number - 1) / (count - 1)
             kind = MASTER if number == count else FAVOURITE if index > 0 and number == count // 2 else ORDINARY
             known_patterns = patterns[: 4 + 3 * index]
+            pattern = known_patterns[(match_id - 1) * 11 % len(known_patterns)]
             yield {
                 "id": match_id,
                 "league_id": league_id,
@@ -56,9 +57,7 @@ def matches():
                 "loser_bonus": tidy(5 + purse(tier) / 4),
                 "breeder_exp_win": str(tidy(5 + rank_exp(tier) * (0.3 if kind == MASTER else 0.06))),
                 "enemy_type": kind,
-                "enemy_pattern_id": (
-                    MASTER_PATTERNS[index] if kind == MASTER else known_patterns[(match_id - 1) * 11 % len(known_patterns)]
-                ),
+                "enemy_pattern_id": MASTER_PATTERNS[index] if kind == MASTER else pattern,
                 "enemy_growth_type": FULL_GROWN if kind != ORDINARY or number > 3 else MICRO if number == 1 else MINI,
             }
         first_tier = master_tier - WARM_UP_TIERS

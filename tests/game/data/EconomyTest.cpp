@@ -23,17 +23,19 @@ constexpr int kLongestLeagueDays = 12;
 /// Breakfast, lunch and evening, in hours from the first.
 constexpr std::array kVisitHours{0, 5, 12};
 
-/// With BRAMFIN_ECONOMY_SAVES naming a folder, the save is copied there as each league opens. Its key is the default.
-void keepSave(std::uint32_t seed) {
-    const char* folder = std::getenv("BRAMFIN_ECONOMY_SAVES"); // NOLINT(concurrency-mt-unsafe)
-    if (!folder)
+/// Where BRAMFIN_ECONOMY_SAVES names a folder, each league's opening leaves a folder in it with the save and the
+/// settings that hold its key.
+void keepSave(const GameEnvironment& game, std::uint32_t seed) {
+    namespace fs = std::filesystem;
+    const char* root = std::getenv("BRAMFIN_ECONOMY_SAVES"); // NOLINT(concurrency-mt-unsafe)
+    if (!root)
         return;
 
-    const std::string name = format("seed-%d-league-%d.db", seed, LeagueManager::getCurrentLeagueId());
+    const fs::path folder = fs::path(root) / format("seed-%d-league-%d", seed, LeagueManager::getCurrentLeagueId());
+    fs::create_directories(folder);
     SQLiteDatabase::close();
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(DatabaseManager::getInstance()->getDatabasePath(), std::filesystem::path(folder) / name,
-                               std::filesystem::copy_options::overwrite_existing);
+    fs::copy(DatabaseManager::getInstance()->getDatabasePath(), folder, fs::copy_options::overwrite_existing);
+    fs::copy(game.folder().path("settings.json"), folder, fs::copy_options::overwrite_existing);
     ASSERT_EQ(DatabaseManager::getInstance()->open(), DatabaseManager::OpenResult::Opened);
 }
 
@@ -57,7 +59,8 @@ protected:
         EXPECT_LE(day_ - lastVictoryDay_, kLongestLeagueDays) << "league " << leagueId;
         lastVictoryDay_ = day_;
         victoryDays_[leagueId] = day_;
-        keepSave(GetParam());
+        if (leagueId != kLastLeagueId)
+            keepSave(game_, GetParam());
     }
 
     void onRetired() {
@@ -85,7 +88,7 @@ TEST_P(Balance, ThreeVisitsADayWinEveryLeagueInGoodTime) {
     player.onLeagueWon = [this](int leagueId) { onLeagueWon(leagueId); };
     player.onRetired = [this] { onRetired(); };
     player.playTutorial();
-    keepSave(GetParam());
+    keepSave(game_, GetParam());
 
     for (; day_ <= kLongestGameDays && !victoryDays_.contains(kLastLeagueId) && !HasFatalFailure(); ++day_) {
         for (const int hour : kVisitHours) {
