@@ -33,7 +33,7 @@ def wordmark(word="Bramfin", size=128):
     def layer(fill, edge, width, sink=0):
         return [text(letter, 0, 0, size, fill, edge, width).at(x, x * x / 2600 + sink, turn=x / 28) for letter, x in zip(word, centres)]
 
-    gaps = curve(*((x, x * x / 2600 - 30) for x in centres)).stroke(INK, 70)
+    gaps = curve(*((x, x * x / 2600 - 22) for x in centres)).stroke(INK, 84)
     return group(gaps, layer(INK, INK, 24, 9), layer(INK, INK, 24), layer(vertical("#fffbe8", (0.5, "#ffe273"), (0.85, "#f7a928")), "#fffbe8", 5))
 
 
