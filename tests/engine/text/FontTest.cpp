@@ -1,0 +1,127 @@
+#include "engine/renderer/Texture2D.h"
+#include "engine/text/BMFontConfiguration.h"
+#include "engine/text/DistanceField.h"
+#include "engine/text/FontAtlas.h"
+#include "engine/text/FontAtlasCache.h"
+#include "engine/text/TTFConfig.h"
+#include "tests/support/EngineFonts.h"
+#include "tests/support/EngineTest.h"
+
+namespace rill {
+namespace {
+
+using namespace std::literals;
+using FontTest = test::EngineTest;
+
+std::shared_ptr<FontAtlas> trueType(float size, int outline = 0) {
+    return FontAtlasCache::getFontAtlasTTF(
+        {.fontFilePath = std::string(test::kFontFile), .fontSize = size, .outlineSize = outline});
+}
+
+TEST_F(FontTest, AnAtlasIsSharedForAsLongAsItIsHeld) {
+    auto atlas = trueType(24);
+    EXPECT_EQ(trueType(24.004f), atlas);
+    EXPECT_NE(trueType(24.01f), atlas);
+    EXPECT_EQ(trueType(24, 2)->getLineHeight(), atlas->getLineHeight() + 4);
+
+    const std::weak_ptr watcher = atlas;
+    atlas.reset();
+    EXPECT_TRUE(watcher.expired());
+    EXPECT_FALSE(FontAtlasCache::getFontAtlasTTF({resources().write("broken.ttf", "no font")}));
+}
+
+TEST_F(FontTest, LongPathsThatDifferAtTheEndDoNotShareAnAtlas) {
+    const std::string folder = std::string(200, 'a') + '/' + std::string(200, 'b') + '/';
+    writeImage(folder + "1.png", 32, 16, Color4B::RED);
+    writeImage(folder + "2.png", 250, 64, Color4B::RED);
+    const auto small = FontAtlasCache::getFontAtlasCharMap(folder + "1.png", 16, 16, '0');
+    const auto large = FontAtlasCache::getFontAtlasCharMap(folder + "2.png", 16, 16, '0');
+    EXPECT_FALSE(small->getLetterDefinitionForChar(u'2'));
+    const FontLetterDefinition* secondRow = large->getLetterDefinitionForChar(u'0' + 15);
+    ASSERT_TRUE(secondRow);
+    EXPECT_EQ(Vec2(secondRow->U, secondRow->V), Vec2(0, 16));
+    EXPECT_FALSE(FontAtlasCache::getFontAtlasCharMap(folder + "1.png", 0, 16, '0'));
+}
+
+TEST_F(FontTest, GlyphsFillPageAfterPageWithoutOverlapOrOverhang) {
+    const auto atlas = trueType(150, 6);
+    const std::u16string text = u"._-|Qj(魚釣池跳育WM@%&gypq#$[]{}";
+    ASSERT_TRUE(atlas->prepareLetterDefinitions(text));
+    EXPECT_FALSE(atlas->prepareLetterDefinitions(text));
+    EXPECT_GT(atlas->getPageCount(), 1);
+
+    std::vector<std::pair<int, Rect>> cells;
+    for (const char16_t character : text) {
+        const FontLetterDefinition& letter = *atlas->getLetterDefinitionForChar(character);
+        const Rect cell(letter.U, letter.V, letter.width - 0.5f, letter.height - 0.5f);
+        EXPECT_LT(std::max(cell.getMaxX(), cell.getMaxY()), FontAtlas::kPageSize);
+        for (const auto& [page, other] : cells)
+            EXPECT_FALSE(page == letter.textureID && cell.intersectsRect(other));
+        cells.emplace_back(letter.textureID, cell);
+    }
+}
+
+TEST_F(FontTest, ASpaceOrAnOversizedGlyphOnlyAdvancesAndAMissingOneIsInvalid) {
+    const auto atlas = trueType(900);
+    atlas->prepareLetterDefinitions(u" W\u0E01");
+    for (const char16_t character : {u' ', u'W'}) {
+        EXPECT_EQ(atlas->getLetterDefinitionForChar(character)->width, 0);
+        EXPECT_GT(atlas->getLetterDefinitionForChar(character)->xAdvance, 0);
+    }
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(u'\u0E01'));
+}
+
+TEST_F(FontTest, ABitmapFontKeepsItsLettersFromIdsBeyondSixteenBits) {
+    writeImage("fonts/page.png", 64, 64, Color4B::WHITE);
+    resources().writeResource("fonts/a.fnt", "info face=\"A\" size=32 padding=1,2,3,4\n"
+                                             "common lineHeight=40\npage id=0 file=\"page.png\"\nchars count=2\n"
+                                             "char id=65 x=3 y=4 width=10 height=20 xoffset=-1 yoffset=2 xadvance=11\n"
+                                             "char id=65601 x=50 y=50 width=1 height=1\n"
+                                             "kerning first=65 second=86 amount=-2\n");
+    const auto atlas = FontAtlasCache::getFontAtlasFNT("fonts/a.fnt", {1, 0});
+    ASSERT_TRUE(atlas);
+    const FontLetterDefinition& a = *atlas->getLetterDefinitionForChar(u'A');
+    EXPECT_EQ(Rect(a.U, a.V, a.width, a.height), Rect(4, 4, 10, 20));
+    EXPECT_EQ(Vec2(a.offsetX, a.offsetY), Vec2(-1, 2));
+    EXPECT_EQ(atlas->getFont().getHorizontalKerningForTextUTF16(u"AVA"), (std::vector{0, -2, 0}));
+}
+
+TEST(BMFontConfiguration, ReadsTheBinaryFormAndSurvivesEveryTruncation) {
+    const std::string_view file = "BMF\3"
+                                  "\1\13\0\0\0"
+                                  "\40\0\0\0\0\0\0\1\2\3\4"
+                                  "\2\2\0\0\0"
+                                  "\50\0"
+                                  "\3\6\0\0\0"
+                                  "p.png\0"
+                                  "\4\24\0\0\0"
+                                  "A\0\0\0\3\0\4\0\12\0\24\0\377\377\2\0\13\0\0\0"
+                                  "\5\12\0\0\0"
+                                  "A\0\0\0V\0\0\0\376\377"sv;
+    const BMFontConfiguration font = BMFontConfiguration::parse(file).value();
+    EXPECT_EQ(std::tuple(font.fontSize, font.commonHeight, font.padding.left, font.atlasName),
+              std::tuple(32, 40, 4, "p.png"));
+    ASSERT_EQ(font.characters.size(), 1u);
+    EXPECT_EQ(font.characters[0].rect, Rect(3, 4, 10, 20));
+    EXPECT_EQ(font.characters[0].xOffset, -1);
+    EXPECT_EQ(font.kernings.at({'A', 'V'}), -2);
+
+    for (std::size_t length = 1; length < file.size(); ++length)
+        EXPECT_TRUE(BMFontConfiguration::parse(std::string(file.substr(0, length)))->kernings.empty());
+}
+
+TEST(DistanceField, MeasuresFromTheEdgeAlikeOnEverySide) {
+    constexpr int kSide = 7;
+    constexpr int kMapSide = kSide + 2 * kDistanceMapSpread;
+    const auto map = makeDistanceMap(std::vector<std::uint8_t>(kSide * kSide, 255), kSide, kSide);
+    ASSERT_EQ(map.size(), std::size_t{kMapSide * kMapSide});
+    const std::array<int, kMapSide> across{88, 104, 120, 136, 152, 168, 184, 168, 152, 136, 120, 104, 88};
+    for (int i = 0; i < kMapSide; ++i) {
+        EXPECT_EQ(map[kMapSide / 2 * kMapSide + i], across[i]);
+        EXPECT_EQ(map[i * kMapSide + kMapSide / 2], across[i]);
+    }
+    EXPECT_EQ(makeDistanceMap(std::vector<std::uint8_t>(1), 1, 1), std::vector<std::uint8_t>(49));
+}
+
+} // namespace
+} // namespace rill

@@ -1,0 +1,204 @@
+#include "engine/text/Label.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/renderer/Renderer.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/text/LabelAtlas.h"
+#include "tests/support/EngineFonts.h"
+#include "tests/support/EngineTest.h"
+
+namespace rill {
+namespace {
+
+using test::isNear;
+
+class LabelTest : public test::EngineTest {
+protected:
+    static constexpr Vec2 kCentre{200, 200};
+
+    LabelTest() : EngineTest(Size(400, 400)) {}
+
+    /// Its first letter is a thick upright bar.
+    Label* showBar(std::string_view text = "I") {
+        Label* label = show(Label::createWithTTF(text, test::kFontFile, 120));
+        label->setPosition(kCentre);
+        return label;
+    }
+
+    /// The pure colours met along a row, from left to right, each run as one letter.
+    std::string coloursAlong(float y = kCentre.y) {
+        step();
+        constexpr std::pair<char, Color4B> kPalette[] = {{'w', Color4B::WHITE},
+                                                         {'r', Color4B::RED},
+                                                         {'g', Color4B::GREEN},
+                                                         {'b', Color4B::BLUE},
+                                                         {'.', Color4B::BLACK}};
+        std::string runs;
+        for (int x = 0; x < 400; ++x) {
+            const Color4B pixel = pixelAt(Vec2(x, y));
+            for (const auto& [name, colour] : kPalette)
+                if (isNear({pixel.r, pixel.g, pixel.b, 255}, colour) && !runs.ends_with(name))
+                    runs += name;
+        }
+        return runs;
+    }
+
+    int countLitAlong(float y = kCentre.y) {
+        step();
+        int count = 0;
+        for (int x = 0; x < 400; ++x)
+            count += Color3B(pixelAt(Vec2(x, y))) != Color3B::BLACK;
+        return count;
+    }
+};
+
+TEST_F(LabelTest, DrawsEachEffectInItsPlace) {
+    Label* label = showBar();
+    label->setTextColor(Color4B::GREEN);
+    EXPECT_EQ(coloursAlong(), ".g.");
+    const int plain = countLitAlong();
+
+    label->enableOutline(Color4B::RED, 6);
+    EXPECT_EQ(coloursAlong(), ".rgr.");
+    EXPECT_NEAR(countLitAlong(), plain + 12, 1);
+    label->enableShadow(Color4B::BLUE, {10, 0});
+    EXPECT_EQ(coloursAlong(), ".rgrb.");
+
+    label->disableEffect();
+    EXPECT_EQ(coloursAlong(), ".g.");
+    label->enableGlow(Color4B::RED);
+    EXPECT_GT(countLitAlong(), plain + 2);
+    label->enableUnderline();
+    EXPECT_EQ(coloursAlong(label->getBoundingBox().getMinY()), ".g.");
+}
+
+TEST_F(LabelTest, AnOutlineNeverCoversTheNextLettersBody) {
+    Label* label = showBar("II");
+    step();
+    const auto countWhite = [this] {
+        int count = 0;
+        for (int x = 0; x < 400; ++x)
+            count += pixelAt(Vec2(x, kCentre.y)).g > 127;
+        return count;
+    };
+    const int plain = countWhite();
+    label->enableOutline(Color4B::RED, 30);
+    EXPECT_EQ(coloursAlong(), ".rwrwr.");
+    EXPECT_NEAR(countWhite(), plain, 2);
+}
+
+TEST_F(LabelTest, LetterSpritesColourAndHideTheirLettersAcrossChangesOfFont) {
+    Label* label = showBar("III\n");
+    EXPECT_EQ(label->getLetter(1), label->getLetter(1));
+    for (const int index : {-1, 3, 4})
+        EXPECT_FALSE(label->getLetter(index));
+    label->getLetter(0)->setColor(Color3B::RED);
+    label->getLetter(1)->setOpacity(0);
+    label->getLetter(2)->setColor(Color3B::BLUE);
+    label->setString("III");
+    EXPECT_EQ(coloursAlong(), ".r.b.");
+
+    label->setTTFConfig({std::string(test::kFontFile), 80});
+    label->getLetter(2)->setVisible(false);
+    EXPECT_EQ(coloursAlong(), ".r.");
+    label->setString("I");
+    step();
+    EXPECT_EQ(label->getChildrenCount(), 1u);
+}
+
+TEST_F(LabelTest, RebuildsItsFontAfterAPurge) {
+    Label* label = showBar();
+    label->getLetter(0)->setColor(Color3B::RED);
+    FontAtlas* atlas = label->getFontAtlas();
+    for (int i = 0; i < 2; ++i)
+        director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::kPurgeEvent, atlas);
+    EXPECT_EQ(coloursAlong(), ".");
+    director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::kResetEvent, atlas);
+    EXPECT_EQ(coloursAlong(), ".r.");
+}
+
+TEST_F(LabelTest, ShrinksToFitAndGrowsBackInALargerBox) {
+    Label* label = Label::createWithTTF("Feed the fish every day", test::kFontFile, 40, {150, 60});
+    label->setOverflow(Label::Overflow::Shrink);
+    EXPECT_EQ(label->getContentSize(), Size(150, 60));
+    const float size = label->getRenderingFontSize();
+    EXPECT_LE(label->getStringNumLines() * label->getLineHeight(), 60);
+    EXPECT_GT(Label::createWithTTF(label->getString(), test::kFontFile, size + 2, {150, 0})->getContentSize().height,
+              60);
+
+    label->enableWrap(false);
+    EXPECT_EQ(label->getStringNumLines(), 1);
+    EXPECT_LT(label->getRenderingFontSize(), size);
+    label->setDimensions(900, 100);
+    label->updateContent();
+    EXPECT_EQ(label->getRenderingFontSize(), 40);
+    label->setDimensions(0.5f, 0.5f);
+    label->updateContent();
+    EXPECT_EQ(label->getRenderingFontSize(), 1);
+}
+
+TEST_F(LabelTest, AnEmptyLabelDrawsNothingButFollowsItsParent) {
+    Node* parent = show(Node::create());
+    Label* label = Label::createWithTTF("I", test::kFontFile, 120);
+    parent->addChild(label);
+    step();
+    label->setString("");
+    parent->setPosition(kCentre);
+    EXPECT_EQ(coloursAlong(), ".");
+    EXPECT_EQ(label->getContentSize(), Size::ZERO);
+    label->setString("I");
+    EXPECT_EQ(coloursAlong(), ".w.");
+}
+
+TEST_F(LabelTest, AMissingFontGivesNoLabelAndABrokenOneAnEmptyLabel) {
+    EXPECT_FALSE(Label::createWithTTF("a", "/no/such.ttf", 20));
+    EXPECT_FALSE(Label::createWithBMFont("/no/such.fnt", "a"));
+    EXPECT_EQ(Label::createWithTTF("a", resources().write("broken.ttf", "no font"), 20)->getString(), "");
+}
+
+TEST_F(LabelTest, SetsASystemFontWithOutlineAndShadow) {
+    Label* label = show(Label::create());
+    label->setPosition(kCentre);
+    label->setFontDefinition(
+        {.fontName = std::string(test::kFontFile), .fontSize = 120, .stroke = {true, Color3B::RED, 255, 10}});
+    label->setString("I");
+    label->enableShadow(Color4B::BLUE, {10, 0});
+    EXPECT_EQ(coloursAlong(), ".rwrb.");
+    EXPECT_FALSE(label->getLetter(0));
+    label->setString("a\nb\n");
+    EXPECT_EQ(label->getStringNumLines(), 2);
+}
+
+TEST_F(LabelTest, CharacterMapLabelsShareADrawCallUnlessShadowed) {
+    writeImage("cells.png", 40, 20, Color4B::WHITE);
+    const auto showCells = [this](float x) {
+        Label* label = show(Label::create());
+        label->setCharMap("cells.png", 20, 20, '0');
+        label->setString("01");
+        label->setPosition(x, kCentre.y);
+        return label;
+    };
+    showCells(100);
+    step();
+    const std::size_t calls = director()->getRenderer()->getDrawnBatches();
+    Label* second = showCells(300);
+    second->setColor(Color3B::GREEN);
+    EXPECT_EQ(coloursAlong(), ".w.g.");
+    EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), calls);
+    second->enableShadow(Color4B::BLUE, {10, 0});
+    EXPECT_EQ(coloursAlong(), ".w.gb.");
+}
+
+TEST_F(LabelTest, ALabelAtlasGrowsWithItsText) {
+    writeImage("cells.png", 40, 20, Color4B::WHITE);
+    auto* label = show(LabelAtlas::create());
+    ASSERT_TRUE(label->initWithString("0", director()->getTextureCache()->addImage("cells.png"), 20, 20, '0'));
+    label->setPosition(10, kCentre.y - 10);
+    label->setString("0101010101");
+    label->setColor(Color3B::RED);
+    EXPECT_EQ(coloursAlong(), ".r.");
+    EXPECT_NEAR(countLitAlong(), 200, 1);
+}
+
+} // namespace
+} // namespace rill

@@ -1,0 +1,81 @@
+#include "engine/text/TextLayout.h"
+
+#include <gmock/gmock.h>
+
+namespace rill {
+namespace {
+
+/// Every glyph is a square of 10 that advances by 10.
+class SquareFont : public Font {
+public:
+    std::shared_ptr<FontAtlas> createFontAtlas() override {
+        auto atlas = std::make_shared<FontAtlas>(*this);
+        for (const char16_t character : std::u16string_view(u"abAV魚"))
+            atlas->addLetterDefinition(character, {.width = 10, .height = 10, .validDefinition = true, .xAdvance = 10});
+        atlas->addLetterDefinition(u' ', {.validDefinition = true, .xAdvance = 10});
+        return atlas;
+    }
+    int getHorizontalKerningForChars(char16_t first, char16_t second) const override {
+        return first == u'A' && second == u'V' ? -2 : 0;
+    }
+};
+
+TextLayout layOut(std::u16string_view text, TextFormat format) {
+    format.lineHeight = 10;
+    TextLayout layout;
+    layout.layOut(text, *makeRef<SquareFont>()->createFontAtlas(), format);
+    return layout;
+}
+
+TEST(TextLayout, BreaksLines) {
+    const struct {
+        std::u16string_view text;
+        TextFormat format;
+        std::vector<float> widths;
+    } cases[] = {
+        {u"aa bb", {.maxLineWidth = 40}, {20, 20}},
+        {u"aa bb", {.maxLineWidth = 50}, {50}},
+        {u"aa bb", {.maxLineWidth = 40, .wrap = false}, {50}},
+        {u"aa bb", {.maxLineWidth = 40, .lineBreakWithoutSpaces = true}, {40, 10}},
+        {u"aaaaa b", {.maxLineWidth = 30}, {50, 10}},
+        {u"魚魚魚魚", {.maxLineWidth = 30}, {30, 10}},
+        {u"a\n\r\nb", {}, {10, 0, 10}},
+        {u"a?b", {}, {20}},
+        {u"a\bab", {}, {20}},
+        {u"AV", {.additionalKerning = 5}, {23}},
+        {u"ab", {.letterScale = 2}, {40}},
+        {u"", {}, {}},
+    };
+    for (const auto& [text, format, expected] : cases) {
+        const TextLayout layout = layOut(text, format);
+        std::vector<float> widths;
+        for (const TextLayout::Line& line : layout.getLines())
+            widths.push_back(line.width);
+        EXPECT_EQ(widths, expected) << testing::PrintToString(std::u16string(text));
+    }
+}
+
+TEST(TextLayout, AlignsEachLineInTheBox) {
+    using H = TextHAlignment;
+    using V = TextVAlignment;
+    for (const auto& [h, v, corner] : {std::tuple(H::Left, V::Top, Vec2(0, 76)),
+                                       {H::Center, V::Center, Vec2(45, 38)},
+                                       {H::Right, V::Bottom, Vec2(90, 0)}}) {
+        const TextLayout layout =
+            layOut(u"aaa\nb", {.dimensions = {100, 100}, .hAlignment = h, .vAlignment = v, .lineSpacing = 4});
+        EXPECT_EQ(layout.getLetterRect(layout.getLetters().back()).origin, corner);
+    }
+}
+
+TEST(TextLayout, CutsLettersAtTheBox) {
+    const TextLayout layout = layOut(u"aaa\nb\nb", {.dimensions = {22, 14}});
+    const std::span letters = layout.getLetters();
+    EXPECT_EQ(layout.getVisibleRect(letters[4]), Rect(0, 0, 10, 4));
+    EXPECT_EQ(layout.getVisibleRect(letters[6]).size.height, 0);
+    EXPECT_FALSE(layout.isClamped(letters[1]));
+    EXPECT_TRUE(layout.isClamped(letters[2]));
+    EXPECT_TRUE(layout.isVerticalClamp() && layout.isHorizontalClamp());
+}
+
+} // namespace
+} // namespace rill

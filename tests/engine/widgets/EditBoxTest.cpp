@@ -1,0 +1,140 @@
+#include "engine/widgets/EditBox.h"
+
+#include "engine/platform/Device.h"
+#include "engine/widgets/Scale9Sprite.h"
+#include "tests/support/EngineFonts.h"
+#include "tests/support/EngineTest.h"
+
+namespace rill::ui {
+namespace {
+
+using enum EventKeyboard::KeyCode;
+
+class EditBoxTest : public test::EngineTest, public EditBoxDelegate {
+protected:
+    static constexpr Vec2 kLeftEnd{204, 500};
+    static constexpr Vec2 kRightEnd{590, 500};
+
+    EditBoxTest() : box_(show(EditBox::create({400, 60}, Scale9Sprite::create()))) {
+        box_->setPosition(400, 500);
+        box_->setFontName(test::kFontFile);
+        box_->setInputMode(EditBox::InputMode::SingleLine);
+        box_->setDelegate(this);
+        step();
+        tap(kRightEnd);
+    }
+    ~EditBoxTest() override {
+        if (box_)
+            box_->setDelegate(nullptr);
+    }
+
+    void editBoxEditingDidBegin(EditBox*) override { log_ += "began "; }
+    void editBoxTextChanged(EditBox*, const std::string& text) override { log_ += text + ' '; }
+    void editBoxEditingDidEnd(EditBox*) override {
+        log_ += "ended ";
+        if (removeAtEnd_)
+            std::exchange(box_, nullptr)->removeFromParent();
+    }
+    void editBoxReturn(EditBox*) override { log_ += "return "; }
+
+    void paste(const std::string& text) {
+        Device::setClipboardText(text);
+        simulate::pressPaste();
+        step();
+    }
+
+    void compose(std::string_view text) {
+        simulate::composeText(text);
+        step();
+    }
+
+    bool isLit(float fromX, float toX) {
+        step();
+        for (float x = fromX; x < toX; ++x)
+            if (pixelAt({x, 495}).r > 0)
+                return true;
+        return false;
+    }
+
+    EditBox* box_;
+    std::string log_;
+    bool removeAtEnd_ = false;
+};
+
+TEST_F(EditBoxTest, EditsAtTheCaretInWholeCharacters) {
+    typeText("a🐟c");
+    pressKey(LeftArrow);
+    pressBackspace();
+    pressKey(Home);
+    pressKey(Delete);
+    paste("x\ny");
+    tap(kRightEnd);
+    typeText(">");
+    tap(kLeftEnd);
+    typeText("<");
+    pressKey(Enter);
+    typeText("lost");
+    EXPECT_EQ(log_, "began a🐟c ac c xyc xyc> <xyc> ended return ");
+}
+
+TEST_F(EditBoxTest, RefusesALongPasteAndCutsACompositionBetweenCharacters) {
+    box_->setMaxLength(3);
+    paste("abcd");
+    compose("さかな");
+    typeText("魚釣🐟");
+    box_->setInputMode(EditBox::InputMode::Numeric);
+    typeText("x");
+    typeText("7");
+    typeText("8");
+    EXPECT_EQ(log_, "began 魚釣 魚釣7 ");
+}
+
+TEST_F(EditBoxTest, ReturnStartsALineInTheMultilineMode) {
+    box_->setInputMode(EditBox::InputMode::Any);
+    typeText("ab");
+    pressKey(Enter);
+    typeText("c");
+    pressKey(UpArrow);
+    typeText("-");
+    step();
+    pressKey(Back);
+    EXPECT_EQ(box_->getText(), "a-b\nc");
+    EXPECT_FALSE(box_->isEditing());
+}
+
+TEST_F(EditBoxTest, AClickElsewhereEndsTheEditingBeforeItActs) {
+    Widget* button = show(Widget::create());
+    button->setContentSize({100, 100});
+    button->setPosition(100, 100);
+    button->setTouchEnabled(true);
+    button->addClickEventListener([this](Ref*) { log_ += "click"; });
+    compose("あ");
+    tap({100, 100});
+    EXPECT_EQ(log_, "began あ ended return click");
+}
+
+TEST_F(EditBoxTest, TheDelegateMayRemoveTheBox) {
+    removeAtEnd_ = true;
+    pressKey(Enter);
+    step();
+    EXPECT_EQ(log_, "began ended return ");
+}
+
+TEST_F(EditBoxTest, ShowsThePlaceholderOrTheTextAndKeepsThemInside) {
+    pressKey(Enter);
+    EXPECT_FALSE(isLit(200, 600));
+    box_->setPlaceHolder("Your name");
+    EXPECT_TRUE(isLit(280, 600));
+    box_->setText("I");
+    EXPECT_FALSE(isLit(280, 600));
+
+    tap(kRightEnd);
+    typeText(std::string(20, 'W'));
+    EXPECT_TRUE(isLit(560, 600));
+    EXPECT_FALSE(isLit(100, 200) || isLit(600, 700));
+    typeText(std::string(30, ' '));
+    EXPECT_FALSE(isLit(400, 560)) << "the text scrolls after the caret";
+}
+
+} // namespace
+} // namespace rill::ui

@@ -1,0 +1,203 @@
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/LayoutComponent.h"
+#include "tests/support/EngineTest.h"
+
+namespace rill::ui {
+namespace {
+
+using Direction = Widget::FocusDirection;
+using Align = RelativeLayoutParameter::RelativeAlign;
+
+class WidgetTest : public test::EngineTest {
+protected:
+    template <class T = Widget>
+    static T* add(Node* parent, const Rect& box = {0, 0, 10, 10}) {
+        T* widget = T::create();
+        widget->ignoreContentAdaptWithSize(false);
+        widget->setAnchorPoint({0, 0});
+        widget->setPosition(box.origin);
+        widget->setContentSize(box.size);
+        parent->addChild(widget);
+        return widget;
+    }
+
+    static Layout* addLayout(Node* parent, Layout::Type type) {
+        auto* layout = add<Layout>(parent, {0, 0, 100, 100});
+        layout->setLayoutType(type);
+        return layout;
+    }
+
+    Widget* addButton(Node* parent, const Rect& box) {
+        Widget* button = add(parent, box);
+        button->setTouchEnabled(true);
+        button->addTouchEventListener(
+            [this](Ref*, Widget::TouchEventType type) { log_ += "bmex"[static_cast<int>(type)]; });
+        button->addClickEventListener([this](Ref*) { log_ += '!'; });
+        return button;
+    }
+
+    std::string takeLog() { return std::exchange(log_, ""); }
+
+private:
+    std::string log_;
+};
+
+TEST_F(WidgetTest, ClicksOnlyWhenReleasedInside) {
+    Widget* button = addButton(scene(), {100, 100, 100, 100});
+    step();
+    drag({150, 150}, {400, 150}, 1);
+    EXPECT_EQ(takeLog(), "bmx");
+    touchDown({150, 150});
+    touchMove({400, 150});
+    EXPECT_FALSE(button->isHighlighted());
+    touchMove({160, 150});
+    touchUp({160, 150});
+    EXPECT_EQ(takeLog(), "bmme!");
+    EXPECT_EQ(Widget::getCurrentFocusedWidget(), button);
+
+    button->addTouchEventListener([&](Ref*, Widget::TouchEventType type) {
+        if (type == Widget::TouchEventType::Ended)
+            button->removeFromParent();
+    });
+    tap({150, 150});
+    EXPECT_EQ(takeLog(), "!");
+    step();
+    EXPECT_FALSE(Widget::getCurrentFocusedWidget());
+}
+
+TEST_F(WidgetTest, AncestorsThatHideDisableOrClipKeepTouchesAway) {
+    auto* outer = add<Layout>(scene(), {100, 100, 100, 100});
+    addButton(add<Layout>(outer), {50, 0, 200, 100});
+    step();
+    const auto clicks = [this](Vec2 point) {
+        tap(point);
+        return takeLog() == "be!";
+    };
+    EXPECT_TRUE(clicks({300, 150}));
+    outer->setClippingEnabled(true);
+    EXPECT_FALSE(clicks({300, 150}));
+    EXPECT_TRUE(clicks({170, 150}));
+    outer->setEnabled(false);
+    EXPECT_FALSE(clicks({170, 150}));
+    outer->setEnabled(true);
+    outer->setVisible(false);
+    EXPECT_FALSE(clicks({170, 150}));
+}
+
+TEST_F(WidgetTest, NestedLayoutsClipToWhatTheyShare) {
+    auto* outer = add<Layout>(scene(), {200, 200, 200, 200});
+    outer->setAnchorPoint(anchor::kCenter);
+    auto* inner = add<Layout>(outer, {100, 100, 200, 200});
+    auto* content = add<Layout>(inner, {-200, -200, 600, 600});
+    content->setBackGroundColorType(Layout::BackGroundColorType::Solid);
+    content->setBackGroundColor(Color3B::RED);
+    for (const auto type : {Layout::ClippingType::Stencil, Layout::ClippingType::Scissor}) {
+        for (Layout* layout : {outer, inner}) {
+            layout->setClippingEnabled(true);
+            layout->setClippingType(type);
+        }
+        step();
+        for (const auto& [point, red] :
+             {std::pair(Vec2(203, 203), 255), {Vec2(297, 297), 255}, {Vec2(196, 250), 0}, {Vec2(250, 304), 0}})
+            EXPECT_EQ(pixelAt(point).r, red);
+    }
+}
+
+TEST_F(WidgetTest, PercentagesFollowTheParent) {
+    auto* parent = add<Layout>(scene(), {0, 0, 200, 100});
+    Widget* child = add(parent, {50, 50, 100, 10});
+    child->setSizeType(Widget::SizeType::Percent);
+    child->setPositionType(Widget::PositionType::Percent);
+    parent->setContentSize({400, 200});
+    EXPECT_EQ(child->getBoundingBox(), Rect(100, 100, 200, 20));
+
+    LayoutComponent* rules = child->getOrCreateLayoutComponent();
+    rules->horizontal() = {.edge = LayoutComponent::Axis::Edge::High, .highMargin = 10};
+    rules->vertical() = {
+        .edge = LayoutComponent::Axis::Edge::Center, .lowMargin = 20, .highMargin = 30, .stretch = true};
+    rules->refreshLayout();
+    EXPECT_EQ(child->getBoundingBox(), Rect(190, 20, 200, 150));
+}
+
+TEST_F(WidgetTest, RowsAndColumnsHeedMarginsAndGravityAndSoDoTheirClones) {
+    Layout* layout = addLayout(scene(), Layout::Type::Vertical);
+    add(layout)->getLayoutParameter()->setMargin({.left = 1, .top = 5, .right = 3, .bottom = 2});
+    Widget* second = add(layout);
+    static_cast<LinearLayoutParameter*>(second->getLayoutParameter())
+        ->setGravity(LinearLayoutParameter::LinearGravity::Right);
+    step();
+    EXPECT_EQ(second->getPosition(), Vec2(90, 73));
+
+    auto* row = static_cast<Layout*>(layout->clone());
+    row->setLayoutType(Layout::Type::Horizontal);
+    row->doLayout();
+    EXPECT_EQ(row->getChildren().back()->getPosition(), Vec2(14, 90));
+}
+
+TEST_F(WidgetTest, RelativeWidgetsWaitForTheirSiblingAndACircleStaysPut) {
+    Layout* layout = addLayout(scene(), Layout::Type::Relative);
+    const auto addAligned = [&](std::string_view name, Align align, std::string_view sibling) {
+        Widget* widget = add(layout, {7, 7, 10, 10});
+        auto* parameter = static_cast<RelativeLayoutParameter*>(widget->getLayoutParameter());
+        parameter->setRelativeName(name);
+        parameter->setAlign(align);
+        parameter->setRelativeToWidgetName(sibling);
+        parameter->setMargin({1, 2, 3, 4});
+        return widget;
+    };
+    const std::pair<Widget*, Vec2> expected[] = {
+        {addAligned("", Align::LocationBelowCenter, "a"), {45, 33}},
+        {addAligned("", Align::LocationLeftOfBottomAlign, "a"), {32, 49}},
+        {addAligned("", Align::LocationAboveRightAlign, "a"), {42, 59}},
+        {addAligned("a", Align::CenterInParent, ""), {45, 45}},
+        {addAligned("", Align::ParentRightBottom, ""), {87, 4}},
+        {addAligned("", Align::LocationRightOfCenter, "nobody"), {1, 0}},
+        {addAligned("x", Align::LocationBelowCenter, "y"), {7, 7}},
+        {addAligned("y", Align::LocationBelowCenter, "x"), {7, 7}},
+    };
+    step();
+    for (const auto& [widget, position] : expected)
+        EXPECT_EQ(widget->getPosition(), position);
+}
+
+TEST_F(WidgetTest, TheFocusWalksAGrid) {
+    Layout* column = addLayout(scene(), Layout::Type::Vertical);
+    Layout* top = addLayout(column, Layout::Type::Horizontal);
+    Layout* bottom = addLayout(column, Layout::Type::Horizontal);
+    Widget* grid[2][3] = {{add(top), add(top), add(top)}, {add(bottom), add(bottom), add(bottom)}};
+    grid[0][1]->setFocusEnabled(false);
+    bottom->setLoopFocus(true);
+    step();
+
+    Widget* focus = grid[0][0];
+    focus->dispatchFocusEvent(nullptr, focus);
+    const std::pair<Direction, Widget*> moves[] = {
+        {Direction::Left, grid[0][0]}, {Direction::Right, grid[0][2]}, {Direction::Right, grid[0][2]},
+        {Direction::Down, grid[1][2]}, {Direction::Right, grid[1][0]}, {Direction::Down, grid[1][0]},
+        {Direction::Up, grid[0][0]},
+    };
+    for (const auto& [direction, expected] : moves) {
+        focus = focus->findNextFocusedWidget(direction, focus);
+        EXPECT_EQ(focus, expected);
+        EXPECT_EQ(Widget::getCurrentFocusedWidget(), expected);
+    }
+}
+
+TEST_F(WidgetTest, AFocusSearchThatLeadsNowhereEnds) {
+    Layout* row = addLayout(scene(), Layout::Type::Horizontal);
+    Layout* empty = addLayout(row, Layout::Type::Horizontal);
+    addLayout(empty, Layout::Type::Vertical);
+    Widget* only = add(row);
+    row->addChild(Node::create());
+    row->setLoopFocus(true);
+    only->dispatchFocusEvent(nullptr, only);
+    only->setFocusEnabled(false);
+    for (const Direction direction : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
+        only->findNextFocusedWidget(direction, only);
+        EXPECT_FALSE(row->findNextFocusedWidget(direction, nullptr));
+        EXPECT_TRUE(only->isFocused());
+    }
+}
+
+} // namespace
+} // namespace rill::ui
