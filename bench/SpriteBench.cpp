@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -155,7 +156,7 @@ private:
 };
 
 struct FrameCost {
-    double seconds = 0;
+    double seconds = 0; ///< The median, which other work on the machine disturbs less than the mean.
     double allocations = 0;
 };
 
@@ -164,16 +165,18 @@ FrameCost measure(benchmark::State& state, Subject& subject) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < kWarmUpFrames; ++i)
         subject.frame();
-    FrameCost total;
+    std::vector<double> seconds;
+    seconds.reserve(state.max_iterations);
+    std::size_t allocations = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        const std::size_t allocations = allocationCount();
+        const std::size_t allocationsBefore = allocationCount();
         const Clock::time_point start = Clock::now();
         subject.frame();
-        total.seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        total.allocations += static_cast<double>(allocationCount() - allocations);
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        allocations += allocationCount() - allocationsBefore;
     }
-    const auto frames = static_cast<double>(state.iterations());
-    return {total.seconds / frames, total.allocations / frames};
+    std::sort(seconds.begin(), seconds.end());
+    return {seconds[seconds.size() / 2], static_cast<double>(allocations) / static_cast<double>(seconds.size())};
 }
 
 double floorSeconds = 0; ///< From the latest run of SpriteFloor.

@@ -19,7 +19,8 @@ constexpr void setColumn(float* m, int index, const Vec4& v) {
     top[3] = v.w;
 }
 
-constexpr Vec4 transformVec4(const float* m, const Vec4& v) {
+/// As a call it would cost more than its arithmetic, and GCC leaves it one at -O2.
+[[gnu::always_inline]] constexpr Vec4 transformVec4(const float* m, const Vec4& v) {
     return column(m, 0) * v.x + column(m, 1) * v.y + column(m, 2) * v.z + column(m, 3) * v.w;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/renderer/Renderer.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/BatchCommand.h"
 #include "engine/renderer/CustomCommand.h"
@@ -16,6 +17,10 @@
 namespace rill {
 
 namespace {
+
+constexpr std::size_t kPrefetchDistance = 12;
+/// A sprite keeps its quad right after its command, and neither starts on a cache line.
+constexpr std::size_t kBytesReadPerCommand = sizeof(TrianglesCommand) + sizeof(V3F_C4B_T2F_Quad) + 64;
 
 template <class Vertex>
 void drawFromMemory(DrawMode mode, std::span<const Vertex> vertices) {
@@ -140,8 +145,12 @@ void Renderer::visitRenderQueue(RenderQueue& queue) {
             continue;
         applyGroupState(group);
         // By index, because a custom command may add further ones.
-        for (std::size_t i = 0; i < queue.commands(group).size(); ++i)
-            processCommand(*queue.commands(group)[i]);
+        for (std::size_t i = 0; i < queue.commands(group).size(); ++i) {
+            const auto commands = queue.commands(group);
+            if (i + kPrefetchDistance < commands.size())
+                prefetch(commands[i + kPrefetchDistance], kBytesReadPerCommand);
+            processCommand(*commands[i]);
+        }
         batcher_->flush();
     }
 

@@ -29,8 +29,8 @@ public:
             --walksInProgress_;
         }
 
-        /// The child that `next` would give, or null at the end.
-        Node* peek() const { return next_ < end_ ? list_.nodes_[next_] : nullptr; }
+        /// The child that `next` would give after skipping `ahead` others, or null past the end.
+        Node* peek(std::size_t ahead = 0) const { return next_ + ahead < end_ ? list_.nodes_[next_ + ahead] : nullptr; }
         Node* next() { return next_ < end_ ? list_.nodes_[next_++] : nullptr; }
 
         /// Extends the pass to the children added since it began.

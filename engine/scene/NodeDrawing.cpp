@@ -1,3 +1,4 @@
+#include "engine/core/Prefetch.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/scene/Camera.h"
@@ -10,6 +11,10 @@ namespace rill {
 namespace {
 
 constexpr std::uint8_t kOpaque = 255;
+
+constexpr std::size_t kPrefetchDistance = 3;
+/// The node, and what a sprite keeps right after it.
+constexpr std::size_t kBytesReadByVisit = sizeof(Node) + 320;
 
 std::uint8_t modulate(std::uint8_t own, std::uint8_t parents) {
     return static_cast<std::uint8_t>(own * parents / 255);
@@ -75,8 +80,11 @@ void Node::visitChildrenBehind(ChildList::Walk& walk, Renderer* renderer, std::u
 }
 
 void Node::visitRemainingChildren(ChildList::Walk& walk, Renderer* renderer, std::uint32_t flags) {
-    while (Node* child = walk.next())
+    while (Node* child = walk.next()) {
+        if (const Node* upcoming = walk.peek(kPrefetchDistance))
+            prefetch(upcoming, kBytesReadByVisit);
         child->visit(renderer, modelViewTransform_, flags);
+    }
 }
 
 void Node::drawIfSeen(Renderer* renderer, std::uint32_t flags) {
