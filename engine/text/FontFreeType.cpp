@@ -135,6 +135,27 @@ GlyphBitmap interleave(const GlyphBitmap& outline, const GlyphBitmap& body) {
     return both;
 }
 
+/// Where a counter, such as the eye of an "e", is narrower than the outline, the stroked path turns inside out and
+/// leaves a pinhole. A disc around each pixel of the body's edge closes it, and never reaches past the true outline.
+void closePinholes(GlyphBitmap& glyph, float radius) {
+    const auto isBody = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < glyph.width && y < glyph.height && glyph.pixels[glyph.offsetOf(x, y) + 1] > 127;
+    };
+    const auto stampDisc = [&, reach = static_cast<int>(radius)](int centreX, int centreY) {
+        for (int y = std::max(centreY - reach, 0); y <= std::min(centreY + reach, glyph.height - 1); ++y) {
+            for (int x = std::max(centreX - reach, 0); x <= std::min(centreX + reach, glyph.width - 1); ++x) {
+                std::uint8_t& outline = glyph.pixels[glyph.offsetOf(x, y)];
+                const float depth = radius - Vec2(x - centreX, y - centreY).length();
+                outline = std::max(outline, saturate<std::uint8_t>((depth + 0.5f) * 255));
+            }
+        }
+    };
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x)
+            if (isBody(x, y) && !(isBody(x - 1, y) && isBody(x + 1, y) && isBody(x, y - 1) && isBody(x, y + 1)))
+                stampDisc(x, y);
+}
+
 GlyphBitmap asDistanceMap(GlyphBitmap glyph) {
     glyph.pixels = makeDistanceMap(glyph.pixels, glyph.width, glyph.height);
     glyph.left -= kDistanceMapSpread;
@@ -271,7 +292,9 @@ GlyphBitmap FontFreeType::getGlyphBitmapWithOutline(unsigned glyphIndex, const G
     if (failed)
         return {};
     const auto* outline = reinterpret_cast<FT_BitmapGlyph>(shape);
-    return interleave(copyOf(outline->bitmap, outline->left, outline->top), body);
+    GlyphBitmap glyph = interleave(copyOf(outline->bitmap, outline->left, outline->top), body);
+    closePinholes(glyph, outlineSize_);
+    return glyph;
 }
 
 } // namespace rill

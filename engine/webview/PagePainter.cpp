@@ -75,6 +75,21 @@ int PagePainter::text_width(const char* text, litehtml::uint_ptr font) {
     return rounded(ems * fonts_[font - 1].size);
 }
 
+// The library would break a line beside a Chinese character, but not between two kana.
+void PagePainter::split_text(const char* text, const std::function<void(const char*)>& onWord,
+                             const std::function<void(const char*)>& onSpace) {
+    const auto isSpace = [](char32_t c) { return c <= U' ' && StringUtils::isUnicodeSpace(c); };
+    const auto standsAlone = [&](char32_t c) { return isSpace(c) || StringUtils::isCJKUnicode(c); };
+    const std::u32string characters = decode(text);
+    std::string piece;
+    for (auto start = characters.begin(); start != characters.end();) {
+        const auto end = standsAlone(*start) ? start + 1 : std::find_if(start, characters.end(), standsAlone);
+        StringUtils::UTF32ToUTF8({start, end}, piece);
+        (isSpace(*start) ? onSpace : onWord)(piece.c_str());
+        start = end;
+    }
+}
+
 void PagePainter::transform_text(std::string& text, litehtml::text_transform transform) {
     const auto end = transform == litehtml::text_transform_capitalize && !text.empty() ? text.begin() + 1 : text.end();
     std::transform(text.begin(), end, text.begin(), [transform](unsigned char c) {

@@ -27,6 +27,8 @@ public:
                                    unsigned decoration, litehtml::font_metrics* metrics) override;
     void delete_font(litehtml::uint_ptr) override {} // Fonts last as long as the painter.
     int text_width(const char* text, litehtml::uint_ptr font) override;
+    void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                    const std::function<void(const char*)>& onSpace) override;
     void transform_text(std::string& text, litehtml::text_transform transform) override;
     int pt_to_px(int points) const override { return points * 4 / 3; }
     int get_default_font_size() const override { return 16; }

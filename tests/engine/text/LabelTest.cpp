@@ -87,6 +87,15 @@ TEST_F(LabelTest, AnOutlineNeverCoversTheNextLettersBody) {
     EXPECT_NEAR(countWhite(), plain, 2);
 }
 
+TEST_F(LabelTest, AThickOutlineLeavesNoPinholeInACounter) {
+    Label* label = showBar("8");
+    label->enableOutline(Color4B::RED, 20);
+    for (const float y : {170.0f, 175.0f, 205.0f, 210.0f}) {
+        const std::string runs = coloursAlong(y);
+        EXPECT_EQ(std::count(runs.begin(), runs.end(), '.'), 2) << runs;
+    }
+}
+
 TEST_F(LabelTest, LetterSpritesColourAndHideTheirLettersAcrossChangesOfFont) {
     Label* label = showBar("III\n");
     EXPECT_EQ(label->getLetter(1), label->getLetter(1));
