@@ -20,6 +20,7 @@ namespace rill {
 namespace {
 
 PixelFormat defaultAlphaPixelFormat = PixelFormat::AUTO;
+bool alwaysAntialias = false;
 
 bool viewShrinksThePicture() {
     const Director* director = Director::findInstance();
@@ -93,7 +94,11 @@ PixelFormat Texture2D::getDefaultAlphaPixelFormat() {
     return defaultAlphaPixelFormat;
 }
 
-Texture2D::Texture2D() : antialiasEnabled_(viewShrinksThePicture()) {}
+void Texture2D::setAlwaysAntialias(bool always) {
+    alwaysAntialias = always;
+}
+
+Texture2D::Texture2D() : antialiasEnabled_(alwaysAntialias || viewShrinksThePicture()) {}
 
 Texture2D::~Texture2D() {
     if (name_ != 0)

@@ -28,6 +28,10 @@ public:
     static void setDefaultAlphaPixelFormat(PixelFormat format);
     static PixelFormat getDefaultAlphaPixelFormat();
 
+    /// New textures are filtered only where the view shrinks the picture, unless this asks for it at any scale, as a
+    /// window that can be resized needs.
+    static void setAlwaysAntialias(bool always);
+
     /// The texture starts with linear filtering when the view shrinks the picture, and otherwise with nearest.
     Texture2D();
     ~Texture2D() override;

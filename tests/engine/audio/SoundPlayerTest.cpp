@@ -27,6 +27,8 @@ protected:
     SoundPlayer() {
         AudioDevice::setOutput(AudioDevice::Output::Loopback);
         AudioSession::shared().conditions = {};
+        Director::getInstance()->getEventDispatcher()->setEnabled(true);
+        AudioManager::configure(AudioManagerMode::EffectsAndMusicIfNoOtherAudio);
         device_ = AudioDevice::acquire();
     }
     ~SoundPlayer() override { SimpleAudioEngine::end(); }
@@ -190,7 +192,6 @@ TEST_F(SoundPlayer, MusicWaitsOutInterruptionsAndTellsOfItsEnd) {
 
 TEST_F(SoundPlayer, MusicYieldsToAnotherProgram) {
     AudioSession::shared().conditions.otherAudioPlaying = true;
-    AudioManager::configure(AudioManagerMode::EffectsAndMusicIfNoOtherAudio);
     for (int attempt = 0; attempt < 2; ++attempt) {
         SimpleAudioEngine::sharedEngine().playBackgroundMusic(writeTone("tune.wav", 1));
         EXPECT_LT(heardAfter(0.2), 0.01);
