@@ -2,6 +2,7 @@
 // frame. SpriteTree's "timesFloor" is to stay at or below 1.35, with one draw call and no allocation.
 
 #include "bench/AllocationCounter.h"
+#include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
@@ -97,9 +98,29 @@ public:
                 indices_.push_back(static_cast<std::uint16_t>(first + corner));
             first += kVerticesPerQuad;
         }
-        const GLuint program = linkFloorProgram();
-        glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "window"), kWindow.width, kWindow.height);
+    }
+
+    void frame() {
+        swarm_.advance([this](int index, Vec2 centre) {
+            constexpr float kHalf = kSide / 2.0f;
+            V3F_C4B_T2F_Quad& quad = quads_[index];
+            quad.tl.vertices = {centre.x - kHalf, centre.y + kHalf, 0};
+            quad.bl.vertices = {centre.x - kHalf, centre.y - kHalf, 0};
+            quad.tr.vertices = {centre.x + kHalf, centre.y + kHalf, 0};
+            quad.br.vertices = {centre.x + kHalf, centre.y - kHalf, 0};
+        });
+        setState();
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+        glFinish();
+        GL::invalidateStateCache();
+    }
+
+private:
+    void setState() const {
+        GL::bindVAO(0);
+        glUseProgram(program_);
+        glUniform2f(glGetUniformLocation(program_, "window"), kWindow.width, kWindow.height);
         glBindTexture(GL_TEXTURE_2D, texture_->getName());
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -112,22 +133,7 @@ public:
             glEnableVertexAttribArray(location);
     }
 
-    void frame() {
-        swarm_.advance([this](int index, Vec2 centre) {
-            constexpr float kHalf = kSide / 2.0f;
-            V3F_C4B_T2F_Quad& quad = quads_[index];
-            quad.tl.vertices = {centre.x - kHalf, centre.y + kHalf, 0};
-            quad.bl.vertices = {centre.x - kHalf, centre.y - kHalf, 0};
-            quad.tr.vertices = {centre.x + kHalf, centre.y + kHalf, 0};
-            quad.br.vertices = {centre.x + kHalf, centre.y - kHalf, 0};
-        });
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
-        glFinish();
-    }
-
-private:
-    Engine engine_{kWindow};
+    GLuint program_ = linkFloorProgram();
     RefPtr<Texture2D> texture_ = makeTexture();
     Swarm swarm_;
     std::vector<V3F_C4B_T2F_Quad> quads_;
@@ -137,10 +143,10 @@ private:
 /// A node for each sprite.
 class Tree {
 public:
-    Tree() {
+    explicit Tree(Engine& engine) {
         const RefPtr<Texture2D> texture = makeTexture();
         for (int i = 0; i < kSprites; ++i)
-            sprites_.push_back(engine_.show(Sprite::createWithTexture(texture)));
+            sprites_.push_back(engine.show(Sprite::createWithTexture(texture)));
     }
 
     void frame() {
@@ -150,53 +156,54 @@ public:
     }
 
 private:
-    Engine engine_{kWindow};
     Swarm swarm_;
     std::vector<Sprite*> sprites_;
 };
 
-struct FrameCost {
-    double seconds = 0; ///< The median, which other work on the machine disturbs less than the mean.
-    double allocations = 0;
-};
-
 template <class Subject>
-FrameCost measure(benchmark::State& state, Subject& subject) {
-    using Clock = std::chrono::steady_clock;
-    for (int i = 0; i < kWarmUpFrames; ++i)
-        subject.frame();
-    std::vector<double> seconds;
-    seconds.reserve(state.max_iterations);
-    std::size_t allocations = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        const std::size_t allocationsBefore = allocationCount();
-        const Clock::time_point start = Clock::now();
-        subject.frame();
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        allocations += allocationCount() - allocationsBefore;
-    }
-    std::sort(seconds.begin(), seconds.end());
-    return {seconds[seconds.size() / 2], static_cast<double>(allocations) / static_cast<double>(seconds.size())};
+double secondsForFrame(Subject& subject) {
+    const auto start = std::chrono::steady_clock::now();
+    subject.frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-double floorSeconds = 0; ///< From the latest run of SpriteFloor.
 
 void SpriteFloor(benchmark::State& state) {
+    const Engine engine(kWindow);
     Floor floor;
-    floorSeconds = measure(state, floor).seconds;
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        floor.frame();
+    for ([[maybe_unused]] const auto iteration : state)
+        state.SetIterationTime(secondsForFrame(floor));
 }
 
+/// Each frame is compared with a frame of the floor drawn just before it, so that other work on the machine weighs on
+/// both alike. "timesFloor" is the median of those ratios.
 void SpriteTree(benchmark::State& state) {
-    Tree tree;
-    const FrameCost cost = measure(state, tree);
-    state.counters["allocations"] = cost.allocations;
+    Engine engine(kWindow);
+    Floor floor;
+    Tree tree(engine);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        floor.frame();
+        tree.frame();
+    }
+    std::vector<double> ratios;
+    std::size_t allocations = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const double floorSeconds = secondsForFrame(floor);
+        const std::size_t allocationsBefore = allocationCount();
+        const double seconds = secondsForFrame(tree);
+        allocations += allocationCount() - allocationsBefore;
+        state.SetIterationTime(seconds);
+        ratios.push_back(seconds / floorSeconds);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["timesFloor"] = ratios[ratios.size() / 2];
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["drawCalls"] = static_cast<double>(Engine::director()->getRenderer()->getDrawnBatches());
-    if (floorSeconds > 0)
-        state.counters["timesFloor"] = cost.seconds / floorSeconds;
 }
 
-BENCHMARK(SpriteFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SpriteTree)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpriteFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpriteTree)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace rill::test

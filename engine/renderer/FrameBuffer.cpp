@@ -36,6 +36,7 @@ void FrameBuffer::clearAllFBOs() {
     clearOffscreenFBOs();
     if (defaultBuffer)
         defaultBuffer->clear();
+    GL::noteDepthCleared();
 }
 
 FrameBuffer::FrameBuffer() = default;

@@ -33,6 +33,7 @@ struct Shadow {
     std::optional<CullFaceSide> cullFaceSide;
     std::optional<FrontFace> frontFace;
     StencilState stencil;
+    bool depthStillClear = false;
 };
 
 constinit Shadow shadow;
@@ -57,6 +58,11 @@ void setCapability(GLenum capability, bool enabled) {
         glEnable(capability);
     else
         glDisable(capability);
+}
+
+void noteDepthAccess() {
+    if (isDepthTestEnabled() && isDepthWriteEnabled())
+        shadow.depthStillClear = false;
 }
 
 void activateUnit(std::uint32_t unit) {
@@ -147,6 +153,7 @@ void setDepthTest(bool enabled) {
     if (changes(shadow.depthTest, enabled))
         setCapability(GL_DEPTH_TEST, enabled);
     mirror(&StateBlock::setDepthTest, enabled);
+    noteDepthAccess();
 }
 
 bool isDepthTestEnabled() {
@@ -157,10 +164,20 @@ void setDepthWrite(bool enabled) {
     if (changes(shadow.depthWrite, enabled))
         glDepthMask(enabled);
     mirror(&StateBlock::setDepthWrite, enabled);
+    noteDepthAccess();
 }
 
 bool isDepthWriteEnabled() {
     return shadow.depthWrite.value_or(true);
+}
+
+void noteDepthCleared() {
+    shadow.depthStillClear = true;
+    noteDepthAccess();
+}
+
+bool isDepthStillClear() {
+    return shadow.depthStillClear;
 }
 
 void setDepthFunction(CompareFunc function) {

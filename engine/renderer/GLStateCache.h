@@ -43,6 +43,9 @@ void setDepthTest(bool enabled);
 bool isDepthTestEnabled();
 void setDepthWrite(bool enabled);
 bool isDepthWriteEnabled();
+/// Records that every frame buffer's depth is at the far plane. That holds until depth is both tested and writable.
+void noteDepthCleared();
+bool isDepthStillClear();
 void setDepthFunction(CompareFunc function);
 CompareFunc getDepthFunction();
 

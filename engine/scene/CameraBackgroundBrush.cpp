@@ -30,6 +30,9 @@ CameraBackgroundDepthBrush::CameraBackgroundDepthBrush(float depth) : depth_(dep
 CameraBackgroundDepthBrush::~CameraBackgroundDepthBrush() = default;
 
 void CameraBackgroundDepthBrush::drawBackground(Camera* /*camera*/) {
+    // A frame that is all 2D never writes depth, and is spared a pass over every pixel.
+    if (depth_ == kFarPlane && GL::isDepthStillClear())
+        return;
     // Taken at the first draw, so that a scene can be built before there is a GL context.
     if (!programState_)
         programState_ = GLProgramState::getOrCreateWithGLProgramName(shader::kCameraClear);

@@ -13,7 +13,10 @@ class CameraBackgroundBrush : public Ref {
 public:
     enum class BrushType { None, Depth };
 
-    static CameraBackgroundBrush* createDepthBrush(float depth = 1);
+    /// Depths are in normalised device coordinates.
+    static constexpr float kFarPlane = 1;
+
+    static CameraBackgroundBrush* createDepthBrush(float depth = kFarPlane);
 
     virtual bool init() { return true; }
     virtual BrushType getBrushType() const { return BrushType::None; }
@@ -24,7 +27,6 @@ public:
 /// Resets the depth of every pixel of the viewport, and leaves its colour alone.
 class CameraBackgroundDepthBrush : public CameraBackgroundBrush {
 public:
-    /// `depth` is in normalised device coordinates: 1 is the far plane.
     explicit CameraBackgroundDepthBrush(float depth);
     ~CameraBackgroundDepthBrush() override;
 

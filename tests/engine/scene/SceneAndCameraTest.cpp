@@ -1,4 +1,5 @@
 #include "engine/events/EventDispatcher.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/TransitionFade.h"
@@ -65,6 +66,21 @@ TEST_F(CameraTest, TheDefaultCameraShowsTheWindowUnderEitherProjection) {
         EXPECT_TRUE(near({hit.x, hit.y}, {8, 2}, 0.5));
         EXPECT_FALSE(isScreenPointInRect({53, 44}, camera, node->getWorldToNodeTransform(), rect));
     }
+}
+
+TEST_F(CameraTest, TheDepthBrushLetsALaterCameraDrawOverNearerThings) {
+    director()->getRenderer()->setDepthTest(true);
+    Node* nearer = show(LayerColor::create(Color4B::RED));
+    nearer->setPositionZ(10);
+    show(LayerColor::create(Color4B::BLUE, 64, 128))->setCameraMask(2);
+    Camera* later = addCamera(stage, 2, 1);
+    step();
+    EXPECT_TRUE(shows({30, 64}, Color4B::BLUE));
+    EXPECT_TRUE(shows({100, 64}, Color4B::RED));
+
+    later->setBackgroundBrush(nullptr);
+    step();
+    EXPECT_TRUE(shows({30, 64}, Color4B::RED));
 }
 
 struct Simulation : SceneSimulation {
