@@ -53,7 +53,21 @@ rill::Scene* townScene(int tab);
 /// Opens the dia shop over the running screen.
 void openDiaShop(std::function<void()> onClosed = {});
 
-// The account.
+// The account. Its popups open over the running screen.
+
+/// The backup popup, or first the choice of a backup ID.
+void openBackup();
+
+/// Asks for the ID and key of a backup, and restores it.
+void openRestore(std::function<void()> onClosed = {});
+
+/// Finishes a restore that was interrupted. Posts notif::kRestoreDataError if it cannot.
+void resumeRestore();
+
+void openSupport();
+
+/// Asks the support desk for a gift, and shows what came of it.
+void checkSupportGifts();
 
 // The notebook and sharing.
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bramfin {
+
+/// The calls by which a game moves to another device. Each result comes once, with an error code on failure.
+class BackupManager {
+public:
+    using Result = std::function<void(bool ok, const std::string& errorCode)>;
+
+    /// `isUpdate` says that the upload replaced an earlier one.
+    using SaveResult = std::function<void(bool ok, bool isUpdate, const std::string& errorCode)>;
+
+    static BackupManager* getInstance();
+
+    /// Asks whether this save has been restored on another device, and stores the answer. A yes also posts
+    /// notif::kDidCheckBackupFlag. `done` runs whatever comes of it, and at once for a save without a backup.
+    void checkBackupFlag(std::function<void()> done = {}) const;
+
+    /// Claims a backup ID, and stores it together with the key and the flag hash that the server issues for it.
+    void registerUserId(const std::string& backupId, Result result) const;
+
+    /// Uploads the whole save.
+    void saveBackupData(SaveResult result) const;
+
+    /// Downloads a backup and makes it the save, with its migration pending. A failure leaves the save as it was.
+    void loadBackupData(const std::string& backupId, const std::string& backupKey, Result result) const;
+
+    /// Makes this device the backup's only home.
+    void migrateServerData(Result result) const;
+
+    /// When the last upload was made, in the time zone that getTimeZoneText names; "-" before the first.
+    static std::string getLastBackupDateText();
+    static std::string getLastBackupTimeText();
+    static std::string getTimeZoneText();
+};
+
+} // namespace bramfin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The addresses of the game's web pages, in the language in force where a page has several.
+namespace bramfin::WebAddress {
+
+/// The address of a path, which starts with a slash, on the services' host.
+std::string of(std::string_view path);
+
+std::string getHelpPageUrl();
+std::string getCommerceNoticeUrl();
+std::string getSupportPageUrl();
+
+/// The game's front page, which shared texts link to.
+std::string getProductPageUrl();
+
+/// Where the game is updated and reviewed.
+std::string getStorePageUrl();
+
+} // namespace bramfin::WebAddress

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace bramfin::APIUtils {
+
+/// Tells the player that a call failed, with its error code as the support number. A call that got no answer at all
+/// shows advice about the connection instead. `onClose` runs however the alert is closed.
+void showErrorMessage(std::string_view title, std::string_view errorCode, std::function<void()> onClose = {});
+
+/// The same under the usual title.
+void showError(std::string_view errorCode, std::function<void()> onClose = {});
+
+} // namespace bramfin::APIUtils
+
+namespace bramfin::ConnectionUtils {
+
+/// Tells the player that the device is offline. `retry` runs however the alert is closed.
+void showConnectionError(std::function<void()> retry = {});
+
+} // namespace bramfin::ConnectionUtils
