@@ -1,0 +1,123 @@
+#pragma once
+
+#include "game/flipbook/FlipbookNode.h"
+
+#include <deque>
+#include <map>
+
+namespace rill {
+class Event;
+}
+
+namespace bramfin {
+
+/// The base of every animated character and prop: an animation that can be tapped, calls back when a label has
+/// played, and casts a shadow.
+class ActorBase : public Flipbook::FlipbookNode, private Flipbook::FlipbookNodeListener {
+public:
+    /// How dark a shadow is, from 0 to 1.
+    static constexpr float kShadowAlpha = 0.1f;
+
+    /// Null where the file cannot be loaded. Nothing shows until a label is played.
+    static ActorBase* create(std::string_view flbFile) {
+        return rill::make<ActorBase>(&ActorBase::loadAnimation, flbFile);
+    }
+    bool loadAnimation(std::string_view flbFile);
+
+    // Playing.
+
+    virtual void playAnimation(std::string_view label, bool loop);
+    /// Plays a label once. Requests are answered in order, one for each end of a section, and a request whose label is
+    /// not the one that ended is dropped.
+    virtual void playAnimation(std::string_view label, std::function<void()> onEnd);
+    /// Keeps a lambda without captures from being taken for the loop flag.
+    template <std::invocable OnEnd>
+    void playAnimation(std::string_view label, OnEnd onEnd) {
+        playAnimation(label, std::function<void()>(std::move(onEnd)));
+    }
+    virtual void onAnimationEnded(const std::string& label);
+    const std::string& getCurrentLabel() const { return currentLabel_; }
+    /// Plays nothing.
+    void setCurrentLabel(std::string_view label) { currentLabel_ = label; }
+
+    /// Mirrors the picture and its shadow.
+    virtual void setFlipped(bool flip);
+    void setAntiAlias(bool on) { setSpriteSheetAntiAlias(on); }
+    /// Turns the actor into a silhouette of that colour, for good.
+    void setColor(const rill::Color3B& color) override;
+
+    // The shadow: an ellipse for each label, given by a layout file of "json/swf/".
+
+    /// Switches the shadow on; it appears with the next label played.
+    void loadCharacterJson(std::string_view path);
+    void showShadow();
+    void removeShadow();
+    /// Keeps the shadow on the ground while the actor moves up and down.
+    void pinShadowToGround();
+    void unpinShadow() { pinned_ = false; }
+    /// A new shadow, placed in the actor's space and not yet added to anything.
+    virtual rill::Node* createShadow(std::string_view label, float alpha = kShadowAlpha);
+    void updateShadow(std::string_view label, float alpha = kShadowAlpha);
+    /// Null while there is none.
+    rill::Node* getShadow() const { return shadow_; }
+
+    // Touches. To act on a tap, override `onTouchEnded`, ask `isTouched`, and then call the inherited function.
+
+    virtual bool onTouchBegan(rill::Touch* touch, rill::Event* event);
+    virtual void onTouchMoved(rill::Touch* touch, rill::Event* event);
+    virtual void onTouchEnded(rill::Touch* touch, rill::Event* event);
+    virtual void onTouchCancelled(rill::Touch* touch, rill::Event* event);
+    /// Whether a finger came down on the actor and has stayed where it was.
+    bool isTouched() const { return touched_; }
+    bool isSwallowTouches() const { return swallowTouches_; }
+    /// Counts only before the actor first enters a scene.
+    void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
+
+    void onEnter() override;
+    using Node::setPosition;
+    void setPosition(float x, float y) override;
+    /// Scaling or rotating an actor switches its textures to linear filtering.
+    using Node::setScale;
+    void setScale(float scale) override;
+    void setRotation(float degrees) override;
+
+protected:
+    /// Loads "animations/actors/NAME.flb" and loops its "wait".
+    bool initWaiting(std::string_view name);
+
+    /// The centre and the size of a label's shadow, as the layout has them.
+    struct ShadowShape {
+        rill::Vec2 center;
+        rill::Size size;
+    };
+    ShadowShape getShadowShape(std::string_view label) const;
+    bool isShadowPinned() const { return pinned_; }
+
+    void updateColor() override;
+
+private:
+    struct EndRequest {
+        std::string label;
+        std::function<void()> onEnd;
+    };
+
+    void onSectionEnded(int nodeId, const std::string& label) override;
+    void play(std::string_view label, bool loop);
+
+    std::string currentLabel_;
+    std::deque<EndRequest> endRequests_;
+
+    std::map<std::string, ShadowShape, std::less<>> shadowShapes_;
+    rill::RefPtr<rill::Node> shadow_;
+    bool shadowOn_ = false;
+    bool pinned_ = false;
+    float pinnedShadowY_ = 0;
+    float pinnedNodeY_ = 0;
+
+    rill::Vec2 touchStart_;
+    bool listening_ = false;
+    bool swallowTouches_ = false;
+    bool touched_ = false;
+};
+
+} // namespace bramfin

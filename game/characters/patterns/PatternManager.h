@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/characters/patterns/PatternSlot.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bramfin {
+
+/// Composes the textures of patterned fish into the writable folder, where they stay for later starts.
+///
+/// A run makes one part of its slot each frame, beginning with the next frame. It posts `notif::kPatternCreatePer`
+/// after each part but the last, and `notif::kPatternCreateFinish` after that. Runs of different slots go side by
+/// side; a new run for a slot replaces the one in progress.
+class PatternManager {
+public:
+    /// From a part's key, followed by ".png", to the name of its texture file.
+    using PartList = std::map<std::string, std::string>;
+
+    static PatternManager* getInstance();
+
+    /// Starts the three runs of the current fish.
+    void createAllTextures();
+    /// Composes a pattern in one of the current fish's slots, and in its gender.
+    void createTextures(int patternId, PatternSlot slot);
+    /// The smallest size with only what "wait" and "hop" need, for a fish on the hook.
+    void createChild2Textures(int patternId);
+    /// Only what a match needs. Gender 1 is male.
+    void createEnemyTextures(int patternId, GrowthType size, int gender);
+
+    /// The parts of the latest runs of the current fish's three slots.
+    int getTotalPartCount() const;
+
+    /// Whether a slot holds all its parts, or with a prefix all those of that label.
+    bool hasTextures(PatternSlot slot, std::string_view prefix = {}) const;
+    std::string getAnimationPath(PatternSlot slot) const;
+    /// What to preload: each part's file in the slot, or the plain one where the slot lacks it.
+    std::vector<std::string> getTextureFiles(PatternSlot slot) const;
+
+    /// Deletes a slot from the disk, and ends its run.
+    void removeTextures(PatternSlot slot);
+    void removeAllTextures();
+    /// Drops a slot from memory only. Fish that are on screen keep their look.
+    void releaseTextures(PatternSlot slot);
+    /// The full-grown fish becomes the previous generation's. Does nothing when it has no textures.
+    void moveMineToPrev();
+
+    const PartList& getPartList() const { return partList_; }
+    void setPartList(PartList partList) { partList_ = std::move(partList); }
+
+    static std::string_view getSlotName(PatternSlot slot);
+    static std::string_view getGrowthName(GrowthType size);
+    /// The two small sizes are drawn once for each group of patterns.
+    static std::string getPatternFilePath(int patternId, GrowthType size);
+
+private:
+    struct Run;
+
+    PatternManager();
+
+    void startRun(PatternSlot slot, int patternId, GrowthType size, int gender, std::vector<std::string> labels);
+    void createNextTexture(Run& run);
+    void stopRun(PatternSlot slot);
+
+    PartList partList_;
+    std::map<PatternSlot, int> totalCounts_;
+};
+
+} // namespace bramfin

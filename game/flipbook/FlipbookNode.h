@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/renderer/TrianglesCommand.h"
+#include "engine/scene/Node.h"
+#include "game/flipbook/FlipbookHandler.h"
+
+#include <vector>
+
+namespace rill {
+class Texture2D;
+}
+
+namespace bramfin::Flipbook {
+
+class FlipbookNodeListener {
+public:
+    /// A section that does not loop goes on reporting its end, about once a frame period, until another is played.
+    virtual void onSectionEnded(int nodeId, const std::string& label) = 0;
+    virtual void onTimeEvent(int /*nodeId*/, const std::string& /*label*/, int /*eventId*/) {}
+
+protected:
+    ~FlipbookNodeListener() = default;
+};
+
+/// Plays one ".flb" animation. Its content size is the animation's stage and its anchor the middle; it shows nothing
+/// until a section is played. An animation with a sprite sheet (a ".plist" of the same name) costs one draw call at
+/// most.
+class FlipbookNode : public rill::Node {
+public:
+    /// Forgets a file's definition and frames. Nodes that play it now keep what they have.
+    static void unloadSpriteSheet(std::string_view flbFile);
+    /// Puts a prefix, such as a folder, before the name of every image of a file that has not been loaded yet.
+    static void setImageNamePrefix(std::string_view flbFile, std::string_view prefix);
+
+    using Node::init;
+    /// May be called again to change the animation. `id` is what the listener, which may be null, is told.
+    bool init(std::string_view flbFile, int id, FlipbookNodeListener* listener);
+
+    /// An unknown label gives false, and the node shows nothing until a known one is played.
+    bool playSection(std::string_view label, bool loop);
+    bool hasSection(std::string_view label) const;
+    /// Holds the current frame until a section is played. Unlike `pause`, this leaves actions and touches alone.
+    void pauseSection();
+    /// Has the listener told, each time a section is played, when the given fraction of it has passed.
+    void addTimeEvent(std::string_view label, float fraction, int eventId);
+
+    /// Mirror the picture within the content size; the children stay as they are.
+    virtual void setFlipX(bool flip) { flipX_ = flip; }
+    virtual void setFlipY(bool flip) { flipY_ = flip; }
+    bool isFlipX() const { return flipX_; }
+    bool isFlipY() const { return flipY_; }
+
+    /// Whether the node's displayed colour takes the place of the animation's.
+    bool isUsingNodeColor() const { return useNodeColor_; }
+    void setUseNodeColor(bool use) { useNodeColor_ = use; }
+
+    /// The part of the stage that is drawn, measured from its top left corner.
+    const rill::Rect& getCanvasRect() const { return canvasRect_; }
+    void setCanvasRect(const rill::Rect& rect) { canvasRect_ = rect; }
+
+    /// Switches the animation's textures to linear or nearest filtering, for all who share them.
+    void setSpriteSheetAntiAlias(bool on);
+
+    void update(float delta) override;
+    using Node::draw;
+    void draw(rill::Renderer* renderer, const rill::Mat4& transform, std::uint32_t flags) override;
+
+private:
+    enum class PlayState { Empty, Loaded, Playing, Paused };
+
+    struct TimeEvent {
+        std::string label;
+        float fraction = 0;
+        int id = 0;
+    };
+
+    /// Neighbouring sprites of one texture.
+    struct Run {
+        const rill::Texture2D* texture = nullptr;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        int vertexCount = 0;
+        int indexCount = 0;
+        rill::TrianglesCommand command;
+    };
+
+    void reportTimeEvents();
+    void buildMesh();
+    void addToMesh(const FlipbookObjDrawInfo& object);
+    rill::Color4B getVertexColor(FlipbookColor color) const;
+
+    FlipbookHandler handler_;
+    FlipbookNodeListener* listener_ = nullptr;
+    int id_ = -1;
+    PlayState playState_ = PlayState::Empty;
+    bool loop_ = false;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    bool useNodeColor_ = false;
+    rill::Rect canvasRect_;
+    std::vector<TimeEvent> timeEvents_;
+    std::vector<TimeEvent> dueTimeEvents_;
+
+    // Rebuilt for each frame, in storage that is kept.
+    std::vector<rill::V3F_C4B_T2F> vertices_;
+    std::vector<std::uint16_t> indices_;
+    std::vector<Run> runs_;
+};
+
+} // namespace bramfin::Flipbook
