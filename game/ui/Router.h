@@ -32,6 +32,7 @@ rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin, 
 
 // Retirement and fishing.
 
+rill::Scene* tutorialFishingScene();
 rill::Scene* retirementScene();
 rill::Scene* fishingScene(int patternId, bool mishap);
 
