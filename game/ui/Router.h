@@ -4,7 +4,8 @@
 
 namespace rill {
 class Scene;
-}
+class Sprite;
+} // namespace rill
 
 /// The screens that one feature opens in another. They are defined in game/app/routes/, which may see all features.
 /// A scene comes back new and not yet shown; see game/ui/scene/Navigation.h for going to it.
@@ -24,14 +25,19 @@ rill::Scene* homeLoadingScene();
 rill::Scene* trainingSelectScene();
 rill::Scene* trainingScene(int trainingId);
 
+/// Presents a new breeder rank over the running screen.
+void showPlayerRankUp(int rank, std::function<void()> onClosed);
+
 // The leagues.
 
 rill::Scene* competitionLoadingScene(bool afterWin);
 rill::Scene* competitionScene(int supporterId, int supportResult);
 rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin, int opponentJumpHeight);
+rill::Sprite* leagueVictoryShareImage(int leagueId);
 
 // Retirement and fishing.
 
+rill::Sprite* retireShareImage();
 rill::Scene* tutorialFishingScene();
 rill::Scene* retirementScene();
 rill::Scene* fishingScene(int patternId, bool mishap);

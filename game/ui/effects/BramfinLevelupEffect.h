@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <string_view>
+
+namespace rill {
+class Sprite;
+}
+
+namespace bramfin {
+
+/// A burst of light on a node, with the power-up sound. All of it is added to that node and removes itself.
+class BramfinLevelupEffect : public rill::Node {
+public:
+    /// `alpha`, from 0 to 1, is how opaque it gets.
+    static BramfinLevelupEffect* create(Node* target, bool showText, float alpha = 1) {
+        return rill::make<BramfinLevelupEffect>(&BramfinLevelupEffect::initWithParent, target, showText, alpha);
+    }
+    bool initWithParent(Node* target, bool showText, float alpha);
+
+    void startEffect();
+
+private:
+    struct Glint;
+
+    rill::Sprite* addLight(std::string_view name, rill::Vec2 offset = {}, int z = 0);
+    void burst();
+    void addRays();
+    void addText();
+    void addGlint(const Glint& glint, std::string_view name, float fadeSeconds);
+
+    rill::Vec2 center_;
+    std::uint8_t peakOpacity_ = 255;
+    bool showText_ = false;
+};
+
+} // namespace bramfin

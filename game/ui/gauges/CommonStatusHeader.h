@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <string>
+
+namespace bramfin {
+
+/// The breeder's gauge and the photo button, at the top of a screen. It belongs at the screen's origin.
+class CommonStatusHeader : public rill::Layer {
+public:
+    static CommonStatusHeader* create() { return rill::make<CommonStatusHeader>(); }
+    bool init() override;
+
+    /// What goes with a photo.
+    const std::string& getShareText() const { return shareText_; }
+    void setShareText(std::string words) { shareText_ = std::move(words); }
+
+private:
+    std::string shareText_;
+};
+
+} // namespace bramfin

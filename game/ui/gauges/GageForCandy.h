@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ui/gauges/PlayerGageBase.h"
+
+namespace bramfin {
+
+/// At the last breeder rank, the way to the next handful of candy.
+class GageForCandy : public PlayerGageBase {
+public:
+    static GageForCandy* create() { return rill::make<GageForCandy>(); }
+    bool init() override;
+
+private:
+    Step rankUp(Callback resume) override;
+};
+
+} // namespace bramfin

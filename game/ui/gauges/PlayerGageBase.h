@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "game/ui/Behaviour.h"
+
+#include <cstdint>
+
+namespace rill {
+class ProgressTimer;
+}
+
+namespace bramfin {
+
+/// The header's gauge of the breeder's progress. It replays the experience that was pending in the save when it was
+/// made, and writes nothing: icons fly in, and the bar fills, pausing for a presentation each time that it is full.
+class PlayerGageBase : public rill::Sprite {
+public:
+    /// The gauge of the breeder rank, or at the last rank the one of candy.
+    static PlayerGageBase* createHeaderGage();
+
+    void setAnimationFinishedCallback(Callback onFinished) { onFinished_ = std::move(onFinished); }
+
+    /// With nothing pending, it has finished at once.
+    void startAnimation(bool withStars = true);
+
+    /// How full the bar is drawn, from 0 to 100.
+    float getPercentage() const;
+
+protected:
+    /// What the bar measures until it is next full.
+    struct Step {
+        std::uint64_t value = 0;
+        std::uint64_t span = 0; ///< 0 where there is nothing left to reach; the bar then stays full.
+    };
+
+    bool initWithBar(std::string_view background, std::string_view bar, rill::Vec2 barPosition, Step step,
+                     std::uint64_t pending);
+
+    /// Presents what a full bar has earned, calling `resume` afterwards, and gives the step that follows.
+    virtual Step rankUp(Callback resume) = 0;
+
+private:
+    void animateExpStars();
+    void applyPendingStep();
+    void onProgressAnimationFinished();
+    float percentageOfStep() const;
+
+    rill::ProgressTimer* bar_ = nullptr;
+    Step step_;
+    std::uint64_t pending_ = 0;
+    Callback onFinished_;
+};
+
+} // namespace bramfin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/controls/MenuItemFile.h"
+
+namespace bramfin {
+
+/// The share button of a result or a notebook page. For a child it is a button that saves. It is repeatable.
+class CommonShareButton : public MenuItemFile {
+public:
+    /// With `platformImage`, `image` has no extension and stands for two pictures: NAME_ios.png, which has the share
+    /// mark on it, and the plain NAME.png.
+    static CommonShareButton* create(std::string_view image, bool platformImage, const OnTap& onTap) {
+        return rill::make<CommonShareButton>(image, platformImage, onTap);
+    }
+    bool init(std::string_view image, bool platformImage, const OnTap& onTap);
+
+    /// Adds the caption, "Share" unless another is given, and gives the button back. It is centred for a child, and
+    /// with `centerForLanguage` in the language whose picture has no mark.
+    CommonShareButton* setLabel(Vec2 position, float fontSize, bool centerForLanguage = true,
+                                std::string_view caption = {});
+};
+
+} // namespace bramfin
