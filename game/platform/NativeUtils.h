@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/core/Log.h"
-
 #include <string>
 
 namespace bramfin::NativeUtils {
 
+/// Such as "1.0.0".
+std::string getAppVersionShort();
+
+void copyToClipboard(const std::string& text);
+
 /// A passing notice. This platform draws none, so it only reaches the log.
-inline void showToast(const std::string& message) {
-    rill::log("%s", message.c_str());
-}
+void showToast(const std::string& message);
 
 } // namespace bramfin::NativeUtils

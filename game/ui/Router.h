@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace rill {
 class Scene;
@@ -14,11 +15,23 @@ namespace bramfin::router {
 // The application.
 
 rill::Scene* startScene();
+void openSettings(std::function<void()> onClosed = {});
+
+/// Shows a web page over the running screen, which comes back when the page is closed.
+void openWebPage(std::string_view address);
+
+/// Covers a screen with the terms of use. Once they are agreed to, their version is stored and `onAgreed` is called;
+/// the layer, which is given back, stays until it is removed.
+rill::Node* showTerms(rill::Node* screen, int z, std::function<void()> onAgreed);
+
+/// Asks whether a guardian allows a purchase, and shows how much dia may still be bought.
+void askGuardianConsent(int purchasableDia, std::function<void(bool)> answer);
 
 // The pond.
 
 rill::Scene* homeScene();
 rill::Scene* homeLoadingScene();
+void preloadHomeResources();
 
 // Training.
 
@@ -33,6 +46,7 @@ void showPlayerRankUp(int rank, std::function<void()> onClosed);
 rill::Scene* competitionLoadingScene(bool afterWin);
 rill::Scene* competitionScene(int supporterId, int supportResult);
 rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin, int opponentJumpHeight);
+rill::Scene* leagueVictoryScene(int jumpHeight, int matchId, bool firstWin, bool resumed);
 rill::Sprite* leagueVictoryShareImage(int leagueId);
 
 // Retirement and fishing.
@@ -41,6 +55,7 @@ rill::Sprite* retireShareImage();
 rill::Scene* tutorialFishingScene();
 rill::Scene* retirementScene();
 rill::Scene* fishingScene(int patternId, bool mishap);
+rill::Scene* fishingLoadingScene(int patternId, int createType);
 
 // Stories and random events.
 
@@ -52,6 +67,7 @@ rill::Scene* evolutionScene();
 rill::Scene* unlockEventScene(int unlockId, bool resumed);
 rill::Scene* retirementTalkScene(int type, bool resumed);
 rill::Scene* randomEventScene(int eventId, int backgroundId, bool firstTime);
+rill::Scene* randomEventSceneForResume(int eventId);
 
 // The town.
 

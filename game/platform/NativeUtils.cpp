@@ -1,0 +1,22 @@
+#include "game/platform/NativeUtils.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Service.h"
+#include "engine/platform/Shell.h"
+
+namespace bramfin::NativeUtils {
+
+std::string getAppVersionShort() {
+    return BRAMFIN_VERSION;
+}
+
+void copyToClipboard(const std::string& text) {
+    if (auto* shell = rill::Service<rill::Shell>::get())
+        shell->setClipboardText(text);
+}
+
+void showToast(const std::string& message) {
+    rill::log("%s", message.c_str());
+}
+
+} // namespace bramfin::NativeUtils

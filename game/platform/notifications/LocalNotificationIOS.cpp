@@ -1,0 +1,88 @@
+#include "game/platform/notifications/LocalNotificationIOS.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Service.h"
+#include "game/platform/notifications/Notifier.h"
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+namespace bramfin::LocalNotificationIOS {
+namespace {
+
+std::function<void(bool)> permissionHandler;
+
+std::string filePath() {
+    return rill::FileUtils::getInstance()->getWritablePath() + "reminders.txt";
+}
+
+bool store(const std::vector<Notification>& notifications) {
+    std::ostringstream lines;
+    lines << "# id, time, text\n";
+    for (const auto& [id, fireTime, text] : notifications)
+        lines << id << ' ' << fireTime << ' ' << std::quoted(text) << '\n';
+    return rill::FileUtils::getInstance()->writeStringToFile(lines.str(), filePath());
+}
+
+/// Gives those that have left the file.
+std::vector<Notification> takeIf(const std::function<bool(const Notification&)>& isTaken) {
+    std::vector<Notification> taken;
+    std::vector<Notification> kept;
+    for (Notification& notification : getScheduled())
+        (isTaken(notification) ? taken : kept).push_back(std::move(notification));
+    return taken.empty() || store(kept) ? taken : std::vector<Notification>();
+}
+
+std::vector<Notification> takeDue() {
+    return takeIf([](const Notification& notification) { return notification.fireTime <= WallClock::now(); });
+}
+
+} // namespace
+
+void registerSettings() {
+    if (permissionHandler)
+        permissionHandler(isAllowed());
+}
+
+void setPermissionHandler(std::function<void(bool)> handler) {
+    permissionHandler = std::move(handler);
+}
+
+bool isAllowed() {
+    Notifier* notifier = rill::Service<Notifier>::get();
+    return notifier && notifier->isAvailable();
+}
+
+void schedule(const std::string& text, std::int64_t delaySeconds, int id) {
+    auto notifications = getScheduled();
+    notifications.push_back({id, WallClock::now() + delaySeconds, text});
+    store(notifications);
+}
+
+void cancel(int id) {
+    takeIf([id](const Notification& notification) { return notification.id == id; });
+}
+
+std::vector<Notification> getScheduled() {
+    std::ifstream file(filePath());
+    std::string heading;
+    std::getline(file, heading);
+    std::vector<Notification> notifications;
+    for (Notification next; file >> next.id >> next.fireTime >> std::quoted(next.text);)
+        notifications.push_back(next);
+    return notifications;
+}
+
+void deliverDue() {
+    for (const Notification& notification : takeDue()) {
+        if (Notifier* notifier = rill::Service<Notifier>::get())
+            notifier->show(notification.text);
+    }
+}
+
+void discardDue() {
+    takeDue();
+}
+
+} // namespace bramfin::LocalNotificationIOS

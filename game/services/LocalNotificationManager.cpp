@@ -1,0 +1,109 @@
+#include "game/services/LocalNotificationManager.h"
+
+#include "game/base/Text.h"
+#include "game/data/player/E.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/system/SystemData.h"
+#include "game/data/system/TimeData.h"
+#include "game/platform/notifications/LocalNotificationIOS.h"
+#include "game/services/reporting/FirebaseBridge.h"
+
+namespace bramfin::LocalNotificationManager {
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+constexpr int kStaminaMaxId = 10;
+constexpr int kLimitedSaleId = 12;
+
+struct ReturnReminder {
+    int id;
+    int days;
+    std::string_view key;
+    std::string_view defaultText;
+};
+
+constexpr std::array<ReturnReminder, 6> kReturnReminders{{
+    {13, 1, "local_notification_manager_1day", "トロップは元気いっぱいだよ！"},
+    {14, 3, "local_notification_manager_3day", "たべものがたくさん貯まっているよ！フリックして一気にGETしよう！"},
+    {15, 7, "local_notification_manager_7day", "今日も トロップは ぴちぴち はねているよ！"},
+    {16, 14, "local_notification_manager_14day", "トロップがさみしがっているよ！"},
+    {17, 30, "local_notification_manager_30day", "トロップに なにか あったみたい…"},
+    {18, 60, "local_notification_manager_60day", "トロップはどんなときも はねつづけ あなたを待っているよ！"},
+}};
+
+} // namespace
+
+void schedule(const std::string& text, std::int64_t delaySeconds, int id) {
+    if (isPushEnabled() && E::getInstance()->getLocalNotifDidAdk() == 1)
+        LocalNotificationIOS::schedule(text, delaySeconds, id);
+}
+
+void cancelAll() {
+    for (int id = kStaminaMaxId; id <= kReturnReminders.back().id; ++id)
+        LocalNotificationIOS::cancel(id);
+}
+
+bool isPushEnabled() {
+    const SystemData system;
+    return system.getPushEnable() == 1 && !system.isCoppaModeOn();
+}
+
+void setPushEnabled(bool enabled) {
+    if (!enabled)
+        cancelAll();
+    SystemData().setPushEnable(enabled ? 1 : 0);
+    FirebaseBridge::setPushNotificationStatus(enabled);
+    if (enabled && FirebaseBridge::isAnalyticsEnabled())
+        FirebaseBridge::sendAppLanguage();
+}
+
+void registerSettings() {
+    LocalNotificationIOS::registerSettings();
+}
+
+void recordPermission(bool granted) {
+    if (granted) {
+        FirebaseBridge::setPushNotificationStatus(true);
+        FirebaseBridge::sendAppLanguage();
+    } else {
+        setPushEnabled(false);
+    }
+    SystemData().setPushPermissionStatus(granted ? SystemData::kPushGranted : SystemData::kPushRefused);
+}
+
+void setDidAsk(int value) {
+    E::getInstance()->setLocalNotifDidAdk(value);
+}
+
+bool isAllowedByOS() {
+    return LocalNotificationIOS::isAllowed();
+}
+
+void scheduleStaminaMax() {
+    LocalNotificationIOS::cancel(kStaminaMaxId);
+    const std::int64_t missing = E::kMaxStamina - E::getInstance()->getStamina();
+    if (missing <= 0 || !TutorialStatus::isFinished())
+        return;
+    const UnixTime fullAt = TimeData().getStaminaUsedTime() + missing * E::getStaminaRecoverSeconds();
+    schedule(text("local_notification_manager_stamina_max", "とっくんポイントが満タンだよ！"),
+             fullAt - WallClock::now(), kStaminaMaxId);
+}
+
+void scheduleLimitedSale() {
+    schedule(
+        text("local_notification_manager_limited_sale_24h", "あと24時間だけ！ダイヤショップでお得なセール開催中だよ！"),
+        2 * kDay, kLimitedSaleId);
+}
+
+void cancelLimitedSale() {
+    LocalNotificationIOS::cancel(kLimitedSaleId);
+}
+
+void scheduleReturnReminders() {
+    for (const ReturnReminder& reminder : kReturnReminders) {
+        LocalNotificationIOS::cancel(reminder.id);
+        schedule(text(reminder.key, reminder.defaultText), reminder.days * kDay, reminder.id);
+    }
+}
+
+} // namespace bramfin::LocalNotificationManager

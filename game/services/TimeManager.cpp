@@ -1,0 +1,33 @@
+#include "game/services/TimeManager.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+#include "game/base/Notifications.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/player/E.h"
+
+namespace bramfin {
+
+TimeManager* TimeManager::getInstance() {
+    static TimeManager instance;
+    return &instance;
+}
+
+TimeManager::TimeManager() {
+    constexpr float kTickSeconds = 0.5f;
+    rill::Director::getInstance()->getScheduler()->scheduleForever([this](float) { tick(); }, this, kTickSeconds, false,
+                                                                   "tick");
+}
+
+void TimeManager::tick() {
+    post(notif::kSecTick);
+    E::getInstance()->recoverStaminaByTime();
+    FoodManager::getInstance()->recoverFoodByTime();
+    E::getInstance()->recoverCompetitionPointByTime();
+}
+
+void TimeManager::stopTick() {
+    rill::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
+
+} // namespace bramfin

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace bramfin {
+
+/// The game's one periodic clock. Twice a second it posts "NotifSecTick", and lets the training points, the food and
+/// the competition point catch up with the wall clock.
+class TimeManager {
+public:
+    /// The first call starts the tick.
+    static TimeManager* getInstance();
+
+    void tick();
+
+    /// For good: the save is about to be wiped.
+    void stopTick();
+
+private:
+    TimeManager();
+};
+
+} // namespace bramfin
