@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/math/Size.h"
+#include "game/home/pond/PondLayout.h"
+
+#include <map>
+
+namespace bramfin {
+
+class BramfinHomeObject;
+
+/// What the parts of the pond need to know of each other: its size and view, its colours, the fish, and the food on
+/// show. It also loads the pond's large pictures ahead of time.
+class HomeManager {
+public:
+    static HomeManager* getInstance();
+
+    /// Forgets the last pond, and reads the layout of the field in use.
+    void resetHomeState();
+
+    rill::Size getPondSize() const { return pondSize_; }
+    void setPondSize(rill::Size size) { pondSize_ = size; }
+    /// Null while there is no pond.
+    BramfinHomeObject* getBramfinObject() const { return bramfin_; }
+    void setBramfinObject(BramfinHomeObject* fish) { bramfin_ = fish; }
+    float getZoomScale() const { return zoomScale_; }
+    void setZoomScale(float scale) { zoomScale_ = scale; }
+    rill::Vec2 getScrollOffset() const { return scrollOffset_; }
+    void setScrollOffset(rill::Vec2 offset) { scrollOffset_ = offset; }
+    /// The shore stays out of reach until there is a creature to show there.
+    bool isUpperPondLocked() const;
+
+    /// Reads the layout of the field in use.
+    void loadBackgroundColors();
+    const PondLayout& getBackgroundLayout() const { return layout_; }
+    rill::Color3B getDecorationColor() const { return layout_.decorationColor; }
+    rill::Color4B getBramfinColor() const { return rill::Color4B(layout_.bramfinColor, 127); }
+    rill::Color4B getFishColor() const { return rill::Color4B(layout_.fishColor); }
+
+    void addShownFood(int typeId) { ++shownFood_[typeId]; }
+    void removeShownFood(int typeId) { --shownFood_[typeId]; }
+    /// By type, the pieces that the save holds and the pond does not show yet.
+    std::map<int, int> getFoodToShow() const;
+
+    /// Posts "NotifHomePreloadFinish" once every picture has loaded, or has failed to.
+    void preloadHomeResources();
+    bool isPreloadFinished() const { return preloadFinished_; }
+    void setPreloadFinished(bool finished) { preloadFinished_ = finished; }
+
+private:
+    HomeManager() { loadBackgroundColors(); }
+
+    PondLayout layout_;
+    rill::Size pondSize_;
+    BramfinHomeObject* bramfin_ = nullptr;
+    float zoomScale_ = 1;
+    rill::Vec2 scrollOffset_;
+    std::map<int, int> shownFood_;
+    bool preloadFinished_ = true;
+};
+
+} // namespace bramfin
