@@ -35,6 +35,9 @@ public:
     /// frame, in the order of the requests.
     void addImageAsync(std::string_view path, Callback callback);
 
+    /// Whether any such request is still pending.
+    bool isLoading() const { return !asyncStructQueue_.empty(); }
+
     /// Drop the callbacks of pending requests. The textures are still loaded and cached.
     void unbindImageAsync(std::string_view path);
     void unbindAllImageAsync();

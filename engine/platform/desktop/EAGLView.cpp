@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/director/GLView.h"
+#include "engine/renderer/Image.h"
 
 #include <SDL.h>
 
@@ -55,10 +56,21 @@ SDL_Window* openWindow(const WindowOptions& options, bool offscreen) {
 } // namespace
 
 EAGLView::EAGLView(WindowOptions options)
-    : options_(std::move(options)), offscreen_(SDL_GetCurrentVideoDriver() == std::string_view("offscreen")),
+    : options_(std::move(options)),
+      offscreen_(SDL_GetCurrentVideoDriver() == std::string_view("offscreen")),
       window_(openWindow(options_, offscreen_), SDL_DestroyWindow),
       renderer_(window_.get(), GLView::getGLContextAttrs()) {
     layoutSubviews();
+}
+
+void EAGLView::setIcon(const Image& image) {
+    if (image.getRenderFormat() != PixelFormat::RGBA8888)
+        return;
+    std::vector<std::uint8_t> pixels(image.getData().begin(), image.getData().end());
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.getWidth(), image.getHeight(), 32,
+                                                           image.getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
 }
 
 void EAGLView::layoutSubviews() {

@@ -9,6 +9,8 @@
 
 namespace rill {
 
+class Image;
+
 /// What a window is to be like.
 struct WindowOptions {
     std::string title;
@@ -29,6 +31,9 @@ public:
     /// Fits the picture to the window's present size.
     void layoutSubviews();
     void swapBuffers() const;
+
+    /// Takes an image of RGBA pixels, and ignores any other.
+    void setIcon(const Image& image);
 
     SDL_Window* getWindow() const { return window_.get(); }
     const Size& getWindowSize() const { return windowSize_; }

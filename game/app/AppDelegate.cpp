@@ -1,0 +1,100 @@
+#include "game/app/AppDelegate.h"
+
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/network/HttpClient.h"
+#include "game/base/Notifications.h"
+#include "game/characters/patterns/PatternManager.h"
+#include "game/data/achievement/AchievementManager.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/system/TimeData.h"
+#include "game/platform/NativeUtils.h"
+#include "game/platform/audio/AudioSessionUtils.h"
+#include "game/platform/notifications/LocalNotificationIOS.h"
+#include "game/services/LocalNotificationManager.h"
+#include "game/services/TimeManager.h"
+#include "game/services/reporting/AnalyticsUtils.h"
+#include "game/services/reporting/CrashlyticsUtils.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Layout.h"
+#include "game/ui/scene/BaseScene.h"
+
+namespace bramfin {
+namespace {
+
+using rill::Director;
+
+void configureEngine() {
+    constexpr int kTimeoutSeconds = 10;
+    Director* director = Director::getInstance();
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0f / 60);
+    director->getGLView()->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
+                                                   rill::ResolutionPolicy::NoBorder);
+    auto* client = rill::network::HttpClient::getInstance();
+    client->setTimeoutForRead(kTimeoutSeconds);
+    client->setTimeoutForConnect(kTimeoutSeconds);
+}
+
+} // namespace
+
+AppDelegate::AppDelegate() : Application(NativeUtils::getAppVersionShort()) {}
+
+void AppDelegate::initGLContextAttrs() {
+    rill::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    configureEngine();
+    CrashlyticsUtils::setUserKeys();
+    TimeManager::getInstance();
+    FoodManager::getInstance()->recoverFoodByTime();
+    AchievementManager::getInstance()->countLoginDay();
+    AudioSessionUtils::setAmbient();
+    SoundManager::playHomeBGM();
+    TimeData().checkDeviceTime();
+    Director::getInstance()->runWithScene(makeScene<BaseScene>());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    AnalyticsUtils::stop();
+    Director::getInstance()->stopAnimation();
+    post(notif::kApplicationDidEnterBackground);
+    LocalNotificationIOS::discardDue(); // The player was here when they fell due.
+    LocalNotificationManager::scheduleStaminaMax();
+    LocalNotificationManager::scheduleReturnReminders();
+    SoundManager::getInstance()->suspend();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director::getInstance()->startAnimation();
+    post(notif::kApplicationWillEnterForeground);
+    SoundManager::getInstance()->resume();
+    SoundManager::getInstance()->updateBGMVolume();
+    TimeData().checkDeviceTime();
+    AnalyticsUtils::start();
+}
+
+void AppDelegate::scheduleStaminaMax() {
+    LocalNotificationManager::scheduleStaminaMax();
+}
+
+void AppDelegate::trackEvent(const std::string& category, const std::string& name) {
+    AnalyticsUtils::trackEvent(category, name);
+}
+
+void AppDelegate::setUserRank(int rank) {
+    AnalyticsUtils::setRankProfile(rank);
+}
+
+void AppDelegate::movePatternTexturesToPrevious() {
+    PatternManager::getInstance()->moveMineToPrev();
+}
+
+void AppDelegate::removePatternTextures() {
+    PatternManager::getInstance()->removeAllTextures();
+}
+
+} // namespace bramfin

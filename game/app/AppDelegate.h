@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/director/Application.h"
+#include "game/data/GameDataDelegate.h"
+
+namespace bramfin {
+
+/// Answers the calls from below: the engine's, about the life cycle, and those of the save's records.
+class AppDelegate : public rill::Application, public GameDataDelegate {
+public:
+    AppDelegate();
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    void scheduleStaminaMax() override;
+    void trackEvent(const std::string& category, const std::string& name) override;
+    void setUserRank(int rank) override;
+    void movePatternTexturesToPrevious() override;
+    void removePatternTextures() override;
+};
+
+} // namespace bramfin

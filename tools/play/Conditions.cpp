@@ -1,0 +1,124 @@
+#include "tools/play/Conditions.h"
+
+#include "engine/io/FileUtils.h"
+#include "game/base/Text.h"
+#include "game/base/WallClock.h"
+#include "tools/play/Player.h"
+#include "tools/play/Screen.h"
+
+#include <fstream>
+#include <iomanip>
+
+namespace bramfin::play {
+namespace {
+
+using Value = SavedValue::Value;
+using Comparison = std::function<bool(const Value&, const Value&)>;
+
+std::string inHome(const std::string& name) {
+    return rill::FileUtils::getInstance()->getWritablePath() + name;
+}
+
+Value recall(const std::string& name) {
+    std::string line;
+    if (!std::getline(std::ifstream(inHome(name)), line))
+        throw Failure(format("nothing is remembered as %s", name));
+    Command remembered(line);
+    return parseValue(remembered);
+}
+
+Value parseOperand(Command& command) {
+    if (command.nextIsText())
+        return command.word();
+    if (command.accept("now"))
+        return WallClock::now();
+    return Command(command).word().starts_with('$') ? recall(command.word()) : command.integer64();
+}
+
+Comparison parseComparison(Command& command) {
+    static const std::map<std::string, Comparison> comparisons{
+        {"==", std::equal_to()},   {"!=", std::not_equal_to()}, {"<", std::less()},
+        {"<=", std::less_equal()}, {">", std::greater()},       {">=", std::greater_equal()},
+    };
+    const auto found = comparisons.find(command.word());
+    if (found == comparisons.end())
+        throw Failure("one of == != < <= > >= belongs here");
+    return found->second;
+}
+
+Condition parseSavedCondition(Command& command) {
+    const SavedValue saved(command);
+    const Comparison compare = parseComparison(command);
+    const Value wanted = parseValue(command);
+    const auto holds = [=] {
+        // A text that was never stored reads as the number 0.
+        const Value value = saved.read();
+        return compare(value == Value(0) && wanted.index() != value.index() ? Value("") : value, wanted);
+    };
+    return {holds, [=] { return format("the value is %s\n", SavedValue::toText(saved.read())); }};
+}
+
+Condition parseFileCondition(Command& command) {
+    const std::string path = inHome(command.word());
+    const std::string wanted = command.nextIsText() ? command.word() : std::string();
+    const auto* files = rill::FileUtils::getInstance();
+    return {[=] { return files->isFileExist(path) && files->getStringFromFile(path).find(wanted) != path.npos; },
+            [=] { return files->getStringFromFile(path); }};
+}
+
+Condition onScreen(std::function<bool(const Screen&)> test) {
+    return {[test] { return test(Screen()); }, [] { return Screen().describe(); }};
+}
+
+Condition parseNotifiedCondition(Command& command) {
+    const auto isWanted = [wanted = command.word()](const std::string& shown) {
+        return shown.find(wanted) != shown.npos;
+    };
+    return {[=] { return std::ranges::any_of(notificationTray().shown, isWanted); },
+            [] { return format("%d notifications were shown\n", notificationTray().shown.size()); }};
+}
+
+} // namespace
+
+Condition parseCondition(const Player& player, Command& command) {
+    if (command.accept("no")) {
+        const Condition opposite = parseCondition(player, command);
+        return {std::not_fn(opposite.holds), opposite.explain};
+    }
+    if (command.accept("scene"))
+        return onScreen([name = command.word()](const Screen& screen) { return screen.getSceneName() == name; });
+    if (command.accept("popup")) {
+        return onScreen([name = command.atEnd() ? std::string() : command.word()](const Screen& screen) {
+            const auto open = screen.getPopupNames();
+            return name.empty() ? !open.empty() : std::ranges::count(open, name) > 0;
+        });
+    }
+    if (command.accept("quit"))
+        return onScreen([&player](const Screen&) { return player.hasQuit(); });
+    if (command.accept("file"))
+        return parseFileCondition(command);
+    if (command.accept("notified"))
+        return parseNotifiedCondition(command);
+    if (!Target::comesNext(command))
+        return parseSavedCondition(command);
+    return onScreen(
+        [target = Target(command)](const Screen& screen) { return target.findIn(screen.getThings()).has_value(); });
+}
+
+Value parseValue(Command& command) {
+    const Value value = parseOperand(command);
+    const int sign = command.accept("+") ? 1 : command.accept("-") ? -1 : 0;
+    if (sign != 0 && !std::holds_alternative<std::int64_t>(value))
+        throw Failure("only numbers can be added");
+    return sign == 0 ? value : std::get<std::int64_t>(value) + sign * command.integer64();
+}
+
+void rememberValue(const std::string& name, const Value& value) {
+    std::ofstream file(inHome('$' + name));
+    if (const auto* words = std::get_if<std::string>(&value))
+        file << std::quoted(*words);
+    else
+        file << std::get<std::int64_t>(value);
+}
+
+} // namespace bramfin::play

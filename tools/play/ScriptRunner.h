@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tools/play/GameProcess.h"
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace bramfin::play {
+
+/// Reads scripts. It does the commands that concern launches itself and hands the others to the game, which it
+/// launches when the first of them comes.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(Options options) : options_(std::move(options)) {}
+
+    /// These throw a `Failure` that names the line at fault.
+    void runFile(const std::filesystem::path& path);
+    void run(std::istream& script, const std::filesystem::path& path);
+
+    /// Shuts the game down, and says whether the scripts met no problems.
+    bool finish();
+
+private:
+    void execute(const std::string& line, const std::filesystem::path& script, const std::string& place);
+    void loadHome(const std::filesystem::path& folder);
+    void changeSetting(Command& command);
+
+    Options options_;
+    std::optional<GameProcess> game_;
+    bool metProblems_ = false;
+};
+
+/// Has the next launch find itself in a locale such as "en_US".
+void setLocale(const std::string& locale);
+
+} // namespace bramfin::play

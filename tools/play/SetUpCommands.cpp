@@ -1,0 +1,134 @@
+/// The commands that reach behind the screen, to put the game into a state.
+
+#include "engine/events/ScopedListener.h"
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/characters/patterns/PatternManager.h"
+#include "game/data/career/Reload.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/fish/B.h"
+#include "game/data/player/E.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/system/SystemData.h"
+#include "game/data/system/TimeData.h"
+#include "game/platform/NetworkUtil.h"
+#include "game/services/web/VersionManager.h"
+#include "game/ui/scene/BaseScene.h"
+#include "game/ui/scene/Navigation.h"
+#include "tools/play/Conditions.h"
+#include "tools/play/Player.h"
+#include "tools/play/Shortcuts.h"
+
+#include <iostream>
+
+namespace bramfin::play {
+namespace {
+
+void show(Player& player, rill::Scene* scene) {
+    if (!scene)
+        throw Failure("the scene cannot be made");
+    replaceScene(scene);
+    player.step(2);
+}
+
+void signUp() {
+    SystemData system;
+    system.setCountry("GB");
+    system.setIsCoppaCountry(0);
+    system.setReviewAsk(1);
+    system.setPushPermissionStatus(SystemData::kPushGranted);
+    E::getInstance()->setLocalNotifDidAdk(1);
+    system.setTermsVersion(1);
+}
+
+void passTutorials() {
+    constexpr int kLastUnlockFlag = 40;
+    TutorialStatus::setStatus(TutorialStep::Finished);
+    for (int id = 1; id <= kLastUnlockFlag; ++id)
+        TutorialStatus::setUnlockTutorialDone(id, false);
+
+    // Whatever comes with time starts to count now, instead of being overdue.
+    for (const auto key : {TimeData::kFoodIncreasedTime, TimeData::kLastHomeTreasureTime,
+                           TimeData::kHomeRandomEventBaseTime, TimeData::kLastTidewispFeverTime})
+        TimeData().setTime(WallClock::now(), key);
+}
+
+void renderFish(Player& player) {
+    constexpr int kGrowthStages = 3;
+    int finished = 0;
+    const rill::ScopedListener counter(notif::kPatternCreateFinish, [&](rill::EventCustom*) { ++finished; });
+    PatternManager::getInstance()->createAllTextures();
+    player.waitUntil([&] { return finished == kGrowthStages; });
+}
+
+void newGame(Player& player, Command& command) {
+    if (TutorialStatus::getStatus() != TutorialStep::NewPlayer)
+        throw Failure("this save has been played");
+    show(player, makeScene<BaseScene>());
+
+    Transaction transaction;
+    signUp();
+    passTutorials();
+    B* fish = B::getInstance();
+    fish->saveName(command.nextIsText() ? command.word() : "Pickle");
+    fish->setPatternId(command.integerOr(1));
+    fish->updateAfterFishingFlag(false);
+    if (!transaction.commit())
+        throw Failure("the save refuses that");
+}
+
+void setLanguage(Player&, Command& command) {
+    const auto languages = LanguageUtils::getLanguages();
+    const auto found = std::ranges::find(languages, command.word(), &LanguageInfo::analyticsCode);
+    if (found == languages.end() || !LanguageUtils::isShipped(found->language))
+        throw Failure("the game does not have that language");
+    SystemData().setLanguageType(found->language);
+    LanguageUtils::reloadMasterData();
+}
+
+void openScene(Player& player, Command& command) {
+    player.waitOutTransition();
+    show(player, Scenes::find(command.word())(command));
+}
+
+void openPopup(Player& player, Command& command) {
+    player.waitOutTransition();
+    Popups::find(command.word())(command);
+    player.wait(0.5f);
+}
+
+void set(Player&, Command& command) {
+    const SavedValue saved(command);
+    saved.write(parseValue(command));
+}
+
+void remember(Player&, Command& command) {
+    const std::string name = command.word();
+    rememberValue(name, SavedValue(command).read());
+}
+
+bool parseSwitch(Command& command) {
+    if (command.accept("on"))
+        return true;
+    command.require("off");
+    return false;
+}
+
+const Commands commands{
+    {"newgame", newGame},
+    {"renderfish", [](Player& player, Command&) { renderFish(player); }},
+    {"language", setLanguage},
+    {"scene", openScene},
+    {"popup", openPopup},
+    {"get", [](Player&, Command& command) { std::cout << SavedValue::toText(SavedValue(command).read()) << '\n'; }},
+    {"set", set},
+    {"remember", remember},
+    {"post", [](Player&, Command& command) { post(command.word()); }},
+    {"network", [](Player&, Command& command) { NetworkUtil::overrideReachable(parseSwitch(command)); }},
+    {"notifications", [](Player&, Command& command) { notificationTray().available = parseSwitch(command); }},
+};
+
+const Scenes scenes{{"blank", [](Command&) { return makeScene<BaseScene>(); }}};
+
+} // namespace
+} // namespace bramfin::play
