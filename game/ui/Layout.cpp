@@ -74,6 +74,13 @@ Label* fit(Label* label, Size room) {
     return label;
 }
 
+Label* boxed(Label* label, Size box) {
+    label->setDimensions(box.width, box.height);
+    label->setAlignment(rill::TextHAlignment::Center, rill::TextVAlignment::Center);
+    label->setOverflow(Label::Overflow::Shrink);
+    return label;
+}
+
 Label* leftAligned(Label* label) {
     label->setAlignment(rill::TextHAlignment::Left);
     return label;

@@ -96,6 +96,9 @@ Label* outlinedLabel(std::string_view words, float size, Color3B outline = palet
 Label* fit(Label* label, float maxWidth);
 Label* fit(Label* label, Size room);
 
+/// Wraps the text in a box, centred, and shrinks it to fit. Unlike `fit`, this also holds for later texts.
+Label* boxed(Label* label, Size box);
+
 Label* leftAligned(Label* label);
 
 } // namespace bramfin

@@ -2,8 +2,6 @@
 
 #include "game/ui/controls/ScrollViewEx.h"
 
-#include <chrono>
-
 namespace bramfin {
 
 /// A scroll view that comes to rest on whole pages. A quick swipe turns exactly one.
@@ -30,12 +28,14 @@ public:
 
 protected:
     void relocateContainer(bool animated) override;
-    void deaccelerateScrolling(float delta) override;
+    void updateSmoothScroll(float delta) override;
     void scrollByWheel(rill::Vec2 notches) override;
 
 private:
+    void turnTo(int index);
+
     rill::Size pageSize_;
-    std::chrono::steady_clock::time_point touchStartTime_;
+    float touchSeconds_ = 0;
     float touchStartX_ = 0;
     int touchStartPage_ = 0;
     bool pagingEnabled_ = false;

@@ -24,11 +24,11 @@ public:
 private:
     struct Glint;
 
-    rill::Sprite* addLight(std::string_view name, rill::Vec2 offset = {}, int z = 0);
+    rill::Sprite* addLight(std::string_view file, rill::Vec2 offset = {}, int z = 0);
     void burst();
     void addRays();
     void addText();
-    void addGlint(const Glint& glint, std::string_view name, float fadeSeconds);
+    void addGlint(const Glint& glint, std::string_view file, float fadeSeconds);
 
     rill::Vec2 center_;
     std::uint8_t peakOpacity_ = 255;

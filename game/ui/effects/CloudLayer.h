@@ -39,7 +39,7 @@ private:
     void addSmallCloud(const Kind& kind, float x);
     void addPlainCloud(rill::Vec2 start);
     void drift(Node* cloud, int seconds, float returnHeight);
-    void nowAndThen(std::string_view key, std::function<void()> addCloud);
+    void nowAndThen(std::string_view key, std::function<void()> addAnother);
 
     rill::SpriteBatchNode* smallClouds_ = nullptr;
 };

@@ -13,7 +13,7 @@ public:
     static ConfettiPaper* create() { return rill::make<ConfettiPaper>(); }
     bool init() override;
 
-    /// Moves on by a frame. Leaving `area` at a side, it comes in again from above.
+    /// Moves on by a frame. Once it has left `area` at a side, or the screen at the bottom, it comes in from above.
     void flutter(rill::Size area);
 
 private:

@@ -6,7 +6,8 @@ class GLProgramState;
 
 namespace bramfin {
 
-/// A shader for a sprite that turns it white, keeping its shape, over that many seconds from now.
-rill::GLProgramState* makeWhiteout(float seconds);
+/// A shader for a sprite that turns it white, keeping its shape, over that many seconds from now. Sprites hand
+/// their vertices over in the world's space; an animation keeps its own.
+rill::GLProgramState* makeWhiteout(float seconds, bool worldVertices = true);
 
 } // namespace bramfin

@@ -11,7 +11,8 @@ public:
     bool init() override;
 
 private:
-    Step rankUp(Callback resume) override;
+    std::uint64_t beginNextStep() override;
+    void rankUp(Callback resume) override;
 };
 
 } // namespace bramfin

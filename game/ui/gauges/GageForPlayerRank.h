@@ -15,7 +15,8 @@ public:
     bool init() override;
 
 private:
-    Step rankUp(Callback resume) override;
+    std::uint64_t beginNextStep() override;
+    void rankUp(Callback resume) override;
 
     rill::Label* rankLabel_ = nullptr;
     int rank_ = 0;

@@ -36,8 +36,11 @@ protected:
     bool initWithBar(std::string_view background, std::string_view bar, rill::Vec2 barPosition, Step step,
                      std::uint64_t pending);
 
-    /// Presents what a full bar has earned, calling `resume` afterwards, and gives the step that follows.
-    virtual Step rankUp(Callback resume) = 0;
+    /// Moves on from a full bar, and gives the new span.
+    virtual std::uint64_t beginNextStep() = 0;
+
+    /// Presents what the full bar has earned.
+    virtual void rankUp(Callback resume) = 0;
 
 private:
     void animateExpStars();

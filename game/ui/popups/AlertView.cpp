@@ -1,9 +1,9 @@
 #include "game/ui/popups/AlertView.h"
 
-#include "engine/director/Director.h"
 #include "game/base/LanguageUtils.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/scene/BaseScene.h"
+#include "game/ui/scene/Navigation.h"
 
 namespace bramfin {
 
@@ -60,7 +60,7 @@ bool AlertView::showInRunningScene() {
         showAnimation();
         return true;
     }
-    const rill::Scene* scene = rill::Director::getInstance()->getRunningScene();
+    const rill::Scene* scene = currentScene();
     if (!scene)
         return false;
     const auto& children = scene->getChildren();

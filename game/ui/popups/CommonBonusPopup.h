@@ -6,6 +6,8 @@
 
 namespace bramfin {
 
+struct ShownReward;
+
 /// Presents a reward, or several in a row. It only shows them: the caller has credited them already.
 ///
 ///     CommonBonusPopup::createForCoin(title, coins)->show([dia](CommonBonusPopup* popup) {
@@ -58,7 +60,7 @@ protected:
     void onBackKey() override;
 
 private:
-    void changeTo(std::string_view reward, std::string_view image);
+    void changeTo(const ShownReward& reward);
     void hideReward();
     void ok();
     void explainDeco(int decoId);

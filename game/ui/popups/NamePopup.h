@@ -22,6 +22,7 @@ private:
     void editBoxEditingDidEnd(rill::ui::EditBox* field) override;
     rill::ui::EditBox* makeField();
     void askWordFilter(const std::string& name);
+    Callback rearmOk() const;
     void refuse(std::string_view reason);
     void store(const std::string& name);
 

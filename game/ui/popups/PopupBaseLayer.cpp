@@ -8,18 +8,16 @@
 
 namespace bramfin {
 
-PopupBaseLayer::~PopupBaseLayer() {
-    BackkeyManager::getInstance()->remove(this);
-}
-
 bool PopupBaseLayer::init() {
     if (!LayerColor::init())
         return false;
     swallowTouches(this);
     dim_ = place(this, LayerColor::create(palette::kDim), {});
     content_ = place(this, Layer::create(), {}, 1000);
-    setKeyboardEnabled(true);
-    BackkeyManager::getInstance()->push(this);
+    takeBackKey(this, [this] {
+        if (!std::exchange(backKeyInProgress_, true))
+            onBackKey();
+    });
     return true;
 }
 
@@ -32,7 +30,8 @@ MenuItemFile* PopupBaseLayer::closeButton() {
 }
 
 void PopupBaseLayer::open(Callback onClose) {
-    addToPopupLayer(this);
+    if (!getParent())
+        addToPopupLayer(this);
     if (getParent())
         showAnimation(std::move(onClose));
 }
@@ -63,6 +62,8 @@ void PopupBaseLayer::closeAlert() {
     if (!getParent())
         return;
 
+    content_->stopAllActions();
+    dim_->stopAllActions();
     cascadeOpacity(content_);
     content_->runAction(together(rill::ScaleTo::create(kSeconds, 0.8f), rill::FadeOut::create(kSeconds)));
     dim_->runAction(rill::FadeOut::create(kSeconds));
@@ -71,18 +72,9 @@ void PopupBaseLayer::closeAlert() {
 
 void PopupBaseLayer::leave() {
     const RefPtr alive = this;
-    BackkeyManager::getInstance()->remove(this);
     removeAllChildren();
     didCloseAlert();
     removeFromParent();
-}
-
-void PopupBaseLayer::onKeyReleased(rill::EventKeyboard::KeyCode key, rill::Event* event) {
-    if (key != rill::EventKeyboard::KeyCode::Back || !BackkeyManager::getInstance()->isTopPopup(this))
-        return;
-    event->stopPropagation();
-    if (!std::exchange(backKeyInProgress_, true))
-        onBackKey();
 }
 
 } // namespace bramfin

@@ -12,11 +12,10 @@ namespace bramfin {
 /// A subclass's `init` calls this one first and builds in the content layer. The newest popup has the back key.
 class PopupBaseLayer : public rill::LayerColor {
 public:
-    ~PopupBaseLayer() override;
-
     bool init() override;
 
-    /// Opens over the running screen. `onClose` is called as soon as it begins to close, however that came about.
+    /// Opens over the running screen, or where it is if it has a parent. `onClose` is called as soon as it begins to
+    /// close, however that came about.
     void open(Callback onClose = {});
 
     /// Opens as a child of `parent`.
@@ -28,8 +27,6 @@ public:
     /// Closes and then removes the popup. Only the first call counts.
     virtual void close();
     bool isClosed() const { return closed_; }
-
-    void onKeyReleased(rill::EventKeyboard::KeyCode key, rill::Event* event) override;
 
 protected:
     Node* getContentLayer() const { return content_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace rill {
@@ -33,5 +34,9 @@ private:
     bool enabled_ = true;
     bool busy_ = false;
 };
+
+/// Makes a node an owner for as long as it is in the running scene. With an empty `onBackKey` it only keeps the key
+/// from what lies behind it.
+void takeBackKey(rill::Node* node, std::function<void()> onBackKey = {});
 
 } // namespace bramfin

@@ -26,11 +26,14 @@ void ModalLayer::showAnimation() {
 }
 
 void playOpeningAnimation(Node* content, Node* dim, Callback onOpen) {
+    content->stopAllActions();
     content->setScale(0.5f);
     content->setOpacity(0);
     run(content, together(springOpen(), rill::FadeIn::create(kOpeningSeconds)), call(std::move(onOpen)));
 
-    dim->stopAllActions();
+    // Opened twice over, the dim is on its way already, and its opacity no longer says where to.
+    if (dim->getNumberOfRunningActions() > 0)
+        return;
     dim->runAction(rill::FadeTo::create(kOpeningSeconds, dim->getOpacity()));
     dim->setOpacity(0);
 }

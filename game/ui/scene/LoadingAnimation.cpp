@@ -2,10 +2,10 @@
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
-#include "engine/director/Director.h"
-#include "engine/scene/TransitionScene.h"
+#include "engine/scene/Scene.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
+#include "game/ui/scene/Navigation.h"
 
 #include <limits>
 
@@ -29,15 +29,8 @@ Sprite* loop(std::string_view filePattern) {
     return player;
 }
 
-/// During a transition, the scene that it leads to.
-Node* stage() {
-    rill::Scene* scene = rill::Director::getInstance()->getRunningScene();
-    const auto* transition = dynamic_cast<rill::TransitionScene*>(scene);
-    return transition ? transition->getInScene() : scene;
-}
-
 void hide(int tag) {
-    if (Node* shown = stage() ? stage()->getChildByTag(tag) : nullptr)
+    if (Node* shown = currentScene() ? currentScene()->getChildByTag(tag) : nullptr)
         shown->removeFromParent();
 }
 
@@ -45,8 +38,8 @@ void hide(int tag) {
 void show(Sprite* player, int tag, Vec2 offset) {
     hide(tag);
     player->setTag(tag);
-    if (stage())
-        place(stage(), player, kScreenCenter + offset * 2, std::numeric_limits<int>::max());
+    if (currentScene())
+        place(currentScene(), player, kScreenCenter + offset * 2, std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -9,6 +9,12 @@ namespace bramfin {
 using rill::Director;
 using rill::TransitionFade;
 
+rill::Scene* currentScene() {
+    rill::Scene* scene = Director::getInstance()->getRunningScene();
+    const auto* transition = dynamic_cast<rill::TransitionScene*>(scene);
+    return transition ? transition->getInScene() : scene;
+}
+
 void replaceScene(rill::Scene* scene) {
     Director::getInstance()->replaceScene(scene);
 }

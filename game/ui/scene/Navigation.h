@@ -11,6 +11,9 @@ class Scene;
 /// The ways of going from one screen to another.
 namespace bramfin {
 
+/// The running scene, or during a transition the one that it leads to. Null before the first.
+rill::Scene* currentScene();
+
 /// Without a transition, unless `scene` is one.
 void replaceScene(rill::Scene* scene);
 

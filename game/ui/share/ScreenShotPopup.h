@@ -13,9 +13,6 @@ public:
         return rill::make<ScreenShotPopup>(path, words);
     }
     bool init(const std::string& path, const std::string& words);
-
-private:
-    MenuItemFile* photoButton(std::string_view caption, Callback action);
 };
 
 } // namespace bramfin

@@ -39,7 +39,7 @@ private:
     void onTextShown() override;
     void showSpeaker(std::string_view speaker);
 
-    Node* namePlate_ = nullptr;
+    Node* namePlate_ = nullptr; ///< Null while nobody is named.
     MyLabel* line_ = nullptr;
     Node* cursor_ = nullptr;
     TextBoxDelegate* delegate_ = nullptr;

@@ -58,6 +58,8 @@ protected:
 
 private:
     void showPage(std::size_t index);
+    void addPageDots();
+    void addButtons();
 
     std::vector<TutorialPage> pages_;
     std::size_t index_ = 0;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// What sharing comes to on the desktop: the picture goes into a folder of the game's own among the user's pictures,
+/// and the text onto the clipboard.
+namespace bramfin::SNSBridge {
+
+struct SavedPicture {
+    std::string folder; ///< As it is shown to the user, with "~" for the home folder.
+    std::string fileName;
+};
+
+/// Copies a PNG file under a new name that tells the time. Nothing where that fails.
+std::optional<SavedPicture> saveImage(const std::string& imagePath);
+
+/// Saves the picture, and if that went well puts the text on the clipboard.
+std::optional<SavedPicture> share(const std::string& words, const std::string& imagePath);
+
+} // namespace bramfin::SNSBridge

@@ -1,0 +1,41 @@
+#include "game/ui/controls/SettingToggleButton.h"
+
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/Layout.h"
+
+namespace bramfin {
+
+namespace {
+
+const char* pictureFor(bool on) {
+    return on ? "images/home_menu_setting_popup_btn_on.png" : "images/home_menu_setting_popup_btn_off.png";
+}
+
+} // namespace
+
+bool SettingToggleButton::init(bool on, OnSwitch onSwitch) {
+    if (!initWithFile(pictureFor(on)))
+        return false;
+    onSwitch_ = std::move(onSwitch);
+    setOn(on);
+    return true;
+}
+
+void SettingToggleButton::setOn(bool on) {
+    on_ = on;
+    setTexture(pictureFor(on));
+    removeAllChildren();
+    Label* state = on ? outlinedLabel(text("system_settings_on", "ON"), 26, {20, 110, 144}, 4)
+                      : outlinedLabel(text("system_settings_off", "OFF"), 26, {91, 91, 91}, 4);
+    place(this, LabelUtil::addOutlineBehind(fit(state, 76)), {67, 32});
+}
+
+void SettingToggleButton::onTapped() {
+    if (!onSwitch_(!on_))
+        return;
+    setOn(!on_);
+    SoundManager::playSelectSE();
+}
+
+} // namespace bramfin

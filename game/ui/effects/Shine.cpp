@@ -1,0 +1,17 @@
+#include "game/ui/effects/Shine.h"
+
+#include "game/ui/Behaviour.h"
+
+namespace bramfin {
+
+bool Shine::init() {
+    return initWithFile("images/common_effect_flash.png");
+}
+
+void Shine::startAnimation() {
+    const auto scaleTo = [](float scale) { return rill::ScaleTo::create(0.2f, scale); };
+    setScale(0);
+    runForever(this, scaleTo(1), scaleTo(0.5f));
+}
+
+} // namespace bramfin

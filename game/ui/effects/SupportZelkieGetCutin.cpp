@@ -1,0 +1,152 @@
+#include "game/ui/effects/SupportZelkieGetCutin.h"
+
+#include "game/base/TextTags.h"
+#include "game/characters/SupportZelkieObject.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/LayoutFile.h"
+#include "game/ui/effects/CloudLayer.h"
+#include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/effects/Smoke.h"
+#include "game/ui/effects/Whiteout.h"
+#include "game/ui/scene/BackkeyManager.h"
+
+namespace bramfin {
+
+using rill::FadeIn;
+using rill::FadeOut;
+using rill::RemoveSelf;
+
+namespace {
+
+enum Depth { kScenery, kCreature, kItem, kFlash, kBars };
+
+constexpr Vec2 kDrop{0, 20};
+
+const SupportZelkie& record(int id) {
+    return *SupportZelkieManager::getInstance()->getSupportZelkie(id);
+}
+
+template <class T>
+T* clear(T* node) {
+    node->setOpacity(0);
+    return node;
+}
+
+/// Lifts the label, and gives the action that lets it sink back as it appears.
+rill::ActionInterval* sinkIn(Label* label) {
+    clear(label)->setPosition(label->getPosition() + kDrop);
+    return together(FadeIn::create(0.7f), rill::EaseSineOut::create(rill::MoveBy::create(0.7f, -kDrop)));
+}
+
+} // namespace
+
+bool SupportZelkieGetCutin::init(int zelkieId) {
+    if (!Layer::init())
+        return false;
+    zelkieId_ = zelkieId;
+    inWater_ = record(zelkieId).isWaterDweller();
+    addScenery();
+    const auto proceed = [this] {
+        if (std::exchange(tapEnabled_, false))
+            close();
+    };
+    swallowTouches(this, proceed);
+    takeBackKey(this, proceed);
+    cascadeOpacity(this);
+    setOpacity(0);
+    SoundManager::getInstance()->fadeBGMTo(1, 0.3f);
+    return true;
+}
+
+void SupportZelkieGetCutin::addScenery() {
+    place(this, sprite("images/fullscreen_getzelkie_black_upper.png"), {426, 1076}, kBars);
+    place(this, sprite("images/fullscreen_getzelkie_black_lower.png"), {426, 70}, kBars);
+    if (inWater_) {
+        place(this, sprite("images/fullscreen_getzelkie_bg_water.png"), {426, 578}, kScenery);
+        return;
+    }
+    Sprite* sky = place(this, sprite("images/fullscreen_getzelkie_sky.png"), {426, 819}, kScenery);
+    place(sky, CloudLayer::create(sky->getContentSize()), {});
+    place(this, sprite("images/fullscreen_getzelkie_bg.png"), {426, 497}, kScenery);
+}
+
+void SupportZelkieGetCutin::startAnimation(Callback onClosed) {
+    onClosed_ = std::move(onClosed);
+    run(this, FadeIn::create(0.3f), delay(1.5f), call([this] { showItem(); }));
+}
+
+Sprite* SupportZelkieGetCutin::addItem() {
+    return place(this, sprite(format("images/illust_zelkie_goods_%d.png", zelkieId_)), {328, 510}, kItem);
+}
+
+void SupportZelkieGetCutin::showItem() {
+    if (!inWater_) {
+        place(this, clear(sprite("images/fullscreen_getzelkie_shadow_item.png")), {329, 479}, kItem)
+            ->runAction(FadeIn::create(0.5f));
+    }
+    item_ = clear(addItem());
+    item_->setPosition(item_->getPosition() + kDrop);
+    run(item_, FadeIn::create(0.15f), rill::EaseBounceOut::create(rill::MoveBy::create(0.5f, -kDrop)),
+        call([this] { showLabel(); }));
+
+    for (const Vec2 share : {Vec2(0.2f, 0.5f), Vec2(0.4f, 0.2f), Vec2(0.6f, 0.8f), Vec2(0.8f, 0.1f)})
+        place(this, Smoke::create(), Vec2(288, 470) + item_->getContentSize().at(share), kItem)->startAnimation(0, 1, 0.5f);
+}
+
+void SupportZelkieGetCutin::showLabel() {
+    const std::string words = record(zelkieId_).getItemName() + "\n" + text("common_bonus_popup_get", "をゲット！");
+    label_ = boxed(bodyLabel(words, 38, inWater_ ? Color3B(0, 120, 159) : palette::kBrown), {580, 120});
+    place(this, label_, {426, 315}, kItem);
+    run(label_, sinkIn(label_), delay(0.7f), call([this] { whiteout(); }));
+}
+
+void SupportZelkieGetCutin::whiteout() {
+    SoundManager::playShineSE();
+    if (auto* shader = makeWhiteout(2))
+        item_->setGLProgramState(shader);
+    run(place(this, clear(sprite("images/fullscreen_getzelkie_light.png")), {331, 559}, kItem), FadeIn::create(1),
+        delay(2), RemoveSelf::create());
+
+    Sprite* cover = place(this, clear(sprite("images/fullscreen_getzelkie_white.png")), {426, 140}, Vec2(0.5f, 0), kFlash);
+    run(cover, delay(1.5f), FadeIn::create(1), delay(0.5f), call([this] { swapToZelkie(); }), FadeOut::create(1),
+        call([this] { showZelkieLabel(); }), RemoveSelf::create());
+}
+
+void SupportZelkieGetCutin::swapToZelkie() {
+    label_->setVisible(false);
+    item_->removeFromParent();
+    item_ = addItem();
+    creature_ = SupportZelkieObject::create(zelkieId_);
+    if (!creature_)
+        return;
+    const LayoutFile layout("json/fullscreen/getzelkie/fullscreen_getzelkie_zelkie.json");
+    place(this, creature_, layout.point(format("zelkie_%d", zelkieId_), kScreenCenter), kCreature)->setFlipped(true);
+}
+
+void SupportZelkieGetCutin::showZelkieLabel() {
+    SoundManager::playZelkieGetSE();
+    label_->setString(replaceSupportZelkieNameTag(
+        text("support_zelkie_did_buy_popup_desc", "[[support_zelkie_name]]が\nいけすに来たみたいだよ"),
+        record(zelkieId_).getName()));
+    label_->setVisible(true);
+    const auto greet = [creature = creature_] {
+        if (creature)
+            creature->playAnimation("tap", [creature] { creature->playAnimation("wait", true); });
+    };
+    run(label_, sinkIn(label_), call(greet), delay(2), call([this] { showProceedText(); }));
+    place(this, ConfettiLayer::create(), {426, 916})->addPapers(30);
+}
+
+void SupportZelkieGetCutin::showProceedText() {
+    place(this, fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240), {617, 33}, kBars);
+    tapEnabled_ = true;
+}
+
+void SupportZelkieGetCutin::close() {
+    cascadeOpacity(this);
+    run(this, FadeOut::create(0.5f), call(std::move(onClosed_)), RemoveSelf::create());
+    SoundManager::getInstance()->fadeBGMTo(1, 1);
+}
+
+} // namespace bramfin

@@ -1,0 +1,25 @@
+#include "game/ui/effects/Whiteout.h"
+
+#include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
+
+namespace bramfin {
+
+rill::GLProgramState* makeWhiteout(float seconds, bool worldVertices) {
+    auto* program = rill::GLProgram::createWithByteArrays(
+        worldVertices ? rill::shader::kPositionTextureColorNoMVPVert : rill::shader::kPositionTextureColorVert,
+        rill::FileUtils::getInstance()->getStringFromFile("shaders/whiteout.fsh"));
+    if (!program)
+        return nullptr;
+    const auto* director = rill::Director::getInstance();
+    auto* state = rill::make<rill::GLProgramState>(program);
+    state->setUniformFloat("u_frameInterval", director->getAnimationInterval());
+    state->setUniformFloat("u_CurrentFrame", static_cast<float>(director->getTotalFrames()));
+    state->setUniformFloat("u_ChangeTime", seconds);
+    return state;
+}
+
+} // namespace bramfin

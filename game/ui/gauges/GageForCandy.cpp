@@ -1,0 +1,29 @@
+#include "game/ui/gauges/GageForCandy.h"
+
+#include "game/data/player/Y.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+
+namespace bramfin {
+
+bool GageForCandy::init() {
+    const Y& saved = *Y::getInstance();
+    Step step{saved.getCandyExp(), saved.getCandyExpMax()};
+    if (step.value >= step.span) // New master data may have made the bar shorter.
+        step.value -= step.span;
+    if (!initWithBar("images/common_header_zelcandy_bg.png", "images/common_header_zelcandy_gauge.png", {126, 14}, step,
+                     saved.getExpDiffForGageAnimation()))
+        return false;
+    place(this, fit(bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 24), 150), {132, 45});
+    return true;
+}
+
+std::uint64_t GageForCandy::beginNextStep() {
+    return Y::getInstance()->getCandyExpMax();
+}
+
+void GageForCandy::rankUp(Callback resume) {
+    CommonBonusPopup::createForCandy(text("candy_gage_bonus_get_popup_title", "ゼルドロップボーナス"), Y::getCandyReward())
+        ->open(std::move(resume));
+}
+
+} // namespace bramfin

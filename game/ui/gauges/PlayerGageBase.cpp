@@ -1,0 +1,104 @@
+#include "game/ui/gauges/PlayerGageBase.h"
+
+#include "engine/actions/ProgressFromTo.h"
+#include "engine/scene/ProgressTimer.h"
+#include "game/data/player/E.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Layout.h"
+#include "game/ui/gauges/GageForCandy.h"
+#include "game/ui/gauges/GageForPlayerRank.h"
+
+namespace bramfin {
+
+namespace {
+
+/// One for each point of a tiny gain, and otherwise more for a larger share of the bar.
+int countStars(std::uint64_t gain, std::uint64_t span) {
+    constexpr std::array kShares{0.05, 0.1, 0.15, 0.2, 0.25, 0.5};
+    if (gain <= kShares.size())
+        return static_cast<int>(gain);
+    const double share = static_cast<double>(gain) / std::max<std::uint64_t>(span, 1);
+    return 1 + static_cast<int>(std::ranges::upper_bound(kShares, share) - kShares.begin());
+}
+
+} // namespace
+
+PlayerGageBase* PlayerGageBase::createHeaderGage() {
+    if (E::getInstance()->isBreederRankMax())
+        return GageForCandy::create();
+    return GageForPlayerRank::create();
+}
+
+bool PlayerGageBase::initWithBar(std::string_view background, std::string_view bar, Vec2 barPosition, Step step,
+                                 std::uint64_t pending) {
+    if (!initWithFile(background))
+        return false;
+    step_ = step;
+    pending_ = pending;
+    bar_ = place(this, rill::ProgressTimer::create(sprite(bar)), barPosition);
+    bar_->setType(rill::ProgressTimer::Type::Bar);
+    bar_->setMidpoint({0, 0});
+    bar_->setBarChangeRate({1, 0});
+    bar_->setPercentage(percentageOfStep());
+    return true;
+}
+
+float PlayerGageBase::getPercentage() const {
+    return bar_->getPercentage();
+}
+
+float PlayerGageBase::percentageOfStep() const {
+    return step_.value >= step_.span ? 100 : static_cast<float>(100.0 * step_.value / step_.span);
+}
+
+void PlayerGageBase::startAnimation(bool withStars) {
+    if (pending_ == 0)
+        callIfSet(Callback(onFinished_)); // A copy, since it may remove the gauge.
+    else if (withStars)
+        animateExpStars();
+    else
+        applyPendingStep();
+}
+
+void PlayerGageBase::animateExpStars() {
+    using rill::ScaleTo;
+    using In = rill::EaseQuadraticActionIn;
+    using Out = rill::EaseQuadraticActionOut;
+    const Vec2 goal(170, getContentSize().height / 2);
+    for (int index = 0; index < countStars(pending_, step_.span); ++index) {
+        Sprite* star = place(this, sprite("images/common_icon_vp.png"), convertToNodeSpace(kScreenCenter), 1);
+        star->setScale(2);
+        star->setOpacity(0);
+        const auto arrive = [this, index] {
+            SoundManager::playEnergySE(false, 1, false);
+            if (index == 0)
+                applyPendingStep();
+        };
+        run(star, delay(index * 0.05f),
+            together(rill::FadeIn::create(0.3f), Out::create(rill::MoveBy::create(0.75f, Vec2(0, -120))),
+                     Out::create(ScaleTo::create(0.5f, 1)), Out::create(rill::RotateBy::create(0.75f, 216))),
+            In::create(together(rill::MoveTo::create(0.5f, goal), ScaleTo::create(0.5f, 0.6f))), call(arrive),
+            rill::RemoveSelf::create());
+    }
+}
+
+void PlayerGageBase::applyPendingStep() {
+    const std::uint64_t room = step_.span - std::min(step_.value, step_.span);
+    const std::uint64_t gain = step_.span == 0 ? pending_ : std::min(pending_, room);
+    pending_ -= gain;
+    step_.value += gain;
+
+    bar_->stopAllActions();
+    run(bar_, rill::ProgressFromTo::create(0.4f, getPercentage(), percentageOfStep()),
+        call([this] { onProgressAnimationFinished(); }));
+}
+
+void PlayerGageBase::onProgressAnimationFinished() {
+    if (step_.span == 0 || step_.value < step_.span)
+        return startAnimation(false);
+    step_ = {0, beginNextStep()};
+    bar_->setPercentage(percentageOfStep());
+    rankUp([self = RefPtr(this)] { self->startAnimation(false); });
+}
+
+} // namespace bramfin

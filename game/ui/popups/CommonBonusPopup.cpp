@@ -1,0 +1,209 @@
+#include "game/ui/popups/CommonBonusPopup.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/base/TextTags.h"
+#include "game/base/TextUtil.h"
+#include "game/data/items/ConsumableItemManager.h"
+#include "game/data/pond/DecoManager.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/effects/Entrances.h"
+#include "game/ui/popups/AlertView.h"
+
+namespace bramfin {
+
+struct ShownReward {
+    std::string words;
+    std::string image;
+};
+
+namespace {
+
+ShownReward coins(int amount) {
+    return {TextUtil::replaceIntPlaceholder(text("common_bonus_popup_coin", "コイン %d枚"), NumberUtil::formatCoin(amount)),
+            "images/common_icon_l_coin.png"};
+}
+
+ShownReward dia(int amount) {
+    return {TextUtil::replaceIntPlaceholder(text("common_bonus_popup_dia", "ダイヤ %d個"), NumberUtil::formatDia(amount)),
+            "images/common_icon_l_diamond.png"};
+}
+
+ShownReward creature(int id) {
+    return {SupportZelkieManager::getInstance()->getSupportZelkie(id)->getItemName(),
+            format("images/illust_zelkie_m_%d.png", id)};
+}
+
+ShownReward decoration(int id) {
+    return {DecoManager::getInstance()->getDeco(id)->getName(), format("images/illust_decoration_m_%d.png", id)};
+}
+
+ShownReward items(int id, int count) {
+    const std::string words = replaceTag(text("common_bonus_popup_item", "[[item_name]] [[item_num]]個"), "item_num", count);
+    return {replaceTag(words, "item_name", ConsumableItemManager::getInstance()->getItem(id)->getName()),
+            format("images/illust_item_m_%d.png", id)};
+}
+
+ShownReward candy(int count) {
+    return {format(text("common_bonus_popup_candy", "ゼルキャンディ %d個"), count), "images/common_icon_l_candy.png"};
+}
+
+ShownReward tickets(int count) {
+    return {format(text("common_bonus_popup_ticket", "チケット %d枚"), count), "images/common_icon_l_ticket.png"};
+}
+
+CommonBonusPopup* popupFor(std::string_view title, const ShownReward& reward, std::string_view caption = {}) {
+    return CommonBonusPopup::create(title, reward.words, reward.image, caption);
+}
+
+constexpr float kCaptionWidth = 524;
+
+} // namespace
+
+CommonBonusPopup* CommonBonusPopup::createForCoin(std::string_view title, int amount, std::string_view reward) {
+    const ShownReward usual = coins(amount);
+    return create(title, reward.empty() ? usual.words : reward, usual.image);
+}
+
+CommonBonusPopup* CommonBonusPopup::createForDia(std::string_view title, int amount) {
+    return popupFor(title, dia(amount));
+}
+
+CommonBonusPopup* CommonBonusPopup::createForDiaDefaultText(std::string_view title, int amount,
+                                                            std::string_view caption) {
+    return popupFor(title, dia(amount), caption);
+}
+
+CommonBonusPopup* CommonBonusPopup::createForSupportZelkie(std::string_view title, int zelkieId) {
+    return popupFor(title, creature(zelkieId));
+}
+
+CommonBonusPopup* CommonBonusPopup::createForDeco(std::string_view title, int decoId, std::string_view caption) {
+    CommonBonusPopup* popup = popupFor(title, decoration(decoId), caption);
+    if (popup)
+        popup->unexplainedDeco_ = decoId;
+    return popup;
+}
+
+CommonBonusPopup* CommonBonusPopup::createForItem(std::string_view title, int itemId, int count,
+                                                  std::string_view caption) {
+    return popupFor(title, items(itemId, count), caption);
+}
+
+CommonBonusPopup* CommonBonusPopup::createForCandy(std::string_view title, int count) {
+    return popupFor(title, candy(count));
+}
+
+bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std::string_view image,
+                            std::string_view caption) {
+    if (!PopupBaseLayer::init())
+        return false;
+    constexpr float kRoomForCaption = 44;
+    caption_ = fit(bodyLabel(caption.empty() ? text("common_bonus_popup_get", "をゲットしました！") : caption, 28), kCaptionWidth);
+    const float excess = std::max(0.0f, caption_->getContentSize().height - kRoomForCaption);
+    const float height = 594 + excess;
+    picturePosition_ = {286, height - 195};
+
+    Node* window = addWindow({572, height});
+    place(window, caption_, {286, 192 + excess / 2});
+    place(window, fit(bodyLabel(title, 32), 500), {286, height - 38});
+    place(window, sprite("images/common_alert_reward_base.png"), {286, height - 227});
+    picture_ = place(window, sprite(image), picturePosition_);
+    reward_ = place(window, boxed(bodyLabel(reward, 30), {378, 75}), {286, height - 301});
+    okButton_ = place(window, largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { ok(); }), {286, 88});
+    okButton_->setRepeatable(true);
+    okButton_->setDisabledImage(panel(skin::kLargeButton, kLargeButtonSize));
+    hideReward();
+    return true;
+}
+
+void CommonBonusPopup::show(Next next) {
+    next_ = std::move(next);
+    open();
+}
+
+void CommonBonusPopup::hideReward() {
+    for (Node* part : std::initializer_list<Node*>{picture_, reward_, caption_})
+        part->stopAllActions();
+    picture_->setPosition(picturePosition_);
+    shrinkAway(picture_);
+    shrinkAway(reward_);
+    caption_->setOpacity(0);
+    okButton_->setEnabled(false);
+}
+
+void CommonBonusPopup::startEffect(Next next) {
+    if (next)
+        next_ = std::move(next);
+    hideReward();
+    picture_->runAction(jumpIn(20, [] { SoundManager::playGetItemSE(); }));
+    run(reward_, delay(0.5f), popIn(0.5f));
+    run(caption_, delay(1), rill::EaseQuadraticActionOut::create(rill::FadeIn::create(0.5f)),
+        call([this] { okButton_->setEnabled(true); }));
+}
+
+void CommonBonusPopup::changeTo(const ShownReward& reward) {
+    picture_->setTexture(reward.image);
+    reward_->setString(reward.words);
+}
+
+void CommonBonusPopup::changeToCoin(int amount) {
+    changeTo(coins(amount));
+}
+
+void CommonBonusPopup::changeToDia(int amount) {
+    changeTo(dia(amount));
+}
+
+void CommonBonusPopup::changeToSupportZelkie(int zelkieId) {
+    changeTo(creature(zelkieId));
+}
+
+void CommonBonusPopup::changeToDeco(int decoId) {
+    changeTo(decoration(decoId));
+    unexplainedDeco_ = decoId;
+}
+
+void CommonBonusPopup::changeToItem(int itemId, int count, std::string_view caption) {
+    changeTo(items(itemId, count));
+    if (caption.empty())
+        return;
+    caption_->setString(caption);
+    fit(caption_, kCaptionWidth);
+}
+
+void CommonBonusPopup::changeToCandy(int count) {
+    changeTo(candy(count));
+}
+
+void CommonBonusPopup::changeToTicket(int count) {
+    changeTo(tickets(count));
+}
+
+void CommonBonusPopup::ok() {
+    okButton_->setEnabled(false);
+    if (const auto decoId = std::exchange(unexplainedDeco_, {}))
+        explainDeco(*decoId);
+    else if (const Next next = next_) // A copy, since it may put another in its place.
+        next(this);
+    else
+        close();
+}
+
+void CommonBonusPopup::explainDeco(int decoId) {
+    const Deco* deco = DecoManager::getInstance()->getDeco(decoId);
+    const std::string message = replaceBonusTypeNameTag(
+        text("get_bonus_popup_body", "[[bonus_type_name]] \nのボーナスをGETしたよ！"), deco->getBonusDescription());
+    AlertView::create()->showWithCallback(deco->getName(), message, [self = RefPtr(this)] {
+        if (!self->isClosed())
+            self->ok();
+    });
+}
+
+void CommonBonusPopup::onBackKey() {
+    if (okButton_->isEnabled())
+        ok();
+    rearmBackKey();
+}
+
+} // namespace bramfin

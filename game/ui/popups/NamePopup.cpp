@@ -1,0 +1,124 @@
+#include "game/ui/popups/NamePopup.h"
+
+#include "game/base/LanguageUtils.h"
+#include "game/data/fish/B.h"
+#include "game/platform/NetworkUtil.h"
+#include "game/services/web/NameValidator.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/scene/HudLayer.h"
+
+namespace bramfin {
+
+namespace {
+
+std::string defaultName() {
+    return text("bramfin_data_tollop_default_name", "トロップ");
+}
+
+std::string forbiddenWordMessage() {
+    return text("name_validation_error", "使えない単語がふくまれているよ");
+}
+
+MenuItemFile* nameButton(std::string_view caption, const OnTap& onTap) {
+    return captioned(MenuItemFile::createScale9(skin::kSquareButton, {236, 96}, onTap),
+                     outlinedLabel(caption, 28, {62, 104, 12}));
+}
+
+} // namespace
+
+bool NamePopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow({572, 564}, skin::kPopup);
+    place(window, fit(bodyLabel(text("name_popup_title", "ニックネーム"), 32), 500), {286, 525});
+    place(window, fit(bodyLabel(text("name_popup_desc", "ニックネームを つけよう！"), 28), 524), {286, 426});
+    place(window, fit(bodyLabel(text("name_popup_caution", "・6文字までつけられるよ"), 23), 524), {286, 230});
+    place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524), {286, 200});
+    auto* field = place(window, makeField(), {286, 327});
+    const auto submit = [this, field] {
+        field->closeKeyboard();
+        validateName(field->getText());
+    };
+    place(window, withCancelSound(nameButton(text("name_popup_cancel", "キャンセル"), [this] { close(); })), {162, 90});
+    okButton_ = place(window, nameButton(text("name_popup_ok", "OK"), submit), {418, 90});
+    return true;
+}
+
+rill::ui::EditBox* NamePopup::makeField() {
+    using rill::ui::EditBox;
+    const std::string name = B::getInstance()->getName();
+    // Japanese is typed in kana, which run longer than the name that they turn into.
+    const int room = NameValidator::getMaxLength() + (LanguageUtils::isNonJapaneseLanguage() ? 0 : 2);
+
+    auto* field = EditBox::create({450, 88}, rill::ui::Scale9Sprite::create("images/fishing_result_nickname_input.png"));
+    field->setFontName(LanguageUtils::getFontPath());
+    field->setFontSize(34);
+    field->setFontColor(palette::kBrown);
+    field->setInputMode(EditBox::InputMode::SingleLine);
+    field->setInputFlag(EditBox::InputFlag::InitialCapsWord);
+    field->setReturnType(EditBox::KeyboardReturnType::Done);
+    field->setMaxLength(std::max(room, NameValidator::countCharacters(name)));
+    field->setText(name);
+    field->setDelegate(this);
+    return field;
+}
+
+void NamePopup::showWithCallback(std::function<void(bool)> onResult) {
+    open([this, onResult = std::move(onResult)] {
+        if (onResult)
+            onResult(stored_);
+    });
+}
+
+void NamePopup::editBoxEditingDidEnd(rill::ui::EditBox* field) {
+    if (field->getText().empty())
+        field->setText(defaultName());
+}
+
+void NamePopup::validateName(const std::string& name) {
+    if (!NameValidator::isValidLength(name))
+        refuse(text("name_length_error", "名前は６文字以内だよ"));
+    else if (!NameValidator::hasNoLineBreak(name))
+        refuse(forbiddenWordMessage());
+    else if (!NetworkUtil::isReachable())
+        ConnectionUtils::showConnectionError(rearmOk());
+    else if (name == defaultName())
+        store(name);
+    else
+        askWordFilter(name);
+}
+
+void NamePopup::askWordFilter(const std::string& name) {
+    HudLayer::show();
+    NameValidator::validate(name, [this, alive = RefPtr(this), name](bool valid, const std::string& code) {
+        HudLayer::hide();
+        if (isClosed() || !isRunning())
+            return;
+        if (valid)
+            store(name);
+        else if (code == NameValidator::kRejected)
+            refuse(forbiddenWordMessage());
+        else
+            APIUtils::showError(code, rearmOk());
+    });
+}
+
+Callback NamePopup::rearmOk() const {
+    return [button = RefPtr(okButton_)] { button->resetActivated(); };
+}
+
+void NamePopup::refuse(std::string_view reason) {
+    AlertView::create()->show(text("common_error_title", "エラー"), reason);
+    okButton_->resetActivated();
+}
+
+void NamePopup::store(const std::string& name) {
+    stored_ = B::getInstance()->saveName(name);
+    if (!stored_)
+        return refuse(text("name_save_error", "名前を保存できませんでした"));
+    post(notif::kBramfinNameHasChanged);
+    close();
+}
+
+} // namespace bramfin

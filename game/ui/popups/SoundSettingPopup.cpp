@@ -1,0 +1,42 @@
+#include "game/ui/popups/SoundSettingPopup.h"
+
+#include "game/data/system/SystemData.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/controls/SettingToggleButton.h"
+
+namespace bramfin {
+
+namespace {
+
+void addRow(Node* window, float y, std::string_view name, bool on, SettingToggleButton::OnSwitch onSwitch) {
+    place(window, fit(bodyLabel(name, 32), 275), {85, y}, anchor::kLeft);
+    place(window, SettingToggleButton::create(on, std::move(onSwitch)), {438, y + 1});
+    place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, y - 53});
+}
+
+bool switchMusic(bool on) {
+    if (!SystemData().setBgmEnable(on))
+        return false;
+    SoundManager::getInstance()->onBGMSettingChanged(on);
+    return true;
+}
+
+bool switchEffects(bool on) {
+    return SystemData().setSeEnable(on);
+}
+
+} // namespace
+
+bool SoundSettingPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    const SystemData saved;
+    Node* window = addWindow({572, 534});
+    place(window, fit(bodyLabel(text("system_settings_sound_title", "サウンド"), 32), 500), {286, 496});
+    addRow(window, 370, text("system_settings_sound_bgm", "BGM設定"), saved.getBgmEnable() == 1, switchMusic);
+    addRow(window, 246, text("system_settings_sound_se", "SE設定"), saved.getSeEnable() == 1, switchEffects);
+    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    return true;
+}
+
+} // namespace bramfin

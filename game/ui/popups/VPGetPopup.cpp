@@ -1,0 +1,34 @@
+#include "game/ui/popups/VPGetPopup.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/ui/effects/Entrances.h"
+
+namespace bramfin {
+
+bool VPGetPopup::initWithValues(std::uint64_t power) {
+    return init(text("competition_result_popup_title", "結果"),
+                format(text("training_scene_result_vp", "VPが%sあがった！"), NumberUtil::formatWithUnit(power)));
+}
+
+bool VPGetPopup::init(std::string_view title, std::string_view message) {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow({572, 584});
+    place(window, fit(bodyLabel(title, 32), 500), {286, 545});
+    place(window, sprite("images/common_alert_reward_base.png"), {286, 327});
+    icon_ = place(window, sprite("images/common_icon_l_cp.png"), {286, 367});
+    message_ = place(window, boxed(bodyLabel(message, 30), {378, 90}), {286, 254});
+    okButton_ = place(window, largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); }), {286, 88});
+    shrinkAway(icon_);
+    shrinkAway(message_);
+    okButton_->setVisible(false);
+    return true;
+}
+
+void VPGetPopup::didShownAlert() {
+    icon_->runAction(jumpIn(10));
+    run(message_, delay(0.5f), popIn(0.5f));
+    after(okButton_, 1, [this] { fadeButtonIn(okButton_); });
+}
+
+} // namespace bramfin

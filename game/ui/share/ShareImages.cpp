@@ -1,0 +1,66 @@
+#include "game/ui/share/ShareImages.h"
+
+#include "engine/renderer/Texture2D.h"
+#include "engine/scene/Layer.h"
+#include "game/base/DataUtil.h"
+#include "game/base/LanguageUtils.h"
+#include "game/base/TextTags.h"
+#include "game/characters/BramfinBase.h"
+#include "game/data/fish/B.h"
+#include "game/ui/Layout.h"
+
+namespace bramfin {
+
+namespace {
+
+void smoothTextures(Node* node) {
+    if (const auto* picture = dynamic_cast<Sprite*>(node); picture && picture->getTexture())
+        picture->getTexture()->setAntiAliasTexParameters();
+    for (Node* child : node->getChildren())
+        smoothTextures(child);
+}
+
+} // namespace
+
+Sprite* shareLogo() {
+    return sprite(DataUtil::getLocalizedImagePath("images/illust_logo_share"));
+}
+
+Sprite* shareRightsNotice() {
+    return sprite(LanguageUtils::getLanguageType() == Language::French ? "images/share_bramfin_copyright_fr.png"
+                                                                       : "images/share_bramfin_copyright.png");
+}
+
+bool BramfinShareImage::init() {
+    BramfinBase* fish = BramfinBase::createCurrent();
+    if (!fish || !initWithFile("images/share_bramfin_bg.png"))
+        return false;
+    place(this, shareLogo(), {770, 433});
+    place(this, sprite("images/share_bramfin_outline.png"), {482, 247});
+    place(this, fish, {482, 247});
+    place(this, shareRightsNotice(), {615, 16});
+    fish->pauseSection();
+    fish->setFlipped(true);
+    fish->removeShadow();
+    return true;
+}
+
+bool RandomEventRetireShareImageBase::initWithFile(std::string_view file) {
+    if (!Sprite::initWithFile(file))
+        return false;
+    const std::string cry =
+        replaceTollopNameTag(text("sudden_death_name", "[[tollop_name]]ーーーーー！！"), B::getInstance()->getName());
+    shareOnly_ = place(this, rill::Layer::create(), {}, 100);
+    place(shareOnly_, shareLogo(), {779, 439});
+    place(shareOnly_, shareRightsNotice(), {614, 16});
+    place(shareOnly_, sprite("images/illust_event_failure_cutin.png"), {95, 105});
+    place(shareOnly_, fit(bodyLabel(cry, 15), 170), {115, 188})->setRotation(25);
+    return true;
+}
+
+void RandomEventRetireShareImageBase::forPopupMode() {
+    shareOnly_->setVisible(false);
+    smoothTextures(this);
+}
+
+} // namespace bramfin
