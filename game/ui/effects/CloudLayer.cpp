@@ -1,5 +1,6 @@
 #include "game/ui/effects/CloudLayer.h"
 
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/base/RandManager.h"
 #include "game/ui/Behaviour.h"

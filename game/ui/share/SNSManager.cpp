@@ -1,5 +1,6 @@
 #include "game/ui/share/SNSManager.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/director/Utils.h"
 #include "engine/io/FileUtils.h"
@@ -33,9 +34,11 @@ void discard(const char* fileName) {
     rill::Director::getInstance()->getTextureCache()->removeTextureForKey(path);
 }
 
-void report(const std::optional<SNSBridge::SavedPicture>& saved, const std::string& success, const std::string& failure) {
+void report(const std::optional<SNSBridge::SavedPicture>& saved, const std::string& success,
+            const std::string& failure) {
     if (saved)
-        AlertView::create()->show(text("screen_shot_popup_title", "フォト"), format("%s\n\n%s\n%s", success, saved->folder, saved->fileName));
+        AlertView::create()->show(text("screen_shot_popup_title", "フォト"),
+                                  format("%s\n\n%s\n%s", success, saved->folder, saved->fileName));
     else
         AlertView::create()->show(text("sns_bridge_error_title", "エラー"), failure);
 }
@@ -61,7 +64,8 @@ void SNSManager::postScreenShot(const std::string& words) {
 void SNSManager::saveScreenShot(std::function<void(const std::string&)> onSaved) {
     discard(kScreenshotFile);
     rill::utils::captureScreen(
-        [onSaved = std::move(onSaved)](bool saved, const std::string& path) { onSaved(saved ? path : ""); }, kScreenshotFile);
+        [onSaved = std::move(onSaved)](bool saved, const std::string& path) { onSaved(saved ? path : ""); },
+        kScreenshotFile);
 }
 
 void SNSManager::flashScreen() {
@@ -88,7 +92,7 @@ void SNSManager::postImage(Sprite* picture, const std::string& words) {
     canvas->end();
     canvas->saveToFile(kShareFile, true, [deliver, alive = RefPtr(picture)](RenderTexture*, const std::string& path) {
         // This is called in the middle of rendering, which is no time to build an alert.
-        rill::Director::getInstance()->getScheduler()->performFunctionInMainThread([=] { deliver(path); });
+        rill::Director::getInstance()->getScheduler()->performOnMainThread([=] { deliver(path); });
     });
 }
 
@@ -109,11 +113,13 @@ void SNSManager::postImageFile(const std::string& words, const std::string& path
     if (saved)
         countShare();
     post(saved ? notif::kSNSShareSuccess : notif::kSNSShareFailed);
-    report(saved, text("sns_bridge_shared", "画像を保存して\n文章をコピーしました"), text("sns_bridge_error_body", "エラーが発生しました"));
+    report(saved, text("sns_bridge_shared", "画像を保存して\n文章をコピーしました"),
+           text("sns_bridge_error_body", "エラーが発生しました"));
 }
 
 void SNSManager::saveImageFile(const std::string& path) {
-    report(SNSBridge::saveImage(path), text("image_util_success", "画像を保存しました"), text("image_util_failed", "画像の保存に失敗しました"));
+    report(SNSBridge::saveImage(path), text("image_util_success", "画像を保存しました"),
+           text("image_util_failed", "画像の保存に失敗しました"));
 }
 
 void SNSManager::countShare() {
