@@ -1,9 +1,9 @@
 #include "game/data/pond/SupportZelkieManager.h"
 
-#include "engine/io/FileUtils.h"
+#include "game/base/LayoutFile.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/master/Draws.h"
-#include <picojson.h>
+
 #include <array>
 
 namespace bramfin {
@@ -17,16 +17,6 @@ struct Room {
 };
 
 constexpr std::array<Room, 3> kRooms{{{Habitat::FixedSpot, 2}, {Habitat::Shore, 4}, {Habitat::Water, 2}}};
-
-/// The member of an object; null for anything else.
-const picojson::value& member(const picojson::value& object, const std::string& name) {
-    static const picojson::value kNull;
-    return object.is<picojson::object>() ? object.get(name) : kNull;
-}
-
-float numberOr(const picojson::value& value, float fallback) {
-    return value.is<double>() ? static_cast<float>(value.get<double>()) : fallback;
-}
 
 } // namespace
 
@@ -43,8 +33,8 @@ void SupportZelkieManager::reloadData() {
 
 int SupportZelkieManager::pickRandomLeagueSupporter() const {
     constexpr int kDrawLimit = 1000;
-    const std::vector<SupportZelkie*> supporters =
-        creatures_.select([](const SupportZelkie& creature) { return creature.isOwned() && !creature.isWaterDweller(); });
+    const std::vector<SupportZelkie*> supporters = creatures_.select(
+        [](const SupportZelkie& creature) { return creature.isOwned() && !creature.isWaterDweller(); });
     return supporters.empty() ? 0 : supporters[drawRemainder(supporters.size(), kDrawLimit)]->getTypeId();
 }
 
@@ -66,7 +56,8 @@ void SupportZelkieManager::assignHomePlacements() {
         const std::size_t full = placed_.size() + room.places;
         for (const bool isReady : {true, false}) {
             std::vector<SupportZelkie*> candidates = creatures_.select([&](const SupportZelkie& creature) {
-                return creature.isOwned() && creature.getHabitat() == room.habitat && creature.isSkillReady() == isReady;
+                return creature.isOwned() && creature.getHabitat() == room.habitat &&
+                       creature.isSkillReady() == isReady;
             });
             while (placed_.size() < full && !candidates.empty()) {
                 placed_.push_back(candidates[drawRemainder(candidates.size())]);
@@ -103,15 +94,11 @@ SupportZelkieManager::HomeLayout SupportZelkieManager::getHomeLayout(int typeId)
 }
 
 std::map<int, SupportZelkieManager::HomeLayout> SupportZelkieManager::loadHomePositions() const {
-    picojson::value document;
-    picojson::parse(document, rill::FileUtils::getInstance()->getStringFromFile("json/home/home_zelkie.json"));
-
+    const LayoutFile file = LayoutFile::load("json/home/home_zelkie.json");
     std::map<int, HomeLayout> layouts;
     for (const SupportZelkie* creature : creatures_.all()) {
-        const picojson::value& entry = member(document, "zelkie_" + std::to_string(creature->getTypeId()));
-        const picojson::value& icon = member(entry, "icon_skill");
-        layouts[creature->getTypeId()] = {numberOr(member(entry, "scale"), 1),
-                                          {numberOr(member(icon, "x"), 0), numberOr(member(icon, "y"), 0)}};
+        const LayoutFile entry = file["zelkie_" + std::to_string(creature->getTypeId())];
+        layouts[creature->getTypeId()] = {entry["scale"].number(1), entry["icon_skill"].point()};
     }
     return layouts;
 }

@@ -1,0 +1,38 @@
+#include "game/base/LayoutFile.h"
+
+#include "engine/io/FileUtils.h"
+
+#include <picojson.h>
+
+namespace bramfin {
+
+LayoutFile LayoutFile::load(std::string_view path) {
+    auto document = std::make_shared<picojson::value>();
+    const std::string error = picojson::parse(*document, rill::FileUtils::getInstance()->getStringFromFile(path));
+    return LayoutFile(error.empty() ? document : nullptr);
+}
+
+LayoutFile LayoutFile::operator[](const std::string& member) const {
+    if (!value_ || !value_->is<picojson::object>() || !value_->contains(member))
+        return LayoutFile(nullptr);
+    return LayoutFile({value_, &value_->get(member)});
+}
+
+std::vector<LayoutFile> LayoutFile::elements() const {
+    std::vector<LayoutFile> result;
+    if (value_ && value_->is<picojson::array>()) {
+        for (const picojson::value& element : value_->get<picojson::array>())
+            result.push_back(LayoutFile({value_, &element}));
+    }
+    return result;
+}
+
+float LayoutFile::number(float fallback) const {
+    return value_ && value_->is<double>() ? static_cast<float>(value_->get<double>()) : fallback;
+}
+
+rill::Vec2 LayoutFile::point(rill::Vec2 fallback) const {
+    return {(*this)["x"].number(fallback.x), (*this)["y"].number(fallback.y)};
+}
+
+} // namespace bramfin

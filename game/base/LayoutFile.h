@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace picojson {
+class value;
+}
+
+namespace bramfin {
+
+/// A plain JSON resource that says where things stand, or a part of one. Whatever is missing or of another type reads
+/// as the fallback, so a path needs no checks along the way:
+///
+///     const LayoutFile seat = LayoutFile::load("json/seats.json")["3"];
+///     place(stage, guest, seat.point())->setScale(seat["scale"].number(1));
+class LayoutFile {
+public:
+    static LayoutFile load(std::string_view path);
+
+    bool exists() const { return value_ != nullptr; }
+    LayoutFile operator[](const std::string& member) const;
+    std::vector<LayoutFile> elements() const;
+
+    float number(float fallback = 0) const;
+
+    /// The members "x" and "y".
+    rill::Vec2 point(rill::Vec2 fallback = {}) const;
+
+private:
+    explicit LayoutFile(std::shared_ptr<const picojson::value> value) : value_(std::move(value)) {}
+
+    std::shared_ptr<const picojson::value> value_; ///< Keeps the whole document alive.
+};
+
+} // namespace bramfin
