@@ -80,6 +80,8 @@ public:
     using Node::setScale;
     void setScale(float scale) override;
     void setRotation(float degrees) override;
+    /// The shadow fades along only where opacity cascades.
+    void setOpacity(std::uint8_t opacity) override;
 
 protected:
     /// Loads "animations/actors/NAME.flb" and loops its "wait".
@@ -91,9 +93,6 @@ protected:
         rill::Size size;
     };
     ShadowShape getShadowShape(std::string_view label) const;
-    bool isShadowPinned() const { return pinned_; }
-
-    void updateColor() override;
 
 private:
     struct EndRequest {

@@ -27,7 +27,7 @@ protected:
 /// most.
 class FlipbookNode : public rill::Node {
 public:
-    /// Forgets a file's definition and frames. Nodes that play it now keep what they have.
+    /// Forgets a file's definition. Nodes that play it now keep what they have.
     static void unloadSpriteSheet(std::string_view flbFile);
     /// Puts a prefix, such as a folder, before the name of every image of a file that has not been loaded yet.
     static void setImageNamePrefix(std::string_view flbFile, std::string_view prefix);

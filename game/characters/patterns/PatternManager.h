@@ -3,12 +3,13 @@
 #include "game/characters/patterns/PatternSlot.h"
 
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bramfin {
+
+struct PatternData;
 
 /// Composes the textures of patterned fish into the writable folder, where they stay for later starts.
 ///
@@ -63,6 +64,7 @@ private:
 
     void startRun(PatternSlot slot, int patternId, GrowthType size, int gender, std::vector<std::string> labels);
     void createNextTexture(Run& run);
+    bool writePart(const Run& run, const PatternData& part) const;
     void stopRun(PatternSlot slot);
 
     PartList partList_;

@@ -1,0 +1,211 @@
+#include "game/characters/ActorBase.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventTouch.h"
+#include "engine/io/FileUtils.h"
+#include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/scene/DrawNode.h"
+#include "game/characters/JsonFile.h"
+
+#include <cmath>
+
+namespace bramfin {
+
+namespace {
+
+constexpr int kNodeId = 1;
+constexpr int kShadowZOrder = -1;
+/// How far a finger may stray, across and along added up, and still tap.
+constexpr float kTapSlack = 10;
+
+} // namespace
+
+bool ActorBase::loadAnimation(std::string_view flbFile) {
+    return FlipbookNode::init(flbFile, kNodeId, this);
+}
+
+bool ActorBase::initWaiting(std::string_view name) {
+    if (!loadAnimation("animations/actors/" + std::string(name) + ".flb"))
+        return false;
+    playAnimation("wait", true);
+    return true;
+}
+
+// Playing
+
+void ActorBase::playAnimation(std::string_view label, bool loop) {
+    play(label, loop);
+}
+
+void ActorBase::playAnimation(std::string_view label, std::function<void()> onEnd) {
+    endRequests_.push_back({std::string(label), std::move(onEnd)});
+    play(label, false);
+}
+
+void ActorBase::play(std::string_view label, bool loop) {
+    currentLabel_ = label;
+    playSection(currentLabel_, loop);
+    updateShadow(currentLabel_);
+}
+
+void ActorBase::onSectionEnded(int /*nodeId*/, const std::string& label) {
+    onAnimationEnded(label);
+}
+
+void ActorBase::onAnimationEnded(const std::string& label) {
+    if (endRequests_.empty())
+        return;
+    const EndRequest request = std::move(endRequests_.front());
+    endRequests_.pop_front();
+    if (request.label == label && request.onEnd)
+        request.onEnd();
+}
+
+// Looks
+
+void ActorBase::setFlipped(bool flip) {
+    setFlipX(flip);
+    if (shadow_)
+        updateShadow(currentLabel_);
+}
+
+void ActorBase::setColor(const rill::Color3B& color) {
+    const std::string source = rill::FileUtils::getInstance()->getStringFromFile("shaders/one-color.fsh");
+    auto* program = rill::GLProgram::createWithByteArrays(rill::shader::kPositionTextureColorNoMVPVert, source);
+    if (!program)
+        return;
+    auto* state = rill::make<rill::GLProgramState>(program);
+    const rill::Color4F fill(color);
+    state->setUniformVec3("u_changeColor", {fill.r, fill.g, fill.b});
+    setGLProgramState(state);
+}
+
+void ActorBase::setScale(float scale) {
+    setAntiAlias(true);
+    FlipbookNode::setScale(scale);
+}
+
+void ActorBase::setRotation(float degrees) {
+    setAntiAlias(true);
+    FlipbookNode::setRotation(degrees);
+}
+
+// The shadow
+
+void ActorBase::loadCharacterJson(std::string_view path) {
+    shadowShapes_.clear();
+    const picojson::value layout = readJsonFile(path);
+    for (const auto& [label, entry] : membersOf(memberOf(layout, "shadow"))) {
+        const auto number = [&shape = entry](const char* key) { return static_cast<float>(intOf(shape, key)); };
+        shadowShapes_[label] = {{number("x"), number("y")}, {number("w"), number("h")}};
+    }
+    shadowOn_ = !shadowShapes_.empty();
+}
+
+ActorBase::ShadowShape ActorBase::getShadowShape(std::string_view label) const {
+    auto found = shadowShapes_.find(label);
+    if (found == shadowShapes_.end())
+        found = shadowShapes_.find("default");
+    return found != shadowShapes_.end() ? found->second : ShadowShape{};
+}
+
+void ActorBase::showShadow() {
+    shadowOn_ = !shadowShapes_.empty();
+    updateShadow(currentLabel_);
+}
+
+void ActorBase::removeShadow() {
+    if (shadow_)
+        shadow_->removeFromParent();
+    shadow_.reset();
+    shadowOn_ = pinned_ = false;
+}
+
+void ActorBase::pinShadowToGround() {
+    if (!shadow_)
+        return;
+    pinned_ = true;
+    pinnedShadowY_ = shadow_->getPositionY();
+    pinnedNodeY_ = getPositionY();
+}
+
+rill::Node* ActorBase::createShadow(std::string_view label, float alpha) {
+    if (alpha == kShadowAlpha && isCascadeOpacityEnabled())
+        alpha *= static_cast<float>(getDisplayedOpacity()) / 255;
+    const auto [center, size] = getShadowShape(label);
+    auto* shadow = rill::DrawNode::create();
+    shadow->setAnchorPoint(rill::anchor::kCenter);
+    shadow->setPosition(isFlipX() ? contentSize_.width - center.x : center.x, center.y);
+    if (size.width > 0) {
+        shadow->drawDot({}, std::trunc(size.width / 2), {0, 0, 0, alpha});
+        shadow->setScaleY(size.height / size.width);
+    }
+    return shadow;
+}
+
+void ActorBase::updateShadow(std::string_view label, float alpha) {
+    if (!shadowOn_)
+        return;
+    rill::Node* shadow = createShadow(label, alpha);
+    if (shadow_) {
+        if (pinned_)
+            shadow->setPosition(shadow_->getPosition());
+        shadow_->removeFromParent();
+    }
+    shadow_ = shadow;
+    addChild(shadow, kShadowZOrder);
+}
+
+void ActorBase::setOpacity(std::uint8_t opacity) {
+    FlipbookNode::setOpacity(opacity);
+    if (shadow_ && isCascadeOpacityEnabled())
+        updateShadow(currentLabel_);
+}
+
+void ActorBase::setPosition(float x, float y) {
+    FlipbookNode::setPosition(x, y);
+    if (pinned_ && getScaleY() != 0)
+        shadow_->setPositionY((pinnedNodeY_ - y) / getScaleY() + pinnedShadowY_);
+}
+
+// Touches
+
+void ActorBase::onEnter() {
+    FlipbookNode::onEnter();
+    if (std::exchange(listening_, true))
+        return;
+    auto* listener = rill::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallowTouches_);
+    listener->onTouchBegan = [this](auto* touch, auto* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](auto* touch, auto* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](auto* touch, auto* event) { onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](auto* touch, auto* event) { onTouchCancelled(touch, event); };
+    eventDispatcher_->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+bool ActorBase::onTouchBegan(rill::Touch* touch, rill::Event* /*event*/) {
+    const rill::Vec2 point = parent_->convertTouchToNodeSpace(touch);
+    if (!getBoundingBox().containsPoint(point))
+        return false;
+    touchStart_ = point;
+    touched_ = true;
+    return true;
+}
+
+void ActorBase::onTouchMoved(rill::Touch* touch, rill::Event* /*event*/) {
+    const rill::Vec2 strayed = parent_->convertTouchToNodeSpace(touch) - touchStart_;
+    if (std::abs(strayed.x) + std::abs(strayed.y) > kTapSlack)
+        touched_ = false;
+}
+
+void ActorBase::onTouchEnded(rill::Touch* /*touch*/, rill::Event* /*event*/) {
+    touched_ = false;
+}
+
+void ActorBase::onTouchCancelled(rill::Touch* /*touch*/, rill::Event* /*event*/) {
+    touched_ = false;
+}
+
+} // namespace bramfin

@@ -1,0 +1,103 @@
+#include "game/characters/BramfinBase.h"
+
+#include "engine/actions/Actions.h"
+#include "game/characters/patterns/PatternManager.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/CompetitionManager.h"
+#include "game/services/sound/SoundManager.h"
+
+namespace bramfin {
+
+namespace {
+
+constexpr int kBobbingTag = 0xB0B;
+constexpr float kBobbingHeight = 15;
+constexpr float kBobbingSeconds = 1;
+/// The share of a jump that is spent rising.
+constexpr float kJumpRise = 0.625f;
+
+struct SizeClass {
+    std::string_view plainAnimation;
+    /// How far the art is shrunk about the middle of the canvas.
+    float bodyScale = 1;
+    float shadowScale = 1;
+};
+
+SizeClass sizeClassOf(GrowthType size) {
+    switch (size) {
+    case GrowthType::Mini:
+        return {"animations/actors/child1/Bramfin.flb", 0.77f, 0.85f};
+    case GrowthType::Micro:
+        return {"animations/actors/child2/Bramfin.flb", 0.77f * 0.77f, 0.7f};
+    default:
+        return {"animations/actors/Bramfin.flb"};
+    }
+}
+
+GrowthType getOpponentGrowthType() {
+    const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+    return match ? match->getEnemyGrowthType() : GrowthType::Normal;
+}
+
+} // namespace
+
+bool BramfinBase::init(bool usePattern, PatternSlot slot, std::string_view partPrefix) {
+    const GrowthType size = slot == PatternSlot::Enemy ? getOpponentGrowthType() : growthTypeOf(slot);
+    const PatternManager* patterns = PatternManager::getInstance();
+    const bool patterned = usePattern && patterns->hasTextures(slot, partPrefix);
+    if (!loadAnimation(patterned ? patterns->getAnimationPath(slot) : sizeClassOf(size).plainAnimation))
+        return false;
+    growthType_ = size;
+    setAntiAlias(true);
+    loadCharacterJson("json/swf/character_1002.json");
+    playAnimation("wait", true);
+    return true;
+}
+
+bool BramfinBase::reloadCurrent() {
+    return init(true, slotOf(B::getInstance()->getGrowthType()));
+}
+
+void BramfinBase::startBobbing() {
+    stopBobbing();
+    const auto drift = [](float height) {
+        return rill::EaseSineInOut::create(rill::MoveBy::create(kBobbingSeconds, rill::Vec2{0, height}));
+    };
+    auto* bobbing = rill::RepeatForever::create(rill::Sequence::create(drift(kBobbingHeight), drift(-kBobbingHeight)));
+    bobbing->setTag(kBobbingTag);
+    runAction(bobbing);
+}
+
+void BramfinBase::stopBobbing() {
+    stopActionByTag(kBobbingTag);
+}
+
+void BramfinBase::jump(float seconds, float height) {
+    runAction(rill::Sequence::create(
+        rill::EaseQuadraticActionOut::create(rill::MoveBy::create(seconds * kJumpRise, rill::Vec2{0, height})),
+        rill::EaseQuadraticActionIn::create(rill::MoveBy::create(seconds * (1 - kJumpRise), rill::Vec2{0, -height}))));
+}
+
+float BramfinBase::getJumpShadowY() const {
+    const float ground = getShadowShape("hop").center.y;
+    return getScaleY() * (shrinkTowardsMiddle(ground) - ground);
+}
+
+rill::Node* BramfinBase::createShadow(std::string_view label, float alpha) {
+    rill::Node* shadow = ActorBase::createShadow(label, alpha);
+    const float scale = sizeClassOf(growthType_).shadowScale;
+    shadow->setScale(shadow->getScaleX() * scale, shadow->getScaleY() * scale);
+    shadow->setPositionY(shrinkTowardsMiddle(shadow->getPositionY()));
+    return shadow;
+}
+
+float BramfinBase::shrinkTowardsMiddle(float y) const {
+    const float middle = contentSize_.height / 2;
+    return middle + (y - middle) * sizeClassOf(growthType_).bodyScale;
+}
+
+void playBramfinCrySE(bool loop, float volume, bool cache) {
+    SoundManager::playBramfinCrySE(loop, volume, cache);
+}
+
+} // namespace bramfin

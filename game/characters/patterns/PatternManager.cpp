@@ -1,0 +1,217 @@
+#include "game/characters/patterns/PatternManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+#include "engine/renderer/TextureCache.h"
+#include "game/base/DataUtil.h"
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/characters/JsonFile.h"
+#include "game/characters/patterns/PatternUtils.h"
+#include "game/data/fish/B.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/flipbook/FlipbookNode.h"
+
+#include <algorithm>
+
+namespace bramfin {
+
+namespace {
+
+constexpr int kMale = 1;
+constexpr int kPlainPatternId = 1;
+/// In the order in which a new fish needs them.
+constexpr PatternSlot kGrowthSlots[] = {PatternSlot::Child2, PatternSlot::Child1, PatternSlot::Mine};
+
+rill::FileUtils& files() {
+    return *rill::FileUtils::getInstance();
+}
+
+/// A file of a slot, relative to the writable folder.
+std::string inSlot(PatternSlot slot, std::string_view fileName) {
+    return format("%s/%s", PatternManager::getSlotName(slot), fileName);
+}
+
+/// Without a file name, the slot's folder.
+std::string fullPath(PatternSlot slot, std::string_view fileName = {}) {
+    return files().getWritablePath() + inSlot(slot, fileName);
+}
+
+std::string timerKey(PatternSlot slot) {
+    return format("next_texture_%d", slot);
+}
+
+} // namespace
+
+struct PatternManager::Run {
+    PatternSlot slot;
+    GrowthType size;
+    bool isMale;
+    PatternFile pattern;
+    /// The labels whose parts are wanted; none stands for all.
+    std::vector<std::string> labels;
+    std::size_t nextPart = 0;
+};
+
+PatternManager* PatternManager::getInstance() {
+    static PatternManager manager;
+    return &manager;
+}
+
+PatternManager::PatternManager() {
+    const picojson::value parts = readJsonFile("bramfin/Bramfin.json");
+    for (const auto& [key, fileName] : membersOf(parts))
+        partList_[key] = fileName.to_str();
+}
+
+// Names
+
+std::string_view PatternManager::getSlotName(PatternSlot slot) {
+    switch (slot) {
+    case PatternSlot::Child1:
+        return "child1";
+    case PatternSlot::Child2:
+        return "child2";
+    case PatternSlot::Prev:
+        return "prev";
+    case PatternSlot::Enemy:
+        return "ene";
+    default:
+        return "mine";
+    }
+}
+
+std::string_view PatternManager::getGrowthName(GrowthType size) {
+    return size == GrowthType::Mini ? "mini" : size == GrowthType::Micro ? "micro" : "normal";
+}
+
+std::string PatternManager::getPatternFilePath(int patternId, GrowthType size) {
+    const bool young = size == GrowthType::Mini || size == GrowthType::Micro;
+    return format("bramfin/%s/json/%d.json", getGrowthName(size),
+                  young ? FishingManager::getPatternGroupId(patternId) : patternId);
+}
+
+std::string PatternManager::getAnimationPath(PatternSlot slot) const {
+    return fullPath(slot, "Bramfin.flb");
+}
+
+// Runs
+
+void PatternManager::createAllTextures() {
+    const int patternId = B::getInstance()->getPatternId();
+    for (const PatternSlot slot : kGrowthSlots)
+        createTextures(patternId != 0 ? patternId : kPlainPatternId, slot);
+}
+
+void PatternManager::createTextures(int patternId, PatternSlot slot) {
+    startRun(slot, patternId, growthTypeOf(slot), B::getInstance()->getGender(), {});
+}
+
+void PatternManager::createChild2Textures(int patternId) {
+    startRun(PatternSlot::Child2, patternId, GrowthType::Micro, B::getInstance()->getGender(), {"wait", "hop"});
+}
+
+void PatternManager::createEnemyTextures(int patternId, GrowthType size, int gender) {
+    startRun(PatternSlot::Enemy, patternId, size, gender, {"hop-plain", "hop", "stop"});
+}
+
+int PatternManager::getTotalPartCount() const {
+    int total = 0;
+    for (const PatternSlot slot : kGrowthSlots)
+        total += totalCounts_.contains(slot) ? totalCounts_.at(slot) : 0;
+    return total;
+}
+
+void PatternManager::startRun(PatternSlot slot, int patternId, GrowthType size, int gender,
+                              std::vector<std::string> labels) {
+    removeTextures(slot);
+    Run run{slot, size, gender == kMale, PatternFile::load(getPatternFilePath(patternId, size)), std::move(labels)};
+    totalCounts_[slot] = static_cast<int>(run.pattern.parts.size());
+
+    // Without its animation a slot must never look complete. The run still finishes, for those who wait for it.
+    if (!files().createDirectory(fullPath(slot)) ||
+        !DataUtil::copyToWritablePath("animations/actors/Bramfin.flb", inSlot(slot, "Bramfin.flb")))
+        run.pattern.parts.clear();
+    rill::Director::getInstance()->getScheduler()->scheduleForever(
+        [this, shared = std::make_shared<Run>(std::move(run))](float) { createNextTexture(*shared); }, this, 0, false,
+        timerKey(slot));
+}
+
+void PatternManager::createNextTexture(Run& run) {
+    const std::vector<PatternData>& parts = run.pattern.parts;
+    if (run.nextPart < parts.size()) {
+        const PatternData& part = parts[run.nextPart++];
+        if (!writePart(run, part))
+            rill::log("Cannot make the texture %s", inSlot(run.slot, part.key).c_str());
+    }
+    const bool finished = run.nextPart == parts.size();
+    if (finished)
+        stopRun(run.slot);
+    post(finished ? notif::kPatternCreateFinish : notif::kPatternCreatePer);
+}
+
+bool PatternManager::writePart(const Run& run, const PatternData& part) const {
+    const auto entry = partList_.find(part.key + ".png");
+    if (entry == partList_.end())
+        return false;
+    const std::string output = inSlot(run.slot, entry->second);
+    const bool wanted = run.labels.empty() || std::ranges::count(run.labels, part.label) > 0;
+    const bool written =
+        wanted ? PatternUtils::createTexture(part, getGrowthName(run.size), output, run.isMale, run.pattern.colors)
+               : PatternUtils::createDummyTexture(output);
+    return written && DataUtil::scrambleFile(fullPath(run.slot, entry->second));
+}
+
+void PatternManager::stopRun(PatternSlot slot) {
+    rill::Director::getInstance()->getScheduler()->unschedule(timerKey(slot), this);
+}
+
+// Slots
+
+bool PatternManager::hasTextures(PatternSlot slot, std::string_view prefix) const {
+    const std::string marker = prefix.empty() ? "" : std::string(prefix) + "_";
+    return files().isFileExist(getAnimationPath(slot)) && std::ranges::all_of(partList_, [&](const auto& part) {
+               return part.first.find(marker) == std::string::npos || files().isFileExist(fullPath(slot, part.second));
+           });
+}
+
+std::vector<std::string> PatternManager::getTextureFiles(PatternSlot slot) const {
+    std::vector<std::string> paths;
+    for (const auto& [key, fileName] : partList_) {
+        const std::string composed = fullPath(slot, fileName);
+        paths.push_back(files().isFileExist(composed) ? composed : "animations/actors/" + fileName);
+    }
+    return paths;
+}
+
+void PatternManager::removeTextures(PatternSlot slot) {
+    stopRun(slot);
+    releaseTextures(slot);
+    files().removeDirectory(fullPath(slot));
+}
+
+void PatternManager::removeAllTextures() {
+    for (const PatternSlot slot : kGrowthSlots)
+        removeTextures(slot);
+    removeTextures(PatternSlot::Prev);
+    removeTextures(PatternSlot::Enemy);
+}
+
+void PatternManager::releaseTextures(PatternSlot slot) {
+    Flipbook::FlipbookNode::unloadSpriteSheet(getAnimationPath(slot));
+    for (const auto& [key, fileName] : partList_)
+        rill::Director::getInstance()->getTextureCache()->removeTextureForKey(fullPath(slot, fileName));
+}
+
+void PatternManager::moveMineToPrev() {
+    if (!files().isDirectoryExist(fullPath(PatternSlot::Mine)))
+        return;
+    // Both slots change hands, so neither may be served from the caches again.
+    removeTextures(PatternSlot::Prev);
+    stopRun(PatternSlot::Mine);
+    releaseTextures(PatternSlot::Mine);
+    files().renameFile(fullPath(PatternSlot::Mine), fullPath(PatternSlot::Prev));
+}
+
+} // namespace bramfin

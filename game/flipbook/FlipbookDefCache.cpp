@@ -1,0 +1,73 @@
+#include "game/flipbook/FlipbookDefCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/flipbook/FlipbookSprite.h"
+
+namespace bramfin::Flipbook {
+
+FlipbookDefCache& FlipbookDefCache::getInstance() {
+    // Never destroyed: at exit there is no GL context left in which its textures could be deleted.
+    static FlipbookDefCache& cache = *std::make_unique<FlipbookDefCache>().release();
+    return cache;
+}
+
+std::shared_ptr<const FlipbookMainDef> FlipbookDefCache::get(std::string_view flbPath) {
+    if (const auto cached = definitions_.find(flbPath); cached != definitions_.end())
+        return cached->second;
+    const std::string path(flbPath);
+    try {
+        auto definition = FlipbookMainDef::parse(rill::FileUtils::getInstance()->getDataFromFile(path));
+        loadSprites(definition, path);
+        emptyOnReset();
+        return definitions_[path] = std::make_shared<const FlipbookMainDef>(std::move(definition));
+    } catch (const FlipbookFormatError& error) {
+        rill::log("%s: %s", path.c_str(), error.what());
+        return nullptr;
+    }
+}
+
+void FlipbookDefCache::unload(std::string_view flbPath) {
+    definitions_.erase(std::string(flbPath));
+}
+
+void FlipbookDefCache::setImageNamePrefix(std::string_view flbPath, std::string_view prefix) {
+    prefixes_[std::string(flbPath)] = prefix;
+}
+
+void FlipbookDefCache::loadSprites(FlipbookMainDef& definition, std::string_view flbPath) const {
+    const std::string folder(flbPath.substr(0, fileNameOffset(flbPath)));
+    const std::string sheetPath = std::string(flbPath.substr(0, flbPath.rfind('.'))) + ".plist";
+    const rill::FileUtils* files = rill::FileUtils::getInstance();
+    const rill::ValueMap sheet = files->isFileExist(sheetPath) ? files->getValueMapFromFile(sheetPath) : rill::ValueMap{};
+
+    // The frames are needed only while the sprites are made. Left behind, they could hide another animation's images.
+    rill::SpriteFrameCache* frames = rill::SpriteFrameCache::getInstance();
+    if (!sheet.empty())
+        frames->addSpriteFramesWithDictionary(sheet, sheetPath.substr(0, sheetPath.rfind('.')) + ".png");
+    const auto prefix = prefixes_.find(flbPath);
+    for (FlipbookImage& image : definition.images) {
+        if (prefix != prefixes_.end())
+            image.name.insert(0, prefix->second);
+        image.sprite = FlipbookSprite::load(folder + image.name);
+    }
+    if (!sheet.empty())
+        frames->removeSpriteFramesFromDictionary(sheet);
+}
+
+void FlipbookDefCache::emptyOnReset() {
+    if (std::exchange(awaitsReset_, true))
+        return;
+    // The reset removes the listener as well.
+    rill::Director::getInstance()->getEventDispatcher()->addCustomEventListener(rill::Director::kEventReset,
+                                                                                [this](rill::EventCustom*) {
+                                                                                    definitions_.clear();
+                                                                                    awaitsReset_ = false;
+                                                                                });
+}
+
+} // namespace bramfin::Flipbook

@@ -1,0 +1,86 @@
+#include "game/flipbook/FlipbookHandler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bramfin::Flipbook {
+
+namespace {
+
+float blend(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+
+/// Element by element: between neighbouring frames that is as good as taking the rotation apart.
+FlipbookMatrix3 blend(const FlipbookMatrix3& a, const FlipbookMatrix3& b, float t) {
+    return {blend(a.m00, b.m00, t), blend(a.m01, b.m01, t), blend(a.m02, b.m02, t),
+            blend(a.m10, b.m10, t), blend(a.m11, b.m11, t), blend(a.m12, b.m12, t)};
+}
+
+FlipbookColor blend(FlipbookColor a, FlipbookColor b, float t) {
+    const auto channel = [t](float from, float to) { return static_cast<std::uint8_t>(blend(from, to, t)); };
+    return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue), channel(a.alpha, b.alpha)};
+}
+
+/// The object in another frame, provided that it shows the same image there.
+const FlipbookObject* findAgain(const FlipbookObject& object, const std::vector<FlipbookObject>& frame) {
+    const auto found = std::ranges::lower_bound(frame, object.number, {}, &FlipbookObject::number);
+    return found != frame.end() && found->number == object.number && found->image == object.image ? &*found : nullptr;
+}
+
+} // namespace
+
+FlipbookHandler::FlipbookHandler(std::shared_ptr<const FlipbookMainDef> definition)
+    : definition_(std::move(definition)), valid_(definition_ != nullptr) {}
+
+bool FlipbookHandler::playAnimSection(std::string_view label) {
+    const FlipbookSection* section = definition_ ? definition_->findSection(label) : nullptr;
+    valid_ = section != nullptr;
+    if (section) {
+        section_ = *section;
+        currentFrame_ = static_cast<float>(section->firstFrame);
+    }
+    return valid_;
+}
+
+bool FlipbookHandler::advanceAnimFrame(float seconds) {
+    if (!valid_ || seconds <= 0)
+        return false;
+    const float shown = std::trunc(currentFrame_);
+    const auto last = static_cast<float>(section_.lastFrame);
+    currentFrame_ += seconds * static_cast<float>(definition_->frameRate);
+    if (std::trunc(currentFrame_) == shown || currentFrame_ < last)
+        return false;
+    currentFrame_ = last;
+    return true;
+}
+
+float FlipbookHandler::getSectionProgress() const {
+    const auto length = static_cast<float>(section_.lastFrame - section_.firstFrame);
+    return length > 0 ? std::min(1.f, (currentFrame_ - static_cast<float>(section_.firstFrame)) / length) : 1;
+}
+
+std::size_t FlipbookHandler::getObjectCount() const {
+    return valid_ ? definition_->frames[static_cast<std::size_t>(currentFrame_)].size() : 0;
+}
+
+FlipbookObjDrawInfo FlipbookHandler::getObjDrawInfo(std::size_t index) const {
+    const auto frame = static_cast<std::size_t>(currentFrame_);
+    const FlipbookObject& object = definition_->frames[frame][index];
+    const FlipbookImage& image = definition_->images[static_cast<std::size_t>(object.image)];
+    FlipbookObjDrawInfo info{image.sprite.get(), object.matrix, object.color};
+
+    // The position runs on within a section's last frame. Blending there would twitch towards the next section.
+    const bool hasNext = frame < static_cast<std::size_t>(section_.lastFrame);
+    if (const FlipbookObject* next = hasNext ? findAgain(object, definition_->frames[frame + 1]) : nullptr) {
+        const float t = currentFrame_ - static_cast<float>(frame);
+        info.matrix = blend(object.matrix, next->matrix, t);
+        info.color = blend(object.color, next->color, t);
+    }
+    const FlipbookMatrix3 fromCenter{.m02 = static_cast<float>(image.width) / 2,
+                                     .m12 = static_cast<float>(image.height) / 2};
+    info.matrix = info.matrix * image.matrix * fromCenter;
+    return info;
+}
+
+} // namespace bramfin::Flipbook

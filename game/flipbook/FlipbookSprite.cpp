@@ -1,0 +1,40 @@
+#include "game/flipbook/FlipbookSprite.h"
+
+#include "engine/director/Director.h"
+#include "engine/platform/Device.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+namespace bramfin::Flipbook {
+
+std::shared_ptr<const FlipbookSprite> FlipbookSprite::load(std::string imagePath) {
+    const std::size_t nameOffset = fileNameOffset(imagePath);
+    if (imagePath.find('.', nameOffset) == std::string::npos)
+        imagePath += ".png";
+    const std::string fileName = imagePath.substr(nameOffset);
+
+    const rill::SpriteFrame* frame = rill::SpriteFrameCache::getInstance()->getSpriteFrameByName(fileName);
+    if (frame && frame->getTexture())
+        return std::make_shared<FlipbookSprite>(frame->getTexture(), frame->getRectInPixels(), frame->isRotated());
+    if (rill::Texture2D* texture = rill::Director::getInstance()->getTextureCache()->addImage(imagePath))
+        return std::make_shared<FlipbookSprite>(texture, rill::Rect{{}, texture->getContentSizeInPixels()}, false);
+    rill::showMessageBox(fileName + " is missing.", "Error");
+    return nullptr;
+}
+
+FlipbookSprite::FlipbookSprite(rill::Texture2D* texture, const rill::Rect& pixels, bool rotated) : texture_(texture) {
+    const rill::Size sheet = texture->getContentSizeInPixels();
+    const float width = pixels.size.width;
+    const float height = pixels.size.height;
+    // `right` and `down` are 0 or 1. A rotated frame lies a quarter turn clockwise in its sheet.
+    const auto corner = [&](float right, float down) {
+        const rill::Vec2 texel = pixels.origin + (rotated ? rill::Vec2{(1 - down) * height, right * width}
+                                                          : rill::Vec2{right * width, down * height});
+        return rill::V3F_C4B_T2F{{(right - 0.5f) * width, (0.5f - down) * height, 0},
+                                 rill::Color4B::WHITE,
+                                 {texel.x / sheet.width, texel.y / sheet.height}};
+    };
+    quad_ = {.tl = corner(0, 0), .bl = corner(0, 1), .tr = corner(1, 0), .br = corner(1, 1)};
+}
+
+} // namespace bramfin::Flipbook

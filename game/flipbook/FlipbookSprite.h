@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/RefPtr.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/VertexTypes.h"
+
+#include <memory>
+#include <string>
+
+namespace bramfin::Flipbook {
+
+/// An image of an animation: a texture, and a quad of the image's size in pixels, centred on the origin with y up.
+class FlipbookSprite {
+public:
+    /// Takes the sprite frame named like the path's last part, or else the file. A name without a point means a PNG.
+    /// Gives null, and tells the user, where there is neither.
+    static std::shared_ptr<const FlipbookSprite> load(std::string imagePath);
+
+    FlipbookSprite(rill::Texture2D* texture, const rill::Rect& pixels, bool rotated);
+
+    rill::Texture2D* getTexture() const { return texture_; }
+    const rill::V3F_C4B_T2F_Quad& getQuad() const { return quad_; }
+
+private:
+    rill::RefPtr<rill::Texture2D> texture_;
+    rill::V3F_C4B_T2F_Quad quad_;
+};
+
+/// Where the last part of a path begins. Both kinds of slash separate.
+inline std::size_t fileNameOffset(std::string_view path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+} // namespace bramfin::Flipbook
