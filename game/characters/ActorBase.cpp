@@ -73,7 +73,7 @@ void ActorBase::setFlipped(bool flip) {
 
 void ActorBase::setColor(const rill::Color3B& color) {
     const std::string source = rill::FileUtils::getInstance()->getStringFromFile("shaders/one-color.fsh");
-    auto* program = rill::GLProgram::createWithByteArrays(rill::shader::kPositionTextureColorNoMVPVert, source);
+    auto* program = rill::GLProgram::createWithByteArrays(rill::shader::kPositionTextureColorVert, source);
     if (!program)
         return;
     auto* state = rill::make<rill::GLProgramState>(program);
@@ -182,7 +182,7 @@ void ActorBase::onEnter() {
     listener->onTouchMoved = [this](auto* touch, auto* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](auto* touch, auto* event) { onTouchEnded(touch, event); };
     listener->onTouchCancelled = [this](auto* touch, auto* event) { onTouchCancelled(touch, event); };
-    eventDispatcher_->addEventListenerWithSceneGraphPriority(listener, this);
+    eventDispatcher_->addEventListenerForNode(listener, this);
 }
 
 bool ActorBase::onTouchBegan(rill::Touch* touch, rill::Event* /*event*/) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/renderer/BuiltinShaders.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Renderer.h"
 #include "game/flipbook/FlipbookDefCache.h"
 #include "game/flipbook/FlipbookSprite.h"
@@ -38,7 +39,7 @@ bool FlipbookNode::init(std::string_view flbFile, int id, FlipbookNodeListener* 
     canvasRect_ = {{}, stage};
     setContentSize(stage / director_->getContentScaleFactor());
     setAnchorPoint(rill::anchor::kCenter);
-    setGLProgramState(rill::GLProgramState::getOrCreateWithGLProgramName(rill::shader::kPositionTextureColorNoMVP));
+    setGLProgramState(rill::GLProgramState::getOrCreateWithGLProgramName(rill::shader::kPositionTextureColor));
     scheduleUpdate();
     return true;
 }
@@ -113,29 +114,37 @@ void FlipbookNode::draw(rill::Renderer* renderer, const rill::Mat4& transform, s
         return;
     if (!renderer->checkVisibility(transform, contentSize_))
         return;
-    buildMesh();
-    for (Run& run : runs_) {
-        const auto blend = run.texture->hasPremultipliedAlpha() ? rill::BlendFunc::ALPHA_PREMULTIPLIED
-                                                                : rill::BlendFunc::ALPHA_NON_PREMULTIPLIED;
-        run.command.init(globalZOrder_, run.texture->getName(), glProgramState_, blend,
-                         {&vertices_[run.firstVertex], &indices_[run.firstIndex], run.vertexCount, run.indexCount},
-                         transform, flags);
-        renderer->addCommand(&run.command);
-    }
+    drawTransform_ = transform;
+    command_.init(globalZOrder_, transform, flags);
+    command_.func = [this] { onDraw(); };
+    renderer->addCommand(&command_);
 }
 
-void FlipbookNode::buildMesh() {
-    vertices_.clear();
-    indices_.clear();
-    runs_.clear();
+void FlipbookNode::onDraw() {
+    glProgramState_->apply(drawTransform_);
+    const rill::Texture2D* texture = nullptr;
     for (std::size_t index = 0; index < handler_.getObjectCount(); ++index) {
         const FlipbookObjDrawInfo object = handler_.getObjDrawInfo(index);
-        if (object.sprite && object.color != FlipbookColor{0, 0, 0, 0})
-            addToMesh(object);
+        if (!object.sprite || object.color == FlipbookColor{0, 0, 0, 0})
+            continue;
+        if (object.sprite->getTexture() != texture)
+            flushBatch(std::exchange(texture, object.sprite->getTexture()));
+        addToBatch(object);
     }
+    flushBatch(texture);
 }
 
-void FlipbookNode::addToMesh(const FlipbookObjDrawInfo& object) {
+void FlipbookNode::flushBatch(const rill::Texture2D* texture) {
+    if (batch_.empty())
+        return;
+    rill::GL::bindTexture2D(texture->getName());
+    rill::GL::blendFunc(texture->hasPremultipliedAlpha() ? rill::BlendFunc::ALPHA_PREMULTIPLIED
+                                                         : rill::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    director_->getRenderer()->drawVertices(rill::DrawMode::Triangles, batch_);
+    batch_.clear();
+}
+
+void FlipbookNode::addToBatch(const FlipbookObjDrawInfo& object) {
     const rill::Size stage = contentSize_ * director_->getContentScaleFactor();
     FlipbookMatrix3 matrix = object.matrix;
     matrix.m12 = stage.height - matrix.m12; // The animation's y axis points down.
@@ -147,27 +156,15 @@ void FlipbookNode::addToMesh(const FlipbookObjDrawInfo& object) {
     }
     if (canvasRect_.size != stage)
         outline.crop({{canvasRect_.getMinX(), stage.height - canvasRect_.getMaxY()}, canvasRect_.size});
-    const int cornerCount = static_cast<int>(outline.corners().size());
-    if (cornerCount < 3)
-        return;
 
-    // A frame has 2048 objects at most, so a run always fits one draw call.
-    if (runs_.empty() || runs_.back().texture != object.sprite->getTexture())
-        runs_.push_back({object.sprite->getTexture(), vertices_.size(), indices_.size(), 0, 0, {}});
-    Run& run = runs_.back();
-    for (int corner = 2; corner < cornerCount; ++corner) {
-        for (const int fanned : {0, corner - 1, corner})
-            indices_.push_back(static_cast<std::uint16_t>(run.vertexCount + fanned));
-        run.indexCount += 3;
+    const auto corners = outline.corners();
+    for (auto& [point, color, texel] : corners) {
+        point.x = flipX_ ? stage.width - point.x : point.x;
+        point.y = flipY_ ? stage.height - point.y : point.y;
+        color = getVertexColor(object.color);
     }
-    run.vertexCount += cornerCount;
-
-    const rill::Color4B color = getVertexColor(object.color);
-    for (const auto& [point, white, texel] : outline.corners()) {
-        const float x = flipX_ ? stage.width - point.x : point.x;
-        const float y = flipY_ ? stage.height - point.y : point.y;
-        vertices_.push_back({{x, y, 0}, color, texel});
-    }
+    for (std::size_t last = 2; last < corners.size(); ++last)
+        batch_.insert(batch_.end(), {corners[0], corners[last - 1], corners[last]});
 }
 
 rill::Color4B FlipbookNode::getVertexColor(FlipbookColor color) const {

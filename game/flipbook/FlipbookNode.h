@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/renderer/TrianglesCommand.h"
+#include "engine/renderer/CustomCommand.h"
+#include "engine/renderer/VertexTypes.h"
 #include "engine/scene/Node.h"
 #include "game/flipbook/FlipbookHandler.h"
 
@@ -23,8 +24,9 @@ protected:
 };
 
 /// Plays one ".flb" animation. Its content size is the animation's stage and its anchor the middle; it shows nothing
-/// until a section is played. An animation with a sprite sheet (a ".plist" of the same name) costs one draw call at
-/// most.
+/// until a section is played. An animation with a sprite sheet (a ".plist" of the same name) costs one draw call.
+///
+/// Vertices are handed over in the node's space, so a custom program needs the model-view matrix.
 class FlipbookNode : public rill::Node {
 public:
     /// Forgets a file's definition. Nodes that play it now keep what they have.
@@ -74,19 +76,10 @@ private:
         int id = 0;
     };
 
-    /// Neighbouring sprites of one texture.
-    struct Run {
-        const rill::Texture2D* texture = nullptr;
-        std::size_t firstVertex = 0;
-        std::size_t firstIndex = 0;
-        int vertexCount = 0;
-        int indexCount = 0;
-        rill::TrianglesCommand command;
-    };
-
     void reportTimeEvents();
-    void buildMesh();
-    void addToMesh(const FlipbookObjDrawInfo& object);
+    void onDraw();
+    void addToBatch(const FlipbookObjDrawInfo& object);
+    void flushBatch(const rill::Texture2D* texture);
     rill::Color4B getVertexColor(FlipbookColor color) const;
 
     FlipbookHandler handler_;
@@ -101,10 +94,10 @@ private:
     std::vector<TimeEvent> timeEvents_;
     std::vector<TimeEvent> dueTimeEvents_;
 
-    // Rebuilt for each frame, in storage that is kept.
-    std::vector<rill::V3F_C4B_T2F> vertices_;
-    std::vector<std::uint16_t> indices_;
-    std::vector<Run> runs_;
+    rill::CustomCommand command_;
+    rill::Mat4 drawTransform_;
+    /// Triangles of one texture that wait to be drawn.
+    std::vector<rill::V3F_C4B_T2F> batch_;
 };
 
 } // namespace bramfin::Flipbook
