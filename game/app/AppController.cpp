@@ -96,6 +96,7 @@ AppController::AppController(const Places& places, std::optional<Size> windowSiz
 
     LanguageUtils::setDeviceLanguage(static_cast<Language>(delegate_.getCurrentLanguage()));
     openSave(places.settingsFile);
+    services_.emplace();
     startReporting();
     CkInit();
     LocalNotificationIOS::setPermissionHandler(LocalNotificationManager::recordPermission);

@@ -3,6 +3,7 @@
 #include "engine/math/Size.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/FolderLock.h"
+#include "game/app/LocalServices.h"
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ public:
 
 private:
     FolderLock lock_;
+    std::optional<LocalServices> services_;
     AppDelegate delegate_;
 };
 

@@ -31,6 +31,8 @@ constexpr std::array kEntries{
     Entry{"auth_token", &Settings::authToken},       Entry{"request_key", &Settings::requestKey},
     Entry{"analytics_key", &Settings::analyticsKey}, Entry{"window_width", &Settings::windowWidth},
     Entry{"window_height", &Settings::windowHeight},
+    Entry{"service_key", &Settings::serviceKey},
+    Entry{"server_certificate", &Settings::serverCertificate},
 };
 
 [[noreturn]] void refuse(const std::string& path, const std::string& reason) {

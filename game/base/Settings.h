@@ -19,13 +19,17 @@ struct Settings {
     /// Enciphers backups: 64 hexadecimal digits. Installations that exchange backups must agree on it.
     std::string backupKey = std::string(64, '0');
 
-    /// Base address of the services. Empty runs them inside the game.
+    /// Base address of the services. Empty runs them inside the game, which then puts their address here.
     std::string serverUrl;
+
+    /// The full path of the one certificate to trust, as a ".der" file. Empty trusts the system's authorities.
+    std::string serverCertificate;
 
     /// What the services ask of a client. The defaults suit only the services that run inside the game.
     std::string apiKey = "local-api-key";
     std::string authToken = "local-auth-token";
     std::string requestKey = "local-request-key";
+    std::string serviceKey = "local-service-key";
     std::string analyticsKey = "local-analytics-key";
 
     /// The window's size in screen points; 0 suits it to the display.

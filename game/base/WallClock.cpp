@@ -1,18 +1,19 @@
 #include "game/base/WallClock.h"
 
+#include <atomic>
 #include <ctime>
-#include <optional>
 
 namespace bramfin::WallClock {
 namespace {
 
-std::optional<UnixTime> stoppedAt;
-std::int64_t offset = 0;
+std::atomic<bool> isStopped = false;
+/// From the system's time, or from 0 while the clock is stopped.
+std::atomic<std::int64_t> offset = 0;
 
 } // namespace
 
 UnixTime now() {
-    return (stoppedAt ? *stoppedAt : std::time(nullptr)) + offset;
+    return (isStopped ? 0 : std::time(nullptr)) + offset;
 }
 
 LocalTime toLocal(UnixTime time) {
@@ -27,8 +28,8 @@ LocalTime localNow() {
 }
 
 void set(UnixTime time) {
-    stoppedAt = time;
-    offset = 0;
+    isStopped = true;
+    offset = time;
 }
 
 void advance(std::int64_t seconds) {
@@ -36,7 +37,7 @@ void advance(std::int64_t seconds) {
 }
 
 void useSystemClock() {
-    stoppedAt.reset();
+    isStopped = false;
     offset = 0;
 }
 

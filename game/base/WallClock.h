@@ -21,7 +21,8 @@ struct LocalTime {
     }
 };
 
-/// The game's one wall clock. It follows the system's until a test or a tool takes it over.
+/// The game's one wall clock. It follows the system's until a test or a tool takes it over. Any thread may
+/// read it.
 namespace WallClock {
 
 UnixTime now();

@@ -48,6 +48,9 @@ Storage storageOf(const fs::path& name) {
     if (folder == "sound_ckb") {
         return {name, scrambleSound};
     }
+    if (*name.begin() == "site") {
+        return {name, nullptr}; // The services hand these to browsers.
+    }
     return {name, name.extension() == ".png" ? scramble : nullptr};
 }
 

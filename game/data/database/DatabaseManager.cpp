@@ -100,16 +100,24 @@ void releaseSave() {
     SQLiteBase::discardAllCaches();
 }
 
-void writeNewGame(const std::string& path) {
+/// Has the shared connection, and with it every table, work on a draft for the length of one transaction.
+void writeToDraft(const std::string& path, const std::function<void()>& write) {
     releaseSave();
     const bool written = attempt([&] {
         const SQLiteDatabase database(path);
         Transaction transaction;
-        database.exec(DataUtil::readSchemaScript());
-        require(initNewGameData() && transaction.commit(), "cannot write a new game");
+        write();
+        require(transaction.commit(), "cannot write to the new save");
     });
     releaseSave();
     require(written && !files().isFileExist(path + "-wal"), "the new save is incomplete");
+}
+
+void writeNewGame(const std::string& path) {
+    writeToDraft(path, [] {
+        SQLiteDatabase().exec(DataUtil::readSchemaScript());
+        require(initNewGameData(), "cannot write a new game");
+    });
 }
 
 /// Brings everything in memory into line with the save on disk.
@@ -167,9 +175,11 @@ bool DatabaseManager::exportBackupDatabase() {
     });
 }
 
-bool DatabaseManager::importBackupDatabase() {
-    const bool replaced = replaceFile(getDatabasePath(), [this](const std::string& draft) {
+bool DatabaseManager::importBackupDatabase(const std::function<void()>& amend) {
+    const bool replaced = replaceFile(getDatabasePath(), [&](const std::string& draft) {
         copySave(getBackupDatabasePath(), getBackupKey(), draft, SQLiteDatabase::makeKey());
+        if (amend)
+            writeToDraft(draft, amend);
         releaseSave();
     });
     if (replaced) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace bramfin {
@@ -38,7 +39,8 @@ public:
     bool exportBackupDatabase();
 
     /// Replaces the save by the backup file's content and deletes that file. A failure changes neither.
-    bool importBackupDatabase();
+    /// `amend` may write to the new save, through the usual tables, before that takes the old one's place.
+    bool importBackupDatabase(const std::function<void()>& amend = {});
 
     void deleteBackupDatabase();
 };

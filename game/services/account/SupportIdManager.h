@@ -20,7 +20,6 @@ private:
     void retry();
 
     int retryCount_ = 0;
-    bool isUnderWay_ = false;
 };
 
 } // namespace bramfin

@@ -18,7 +18,7 @@ public:
     /// True of every country that the list does not exempt.
     static bool isCoppaCountry(const std::string& country);
 
-    /// The key that the country service and the word filter ask for.
+    /// The key that the country service and the word filter ask for, ready to go into a form.
     static std::string buildServiceKey();
 };
 

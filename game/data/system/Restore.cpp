@@ -1,0 +1,39 @@
+#include "game/data/system/Restore.h"
+
+#include "game/data/database/Transaction.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
+#include "game/data/system/SystemData.h"
+
+namespace bramfin {
+namespace {
+
+void applyCrossPlatformRestore(SystemData& system) {
+    E* player = E::getInstance();
+    player->clearDia();
+    player->clearTicket();
+    player->setCurrentTicketItem(1);
+    for (const MasterRecord& offer : MasterRecord::load("ticket_exchange_list.json"))
+        NewFlagManager::getInstance()->clearFlag(newflag::kTicketItem(offer.getInt("id")));
+
+    system.setBoughtDiaNum(0);
+    if (player->hasDiaMachine())
+        system.setIsRestoredAnotherOsOwnDiaMachine(1);
+    SQLiteBase::execute("UPDATE iap_log SET is_disabled = 1 WHERE os_type = 'android'");
+}
+
+} // namespace
+
+bool completeRestore() {
+    Transaction transaction;
+    SystemData system;
+    system.setPushPermissionStatus(SystemData::kPushAskAgain);
+    if (system.getOsType() == SystemData::kOsAndroid)
+        applyCrossPlatformRestore(system);
+    system.saveOsType();
+    system.setRestoreStatus(SystemData::kRestoreDone);
+    return transaction.commit();
+}
+
+} // namespace bramfin

@@ -1,0 +1,258 @@
+#include "game/services/account/BackupManager.h"
+
+#include "engine/io/Base64.h"
+#include "engine/io/MD5.h"
+#include "engine/io/WholeFile.h"
+#include "engine/math/Scalar.h"
+#include "game/base/Notifications.h"
+#include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/data/database/DatabaseManager.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/CompetitionManager.h"
+#include "game/data/player/E.h"
+#include "game/data/pond/DecoManager.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/system/SystemData.h"
+#include "game/data/system/TimeData.h"
+#include "game/platform/NativeUtils.h"
+#include "game/services/web/GameServer.h"
+#include "game/services/web/Http.h"
+#include "game/services/web/WebAddress.h"
+#include "server/protocol/Encoding.h"
+#include "server/protocol/ErrorCodes.h"
+#include "server/protocol/Paths.h"
+
+#include <ctime>
+
+namespace bramfin {
+namespace {
+
+using GameServer::Reply;
+
+constexpr GameServer::Call kRegister{path::kRegisterBackup, "BackupManager::registerUserId"};
+constexpr GameServer::Call kSave{path::kSaveBackup, "BackupManager::saveBackupData"};
+constexpr GameServer::Call kLoad{path::kLoadBackup, "BackupManager::loadBackupData"};
+constexpr GameServer::Call kMigrate{path::kMigrateBackup, "BackupManager::migrateServerData"};
+
+const char* codeOfCommit(Transaction& transaction) {
+    return transaction.commit() ? "" : error::kCannotSave;
+}
+
+void report(const BackupManager::Result& result, const std::string& errorCode) {
+    result(errorCode.empty(), errorCode);
+}
+
+template <class Goods>
+json::Value typeIdsOf(const Goods& goods) {
+    json::Array ids;
+    for (const auto* good : goods)
+        ids.emplace_back(std::to_string(good->getTypeId()));
+    return json::Value(ids);
+}
+
+/// What the support desk can see of a save without opening it.
+json::Object describeSave() {
+    B* fish = B::getInstance();
+    const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+    json::Object facts = json::ofTexts({
+        {"playerRank", std::to_string(E::getInstance()->getBreederRank())},
+        {"bramfinGeneration", std::to_string(fish->getGeneration())},
+        {"bramfinName", fish->getName()},
+        {"bramfinPatternId", std::to_string(fish->getPatternId())},
+        {"competitionId", std::to_string(match ? match->getId() : 0)},
+        {"leagueId", std::to_string(match ? match->getLeagueId() : 0)},
+    });
+    facts["ownSupportZelkieIds"] = typeIdsOf(SupportZelkieManager::getInstance()->getOwned());
+    facts["ownDecoIds"] = typeIdsOf(DecoManager::getInstance()->getOwnedDecos());
+    return facts;
+}
+
+/// Empty when the save cannot be exported.
+rill::Data exportSave() {
+    DatabaseManager* database = DatabaseManager::getInstance();
+    rill::Data file = database->exportBackupDatabase() ? rill::readWholeFile(database->getBackupDatabasePath()) : rill::Data();
+    database->deleteBackupDatabase();
+    return file;
+}
+
+// Each of these stores what a reply holds, and gives the error code, or the empty text if all went well.
+
+std::string storeRegistration(const Reply& reply, const std::string& backupId) {
+    const auto* key = reply.find<std::string>("backupKey");
+    const auto* flagHash = reply.find<std::string>("flagHash");
+    if (!key || !flagHash)
+        return reply.errorCode;
+    Transaction transaction;
+    SystemData system;
+    system.setBackupId(backupId);
+    system.setBackupKey(*key);
+    system.setBackupFlagHash(*flagHash);
+    return codeOfCommit(transaction);
+}
+
+std::string storeUpload(const Reply& reply) {
+    const auto* isUpdate = reply.find<bool>("isUpdate");
+    const auto* timestamp = reply.find<double>("timestamp");
+    const auto* flagHash = reply.find<std::string>("flagHash");
+    if (!isUpdate || !timestamp || (!*isUpdate && !flagHash))
+        return reply.errorCode;
+    Transaction transaction;
+    if (!*isUpdate)
+        SystemData().setBackupFlagHash(*flagHash);
+    TimeData().setLastBackupTime(rill::saturate<std::uint32_t>(*timestamp));
+    return codeOfCommit(transaction);
+}
+
+std::string storeDownload(const Reply& reply, const std::string& backupKey) {
+    const auto* encoded = reply.find<std::string>("BackupData");
+    const auto* checksum = reply.find<std::string>("CheckSum");
+    if (!encoded || !checksum)
+        return reply.errorCode;
+    const rill::Data file = rill::base64Decode(*encoded);
+    if (rill::MD5::digestHex(rill::asText(file)) != *checksum)
+        return error::kDamagedDownload;
+
+    // The mark arrives with the save, or a kill could leave two devices playing one game.
+    const auto markAsRestored = [&backupKey] {
+        SystemData system;
+        system.setRestoreStatus(SystemData::kRestoreMigrationPending);
+        system.setBackupKey(backupKey);
+    };
+    DatabaseManager* database = DatabaseManager::getInstance();
+    const bool imported = rill::writeFileAtomically(database->getBackupDatabasePath(), file) &&
+                          database->importBackupDatabase(markAsRestored);
+    database->deleteBackupDatabase();
+    return imported ? "" : error::kCannotImport;
+}
+
+std::string storeMigration(const Reply& reply) {
+    const auto* flagHash = reply.find<std::string>("flagHash");
+    if (!flagHash)
+        return reply.errorCode;
+    Transaction transaction;
+    SystemData system;
+    system.setBackupFlagHash(*flagHash);
+    system.setRestoreStatus(SystemData::kRestoreTexturesPending);
+    return codeOfCommit(transaction);
+}
+
+struct TimeZone {
+    int hoursAhead;
+    const char* label;
+};
+
+TimeZone timeZoneOfLanguage() {
+    switch (LanguageUtils::getLanguageType()) {
+    case Language::Japanese:
+        return {9, "(JST)"};
+    case Language::Korean:
+        return {9, "(KST)"};
+    case Language::TraditionalChinese:
+    case Language::SimplifiedChinese:
+        return {8, "(UTC+8)"};
+    default:
+        return {0, "(UTC)"};
+    }
+}
+
+std::optional<std::tm> lastBackupTime() {
+    constexpr UnixTime kSecondsPerHour = 3600;
+    const UnixTime stored = TimeData().getLastBackupTime();
+    const std::time_t shifted = stored + timeZoneOfLanguage().hoursAhead * kSecondsPerHour;
+    std::tm parts{};
+    return stored != 0 && gmtime_r(&shifted, &parts) ? std::optional(parts) : std::nullopt;
+}
+
+} // namespace
+
+BackupManager* BackupManager::getInstance() {
+    static BackupManager instance;
+    return &instance;
+}
+
+void BackupManager::checkBackupFlag(std::function<void()> done) const {
+    const SystemData system;
+    const std::string id = system.getBackupId();
+    const std::string flagHash = system.getBackupFlagHash();
+    // Until its migration, a restored save holds the old device's hash, and would take itself for the old device.
+    if (id.empty() || flagHash.empty() || system.getRestoreStatus() == SystemData::kRestoreMigrationPending) {
+        if (done)
+            done();
+        return;
+    }
+    const std::string file =
+        format("%s%s/%s", path::kBackupFlags, protocol::percentEncode(id), protocol::percentEncode(flagHash));
+    http::get(WebAddress::of(file), [flagHash, done = std::move(done)](const http::Answer& answer) {
+        if (SystemData now; answer.isOk() && now.getBackupFlagHash() == flagHash) {
+            const bool hasMoved = answer.body == "disable";
+            now.setBackupDidRestored(hasMoved);
+            if (hasMoved)
+                post(notif::kDidCheckBackupFlag);
+        }
+        if (done)
+            done();
+    });
+}
+
+void BackupManager::registerUserId(const std::string& backupId, Result result) const {
+    GameServer::send(kRegister, GameServer::withAccount(json::ofTexts({{"userId", backupId}})),
+                     [backupId, result](const Reply& reply) { report(result, storeRegistration(reply, backupId)); });
+}
+
+void BackupManager::saveBackupData(SaveResult result) const {
+    const rill::Data file = exportSave();
+    if (file.empty()) {
+        result(false, false, error::kCannotExport);
+        return;
+    }
+    const SystemData system;
+    json::Object body = json::ofTexts({
+        {"backupData", rill::base64Encode(file)},
+        {"checkSum", rill::MD5::digestHex(rill::asText(file))},
+        {"backupId", system.getBackupId()},
+        {"backupKey", system.getBackupKey()},
+        {"flagHash", system.getBackupFlagHash()},
+        {"osType", "iOS"},
+        {"appVersion", NativeUtils::getAppVersionShort()},
+    });
+    body.emplace("supportData", describeSave());
+    GameServer::send(kSave, GameServer::withAccount(std::move(body)), [result](const Reply& reply) {
+        const std::string code = storeUpload(reply);
+        result(code.empty(), code.empty() && *reply.find<bool>("isUpdate"), code);
+    });
+}
+
+void BackupManager::loadBackupData(const std::string& backupId, const std::string& backupKey, Result result) const {
+    GameServer::send(kLoad, json::ofTexts({{"backupId", backupId}, {"backupKey", backupKey}}),
+                     [backupKey, result](const Reply& reply) { report(result, storeDownload(reply, backupKey)); });
+}
+
+void BackupManager::migrateServerData(Result result) const {
+    const SystemData system;
+    const auto body = json::ofTexts({{"backupId", system.getBackupId()}, {"oldFlagHash", system.getBackupFlagHash()}});
+    GameServer::send(kMigrate, GameServer::withAccount(body),
+                     [result](const Reply& reply) { report(result, storeMigration(reply)); });
+}
+
+std::string BackupManager::getLastBackupDateText() {
+    const auto time = lastBackupTime();
+    return time ? NumberUtil::formatDate(time->tm_year + 1900, time->tm_mon + 1, time->tm_mday) : "-";
+}
+
+std::string BackupManager::getLastBackupTimeText() {
+    const auto time = lastBackupTime();
+    if (!time)
+        return "-";
+    if (LanguageUtils::getLanguageType() != Language::English)
+        return format("%02d:%02d", time->tm_hour, time->tm_min);
+    const int hourOnDial = (time->tm_hour + 11) % 12 + 1;
+    return format("%d:%02d %s(US Date Format)", hourOnDial, time->tm_min, time->tm_hour < 12 ? "a.m." : "p.m.");
+}
+
+std::string BackupManager::getTimeZoneText() {
+    return timeZoneOfLanguage().label;
+}
+
+} // namespace bramfin

@@ -1,0 +1,49 @@
+#include "game/services/web/APIUtils.h"
+
+#include "game/base/DataUtil.h"
+#include "game/base/Text.h"
+#include "game/services/reporting/CrashlyticsUtils.h"
+#include "server/protocol/Encoding.h"
+
+namespace bramfin::APIUtils {
+namespace {
+
+json::Object parseReply(std::string_view reply, std::string_view check) {
+    std::string complaint;
+    std::optional<json::Object> root = json::parseObject(reply, &complaint);
+    if (!complaint.empty())
+        CrashlyticsUtils::setLog(format("APIUtils::%s err:%s", check, complaint));
+    return std::move(root).value_or(json::Object());
+}
+
+template <class Message>
+std::optional<Message> successMessage(const json::Object& root) {
+    const auto* result = json::find<std::string>(root, "result");
+    const auto* message = json::find<Message>(root, "message");
+    return result && *result == "success" && message ? std::optional(*message) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<json::Object> validateResponse(std::string_view reply) {
+    return successMessage<json::Object>(parseReply(reply, "validateResponse"));
+}
+
+std::optional<json::Object> validateResponseWithBase64AndNonce(std::string_view reply, std::string_view nonce) {
+    const auto message = successMessage<std::string>(parseReply(reply, "validateResponseWithBase64AndNonce"));
+    if (!message)
+        return std::nullopt;
+    return json::parseObject(DataUtil::xorWithKey(DataUtil::base64DecodeToBytes(*message), nonce));
+}
+
+std::optional<std::string> validateErrorResponse(std::string_view reply) {
+    const json::Object root = parseReply(reply, "validateErrorResponse");
+    const auto* code = json::find<std::string>(root, "errorCode");
+    return code ? std::optional(*code) : std::nullopt;
+}
+
+std::string generateNonce(std::size_t length) {
+    return protocol::randomText(length);
+}
+
+} // namespace bramfin::APIUtils

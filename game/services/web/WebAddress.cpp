@@ -1,0 +1,66 @@
+#include "game/services/web/WebAddress.h"
+
+#include "game/base/LanguageUtils.h"
+#include "game/base/Settings.h"
+#include "game/base/Text.h"
+
+namespace bramfin::WebAddress {
+namespace {
+
+struct Pages {
+    Language language;
+    std::string_view helpName;
+    std::string_view frontPage;
+};
+
+constexpr std::string_view kEnglishFrontPage = "/tollop/en/index.html";
+
+/// English comes first, and stands in for any language that is not listed.
+constexpr Pages kPages[] = {
+    {Language::English, "en", kEnglishFrontPage},
+    {Language::French, "fr", kEnglishFrontPage},
+    {Language::Italian, "it", kEnglishFrontPage},
+    {Language::German, "de", kEnglishFrontPage},
+    {Language::Spanish, "es", kEnglishFrontPage},
+    {Language::Korean, "ko", kEnglishFrontPage},
+    {Language::Japanese, "ja", "/tollop/index.html"},
+    {Language::SimplifiedChinese, "zh-Hans", "/tollop/sc/index.html"},
+    {Language::TraditionalChinese, "zh-Hant", "/tollop/tc/index.html"},
+};
+
+const Pages& pagesInForce() {
+    for (const Pages& pages : kPages) {
+        if (pages.language == LanguageUtils::getLanguageType())
+            return pages;
+    }
+    return kPages[0];
+}
+
+} // namespace
+
+std::string of(std::string_view path) {
+    const std::string& base = Settings::current().serverUrl;
+    return base.substr(0, base.find_last_not_of('/') + 1).append(path);
+}
+
+std::string getHelpPageUrl() {
+    return of(format("/tollop/help/%s.html", pagesInForce().helpName));
+}
+
+std::string getCommerceNoticeUrl() {
+    return of("/tollop/webview/asct.html");
+}
+
+std::string getProductPageUrl() {
+    return of(pagesInForce().frontPage);
+}
+
+std::string getSupportPageUrl() {
+    return getProductPageUrl() + "#faq";
+}
+
+std::string getStorePageUrl() {
+    return getProductPageUrl() + "#updates";
+}
+
+} // namespace bramfin::WebAddress

@@ -1,0 +1,34 @@
+#include "game/ui/popups/ErrorPopups.h"
+
+#include "game/ui/popups/AlertView.h"
+#include "server/protocol/ErrorCodes.h"
+
+namespace bramfin {
+namespace {
+
+constexpr const char* kCheckConnection = "通信状態を確認して、\n少し時間をおいてから\nお試しください。";
+
+std::string describe(std::string_view errorCode) {
+    if (errorCode == error::kNoAnswer)
+        return text("connection_timeout_error", kCheckConnection);
+    return format(text("common_error_message", "エラーが発生しました。\n通信状態を確認して、\n少し時間をおいてから\n"
+                                               "お試しください。\nサポート番号: %s"),
+                  errorCode);
+}
+
+} // namespace
+
+void APIUtils::showErrorMessage(std::string_view title, std::string_view errorCode, std::function<void()> onClose) {
+    AlertView::create()->showWithCallback(title, describe(errorCode), std::move(onClose));
+}
+
+void APIUtils::showError(std::string_view errorCode, std::function<void()> onClose) {
+    showErrorMessage(text("common_error_title", "エラー"), errorCode, std::move(onClose));
+}
+
+void ConnectionUtils::showConnectionError(std::function<void()> retry) {
+    AlertView::create()->showWithCallback(text("common_error_title", "エラー"),
+                                          text("connection_disabled_error", kCheckConnection), std::move(retry));
+}
+
+} // namespace bramfin

@@ -1,0 +1,96 @@
+#include "engine/io/FileUtils.h"
+#include "engine/io/WholeFile.h"
+#include "server/protocol/Paths.h"
+#include "server/services/Services.h"
+
+#include <charconv>
+
+namespace bramfin::server {
+namespace {
+
+constexpr Refusal kNoSuchFile{Status::NotFound, error::kNotFound};
+
+/// When the news last changed. A later time lights the TV's lamp again.
+constexpr std::int64_t kNewsTimestamp = 1'767'225'600;
+
+constexpr std::pair<std::string_view, const char*> kContentTypes[] = {
+    {".html", "text/html; charset=utf-8"}, {".css", "text/css"}, {".png", "image/png"}};
+
+/// The paths of the languages that the site is not written in lead to the English page.
+constexpr std::pair<std::string_view, std::string_view> kFallbacks[] = {
+    {"tollop/help/", "tollop/help/en.html"},
+    {"tollop/sc/", "tollop/en/index.html"},
+    {"tollop/tc/", "tollop/en/index.html"},
+};
+
+/// The bundle names its files by a digest of their path, so no request can reach outside "site/".
+std::optional<Response> findFile(const Config& config, std::string_view name) {
+    for (const auto& [extension, contentType] : kContentTypes) {
+        if (!name.ends_with(extension))
+            continue;
+        const std::string storedName = rill::FileUtils::hashedName("site/" + std::string(name));
+        const rill::Data content = rill::readWholeFile(config.bundleRoot + '/' + storedName);
+        if (!content.empty())
+            return Response{std::string(rill::asText(content)), contentType};
+    }
+    return std::nullopt;
+}
+
+Response serveFile(const Config& config, std::string_view name) {
+    if (auto file = findFile(config, name.empty() ? "tollop/en/index.html" : name))
+        return std::move(*file);
+    for (const auto& [folder, fallback] : kFallbacks) {
+        if (name.starts_with(folder) && name.ends_with(".html") && name != fallback)
+            return serveFile(config, fallback);
+    }
+    throw kNoSuchFile;
+}
+
+/// Every version up to the current one has the same text.
+Response serveTerms(const Config& config, std::string_view name) {
+    int version = 0;
+    const char* end = name.data() + name.size();
+    const std::string_view rest(std::from_chars(name.data(), end, version).ptr, end);
+    if (version < 1 || version > config.termsVersion || (rest != "/" && rest != "/kiyaku.html"))
+        throw kNoSuchFile;
+    return serveFile(config, "tollop/webview/kiyaku.html");
+}
+
+/// The language of a country's banner or notice, from the name of that file.
+std::string languageOf(std::string_view name) {
+    return name.starts_with("jp.") || name.starts_with("ja.") ? "ja" : "en";
+}
+
+Response serveBanner(const Config& config, std::string_view name, const Request& request) {
+    if (name.ends_with(".txt"))
+        return {request.origin + "/tollop/help/" + languageOf(name) + ".html", "text/plain"};
+    if (name.ends_with(".jpg"))
+        return serveFile(config, "tollop/banner_" + languageOf(name) + ".png");
+    throw kNoSuchFile;
+}
+
+Response serveTvNotice(std::string_view name, const Request& request) {
+    if (!name.ends_with(".txt"))
+        throw kNoSuchFile;
+    json::Object notice = json::ofTexts({{"url", request.origin + "/tollop/news/" + languageOf(name) + ".html"}});
+    notice["timestamp"] = json::number(kNewsTimestamp);
+    return {json::serialize(notice)};
+}
+
+Response serveVersionFile(const Config& config) {
+    return {json::serialize(
+        {{"version", json::number(config.latestVersion)}, {"terms_version", json::number(config.termsVersion)}})};
+}
+
+} // namespace
+
+void addSiteService(Dispatcher& dispatcher) {
+    const Config& config = dispatcher.config();
+    dispatcher.addFiles("/", [&config](auto name, auto&) { return serveFile(config, name); });
+    dispatcher.addFiles(path::kTerms, [&config](auto name, auto&) { return serveTerms(config, name); });
+    dispatcher.addFiles(path::kVersionFile, [&config](auto, auto&) { return serveVersionFile(config); });
+    dispatcher.addFiles(path::kBanners, [&config](auto name, auto& request) { return serveBanner(config, name, request); });
+    dispatcher.addFiles(path::kTvNotices, serveTvNotice);
+}
+
+} // namespace bramfin::server
