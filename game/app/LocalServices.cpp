@@ -3,7 +3,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/WebAddress.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/Service.h"
 #include "engine/platform/Shell.h"
 #include "game/base/Settings.h"
 #include "game/base/WallClock.h"
@@ -17,7 +17,7 @@ server::Config configForThisGame() {
                           .bundleRoot = rill::FileUtils::getBundleRoot(),
                           .now = WallClock::now};
     config.takeKeysFrom(Settings::current());
-    if (rill::Shell* shell = rill::Device::getShell())
+    if (rill::Shell* shell = rill::Service<rill::Shell>::get())
         config.setCountryFromLocale(shell->getLocale());
     return config;
 }

@@ -66,7 +66,7 @@ public:
         if (findFlag(id, fields.text("flagHash")) != Flag::Enabled)
             throw Refusal{Status::Forbidden, error::kBackupMoved};
         const rill::Data file = rill::base64Decode(fields.text("backupData"));
-        if (file.empty() || rill::MD5::digestHex(rill::asText(file)) != fields.text("checkSum"))
+        if (file.isNull() || rill::MD5::digestHex(rill::asText(file)) != fields.text("checkSum"))
             throw Refusal{Status::BadRequest, error::kDamagedUpload};
 
         const bool isUpdate = hasUpload(id);

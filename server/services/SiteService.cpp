@@ -30,7 +30,7 @@ std::optional<Response> findFile(const Config& config, std::string_view name) {
             continue;
         const std::string storedName = rill::FileUtils::hashedName("site/" + std::string(name));
         const rill::Data content = rill::readWholeFile(config.bundleRoot + '/' + storedName);
-        if (!content.empty())
+        if (!content.isNull())
             return Response{std::string(rill::asText(content)), contentType};
     }
     return std::nullopt;

@@ -203,7 +203,7 @@ void BackupManager::registerUserId(const std::string& backupId, Result result) c
 
 void BackupManager::saveBackupData(SaveResult result) const {
     const rill::Data file = exportSave();
-    if (file.empty()) {
+    if (file.isNull()) {
         result(false, false, error::kCannotExport);
         return;
     }
