@@ -45,8 +45,8 @@ void showPlayerRankUp(int rank, std::function<void()> onClosed);
 
 rill::Scene* competitionLoadingScene(bool afterWin);
 rill::Scene* competitionScene(int supporterId, int supportResult);
-rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin, int opponentJumpHeight);
-rill::Scene* leagueVictoryScene(int jumpHeight, int matchId, bool firstWin, bool resumed);
+rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin); ///< For a win that has been paid.
+rill::Scene* leagueVictoryScene(int leagueId, int jumpHeight, bool firstWin, bool resumed);
 rill::Sprite* leagueVictoryShareImage(int leagueId);
 
 // Retirement and fishing.

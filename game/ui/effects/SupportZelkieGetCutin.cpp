@@ -1,10 +1,10 @@
 #include "game/ui/effects/SupportZelkieGetCutin.h"
 
+#include "game/base/LayoutFile.h"
 #include "game/base/TextTags.h"
 #include "game/characters/SupportZelkieObject.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/ui/LayoutFile.h"
 #include "game/ui/effects/CloudLayer.h"
 #include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/effects/Smoke.h"
@@ -91,7 +91,8 @@ void SupportZelkieGetCutin::showItem() {
         call([this] { showLabel(); }));
 
     for (const Vec2 share : {Vec2(0.2f, 0.5f), Vec2(0.4f, 0.2f), Vec2(0.6f, 0.8f), Vec2(0.8f, 0.1f)})
-        place(this, Smoke::create(), Vec2(288, 470) + item_->getContentSize().at(share), kItem)->startAnimation(0, 1, 0.5f);
+        place(this, Smoke::create(), Vec2(288, 470) + item_->getContentSize().at(share), kItem)
+            ->startAnimation(0, 1, 0.5f);
 }
 
 void SupportZelkieGetCutin::showLabel() {
@@ -108,7 +109,8 @@ void SupportZelkieGetCutin::whiteout() {
     run(place(this, clear(sprite("images/fullscreen_getzelkie_light.png")), {331, 559}, kItem), FadeIn::create(1),
         delay(2), RemoveSelf::create());
 
-    Sprite* cover = place(this, clear(sprite("images/fullscreen_getzelkie_white.png")), {426, 140}, Vec2(0.5f, 0), kFlash);
+    Sprite* cover =
+        place(this, clear(sprite("images/fullscreen_getzelkie_white.png")), {426, 140}, Vec2(0.5f, 0), kFlash);
     run(cover, delay(1.5f), FadeIn::create(1), delay(0.5f), call([this] { swapToZelkie(); }), FadeOut::create(1),
         call([this] { showZelkieLabel(); }), RemoveSelf::create());
 }
@@ -120,8 +122,8 @@ void SupportZelkieGetCutin::swapToZelkie() {
     creature_ = SupportZelkieObject::create(zelkieId_);
     if (!creature_)
         return;
-    const LayoutFile layout("json/fullscreen/getzelkie/fullscreen_getzelkie_zelkie.json");
-    place(this, creature_, layout.point(format("zelkie_%d", zelkieId_), kScreenCenter), kCreature)->setFlipped(true);
+    const LayoutFile layout = LayoutFile::load("json/fullscreen/getzelkie/fullscreen_getzelkie_zelkie.json");
+    place(this, creature_, layout[format("zelkie_%d", zelkieId_)].point(kScreenCenter), kCreature)->setFlipped(true);
 }
 
 void SupportZelkieGetCutin::showZelkieLabel() {
@@ -139,7 +141,8 @@ void SupportZelkieGetCutin::showZelkieLabel() {
 }
 
 void SupportZelkieGetCutin::showProceedText() {
-    place(this, fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240), {617, 33}, kBars);
+    place(this, fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240),
+          {617, 33}, kBars);
     tapEnabled_ = true;
 }
 

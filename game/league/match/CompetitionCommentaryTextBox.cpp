@@ -1,0 +1,155 @@
+#include "game/league/match/CompetitionCommentaryTextBox.h"
+
+#include "game/base/LanguageUtils.h"
+#include "game/base/TextTags.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/CompetitionCommentaryManager.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/controls/MenuItemFile.h"
+
+namespace bramfin {
+
+namespace {
+
+constexpr Vec2 kDrop{0, -20};
+
+std::string withFishName(std::string_view words) {
+    return replaceTollopNameTag(words, B::getInstance()->getName());
+}
+
+rill::Spawn* dropAndFadeOut() {
+    return together(rill::MoveBy::create(0.3f, kDrop), rill::FadeOut::create(0.3f));
+}
+
+} // namespace
+
+bool CompetitionCommentaryTextBox::init() {
+    if (!initWithFile("images/league_event_window.png"))
+        return false;
+    title_ = place(this, sprite("images/league_event_window_title.png"), {427, 319});
+    place(title_, fit(bodyLabel(text("competition_scene_name", "実況"), 32), 360), {249, 34});
+
+    label_ = place(this, MyLabel::create("", 30, {550, 182}), {426, 166});
+    label_->setTextColor(Color4B(palette::kBrown));
+    label_->setDelegate(this);
+    label_->setFastShowText(true);
+
+    listen(this, notif::kCompetitionStageReady, [this] {
+        stageReady_ = true;
+        checkAllReady();
+    });
+    listen(this, notif::kCompetitionSupportAnimEnd, [this](rill::EventCustom* event) {
+        showSupportText(rill::valueAt(payloadOf(event), "support_id").asInt());
+    });
+    return true;
+}
+
+void CompetitionCommentaryTextBox::say(std::string_view words, Callback onShown) {
+    onShown_ = std::move(onShown);
+    title_->setVisible(true);
+    label_->stopAllActions();
+    label_->setOpacity(255);
+    label_->setString(words);
+    label_->showText();
+}
+
+void CompetitionCommentaryTextBox::onTextShown() {
+    callIfSet(std::exchange(onShown_, {}));
+}
+
+void CompetitionCommentaryTextBox::start() {
+    const std::vector<std::string> lines = CompetitionCommentaryManager().getCommentaries();
+    lines_.assign(lines.begin(), lines.end());
+    showNextLine();
+}
+
+void CompetitionCommentaryTextBox::showNextLine() {
+    if (lines_.empty()) {
+        after(this, 0.5f, [this] {
+            linesDone_ = true;
+            checkAllReady();
+        });
+        return;
+    }
+    // Other languages are typed faster than they are read.
+    after(this, LanguageUtils::isNonJapaneseLanguage() ? 1.5f : 0.5f, [this] {
+        say(lines_.front(), [this] { showNextLine(); });
+        lines_.pop_front();
+    });
+}
+
+void CompetitionCommentaryTextBox::skip() {
+    stopAllActions();
+    label_->unscheduleAllCallbacks();
+    ready();
+}
+
+void CompetitionCommentaryTextBox::checkAllReady() {
+    if (linesDone_ && stageReady_)
+        ready();
+}
+
+void CompetitionCommentaryTextBox::ready() {
+    if (startButton_)
+        return;
+    post(notif::kCompetitionCommentaryReady);
+    title_->setVisible(false);
+    label_->runAction(rill::FadeOut::create(0.3f));
+
+    Label* words = fit(bodyLabel(text("competition_commentary_text_box_ready", "準備完了！スタート！"), 30), 550);
+    readyText_ = place(this, words, Vec2{426, 246} - kDrop);
+    readyText_->setOpacity(0);
+    run(readyText_, delay(0.2f), together(rill::MoveBy::create(0.3f, kDrop), rill::FadeIn::create(0.3f)));
+
+    startButton_ = makeStartButton();
+    place(this, startButton_, {426, 106})->setScale(0);
+    run(startButton_, delay(0.5f), rill::EaseBackOut::create(rill::ScaleTo::create(0.5f, 1)));
+}
+
+Node* CompetitionCommentaryTextBox::makeStartButton() {
+    const auto caption = [](std::string_view words, float size) {
+        return LabelUtil::addOutlineBehind(fit(outlinedLabel(words, size, {172, 45, 20}, 6), 440));
+    };
+    auto* button = MenuItemFile::create("images/league_event_window_btn.png", [this] { hideButtons(); });
+    place(button, caption(text("competition_commentary_text_box_start_jump", "とべ！"), 30), {255, 111});
+    place(button, caption(withFishName(text("competition_commentary_text_box_start_name", "[[tollop_name]]！")), 36),
+          {257, 60});
+    cascadeOpacity(button);
+    return button;
+}
+
+void CompetitionCommentaryTextBox::hideButtons() {
+    run(readyText_, delay(0.1f), dropAndFadeOut());
+    run(startButton_, delay(0.6f), dropAndFadeOut(), call([this] {
+            startButton_->setVisible(false);
+            post(notif::kCompetitionReadyButtonTapped);
+        }));
+}
+
+void CompetitionCommentaryTextBox::showSupportText(int supporterId) {
+    const std::string words = text("competition_commentary_support",
+                                   "[[support_zelkie_name]]の応援で\n[[tollop_name]]が一時的に\nパワーアップしたぞ！");
+    const std::string supporter = SupportZelkieManager::getInstance()->getSupportZelkie(supporterId)->getName();
+    say(withFishName(replaceSupportZelkieNameTag(words, supporter)),
+        [] { post(notif::kCompetitionSupportCommentEnd); });
+}
+
+void CompetitionCommentaryTextBox::showJumpText() {
+    say(withFishName(text("competition_commentary_text_box_jump", "▶飛んだー！")));
+}
+
+void CompetitionCommentaryTextBox::showJumpDidFinishText() {
+    say(withFishName(text("competition_commentary_text_box_jump_finish", "▶あ、あー")));
+}
+
+void CompetitionCommentaryTextBox::showBeforeResultText() {
+    say(withFishName(text("competition_commentary_text_box_before_result", "▶早くも落ちてきたぞ！\n結果はどうだ！？")));
+}
+
+void CompetitionCommentaryTextBox::showResult(bool won) {
+    say(withFishName(won ? text("competition_commentary_win", "▶[[tollop_name]]の 勝利ー！！！！！！")
+                         : text("competition_commentary_lose", "▶あ、あー\n[[tollop_name]]は\nまけてしまったー！")));
+}
+
+} // namespace bramfin

@@ -1,0 +1,127 @@
+#include "game/league/match/CompetitionOpeningScene.h"
+
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/LayerColor.h"
+#include "game/base/RandManager.h"
+#include "game/characters/BramfinBase.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/league/match/CompetitionScene.h"
+#include "game/league/result/ResultLayout.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/services/web/NameValidator.h"
+#include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+
+using rill::FadeIn;
+
+namespace {
+
+enum Depth { kBackground, kConfetti, kBilling, kBars, kFlash };
+
+std::string titleOf(const Competition& match) {
+    const std::string league = LeagueManager::getInstance()->getLeague(match.getLeagueId())->getDisplayName();
+    return match.isBossMatch() ? format(text("map_detail_popup_master", "%s\nマスター"), league)
+                               : league + "\n" + match.getRankName();
+}
+
+/// Smaller for each letter beyond the sixth, as long as that leaves it legible.
+float fontSizeFor(std::string_view name) {
+    return static_cast<float>(std::clamp(32 - 2 * (NameValidator::countCharacters(name) - 6), 22, 32));
+}
+
+} // namespace
+
+bool CompetitionOpeningScene::init(MatchSupport support) {
+    const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+    if (!match || !BaseScene::init())
+        return false;
+    support_ = support;
+
+    background_ = place(this, sprite("images/league_opening_bg.png"), {426, 578}, kBackground);
+    place(this, sprite("images/league_opening_header.png"), {426, 1076}, kBars);
+    place(this, sprite("images/league_opening_footer.png"), {426, 70}, kBars);
+    titlePlate_ = place(this, sprite("images/league_opening_title.png"), {425, 822}, kBilling);
+    place(titlePlate_, fit(bodyLabel(titleOf(*match), 44), {370, 130}), {223, 92});
+    cascadeOpacity(titlePlate_);
+    titlePlate_->setOpacity(0);
+
+    for (int count = 0; count < 3; ++count)
+        showLine();
+    runForever(background_, delay(0.1f), call([this] { showLine(); }));
+    return true;
+}
+
+void CompetitionOpeningScene::showLine() {
+    constexpr float kLength = 600;
+    RandManager* dice = RandManager::getInstance();
+    const Vec2 start{visibleRect().getMaxX() + kLength, dice->getRandomFloat(0, background_->getContentSize().height)};
+    auto* line = place(background_, rill::DrawNode::create(), start);
+    line->drawSegment({}, {kLength, 0}, 2, rill::Color4F(Color3B{254, 235, 137}));
+    run(line, rill::MoveBy::create(dice->getRandomFloat(1, 3), Vec2{-(kLength + start.x), 0}),
+        rill::RemoveSelf::create());
+}
+
+void CompetitionOpeningScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    SoundManager::getInstance()->stopBGM();
+    showTitle();
+}
+
+void CompetitionOpeningScene::showTitle() {
+    const auto shine = [this] { addShines(this, {{264, 918}, {594, 919}, {229, 734}, {621, 748}}, kBilling); };
+    const auto confetti = [this] { place(this, ConfettiLayer::create(), {426, 822}, kConfetti)->addPapers(30); };
+    titlePlate_->setScale(2);
+    run(titlePlate_, delay(1), FadeIn::create(0), call([] { SoundManager::playLeagueOpeningSE(); }),
+        rill::EaseBounceOut::create(rill::ScaleTo::create(0.8f, 1)), call(shine), delay(0.3f), call(confetti),
+        delay(0.5f), call([this] { showName(); }));
+}
+
+void CompetitionOpeningScene::showName() {
+    Label* versus = place(this, fit(bodyLabel(text("common_vs", "VS."), 40), 84), {430, 663}, kBilling);
+    versus->setOpacity(0);
+    versus->runAction(FadeIn::create(0.5f));
+    dropName(B::getInstance()->getName(), 257);
+    dropName(CompetitionManager::getInstance()->getOpponentName(false), 597);
+    after(this, 0.8f, [this] { showBramfin(); });
+}
+
+void CompetitionOpeningScene::dropName(const std::string& name, float x) {
+    Label* label = place(this, fit(bodyLabel(name, fontSizeFor(name)), 240), {x, 669}, kBilling);
+    label->setOpacity(0);
+    label->runAction(together(FadeIn::create(0.5f), rill::MoveBy::create(0.5f, Vec2{0, -20})));
+
+    Node* underline = place(this, sprite("images/league_opening_underline.png"), {x - 1, 610}, kBilling);
+    underline->setScaleX(0);
+    underline->runAction(rill::ScaleTo::create(0.5f, 1));
+}
+
+void CompetitionOpeningScene::showBramfin() {
+    slideIn(BramfinBase::createCurrent(), -1);
+    slideIn(BramfinBase::create(true, PatternSlot::Enemy), 1);
+    after(this, 2.7f, [this] { finish(); });
+}
+
+/// `outward` is -1 for the left side and 1 for the right.
+void CompetitionOpeningScene::slideIn(BramfinBase* fish, float outward) {
+    const auto at = [outward](float fromCentre, float y) { return Vec2{kScreenCenter.x + outward * fromCentre, y}; };
+    place(this, fish, at(826, 416), kBilling)->setScale(1.1f);
+    fish->setRotation(30 * outward);
+    fish->setFlipped(outward > 0);
+    fish->removeShadow();
+    fish->playAnimation("appeal", true);
+    fish->runAction(rill::EaseQuadraticActionOut::create(rill::MoveTo::create(0.4f, at(219, 416))));
+
+    Node* shadow = place(this, sprite("images/league_opening_shadow.png"), at(211, 236), kBackground);
+    shadow->setOpacity(0);
+    run(shadow, delay(0.4f), FadeIn::create(0.3f));
+}
+
+void CompetitionOpeningScene::finish() {
+    run(place(this, rill::LayerColor::create({255, 255, 255, 0}), {}, kFlash), FadeIn::create(1),
+        call([this] { fadeToScene(CompetitionScene::createScene(support_), 0.6f, palette::kWhite); }));
+}
+
+} // namespace bramfin

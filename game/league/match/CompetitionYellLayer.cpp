@@ -1,0 +1,45 @@
+#include "game/league/match/CompetitionYellLayer.h"
+
+#include "game/base/RandManager.h"
+#include "game/base/TextTags.h"
+#include "game/data/fish/B.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
+
+namespace bramfin {
+
+namespace {
+
+std::string makeYellText(RandManager& dice) {
+    switch (dice.getRandomInt(0, 100) % 4) {
+    case 0:
+        return text("competition_yell_1", "ワーー！！");
+    case 1:
+        return text("competition_yell_2", "がんばれーー！！");
+    case 2:
+        return text("competition_yell_3", "いけーー！！");
+    default:
+        return replaceTollopNameTag(text("competition_yell_name", "[[tollop_name]]ーー！！"),
+                                    B::getInstance()->getName());
+    }
+}
+
+} // namespace
+
+void CompetitionYellLayer::yell() {
+    RandManager& dice = *RandManager::getInstance();
+    const std::string words = makeYellText(dice);
+    const bool loud = dice.getRandomInt(0, 100) % 10 == 0;
+
+    // Whole sizes, since each size costs a glyph atlas; outlined, to be read against snow.
+    const float size = std::round(loud ? dice.getRandomFloat(35, 45) : dice.getRandomFloat(20, 30));
+    const Rect screen = visibleRect();
+    const float y = dice.getRandomFloat(400, 1000);
+    Label* label = place(this, outlinedLabel(words, size, palette::kBrown, 2), {screen.getMaxX(), y}, anchor::kLeft);
+    const Vec2 across{-(screen.size.width + label->getContentSize().width), 0};
+    run(label, rill::MoveBy::create(dice.getRandomFloat(1, 4), across), rill::RemoveSelf::create());
+    SoundManager::playSelectSE(false, 0.8f);
+}
+
+} // namespace bramfin

@@ -1,0 +1,39 @@
+#include "game/league/match/MatchEntry.h"
+
+#include "game/data/career/MatchRules.h"
+#include "game/league/match/CompetitionOpeningScene.h"
+#include "game/league/match/CompetitionScene.h"
+#include "game/league/result/CompetitionResultLoseScene.h"
+#include "game/league/result/CompetitionResultScene.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+
+namespace {
+
+void travelTo(rill::Scene* scene) {
+    travelToScene(text("competitino_manager_move", "移動中..."), scene);
+}
+
+} // namespace
+
+bool startMatch() {
+    CompetitionManager* matches = CompetitionManager::getInstance();
+    const std::optional<MatchSupport> support = matches->startCompetition();
+    if (!support)
+        return false;
+    const bool ordinary = matches->getCurrentCompetition()->getEnemyType() == Competition::EnemyType::Ordinary;
+    travelTo(ordinary ? CompetitionScene::createScene(*support) : CompetitionOpeningScene::createScene(*support));
+    return true;
+}
+
+bool skipMatch() {
+    if (!CompetitionManager::getInstance()->skipCompetition())
+        return false;
+    const career::MatchHeights heights = career::decideMatch(SupportResult::Failed);
+    travelTo(heights.isWon() ? CompetitionResultScene::createScene(heights.own, heights.opponent)
+                             : CompetitionResultLoseScene::createScene(heights.own, heights.opponent));
+    return true;
+}
+
+} // namespace bramfin

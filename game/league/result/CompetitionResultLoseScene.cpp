@@ -1,0 +1,87 @@
+#include "game/league/result/CompetitionResultLoseScene.h"
+
+#include "game/base/TextTags.h"
+#include "game/characters/patterns/PatternManager.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/league/result/CompetitionResultPopup.h"
+#include "game/league/result/ResultLayout.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/story/RandomEventIntro.h"
+#include "game/ui/Router.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/Navigation.h"
+#include "game/ui/share/ShareTextManager.h"
+#include "game/ui/wallet/WalletAnimation.h"
+
+namespace bramfin {
+
+namespace {
+
+void announceRetirement() {
+    const std::string message = replaceTollopNameTag(
+        text("competition_result_scene_victory_retire_body", "最後の試合、おつかれさま！\nトロップは引退するよ！"),
+        B::getInstance()->getName());
+    AlertView::create()->showWithCallback(text("competition_result_scene_lose_retire_title", "引退"), message, [] {
+        PatternManager::getInstance()->removeTextures(PatternSlot::Enemy);
+        fadeToScene(router::retirementScene(), 3);
+    });
+}
+
+void moveScene() {
+    const NextStep next = career::leaveLostMatch();
+    if (next.place == NextStep::Place::Retirement)
+        announceRetirement();
+    else if (next.place == NextStep::Place::RandomEvent)
+        openRandomEventScene(next);
+    else
+        fadeToScene(router::homeScene(), 0.6f);
+}
+
+} // namespace
+
+bool CompetitionResultLoseScene::init(int jumpHeight, std::optional<int> opponentJumpHeight) {
+    if (!BaseScene::init())
+        return false;
+    if (opponentJumpHeight)
+        unseenJumps_ = {jumpHeight, *opponentJumpHeight};
+
+    addResultLandscape(this, LeagueManager::getCurrentLeagueId());
+    addResultTeam(this, false);
+    place(this, sprite("images/league_result_mood_lose.png"), {459, 703});
+    place(this, sprite("images/league_result_mood_lose.png"), {501, 733});
+    addResultTitle(this, "images/league_result_title_lose.png",
+                   text("competition_result_lose_scene_top_title", "負けて\nしまった..."));
+    place(this, sprite("images/common_effect_pale.png"), {284, 1038});
+    place(this, sprite("images/common_effect_pale.png"), {585, 935});
+    addResultWindow(
+        this, text("competition_result_lose_scene_bottom_title", "バトル結果"),
+        text("competition_result_lose_scene_bottom_desc", "負けてしまった...!\nVP をきたえて再挑戦しよう！"));
+    addResultShareButton(this, {426, 210}, ShareTextManager::getLeagueLoseText(), jumpHeight);
+    addResultOkButton(this, [this] { getLoseReward(); });
+    return true;
+}
+
+void CompetitionResultLoseScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    SoundManager::playLeagueLoseBGM();
+    if (unseenJumps_)
+        CompetitionResultPopup::create(*unseenJumps_)->showOn(getPopupLayer());
+}
+
+void CompetitionResultLoseScene::getLoseReward() {
+    const std::optional<int> coins = career::settleLostMatch();
+    if (!coins) {
+        fadeToScene(router::homeScene(), 0.6f);
+        return;
+    }
+    WalletAnimation::postCoinAnimationWithDBChange(*coins);
+    const std::string title = text("competition_result_scene_get_reward_coin_popup_title", "ファイトマネー");
+    CommonBonusPopup::createForCoin(title, *coins)->show([](CommonBonusPopup* popup) {
+        popup->close();
+        moveScene();
+    });
+}
+
+} // namespace bramfin

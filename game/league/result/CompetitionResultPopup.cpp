@@ -1,0 +1,78 @@
+#include "game/league/result/CompetitionResultPopup.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/characters/BramfinBase.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/ui/LabelUtil.h"
+
+namespace bramfin {
+
+namespace {
+
+struct Contestant {
+    BramfinBase* fish;
+    std::string name;
+    int height;
+    std::uint64_t power;
+    bool won;
+};
+
+Label* makeMark(bool won) {
+    Label* mark =
+        won ? outlinedLabel(text("competition_result_popup_win", "WIN"), 22, palette::kWhite, 4, {252, 82, 42})
+            : outlinedLabel(text("competition_result_popup_lose", "LOSE"), 22, palette::kWhite, 4, {43, 164, 249});
+    return LabelUtil::addOutlineBehind(fit(mark, 200));
+}
+
+void addContestant(Node* window, const Contestant& entry, bool onLeft) {
+    const float x = onLeft ? 161 : 411;
+    BramfinBase* fish = place(window, entry.fish, {x, 473});
+    fish->setScale(0.5f);
+    fish->setFlipped(!onLeft);
+    fish->setFlipY(!entry.won);
+    fish->playAnimation(entry.won ? "hop" : "stop", entry.won);
+    fish->alignToJumpShadow();
+
+    const std::string power =
+        format(text("competition_result_popup_vp", "VP: %s"), NumberUtil::formatWithUnit(entry.power));
+    Node* headline = place(window,
+                           sprite(entry.won ? "images/league_event_result_headline_win.png"
+                                            : "images/league_event_result_headline_lose.png"),
+                           {x - 1, 320});
+    place(headline, fit(bodyLabel(entry.name, 26), 210), {116, 24});
+    place(headline, fit(bodyLabel(NumberUtil::formatMeters(entry.height), 38), 230), {115, -45});
+    place(headline, fit(bodyLabel(power, 32, {179, 139, 113}), 230), {115, -103});
+    place(window, makeMark(entry.won), {onLeft ? 40.0f : 530.0f, 351}, onLeft ? anchor::kLeft : anchor::kRight);
+}
+
+} // namespace
+
+bool CompetitionResultPopup::init(career::MatchHeights heights, int matchId) {
+    const CompetitionManager* matches = CompetitionManager::getInstance();
+    const Competition* match = matchId == CompetitionManager::kCurrentMatch ? matches->getCurrentCompetition()
+                                                                            : matches->getCompetition(matchId);
+    if (!match || !PopupBaseLayer::init())
+        return false;
+    const int mapId = LeagueManager::getInstance()->getLeague(match->getLeagueId())->getMapId();
+
+    Node* window = addWindow({572, 756}, skin::kPopup);
+    place(window, fit(bodyLabel(text("competition_result_popup_title", "結果"), 32), 500), {286, 717});
+    place(window, fit(bodyLabel(match->getDisplayName(), 30), 520), {286, 630});
+    place(window, sprite(format("images/illust_league_map_cell_ex_%d.png", mapId)), {286, 476});
+
+    B* own = B::getInstance();
+    addContestant(window, {BramfinBase::createCurrent(), own->getName(), heights.own, own->getPower(), heights.isWon()},
+                  true);
+    addContestant(window,
+                  {BramfinBase::create(true, PatternSlot::Enemy), matches->getOpponentName(false, matchId),
+                   heights.opponent, match->getEnemyEstimatedVp(), !heights.isWon()},
+                  false);
+
+    const auto ok = [this] { close(); };
+    place(window, greenButton(text("competition_result_popup_ok", "OK"), ok, {494, 98}, 32, skin::kSquareButton),
+          {286, 90});
+    return true;
+}
+
+} // namespace bramfin

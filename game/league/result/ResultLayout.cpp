@@ -1,0 +1,66 @@
+#include "game/league/result/ResultLayout.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/base/TextTags.h"
+#include "game/characters/BramfinBase.h"
+#include "game/characters/Hero.h"
+#include "game/ui/effects/CloudLayer.h"
+#include "game/ui/effects/Shine.h"
+#include "game/ui/share/CommonShareButton.h"
+#include "game/ui/share/SNSManager.h"
+
+namespace bramfin {
+
+void addResultLandscape(Node* screen, int leagueId) {
+    constexpr Size kSkySize{852, 330};
+    const std::string file = format("images/league_result_background_%d_sky.png", leagueId);
+    Node* sky = place(screen, panel({file, {0, 0, 5, 327}, {1, 318, 2, 2}}, kSkySize), {426, 971});
+    sky->addChild(CloudLayer::create(kSkySize));
+    place(screen, sprite(format("images/league_result_background_%d.png", leagueId)), {426, 793});
+}
+
+void addResultTeam(Node* screen, bool won) {
+    auto* hero = place(screen, Hero::create(), {332, 702});
+    hero->setScale(0.77f);
+    hero->playAnimation(won ? "win" : "lose", true);
+
+    auto* fish = place(screen, BramfinBase::createCurrent(), {532, 623});
+    fish->setScale(0.6f);
+    fish->setFlipped(true);
+    fish->playAnimation(won ? "hop" : "stop", won);
+    fish->alignToJumpShadow();
+}
+
+void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title) {
+    place(screen, sprite("images/league_result_light.png"), {426, 966});
+    Node* plate = place(screen, panel({plateFile, {0, 0, 134, 138}, {64, 0, 2, 138}}, {392, 138}), {427, 972});
+    place(plate, fit(bodyLabel(title, 30), {280, 94}), {195, 69});
+}
+
+void addResultWindow(Node* screen, std::string_view title, std::string_view message) {
+    place(screen, sprite("images/league_result_window.png"), {426, 241});
+    place(screen, fit(bodyLabel(title, 32), 430), {427, 441});
+    place(screen, fit(bodyLabel(message, 28), {510, 116}), {427, 332});
+}
+
+void addResultShareButton(Node* screen, Vec2 position, std::string_view shareText, int jumpHeight) {
+    const auto share = [words = replaceJumpHeightTag(shareText, NumberUtil::formatMeters(jumpHeight))] {
+        SNSManager::getInstance()->postScreenShot(words);
+    };
+    place(screen, CommonShareButton::create("images/league_result_btn_share", true, share)->setLabel({92, 28}, 22),
+          position);
+    SNSManager::getInstance()->markShareStart();
+}
+
+MenuItemFile* addResultOkButton(Node* screen, const OnTap& onTap) {
+    constexpr Skin kSkin{"images/league_result_btn.png", {0, 0, 70, 98}, {34, 0, 2, 98}};
+    return place(screen, greenButton(text("competition_result_scene_ok", "OK"), onTap, {504, 98}, 32, kSkin),
+                 {426, 91});
+}
+
+void addShines(Node* screen, std::initializer_list<Vec2> positions, int z) {
+    for (const Vec2 position : positions)
+        place(screen, Shine::create(), position, z)->startAnimation();
+}
+
+} // namespace bramfin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ui/controls/MenuItemFile.h"
+
+#include <initializer_list>
+
+/// The pieces that the screens after a match are made of. Each is added to the screen at its place.
+namespace bramfin {
+
+/// The league's sky and lawn.
+void addResultLandscape(Node* screen, int leagueId);
+
+/// The breeder and the fish on that lawn, rejoicing or downcast.
+void addResultTeam(Node* screen, bool won);
+
+/// The light from above, and the plate with the title.
+void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title);
+
+/// The window that fills the foot of the screen.
+void addResultWindow(Node* screen, std::string_view title, std::string_view message);
+
+/// It shares a screenshot with `shareText`, in which the jump's height, given in centimetres, is filled in.
+void addResultShareButton(Node* screen, Vec2 position, std::string_view shareText, int jumpHeight);
+
+MenuItemFile* addResultOkButton(Node* screen, const OnTap& onTap);
+
+void addShines(Node* screen, std::initializer_list<Vec2> positions, int z = 0);
+
+} // namespace bramfin
