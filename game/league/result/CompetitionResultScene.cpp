@@ -99,13 +99,12 @@ void CompetitionResultScene::addConfetti(int papers) {
 void CompetitionResultScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
     SoundManager::playLeagueResultBGM();
-    if (!unseenJumps_) {
+    if (unseenJumps_)
+        place(getPopupLayer(), CompetitionResultPopup::create(*unseenJumps_, win_.matchId), {})->open([this] {
+            celebrate();
+        });
+    else
         celebrate();
-        return;
-    }
-    auto* popup = CompetitionResultPopup::create(*unseenJumps_, win_.matchId);
-    getPopupLayer()->addChild(popup);
-    popup->showAnimation([this] { celebrate(); });
 }
 
 void CompetitionResultScene::celebrate() {
