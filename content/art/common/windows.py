@@ -7,7 +7,7 @@ TITLE_BAND = "#ffd98a"
 WELL = "#f6e8c3"
 
 picture("common_alert_bg", 209, 119, panel(209, 119, header=71, header_fill=TITLE_BAND))
-picture("common_popup_bg", 239, 109, panel(239, 109, radius=28, header=68, header_fill=TITLE_BAND))
+picture("common_popup_bg", 239, 109, panel(239, 109, radius=28, header=66, header_fill=TITLE_BAND))
 picture("common_alert_item_bg", 16, 16, plate(16, 16, WELL, radius=7))
 picture("common_alert_btn_l", 96, 94, button(96, 94, radius=38))
 picture("common_alert_btn_s", 96, 94, button(96, 94, radius=32))

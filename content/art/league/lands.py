@@ -95,7 +95,7 @@ def comets(width):
 
 
 def rainbow(width):
-    return group(arc(width / 2, 470, 390 - 15 * i, 195, 345).stroke(colour, 16) for i, colour in enumerate((PINK, ORANGE, YELLOW, LEAF, WATER, VIOLET))).faded(0.45)
+    return group(arc(width / 2, 470, 390 - 15 * i, 185, 355).stroke(vertical(colour, colour, clear(colour)), 16) for i, colour in enumerate((PINK, ORANGE, YELLOW, LEAF, WATER, VIOLET))).faded(0.45)
 
 
 @dataclass(frozen=True)

@@ -15,7 +15,7 @@ GLOOM = "#d3e2f2"
 def desk(height, top=0):
     """A cream sheet set in the boards that fill the foot of the screen."""
     boards = [plank(-20, y, WIDTH + 40, 72, seed=y) for y in range(top + 2, height, 68)]
-    return group(boards, panel(616, height - top - 30).at(118, top + 18))
+    return group(boards, panel(616, height - top - 22).at(118, top + 18))
 
 
 def ribbon(width, height, fill, tails=HONEY):

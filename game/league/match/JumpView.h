@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 
 namespace bramfin {
 
@@ -14,19 +13,22 @@ struct JumpView {
 
     static constexpr int kStratosphere = 3;
 
+    /// The last view widens to keep any jump on the screen.
     static constexpr JumpView showing(int bestHeight) {
-        constexpr std::array<JumpView, 3> kViews{{{1, 1, 3000}, {2, 3000, 10000}, {kStratosphere, 10000, 25000}}};
-        return *std::find_if(kViews.begin(), kViews.end() - 1,
-                             [bestHeight](const JumpView& view) { return bestHeight < view.highest; });
+        if (bestHeight < 3000)
+            return {1, 1, 3000};
+        if (bestHeight < 10000)
+            return {2, 3000, 10000};
+        return {kStratosphere, 10000, std::max(25000, bestHeight)};
     }
 
     /// A fish that stays far below the highest view is shown in a bubble.
     constexpr bool needsBalloon(int height) const { return level == kStratosphere && height < lowest; }
 
-    /// How far above the bottom of the screen a jump peaks, in points.
+    /// How far above the bottom of the screen a jump peaks, in points. Even the weakest clears the lower bar.
     constexpr float rise(int height, float screenHeight) const {
         const float share = static_cast<float>(height - lowest) / static_cast<float>(highest - lowest);
-        return share * (screenHeight - 450) + 250;
+        return std::max(share * (screenHeight - 450) + 250, 200.0f);
     }
 };
 
