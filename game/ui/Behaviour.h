@@ -29,6 +29,11 @@ inline const rill::ValueMap& payloadOf(const rill::EventCustom* event) {
     return *static_cast<const rill::ValueMap*>(event->getUserData());
 }
 
+/// A point in that map.
+inline rill::Vec2 pointOf(const rill::EventCustom* event, const std::string& x = "x", const std::string& y = "y") {
+    return {rill::valueAt(payloadOf(event), x).asFloat(), rill::valueAt(payloadOf(event), y).asFloat()};
+}
+
 /// Keeps every touch and the wheel from whatever is drawn before the node. `onTap` hears each finger lift.
 void swallowTouches(rill::Node* node, Callback onTap = {});
 

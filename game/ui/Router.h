@@ -34,6 +34,9 @@ rill::Scene* homeLoadingScene();
 void preloadHomeResources();
 
 // Training.
+/// These two open over the running screen.
+void openGoTrainingPopup();
+void openPlayerStatusPopup();
 
 rill::Scene* trainingSelectScene();
 rill::Scene* trainingScene(int trainingId);
@@ -50,6 +53,8 @@ rill::Scene* leagueVictoryScene(int leagueId, int jumpHeight, bool firstWin, boo
 rill::Sprite* leagueVictoryShareImage(int leagueId);
 
 // Retirement and fishing.
+/// Presents the current fish's pattern as a new find, over the running screen.
+void openNewPatternPopup(std::function<void()> onClosed);
 
 rill::Sprite* retireShareImage();
 rill::Scene* tutorialFishingScene();

@@ -24,13 +24,17 @@ enum class TutorialStep {
 /// The ids of the one-time flags that short tutorials and first occasions keep.
 namespace unlockflag {
 
+inline constexpr int kNotificationRequest = 0;
 inline constexpr int kFirstTraining = 1;
 inline constexpr int kSupportZelkie = 5;
 inline constexpr int kFirstEvent = 6;
+inline constexpr int kPatternHelp = 7;
 inline constexpr int kFirstSupport = 8;
 inline constexpr int kSpecialShopStory = 12;
 inline constexpr int kDecorationHelp = 13;
 inline constexpr int kFirstDecoration = 14;
+inline constexpr int kLevelMaxStory = 16;
+inline constexpr int kExtraLeagueHelp = 17;
 inline constexpr int kFirstCatch = 23;
 inline constexpr int kLeagueReset = 25;
 inline constexpr int kNewLeague = 26;

@@ -1,34 +1,35 @@
 #include "game/home/pond/PondShaders.h"
 
-#include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/renderer/BuiltinShaders.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 
 namespace bramfin {
+namespace {
 
-rill::GLProgramState* loadPondShader(std::string_view fragmentFile) {
-    const std::string source = rill::FileUtils::getInstance()->getStringFromFile(fragmentFile);
-    auto* program = rill::GLProgram::createWithByteArrays(rill::shader::kPositionTextureColorNoMVPVert, source);
+std::string read(std::string_view file) {
+    return rill::FileUtils::getInstance()->getStringFromFile(file);
+}
+
+std::string vertexSource(ShaderFor wearer) {
+    if (wearer == ShaderFor::Fish)
+        return read("shaders/fish-depth.vsh");
+    return std::string(wearer == ShaderFor::Sprite ? rill::shader::kPositionTextureColorNoMVPVert
+                                                   : rill::shader::kPositionTextureColorVert);
+}
+
+} // namespace
+
+rill::GLProgramState* loadPondShader(std::string_view fragmentFile, ShaderFor wearer) {
+    auto* program = rill::GLProgram::createWithByteArrays(vertexSource(wearer), read(fragmentFile));
     return program ? rill::make<rill::GLProgramState>(program) : nullptr;
 }
 
-rill::GLProgramState* makeOverlayShader(rill::Color4F color) {
-    rill::GLProgramState* state = loadPondShader("shaders/overlay-color.fsh");
+rill::GLProgramState* makeOverlayShader(rill::Color4F color, ShaderFor wearer) {
+    rill::GLProgramState* state = loadPondShader("shaders/overlay-color.fsh", wearer);
     if (state)
         state->setUniformVec4("u_overlayColor", {color.r, color.g, color.b, color.a});
-    return state;
-}
-
-rill::GLProgramState* makeTimedShader(std::string_view fragmentFile, float seconds) {
-    rill::GLProgramState* state = loadPondShader(fragmentFile);
-    if (state) {
-        const auto* director = rill::Director::getInstance();
-        state->setUniformFloat("u_frameInterval", director->getAnimationInterval());
-        state->setUniformInt("u_CurrentFrame", static_cast<int>(director->getTotalFrames()));
-        state->setUniformFloat("u_ChangeTime", seconds);
-    }
     return state;
 }
 

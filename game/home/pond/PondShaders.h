@@ -8,15 +8,16 @@ namespace rill {
 class GLProgramState;
 }
 
-/// Shaders for sprites and animations. Each call gives a state of its own, or null when the file does not compile.
+/// Each call gives a state of its own, or null when the shader does not compile.
 namespace bramfin {
 
-rill::GLProgramState* loadPondShader(std::string_view fragmentFile);
+/// Sprites hand over their vertices in the world's space, and actors in their own. A fish is an actor whose fragment
+/// shader is also told "v_depth", from 0 at the top of its canvas to 1 at the bottom.
+enum class ShaderFor { Sprite, Actor, Fish };
+
+rill::GLProgramState* loadPondShader(std::string_view fragmentFile, ShaderFor wearer);
 
 /// Shows a picture as through water: its colours move towards `color` as far as that is opaque.
-rill::GLProgramState* makeOverlayShader(rill::Color4F color);
-
-/// For a shader whose effect begins now and takes `seconds`.
-rill::GLProgramState* makeTimedShader(std::string_view fragmentFile, float seconds);
+rill::GLProgramState* makeOverlayShader(rill::Color4F color, ShaderFor wearer);
 
 } // namespace bramfin

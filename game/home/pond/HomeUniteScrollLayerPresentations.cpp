@@ -1,0 +1,164 @@
+#include "engine/scene/LayerColor.h"
+#include "game/base/RandManager.h"
+#include "game/data/fish/B.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/home/fish/BramfinHomeObject.h"
+#include "game/home/pond/HomeUniteScrollLayer.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Router.h"
+#include "game/ui/effects/Bubble.h"
+#include "game/ui/effects/Whiteout.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/tutorial/TutorialPopup.h"
+
+namespace bramfin {
+
+using namespace rill;
+
+namespace {
+
+constexpr int kPlainPattern = 1;
+
+bool isPatternTutorialPending() {
+    return TutorialStatus::isUnlockTutorialDone(unlockflag::kPatternHelp, true);
+}
+
+} // namespace
+
+// A new fish is dropped in
+
+void HomeUniteScrollLayer::dropBramfin() {
+    SoundManager::playSplashSE();
+    schedule([this](float) { addSplashBubble(); }, 0.01f, "addBubble");
+    run(bramfin_, EaseBackOut::create(MoveTo::create(1, homePosition())), call([this] {
+            unschedule("addBubble");
+            B::getInstance()->updateAfterFishingFlag(false);
+            bramfin_->startAutoMoveAction();
+            bramfin_->setBoundToWater(true);
+        }));
+}
+
+void HomeUniteScrollLayer::addSplashBubble() {
+    constexpr float kCeiling = 944;
+    if (bramfin_->getPositionY() > kCeiling)
+        return;
+    RandManager* dice = RandManager::getInstance();
+    const Vec2 start = bramfin_->getPosition() + Vec2{dice->getRandomFloat(-100, 100), dice->getRandomFloat(-100, 100)};
+    if (Bubble* bubble = Bubble::create())
+        place(bramfinLayer_, bubble, start)->startRise(kCeiling - start.y, 3, 5);
+}
+
+// What the other two have in common
+
+void HomeUniteScrollLayer::holdPond() {
+    presentationRunning_ = true;
+    bramfin_->holdForPresentation();
+    disableTouch();
+}
+
+void HomeUniteScrollLayer::centerOnBramfin(Callback onArrive) {
+    constexpr float kSeconds = 2;
+    const float width = getContentSize().width;
+    pondContent_->runAction(
+        together(MoveTo::create(kSeconds, Vec2((getViewSize().width - width) / 2, 0)), ScaleTo::create(kSeconds, 1)));
+    bramfin_->move({width / 2, 500}, kSeconds, [this, onArrive = std::move(onArrive)] {
+        scrollViewDidZoom(this);
+        onArrive();
+    });
+}
+
+// The fish reaches its last level
+
+void HomeUniteScrollLayer::startLevelMaxAnimation(Callback onDone) {
+    holdPond();
+    bramfin_->stopCheckingEatList();
+    centerOnBramfin([this, onDone = std::move(onDone)] {
+        bramfin_->playLevelupEffect(false);
+        run(this, delay(1), call([] {
+                SoundManager::playFeverSE();
+                playBramfinCrySE();
+            }),
+            delay(1.5f), call(onDone));
+    });
+}
+
+// The fish grows a size
+
+void HomeUniteScrollLayer::startChangeBramfinCutin(GrowthType type, bool isNewPattern) {
+    holdPond();
+    if (BramfinHomeObject::isEvolving())
+        return;
+    const Size size = getContentSize();
+    bramfinLayer_->addChild(LayerColor::create({0, 0, 0, 100}, size.width, size.height), -1, "overlay");
+    centerOnBramfin([=, this] {
+        changeAnimation([=, this] {
+            replaceBramfin();
+            finishChangeBramfinCutin(type, isNewPattern);
+        });
+    });
+}
+
+void HomeUniteScrollLayer::changeAnimation(Callback onWhite) {
+    bramfin_->setGLProgramState(makeWhiteout(1, false));
+    after(this, 2, std::move(onWhite));
+}
+
+void HomeUniteScrollLayer::replaceBramfin() {
+    const RefPtr old = bramfin_;
+    old->removePondShadow();
+    old->removeFromParent();
+
+    addBramfin(old->getPosition());
+    bramfin_->stopCheckingEatList();
+    bramfin_->setEatList(old->getEatList());
+    bramfin_->setHeld(true);
+    bramfin_->puffSmoke();
+    SoundManager::playTrainingSuccessSE();
+}
+
+void HomeUniteScrollLayer::finishChangeBramfinCutin(GrowthType type, bool isNewPattern) {
+    const auto goOn = [=, this] {
+        if (isNewPattern)
+            showNewPatternBonusPopup();
+        else if (type == GrowthType::Normal && B::getInstance()->getPatternId() != kPlainPattern)
+            showNewPatternTutorial();
+        else
+            endChangeCutin();
+    };
+    const bool isMini = type == GrowthType::Mini;
+    const std::string title =
+        isMini ? text("home_unite_scroll_layer_finish_change_mini_title", "おおきくなった！")
+               : text("home_unite_scroll_layer_finish_change_normal_title", "もようがはっきりした！");
+    const std::string body =
+        isMini ? text("home_unite_scroll_layer_finish_change_mini_body", "%sは\nからだのサイズが\n中くらいになった！")
+               : text("home_unite_scroll_layer_finish_change_normal_body",
+                      "%sは\nからだのサイズがおおきめになり\nもようがはっきりした！！");
+
+    post(notif::kHomeShowConfetti);
+    scheduleOnce(
+        [=](float) { AlertView::create()->showWithCallback(title, format(body, B::getInstance()->getName()), goOn); },
+        1, "showpopup");
+}
+
+void HomeUniteScrollLayer::showNewPatternBonusPopup() {
+    router::openNewPatternPopup([this] { showNewPatternTutorial(); });
+}
+
+void HomeUniteScrollLayer::showNewPatternTutorial() {
+    if (!isPatternTutorialPending()) {
+        endChangeCutin();
+        return;
+    }
+    TutorialPopup::create(TutorialPopupType::NewPattern)->open([this] { endChangeCutin(); });
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kPatternHelp, false);
+}
+
+void HomeUniteScrollLayer::endChangeCutin() {
+    bramfinLayer_->removeChildByName("overlay");
+    bramfin_->setHeld(false);
+    enableTouch();
+    presentationRunning_ = false;
+    post(notif::kBramfinChangeDidFinish);
+}
+
+} // namespace bramfin

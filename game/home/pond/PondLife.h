@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+/// What keeps the pond from ever being still. All of it runs by itself, and none of it is saved.
+namespace bramfin {
+
+/// The far water: a wild fish that passes every so often, and the player's retired fish, one after another.
+class HomeBgObjectsLayer : public rill::Layer {
+public:
+    static HomeBgObjectsLayer* create() { return rill::make<HomeBgObjectsLayer>(); }
+    bool init() override;
+
+private:
+    void swimBgFish();
+    void showRetiredFish();
+
+    Node* bgFish_ = nullptr;
+};
+
+/// Bubbles that rise from the bottom to the surface.
+class HomeBubbleLayer : public rill::Layer {
+public:
+    static HomeBubbleLayer* create() { return rill::make<HomeBubbleLayer>(); }
+    bool init() override;
+
+    /// Bubbles start anywhere along the bottom edge of this area.
+    rill::Size getAreaSize() const { return areaSize_; }
+    void setAreaSize(rill::Size size) { areaSize_ = size; }
+
+private:
+    void addBubble();
+
+    rill::Size areaSize_;
+};
+
+/// Leaves that blow across the shore.
+class HomeParticleLayer : public rill::Layer {
+public:
+    static HomeParticleLayer* create() { return rill::make<HomeParticleLayer>(); }
+    bool init() override;
+};
+
+/// Adds an emitter whose particles move along with `parent`, and so stay in place while the pond scrolls.
+void addPondParticles(rill::Node* parent, std::string_view file, rill::Vec2 position);
+
+} // namespace bramfin

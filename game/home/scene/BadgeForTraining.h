@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+namespace rill {
+class Label;
+}
+
+namespace bramfin {
+
+/// The number of training points, on the training button. It is grey while there are none.
+class BadgeForTraining : public rill::Sprite {
+public:
+    static BadgeForTraining* create(int count) { return rill::make<BadgeForTraining>(count); }
+    bool init(int count);
+
+    void setCount(int count);
+
+private:
+    rill::Label* countLabel_ = nullptr;
+};
+
+} // namespace bramfin

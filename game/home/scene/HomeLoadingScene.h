@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/scene/BaseScene.h"
+
+namespace bramfin {
+
+/// The way home. It stays for half a second, or until the pond's pictures have loaded if that takes longer.
+class HomeLoadingScene : public rill::Layer {
+public:
+    static rill::Scene* createScene() { return makeScene<HomeLoadingScene>(); }
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+
+private:
+    void moveToHome();
+
+    bool isLeaving_ = false;
+};
+
+} // namespace bramfin

@@ -1,0 +1,124 @@
+#include "game/home/scene/HomeScene.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/Menu.h"
+#include "game/data/fish/B.h"
+#include "game/data/player/E.h"
+#include "game/home/header/HomeStatusHeader.h"
+#include "game/home/pond/HomeManager.h"
+#include "game/home/pond/HomeUniteScrollLayer.h"
+#include "game/home/scene/BadgeForTraining.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/popups/AlertView.h"
+
+namespace bramfin {
+
+using namespace rill;
+
+bool HomeScene::init() {
+    if (!BaseScene::init())
+        return false;
+    HomeManager::getInstance()->resetHomeState();
+    scrollLayer_ = HomeUniteScrollLayer::create();
+    addChild(scrollLayer_);
+    statusHeader_ = place(this, HomeStatusHeader::create(), {});
+    place(this, sprite("images/home_footer_bg.png"), {kScreenCenter.x, 38});
+    footerBadgeLayer_ = place(this, Node::create(), {});
+    footerMenu_ = place(this, Menu::create(), {});
+    makeButtons();
+
+    listenForLocks();
+    listenForEffects();
+    listenForTutorials();
+    setBackKeyToastEnabled(true);
+    return true;
+}
+
+void HomeScene::listenForLocks() {
+    for (const char* start : {notif::kPowerGageAnimationStart, notif::kSupportSkillStart})
+        listen(this, start, [this] { setFooterEnabled(false); });
+    for (const char* end : {notif::kPowerGageAnimationFinished, notif::kSupportSkillFinish})
+        listen(this, end, [this] { releaseFooter(); });
+
+    listen(this, notif::kBramfinGrowthLevelUp, [this] {
+        bramfinEffectRunning_ = true;
+        setFooterEnabled(false);
+    });
+    listen(this, notif::kBramfinChangeDidFinish, [this] {
+        bramfinEffectRunning_ = levelMaxShown_;
+        releaseFooter();
+    });
+    listen(this, notif::kHomeDisableTap, [this] { setTouchEnabled(false); });
+}
+
+void HomeScene::listenForEffects() {
+    listen(this, notif::kStaminaIncrease, [this] {
+        if (trainingBadge_)
+            trainingBadge_->setCount(E::getInstance()->getStamina());
+    });
+    listen(this, notif::kApplicationWillEnterForeground, [] {
+        E::getInstance()->recoverStaminaByTime();
+        E::getInstance()->recoverCompetitionPointByTime();
+    });
+    listen(this, notif::kBramfinLevelMax, [this] { showOOOOPopup(); });
+    listen(this, notif::kStartTidewispFever, [this] { startFever(); });
+    listen(this, notif::kFinishTidewispFever, [this] { finishFever(); });
+
+    listen(this, notif::kTrainingPointRecoverEffect, [this](EventCustom* event) {
+        recoverTrainingPoint(valueAt(payloadOf(event), "num").asInt(), pointOf(event));
+    });
+    listen(this, notif::kCompetitionPointRecoverEffect,
+           [this](EventCustom* event) { recoverCompetitionPoint(pointOf(event)); });
+    listen(this, notif::kZelkieSkillRecoverEffect, [this](EventCustom* event) {
+        recoverZelkieSkill(pointOf(event), pointOf(event, "to_x", "to_y"),
+                           valueAt(payloadOf(event), "target_id").asInt());
+    });
+    listen(this, notif::kHomeScrollYToShowSkeel,
+           [this](EventCustom* event) { scrollToShowSkeel(valueAt(payloadOf(event), "diffY").asFloat()); });
+}
+
+void HomeScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    SoundManager::playHomeBGM();
+    if (needsOnEnterTutorial())
+        handleOnEnterTutorial();
+    if (B::getInstance()->isLevelMax())
+        showOOOOPopup();
+}
+
+void HomeScene::releaseFooter() {
+    if (!bramfinEffectRunning_ && !feverVeil_)
+        setFooterEnabled(true);
+}
+
+void HomeScene::setTouchEnabled(bool enabled) {
+    if (enabled)
+        scrollLayer_->enableTouch();
+    else
+        scrollLayer_->disableTouch();
+    setFooterEnabled(enabled);
+    statusHeader_->setButtonsEnabled(enabled);
+}
+
+void HomeScene::onBackKey() {
+    if (!tapEnabled_ || !scrollLayer_->isTouchEnabled()) {
+        BaseScene::onBackKey();
+        return;
+    }
+    SoundManager::playSelectSE();
+    askGameFinish();
+}
+
+void HomeScene::askGameFinish() {
+    const auto answer = [this](AlertView::Button pressed) {
+        if (pressed == AlertView::Button::Second)
+            director_->end();
+        else
+            rearmBackKey();
+    };
+    AlertView::create()->showWithButtons(
+        text("app_finish_popup_title", "アプリの終了"), text("app_finish_popup_body", "アプリを終了しますか？"),
+        text("app_finish_popup_cancel", "キャンセル"), text("app_finish_popup_ok", "終了する"), answer);
+}
+
+} // namespace bramfin

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/ui/scene/BaseScene.h"
+
+namespace rill {
+class MenuItem;
+}
+
+namespace bramfin {
+
+class BadgeForTraining;
+class HomeStatusHeader;
+class HomeUniteScrollLayer;
+class MyMenuItem;
+
+/// The hub of the game: the pond, between the fish's status above and the ways to the town, the training and the
+/// league below. Every other screen comes back here.
+class HomeScene : public BaseScene {
+public:
+    static rill::Scene* createScene() { return makeScene<HomeScene>(); }
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+
+    /// A button that the tutorial still keeps locked stays disabled.
+    void setFooterEnabled(bool enabled);
+    /// The pond, the header and the footer together.
+    void setTouchEnabled(bool enabled);
+
+protected:
+    void onBackKey() override;
+
+private:
+    void listenForLocks();
+    void listenForEffects();
+    void releaseFooter();
+    void askGameFinish();
+
+    // The footer, in HomeSceneFooter.cpp.
+    void makeButtons();
+    void makeLeagueButton();
+    void makeTrainingButton();
+    void makeTownButton();
+    void addTrainingPointer();
+    void addLeaguePointer();
+    void onTrainingButton();
+    void onLeagueButton(MyMenuItem* button);
+    void onTownButton();
+
+    // The tutorials, in HomeSceneTutorials.cpp.
+    void listenForTutorials();
+    static bool needsOnEnterTutorial();
+    void handleOnEnterTutorial();
+    void handleFoodTutorial();
+    void showSwipeTutorial();
+    void showTrainingStartTutorial();
+    void awaitLevelGoalPopup();
+    void handleLevelGoalPopup();
+    void showCompletionRewards();
+    void finishTutorial();
+    void showNotificationPopup();
+    void startSupoprtZelkieTutorial();
+    void finishSupportZelkieTutorial();
+    void showNewBackgroundPopup();
+    void showNewUnitTutorial();
+
+    // The effects, in HomeSceneEffects.cpp. Points are the world's.
+    void recoverTrainingPoint(int count, Vec2 from);
+    void recoverCompetitionPoint(Vec2 from);
+    void recoverZelkieSkill(Vec2 from, Vec2 to, int targetId);
+    void scrollToShowSkeel(float diffY);
+    /// The fish has reached its last level, and is sent to the league.
+    void showOOOOPopup();
+    void addShine();
+    void startFever();
+    void finishFever();
+    Node* addVeil();
+    void liftFrontLayer();
+    Node* addConfetti(int z);
+
+    HomeUniteScrollLayer* scrollLayer_ = nullptr;
+    HomeStatusHeader* statusHeader_ = nullptr;
+    Node* footerMenu_ = nullptr;
+    Node* footerBadgeLayer_ = nullptr;
+    rill::MenuItem* trainingButton_ = nullptr;
+    rill::MenuItem* leagueButton_ = nullptr;
+    rill::MenuItem* townButton_ = nullptr;
+    /// Each of these is null while it is not shown.
+    BadgeForTraining* trainingBadge_ = nullptr;
+    Node* swipeTutorialLayer_ = nullptr;
+    Node* feverVeil_ = nullptr;
+
+    bool bramfinEffectRunning_ = false;
+    bool levelMaxShown_ = false;
+    bool tapEnabled_ = true;
+};
+
+} // namespace bramfin

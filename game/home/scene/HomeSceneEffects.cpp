@@ -1,0 +1,178 @@
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/MenuItem.h"
+#include "game/base/RandManager.h"
+#include "game/characters/Props.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/home/fish/BramfinHomeObject.h"
+#include "game/home/pond/HomeUniteScrollLayer.h"
+#include "game/home/scene/HomeScene.h"
+#include "game/ui/Router.h"
+#include "game/ui/effects/BramfinLevelupEffect.h"
+#include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/popups/CommonImagePopup.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+
+using namespace rill;
+
+namespace {
+
+constexpr int kVeilZ = 1;
+constexpr int kLiftedZ = 2;
+constexpr int kGlitterZ = 100;
+constexpr std::string_view kFollowPondKey = "kScheduleHomeSceneFeverLayerPos";
+
+Sparkle* addSparkle(Node* parent, Vec2 position, float scale) {
+    Sparkle* sparkle = place(parent, Sparkle::create(), position, kGlitterZ);
+    sparkle->setScale(scale);
+    return sparkle;
+}
+
+FiniteTimeAction* flightTo(Vec2 target) {
+    return EaseQuarticActionOut::create(together(MoveTo::create(1, target), ScaleTo::create(1, 1)));
+}
+
+void celebrateOn(Node* button) {
+    BramfinLevelupEffect::create(button, false)->startEffect();
+    run(button, EaseBackOut::create(ScaleBy::create(0.2f, 1.2f)), ScaleTo::create(0.1f, 1));
+}
+
+ActionInterval* glideTo(Vec2 position) {
+    return EaseQuarticActionInOut::create(MoveTo::create(0.5f, position));
+}
+
+void leaveForLeague() {
+    const bool isFirstTime = TutorialStatus::isUnlockTutorialDone(unlockflag::kLevelMaxStory, true);
+    fadeToScene(isFirstTime ? router::tutorialLevelMaxScene() : router::competitionLoadingScene(false), 0.6f);
+}
+
+} // namespace
+
+// What the creatures' skills give back
+
+void HomeScene::recoverTrainingPoint(int count, Vec2 from) {
+    for (int i = 0; i < count; ++i) {
+        const auto arrive = [this, isLast = i == count - 1] {
+            if (!isLast)
+                return;
+            celebrateOn(trainingButton_);
+            post(notif::kStaminaIncrease);
+        };
+        Sparkle* sparkle = addSparkle(this, from, 0.2f);
+        sparkle->setOpacity(0);
+        run(sparkle, delay(0.1f * static_cast<float>(i)), FadeIn::create(0), flightTo(trainingButton_->getPosition()),
+            call(arrive), RemoveSelf::create());
+    }
+}
+
+void HomeScene::recoverCompetitionPoint(Vec2 from) {
+    const Vec2 target = leagueButton_->getPosition() + leagueButton_->getContentSize().at({-0.25f, 0.5f});
+    run(addSparkle(this, from, 0.2f), flightTo(target), call([this] {
+            celebrateOn(leagueButton_);
+            post(notif::kCompetitionPointIncrease);
+        }),
+        RemoveSelf::create());
+}
+
+void HomeScene::recoverZelkieSkill(Vec2 from, Vec2 to, int targetId) {
+    Node* pond = scrollLayer_->getContainer();
+    const auto arrive = [targetId] {
+        if (auto* creature = dynamic_cast<Node*>(SupportZelkieManager::getInstance()->findHomeObject(targetId)))
+            BramfinLevelupEffect::create(creature, false)->startEffect();
+    };
+    run(addSparkle(pond, pond->convertToNodeSpace(from), 0.5f),
+        together(ScaleTo::create(0.5f, 1), EaseQuarticActionOut::create(MoveBy::create(0.5f, Vec2(0, 120)))),
+        delay(0.5f), glideTo(pond->convertToNodeSpace(to)), call(arrive),
+        together(FadeOut::create(1), MoveBy::create(1, Vec2(0, -10))), RemoveSelf::create());
+
+    scrollLayer_->disableTouch();
+    const Vec2 start = pond->getPosition();
+    run(pond, delay(1), glideTo(scrollLayer_->clampOffset(start + kScreenCenter - to)),
+        call([] { SupportZelkieManager::getInstance()->refreshSkillIcons(); }), delay(1), glideTo(start), call([this] {
+            if (!bramfinEffectRunning_)
+                scrollLayer_->enableTouch();
+        }));
+}
+
+void HomeScene::scrollToShowSkeel(float diffY) {
+    scrollLayer_->disableTouch();
+    const Vec2 target = scrollLayer_->clampOffset(scrollLayer_->getContentOffset() - Vec2(0, diffY + 100));
+    scrollLayer_->getContainer()->runAction(MoveTo::create(0.5f, target));
+}
+
+// The veil
+
+Node* HomeScene::addVeil() {
+    return place(this, LayerColor::create({255, 255, 255, 100}), {}, kVeilZ);
+}
+
+void HomeScene::liftFrontLayer() {
+    Layer* front = scrollLayer_->getFrontLayer();
+    if (front->getParent() == this)
+        return;
+    const auto followPond = [this, front](float) {
+        front->setScale(scrollLayer_->getZoomScale());
+        front->setPosition(scrollLayer_->convertToWorldSpace(scrollLayer_->getContentOffset()));
+    };
+    front->removeFromParentAndCleanup(false);
+    front->setIgnoreAnchorPointForPosition(false);
+    place(this, front, {}, anchor::kBottomLeft, kLiftedZ);
+    followPond(0);
+    schedule(followPond, kFollowPondKey);
+}
+
+Node* HomeScene::addConfetti(int z) {
+    ConfettiLayer* confetti = place(getPopupLayer(), ConfettiLayer::create(), kScreenCenter, z);
+    confetti->addPapers(30);
+    return confetti;
+}
+
+void HomeScene::showOOOOPopup() {
+    if (BramfinHomeObject::isEvolving() || std::exchange(levelMaxShown_, true))
+        return;
+    bramfinEffectRunning_ = true;
+    addVeil();
+    setTouchEnabled(false);
+    liftFrontLayer();
+    schedule([this](float) { addShine(); }, 0.2f, "addShine");
+    scheduleOnce([this](float) { addConfetti(10); }, 2, "confetti");
+    scrollLayer_->startLevelMaxAnimation([] {
+        CommonImagePopup::create(
+            text("home_scene_max_level_ma_popup_title", "レベルMAX"),
+            text("home_scene_max_level_ma_popup_body", "レベルが最大になったので、\nリーグへ移動します！"),
+            "images/common_alert_icon_hint.png")
+            ->open(leaveForLeague);
+    });
+}
+
+void HomeScene::addShine() {
+    RandManager* dice = RandManager::getInstance();
+    const Size size = getContentSize();
+    Sprite* shine =
+        place(this, sprite("images/home_fever_flash.png"), {dice->getRandomFloat(0, size.width), 0}, kGlitterZ);
+    run(shine, MoveBy::create(dice->getRandomFloat(5, 10), Vec2(0, size.height)), RemoveSelf::create());
+}
+
+void HomeScene::startFever() {
+    if (!feverVeil_)
+        feverVeil_ = addVeil();
+    setFooterEnabled(false);
+    liftFrontLayer();
+}
+
+void HomeScene::finishFever() {
+    if (!feverVeil_)
+        return;
+    run(std::exchange(feverVeil_, nullptr), FadeOut::create(0.3f), RemoveSelf::create());
+    releaseFooter();
+    if (levelMaxShown_) // That keeps the fish above a veil of its own.
+        return;
+    unschedule(kFollowPondKey);
+    Layer* front = scrollLayer_->getFrontLayer();
+    front->removeFromParentAndCleanup(false);
+    scrollLayer_->setFrontLayer(front);
+}
+
+} // namespace bramfin

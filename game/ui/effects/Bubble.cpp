@@ -1,0 +1,42 @@
+#include "game/ui/effects/Bubble.h"
+
+#include "game/base/RandManager.h"
+#include "game/ui/Behaviour.h"
+
+namespace bramfin {
+
+using namespace rill;
+
+namespace {
+
+/// In points, and so in points a second.
+constexpr float kSway = 50;
+
+ActionInterval* swayBy(float x) {
+    return EaseSineInOut::create(MoveBy::create(std::abs(x) / kSway, Vec2(x, 0)));
+}
+
+} // namespace
+
+bool Bubble::init() {
+    if (!initWithFile("images/home_bubble.png"))
+        return false;
+    RandManager* dice = RandManager::getInstance();
+    setScale(dice->getRandomFloat(0.3f, 1.2f));
+    setOpacity(static_cast<std::uint8_t>(dice->getRandomInt(150, 255)));
+    return true;
+}
+
+void Bubble::startRise(float height, float minDuration, float maxDuration) {
+    RandManager* dice = RandManager::getInstance();
+    const float seconds = dice->getRandomFloat(minDuration, maxDuration);
+    rise(height, seconds, dice->getRandomFloat(0, kSway));
+}
+
+void Bubble::rise(float height, float seconds, float drift) {
+    const auto sways = static_cast<unsigned>(seconds / 2);
+    run(this, swayBy(-drift), Repeat::create(Sequence::create(swayBy(kSway), swayBy(-kSway)), sways));
+    run(this, MoveBy::create(seconds, Vec2(0, height)), RemoveSelf::create());
+}
+
+} // namespace bramfin
