@@ -43,6 +43,7 @@ public:
     /// Null when the program has no such uniform or attribute.
     UniformValue* getUniformValue(std::string_view name);
     VertexAttribValue* getVertexAttribValue(std::string_view name);
+    const std::vector<VertexAttribValue>& getVertexAttribValues() const { return attributes_; }
 
     /// Store a value for the next draw. A name that the program lacks is ignored: the compiler drops unused uniforms.
     void setUniformInt(std::string_view name, int value);

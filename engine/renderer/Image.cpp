@@ -25,20 +25,12 @@ bool hasAt(ByteSpan bytes, std::size_t offset, std::string_view signature) {
     return bytes.size() >= offset && asText(bytes.subspan(offset)).starts_with(signature);
 }
 
-/// A PKM header holds, big-endian, the format 0 and the size rounded up to whole blocks before the true size.
-bool isPkmHeader(ByteSpan bytes) {
-    const auto wordAt = [bytes](std::size_t offset) { return bytes[offset] << 8 | bytes[offset + 1]; };
-    const auto isRoundedUp = [](int padded, int size) { return padded >= size && padded - size < 4; };
-    return hasAt(bytes, 0, "PKM 10") && wordAt(6) == 0 && isRoundedUp(wordAt(8), wordAt(12)) &&
-           isRoundedUp(wordAt(10), wordAt(14));
-}
-
-/// One kind of file. The first whose signature matches decodes the bytes; a kind without a decoder is refused.
+/// One kind of file. The first whose signature matches decodes the bytes.
 struct FileKind {
     Format format;
     std::size_t minLength;
     bool (*matches)(ByteSpan);
-    bool (*decode)(ByteSpan, Bitmap&) = nullptr;
+    bool (*decode)(ByteSpan, Bitmap&);
 };
 
 constexpr FileKind kFileKinds[] = {
@@ -46,11 +38,11 @@ constexpr FileKind kFileKinds[] = {
     {Format::JPG, 5, [](ByteSpan b) { return hasAt(b, 0, "\xFF\xD8"); }, codecs::decodeJpeg},
     {Format::TIFF, 5, [](ByteSpan b) { return hasAt(b, 0, "II*\0"sv) || hasAt(b, 0, "MM\0*"sv); }, codecs::decodeTiff},
     {Format::WEBP, 13, [](ByteSpan b) { return hasAt(b, 0, "RIFF") && hasAt(b, 8, "WEBP"); }, codecs::decodeWebp},
-    {Format::PVR, 52, [](ByteSpan b) { return hasAt(b, 44, "PVR!") || hasAt(b, 0, "PVR\3"); }},
-    {Format::ETC, 16, isPkmHeader},
-    {Format::S3TC, 3, [](ByteSpan b) { return hasAt(b, 0, "DDS"); }},
-    {Format::ATITC, 4, [](ByteSpan b) { return hasAt(b, 1, "KTX"); }},
-    {Format::UNKNOWN, 0, [](ByteSpan) { return true; }},
+    {Format::PVR, 52, [](ByteSpan b) { return hasAt(b, 44, "PVR!") || hasAt(b, 0, "PVR\3"); }, codecs::decodePvr},
+    {Format::ETC, 16, codecs::etc1IsValidPkm, codecs::decodePkm},
+    {Format::S3TC, 3, [](ByteSpan b) { return hasAt(b, 0, "DDS"); }, codecs::decodeDds},
+    {Format::ATITC, 4, [](ByteSpan b) { return hasAt(b, 1, "KTX"); }, codecs::decodeKtx},
+    {Format::UNKNOWN, 0, [](ByteSpan) { return true; }, codecs::decodeTga},
 };
 
 const FileKind& kindOf(ByteSpan bytes) {
@@ -162,10 +154,10 @@ bool Image::initWithImageData(ByteSpan bytes) {
         bytes = *unwrapped;
     const FileKind& kind = kindOf(bytes);
     Bitmap bitmap;
-    if (!kind.decode || !kind.decode(bytes, bitmap))
+    if (!kind.decode(bytes, bitmap))
         return false;
     bitmap_ = std::move(bitmap);
-    fileType_ = kind.format;
+    fileType_ = kind.format == Format::UNKNOWN ? Format::TGA : kind.format;
     return true;
 }
 

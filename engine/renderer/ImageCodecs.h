@@ -12,6 +12,18 @@ bool decodeJpeg(ByteSpan file, Bitmap& bitmap);
 bool decodeTiff(ByteSpan file, Bitmap& bitmap);
 bool decodeWebp(ByteSpan file, Bitmap& bitmap);
 
+/// A TGA file's rows stay in their stored order, unless its descriptor says that it begins at the top.
+bool decodeTga(ByteSpan file, Bitmap& bitmap);
+
+/// The containers of textures. Their levels stay compressed where the device takes that, and are decoded otherwise.
+bool decodePvr(ByteSpan file, Bitmap& bitmap);
+bool decodePkm(ByteSpan file, Bitmap& bitmap);
+bool decodeDds(ByteSpan file, Bitmap& bitmap);
+bool decodeKtx(ByteSpan file, Bitmap& bitmap);
+
+/// A PKM header holds, big-endian, the format 0 and the size rounded up to whole blocks before the true size.
+bool etc1IsValidPkm(ByteSpan file);
+
 /// The file for RGB888 or straight RGBA8888 pixels; empty on failure.
 Data encodePng(const Bitmap& bitmap);
 /// The file, at the highest quality, for RGB888 pixels; empty on failure.

@@ -9,6 +9,8 @@
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/TriangleBatcher.h"
 #include "engine/renderer/TrianglesCommand.h"
+#include "engine/renderer/mesh/MeshCommand.h"
+#include "engine/renderer/mesh/Primitive.h"
 #include "engine/scene/Camera.h"
 
 #include <cassert>
@@ -139,10 +141,13 @@ void Renderer::visitRenderQueue(RenderQueue& queue) {
     const bool depthTest = GL::isDepthTestEnabled();
     const bool depthWrite = GL::isDepthWriteEnabled();
 
+    const RenderQueue::Group outerGroup = currentGroup_;
+
     queue.sort();
     for (const RenderQueue::Group group : RenderQueue::kGroups) {
         if (queue.commands(group).empty())
             continue;
+        currentGroup_ = group;
         applyGroupState(group);
         // By index, because a custom command may add further ones.
         for (std::size_t i = 0; i < queue.commands(group).size(); ++i) {
@@ -151,9 +156,10 @@ void Renderer::visitRenderQueue(RenderQueue& queue) {
                 prefetch(commands[i + kPrefetchDistance], kBytesReadPerCommand);
             processCommand(*commands[i]);
         }
-        batcher_->flush();
+        flush();
     }
 
+    currentGroup_ = outerGroup;
     GL::setCullFace(cullFace);
     GL::setDepthTest(depthTest);
     GL::setDepthWrite(depthWrite);
@@ -170,25 +176,61 @@ void Renderer::applyGroupState(RenderQueue::Group group) const {
 
 void Renderer::processCommand(RenderCommand& command) {
     using Type = RenderCommand::Type;
-    switch (command.getType()) {
-    case Type::TRIANGLES_COMMAND:
+    if (command.getType() == Type::TRIANGLES_COMMAND) {
+        closeMeshBatch();
         batcher_->add(static_cast<TrianglesCommand&>(command));
-        break;
-    case Type::CUSTOM_COMMAND:
+        return;
+    }
+    if (command.getType() == Type::MESH_COMMAND) {
         batcher_->flush();
+        drawMesh(static_cast<MeshCommand&>(command));
+        return;
+    }
+
+    flush();
+    switch (command.getType()) {
+    case Type::CUSTOM_COMMAND:
         static_cast<CustomCommand&>(command).execute();
         break;
     case Type::BATCH_COMMAND:
-        batcher_->flush();
         static_cast<BatchCommand&>(command).execute();
         break;
+    case Type::PRIMITIVE_COMMAND:
+        static_cast<PrimitiveCommand&>(command).execute(*this);
+        break;
     case Type::GROUP_COMMAND:
-        batcher_->flush();
         visitRenderQueue(queueAt(static_cast<GroupCommand&>(command).getRenderQueueID()));
         break;
     default:
         break;
     }
+}
+
+void Renderer::drawMesh(const MeshCommand& mesh) {
+    if (mesh.isSkipBatching()) {
+        closeMeshBatch();
+        mesh.execute(*this);
+        applyGroupState(currentGroup_);
+        return;
+    }
+    if (!openMeshBatch_ || openMeshBatch_->getMaterialID() != mesh.getMaterialID()) {
+        closeMeshBatch();
+        mesh.preBatchDraw();
+        openMeshBatch_ = &mesh;
+    }
+    mesh.batchDraw(*this);
+}
+
+void Renderer::closeMeshBatch() {
+    if (!openMeshBatch_)
+        return;
+    std::exchange(openMeshBatch_, nullptr)->postBatchDraw();
+    applyGroupState(currentGroup_); // A mesh leaves the switches at their defaults, the depth test among them on.
+}
+
+void Renderer::flush() {
+    batcher_->flush();
+    closeMeshBatch();
 }
 
 void Renderer::forgetCommands() {

@@ -19,6 +19,7 @@ class CustomCommand;
 class Camera;
 class GroupCommand;
 class GroupCommandManager;
+class MeshCommand;
 class TriangleBatcher;
 
 /// Turns a frame's render commands into GL calls. Nodes add commands while the scene is visited; `render` sorts them,
@@ -94,6 +95,9 @@ private:
     void visitRenderQueue(RenderQueue& queue);
     void applyGroupState(RenderQueue::Group group) const;
     void processCommand(RenderCommand& command);
+    void drawMesh(const MeshCommand& mesh);
+    void closeMeshBatch();
+    void flush();
     void forgetCommands();
 
     std::vector<std::unique_ptr<RenderQueue>> renderGroups_;
@@ -103,6 +107,8 @@ private:
     std::vector<std::unique_ptr<GroupCommand>> ownGroups_;
     std::unique_ptr<TriangleBatcher> batcher_;
     std::shared_ptr<GroupCommandManager> groupCommandManager_;
+    const MeshCommand* openMeshBatch_ = nullptr;
+    RenderQueue::Group currentGroup_{};
     Culling culling_;
     Color4F clearColor_{0, 0, 0, 1};
     std::size_t drawnBatches_ = 0;

@@ -34,8 +34,8 @@ public:
 
     /// Children that lack a layout parameter of the matching kind are given one, now and as they are added.
     virtual void setLayoutType(Type type);
-    Type getLayoutType() const { return layoutType_; }
-    void requestDoLayout() { layoutDirty_ = true; }
+    virtual Type getLayoutType() const { return layoutType_; }
+    virtual void requestDoLayout() { layoutDirty_ = true; }
     void forceDoLayout();
     /// Places the children if anything has changed.
     virtual void doLayout();

@@ -1,0 +1,142 @@
+#include "engine/network/DownloadTaskWrapper.h"
+
+#include "engine/core/StringUtils.h"
+#include "engine/io/FileUtils.h"
+
+#include <utility>
+
+namespace rill::network {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Error = DownloadResult::Error;
+
+constexpr long kPartialContent = 206;
+constexpr long kFirstErrorStatus = 400;
+constexpr long kRangeNotSatisfiable = 416;
+constexpr long kDefaultTimeout = 60;
+
+fs::path resolve(std::string_view storagePath) {
+    constexpr std::string_view kScheme = "file://";
+    if (storagePath.starts_with(kScheme))
+        return storagePath.substr(kScheme.size());
+    return fs::path(FileUtils::getInstance()->getWritablePath()) / storagePath;
+}
+
+} // namespace
+
+DownloadTaskWrapper::DownloadTaskWrapper(DownloadTask task, const DownloaderHints& hints)
+    : task_(std::move(task)), handle_(curl_easy_init(), curl_easy_cleanup) {
+    const long timeout = hints.timeoutInSeconds != 0 ? hints.timeoutInSeconds : kDefaultTimeout;
+    curl_easy_setopt(handle(), CURLOPT_URL, task_.requestURL.c_str());
+    curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, 16L);
+    curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT, timeout);
+    curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle(), CURLOPT_LOW_SPEED_TIME, timeout);
+    curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
+    if (task_.storagePath.empty())
+        return;
+
+    const bool resumable = !hints.tempFileNameSuffix.empty();
+    destination_ = resolve(task_.storagePath);
+    partial_ = destination_.native() + (resumable ? hints.tempFileNameSuffix : ".unfinished");
+    std::error_code missing;
+    if (const auto size = fs::file_size(partial_, missing); resumable && !missing && size > 0) {
+        resumedAt_ = static_cast<std::int64_t>(size);
+        curl_easy_setopt(handle(), CURLOPT_RANGE, (std::to_string(size) + '-').c_str());
+    }
+}
+
+long DownloadTaskWrapper::status() const {
+    long code = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
+    return code;
+}
+
+std::size_t DownloadTaskWrapper::receive(char* bytes, std::size_t, std::size_t count, void* self) {
+    return static_cast<DownloadTaskWrapper*>(self)->addData({bytes, count}) ? count : 0;
+}
+
+bool DownloadTaskWrapper::addData(std::span<const char> chunk) {
+    if (status() >= kFirstErrorStatus) // An error page is no part of what was asked for.
+        return true;
+    if (destination_.empty()) {
+        chunks_.emplace_back(chunk.begin(), chunk.end());
+        bytesHeld_ += std::ssize(chunk);
+    } else {
+        openPartialFile();
+        file_.write(chunk.data(), std::ssize(chunk));
+    }
+    bytesUnreported_ += std::ssize(chunk);
+    totalBytesReceived_ += std::ssize(chunk);
+    return !file_.fail();
+}
+
+void DownloadTaskWrapper::openPartialFile() {
+    if (file_.is_open())
+        return;
+    if (status() != kPartialContent) // The server is sending it all again.
+        resumedAt_ = 0;
+    totalBytesReceived_ = resumedAt_;
+    std::error_code ignored;
+    fs::create_directories(partial_.parent_path(), ignored);
+    file_.open(partial_, std::ios::binary | (resumedAt_ > 0 ? std::ios::app : std::ios::trunc));
+}
+
+std::int64_t DownloadTaskWrapper::transferDataToBuffer(std::span<std::uint8_t> buffer) {
+    std::size_t copied = 0;
+    for (; !chunks_.empty() && chunks_.front().size() <= buffer.size() - copied; chunks_.pop_front()) {
+        std::ranges::copy(chunks_.front(), buffer.subspan(copied).begin());
+        copied += chunks_.front().size();
+    }
+    bytesHeld_ -= static_cast<std::int64_t>(copied);
+    return static_cast<std::int64_t>(copied);
+}
+
+std::optional<DownloadProgress> DownloadTaskWrapper::takeProgress() {
+    if (bytesUnreported_ == 0)
+        return std::nullopt;
+    curl_off_t length = -1;
+    curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    DownloadProgress progress{std::exchange(bytesUnreported_, 0), totalBytesReceived_,
+                              length < 0 ? -1 : resumedAt_ + length};
+    if (destination_.empty()) {
+        progress.bytesReceived = bytesHeld_;
+        progress.transferDataToBuffer = [this](std::span<std::uint8_t> buffer) { return transferDataToBuffer(buffer); };
+    }
+    return progress;
+}
+
+DownloadResult DownloadTaskWrapper::finish(CURLcode outcome) {
+    if (outcome != CURLE_OK && !file_.fail())
+        return {Error::TransferFailed, outcome, curl_easy_strerror(outcome)};
+    if (status() >= kFirstErrorStatus) {
+        if (std::error_code ignored; status() == kRangeNotSatisfiable)
+            fs::remove(partial_, ignored); // It would fail every later try the same way.
+        return {Error::TransferFailed, 0,
+                StringUtils::format("Downloader: Failed to download %s with status code (%d)", task_.requestURL.c_str(),
+                                    static_cast<int>(status()))};
+    }
+    if (!destination_.empty())
+        return storeFile();
+    DownloadResult result{.data = std::vector<std::uint8_t>(bytesHeld_)};
+    transferDataToBuffer(result.data);
+    return result;
+}
+
+DownloadResult DownloadTaskWrapper::storeFile() {
+    if (!file_.fail())
+        openPartialFile(); // An empty body has not made it yet.
+    file_.close();
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    if (!file_.fail())
+        fs::rename(partial_, destination_, error);
+    return error ? DownloadResult{Error::FileNotStored, error.value(), error.message()} : DownloadResult{};
+}
+
+} // namespace rill::network

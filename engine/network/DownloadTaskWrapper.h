@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/network/Downloader.h"
+
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace rill::network {
+
+/// One transfer of a `Downloader`, and what it has received.
+class DownloadTaskWrapper {
+public:
+    DownloadTaskWrapper(DownloadTask task, const DownloaderHints& hints);
+
+    const DownloadTask& get() const { return task_; }
+    CURL* handle() const { return handle_.get(); }
+
+    /// Nothing where no byte has come since the last call. It is good for as long as the wrapper lives.
+    std::optional<DownloadProgress> takeProgress();
+
+    /// Ends the task: a whole file takes its place, and only then does an older one go.
+    DownloadResult finish(CURLcode outcome);
+
+private:
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self);
+
+    bool addData(std::span<const char> chunk);
+    void openPartialFile();
+    std::int64_t transferDataToBuffer(std::span<std::uint8_t> buffer);
+    DownloadResult storeFile();
+    long status() const;
+
+    DownloadTask task_;
+    std::unique_ptr<CURL, void (*)(CURL*)> handle_;
+    std::filesystem::path destination_;
+    std::filesystem::path partial_;
+    std::ofstream file_;
+    std::deque<std::vector<std::uint8_t>> chunks_;
+    std::int64_t resumedAt_ = 0;
+    std::int64_t bytesHeld_ = 0;
+    std::int64_t bytesUnreported_ = 0;
+    std::int64_t totalBytesReceived_ = 0;
+};
+
+} // namespace rill::network

@@ -1,0 +1,62 @@
+#include "engine/network/Downloader.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+#include "engine/network/DownloadTaskWrapper.h"
+#include "engine/network/HttpAsynConnection.h"
+
+namespace rill::network {
+
+Downloader::Downloader(DownloaderHints hints)
+    : hints_(std::move(hints)), scheduler_(Director::getInstance()->getScheduler()) {
+    HttpAsynConnection::initLibrary();
+    session_.reset(curl_multi_init(), curl_multi_cleanup);
+    scheduler_->schedulePerFrame([this](float) { update(); }, this, 0, false);
+}
+
+Downloader::~Downloader() {
+    scheduler_->unscheduleUpdate(this);
+    for (const Task& task : running_)
+        curl_multi_remove_handle(session_.get(), task->handle());
+}
+
+void Downloader::createFileTask(std::string url, std::string storagePath) {
+    waiting_.push_back(
+        std::make_shared<DownloadTaskWrapper>(DownloadTask{std::move(url), std::move(storagePath)}, hints_));
+    startWaitingTasks();
+}
+
+void Downloader::startWaitingTasks() {
+    for (; !waiting_.empty() && running_.size() < hints_.countOfMaxProcessingTasks; waiting_.pop_front()) {
+        curl_multi_add_handle(session_.get(), waiting_.front()->handle());
+        running_.push_back(waiting_.front());
+    }
+}
+
+void Downloader::update() {
+    int count = 0;
+    curl_multi_perform(session_.get(), &count);
+
+    const std::weak_ptr alive = session_;
+    for (const Task& task : std::vector(running_)) {
+        const auto progress = task->takeProgress();
+        if (const auto handler = taskProgressHandler; handler && progress)
+            handler(task->get(), *progress);
+        if (alive.expired())
+            return;
+    }
+
+    while (const CURLMsg* done = alive.expired() ? nullptr : curl_multi_info_read(session_.get(), &count)) {
+        Task task = *std::ranges::find(running_, done->easy_handle, &DownloadTaskWrapper::handle);
+        const DownloadResult result = task->finish(done->data.result);
+        const DownloadTask record = task->get();
+        curl_multi_remove_handle(session_.get(), task->handle());
+        std::erase(running_, task);
+        task.reset(); // Closes a partial file, which the handler may want to resume.
+        startWaitingTasks();
+        if (const auto handler = taskFinishHandler)
+            handler(record, result);
+    }
+}
+
+} // namespace rill::network

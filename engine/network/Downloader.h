@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/RefPtr.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace rill {
+class Scheduler;
+}
+
+namespace rill::network {
+
+struct DownloadTask {
+    std::string requestURL;
+
+    /// Where the file goes: a "file://" address, an absolute path, or one below the writable folder. Without it, the
+    /// body is collected in memory.
+    std::string storagePath;
+};
+
+struct DownloaderHints {
+    std::size_t countOfMaxProcessingTasks = 4;
+
+    /// How long a transfer may stand still; 0 is a minute.
+    long timeoutInSeconds = 0;
+
+    /// A file grows under its name with this added, and a later task for that path goes on from where it stopped.
+    /// Without a suffix nothing is resumed.
+    std::string tempFileNameSuffix = ".part";
+};
+
+struct DownloadProgress {
+    std::int64_t bytesReceived; ///< Of a file, since the last report; of a body in memory, all that are still held.
+    std::int64_t totalBytesReceived;
+    std::int64_t totalBytesExpected; ///< -1 where the server does not say.
+
+    /// For a body in memory: moves as many whole chunks as fit out of it, and gives their length.
+    std::function<std::int64_t(std::span<std::uint8_t>)> transferDataToBuffer;
+};
+
+struct DownloadResult {
+    enum class Error { None = 0, FileNotStored = -2, TransferFailed = -3 };
+
+    Error error = Error::None;
+    int internalCode = 0; ///< libcurl's, or the file system's.
+    std::string text;
+    std::vector<std::uint8_t> data;
+};
+
+class DownloadTaskWrapper;
+
+/// Fetches over http and https, several at a time, a little in each frame. The handlers run on the main thread and
+/// may destroy the downloader, which cancels what is left and keeps the partial files.
+class Downloader {
+public:
+    explicit Downloader(DownloaderHints hints = {});
+    ~Downloader();
+
+    const DownloaderHints& getHints() const { return hints_; }
+
+    void createDataTask(std::string url) { createFileTask(std::move(url), {}); }
+    void createFileTask(std::string url, std::string storagePath);
+
+    std::function<void(const DownloadTask&, const DownloadProgress&)> taskProgressHandler;
+    std::function<void(const DownloadTask&, const DownloadResult&)> taskFinishHandler;
+
+private:
+    using Task = std::shared_ptr<DownloadTaskWrapper>;
+
+    void update();
+    void startWaitingTasks();
+
+    DownloaderHints hints_;
+    RefPtr<Scheduler> scheduler_;
+    std::shared_ptr<void> session_; ///< libcurl's multi handle. Whether it is still there tells whether this is.
+    std::deque<Task> waiting_;
+    std::vector<Task> running_;
+};
+
+} // namespace rill::network

@@ -1,0 +1,216 @@
+#include "engine/director/Configuration.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/ImageCodecs.h"
+#include "engine/renderer/formats/BlockDecoders.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+namespace rill::codecs {
+
+namespace {
+
+using enum PixelFormat;
+
+constexpr std::size_t kMaxLevels = 16;
+constexpr std::size_t kPvrHeaderBytes = 52;
+constexpr std::size_t kPkmHeaderBytes = 16;
+constexpr std::size_t kDdsHeaderBytes = 128;
+constexpr std::size_t kKtxHeaderBytes = 64;
+
+struct FormatCode {
+    std::uint64_t code;
+    PixelFormat format;
+};
+
+constexpr FormatCode pvr2FormatTable[] = {
+    {0x1A, BGRA8888}, {0x12, RGBA8888}, {0x10, RGBA4444}, {0x11, RGB5A1},  {0x13, RGB565},  {0x15, RGB888},
+    {0x1B, A8},       {0x16, I8},       {0x17, AI88},     {0x18, PVRTC2A}, {0x19, PVRTC4A},
+};
+
+/// An uncompressed format is four channel letters followed by their four widths.
+constexpr FormatCode pvr3FormatTable[] = {
+    {0x0808080861726762, BGRA8888},
+    {0x0808080861626772, RGBA8888},
+    {0x0404040461626772, RGBA4444},
+    {0x0105050561626772, RGB5A1},
+    {0x0005060500626772, RGB565},
+    {0x0008080800626772, RGB888},
+    {0x0000000800000061, A8},
+    {0x000000080000006C, I8},
+    {0x000008080000616C, AI88},
+    {0, PVRTC2},
+    {1, PVRTC2A},
+    {2, PVRTC4},
+    {3, PVRTC4A},
+    {6, ETC},
+};
+
+/// "DXT1", "DXT3" and "DXT5".
+constexpr FormatCode kDdsFormats[] = {{0x31545844, S3TC_DXT1}, {0x33545844, S3TC_DXT3}, {0x35545844, S3TC_DXT5}};
+
+constexpr FormatCode kKtxFormats[] = {
+    {0x8C92, ATC_RGB}, {0x8C93, ATC_EXPLICIT_ALPHA}, {0x87EE, ATC_INTERPOLATED_ALPHA}};
+
+PixelFormat lookUp(std::span<const FormatCode> table, std::uint64_t code) {
+    const auto row = std::ranges::find(table, code, &FormatCode::code);
+    return row != table.end() ? row->format : NONE;
+}
+
+bool isPvrtc(PixelFormat format) {
+    return format >= PVRTC4 && format <= PVRTC2A;
+}
+
+bool isTwoBit(PixelFormat format) {
+    return format == PVRTC2 || format == PVRTC2A;
+}
+
+bool isS3tc(PixelFormat format) {
+    return format >= S3TC_DXT1 && format <= S3TC_DXT5;
+}
+
+bool isAtc(PixelFormat format) {
+    return format >= ATC_RGB;
+}
+
+BlockAlpha alphaOf(PixelFormat format) {
+    if (format == S3TC_DXT3 || format == ATC_EXPLICIT_ALPHA)
+        return BlockAlpha::Explicit;
+    return format == S3TC_DXT5 || format == ATC_INTERPOLATED_ALPHA ? BlockAlpha::Interpolated : BlockAlpha::None;
+}
+
+std::size_t levelBytes(PixelFormat format, int width, int height) {
+    if (isPvrtc(format))
+        return std::size_t{8} * std::max(width / (isTwoBit(format) ? 8 : 4), 2) * std::max(height / 4, 2);
+    if (format >= ETC)
+        return blockCount(width, height) * bytesPerBlock(alphaOf(format));
+    return static_cast<std::size_t>(width) * height * findPixelFormatInfo(format)->bpp / 8;
+}
+
+/// The format that a picture stored as `format` has once the device can take it; NONE where it cannot at all.
+PixelFormat getDevicePixelFormat(PixelFormat format) {
+    const Configuration& device = *Configuration::getInstance();
+    if ((isPvrtc(format) && !device.supportsPVRTC()) || (isS3tc(format) && !device.supportsS3TC()) ||
+        (isAtc(format) && !device.supportsATITC()))
+        return RGBA8888;
+    if (format == ETC && !device.supportsETC())
+        return RGB888;
+    return format == BGRA8888 && !device.supportsBGRA8888() ? NONE : format;
+}
+
+bool unpack(PixelFormat format, ByteSpan level, TexelBytes output, int width, int height) {
+    if (isPvrtc(format))
+        return pvrtcDecompress(level, width, height, output, isTwoBit(format));
+    if (format == ETC)
+        return etc1DecodeImage(level, output, width, height, 3, std::size_t{3} * width);
+    return (isAtc(format) ? atitcDecode : s3tcDecode)(level, output, width, height, alphaOf(format));
+}
+
+/// What any of the containers says of its picture.
+struct Levels {
+    PixelFormat format;
+    std::uint64_t width;
+    std::uint64_t height;
+    std::optional<std::uint64_t> count; ///< Without one, as many as the data holds.
+    ByteSpan data;
+    std::size_t prefixBytes = 0; ///< Before each level.
+};
+
+bool load(Levels levels, Bitmap& bitmap) {
+    const PixelFormat format = levels.format == NONE ? NONE : getDevicePixelFormat(levels.format);
+    // With no format this only checks the size, which then bounds all the arithmetic.
+    if (format == NONE || !bitmap.allocate(levels.width, levels.height, NONE))
+        return false;
+    bitmap.format = format;
+
+    const auto count = std::clamp<std::uint64_t>(levels.count.value_or(kMaxLevels), 1, kMaxLevels);
+    for (int width = bitmap.width, height = bitmap.height;;
+         width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
+        const std::size_t stored = levelBytes(levels.format, width, height);
+        if (levels.data.size() < levels.prefixBytes + stored)
+            return false;
+        const ByteSpan level = levels.data.subspan(levels.prefixBytes, stored);
+        levels.data = levels.data.subspan(levels.prefixBytes + stored);
+
+        const std::size_t size = bitmap.mipmapSizes.emplace_back(levelBytes(format, width, height));
+        bitmap.data.resize(bitmap.data.size() + size);
+        const TexelBytes output = std::span(bitmap.data).last(size);
+        if (format == levels.format)
+            std::ranges::copy(level, output.begin());
+        else if (!unpack(levels.format, level, output, width, height))
+            return false;
+
+        if (bitmap.mipmapSizes.size() == count || width * height == 1 || (!levels.count && levels.data.empty()))
+            return true;
+    }
+}
+
+std::uint64_t wordAt(ByteSpan file, std::size_t offset) {
+    return readLittleEndian(file, offset, 4);
+}
+
+ByteSpan after(ByteSpan file, std::uint64_t offset) {
+    return file.subspan(std::min<std::uint64_t>(offset, file.size()));
+}
+
+bool decodePvr2(ByteSpan file, Bitmap& bitmap) {
+    const auto width = wordAt(file, 8);
+    const auto height = wordAt(file, 4);
+    const auto length = wordAt(file, 20);
+    const ByteSpan data = after(file, kPvrHeaderBytes);
+    if (length > data.size() ||
+        !(Configuration::getInstance()->supportsNPOT() || (std::has_single_bit(width) && std::has_single_bit(height))))
+        return false;
+    bitmap.premultiplied = Image::havePVRImagesPremultipliedAlpha();
+    return load({lookUp(pvr2FormatTable, file[16]), width, height, std::nullopt, data.first(length)}, bitmap);
+}
+
+bool decodePvr3(ByteSpan file, Bitmap& bitmap) {
+    bitmap.premultiplied = bitField(wordAt(file, 4), 1, 1);
+    return load({lookUp(pvr3FormatTable, readLittleEndian(file, 8, 8)), wordAt(file, 28), wordAt(file, 24),
+                 wordAt(file, 44), after(file, kPvrHeaderBytes + wordAt(file, 48))},
+                bitmap);
+}
+
+std::uint64_t bigEndianAt(ByteSpan file, std::size_t offset) {
+    return file[offset] << 8 | file[offset + 1];
+}
+
+} // namespace
+
+bool decodePvr(ByteSpan file, Bitmap& bitmap) {
+    if (file.size() < kPvrHeaderBytes)
+        return false;
+    if (asText(file.subspan(44)).starts_with("PVR!"))
+        return decodePvr2(file, bitmap);
+    return asText(file).starts_with("PVR\3") && decodePvr3(file, bitmap);
+}
+
+bool etc1IsValidPkm(ByteSpan file) {
+    const auto isRoundedUp = [file](std::size_t offset) {
+        return bigEndianAt(file, offset) - bigEndianAt(file, offset + 4) < 4;
+    };
+    return file.size() >= kPkmHeaderBytes && asText(file).starts_with("PKM 10") && bigEndianAt(file, 6) == 0 &&
+           isRoundedUp(8) && isRoundedUp(10);
+}
+
+bool decodePkm(ByteSpan file, Bitmap& bitmap) {
+    return etc1IsValidPkm(file) &&
+           load({ETC, bigEndianAt(file, 12), bigEndianAt(file, 14), 1, after(file, kPkmHeaderBytes)}, bitmap);
+}
+
+bool decodeDds(ByteSpan file, Bitmap& bitmap) {
+    return file.size() >= kDdsHeaderBytes && load({lookUp(kDdsFormats, wordAt(file, 84)), wordAt(file, 16),
+                                                   wordAt(file, 12), wordAt(file, 28), after(file, kDdsHeaderBytes)},
+                                                  bitmap);
+}
+
+bool decodeKtx(ByteSpan file, Bitmap& bitmap) {
+    return file.size() >= kKtxHeaderBytes &&
+           load({lookUp(kKtxFormats, wordAt(file, 28)), wordAt(file, 36), wordAt(file, 40), wordAt(file, 56),
+                 after(file, kKtxHeaderBytes + wordAt(file, 60)), 4},
+                bitmap);
+}
+
+} // namespace rill::codecs

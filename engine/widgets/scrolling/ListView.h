@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/widgets/scrolling/ScrollView.h"
+
+namespace rill::ui {
+
+/// A scroll view whose child widgets, the items, form one column or row. After adding or resizing items, ask for
+/// `requestDoLayout`.
+class ListView : public ScrollView {
+public:
+    /// Where the items lie across the list.
+    enum class Gravity { LEFT, RIGHT, CENTER_HORIZONTAL, TOP, BOTTOM, CENTER_VERTICAL };
+
+    /// The point of the view on which an item comes to rest. `BOTH_END` takes the end that the list is flung to.
+    enum class MagneticType { NONE, CENTER, BOTH_END, LEFT, RIGHT, TOP, BOTTOM };
+
+    enum class SelectionEvent { ON_SELECTED_ITEM_START, ON_SELECTED_ITEM_END };
+
+    static ListView* create() { return make<ListView>(); }
+    bool init() override;
+    std::string getDescription() const override { return "ListView"; }
+
+    void setDirection(Direction direction) override;
+    void setGravity(Gravity gravity);
+    void setItemsMargin(float margin);
+    void setMagneticType(MagneticType type);
+
+    /// Whether the list scrolls past its edge so that the first and the last item can reach the magnetic point.
+    void setMagneticAllowedOutOfBoundary(bool allowed) { magneticAllowedOutOfBoundary_ = allowed; }
+
+    /// A template for the owner to clone items from. Null is ignored.
+    void setItemModel(Widget* model) { model_ = model ? model : model_.get(); }
+    Widget* getItemModel() const { return model_; }
+
+    const Vector<Widget*>& getItems() const { return items_; }
+    Widget* getItem(int index) const;
+
+    /// These are -1 for none.
+    int getIndex(const Widget* item) const { return static_cast<int>(items_.getIndex(item)); }
+    int getCurSelectedIndex() const { return getIndex(selected_); }
+
+    /// Hears of a press on an item, and of its release where that was no drag.
+    void setSelectionCallback(std::function<void(SelectionEvent)> callback) { onSelection_ = std::move(callback); }
+
+    /// Brings a point of an item to a point of the view, each given as fractions of its size.
+    void scrollToItem(int index, Vec2 positionRatioInView, Vec2 itemAnchorPoint, float seconds = 1);
+    Widget* getClosestItemToPositionInCurrentView(Vec2 positionRatioInView, Vec2 itemAnchorPoint) const;
+    Widget* getCenterItemInCurrentView() const {
+        return getClosestItemToPositionInCurrentView(anchor::kCenter, anchor::kCenter);
+    }
+
+    using Node::addChild;
+    void addChild(Node* child, int localZOrder, std::string_view name) override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    void requestDoLayout() override { refreshViewDirty_ = true; }
+    void doLayout() override;
+    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
+
+protected:
+    void onSizeChanged() override;
+    Widget* createCloneInstance() const override { return create(); }
+    void copySpecialProperties(const Widget& model) override;
+    Rect getBoundaries() const override;
+    void handleReleaseLogic(Touch* touch) override;
+    void startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity) override;
+
+    /// Gives an item the gravity and the margin that its place in the list asks for.
+    virtual void remedyLayoutParameter(Widget& item);
+
+    void startMagneticScroll();
+    Vec2 calculateItemDestination(Vec2 positionRatioInView, const Widget& item, Vec2 itemAnchorPoint) const;
+
+private:
+    Widget* getClosestItemToPosition(Vec2 target, Vec2 itemAnchorPoint) const;
+    bool isMagnetic() const { return !items_.empty() && magneticType_ != MagneticType::NONE; }
+
+    Vector<Widget*> items_;
+    RefPtr<Widget> model_;
+    const Widget* selected_ = nullptr;
+    std::function<void(SelectionEvent)> onSelection_;
+    Gravity gravity_ = Gravity::CENTER_VERTICAL;
+    MagneticType magneticType_ = MagneticType::NONE;
+    float itemsMargin_ = 0;
+    bool magneticAllowedOutOfBoundary_ = true;
+    bool refreshViewDirty_ = true;
+};
+
+} // namespace rill::ui

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "engine/widgets/Layout.h"
+
+#include <deque>
+
+namespace rill::ui {
+
+class ScrollViewBar;
+
+/// A clipping layout whose children live in an inner container that the user drags, flings or turns with the wheel.
+/// A drag that begins on a child widget is taken over once it has gone a little way.
+///
+/// The container's position is the scroll offset. It starts with its top at the view's top.
+class ScrollView : public Layout {
+public:
+    enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
+    enum class EventType {
+        SCROLL_TO_TOP,
+        SCROLL_TO_BOTTOM,
+        SCROLL_TO_LEFT,
+        SCROLL_TO_RIGHT,
+        SCROLLING,
+        BOUNCE_TOP,
+        BOUNCE_BOTTOM,
+        BOUNCE_LEFT,
+        BOUNCE_RIGHT,
+        CONTAINER_MOVED,
+        AUTOSCROLL_ENDED,
+    };
+    using EventCallback = std::function<void(Ref* sender, EventType)>;
+
+    static ScrollView* create() { return make<ScrollView>(); }
+    bool init() override;
+    std::string getDescription() const override { return "ScrollView"; }
+
+    virtual void setDirection(Direction direction);
+    Direction getDirection() const { return direction_; }
+
+    /// Whether the content may be pulled past an edge, to spring back.
+    void setBounceEnabled(bool enabled) { bounceEnabled_ = enabled; }
+    void setInertiaScrollEnabled(bool enabled) { inertiaEnabled_ = enabled; }
+    void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
+
+    Layout* getInnerContainer() const { return inner_; }
+    const Vec2& getInnerContainerPosition() const { return inner_->getPosition(); }
+    void setInnerContainerPosition(const Vec2& position);
+
+    /// It is never smaller than the view, and goes back to the top left.
+    void setInnerContainerSize(const Size& size);
+
+    // Scrolling by program, over `seconds` and eased out where `attenuated`. Percentages run from the top left.
+    // What names both axes works only where the direction is `BOTH`.
+
+    void scrollToPercentVertical(float percent, float seconds, bool attenuated);
+    void scrollToPercentHorizontal(float percent, float seconds, bool attenuated);
+    void scrollToPercentBothDirection(Vec2 percent, float seconds, bool attenuated);
+    void scrollToTop(float seconds, bool attenuated) { scrollToPercentVertical(0, seconds, attenuated); }
+    void scrollToBottom(float seconds, bool attenuated) { scrollToPercentVertical(100, seconds, attenuated); }
+    void scrollToLeft(float seconds, bool attenuated) { scrollToPercentHorizontal(0, seconds, attenuated); }
+    void scrollToRight(float seconds, bool attenuated) { scrollToPercentHorizontal(100, seconds, attenuated); }
+    void scrollToTopLeft(float seconds, bool eased) { scrollToPercentBothDirection({0, 0}, seconds, eased); }
+    void scrollToTopRight(float seconds, bool eased) { scrollToPercentBothDirection({100, 0}, seconds, eased); }
+    void scrollToBottomLeft(float seconds, bool eased) { scrollToPercentBothDirection({0, 100}, seconds, eased); }
+    void scrollToBottomRight(float seconds, bool eased) { scrollToPercentBothDirection({100, 100}, seconds, eased); }
+    void stopAutoScroll() { autoScroll_.running = false; }
+
+    void jumpToPercentVertical(float percent);
+    void jumpToPercentHorizontal(float percent);
+    void jumpToPercentBothDirection(Vec2 percent);
+    void jumpToTop() { jumpToPercentVertical(0); }
+    void jumpToBottom() { jumpToPercentVertical(100); }
+    void jumpToLeft() { jumpToPercentHorizontal(0); }
+    void jumpToRight() { jumpToPercentHorizontal(100); }
+    void jumpToTopLeft() { jumpToPercentBothDirection({0, 0}); }
+    void jumpToTopRight() { jumpToPercentBothDirection({100, 0}); }
+    void jumpToBottomLeft() { jumpToPercentBothDirection({0, 100}); }
+    void jumpToBottomRight() { jumpToPercentBothDirection({100, 100}); }
+
+    void setScrollBarEnabled(bool enabled);
+    void setScrollBarWidth(float width);
+    float getScrollBarWidth() const;
+    void setScrollBarAutoHideEnabled(bool enabled);
+
+    /// The vertical one first, where there is one.
+    const std::vector<ScrollViewBar*>& getScrollBars() const { return bars_; }
+
+    // All of these concern the inner container.
+
+    using Node::addChild;
+    using Node::getChildByName;
+    using Node::getChildByTag;
+    void addChild(Node* child, int localZOrder, std::string_view name) override;
+    void removeChild(Node* child, bool cleanup = true) override { inner_->removeChild(child, cleanup); }
+    void removeAllChildrenWithCleanup(bool cleanup) override { inner_->removeAllChildrenWithCleanup(cleanup); }
+    const Vector<Node*>& getChildren() const override { return inner_->getChildren(); }
+    std::size_t getChildrenCount() const override { return inner_->getChildrenCount(); }
+    Node* getChildByTag(int tag) const override { return inner_->getChildByTag(tag); }
+    Node* getChildByName(std::string_view name) const override { return inner_->getChildByName(name); }
+    void setLayoutType(Type type) override { inner_->setLayoutType(type); }
+    Type getLayoutType() const override { return inner_->getLayoutType(); }
+    void doLayout() override {}
+    Widget* findNextFocusedWidget(FocusDirection direction, Widget* current) override;
+
+    void onEnter() override;
+    void update(float delta) override;
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
+    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
+
+protected:
+    void initRenderer() override;
+    void onSizeChanged() override;
+    Widget* createCloneInstance() const override { return create(); }
+    void copySpecialProperties(const Widget& model) override;
+
+    /// The box, in the view's space, that the container has to cover.
+    virtual Rect getBoundaries() const { return {Vec2::ZERO, getContentSize()}; }
+
+    /// The correction that the container would need after moving by `addition`.
+    Vec2 getHowMuchOutOfBoundary(Vec2 addition = {}) const;
+
+    /// Drops the component across the direction of scrolling.
+    Vec2 flatten(Vec2 vector) const;
+
+    virtual void moveInnerContainer(Vec2 delta, bool canStartBounceBack);
+    virtual void handleReleaseLogic(Touch* touch);
+    virtual void startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity);
+    virtual float getAutoScrollStopEpsilon() const { return kEpsilon; }
+    virtual void scrollByWheel(Vec2 notches);
+
+    void startAutoScrollToDestination(Vec2 destination, float seconds, bool attenuated);
+    bool isAutoScrolling() const { return autoScroll_.running; }
+
+    /// In points a second, over the last few moves; zero where they were slow.
+    Vec2 calculateTouchMoveVelocity() const;
+
+private:
+    struct AutoScroll {
+        Vec2 start;
+        Vec2 delta;
+        float totalTime = 0;
+        bool attenuated = true;
+        bool running = false;
+        float time = 0;
+        bool outOfBoundary = false;
+        bool braking = false;
+        Vec2 brakingStart;
+    };
+
+    struct Move {
+        Vec2 delta;
+        float seconds;
+    };
+
+    Vec2 positionAtPercent(Vec2 percent) const;
+    void jumpToDestination(Vec2 destination);
+    void renewScrollBars();
+    void tellScrollBars();
+    void dispatchEvent(EventType type);
+    void listenToWheel();
+
+    void handlePressLogic();
+    void handleMoveLogic(Touch* touch);
+    Vec2 gatherTouchMove(Touch* touch);
+    void scrollChildren(Vec2 delta);
+    void startAutoScroll(Vec2 delta, float seconds, bool attenuated);
+    bool startBounceBackIfNeeded();
+    bool isNecessaryAutoScrollBrake();
+    void processAutoScrolling(float delta);
+
+    Layout* inner_ = nullptr;
+    std::vector<ScrollViewBar*> bars_;
+    EventCallback eventCallback_;
+    std::deque<Move> lastMoves_;
+    float sinceLastMove_ = 0;
+    AutoScroll autoScroll_;
+    Direction direction_ = Direction::VERTICAL;
+    bool inertiaEnabled_ = true;
+    bool bounceEnabled_ = false;
+    bool scrollBarEnabled_ = true;
+};
+
+} // namespace rill::ui

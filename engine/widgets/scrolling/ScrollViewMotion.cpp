@@ -1,0 +1,234 @@
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventMouse.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Camera.h"
+#include "engine/widgets/scrolling/ScrollView.h"
+#include "engine/widgets/scrolling/ScrollViewBar.h"
+
+#include <cmath>
+
+namespace rill::ui {
+
+namespace {
+
+constexpr float kChildFocusCancelInches = 7.0f / 160;
+constexpr std::size_t kMovesRemembered = 5;
+constexpr float kSlowestFlingSeconds = 0.5f;
+constexpr float kFlingReachSeconds = 0.7f;
+constexpr float kBounceBackSeconds = 1;
+constexpr float kBrakingFactor = 0.05f;
+constexpr float kPointsPerNotch = 60;
+
+bool isNegligible(Vec2 amount) {
+    return std::abs(amount.x) <= 1e-4f && std::abs(amount.y) <= 1e-4f;
+}
+
+float convertDistanceFromPointToInch(Vec2 distance) {
+    const GLView* view = Director::getInstance()->getGLView();
+    return Vec2(distance.x * view->getScaleX(), distance.y * view->getScaleY()).length() / Device::getDPI();
+}
+
+} // namespace
+
+// Touches.
+
+bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
+    if (!Layout::onTouchBegan(touch, event))
+        return false;
+    handlePressLogic();
+    return true;
+}
+
+void ScrollView::onTouchMoved(Touch* touch, Event* event) {
+    Layout::onTouchMoved(touch, event);
+    handleMoveLogic(touch);
+}
+
+void ScrollView::onTouchEnded(Touch* touch, Event* event) {
+    Layout::onTouchEnded(touch, event);
+    handleReleaseLogic(touch);
+}
+
+void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
+    Layout::onTouchCancelled(touch, event);
+    handleReleaseLogic(touch);
+}
+
+void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    const RefPtr alive = this;
+    if (!isTouchEnabled()) {
+        Layout::interceptTouchEvent(type, sender, touch);
+    } else if (direction_ == Direction::NONE) {
+        return;
+    } else if (type == TouchEventType::Began) {
+        handlePressLogic();
+    } else if (type != TouchEventType::Moved) {
+        handleReleaseLogic(touch);
+    } else if (convertDistanceFromPointToInch(flatten(touch->getLocation() - sender->getTouchBeganPosition())) >
+               kChildFocusCancelInches) {
+        sender->setHighlighted(false);
+        handleMoveLogic(touch);
+    }
+}
+
+void ScrollView::handlePressLogic() {
+    stopAutoScroll();
+    lastMoves_.clear();
+    sinceLastMove_ = 0;
+    for (ScrollViewBar* bar : bars_)
+        bar->onTouchBegan();
+}
+
+void ScrollView::handleMoveLogic(Touch* touch) {
+    scrollChildren(gatherTouchMove(touch));
+}
+
+void ScrollView::handleReleaseLogic(Touch* touch) {
+    gatherTouchMove(touch);
+    const Vec2 velocity = calculateTouchMoveVelocity();
+    if (!startBounceBackIfNeeded() && inertiaEnabled_ && velocity != Vec2::ZERO)
+        startAttenuatingAutoScroll(velocity * kFlingReachSeconds, velocity);
+    for (ScrollViewBar* bar : bars_)
+        bar->onTouchEnded();
+}
+
+/// Notes the touch's last step and gives it, in the view's space. A step outside the view counts for nothing.
+Vec2 ScrollView::gatherTouchMove(Touch* touch) {
+    const Camera* camera = Camera::getVisitingCamera();
+    Vec3 now;
+    Vec3 before;
+    if (!camera || !hitTest(touch->getLocation(), camera, &now) ||
+        !hitTest(touch->getPreviousLocation(), camera, &before))
+        return {};
+    if (lastMoves_.size() == kMovesRemembered)
+        lastMoves_.pop_front();
+    return lastMoves_.emplace_back(Move{{now.x - before.x, now.y - before.y}, std::exchange(sinceLastMove_, 0)}).delta;
+}
+
+Vec2 ScrollView::calculateTouchMoveVelocity() const {
+    Move total{};
+    for (const Move& move : lastMoves_)
+        total = {total.delta + move.delta, total.seconds + move.seconds};
+    return total.seconds > 0 && total.seconds < kSlowestFlingSeconds ? total.delta / total.seconds : Vec2::ZERO;
+}
+
+void ScrollView::scrollChildren(Vec2 delta) {
+    delta = flatten(delta);
+    if (bounceEnabled_) {
+        const Vec2 out = getHowMuchOutOfBoundary();
+        delta = {out.x != 0 ? delta.x / 2 : delta.x, out.y != 0 ? delta.y / 2 : delta.y};
+    } else {
+        delta += getHowMuchOutOfBoundary(delta);
+    }
+
+    const Rect bounds = getBoundaries();
+    const std::pair<bool, EventType> events[] = {
+        {delta != Vec2::ZERO, EventType::SCROLLING},
+        {delta.y > 0 && inner_->getBottomBoundary() + delta.y >= bounds.getMinY(), EventType::SCROLL_TO_BOTTOM},
+        {delta.y < 0 && inner_->getTopBoundary() + delta.y <= bounds.getMaxY(), EventType::SCROLL_TO_TOP},
+        {delta.x > 0 && inner_->getLeftBoundary() + delta.x >= bounds.getMinX(), EventType::SCROLL_TO_LEFT},
+        {delta.x < 0 && inner_->getRightBoundary() + delta.x <= bounds.getMaxX(), EventType::SCROLL_TO_RIGHT},
+    };
+    moveInnerContainer(delta, false);
+    for (const auto& [happened, type] : events) {
+        if (happened)
+            dispatchEvent(type);
+    }
+}
+
+// The wheel.
+
+void ScrollView::listenToWheel() {
+    const auto onWheel = [this](EventMouse* event) {
+        if (!isTouchEnabled() || !accepts(event->getLocation(), Camera::getVisitingCamera()))
+            return;
+        event->stopPropagation();
+        const Vec2 turn = event->getScroll();
+        RefPtr(this)->scrollByWheel(direction_ == Direction::HORIZONTAL ? Vec2(turn.y - turn.x, 0) : -turn);
+    };
+    eventDispatcher_->addEventListenerForNode(EventListenerMouse::create(onWheel), this);
+}
+
+void ScrollView::scrollByWheel(Vec2 notches) {
+    stopAutoScroll();
+    const Vec2 delta = notches * kPointsPerNotch;
+    scrollChildren(delta + getHowMuchOutOfBoundary(delta));
+}
+
+// Automatic scrolling.
+
+void ScrollView::update(float delta) {
+    const RefPtr alive = this;
+    Layout::update(delta);
+    sinceLastMove_ += delta;
+    if (autoScroll_.running)
+        processAutoScrolling(delta);
+}
+
+void ScrollView::startAutoScroll(Vec2 delta, float seconds, bool attenuated) {
+    autoScroll_ = {getInnerContainerPosition(), flatten(delta), seconds, attenuated, true};
+    autoScroll_.brakingStart = autoScroll_.start;
+    if (const Vec2 out = getHowMuchOutOfBoundary(); !isNegligible(out)) {
+        const Vec2 outAfterwards = getHowMuchOutOfBoundary(autoScroll_.delta);
+        autoScroll_.outOfBoundary = true;
+        autoScroll_.braking =
+            !isNegligible(outAfterwards) && (out.x * outAfterwards.x > 0 || out.y * outAfterwards.y > 0);
+    }
+}
+
+void ScrollView::startAutoScrollToDestination(Vec2 destination, float seconds, bool attenuated) {
+    startAutoScroll(destination - getInnerContainerPosition(), seconds, attenuated);
+}
+
+void ScrollView::startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity) {
+    startAutoScroll(delta, std::sqrt(std::sqrt(initialVelocity.length() / 5)), true);
+}
+
+bool ScrollView::startBounceBackIfNeeded() {
+    const Vec2 out = getHowMuchOutOfBoundary();
+    if (!bounceEnabled_ || isNegligible(out))
+        return false;
+    startAutoScroll(out, kBounceBackSeconds, true);
+    return true;
+}
+
+/// The brake goes on at the moment that a scroll passes an edge, and stays on.
+bool ScrollView::isNecessaryAutoScrollBrake() {
+    if (autoScroll_.braking)
+        return true;
+    const bool out = !isNegligible(getHowMuchOutOfBoundary());
+    if (!std::exchange(autoScroll_.outOfBoundary, out) && out) {
+        autoScroll_.braking = true;
+        autoScroll_.brakingStart = getInnerContainerPosition();
+    }
+    return autoScroll_.braking;
+}
+
+void ScrollView::processAutoScrolling(float delta) {
+    AutoScroll& scroll = autoScroll_;
+    const float factor = isNecessaryAutoScrollBrake() ? kBrakingFactor : 1;
+    scroll.time += delta / factor;
+    float progress = scroll.time < scroll.totalTime ? scroll.time / scroll.totalTime : 1;
+    if (scroll.attenuated)
+        progress = std::pow(progress - 1, 5.0f) + 1;
+
+    bool reachedEnd = 1 - progress <= getAutoScrollStopEpsilon();
+    Vec2 position = scroll.start + scroll.delta * (reachedEnd ? 1 : progress);
+    if (bounceEnabled_) {
+        position = scroll.brakingStart + (position - scroll.brakingStart) * factor;
+    } else if (const Vec2 out = getHowMuchOutOfBoundary(position - getInnerContainerPosition()); !isNegligible(out)) {
+        position += out;
+        reachedEnd = true;
+    }
+
+    if (reachedEnd) {
+        scroll.running = false;
+        dispatchEvent(EventType::AUTOSCROLL_ENDED);
+    }
+    moveInnerContainer(position - getInnerContainerPosition(), reachedEnd);
+}
+
+} // namespace rill::ui

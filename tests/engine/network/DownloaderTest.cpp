@@ -1,0 +1,107 @@
+#include "engine/network/Downloader.h"
+
+#include "engine/io/WholeFile.h"
+#include "tests/support/EngineTest.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <numeric>
+#include <thread>
+
+namespace rill::network {
+namespace {
+
+using Error = DownloadResult::Error;
+
+class Download : public test::EngineTest {
+protected:
+    static constexpr std::size_t kCutAt = 40'000;
+
+    Download() : EngineTest({16, 16}) {
+        std::iota(body_.begin(), body_.end(), 0);
+        // A request for the whole of it is cut short; one for a range is served.
+        server_.Get("/flaky", [this](const httplib::Request& request, httplib::Response& response) {
+            const bool whole = request.ranges.empty();
+            response.set_content_provider(body_.size(), "text/plain",
+                                          [=, this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                              sink.write(&body_[offset], whole ? kCutAt : length);
+                                              return !whole;
+                                          });
+        });
+        server_.Get("/sound",
+                    [this](const auto&, httplib::Response& response) { response.set_content(body_, "text/plain"); });
+        base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::yield();
+    }
+
+    ~Download() override { server_.stop(); }
+
+    /// With a downloader of its own, which the handler destroys.
+    DownloadResult fetch(const std::string& url, const std::string& storagePath) {
+        DownloadResult outcome;
+        auto downloader = std::make_unique<Downloader>();
+        downloader->taskProgressHandler = [this](const DownloadTask&, const DownloadProgress& progress) {
+            bytesReported_ += progress.bytesReceived;
+            EXPECT_EQ(progress.totalBytesExpected, std::ssize(body_));
+        };
+        downloader->taskFinishHandler = [&](const DownloadTask&, const DownloadResult& result) {
+            outcome = result;
+            downloader.reset();
+        };
+        bytesReported_ = 0;
+        downloader->createFileTask(url, storagePath);
+        EXPECT_TRUE(stepUntil([&] { return !downloader; }));
+        return outcome;
+    }
+
+    std::string contentsOf(const char* name) { return std::string(asText(readWholeFile(writable().path(name)))); }
+
+    std::string body_ = std::string(100'000, 0);
+    std::string base_;
+    std::size_t bytesReported_ = 0;
+    httplib::Server server_;
+    std::jthread thread_;
+};
+
+TEST_F(Download, ACutDownloadIsResumedAndTheOldFileStaysUntilThen) {
+    writable().write("files/a", "old");
+    EXPECT_EQ(fetch(base_ + "/flaky", "files/a").error, Error::TransferFailed);
+    EXPECT_EQ(contentsOf("files/a"), "old");
+
+    EXPECT_EQ(fetch(base_ + "/flaky", "files/a").error, Error::None);
+    EXPECT_EQ(bytesReported_, body_.size() - kCutAt);
+    EXPECT_EQ(contentsOf("files/a"), body_);
+    EXPECT_FALSE(std::filesystem::exists(writable().path("files/a.part")));
+}
+
+TEST_F(Download, FailuresAreReportedAsSuch) {
+    writable().write("folder/occupied", "");
+    EXPECT_EQ(fetch(base_ + "/sound", "folder").error, Error::FileNotStored);
+    EXPECT_EQ(fetch(base_ + "/missing", "b").error, Error::TransferFailed);
+    EXPECT_EQ(fetch(base_ + "/missing", "").text,
+              "Downloader: Failed to download " + base_ + "/missing with status code (404)");
+    EXPECT_EQ(fetch("file:///etc/passwd", "").error, Error::TransferFailed);
+}
+
+TEST_F(Download, QueuedBodiesArriveWholeBetweenWhatIsTakenEarlyAndTheRest) {
+    Downloader downloader({.countOfMaxProcessingTasks = 1});
+    std::vector<std::string> bodies(1);
+    downloader.taskProgressHandler = [&](const DownloadTask&, const DownloadProgress& progress) {
+        std::vector<std::uint8_t> buffer(20'000);
+        bodies.back().append(buffer.begin(), buffer.begin() + progress.transferDataToBuffer(buffer));
+    };
+    downloader.taskFinishHandler = [&](const DownloadTask&, const DownloadResult& result) {
+        bodies.back().append(result.data.begin(), result.data.end());
+        bodies.emplace_back();
+    };
+    downloader.createDataTask(base_ + "/sound");
+    downloader.createDataTask(base_ + "/sound");
+    ASSERT_TRUE(stepUntil([&] { return bodies.size() == 3; }));
+    EXPECT_TRUE(bodies[0] == body_ && bodies[1] == body_);
+}
+
+} // namespace
+} // namespace rill::network

@@ -1,0 +1,183 @@
+#include "engine/io/WholeFile.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/OpenGL.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/formats/BlockDecoders.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+#include <cstring>
+#include <random>
+
+namespace rill {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes noise(std::size_t count) {
+    Bytes bytes(count);
+    std::ranges::generate(bytes, std::mt19937(7));
+    return bytes;
+}
+
+/// A header of 32-bit words, given as (offset, value), and the data after it.
+Bytes container(std::size_t headerBytes, std::initializer_list<std::pair<int, std::uint32_t>> words,
+                const Bytes& data) {
+    Bytes file(headerBytes);
+    for (const auto& [offset, value] : words)
+        std::memcpy(&file[offset], &value, sizeof value);
+    file.insert(file.end(), data.begin(), data.end());
+    return file;
+}
+
+Bytes pvr2(std::uint32_t code, std::uint32_t width, std::uint32_t height, const Bytes& data) {
+    return container(52, {{4, height}, {8, width}, {16, code}, {20, data.size()}, {44, 0x21525650}}, data);
+}
+
+int largestDifference(ByteSpan a, ByteSpan b) {
+    int largest = a.size() == b.size() ? 0 : 255;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
+class TextureFormats : public test::EngineTest {
+protected:
+    static constexpr int kSide = 16;
+
+    TextureFormats() : EngineTest({64, 64}) { director()->setProjection(Director::Projection::Orthographic); }
+
+    /// The colours that the GL driver gives the blocks, with `channels` bytes a texel of which the fourth stays 0.
+    Bytes decodedByDriver(GLenum format, const Bytes& blocks, int channels) {
+        auto* texture = make<Texture2D>();
+        texture->initWithData(Bytes(4 * kSide * kSide), PixelFormat::RGBA8888, kSide, kSide);
+        GL::bindTexture2D(texture->getName());
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, kSide, kSide, 0, static_cast<GLsizei>(blocks.size()),
+                               blocks.data());
+        auto* sprite = show(Sprite::createWithTexture(texture));
+        sprite->setAnchorPoint({});
+        sprite->setBlendFunc(BlendFunc::DISABLE);
+        step();
+
+        Bytes texels;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const Color4B pixel = pixelAt({i % kSide + 0.5f, kSide - i / kSide - 0.5f});
+            const Bytes texel{pixel.r, pixel.g, pixel.b, 0};
+            texels.insert(texels.end(), texel.begin(), texel.begin() + channels);
+        }
+        return texels;
+    }
+
+    /// Runs ImageMagick in the writable folder and gives the file that it was told to make.
+    Data convert(const std::string& arguments, const std::string& output) {
+        EXPECT_EQ(std::system(("cd " + writable().path() + " && convert " + arguments + ' ' + output).c_str()), 0);
+        return readWholeFile(writable().path(output));
+    }
+
+    static constexpr const char* kPlasma =
+        "-seed 3 -size 18x10 plasma: -alpha set -channel A -fx i/w +channel -depth 8 ";
+};
+
+TEST_F(TextureFormats, Etc1AgreesWithTheDriver) {
+    Bytes blocks = noise(8 * blockCount(kSide, kSide));
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (i % 8 < 3) // Keeps a base colour and its difference in range.
+            blocks[i] = (blocks[i] & 0x5F) | 0x20;
+    }
+    Bytes file{'P', 'K', 'M', ' ', '1', '0', 0, 0, 0, kSide, 0, kSide, 0, kSide, 0, kSide};
+    file.insert(file.end(), blocks.begin(), blocks.end());
+
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(file));
+    EXPECT_EQ(largestDifference(image.getData(), decodedByDriver(GL_ETC1_RGB8_OES, blocks, 3)), 0);
+}
+
+TEST_F(TextureFormats, S3tcAgreesWithTheDriverButForRounding) {
+    for (const auto& [alpha, format] : {std::pair{BlockAlpha::None, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT},
+                                        {BlockAlpha::Explicit, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT},
+                                        {BlockAlpha::Interpolated, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT}}) {
+        const Bytes blocks = noise(bytesPerBlock(alpha) * blockCount(kSide, kSide));
+        Bytes texels(4 * kSide * kSide);
+        ASSERT_TRUE(s3tcDecode(blocks, texels, kSide, kSide, alpha));
+        for (std::size_t i = 3; i < texels.size(); i += 4)
+            texels[i] = 0;
+        EXPECT_LE(largestDifference(texels, decodedByDriver(format, blocks, 4)), 12);
+    }
+}
+
+TEST_F(TextureFormats, DdsAndTgaAgreeWithImageMagick) {
+    const struct {
+        const char* options;
+        const char* file;
+        int tolerance;
+    } cases[] = {
+        {"-define dds:compression=dxt5", "a.dds", 12}, {"-compress None", "b.tga", 0}, {"-compress RLE", "c.tga", 0}};
+    for (const auto& [options, name, tolerance] : cases) {
+        const Data file = convert(kPlasma + std::string(options), name);
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(file)) << name;
+        const bool flipped = image.getFileType() == Image::Format::TGA && (ByteSpan(file)[17] & 0x20) != 0;
+        const Data expected = convert(name + std::string(flipped ? " -flip" : "") + " -depth 8", "out.rgba");
+        EXPECT_LE(largestDifference(image.getMipmaps().empty() ? image.getData() : image.getMipmaps()[0], expected),
+                  tolerance)
+            << name;
+    }
+}
+
+TEST_F(TextureFormats, PvrtcBlendsItsTwoColours) {
+    // Every block is opaque red to blue; the first four texels of each run through the four weights.
+    Bytes blocks;
+    for (int block = 0; block < 4; ++block)
+        blocks.insert(blocks.end(), {0b11'10'01'00, 0, 0, 0, 0x00, 0xFC, 0x1F, 0x80});
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(pvr2(0x19, 8, 8, blocks)));
+    EXPECT_EQ(largestDifference(image.getData().first(16),
+                                Bytes{255, 0, 0, 255, 159, 0, 95, 255, 95, 0, 159, 255, 0, 0, 255, 255}),
+              0);
+
+    // With two bits a texel, each bit chooses one or the other.
+    ASSERT_TRUE(image.initWithImageData(pvr2(0x18, 16, 8, blocks)));
+    EXPECT_EQ(largestDifference(image.getData().subspan(4, 8), Bytes{255, 0, 0, 255, 0, 0, 255, 255}), 0);
+    EXPECT_TRUE(image.initWithImageData(pvr2(0x18, 32, 8, noise(64))));
+}
+
+TEST_F(TextureFormats, ContainersGiveTheirLevelsAndRefuseAnyShortening) {
+    const struct {
+        Bytes file;
+        PixelFormat format;
+        int levels;
+    } cases[] = {
+        {pvr2(0x13, 2, 2, noise(8 + 2)), PixelFormat::RGB565, 2},
+        {container(52, {{0, 0x03525650}, {8, 6}, {24, 16}, {28, 16}, {44, 2}}, noise(128 + 32)), PixelFormat::RGB888,
+         2},
+        {container(128, {{0, 0x20534444}, {12, 4}, {16, 8}, {28, 99}, {84, 0x31545844}}, noise(16 + 3 * 8)),
+         PixelFormat::RGBA8888, 4},
+        {container(18, {{0, 10 << 16}, {12, 1 << 16 | 3}, {14, 32 << 16 | 1}}, {0x82, 1, 2, 3, 4}),
+         PixelFormat::RGBA8888, 0},
+    };
+    for (const auto& [file, format, levels] : cases) {
+        Image image;
+        for (std::size_t length = 0; length < file.size(); ++length)
+            EXPECT_FALSE(image.initWithImageData(Bytes(file.begin(), file.begin() + length))) << length;
+        ASSERT_TRUE(image.initWithImageData(file));
+        EXPECT_EQ(image.getRenderFormat(), format);
+        EXPECT_EQ(image.getNumberOfMipmaps(), levels);
+    }
+
+    const auto ktx = [](std::uint32_t format) {
+        return container(64, {{0, 0x58544BAB}, {28, format}, {36, 4}, {40, 4}}, noise(4 + 8));
+    };
+    EXPECT_TRUE(Image().initWithImageData(ktx(0x8C92)));
+    EXPECT_FALSE(Image().initWithImageData(ktx(0x1234)));
+}
+
+TEST(AtcDecoder, TheModeBitChoosesThePalette) {
+    Bytes texels(4 * 16);
+    ASSERT_TRUE(atitcDecode(Bytes{0x1F, 0x80, 0x10, 0x00, 0b11'10'01'00, 0, 0, 0}, texels, 4, 4, BlockAlpha::None));
+    texels.resize(16);
+    EXPECT_EQ(texels, (Bytes{0, 0, 0, 0, 216, 0, 0, 255, 248, 0, 0, 255, 128, 0, 0, 255}));
+}
+
+} // namespace
+} // namespace rill

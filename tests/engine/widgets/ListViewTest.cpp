@@ -1,0 +1,142 @@
+#include "engine/widgets/scrolling/PageView.h"
+#include "engine/widgets/scrolling/ScrollViewBar.h"
+#include "tests/support/EngineTest.h"
+
+#include <set>
+
+namespace rill::ui {
+namespace {
+
+using enum ScrollView::EventType;
+
+class ScrollWidgets : public test::EngineTest {
+protected:
+    ScrollWidgets() : EngineTest({400, 400}) {}
+
+    template <class View>
+    View* showView(int items, Size itemSize = {200, 100}) {
+        auto* view = show(View::create());
+        view->setContentSize({200, 200});
+        view->addEventListener([this](Ref*, ScrollView::EventType type) { events_.insert(type); });
+        for (int i = 0; i < items; ++i) {
+            auto* item = Layout::create();
+            item->setContentSize(itemSize);
+            item->setTouchEnabled(true);
+            item->addClickEventListener([this](Ref*) { ++clicks_; });
+            view->addChild(item);
+        }
+        step();
+        return view;
+    }
+
+    /// Rests before letting go, so that nothing is flung.
+    void pull(Vec2 from, Vec2 to) {
+        touchDown(from);
+        touchMove((from + to) / 2);
+        touchMove(to);
+        advance(0.6f);
+        touchUp(to);
+    }
+
+    std::set<ScrollView::EventType> events_;
+    int clicks_ = 0;
+};
+
+TEST_F(ScrollWidgets, JumpsScrollsAndShowsItsBar) {
+    auto* view = showView<ScrollView>(0);
+    view->setInnerContainerSize({0, 400});
+    const ScrollViewBar* bar = view->getScrollBars().at(0);
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -200));
+    EXPECT_EQ(bar->getPosition(), Vec2(180, 100));
+
+    view->jumpToBottom();
+    EXPECT_EQ(bar->getPosition(), Vec2(180, 20));
+    EXPECT_EQ(events_, std::set{CONTAINER_MOVED});
+    step();
+    EXPECT_NE(pixelAt({180, 60}), Color4B::BLACK);
+
+    view->scrollToTopLeft(0.5f, true);
+    advance(1);
+    EXPECT_EQ(view->getInnerContainerPosition().y, 0);
+    EXPECT_EQ(pixelAt({180, 60}), Color4B::BLACK);
+
+    view->scrollToPercentVertical(25, 0.5f, true);
+    advance(1);
+    EXPECT_EQ(view->getInnerContainerPosition().y, -150);
+    scroll({100, 100}, 5);
+    EXPECT_EQ(view->getInnerContainerPosition().y, -200);
+    EXPECT_TRUE(events_.contains(AUTOSCROLL_ENDED) && events_.contains(SCROLL_TO_TOP));
+}
+
+TEST_F(ScrollWidgets, ATapSelectsAnItemAndADragTakesTheTouchFromIt) {
+    auto* list = showView<ListView>(8);
+    tap({100, 50});
+    EXPECT_EQ(list->getCurSelectedIndex(), 1);
+    EXPECT_EQ(clicks_, 1);
+
+    pull({100, 20}, {100, 80});
+    advance(1);
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_NEAR(list->getInnerContainerPosition().y, -540, 1);
+
+    drag({100, 20}, {100, 80});
+    advance(4);
+    EXPECT_GT(list->getInnerContainerPosition().y, -300);
+
+    const int selected = list->getCurSelectedIndex();
+    list->removeChild(list->getItem(0));
+    EXPECT_EQ(list->getCurSelectedIndex(), selected - 1);
+    EXPECT_EQ(static_cast<ListView*>(list->clone())->getItems().size(), 7u);
+}
+
+TEST_F(ScrollWidgets, ContentPulledOrFlungPastAnEdgeSpringsBack) {
+    auto* list = showView<ListView>(4);
+    list->setBounceEnabled(true);
+    pull({100, 180}, {100, 100});
+    EXPECT_NEAR(list->getInnerContainerPosition().y, -260, 1);
+    advance(1.1f);
+    EXPECT_NEAR(list->getInnerContainerPosition().y, -200, 0.01);
+
+    drag({100, 20}, {100, 180}, 4);
+    advance(4);
+    EXPECT_NEAR(list->getInnerContainerPosition().y, 0, 0.01);
+    EXPECT_TRUE(events_.contains(BOUNCE_TOP) && events_.contains(BOUNCE_BOTTOM));
+}
+
+TEST_F(ScrollWidgets, AMagneticListRestsWithAnItemAtItsCentre) {
+    auto* list = showView<ListView>(9, {200, 60});
+    list->setItemsMargin(10);
+    list->setMagneticType(ListView::MagneticType::CENTER);
+    const auto offCentre = [&] {
+        advance(4);
+        return list->getCenterItemInCurrentView()->getBoundingBox().center().y + list->getInnerContainerPosition().y -
+               100;
+    };
+    pull({100, 20}, {100, 45});
+    EXPECT_NEAR(offCentre(), 0, 0.1);
+    drag({100, 20}, {100, 60});
+    EXPECT_NEAR(offCentre(), 0, 0.1);
+    drag({100, 190}, {100, 10}, 3);
+    EXPECT_NEAR(offCentre(), 0, 0.1);
+    EXPECT_EQ(list->getIndex(list->getCenterItemInCurrentView()), 0);
+}
+
+TEST_F(ScrollWidgets, PagesTurnOneAtATimeByAFlingButNotByAShortPull) {
+    auto* pages = showView<PageView>(3);
+    pull({150, 100}, {90, 100});
+    advance(1.1f);
+    EXPECT_NEAR(pages->getInnerContainerPosition().x, 0, 0.01);
+
+    for (const int expected : {1, 2, 2}) {
+        drag({150, 100}, {90, 100}, 3);
+        advance(1.1f);
+        EXPECT_EQ(pages->getCurrentPageIndex(), expected);
+        EXPECT_NEAR(pages->getInnerContainerPosition().x, -200 * expected, 0.01);
+    }
+    scroll({100, 100}, 1);
+    advance(1.1f);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+}
+
+} // namespace
+} // namespace rill::ui
