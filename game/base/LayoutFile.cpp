@@ -27,6 +27,19 @@ std::vector<LayoutFile> LayoutFile::elements() const {
     return result;
 }
 
+std::vector<std::string> LayoutFile::keys() const {
+    std::vector<std::string> result;
+    if (value_ && value_->is<picojson::object>()) {
+        for (const auto& [key, member] : value_->get<picojson::object>())
+            result.push_back(key);
+    }
+    return result;
+}
+
+std::string LayoutFile::string() const {
+    return value_ && value_->is<std::string>() ? value_->get<std::string>() : "";
+}
+
 float LayoutFile::number(float fallback) const {
     return value_ && value_->is<double>() ? static_cast<float>(value_->get<double>()) : fallback;
 }

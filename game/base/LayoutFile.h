@@ -25,8 +25,11 @@ public:
     bool exists() const { return value_ != nullptr; }
     LayoutFile operator[](const std::string& member) const;
     std::vector<LayoutFile> elements() const;
+    /// The names of an object's members, ascending.
+    std::vector<std::string> keys() const;
 
     float number(float fallback = 0) const;
+    std::string string() const;
 
     /// The members "x" and "y".
     rill::Vec2 point(rill::Vec2 fallback = {}) const;

@@ -7,7 +7,7 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/scene/DrawNode.h"
-#include "game/characters/JsonFile.h"
+#include "game/base/LayoutFile.h"
 
 #include <cmath>
 
@@ -96,9 +96,9 @@ void ActorBase::setRotation(float degrees) {
 
 void ActorBase::loadCharacterJson(std::string_view path) {
     shadowShapes_.clear();
-    const picojson::value layout = readJsonFile(path);
-    for (const auto& [label, entry] : membersOf(memberOf(layout, "shadow"))) {
-        const auto number = [&shape = entry](const char* key) { return static_cast<float>(intOf(shape, key)); };
+    const LayoutFile shadows = LayoutFile::load(path)["shadow"];
+    for (const std::string& label : shadows.keys()) {
+        const auto number = [&](const char* key) { return std::trunc(shadows[label][key].number()); };
         shadowShapes_[label] = {{number("x"), number("y")}, {number("w"), number("h")}};
     }
     shadowOn_ = !shadowShapes_.empty();

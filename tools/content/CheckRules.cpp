@@ -1,5 +1,7 @@
+#include "engine/io/FileUtils.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Text.h"
+#include "game/flipbook/FlipbookMainDef.h"
 #include "tools/content/Checks.h"
 #include "tools/content/Files.h"
 
@@ -73,8 +75,38 @@ void checkNames(Inspection& inspection, const Rule& rule) {
     }
 }
 
+void requireLabels(Inspection& inspection, const Rule& rule, const std::string& file,
+                   std::span<const std::string> labels) {
+    const rill::FileUtils* files = rill::FileUtils::getInstance();
+    inspection.requireResource(rule.place, file);
+    if (!files->isFileExist(file)) {
+        return;
+    }
+    const auto animation = Flipbook::FlipbookMainDef::parse(files->getDataFromFile(file));
+    for (const auto& label : labels) {
+        if (!animation.findSection(label)) {
+            inspection.report(rule.place, file, "no label " + label);
+        }
+    }
+}
+
+/// "FILE.flb LABEL...", or "VALUES PATTERN LABEL..." for a family of animations.
+void checkLabels(Inspection& inspection, const Rule& rule) {
+    if (rule.subject.ends_with(".flb")) {
+        requireLabels(inspection, rule, rule.subject, rule.arguments);
+        return;
+    }
+    if (rule.arguments.empty()) {
+        throw std::runtime_error("no animation is named");
+    }
+    for (const auto& value : valuesOf(rule.subject)) {
+        requireLabels(inspection, rule, fill(rule.arguments.front(), value), std::span(rule.arguments).subspan(1));
+    }
+}
+
 const std::map<std::string, void (*)(Inspection&, const Rule&)> kVerbs = {
     {"id", checkIds},
+    {"labels", checkLabels},
     {"resource", checkNames<&Inspection::requireResource>},
     {"text", checkNames<&Inspection::requireText>},
 };

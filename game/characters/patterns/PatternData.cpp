@@ -1,6 +1,7 @@
 #include "game/characters/patterns/PatternData.h"
 
-#include "game/characters/JsonFile.h"
+#include "engine/math/Scalar.h"
+#include "game/base/LayoutFile.h"
 
 #include <algorithm>
 
@@ -17,18 +18,16 @@ bool isPartKey(std::string_view name) {
            std::ranges::all_of(name.substr(split + 1), [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
-PatternData readPart(const std::string& key, const picojson::value& layers) {
+PatternData readPart(const std::string& key, const LayoutFile& layers) {
     PatternData part{key.substr(0, key.find('_')), key, {}};
-    if (layers.is<picojson::array>()) {
-        for (const picojson::value& layer : layers.get<picojson::array>())
-            part.layers.push_back(layer.to_str());
-    }
+    for (const LayoutFile& layer : layers.elements())
+        part.layers.push_back(layer.string());
     std::ranges::sort(part.layers);
     return part;
 }
 
-rill::Color3B readColor(const picojson::value& color) {
-    const auto channel = [&](const char* key) { return static_cast<std::uint8_t>(intOf(color, key)); };
+rill::Color3B readColor(const LayoutFile& color) {
+    const auto channel = [&](const char* key) { return rill::saturate<std::uint8_t>(color[key].number()); };
     return {channel("r"), channel("g"), channel("b")};
 }
 
@@ -36,12 +35,12 @@ rill::Color3B readColor(const picojson::value& color) {
 
 PatternFile PatternFile::load(std::string_view path) {
     PatternFile pattern;
-    const picojson::value document = readJsonFile(path);
-    for (const auto& [name, value] : membersOf(document)) {
+    const LayoutFile document = LayoutFile::load(path);
+    for (const std::string& name : document.keys()) {
         if (isPartKey(name))
-            pattern.parts.push_back(readPart(name, value));
+            pattern.parts.push_back(readPart(name, document[name]));
         else if (name != "name")
-            pattern.colors[name] = readColor(value);
+            pattern.colors[name] = readColor(document[name]);
     }
     return pattern;
 }

@@ -3,11 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
 #include "game/base/DataUtil.h"
+#include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
-#include "game/characters/JsonFile.h"
 #include "game/characters/patterns/PatternUtils.h"
 #include "game/data/fish/B.h"
 #include "game/data/fishing/FishingManager.h"
@@ -60,9 +61,9 @@ PatternManager* PatternManager::getInstance() {
 }
 
 PatternManager::PatternManager() {
-    const picojson::value parts = readJsonFile("bramfin/Bramfin.json");
-    for (const auto& [key, fileName] : membersOf(parts))
-        partList_[key] = fileName.to_str();
+    const LayoutFile parts = LayoutFile::load("bramfin/Bramfin.json");
+    for (const std::string& key : parts.keys())
+        partList_[key] = parts[key].string();
 }
 
 // Names

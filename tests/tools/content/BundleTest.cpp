@@ -1,6 +1,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/renderer/ImageScramble.h"
 #include "game/base/DataUtil.h"
+#include "tests/game/flipbook/FlbWriter.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content/Checks.h"
 #include "tools/content/Files.h"
@@ -140,6 +141,15 @@ unknown verb
                                                   "content/checks/a.rules:2: gone: no English text",
                                                   "content/checks/a.rules:3: images/rod_02.png: not in the bundle",
                                                   HasSubstr("lacks the column typo"), HasSubstr("not a rule")));
+}
+
+TEST_F(BundleTest, FindsLabelsThatAnAnimationLacks) {
+    using bramfin::test::FlbWriter;
+    stage("frog_1.flb", FlbWriter({}).i16(1).u8(FlbWriter::kLabel).text("wait").bytes);
+    stageStrings("en", "");
+    project_.write("content/checks/a.rules", "labels frog_1.flb wait croak\nlabels 1..2 frog_%d.flb wait\n");
+    EXPECT_THAT(faultsOf(checkRules), ElementsAre("content/checks/a.rules:1: frog_1.flb: no label croak",
+                                                  "content/checks/a.rules:2: frog_2.flb: not in the bundle"));
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+#include "game/characters/BramfinForStartScene.h"
+#include "game/characters/Creatures.h"
+#include "game/characters/Hero.h"
+#include "game/characters/People.h"
+#include "tests/game/characters/CharacterTest.h"
+
+namespace bramfin {
+namespace {
+
+using rill::Vec2;
+using rill::test::isNear;
+using ActorTest = test::CharacterTest;
+
+TEST_F(ActorTest, AnswersTheRequestWhoseLabelEnded) {
+    auto* fish = show(BramfinBase::create(false, GrowthType::Normal));
+    std::string heard;
+    fish->playAnimation("hop", [&] { heard += "hop "; });
+    fish->playAnimation("eat", [&] {
+        heard += "eat ";
+        fish->playAnimation("fly", [&] {
+            heard += "fly";
+            fish->removeFromParent();
+        });
+    });
+    advance(2);
+    EXPECT_EQ(heard, "eat fly");
+}
+
+TEST_F(ActorTest, ATouchThatStraysIsNoTap) {
+    auto* hero = show(Hero::create());
+    hero->setPosition(400, 400);
+    for (const auto& [from, to, touched] : {std::tuple{Vec2{400, 400}, Vec2{404, 405}, true},
+                                            {{400, 400}, {406, 394}, false},
+                                            {{800, 900}, {800, 900}, false}}) {
+        touchDown(from);
+        touchMove(to);
+        EXPECT_EQ(hero->isTouched(), touched);
+        touchUp(to);
+        EXPECT_FALSE(hero->isTouched());
+    }
+}
+
+TEST_F(ActorTest, TheShadowFollowsLabelFlipAndGround) {
+    auto* fish = show(BramfinBase::create(false, GrowthType::Normal));
+    fish->loadCharacterJson(writable().write("layout.json", R"({"shadow": {
+        "default": {"x": 0, "y": -40, "w": 120, "h": 30}, "hop": {"x": 10.9, "y": -60, "w": 100, "h": 20}}})"));
+    fish->playAnimation("wait", true);
+    EXPECT_EQ(fish->getShadow()->getPosition(), Vec2(0, -40));
+    fish->playAnimation("hop", true);
+    fish->setFlipped(true);
+    EXPECT_EQ(fish->getShadow()->getPosition(), Vec2(338, -60));
+    EXPECT_FLOAT_EQ(fish->getShadow()->getScaleY(), 0.2f);
+
+    fish->setScale(2);
+    fish->pinShadowToGround();
+    fish->setPositionY(50);
+    fish->playAnimation("wait", true);
+    EXPECT_EQ(fish->getShadow()->getPositionY(), -85);
+
+    fish->removeShadow();
+    fish->setPositionY(0);
+    fish->playAnimation("hop", true);
+    EXPECT_EQ(fish->getChildrenCount(), 0u);
+}
+
+TEST_F(ActorTest, FishOfEverySizeHopOnOneGround) {
+    std::vector<float> grounds;
+    for (const GrowthType size : {GrowthType::Normal, GrowthType::Mini, GrowthType::Micro}) {
+        auto* fish = show(BramfinBase::create(false, size));
+        fish->setScale(0.5f);
+        fish->playAnimation("hop", true);
+        fish->alignToJumpShadow();
+        grounds.push_back(fish->convertToWorldSpace(fish->getShadow()->getPosition()).y);
+        EXPECT_EQ(fish->getPositionY() < 0, size != GrowthType::Normal);
+    }
+    EXPECT_NEAR(grounds[1], grounds[0], 0.01);
+    EXPECT_NEAR(grounds[2], grounds[0], 0.01);
+}
+
+TEST_F(ActorTest, TheStartFishEndsAtTheWaterLineAndAColourMakesASilhouette) {
+    auto* fish = show(BramfinForStartScene::create());
+    fish->setPosition(400, 208);
+    fish->setColor({255, 0, 255});
+    step(2);
+    EXPECT_TRUE(isNear(pixelAt({430, 240}), {255, 0, 255, 255}));
+    EXPECT_TRUE(isNear(pixelAt({430, 208}), {255, 255, 255, 255}));
+    EXPECT_TRUE(isNear(pixelAt({430, 180}), {0, 0, 0, 255}));
+}
+
+TEST_F(ActorTest, TheHeroTakesAFishThatOnlyItsParentHolds) {
+    auto* hero = show(Hero::create());
+    auto* fish = show(BramfinBase::create(false, GrowthType::Micro));
+    hero->playHold();
+    step();
+    hero->holdBramfin(fish);
+    hero->playHoldRun();
+    step();
+    EXPECT_EQ(fish->getParent(), hero);
+    EXPECT_EQ(fish->getPosition(), Vec2(167, 153));
+    const auto* arm = dynamic_cast<ActorBase*>(hero->getChildren().back());
+    ASSERT_TRUE(arm && arm != fish);
+    EXPECT_EQ(arm->getCurrentLabel(), "hold-run");
+}
+
+TEST_F(ActorTest, TheWholeCastHasShadows) {
+    Skeel* skeel = Skeel::create();
+    skeel->loadShadow();
+    std::vector<ActorBase*> cast{Hero::create(),       HeroEnemy::create(1), Mayor::create(),
+                                 MayorIntro::create(), Drakkow::create(),    skeel};
+    for (int id = 1; id <= 8; ++id)
+        cast.push_back(Character::create(id));
+    for (ActorBase* actor : cast) {
+        ASSERT_TRUE(actor);
+        actor->playAnimation("wait", true);
+        EXPECT_TRUE(actor->getShadow());
+    }
+}
+
+} // namespace
+} // namespace bramfin

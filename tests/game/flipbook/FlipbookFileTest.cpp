@@ -1,0 +1,97 @@
+#include "game/flipbook/FlipbookHandler.h"
+#include "tests/game/flipbook/FlbWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace bramfin::Flipbook {
+namespace {
+
+using W = test::FlbWriter;
+
+FlipbookMainDef parse(std::string_view bytes) {
+    return FlipbookMainDef::parse(rill::asBytes(bytes));
+}
+
+TEST(FlipbookFile, RefusesWhatCannotBePlayed) {
+    const std::string good = W({"a"}).i16(1).u8(0).bytes;
+    const auto patched = [&](std::size_t offset, char byte) { return std::string(good).replace(offset, 1, 1, byte); };
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", "Cannot allocate memory."},
+        {patched(0, 'X'), "Bad file format."},
+        {patched(4, 2), "Wrong version."},
+        {patched(26, '\xFF'), "Bad file format."}, // A negative image count.
+        {W({}).i16(0).bytes, "We don't have valid frames."},
+        {W({}).i16(-3).bytes, "We don't have valid frames."},
+        {W({"a"}).i16(1).u8(W::kAdd, 1).add(0, 1).bytes, "Bad image index."},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        try {
+            parse(bytes);
+            ADD_FAILURE() << "accepted, in spite of: " << fault;
+        } catch (const FlipbookFormatError& error) {
+            EXPECT_EQ(error.what(), fault);
+        }
+    }
+}
+
+TEST(FlipbookFile, KeepsTheDisplayListFromFrameToFrame) {
+    W file({"a", "b"});
+    file.i16(5).u8(W::kAdd | W::kMove | W::kLabel, 2).add(0x301, 0).add(4, 0).u8(3);
+    file.u8(9, 0x38).i32(1, 2, 3, 4, 5, 6).u8(7, 8, 9, 10); // Of an object that is not there.
+    file.u8(1, 0x3B).i32(2 * W::kOne, W::kOne, 3 * W::kOne, 4 * W::kOne, 800'000, -20).u8(1, 2, 3, 4);
+    file.u8(4, 0x40).i16(500, 20, 40).text("first");
+    file.u8(W::kAdd, 1).add(0x301, 1);
+    file.u8(W::kRemove | W::kAdd | W::kLabel, 2).i16(0x301, 77).u8(1).add(0x301, 0).text("second");
+    const FlipbookMainDef definition = parse(file.bytes); // The last two frames are cut off.
+
+    const FlipbookMatrix3 moved{2, -1, 40'000, -3, 4, -1};
+    ASSERT_EQ(definition.frames.size(), 5u);
+    ASSERT_EQ(definition.frames[0].size(), 2u);
+    EXPECT_EQ(definition.frames[0][0].number, 4);
+    EXPECT_NEAR(definition.frames[0][0].matrix.m10, -std::sin(0.5f), 1e-6);
+    EXPECT_EQ(definition.frames[0][0].matrix.m12, 2);
+    EXPECT_EQ(definition.frames[0][1].matrix, moved);
+    EXPECT_EQ(definition.frames[0][1].color, (FlipbookColor{1, 2, 3, 4}));
+
+    const FlipbookObject& addedAgain = definition.frames[1][1];
+    EXPECT_EQ(addedAgain.image, 1);
+    EXPECT_EQ(addedAgain.matrix, moved);
+    EXPECT_EQ(addedAgain.color, FlipbookColor{});
+    EXPECT_EQ(definition.frames[4][1].matrix, FlipbookMatrix3{});
+
+    EXPECT_EQ(definition.findSection("first")->lastFrame, 1);
+    EXPECT_EQ(definition.findSection("second")->firstFrame, 2);
+    EXPECT_EQ(definition.findSection("second")->lastFrame, 4);
+}
+
+TEST(FlipbookHandler, BlendsWithinASectionAndKeepsReportingItsEnd) {
+    W file({"a", "b"});
+    file.i16(4).u8(W::kAdd | W::kLabel, 1).add(1, 0).text("go");
+    file.u8(W::kMove, 1).u8(1, 0x20).i16(2000, 0).u8(0, 0, 0, 0);
+    file.u8(W::kAdd | W::kMove, 1).add(1, 1).u8(1).move(1, 300, 0);
+    file.u8(W::kMove | W::kLabel, 1).move(1, 900, 0).text("other");
+    FlipbookHandler handler(std::make_shared<FlipbookMainDef>(parse(file.bytes)));
+    const auto x = [&] { return handler.getObjDrawInfo(0).matrix.m02; };
+    ASSERT_TRUE(handler.playAnimSection("go"));
+
+    EXPECT_FALSE(handler.advanceAnimFrame(0.05f));
+    EXPECT_FLOAT_EQ(x(), 50);
+    EXPECT_EQ(handler.getObjDrawInfo(0).color.alpha, 127);
+    EXPECT_FALSE(handler.advanceAnimFrame(0.1f));
+    EXPECT_FLOAT_EQ(x(), 100) << "the next frame shows another image";
+
+    EXPECT_TRUE(handler.advanceAnimFrame(60));
+    EXPECT_FALSE(handler.advanceAnimFrame(0.06f));
+    EXPECT_FLOAT_EQ(x(), 300) << "the next frame is another section's";
+    EXPECT_TRUE(handler.advanceAnimFrame(0.06f));
+
+    EXPECT_FALSE(handler.playAnimSection("unknown"));
+    EXPECT_EQ(handler.getObjectCount(), 0u);
+    EXPECT_TRUE(handler.playAnimSection("other"));
+    EXPECT_FLOAT_EQ(x(), 900);
+}
+
+} // namespace
+} // namespace bramfin::Flipbook
