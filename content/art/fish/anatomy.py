@@ -87,7 +87,7 @@ LIDS = {
     "squeezed": ("M-.9-.8L.8 0L-.9 .8", "M-.9-.8L-1.4-.65"),
 }
 LASHES = "M-.85-.6L-1.45-.85M-.55-1.05L-1.02-1.52"
-SMILE = "M117 22Q130 33 146 21"
+SMILE = "M116 19Q129 30 144 18"
 
 
 def lips():
@@ -103,9 +103,9 @@ FACES = {
     "calm": ("open", SMILE),
     "blink": ("shut", SMILE),
     "happy": ("happy", grin),
-    "straining": ("squeezed", "M116 27q5-7 10-1t10-1t10-2"),
-    "keen": ("cross", "M116 19Q126 33 146 23"),
-    "blank": ("open", "M122 26L145 23"),
+    "straining": ("squeezed", "M115 24q5-7 10-1t10-1t9-2"),
+    "keen": ("cross", "M115 16Q125 30 143 20"),
+    "blank": ("open", "M121 23L143 20"),
     "gulp": ("open", lips),
 }
 
@@ -118,16 +118,17 @@ def face_layers(face, size):
     brow = look == "cross" and path("M-1.1-1.85L1.15-1.15").at(*EYE, size.eye)
     lip = isinstance(say, str) and path(say)
 
-    def rim(colour):
-        ball = not lid and ellipse(*EYE, size.eye + 3.5, size.eye * 1.3 + 3.5).flat(colour)
-        return group(ball, [shape.stroke(colour, stroke + 6).clipped(BODY.at(scale=0.96, about=(30, 0))) for shape in (lid, brow, lip) if shape])
+    def lines(colour):
+        return group(shape.stroke(colour, stroke + extra) for shape, extra in ((lid, 1), (brow, 1), (lip, 0)) if shape)
 
-    features = group(
-        lid.stroke(PUPIL, stroke + 1) if lid else eye(*EYE, size.eye),
-        brow and brow.stroke(PUPIL, stroke + 1),
-        lip.stroke(INK, stroke) if lip else say(),
-    )
-    return [Layer("CC-rim", rim), Layer("line", lambda _: features), Layer(FEMALE, lambda _: path(lashes).at(*EYE, size.eye).stroke(PUPIL, stroke * 0.85))]
+    stack = [
+        Layer(FEMALE, lambda _: path(lashes).at(*EYE, size.eye).stroke(PUPIL, stroke * 0.85)),
+        not lid and Layer("CC-rim", ellipse(*EYE, size.eye + 3, size.eye * 1.3 + 3).flat),
+        not lid and Layer("eye", lambda _: eye(*EYE, size.eye)),
+        (lid or brow or lip) and Layer("CC-face", lines),
+        not lip and Layer("mouth", lambda _: say()),
+    ]
+    return [layer for layer in stack if layer]
 
 
 @functools.cache

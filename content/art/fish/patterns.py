@@ -22,7 +22,7 @@ class Coat:
 
     @property
     def colours(self):
-        """By layer code. The rim sets the face off from a dark or busy coat."""
+        """By layer code. On a dark coat the face is drawn in a light line, and the eye has a light rim."""
         dark = sum(rgb(self.body)) < 330
         return {
             "CC-body": self.body,
@@ -30,6 +30,7 @@ class Coat:
             "CC-fin": self.fin,
             "CC-trim": self.trim or lighter(self.fin, 0.4),
             "CC-rim": lighter(self.body, 0.8) if dark else self.body,
+            "CC-face": lighter(self.body, 0.8) if dark else PUPIL,
             "ML-shade": darker(self.body, 0.85),
             "SC-shine": WHITE,
         }
