@@ -2,23 +2,25 @@
 
 #include "game/story/TalkManager.h"
 #include "game/ui/scene/BaseScene.h"
+#include "game/ui/talk/TextBox.h"
 
 namespace bramfin {
 
 class TalkStage;
 class TalkTitleSprite;
-class TextBox;
 
 /// The base of every story: it plays a talk of a story file on a stage, a line to a tap.
 ///
 /// For each line the stage directions come first, then `effectTriggerBeforeText`, the text, a tap, and
 /// `effectTriggerAfterText`. After the last line comes `endEvent`.
-class TalkBaseScene : public BaseScene {
+class TalkBaseScene : public BaseScene, private TextBoxDelegate {
 public:
     /// The named places of the stage that the scripts use.
     static constexpr std::string_view kPositionFile = "json/event/event_position.json";
 
-    /// Sets the stage; the talk begins when the scene has come in. False when the story has no such talk.
+    using BaseScene::init;
+
+    /// Sets the stage with the talk's first beat; the talk begins when the scene has come in. False when the story has no such talk.
     bool init(std::string_view storyFile, std::string_view positionFile, int talkId);
     void onEnterTransitionDidFinish() override;
 
@@ -51,6 +53,7 @@ protected:
 private:
     void playLine();
     void playBeat(std::size_t index);
+    void onAllTextShown() override;
     void shareScreenShot();
 
     TalkManager talk_;

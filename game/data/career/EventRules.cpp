@@ -131,4 +131,14 @@ std::optional<EventOutcome> sufferSecretEvent(int eventId) {
     return transaction.commitWith(outcome);
 }
 
+bool beginSpecialShopStory() {
+    Transaction transaction;
+    if (TutorialStatus::isUnlockTutorialDone(unlockflag::kSpecialShopStory, true)) {
+        TutorialStatus::grantTutorialDecoration();
+        TutorialStatus::setUnlockTutorialDone(unlockflag::kSpecialShopStory, false);
+    }
+    GameStateManager::saveState(GameStateManager::State::TutorialSpecialShopDesc);
+    return transaction.commit();
+}
+
 } // namespace bramfin::career

@@ -31,4 +31,7 @@ std::optional<EventOutcome> resolveEvent(int eventId, bool takesChance);
 /// which the fishing starts over.
 std::optional<EventOutcome> sufferSecretEvent(int eventId);
 
+/// Gives the mayor's decoration as his story of the special shop begins, unless he has given it before.
+bool beginSpecialShopStory();
+
 } // namespace bramfin::career
