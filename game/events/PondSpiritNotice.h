@@ -4,7 +4,7 @@
 
 namespace bramfin {
 
-/// Shows by how much the pond spirit has last grown, and then goes on. Where it has not, it goes on at once.
+/// Shows by how much the pond spirit has last grown, or that it can grow no more, and then goes on.
 void showPondSpiritGain(const Callback& next);
 
 } // namespace bramfin

@@ -111,7 +111,7 @@ float TalkStage::perform(const StageDirection& direction) {
             return verb->perform(*this, {direction, figure, verb->needsPlace ? place->second : Vec2{}});
     }
     ++mistakes_;
-    rill::log("Cannot follow the direction \"" + direction.verb + " " + direction.subject + " " + direction.argument + "\"");
+    rill::log("Cannot follow the direction: %s %s %s", direction.verb.c_str(), direction.subject.c_str(), direction.argument.c_str());
     return 0;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 enum StoredFlag { kUnset = 0, kFalse = 1, kTrue = 2 };
 
-constexpr int kTutorialDecorationId = 6;
+
 
 struct ItemGift {
     int itemId;

@@ -88,6 +88,8 @@ bool canShowSupportZelkies();
 /// Whether the player may be asked to allow notifications.
 bool isNotCoppaMode();
 
+inline constexpr int kTutorialDecorationId = 6;
+
 /// Gives the decoration that comes with the special shop's tutorial.
 bool grantTutorialDecoration();
 
