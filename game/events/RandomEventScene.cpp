@@ -83,7 +83,7 @@ void RandomEventScene::offerChoice() {
         Node* tag = place(accept, sprite("images/event_risky_tag.png"), {244, 90});
         placeCentered(tag, fit(bodyLabel(text("random_event_risky", "キケン！"), 20, palette::kWhite), 92));
     }
-    run(choices, rill::EaseBackOut::create(rill::MoveTo::create(0.3f, {})));
+    run(choices, rill::EaseBackOut::create(rill::MoveTo::create(0.3f, Vec2{})));
 }
 
 void RandomEventScene::resolve(bool takesChance) {

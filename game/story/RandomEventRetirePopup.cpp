@@ -44,17 +44,17 @@ bool RandomEventRetirePopup::init(Type type) {
     if (ending == std::end(kEndings) || !PopupBaseLayer::init())
         return false;
 
-    Node* window = addWindow({572, 680});
-    place(window, fit(bodyLabel(text("random_event_retire_title", "とつぜんの おわかれ"), 32), 500), {286, 644});
+    Node* window = addWindow({572, 640});
+    place(window, fit(bodyLabel(text("random_event_retire_title", "とつぜんの おわかれ"), 32), 500), {286, 604});
 
     RandomEventRetireShareImageBase* picture = ending->makePicture();
     picture->forPopupMode();
-    place(window, picture, {286, 444})->setScale(500 / picture->getContentSize().width);
-    place(window, sprite("images/event_retire_frame.png"), {286, 444});
+    place(window, picture, {286, 410})->setScale(500 / picture->getContentSize().width);
+    place(window, sprite("images/event_retire_frame.png"), {286, 410});
 
     const std::string key = format("random_event_retire_body_%d", static_cast<int>(type));
     const std::string body = replaceTollopNameTag(text(key, key), B::getInstance()->getName());
-    place(window, fit(bodyLabel(body, 26), {520, 130}), {286, 220});
+    place(window, fit(bodyLabel(body, 26), {520, 110}), {286, 206});
 
     SNSManager::getInstance()->markShareStart();
     place(window, CommonShareButton::create("images/event_btn_share.png", false, [ending] { share(*ending); }), {156, 88})

@@ -33,7 +33,7 @@ void SuddenDeathCutin::startAnimation(Callback onEnd, bool dimsScreen) {
         run(place(this, rill::LayerColor::create({0, 0, 0, 0}), -getPosition(), -1), rill::FadeTo::create(kOpenSeconds, 150));
 
     run(breeder_, delay(kOpenSeconds), rill::EaseBackOut::create(rill::MoveTo::create(0.3f, {250, 12})));
-    run(cry_, delay(0.5f), rill::EaseElasticOut::create(rill::ScaleTo::create(0.6f, 1)), rill::JumpBy::create(1, {}, 6, 12));
+    run(cry_, delay(0.5f), rill::EaseElasticOut::create(rill::ScaleTo::create(0.6f, 1), 0.4f), rill::JumpBy::create(1, {}, 6, 12));
     run(band_, rill::ScaleTo::create(kOpenSeconds, 1, 1), delay(kHoldSeconds), rill::ScaleTo::create(kOpenSeconds, 1, 0));
     run(this, delay(kHoldSeconds + 2 * kOpenSeconds), call([onEnd = std::move(onEnd)] { callIfSet(onEnd); }),
         rill::RemoveSelf::create());

@@ -4,6 +4,7 @@
 #include "game/characters/Creatures.h"
 #include "game/characters/Hero.h"
 #include "game/characters/People.h"
+#include "game/characters/SupportZelkieObject.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
@@ -21,13 +22,15 @@ ActorBase* cast() {
     return Actor::create(arguments...);
 }
 
-template <int id>
-ActorBase* castZelkie() {
-    return ActorBase::create("animations/actors/zelkie_" + std::to_string(id) + ".flb");
-}
-
 ActorBase* castCurrentFish() {
     return BramfinBase::createCurrent();
+}
+
+ActorBase* castHeron() {
+    Skeel* heron = Skeel::create();
+    if (heron)
+        heron->loadShadow();
+    return heron;
 }
 
 } // namespace
@@ -41,7 +44,6 @@ struct TalkFigure::Role {
     std::string_view resting = "wait";
     std::string_view walking = "walk";
     std::string_view flying = "surprise";
-    bool drawnFacingLeft = false;
 };
 
 const TalkFigure::Role& TalkFigure::findRole(std::string_view name) {
@@ -61,10 +63,10 @@ const TalkFigure::Role& TalkFigure::findRole(std::string_view name) {
         {"fish", castCurrentFish, Kind::Fish, 0.6f, 140, "hop", "hop", "hop-plain"},
         {"wild_fish", cast<BramfinBase, false, PatternSlot::Mine>, Kind::Fish, 0.6f, 140, "hop", "hop", "hop-plain"},
         {"retired_fish", cast<BramfinBase, true, PatternSlot::Prev>, Kind::Fish, 1, 260, "wait", "wait", "wait"},
-        {"drakkow", cast<Drakkow>, Kind::Person, 0.8f, 230, "wait", "wait", "wait"},
-        {"skeel", cast<Skeel>, Kind::Person, 0.8f, 360, "wait", "wait", "attack", true},
-        {"zapling", castZelkie<1>, Kind::Person, 1.2f, 200, "wait", "wait", "wait"},
-        {"dozewood", castZelkie<3>, Kind::Person, 1.2f, 240, "wait", "wait", "wait"},
+        {"drakkow", cast<Drakkow>, Kind::Person, 0.6f, 230, "wait", "walk", "happy"},
+        {"skeel", castHeron, Kind::Person, 0.7f, 310, "wait", "wait", "attack"},
+        {"zapling", cast<SupportZelkieObject, 1>, Kind::Person, 1.2f, 200, "wait", "wait", "wait"},
+        {"dozewood", cast<SupportZelkieObject, 3>, Kind::Person, 1.2f, 240, "wait", "wait", "wait"},
     };
     const auto* role = std::ranges::find(kCast, name, &Role::name);
     return role != std::end(kCast) ? *role : kProp;
@@ -85,8 +87,7 @@ bool TalkFigure::init(std::string_view name) {
     actor_->setScale(role_->scale);
 
     // The shadow is what tells where on its canvas an actor stands.
-    const Node* shadow = actor_->createShadow(role_->resting);
-    const float feetY = shadow ? shadow->getPositionY() : 0;
+    const float feetY = actor_->createShadow(role_->resting)->getPositionY();
     place(this, actor_, {0, (actor_->getContentSize().height / 2 - feetY) * role_->scale});
     return true;
 }
@@ -104,14 +105,10 @@ void TalkFigure::pose(std::string_view label) {
         actor_->playAnimation(label, true);
 }
 
-void TalkFigure::faceLeft(bool left) {
-    actor_->setFlipped(left != role_->drawnFacingLeft);
-}
-
 void TalkFigure::setOff(Vec2 destination, bool throughAir) {
     if (!actor_)
         return;
-    faceLeft(destination.x < getPositionX());
+    actor_->setFlipped(destination.x < getPositionX());
     pose(throughAir ? role_->flying : role_->walking);
     if (throughAir)
         actor_->removeShadow();
@@ -120,7 +117,7 @@ void TalkFigure::setOff(Vec2 destination, bool throughAir) {
 void TalkFigure::settle() {
     if (!actor_)
         return;
-    faceLeft(role_->kind == Kind::Person && getPositionX() > kScreenCenter.x);
+    actor_->setFlipped(role_->kind == Kind::Person && getPositionX() > kScreenCenter.x);
     const bool isAloft = getPositionY() > kHorizonY;
     if (isAloft)
         actor_->removeShadow();

@@ -42,8 +42,6 @@ private:
     struct Role;
     static const Role& findRole(std::string_view name);
 
-    void faceLeft(bool left);
-
     const Role* role_ = nullptr;
     Node* body_ = nullptr;
     ActorBase* actor_ = nullptr; ///< The body, unless that is a picture.

@@ -1,14 +1,12 @@
 #include "game/story/TalkStage.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/scene/LayerColor.h"
-#include "game/base/DataUtil.h"
-#include "game/data/master/MasterRecord.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/story/TalkFigure.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
+#include "game/ui/effects/Shake.h"
 
 #include <algorithm>
 
@@ -51,10 +49,7 @@ struct TalkStage::Verb {
 };
 
 bool TalkStage::init(std::string_view positionFile) {
-    std::vector<rill::ValueMap> records;
-    DataUtil::parseJsonArray(records, rill::FileUtils::getInstance()->getStringFromFile(positionFile));
-    for (const MasterRecord record : records)
-        places_[record.getString("name")] = {record.getFloat("x"), record.getFloat("y")};
+    places_ = LayoutFile::load(positionFile);
     setContentSize(kDesignSize);
     return true;
 }
@@ -104,11 +99,11 @@ float TalkStage::perform(const StageDirection& direction) {
     };
 
     const auto* verb = std::ranges::find(kVerbs, direction.verb, &Verb::name);
-    const auto place = places_.find(direction.argument);
-    if (verb != std::end(kVerbs) && (!verb->needsPlace || place != places_.end())) {
+    const LayoutFile place = (*places_)[direction.argument];
+    if (verb != std::end(kVerbs) && (!verb->needsPlace || place.exists())) {
         TalkFigure* figure = verb->subject == NewFigure ? addFigure(direction.subject) : getFigure(direction.subject);
         if (figure || verb->subject == Other)
-            return verb->perform(*this, {direction, figure, verb->needsPlace ? place->second : Vec2{}});
+            return verb->perform(*this, {direction, figure, place.point()});
     }
     ++mistakes_;
     rill::log("Cannot follow the direction: %s %s %s", direction.verb.c_str(), direction.subject.c_str(), direction.argument.c_str());
@@ -206,8 +201,7 @@ float TalkStage::flash(const Cue&) {
 
 float TalkStage::quake(const Cue&) {
     constexpr float kSeconds = 0.4f;
-    // Only upwards, where the background has no edge to show.
-    run(this, rill::JumpTo::create(kSeconds, {}, 12, 4));
+    run(this, Shake::createWithoutCount(kSeconds, {6, 10}, true));
     return kSeconds;
 }
 

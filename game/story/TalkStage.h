@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/base/LayoutFile.h"
 #include "game/story/TalkManager.h"
 
-#include <map>
+#include <optional>
 #include <set>
 
 namespace rill {
@@ -64,7 +65,7 @@ private:
     float flash(const Cue& cue);
     float quake(const Cue& cue);
 
-    std::map<std::string, rill::Vec2, std::less<>> places_;
+    std::optional<LayoutFile> places_;
     rill::Sprite* background_ = nullptr;
     std::set<std::string, std::less<>> newlyPosed_;
     std::string speaker_;

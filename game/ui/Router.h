@@ -4,6 +4,7 @@
 #include <string_view>
 
 namespace rill {
+class Node;
 class Scene;
 class Sprite;
 } // namespace rill

@@ -22,7 +22,7 @@ picture("event_footer", 852, 392, [plank(-20 - 90 * (row % 2), 14 + 76 * row, 10
 picture("event_btn_photo", 88, 88, panel(88, 88, radius=26), camera().fitted(17, 14, 54, 52))
 picture("event_btn_share", 238, 94, button(238, 94, BLUE))
 picture("event_risky_tag", 110, 36, plate(110, 36, RED, WHITE, 18, 3))
-picture("event_retire_frame", 516, 300, rect(6, 6, 504, 288, 10).stroke(BROWN, 10))
+picture("event_retire_frame", 516, 272, rect(6, 6, 504, 260, 10).stroke(BROWN, 10))
 
 EMOTES = dict(
     exclaim=taper((0, -22, 13), (0, 4, 8)).flat(RED) + circle(0, 19, 6).flat(RED),
@@ -50,4 +50,4 @@ for name, emblem in RESULTS.items():
 
 streaks = [taper((x, y, 1), (x + 110, y, 4 + 6 * k), (x + 260, y, 1)).flat(WHITE, 0.35) for x, y, k in scatter(26, -160, 20, 960, 300)]
 picture("event_cutin_band", 852, 340, backdrop(852, 340, vertical(NAVY, PLUM, NAVY)), streaks, rect(-10, 2, 872, 10).ink(CREAM, width=4), rect(-10, 328, 872, 10).ink(CREAM, width=4))
-picture("event_cutin_breeder", 340, 316, posed(BREEDER, "surprise", 0.5).at(170, 440, 1.55), sweat(300, 110, 13), sweat(40, 130, 10))
+picture("event_cutin_breeder", 340, 316, posed(BREEDER, "surprise", 0.5).at(184, 420, 1.4), sweat(310, 120, 13))

@@ -126,7 +126,7 @@ def teapot():
 
 
 def hoop():
-    return group(line((0, -6), (0, -270)).tube(WOOD, 7, width=4), rock(0, 0, 0.45, line=INK), ellipse(0, -346, 50, 76).tube(RED, 10, width=4), ellipse(0, -346, 50, 76).stroke(WHITE, 10, dash="6 38"))
+    return group(line((0, -6), (0, -270)).tube(WOOD, 7, width=4), rock(0, 0, 0.45, line=INK), ellipse(0, -346, 50, 76).tube(RED, 10, width=4), [arc(0, 0, 1, turn, turn + 20).at(0, -346, (50, 76)).stroke(WHITE, 9) for turn in range(0, 360, 60)])
 
 
 def sweepings():
