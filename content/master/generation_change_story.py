@@ -1,6 +1,6 @@
 """The retired fish leaves the pond to the next. On trigger 1 it swims away."""
 
-from _screenplay import lines_of
+from master._screenplay import lines_of
 
 SCREENPLAY = """
 # Farewell

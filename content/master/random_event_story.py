@@ -4,7 +4,7 @@ Event N opens with talk N0, which leads up to its choice; N1 is the good end, N2
 player declines. Talk 1 is the evolution at the pond.
 """
 
-from _screenplay import lines_of
+from master._screenplay import lines_of
 
 SCREENPLAY = """
 # Evolution

@@ -1,6 +1,6 @@
 """The talk after a career, by the way that it ended. Trigger 1 shows the breeder's gauge, and 2 the pond spirit."""
 
-from _screenplay import lines_of
+from master._screenplay import lines_of
 
 SCREENPLAY = """
 # Retire

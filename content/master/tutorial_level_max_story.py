@@ -1,6 +1,6 @@
 """What the level cap means, told the first time that a fish reaches it."""
 
-from _screenplay import lines_of
+from master._screenplay import lines_of
 
 SCREENPLAY = """
 # Level max

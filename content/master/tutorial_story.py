@@ -1,6 +1,6 @@
 """The mayor's three talks with a new breeder: the opening, the end of the tutorial, and the special shop."""
 
-from _screenplay import lines_of
+from master._screenplay import lines_of
 
 SCREENPLAY = """
 # Opening

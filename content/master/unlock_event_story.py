@@ -1,6 +1,6 @@
 """One talk for each story goal, in the landscape of the league that it opens. Trigger 1 shows what was gained."""
 
-from _screenplay import lines_of
+from master._screenplay import lines_of
 
 SCREENPLAY = """
 # Brook

@@ -3,14 +3,8 @@
 from art.common.emblems import camera, coin, glittering, pennant, vim_star
 from art.events.props import bun
 from art.people.breeder import BREEDER
-from art.people.figure import dress
-from art.people.gestures import GESTURES
+from art.people.figure import posed
 from kit import *
-
-
-def posed(look, label="wait", t=0.0):
-    """Somebody standing on the origin."""
-    return dress(Puppet(), look).pose(GESTURES[label][1], t=t)
 
 
 picture("event_title_board", 440, 120, line((70, -6), (70, 40)).tube(ROPE, 6, width=4).mirrored(220),

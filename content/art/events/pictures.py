@@ -1,12 +1,13 @@
 """Each random event as a picture for the notebook, and the pictures that are shared when a career ends."""
 
-from art.events.dressing import EMOTES, posed
+from art.events.dressing import EMOTES
 from art.events.places import BACKGROUNDS
 from art.events.props import PROPS
 from art.fish.bramfin import bramfin
 from art.fish.drakkow import drakkow
 from art.fish.skeel import skeel
 from art.people.breeder import BREEDER
+from art.people.figure import posed
 from art.people.townsfolk import BAKER, DACE, DOCTOR, GRANNY, GUDGEON, MAYOR, MILLER, MINNOW, POSTMAN
 from kit import *
 

@@ -103,3 +103,9 @@ def perform(rig, gestures):
 def person(name, look, scale=SCALE, width=200):
     """Declares a person who knows all the GESTURES."""
     return perform(dress(stage(name, scale, width), look), GESTURES)
+
+
+def posed(look, label="wait", t=0.0):
+    """A still of somebody at a moment of a gesture, standing on the origin."""
+    puppet = dress(Puppet(), look)
+    return puppet.pose({part: tracks for part, tracks in GESTURES[label][1].items() if part in puppet.parts}, t=t)
