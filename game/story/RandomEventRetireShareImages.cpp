@@ -31,7 +31,7 @@ Node* makeStillFish(float scale, float degrees) {
 bool RandomEventRetireShareImageSkeel::init() {
     if (!initWithFile("images/share_event_skeel.png"))
         return false;
-    place(this, makeStillFish(0.5f, 25), {400, 190});
+    place(this, makeStillFish(0.5f, 70), {630, 260});
     return true;
 }
 

@@ -89,13 +89,13 @@ def trail(*points):
     return curve(*points).stroke(WHITE, 12, 0.7)
 
 
-shared("share_event_skeel", 2002, trail((150, 420), (260, 380), (330, 330)), skeel("attack", 0.4).fitted(290, 10, 360, 300), top=40)
+shared("share_event_skeel", 2002, trail((60, 340), (130, 290), (220, 250)), skeel("attack", 0.4).fitted(150, 30, 480, 260), top=40)
 shared("share_event_weir", 2005, prop("weir", 400, 500, 1.9), prop("gem", 400, 190, 1.2), prop("splash", 700, 500, 0.9), top=330)
 shared("share_event_sparkbob", 2004, trail((380, 400), (440, 280), (520, 190)), prop("blast", 370, 500, 1.1), top=100)
 shared("share_event_evolution", 2008, sunburst(450, 260, 420), prop("stillrock", 700, 460), [sparkle(x, y, 10 + 14 * k, YELLOW, INK) for x, y, k in scatter(7, 240, 50, 440, 300)], top=330)
 
-picture("illust_event_failure_cutin", 190, 210, circle(76, 136, 70).ink(vertical(NAVY, PLUM), CREAM, 5, marks=posed(BREEDER, "surprise", 0.5).at(76, 276, 0.72)),
-        ellipse(115, 26, 74, 22, 25).at(0, 8).ink(WHITE, width=3))
+portrait = circle(110, 176, 72).ink(vertical(NAVY, PLUM), CREAM, 5, marks=posed(BREEDER, "surprise", 0.5).at(112, 312, 0.68))
+picture("illust_event_failure_cutin", 250, 290, portrait, (ellipse(145, 62, 88, 27, 25) | polygon((128, 70), (122, 112), (156, 84))).ink(WHITE, width=3))
 
 rows = [line((432, y), (900, y)).stroke(PARCHMENT, 3) for y in (128, 206, 276, 346)]
 shared("share_retire_bg", 1, panel(520, 410).at(406, 44), rows, top=340)
@@ -103,7 +103,7 @@ picture("share_retire_shadow_bramfin", 200, 36, ground_shadow(100, 18, 98))
 picture("share_retire_flash", 28, 28, sparkle(14, 14, 13, YELLOW))
 icon("share_retire_hero", 190, 260, posed(BREEDER, "sad", 0.5))
 for suffix, notice in (("", "© Bramfin. All rights reserved."), ("_fr", "© Bramfin. Tous droits réservés.")):
-    picture(f"share_retire_copyright{suffix}", 320, 26, text(notice, 160, 13, 15, WHITE, BROWN))
+    picture(f"share_retire_copyright{suffix}", 320, 26, text(notice, 160, 15, 15, WHITE, BROWN))
 for rare in (False, True):
     for female in (False, True):
         icon(f"share_retire_drakkow_{'rare_' * rare}{'female' if female else 'male'}", 300, 280, drakkow(rare, female, "happy", 0.3))
