@@ -32,10 +32,18 @@ def _outputs_key(path, inputs):
     return digest("outputs", _inputs_key(path), *(name + _file_digest(name) for name in inputs))
 
 
+def _own_inputs_key(path):
+    """Another checkout that shares the cache may find other inputs for the same module, at any moment."""
+    return digest(_inputs_key(path), str(CONTENT))
+
+
 def _cached_outputs(cache, path):
-    inputs = cache.get(_inputs_key(path))
-    outputs = inputs and cache.get(_outputs_key(path, json.loads(inputs)))
-    return json.loads(outputs) if outputs else None
+    for key in (_own_inputs_key(path), _inputs_key(path)):
+        inputs = cache.get(key)
+        outputs = inputs and cache.get(_outputs_key(path, json.loads(inputs)))
+        if outputs:
+            return json.loads(outputs)
+    return None
 
 
 def _evaluate(cache, path, harvest):
@@ -54,7 +62,8 @@ def _evaluate(cache, path, harvest):
 
     outputs = [(name, cache.add(data)) for name, data in made]
     cache.put(_outputs_key(path, inputs), json.dumps(outputs).encode())
-    cache.put(_inputs_key(path), json.dumps(inputs).encode())
+    for key in (_own_inputs_key(path), _inputs_key(path)):
+        cache.put(key, json.dumps(inputs).encode())
 
 
 def _step(cache, path, name, key):
