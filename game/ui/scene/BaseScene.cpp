@@ -138,6 +138,7 @@ void BaseScene::showHudOverlay(std::string_view message) {
     overlay_ = place(hudLayer_, rill::LayerColor::create(palette::kDim), {});
     place(overlay_, HudLayer::makePanel(message), kScreenCenter);
     swallowTouches(overlay_);
+    takeBackKey(overlay_);
 }
 
 } // namespace bramfin

@@ -1,0 +1,53 @@
+#include "game/account/AccountLayout.h"
+
+#include "engine/widgets/EditBox.h"
+#include "game/account/backup/BackupCautionPopup.h"
+#include "game/base/LanguageUtils.h"
+
+namespace bramfin::account {
+
+std::string inGroupsOfFour(std::string_view code) {
+    const auto group = [code](std::size_t index) { return code.substr(std::min(code.size(), 4 * index), 4); };
+    return code.empty() ? "" : format("%s %s %s %s", group(0), group(1), group(2), group(3));
+}
+
+Sprite* headline(std::string_view words) {
+    Sprite* bar = sprite("images/home_menu_setting_backup_headline.png");
+    place(bar, fit(bodyLabel(words, 24), 370), {26, 20}, anchor::kLeft);
+    return bar;
+}
+
+rill::ui::EditBox* codeField(Size size, std::string_view background) {
+    using rill::ui::EditBox;
+    constexpr int kLongestCode = 16;
+    auto* field = EditBox::create(size, rill::ui::Scale9Sprite::create(background));
+    field->setFontName(LanguageUtils::getFontPath());
+    field->setFontSize(32);
+    field->setFontColor(palette::kBrown);
+    field->setInputMode(EditBox::InputMode::Url);
+    field->setReturnType(EditBox::KeyboardReturnType::Done);
+    field->setMaxLength(kLongestCode);
+    return field;
+}
+
+MenuItemFile* wideButton(std::string_view caption, const OnTap& onTap) {
+    return captioned(MenuItemFile::create("images/home_menu_setting_backup_btn.png", onTap),
+                     outlinedLabel(caption, 30, palette::kGreenOutline));
+}
+
+MenuItemFile* cautionButton() {
+    auto* button = MenuItemFile::create("images/home_menu_setting_backup_btn_attention.png",
+                                        [] { BackupCautionPopup::create()->open(); });
+    auto* caption = outlinedLabel(text("backup_popup_caution_button", "データバックアップの注意"), 22, palette::kBrown, 4);
+    return repeatable(captioned(button, caption));
+}
+
+Label* backupTitle() {
+    return fit(bodyLabel(text("backup_popup_title", "データバックアップ"), 32), 520);
+}
+
+Label* backupDescription() {
+    return fit(bodyLabel(text("backup_popup_desc"), 24), Size(530, 150));
+}
+
+} // namespace bramfin::account

@@ -1,0 +1,111 @@
+#include "game/account/backup/BackupPopup.h"
+
+#include "game/account/AccountLayout.h"
+#include "game/data/system/SystemData.h"
+#include "game/platform/NetworkUtil.h"
+#include "game/services/account/BackupManager.h"
+#include "game/ui/controls/ScrollViewEx.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/scene/HudLayer.h"
+
+namespace bramfin {
+namespace {
+
+void addIdAndKey(Node* page) {
+    const SystemData system;
+    place(page, account::headline(text("backup_popup_infomation_headline", "バックアップ情報")), {296, 454});
+    Node* box = place(page, panel(skin::kItemBox, {500, 236}), {296, 298});
+    place(box, fit(bodyLabel(text("backup_id_name", "バックアップID"), 22), 436), {32, 196}, anchor::kLeft);
+    place(box, fit(bodyLabel(system.getBackupId(), 28), 460), {250, 149});
+    place(box, fit(bodyLabel(text("backup_key_name", "バックアップキー"), 22), 436), {32, 94}, anchor::kLeft);
+    place(box, fit(bodyLabel(account::inGroupsOfFour(system.getBackupKey()), 28), 460), {250, 49});
+    place(page, fit(bodyLabel(text("backup_popup_caution_desc"), 20, account::kCautionColor), 520), {298, 111});
+}
+
+} // namespace
+
+bool BackupPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow(account::kTallWindowSize, skin::kPopup, account::kTallWindowPosition);
+    place(window, account::backupTitle(), {302, 771});
+    addDetails(window);
+
+    const auto onTap = [this] {
+        if (!autoStart_)
+            start();
+    };
+    place(window, repeatable(account::wideButton(text("backup_popup_start", "データをバックアップする"), onTap)), {301, 88});
+    place(window, closeButton(), account::kCloseButtonPosition);
+    return true;
+}
+
+void BackupPopup::addDetails(Node* window) {
+    constexpr Size kViewSize{592, 560};
+    constexpr Size kPageSize{592, 964};
+    auto* view = place(window, ScrollViewEx::create(kViewSize), {5, 156});
+    view->setDirection(ScrollViewEx::Direction::Vertical);
+    view->setContentSize(kPageSize);
+    view->setContentOffset({0, kViewSize.height - kPageSize.height});
+
+    Node* page = view->getContainer();
+    auto* menu = place(page, MenuEx::create(), {});
+    menu->setTouchAreaNode(view);
+    view->setMenu(menu);
+    place(page, account::backupDescription(), {296, 887});
+    place(menu, account::cautionButton(), {296, 768});
+    addLastBackup(page);
+    addIdAndKey(page);
+}
+
+void BackupPopup::addLastBackup(Node* page) {
+    Node* bar = place(page, account::headline(text("backup_popup_date_headline", "前回のバックアップ日時")), {296, 670});
+    place(bar, bodyLabel(BackupManager::getTimeZoneText(), 20), {484, 19}, anchor::kRight);
+    Node* box = place(page, panel(skin::kItemBox, {500, 128}), {296, 568});
+    dateLabel_ = place(box, bodyLabel("", 34), {251, 82});
+    timeLabel_ = place(box, bodyLabel("", 30), {251, 37});
+    updateDateLabels();
+}
+
+void BackupPopup::updateDateLabels() {
+    dateLabel_->setString(BackupManager::getLastBackupDateText());
+    timeLabel_->setString(BackupManager::getLastBackupTimeText());
+}
+
+void BackupPopup::didShownAlert() {
+    if (std::exchange(autoStart_, false))
+        start();
+}
+
+void BackupPopup::onBackKey() {
+    if (autoStart_)
+        rearmBackKey();
+    else
+        close();
+}
+
+void BackupPopup::start() {
+    if (!NetworkUtil::isReachable())
+        return ConnectionUtils::showConnectionError();
+    HudLayer::show();
+    // Each backup waits a second longer than the last, which spares the server an impatient finger.
+    after(this, static_cast<float>(requestCount_++), [this] {
+        BackupManager::getInstance()->saveBackupData([self = RefPtr(this)](bool ok, bool isUpdate, const auto& code) {
+            self->showResult(ok, isUpdate, code);
+        });
+    });
+}
+
+void BackupPopup::showResult(bool ok, bool isUpdate, const std::string& errorCode) {
+    HudLayer::hide();
+    if (!ok)
+        return APIUtils::showError(errorCode);
+    const std::string message = isUpdate
+                                    ? text("backup_update_finish_popup_body", "バックアップデータを\n更新しました。")
+                                    : text("backup_creation_finish_popup_body", "バックアップデータを\n作成しました。");
+    AlertView::create()->showWithCallback(text("backup_finish_popup_title", "完了"), message,
+                                          [self = RefPtr(this)] { self->updateDateLabels(); });
+}
+
+} // namespace bramfin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/ui/popups/PopupBaseLayer.h"
+
+namespace bramfin {
+
+/// Shows the backup's ID and key and when it was last made, and makes it again.
+class BackupPopup : public PopupBaseLayer {
+public:
+    static BackupPopup* create() { return rill::make<BackupPopup>(); }
+    bool init() override;
+
+    /// Has it make a backup as soon as it has opened.
+    void setAutoStart(bool autoStart) { autoStart_ = autoStart; }
+
+protected:
+    void didShownAlert() override;
+    void onBackKey() override;
+
+private:
+    void addDetails(Node* window);
+    void addLastBackup(Node* page);
+    void updateDateLabels();
+    void start();
+    void showResult(bool ok, bool isUpdate, const std::string& errorCode);
+
+    Label* dateLabel_ = nullptr;
+    Label* timeLabel_ = nullptr;
+    int requestCount_ = 0;
+    bool autoStart_ = false;
+};
+
+} // namespace bramfin

@@ -1,0 +1,112 @@
+#include "game/account/backup/BackupRegisterPopup.h"
+
+#include "engine/widgets/EditBox.h"
+#include "game/account/AccountLayout.h"
+#include "game/account/backup/BackupPopup.h"
+#include "game/platform/NetworkUtil.h"
+#include "game/services/account/BackupManager.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/popups/SupportIdGate.h"
+#include "game/ui/scene/HudLayer.h"
+#include "server/protocol/Encoding.h"
+#include "server/protocol/ErrorCodes.h"
+
+namespace bramfin {
+namespace {
+
+Label* caution(std::string_view words, float size = 20) {
+    return fit(bodyLabel(words, size, account::kCautionColor), 520);
+}
+
+void complain(std::string_view message) {
+    AlertView::create()->show(text("common_error_title", "エラー"), message);
+}
+
+} // namespace
+
+bool BackupRegisterPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow(account::kTallWindowSize, skin::kPopup, account::kTallWindowPosition);
+    place(window, account::backupTitle(), {302, 771});
+    place(window, account::backupDescription(), {301, 639});
+    place(window, account::cautionButton(), {301, 520});
+
+    place(window, account::headline(text("backup_popup_id_headline", "データバックアップの設定")), {301, 414});
+    place(window, fit(bodyLabel(text("backup_popup_id", "バックアップID"), 24), 450), {75, 347}, anchor::kLeft);
+    editBox_ = place(window, account::codeField({450, 78}, "images/home_menu_setting_backup_input.png"), {301, 283});
+    place(window, caution(text("backup_popup_id_caution", "※4〜16文字の半角英数字で入力してください")), {302, 205});
+    place(window, caution(text("backup_popup_id_caution_2", "個人情報の入力はおやめください")), {302, 180});
+
+    auto* button = account::wideButton(text("bakcup_popup_id_register", "設定する"), [this] { showConfirmPopup(); });
+    place(window, repeatable(button), {301, 88});
+    place(window, closeButton(), account::kCloseButtonPosition);
+    return true;
+}
+
+void BackupRegisterPopup::didShownAlert() {
+    requireSupportId(this, {}, [this] { close(); });
+}
+
+void BackupRegisterPopup::showConfirmPopup() {
+    const std::string id = editBox_->getText();
+    if (protocol::isValidBackupId(id))
+        BackupIdConfirmPopup::create(id, [self = RefPtr(this), id] { self->registerBackupId(id); })->open();
+    else
+        complain(text("backup_id_validation_error_desc", "ID は 4〜16文字の\n半角英数字で入力してください"));
+}
+
+void BackupRegisterPopup::registerBackupId(const std::string& id) {
+    if (!NetworkUtil::isReachable())
+        return ConnectionUtils::showConnectionError();
+    HudLayer::show();
+    BackupManager::getInstance()->registerUserId(id, [self = RefPtr(this)](bool ok, const std::string& errorCode) {
+        HudLayer::hide();
+        if (ok)
+            self->showFinishPopup();
+        else if (errorCode == error::kBackupIdTaken)
+            complain(text("backup_id_register_error_desc", "この ID はすでに使われています。\nほかの ID を入力してください。"));
+        else
+            APIUtils::showError(errorCode);
+    });
+}
+
+void BackupRegisterPopup::showFinishPopup() {
+    BackupRegisterFinishPopup::create()->open([self = RefPtr(this)] {
+        self->close();
+        auto* backup = BackupPopup::create();
+        backup->setAutoStart(true);
+        backup->open();
+    });
+}
+
+bool BackupIdConfirmPopup::init(std::string_view id, Callback onConfirmed) {
+    if (!PopupBaseLayer::init())
+        return false;
+    const std::string question = text("backup_id_register_confirm_body", "ID は変更することができません\nこの ID でよろしいですか？");
+    const auto confirm = [this, onConfirmed = std::move(onConfirmed)] {
+        onConfirmed();
+        close();
+    };
+    Node* window = addWindow({572, 484});
+    place(window, fit(bodyLabel(text("backup_id_register_confirm_title", "確認"), 32), 500), {286, 446});
+    place(window, fit(bodyLabel(id, 32), 520), {286, 336});
+    place(window, fit(bodyLabel(question, 28), 520), {287, 242});
+    place(window, greenButton(text("backup_id_register_confirm_cancel", "キャンセル"), [this] { close(); }), {158, 88});
+    place(window, greenButton(text("backup_id_register_confirm_ok", "OK"), confirm), {414, 88});
+    return true;
+}
+
+bool BackupRegisterFinishPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow({572, 684}, skin::kPopup);
+    place(window, fit(bodyLabel(text("backup_id_register_popup_title", "設定完了"), 32), 500), {285, 646});
+    place(window, fit(bodyLabel(text("backup_id_register_popup_desc"), 26), 520), {285, 467});
+    place(window, caution(text("backup_id_register_popup_backupkey_caution"), 22), {285, 256});
+    place(window, account::wideButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    return true;
+}
+
+} // namespace bramfin

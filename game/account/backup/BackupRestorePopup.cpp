@@ -1,0 +1,102 @@
+#include "game/account/backup/BackupRestorePopup.h"
+
+#include "engine/widgets/EditBox.h"
+#include "game/account/AccountLayout.h"
+#include "game/account/backup/BackupRestoreManager.h"
+#include "game/platform/NetworkUtil.h"
+#include "game/services/account/BackupManager.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/scene/HudLayer.h"
+#include "server/protocol/ErrorCodes.h"
+
+namespace bramfin {
+namespace {
+
+/// Each try waits this much longer than the last.
+constexpr float kSecondsPerTry = 0.8f;
+
+std::string wrongIdText() {
+    return text("backup_restore_failed_popup_body_id_error",
+                "入力したIDが間違っています。\n他の端末で発行した ID を\n再度ご確認ください。");
+}
+
+void onDownloaded(bool ok, const std::string& errorCode) {
+    HudLayer::hide();
+    const std::string title = text("backup_restore_failed_popup_title", "引き継ぎ失敗");
+    if (ok)
+        BackupRestoreManager::resumeRestore();
+    else if (errorCode == error::kUnknownBackupId || errorCode == error::kWrongBackupKey)
+        AlertView::create()->show(title, wrongIdText());
+    else if (errorCode == error::kRestoreTooSoon)
+        AlertView::create()->show(title, text("backup_limitation_error"));
+    else
+        APIUtils::showErrorMessage(title, errorCode);
+}
+
+MenuItemFile* squareButton(std::string_view caption, const OnTap& onTap) {
+    Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
+    label->setLineHeight(34);
+    return captioned(MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap), label);
+}
+
+rill::ui::EditBox* addEntry(Node* window, std::string_view caption, float captionY, float fieldY) {
+    place(window, fit(bodyLabel(caption, 28), 450), {62, captionY}, anchor::kLeft);
+    return place(window, account::codeField({450, 88}, "images/signup_takeover_input.png"), {287, fieldY});
+}
+
+} // namespace
+
+bool BackupRestorePopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    const std::string request = text("backup_restore_id_popup_desc", "他の端末で発行した ID を\n入力してください。");
+    Node* window = addWindow({574, 868}, skin::kAlert, {426, 572});
+    place(window, fit(bodyLabel(text("backup_restore_id_popup_title", "データの引き継ぎ"), 32), 500), {290, 830});
+    place(window, fit(bodyLabel(request, 26), 520), {286, 719});
+    idEditBox_ = addEntry(window, text("backup_restore_id_popup_user_id", "バックアップID"), 635, 565);
+    keyEditBox_ = addEntry(window, text("backup_restore_id_popup_backup_key", "バックアップキー"), 479, 407);
+    place(window, fit(bodyLabel(text("backup_restore_id_popup_caution"), 22), Size(520, 180)), {286, 259});
+
+    place(window, squareButton(text("common_cancel", "キャンセル"), [this] { close(); }), {159, 91});
+    // Something covers it from its tap until it is wanted again.
+    auto* ok = squareButton(text("backup_restore_id_popup_ok", "データを\n引き継ぐ"), [this] { showConfirm(); });
+    place(window, repeatable(ok), {415, 91});
+    return true;
+}
+
+void BackupRestorePopup::showConfirm() {
+    const auto onAnswer = [self = RefPtr(this)](AlertView::Button pressed) {
+        if (pressed == AlertView::Button::Second)
+            self->requestRestore();
+    };
+    AlertView::create()->showWithButtons(text("backup_restore_caution_popup_title", "引き継ぎの注意"),
+                                         text("backup_restore_caution_popup_body"), text("common_cancel", "キャンセル"),
+                                         text("common_ok", "OK"), onAnswer);
+}
+
+void BackupRestorePopup::requestRestore() {
+    const std::string id = idEditBox_->getText();
+    const std::string key = keyEditBox_->getText();
+    if (id.empty() || key.empty())
+        return AlertView::create()->show(text("common_error_title", "エラー"), wrongIdText());
+    if (!NetworkUtil::isReachable())
+        return ConnectionUtils::showConnectionError([self = RefPtr(this)] { self->close(); });
+
+    HudLayer::show();
+    after(this, kSecondsPerTry * static_cast<float>(requestCount_++),
+          [id, key] { BackupManager::getInstance()->loadBackupData(id, key, onDownloaded); });
+}
+
+bool BackupRestoreFinishPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    const std::string message = text("backup_restore_finish_popup_body",
+                                     "ゲームデータの引き継ぎが\n完了しました。\nアプリを再起動してください。");
+    Node* window = addWindow({574, 424});
+    place(window, fit(bodyLabel(text("backup_restore_finish_popup_title", "引き継ぎ完了"), 32), 500), {286, 386});
+    place(window, fit(bodyLabel(message, 28), 520), {286, 197});
+    return true;
+}
+
+} // namespace bramfin

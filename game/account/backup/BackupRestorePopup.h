@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/ui/popups/PopupBaseLayer.h"
+
+namespace rill::ui {
+class EditBox;
+}
+
+namespace bramfin {
+
+/// Takes the ID and key that another device was given, and downloads that backup. It stays open under the rest of
+/// the restore, so that a failure leaves the player here.
+class BackupRestorePopup : public PopupBaseLayer {
+public:
+    static BackupRestorePopup* create() { return rill::make<BackupRestorePopup>(); }
+    bool init() override;
+
+private:
+    void showConfirm();
+    void requestRestore();
+
+    rill::ui::EditBox* idEditBox_ = nullptr;
+    rill::ui::EditBox* keyEditBox_ = nullptr;
+    int requestCount_ = 0;
+};
+
+/// The end of a restore. It cannot be closed: the game must be started again.
+class BackupRestoreFinishPopup : public PopupBaseLayer {
+public:
+    static BackupRestoreFinishPopup* create() { return rill::make<BackupRestoreFinishPopup>(); }
+    bool init() override;
+
+protected:
+    void onBackKey() override {}
+};
+
+} // namespace bramfin

@@ -1,0 +1,80 @@
+#include "game/account/support/SupportGifts.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/base/TextTags.h"
+#include "game/platform/NetworkUtil.h"
+#include "game/services/account/ItemSupportManager.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/popups/SupportIdGate.h"
+#include "game/ui/scene/HudLayer.h"
+#include "game/ui/tutorial/TutorialPopup.h"
+#include "game/ui/wallet/WalletAnimation.h"
+
+namespace bramfin::SupportGifts {
+namespace {
+
+/// Each check since the launch waits this much longer than the last.
+constexpr float kSecondsPerCheck = 0.8f;
+int requestCount = 0;
+
+std::string title() {
+    return text("settings_support", "サポート");
+}
+
+std::string describe(const Gift& gift) {
+    const std::pair<std::string, int> contents[] = {
+        {text("common_diamond_machine", "ダイヤ堀り機"), gift.diaMachine ? 1 : 0},
+        {text("common_diamond", "ダイヤ"), gift.dia},
+        {text("common_ticket", "引換券"), gift.ticket},
+        {text("achievement_data_text_candy", "ゼルドロップ"), gift.candy},
+        {text("achievement_data_text_coin", "コイン"), gift.coin},
+    };
+    const std::string line = text("diamond_shop_ticket_item_desc", "[[item_name]] x [[item_num]]");
+    std::string message = text("item_support_have_items", "サポートから\nおくりものがあります。\nお受け取りください。");
+    for (const auto& [name, amount] : contents) {
+        if (amount > 0)
+            message += '\n' + replaceTag(replaceTag(line, "item_name", name), "item_num", amount);
+    }
+    return message;
+}
+
+/// The gift is in the save by now.
+void showItemGetPopup(const Gift& gift) {
+    const auto celebrate = [gift](AlertView::Button) {
+        if (gift.dia > 0)
+            WalletAnimation::postDiaAnimationWithDBChange(gift.dia);
+        if (gift.coin > 0)
+            WalletAnimation::postCoinAnimationWithDBChange(gift.coin);
+        if (gift.diaMachine)
+            TutorialPopup::create(TutorialPopupType::DiaMachine)->open();
+    };
+    AlertView::create()->showWithButtons(title(), describe(gift), text("item_support_ok", "受け取る"), "", celebrate);
+}
+
+void showOutcome(const std::optional<Gift>& gift, const std::string& errorCode) {
+    HudLayer::hide();
+    if (gift)
+        showItemGetPopup(*gift);
+    else if (errorCode.empty())
+        AlertView::create()->show(title(), text("item_support_no_items", "お知らせはありません。"));
+    else
+        APIUtils::showError(errorCode);
+}
+
+} // namespace
+
+void startCheck() {
+    if (!NetworkUtil::isReachable())
+        return ConnectionUtils::showConnectionError();
+    Node* scene = rill::Director::getInstance()->getRunningScene();
+    const auto check = [scene] {
+        HudLayer::show();
+        after(scene, kSecondsPerCheck * static_cast<float>(requestCount++),
+              [] { ItemSupportManager::fetchGift(showOutcome); });
+    };
+    requireSupportId(scene, check, {});
+}
+
+} // namespace bramfin::SupportGifts

@@ -1,0 +1,61 @@
+#include "game/account/support/SupportIdPopup.h"
+
+#include "engine/director/Application.h"
+#include "game/account/AccountLayout.h"
+#include "game/data/system/SystemData.h"
+#include "game/platform/NativeUtils.h"
+#include "game/services/web/WebAddress.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/SupportIdGate.h"
+
+namespace bramfin {
+namespace {
+
+void copySupportId() {
+    NativeUtils::copyToClipboard(SystemData().getSupportId());
+    AlertView::create()->show(text("support_id_popup_copy_title", "サポートID"),
+                              text("support_id_popup_copy_body", "クリップボードにコピーしました"));
+}
+
+MenuItemFile* copyButton() {
+    auto* caption = outlinedLabel(text("support_id_popup_copy", "コピー"), 23, palette::kBrown, 4, palette::kCream);
+    return repeatable(captioned(MenuItemFile::create("images/home_menu_support_btn_copy.png", copySupportId), caption));
+}
+
+void openSupportPage() {
+    rill::Application::getInstance()->openURL(WebAddress::getSupportPageUrl());
+}
+
+} // namespace
+
+bool SupportIdPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    const std::string question = text("support_id_popup_desc", "サイトに移動します\nよろしいですか？");
+    const std::string version = format(text("support_app_version", "（アプリバージョン: %s）"), NativeUtils::getAppVersionShort());
+    Node* window = addWindow({572, 658});
+    place(window, fit(bodyLabel(text("support_id_popup_title", "サポート"), 32), 500), {286, 620});
+    place(window, fit(bodyLabel(question, 30), 520), {289, 493});
+    place(window, fit(bodyLabel(version, 26), 520), {286, 386});
+
+    place(window, sprite("images/home_menu_support_id.png"), {286, 255});
+    place(window, fit(bodyLabel(text("support_id_popup_your_id", "あなたのサポートID"), 24), 290), {191, 304});
+    place(window, copyButton(), {440, 305});
+    supportIdLabel_ = place(window, bodyLabel("", 28), {286, 236});
+    refreshSupportId();
+
+    place(window, greenButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
+    place(window, greenButton(text("common_yes", "はい"), openSupportPage), {414, 88});
+    return true;
+}
+
+void SupportIdPopup::didShownAlert() {
+    const auto refresh = [this] { refreshSupportId(); };
+    requireSupportId(this, refresh, [this] { close(); });
+}
+
+void SupportIdPopup::refreshSupportId() {
+    supportIdLabel_->setString(account::inGroupsOfFour(SystemData().getSupportId()));
+}
+
+} // namespace bramfin
