@@ -29,7 +29,7 @@ enum class LanguageType {
 };
 
 /// The kinds of device that saves and servers know.
-enum class TargetPlatform { Phone = 4, Tablet = 5 };
+enum class TargetPlatform { Android = 3, Phone = 4, Tablet = 5 };
 
 /// The language of a locale such as "pt-BR", "zh-Hans" or "zh_CN.UTF-8"; English for one that is not known.
 LanguageType languageOfLocale(std::string_view locale);

@@ -5,7 +5,6 @@
 #include "game/app/FolderLock.h"
 #include "game/app/LocalServices.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 

@@ -3,6 +3,8 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/network/HttpClient.h"
+#include "game/app/start/SignUpScene.h"
+#include "game/app/start/SplashScenes.h"
 #include "game/base/Notifications.h"
 #include "game/characters/patterns/PatternManager.h"
 #include "game/data/achievement/AchievementManager.h"
@@ -14,11 +16,14 @@
 #include "game/platform/notifications/LocalNotificationIOS.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/TimeManager.h"
+#include "game/services/account/BackupManager.h"
+#include "game/services/account/SupportIdManager.h"
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/reporting/CrashlyticsUtils.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/services/web/BannerManager.h"
+#include "game/services/web/VersionManager.h"
 #include "game/ui/Layout.h"
-#include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
 namespace {
@@ -37,6 +42,13 @@ void configureEngine() {
     client->setTimeoutForConnect(kTimeoutSeconds);
 }
 
+rill::Scene* firstScene(rill::TargetPlatform platform) {
+    if (TutorialStatus::isNextStep(TutorialStep::SignedUp))
+        return SignUpScene::createScene();
+    BannerManager::getInstance()->fetchAll();
+    return platform == rill::TargetPlatform::Android ? SplashScene::createScene() : CautionSplashScene::createScene();
+}
+
 } // namespace
 
 AppDelegate::AppDelegate() : Application(NativeUtils::getAppVersionShort()) {}
@@ -51,10 +63,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     TimeManager::getInstance();
     FoodManager::getInstance()->recoverFoodByTime();
     AchievementManager::getInstance()->countLoginDay();
+    SupportIdManager::getInstance()->registerAndFetchSupportId();
     AudioSessionUtils::setAmbient();
     SoundManager::playHomeBGM();
+    VersionManager::getInstance()->checkUpdate();
+    BackupManager::getInstance()->checkBackupFlag();
     TimeData().checkDeviceTime();
-    Director::getInstance()->runWithScene(makeScene<BaseScene>());
+    Director::getInstance()->runWithScene(firstScene(getTargetPlatform()));
     return true;
 }
 

@@ -23,6 +23,13 @@ void waitFor(Player& player, const Condition& condition, int seconds = 60) {
     }
 }
 
+/// Lets a closing popup go and a transition end.
+void settle(Player& player) {
+    for (int frames = 0; frames < Player::kFramesPerSecond && Screen().hasClosingPopup(); ++frames)
+        player.step();
+    player.waitOutTransition();
+}
+
 /// Waits for the target to show, and then a moment for it to come to rest.
 Vec2 aimAt(Player& player, const Target& target) {
     constexpr int kLooksAtWhatMoves = 20;
@@ -79,7 +86,7 @@ void tapThrough(Player& player, Command& command) {
 }
 
 void pressKey(Player& player, KeyCode key) {
-    player.waitOutTransition();
+    settle(player);
     simulate::pressKey(key);
     player.step(2);
 }
@@ -136,14 +143,16 @@ void skip(Player& player, Command& command) {
 
 void expect(Player& player, Command& command) {
     const Condition condition = parseCondition(player, command);
-    player.waitOutTransition();
+    settle(player);
     if (!condition.holds())
         throw Failure("it is not so\n" + condition.explain());
 }
 
 void until(Player& player, Command& command) {
-    waitFor(player, parseCondition(player, command));
-    player.waitOutTransition();
+    const Condition condition = parseCondition(player, command);
+    settle(player);
+    waitFor(player, condition);
+    settle(player);
 }
 
 /// A command that sends one event of the window.

@@ -128,8 +128,10 @@ void Screen::collect(Node* node, const Rect& clip) {
     const auto* popup = dynamic_cast<const PopupBaseLayer*>(node);
     if (popup || is<ModalLayer>(node))
         firstUncovered_ = things_.size();
-    if (popup && popup->isClosed())
+    if (popup && popup->isClosed()) {
+        hasClosingPopup_ = true;
         return;
+    }
 
     const Vec2 centre = node->convertToWorldSpace(node->getContentSize().center());
     things_.push_back({node, centre, clip.containsPoint(centre) && node->getDisplayedOpacity() > 0});

@@ -31,6 +31,9 @@ public:
     const std::string& getSceneName() const { return sceneName_; }
     std::vector<std::string> getPopupNames() const;
 
+    /// A closing popup is no longer among the things, but what it was asked to do may be still to come.
+    bool hasClosingPopup() const { return hasClosingPopup_; }
+
     /// The scene, the popups, and every text, button and tappable picture.
     std::string describe() const;
 
@@ -40,6 +43,7 @@ private:
     std::vector<Thing> things_;
     std::size_t firstUncovered_ = 0;
     std::string sceneName_;
+    bool hasClosingPopup_ = false;
 };
 
 /// Something to look for on the screen: X Y, "TEXT", key KEY, picture NAME or class NAME, and then perhaps "at N".

@@ -2,6 +2,7 @@
 
 #include "engine/events/ScopedListener.h"
 #include "game/base/Notifications.h"
+#include "game/base/Settings.h"
 #include "game/base/Text.h"
 #include "game/characters/patterns/PatternManager.h"
 #include "game/data/career/Reload.h"
@@ -12,6 +13,7 @@
 #include "game/data/system/SystemData.h"
 #include "game/data/system/TimeData.h"
 #include "game/platform/NetworkUtil.h"
+#include "game/services/account/SupportIdManager.h"
 #include "game/services/web/VersionManager.h"
 #include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/Navigation.h"
@@ -38,7 +40,7 @@ void signUp() {
     system.setReviewAsk(1);
     system.setPushPermissionStatus(SystemData::kPushGranted);
     E::getInstance()->setLocalNotifDidAdk(1);
-    system.setTermsVersion(1);
+    VersionManager::getInstance()->saveTermsVersion();
 }
 
 void passTutorials() {
@@ -75,6 +77,8 @@ void newGame(Player& player, Command& command) {
     fish->updateAfterFishingFlag(false);
     if (!transaction.commit())
         throw Failure("the save refuses that");
+    SupportIdManager::getInstance()->registerAndFetchSupportId();
+    renderFish(player);
 }
 
 void setLanguage(Player&, Command& command) {
@@ -114,6 +118,12 @@ bool parseSwitch(Command& command) {
     return false;
 }
 
+/// The services go away by the game's looking for them where nothing listens.
+void switchServices(Player&, Command& command) {
+    static const std::string address = Settings::current().serverUrl;
+    Settings::current().serverUrl = parseSwitch(command) ? address : "http://127.0.0.1:1";
+}
+
 const Commands commands{
     {"newgame", newGame},
     {"renderfish", [](Player& player, Command&) { renderFish(player); }},
@@ -125,6 +135,7 @@ const Commands commands{
     {"remember", remember},
     {"post", [](Player&, Command& command) { post(command.word()); }},
     {"network", [](Player&, Command& command) { NetworkUtil::overrideReachable(parseSwitch(command)); }},
+    {"services", switchServices},
     {"notifications", [](Player&, Command& command) { notificationTray().available = parseSwitch(command); }},
 };
 

@@ -5,6 +5,9 @@
 
 namespace bramfin::APIUtils {
 
+/// The support number of a change that could not be saved.
+inline constexpr std::string_view kSaveFailedCode = "E8003";
+
 /// Tells the player that a call failed, with its error code as the support number. A call that got no answer at all
 /// shows advice about the connection instead. `onClose` runs however the alert is closed.
 void showErrorMessage(std::string_view title, std::string_view errorCode, std::function<void()> onClose = {});

@@ -15,19 +15,6 @@ namespace {
 
 constexpr int kFishTag = 12345;
 constexpr int kHeroTag = 12346;
-constexpr int kFrameCount = 6;
-constexpr float kFrameSeconds = 0.1f;
-
-Sprite* loop(std::string_view filePattern) {
-    auto* animation = rill::Animation::create({}, kFrameSeconds);
-    for (int frame = 1; frame <= kFrameCount; ++frame) {
-        const Sprite* picture = sprite(format(filePattern, frame));
-        animation->addSpriteFrameWithTexture(picture->getTexture(), picture->getTextureRect());
-    }
-    Sprite* player = sprite(format(filePattern, 1));
-    runForever(player, rill::Animate::create(animation));
-    return player;
-}
 
 void hide(int tag) {
     if (Node* shown = currentScene() ? currentScene()->getChildByTag(tag) : nullptr)
@@ -43,6 +30,17 @@ void show(Sprite* player, int tag, Vec2 offset) {
 }
 
 } // namespace
+
+Sprite* loop(std::string_view filePattern, int frameCount, float frameSeconds) {
+    auto* animation = rill::Animation::create({}, frameSeconds);
+    for (int frame = 1; frame <= frameCount; ++frame) {
+        const Sprite* picture = sprite(format(filePattern, frame));
+        animation->addSpriteFrameWithTexture(picture->getTexture(), picture->getTextureRect());
+    }
+    Sprite* player = sprite(format(filePattern, 1));
+    runForever(player, rill::Animate::create(animation));
+    return player;
+}
 
 Sprite* runningHero() {
     return loop("images/common_loading_hero_%d.png");

@@ -2,12 +2,17 @@
 
 #include "game/data/fish/GrowthType.h"
 
+#include <string_view>
+
 namespace rill {
 class Sprite;
 }
 
 /// The little loops that play while something loads.
 namespace bramfin::LoadingAnimation {
+
+/// Plays numbered pictures, from 1, round and round.
+rill::Sprite* loop(std::string_view filePattern, int frameCount = 6, float frameSeconds = 0.1f);
 
 rill::Sprite* runningHero();
 rill::Sprite* swimmingFish(GrowthType size);

@@ -1,0 +1,113 @@
+#include "game/app/age/AgeCheckPopup.h"
+
+#include "game/app/start/Resume.h"
+#include "game/base/Text.h"
+#include "game/base/TextTags.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/system/AgeUtils.h"
+#include "game/data/system/SystemData.h"
+#include "game/services/reporting/AnalyticsUtils.h"
+#include "game/services/reporting/FirebaseBridge.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
+
+namespace bramfin {
+namespace {
+
+using rill::ui::EditBox;
+
+constexpr std::string_view kFieldPicture = "images/signup_age_input.png";
+
+EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholder, int digits) {
+    constexpr int kFontSize = 32;
+    // The frame is a picture of its own, and wider, to keep the digits off its edge.
+    Sprite* frame = place(window, sprite(kFieldPicture), position);
+    auto* field = placeCentered(frame, EditBox::create({414, 88}, rill::ui::Scale9Sprite::create()));
+    field->setFontName(LanguageUtils::getFontPath());
+    field->setFontSize(kFontSize);
+    field->setFontColor(palette::kBrown);
+    field->setPlaceholderFontName(LanguageUtils::getFontPath());
+    field->setPlaceholderFontSize(kFontSize);
+    field->setPlaceholderFontColor(palette::kBrown);
+    field->setPlaceHolder(placeholder);
+    field->setInputMode(EditBox::InputMode::Numeric);
+    field->setReturnType(EditBox::KeyboardReturnType::Done);
+    field->setMaxLength(digits);
+    return field;
+}
+
+void addAnswers(Node* window, const OnTap& onCancel, const OnTap& onOk) {
+    constexpr Size kSize{238, 98};
+    auto* cancel = greenButton(text("common_no", "キャンセル"), onCancel, kSize, 28, skin::kSquareButton);
+    auto* ok = greenButton(text("age_check_popup_ok", "OK"), onOk, kSize, 32, skin::kSquareButton);
+    place(window, cancel, {159, 91});
+    place(window, repeatable(ok), {415, 91}); // What it opens covers it at once.
+}
+
+} // namespace
+
+bool AgeCheckPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    const std::string instruction = text("age_check_popup_deck", "あなたの生まれた年と月を\n入力してください。");
+    Node* window = addWindow({574, 698}, skin::kPopup, {kScreenCenter.x, 576});
+    place(window, fit(bodyLabel(text("age_check_popup_title", "ねんれい確認"), 32), 500), {287, 659});
+    place(window, fit(bodyLabel(instruction, 26), 520), {287, 549});
+    place(window, fit(bodyLabel(text("age_check_popup_year", "生まれた年"), 28), 450), {61, 464}, anchor::kLeft);
+    yearField_ = addNumberField(window, {287, 395}, text("age_check_popup_year_placeholder", "年"), 4);
+    place(window, fit(bodyLabel(text("age_check_popup_month", "生まれた月"), 28), 450), {61, 307}, anchor::kLeft);
+    monthField_ = addNumberField(window, {287, 237}, text("age_check_popup_month_placeholder", "月"), 2);
+    addAnswers(
+        window, [this] { close(); }, [this] { confirm(); });
+    return true;
+}
+
+void AgeCheckPopup::confirm() {
+    const int year = std::atoi(yearField_->getText().c_str());
+    const int month = std::atoi(monthField_->getText().c_str());
+    if (AgeUtils::isValidBirthYear(year) && AgeUtils::isValidMonth(month) && AgeUtils::isNotFutureMonth(year, month))
+        return AgeConfirmPopup::create(year, month)->open();
+    AlertView::create()->show(text("common_error_title", "エラー"),
+                              text("age_check_popup_validation_failed_body", "生まれた年月が不正な値です"));
+}
+
+bool AgeConfirmPopup::init(int year, int month) {
+    if (!PopupBaseLayer::init())
+        return false;
+    year_ = year;
+    month_ = month;
+    const std::string caution =
+        text("age_confirm_popup_caution", "ゲーム開始後、このせっていは\n変更することができません。");
+    Node* window = addWindow({574, 632}, skin::kPopup, {kScreenCenter.x, 567});
+    place(window, fit(bodyLabel(text("age_confirm_popup_title", "ねんれい確認"), 32), 500), {287, 594});
+    place(window, fit(bodyLabel(text("age_confirm_popup_desc_1", "これでいいですか？"), 28), 520), {287, 505});
+    place(window, fit(bodyLabel(text("age_confirm_popup_desc_2", "生まれた年と月"), 28), 450), {61, 431},
+          anchor::kLeft);
+    place(window, sprite(kFieldPicture), {287, 362});
+    place(window, fit(bodyLabel(describeDate(), 32), 420), {287, 362});
+    place(window, fit(bodyLabel(caution, 22, {235, 115, 62}), 520), {287, 235});
+    addAnswers(
+        window, [this] { close(); }, [this] { accept(); });
+    return true;
+}
+
+std::string AgeConfirmPopup::describeDate() const {
+    const std::string date = replaceTag(text("age_confirm_popup_year_month", "[[year]]年[[month]]月"), "year", year_);
+    return replaceTag(date, "month", format(LanguageUtils::isNonJapaneseLanguage() ? "%02d" : "%d", month_));
+}
+
+void AgeConfirmPopup::accept() {
+    Transaction transaction;
+    SystemData system;
+    system.setBirthYear(year_);
+    system.setBirthMonth(month_);
+    if (!transaction.commit())
+        return APIUtils::showError(APIUtils::kSaveFailedCode);
+    if (!system.isCoppaModeOn()) {
+        AnalyticsUtils::allowAndStart();
+        FirebaseBridge::enableAnalytics();
+    }
+    beginOpeningStory();
+}
+
+} // namespace bramfin

@@ -1,0 +1,41 @@
+#include "game/app/settings/PushSettingPopup.h"
+
+#include "game/base/Text.h"
+#include "game/data/system/SystemData.h"
+#include "game/services/LocalNotificationManager.h"
+#include "game/ui/controls/SettingToggleButton.h"
+#include "game/ui/popups/AlertView.h"
+
+namespace bramfin {
+namespace {
+
+/// Says whether the save now holds that state, which is then the one to show.
+bool switchReminders(bool on) {
+    if (!LocalNotificationManager::isAllowedByOS()) {
+        AlertView::create()->show(
+            text("common_error_title", "エラー"),
+            text("push_how_to_enable_desc", "OSの「設定」からこのアプリのプッシュ通知を許可してください"));
+        return false;
+    }
+    if (SystemData().getPushPermissionStatus() == SystemData::kPushRefused)
+        LocalNotificationManager::registerSettings();
+    LocalNotificationManager::setPushEnabled(on);
+    return LocalNotificationManager::isPushEnabled() == on;
+}
+
+} // namespace
+
+bool PushSettingPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    const std::string title = text("system_settings_notification_push", "PUSH通知");
+    Node* window = addWindow({572, 420});
+    place(window, fit(bodyLabel(title, 32), 500), {286, 382});
+    place(window, fit(bodyLabel(title, 30), 290), {70, 246}, anchor::kLeft);
+    place(window, SettingToggleButton::create(LocalNotificationManager::isPushEnabled(), switchReminders), {443, 247});
+    place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, 193});
+    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    return true;
+}
+
+} // namespace bramfin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/popups/PopupBaseLayer.h"
+
+namespace bramfin {
+
+/// The switch for the reminders. It can be turned only while the desktop is able to show notifications.
+class PushSettingPopup : public PopupBaseLayer {
+public:
+    static PushSettingPopup* create() { return rill::make<PushSettingPopup>(); }
+    bool init() override;
+};
+
+} // namespace bramfin

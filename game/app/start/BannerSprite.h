@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/services/sound/SoundManager.h"
+#include "game/services/web/BannerManager.h"
+#include "game/ui/controls/TouchableSprite.h"
+
+namespace bramfin {
+
+/// The news at the foot of the start screen. A tap opens its link in the browser.
+class BannerSprite : public TouchableSprite {
+public:
+    /// Null without a texture.
+    static BannerSprite* create(rill::Texture2D* texture) { return rill::make<BannerSprite>(texture); }
+    bool init(rill::Texture2D* texture) { return texture && initWithTexture(texture); }
+
+private:
+    void onTapped() override {
+        SoundManager::playSelectSE();
+        BannerManager::openUrl(BannerManager::getInstance()->getLinkUrl());
+    }
+};
+
+} // namespace bramfin

@@ -1,0 +1,59 @@
+#include "game/app/start/CloudLayerForStart.h"
+
+#include "engine/scene/SpriteBatchNode.h"
+#include "game/base/RandManager.h"
+#include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
+
+namespace bramfin {
+namespace {
+
+constexpr std::string_view kLargeCloud = "images/start_bg_cloud_l.png";
+constexpr std::string_view kSmallCloud = "images/start_bg_cloud_s.png";
+constexpr int kMostClouds = 29;
+
+int roll(int min, int max) {
+    return RandManager::getInstance()->getRandomInt(min, max);
+}
+
+} // namespace
+
+bool CloudLayerForStart::init(Size size) {
+    if (!Layer::init())
+        return false;
+    setContentSize(size);
+    auto* largeClouds = place(this, rill::SpriteBatchNode::create(kLargeCloud, kMostClouds), {});
+    smallClouds_ = place(this, rill::SpriteBatchNode::create(kSmallCloud, kMostClouds), {});
+
+    Sprite* bank = sprite(kLargeCloud);
+    drift(place(largeClouds, bank, {280, bank->getContentSize().height / 2 - 30}, anchor::kLeft, 2), roll(160, 260));
+    addSmallCloud({300, 400});
+    addSmallCloud({200, 300});
+    schedule(
+        [this, size](float) {
+            if (roll(0, 100) % 5 == 0 && smallClouds_->getChildrenCount() < kMostClouds)
+                addSmallCloud({size.width + 100, static_cast<float>(roll(300, 400))});
+        },
+        10, "add_small_cloud_mid");
+    return true;
+}
+
+void CloudLayerForStart::addSmallCloud(Vec2 position) {
+    Sprite* cloud = place(smallClouds_, sprite(kSmallCloud), position, anchor::kLeft, 1);
+    cloud->setOpacity(230);
+    drift(cloud, roll(80, 130));
+}
+
+void CloudLayerForStart::drift(Sprite* cloud, int seconds) {
+    // Each pass covers the sky and the cloud's own width, so that it begins and ends out of sight.
+    const float width = cloud->getContentSize().width;
+    const float speed = (getContentSize().width + width) / static_cast<float>(seconds);
+    cloud->schedule(
+        [this, cloud, width, speed](float elapsed) {
+            const float x = cloud->getPositionX() - speed * elapsed;
+            cloud->setPositionX(x < -width ? getContentSize().width : x);
+        },
+        "drift");
+}
+
+} // namespace bramfin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace rill {
+class Sprite;
+class SpriteBatchNode;
+} // namespace rill
+
+namespace bramfin {
+
+/// The start screen's clouds: a bank on the horizon and small ones above it, drifting leftwards round and round.
+class CloudLayerForStart : public rill::Layer {
+public:
+    static CloudLayerForStart* create(rill::Size size) { return rill::make<CloudLayerForStart>(size); }
+    bool init(rill::Size size);
+
+private:
+    void addSmallCloud(rill::Vec2 position);
+    void drift(rill::Sprite* cloud, int seconds);
+
+    rill::SpriteBatchNode* smallClouds_ = nullptr;
+};
+
+} // namespace bramfin

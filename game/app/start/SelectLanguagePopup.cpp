@@ -1,0 +1,96 @@
+#include "game/app/start/SelectLanguagePopup.h"
+
+#include "game/base/Text.h"
+#include "game/base/TextTags.h"
+#include "game/data/career/Reload.h"
+#include "game/data/fish/B.h"
+#include "game/data/system/SystemData.h"
+#include "game/services/reporting/FirebaseBridge.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/popups/AlertView.h"
+
+namespace bramfin {
+
+bool SelectLanguagePopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    addLanguage(LanguageUtils::getLanguageType());
+    addLanguage(Language::Italian);
+    for (const LanguageInfo& info : LanguageUtils::getLanguages())
+        addLanguage(info.language);
+
+    const std::string title = text("language_title", "言語");
+    Node* window = addWindow({602, 808}, skin::kAlert, {kScreenCenter.x, 578});
+    place(window, fit(bodyLabel(title, 32), 500), {301, 769});
+    place(window, fit(bodyLabel(text("language_desc", "どれであそぶ？"), 26), 540), {300, 692});
+    place(window, sprite("images/signup_language_headline.png"), {301, 625});
+    place(window, fit(bodyLabel(title, 24), 470), {67, 625}, anchor::kLeft);
+
+    auto* table = place(window, TableView::create(this, {592, 574}), {0, 21});
+    table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    table->setDelegate(this);
+    table->reloadData();
+    return true;
+}
+
+void SelectLanguagePopup::addLanguage(Language language) {
+    if (LanguageUtils::isShipped(language) && std::ranges::count(languages_, language) == 0)
+        languages_.push_back(language);
+}
+
+std::string SelectLanguagePopup::getLanguageName(Language language) {
+    const LanguageInfo& info = LanguageUtils::getInfo(language);
+    return text(info.nameKey, info.defaultName);
+}
+
+rill::extension::TableViewCell* SelectLanguagePopup::tableCellAtIndex(TableView* table, int index) {
+    TableViewCell* cell = table->dequeueCell();
+    if (!cell)
+        cell = TableViewCell::create();
+    cell->removeAllChildren();
+
+    const Language language = languages_[index];
+    Label* name = Label::createWithTTF(getLanguageName(language), LanguageUtils::getFontPathForLanguage(language), 24);
+    name->setColor(palette::kBrown);
+    Sprite* plate = place(cell, sprite("images/signup_language_cell.png"), {296, 52});
+    place(plate, fit(name, 420), {259, 42});
+    return cell;
+}
+
+void SelectLanguagePopup::tableCellTouched(TableView*, TableViewCell* cell) {
+    const int index = cell->getIdx();
+    if (index >= 0 && index < std::ssize(languages_) && std::exchange(choosing_, false)) {
+        SoundManager::playSelectSE();
+        confirm(languages_[index]);
+    }
+}
+
+void SelectLanguagePopup::confirm(Language language) {
+    // The question is put in the language that it asks about.
+    SystemData().setLanguageType(language);
+    const std::string question = replaceTag(text("language_confirm_body", "[[language_name]]\nで遊びますか？"),
+                                            "language_name", getLanguageName(language));
+    const auto answer = [this, language](AlertView::Button pressed) {
+        pressed == AlertView::Button::Second ? decideLanguage(language) : cancelLanguage();
+    };
+    AlertView::create()->showWithButtons(text("language_confirm_title", "確認"), question,
+                                         text("language_confirm_cancel", "キャンセル"),
+                                         text("language_confirm_ok", "けってい"), answer);
+}
+
+void SelectLanguagePopup::cancelLanguage() {
+    SystemData().setLanguageType(Language::None);
+    choosing_ = true;
+}
+
+void SelectLanguagePopup::decideLanguage(Language language) {
+    SystemData().setLanguageType(language);
+    LanguageUtils::setResourceSearchPaths();
+    LanguageUtils::reloadMasterData();
+    B::getInstance()->setDefaultName();
+    if (FirebaseBridge::isAnalyticsEnabled())
+        FirebaseBridge::sendAppLanguage();
+    close();
+}
+
+} // namespace bramfin
