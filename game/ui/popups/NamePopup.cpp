@@ -12,6 +12,8 @@ namespace bramfin {
 
 namespace {
 
+constexpr Skin kFieldFrame{"images/fishing_result_nickname_input.png", {0, 0, 90, 88}, {44, 0, 2, 88}};
+
 std::string defaultName() {
     return text("bramfin_data_tollop_default_name", "トロップ");
 }
@@ -35,6 +37,7 @@ bool NamePopup::init() {
     place(window, fit(bodyLabel(text("name_popup_desc", "ニックネームを つけよう！"), 28), 524), {286, 426});
     place(window, fit(bodyLabel(text("name_popup_caution", "・6文字までつけられるよ"), 23), 524), {286, 230});
     place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524), {286, 200});
+    place(window, panel(kFieldFrame, {450, 88}), {286, 327});
     auto* field = place(window, makeField(), {286, 327});
     const auto submit = [this, field] {
         field->closeKeyboard();
@@ -51,7 +54,10 @@ rill::ui::EditBox* NamePopup::makeField() {
     // Japanese is typed in kana, which run longer than the name that they turn into.
     const int room = NameValidator::getMaxLength() + (LanguageUtils::isNonJapaneseLanguage() ? 0 : 2);
 
-    auto* field = EditBox::create({450, 88}, rill::ui::Scale9Sprite::create("images/fishing_result_nickname_input.png"));
+    // The frame is a node of its own and wider, which keeps the letters clear of its edge.
+    auto* noFrame = panel(kFieldFrame, kFieldFrame.rect.size);
+    noFrame->setVisible(false);
+    auto* field = EditBox::create({410, 88}, noFrame);
     field->setFontName(LanguageUtils::getFontPath());
     field->setFontSize(34);
     field->setFontColor(palette::kBrown);

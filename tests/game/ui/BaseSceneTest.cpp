@@ -1,0 +1,129 @@
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/scene/HudLayer.h"
+#include "game/ui/scene/Navigation.h"
+#include "game/ui/scene/BackkeyManager.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+class CountingScreen : public BaseScene {
+public:
+    void onEnterTransitionDidFinish() override {
+        BaseScene::onEnterTransitionDidFinish();
+        callIfSet(onArrival);
+    }
+
+    int backKeys = 0;
+    Callback onArrival;
+
+private:
+    void onBackKey() override {
+        ++backKeys;
+        rearmBackKey();
+    }
+};
+
+class BaseSceneTest : public ScreenTest {
+protected:
+    BaseSceneTest() { runScene(makeScene<CountingScreen>()); }
+
+    static int backKeys() { return find<CountingScreen>()->backKeys; }
+    static PopupBaseLayer* newPopup() { return rill::make<PopupBaseLayer>(); }
+};
+
+TEST_F(BaseSceneTest, TheBackKeyClosesOnePopupAtATimeAndThenReachesTheScreen) {
+    std::string closed;
+    newPopup()->open([&] { closed += 'A'; });
+    newPopup()->open([&] { closed += 'B'; });
+    pressBack();
+    pressBack(); // B is still closing.
+    EXPECT_EQ(closed, "B");
+    settle();
+    pressBack();
+    settle();
+    EXPECT_EQ(closed, "BA");
+    EXPECT_EQ(backKeys(), 0);
+    pressBack();
+    EXPECT_EQ(backKeys(), 1);
+}
+
+TEST_F(BaseSceneTest, OnlyAPopupInTheRunningSceneHoldsTheBackKey) {
+    const RefPtr neverShown = newPopup();
+    pressBack();
+    EXPECT_EQ(backKeys(), 1);
+
+    newPopup()->open();
+    pushSceneWithFade(makeScene<CountingScreen>(), 0.1f);
+    settle();
+    pressBack();
+    EXPECT_EQ(backKeys(), 1);
+
+    popSceneWithFade(0.1f);
+    settle();
+    pressBack();
+    settle();
+    EXPECT_EQ(backKeys(), 1);
+    EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+}
+
+TEST_F(BaseSceneTest, TheBusyIndicatorBlocksInputUntilOneHideOrTheEndOfItsScene) {
+    int taps = 0;
+    auto* button = place(screen(), repeatable(greenButton("Go", [&] { ++taps; })), kScreenCenter);
+    HudLayer::show();
+    HudLayer::show();
+    tap(button);
+    pressBack();
+    EXPECT_EQ(taps + backKeys(), 0);
+    HudLayer::hide();
+    tap(button);
+    EXPECT_EQ(taps, 1);
+
+    HudLayer::show();
+    fadeToScene(makeScene<CountingScreen>(), 0.2f);
+    step(2);
+    HudLayer::hide(); // The transition drops it.
+    settle();
+    pressBack();
+    EXPECT_EQ(backKeys(), 1);
+}
+
+TEST_F(BaseSceneTest, ANestedScreenLeavesPopupsToTheOuterOne) {
+    BaseScene* outer = screen();
+    outer->addChild(rill::make<BaseScene>());
+    PopupBaseLayer* popup = newPopup();
+    popup->open();
+    EXPECT_EQ(popup->getParent(), outer->getPopupLayer());
+}
+
+TEST_F(BaseSceneTest, AnAlertRaisedOnArrivalLandsOnTheNewScreen) {
+    rill::Scene* next = makeScene<CountingScreen>();
+    static_cast<CountingScreen*>(next->getChildren().back())->onArrival = [] { AlertView::create()->show("Hello", ""); };
+    irisToScene(next);
+    advance(3);
+    EXPECT_TRUE(shows("Hello"));
+}
+
+TEST_F(BaseSceneTest, AnIrisIsOpenAtBothEndsAndHidesTheSwap) {
+    constexpr Color4B kCover{255, 219, 127, 255};
+    constexpr Color4B kRed{255, 0, 0, 255};
+    constexpr Color4B kBlue{0, 0, 255, 255};
+    const std::function<void(rill::Scene*)> ways[] = {[](auto* next) { irisToScene(next); },
+                                                      [](auto* next) { travelToScene("Off we go", next); }};
+    for (const auto& go : ways) {
+        show(rill::LayerColor::create(kRed));
+        rill::Scene* next = makeScene<BaseScene>();
+        next->addChild(rill::LayerColor::create(kBlue));
+        go(next);
+        step();
+        EXPECT_TRUE(isNear(pixelAt({4, 4}), kRed));
+        advance(1.25f);
+        EXPECT_TRUE(isNear(pixelAt({426, 400}), kCover));
+        advance(1.4f);
+        EXPECT_EQ(scene(), next);
+        EXPECT_TRUE(isNear(pixelAt({4, 4}), kBlue));
+    }
+}
+
+} // namespace
+} // namespace bramfin::test

@@ -1,0 +1,138 @@
+#include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/controls/PageScrollView.h"
+#include "game/ui/controls/SettingToggleButton.h"
+#include "game/ui/talk/TextBox.h"
+#include "game/ui/tutorial/TutorialPopup.h"
+#include "game/base/LanguageUtils.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+using ControlsTest = ScreenTest;
+
+TEST_F(ControlsTest, AButtonFiresOnceUntilItIsArmedAndKeepsItsScale) {
+    int taps = 0;
+    auto* button = place(screen(), greenButton("Go", [&] { ++taps; }), kScreenCenter);
+    button->setScale(0.5f);
+    tap(button);
+    tap(button);
+    EXPECT_EQ(taps, 1);
+    button->resetActivated();
+    tap(button);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(button->getScale(), 0.5f);
+}
+
+TEST_F(ControlsTest, AFingerThatStraysNoLongerTapsEvenIfItReturns) {
+    int taps = 0;
+    auto* list = place(screen(), ScrollViewEx::create({400, 400}), {200, 400});
+    list->setContentSize({400, 1000});
+    auto* menu = place(list, MenuEx::create(), {});
+    menu->setTouchAreaNode(list);
+    list->setMenu(menu);
+    for (const float y : {200, 500})
+        place(menu, repeatable(greenButton("Go", [&] { ++taps; })), {200, y});
+    const auto refuse = [&](bool) { return ++taps < 0; };
+    const auto* toggle = place(screen(), SettingToggleButton::create(true, refuse), {400, 200});
+    step();
+
+    for (const Vec2 target : {Vec2(400, 600), Vec2(400, 200)}) {
+        for (const auto& [stray, fired] : {std::pair(8.0f, 1), std::pair(12.0f, 0)}) {
+            taps = 0;
+            touchDown(target);
+            touchMove(target + Vec2(stray, 0));
+            touchMove(target);
+            touchUp(target);
+            EXPECT_EQ(taps, fired) << stray << " at " << target.y;
+        }
+    }
+    EXPECT_TRUE(toggle->isOn());
+    tap({400, 900}); // The second button, outside the list's window.
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(ControlsTest, APagerRestsOnWholePages) {
+    auto* pager = place(screen(), PageScrollView::create({600, 600}), {126, 200});
+    pager->setDirection(PageScrollView::Direction::Horizontal);
+    pager->setContentSize({1800, 600});
+    pager->setPagingEnabled(true);
+    const auto swipe = [&](float dx, int frames) { return [=, this] { drag({426 - dx / 2, 500}, {426 + dx / 2, 500}, frames); }; };
+    const std::pair<Callback, int> steps[] = {
+        {swipe(-110, 6), 1},
+        {swipe(-110, 30), 1},   // Too slow for a flick, and too short for a page.
+        {swipe(-580, 120), 2},  // Slow, but far.
+        {swipe(-110, 6), 2},    // There is no further page.
+        {swipe(580, 6), 1},     // A flick turns one page, however long.
+        {[&] { scroll({426, 500}, 1); }, 0},
+        {[&] { pager->scrollToPage(3, true); }, 2},
+        {[&] { pager->scrollToPage(4, true); }, 2},
+    };
+    for (const auto& [input, page] : steps) {
+        input();
+        advance(1.5f);
+        ASSERT_NEAR(pager->getContentOffset().x, -600 * page, 1) << "step " << &input - &steps[0].first;
+        EXPECT_EQ(pager->getCurrentPage(), page);
+    }
+}
+
+TEST_F(ControlsTest, ATapCompletesTheLineAndTheNextGoesOnOnce) {
+    struct Listener : TextBoxDelegate {
+        void onAllTextShown() override { ++lines; }
+        int lines = 0;
+    } listener;
+    auto* box = place(screen(), TextBox::createDefault(), {426, 198});
+    box->setDelegate(&listener);
+    int read = 0;
+    box->showText("Mayor", "Same again.", [&] { box->showText("", "Same again.", [&] { ++read; }); });
+    step(6);
+    box->onTapped();
+    EXPECT_EQ(listener.lines, 1);
+    EXPECT_TRUE(shows("Mayor"));
+
+    box->onTapped();
+    step(6);
+    EXPECT_FALSE(shows("Mayor"));
+    EXPECT_EQ(find<MyLabel>()->getLetter(0)->getOpacity(), 255);
+    EXPECT_EQ(find<MyLabel>()->getLetter(9)->getOpacity(), 0);
+    advance(1);
+    EXPECT_EQ(listener.lines, 2);
+    box->onTapped();
+    box->onTapped();
+    EXPECT_EQ(read, 1);
+}
+
+TEST_F(ControlsTest, EveryPageOfHelpHasItsPictureAndItsWords) {
+    for (const Language language : {Language::English, Language::Japanese}) {
+        LanguageUtils::setPickedLanguage(language);
+        for (const int type : {0, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 16, 17, 18, 21, 23, 25, 26, 27, 29, 30, 31, 32, 33, 34, 39}) {
+            const auto pages = getTutorialPages(static_cast<TutorialPopupType>(type));
+            EXPECT_FALSE(pages.empty()) << type;
+            for (const TutorialPage& page : pages) {
+                EXPECT_NE(Sprite::create(page.picture), nullptr);
+                EXPECT_EQ(page.detail.find('%'), std::string::npos) << page.detail;
+            }
+        }
+    }
+}
+
+TEST_F(ControlsTest, HelpTurnsBothWaysAndClosesAfterItsLastPage) {
+    const auto pages = getTutorialPages(TutorialPopupType::Recap);
+    bool closed = false;
+    TutorialPopup::create(TutorialPopupType::Recap)->open([&] { closed = true; });
+    settle();
+    tapText("Next");
+    tapText("Next");
+    EXPECT_TRUE(shows(pages[2].detail));
+    pressBack();
+    tapText("Back");
+    EXPECT_TRUE(shows(pages[0].detail));
+    tapText("Next");
+    tapText("Next");
+    EXPECT_FALSE(closed);
+    tapText("OK");
+    EXPECT_TRUE(closed);
+}
+
+} // namespace
+} // namespace bramfin::test

@@ -1,0 +1,111 @@
+#include "game/data/player/E.h"
+#include "game/data/player/Y.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/ui/gauges/PlayerGageBase.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/wallet/WalletAnimation.h"
+#include "game/ui/wallet/WalletLayer.h"
+#include "game/ui/wallet/WalletSprite.h"
+#include "tests/game/ui/Routes.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+class GaugesTest : public ScreenTest {
+protected:
+    GaugesTest() { routes = {}; }
+
+    /// Plays what is pending to its end, closing each presentation, and counts those.
+    int replay() {
+        const std::string before = dumpSave();
+        bool finished = false;
+        int presentations = 0;
+        gauge_ = place(screen(), PlayerGageBase::createHeaderGage(), {248, 1072});
+        gauge_->setAnimationFinishedCallback([&] { finished = true; });
+        gauge_->startAnimation();
+        for (int round = 0; round < 10 && !finished; ++round) {
+            advance(4);
+            if (find<PopupBaseLayer>()) {
+                ++presentations;
+                pressBack();
+            }
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(dumpSave(), before);
+        return presentations;
+    }
+
+    E& player_ = *E::getInstance();
+    PlayerGageBase* gauge_ = nullptr;
+};
+
+TEST_F(GaugesTest, EachRankCrossedIsPresentedAndTheRemainderShown) {
+    const std::uint64_t span = player_.getExpSpanOfRank(3);
+    player_.setExpDiffForGageAnimation(player_.getNeedExpForRank(3) + span / 2);
+    replay();
+    EXPECT_EQ(routes.ranksPresented, (std::vector{2, 3}));
+    EXPECT_NEAR(gauge_->getPercentage(), 100.0 * (span / 2) / span, 0.01);
+    EXPECT_TRUE(shows("3"));
+}
+
+TEST_F(GaugesTest, TheLastRankIsPresentedOnceAndLeavesTheBarFull) {
+    player_.setExp(player_.getNeedExpForRank(9999) - 1);
+    player_.setExpDiffForGageAnimation(1'000'000'000'000);
+    EXPECT_EQ(replay(), 1);
+    EXPECT_EQ(gauge_->getPercentage(), 100);
+}
+
+TEST_F(GaugesTest, AtTheLastRankEachFullBarPresentsCandy) {
+    player_.setExp(player_.getNeedExpForRank(9999));
+    const std::uint64_t span = Y::getInstance()->getCandyExpMax();
+    Y::getInstance()->setExpForCandy(span / 2);
+    Y::getInstance()->setExpDiffForGageAnimation(span + span * 3 / 4);
+    EXPECT_EQ(replay(), 2);
+    EXPECT_NEAR(gauge_->getPercentage(), 25, 0.1);
+    EXPECT_TRUE(routes.ranksPresented.empty());
+}
+
+TEST_F(GaugesTest, TheWalletCountsUpToWhatIsSavedAndPaysNothing) {
+    player_.setCoin(4321);
+    const std::string before = dumpSave();
+    int counted = 0;
+    WalletAnimation::postCoinAnimationWithDBChange(321, 8, [&] { ++counted; });
+    settle();
+    EXPECT_TRUE(shows("4,000"));
+    advance(1);
+    EXPECT_TRUE(shows("4,321"));
+    advance(1.5f);
+    EXPECT_EQ(find<WalletSprite>(), nullptr);
+    EXPECT_EQ(counted, 1);
+
+    WalletAnimation::postCoinAnimationWithDBChange(0, 8, [&] { ++counted; });
+    EXPECT_EQ(counted, 2);
+    EXPECT_EQ(dumpSave(), before);
+}
+
+TEST_F(GaugesTest, TheWalletHoldsARewardBackUntilItIsHandedOver) {
+    player_.setDiamond(75);
+    screen()->showWallet();
+    screen()->getWallet()->showDiaPreDecremented(25);
+    advance(2);
+    EXPECT_TRUE(shows("50"));
+    WalletAnimation::postDiaAnimationWithPreDecrement(25);
+    advance(3);
+    EXPECT_TRUE(shows("75"));
+}
+
+TEST_F(GaugesTest, TheWalletOpensTheShopOnlyForAnAdultPastTheTutorial) {
+    screen()->showWallet();
+    tap(find<WalletSprite>());
+    EXPECT_EQ(routes.diaShopsOpened, 0);
+    TutorialStatus::setStatus(TutorialStep::Finished);
+    tap(find<WalletSprite>());
+    EXPECT_EQ(routes.diaShopsOpened, 1);
+    becomeChild();
+    tap(find<WalletSprite>());
+    EXPECT_EQ(routes.diaShopsOpened, 1);
+}
+
+} // namespace
+} // namespace bramfin::test

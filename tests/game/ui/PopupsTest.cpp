@@ -1,0 +1,182 @@
+#include "game/data/fish/B.h"
+#include "game/data/pond/DecoManager.h"
+#include "game/data/system/SystemData.h"
+#include "game/platform/NetworkUtil.h"
+#include "game/base/Settings.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/popups/CommonConfirmPopup.h"
+#include "game/ui/popups/CommonImagePopup.h"
+#include "game/ui/popups/IkesuBonusUpPopup.h"
+#include "game/ui/popups/NamePopup.h"
+#include "game/ui/popups/SoundSettingPopup.h"
+#include "game/ui/popups/VPGetPopup.h"
+#include "game/ui/scene/HudLayer.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+using PopupsTest = ScreenTest;
+
+TEST_F(PopupsTest, EveryQuestionIsAnsweredOnceHoweverItIsLeft) {
+    std::vector<bool> answers;
+    const auto note = [&](bool yes) { answers.push_back(yes); };
+    const Callback questions[] = {
+        [&] { rill::make<CommonConfirmPopup>()->show(note); },
+        [&] {
+            CommonImagePopup::createWithTwoButtons("", "", "images/common_alert_icon_hint.png", "Cancel", "Yes", note)->open();
+        },
+        [&] {
+            AlertView::create()->showWithButtons("", "", "Cancel", "Yes",
+                                                 [&](auto button) { note(button == AlertView::Button::Second); });
+        },
+    };
+    const Callback replies[] = {[&] { tapText("Yes"); }, [&] { tapText("Cancel"); }, [&] { pressBack(); }};
+    for (const Callback& ask : questions) {
+        answers.clear();
+        for (const Callback& reply : replies) {
+            ask();
+            settle();
+            reply();
+            tapText("Yes"); // Too late.
+            settle();
+        }
+        EXPECT_EQ(answers, (std::vector{true, false, false}));
+        EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+    }
+}
+
+TEST_F(PopupsTest, APopupThatIsOpenedTwiceStillDimsTheScreen) {
+    screen()->addChild(rill::LayerColor::create({255, 255, 255, 255}));
+    auto* alert = AlertView::create();
+    alert->open();
+    alert->show("Title", "Message");
+    settle();
+    EXPECT_NEAR(pixelAt({20, 20}).r, 179, 2);
+}
+
+TEST_F(PopupsTest, AChainOfRewardsWaitsForEachEffect) {
+    int presses = 0;
+    CommonBonusPopup::createForCoin("Prize", 1234)->show([&](CommonBonusPopup* popup) {
+        if (++presses == 2)
+            return popup->close();
+        popup->changeToDia(5678);
+        popup->startEffect();
+    });
+    advance(1.2f);
+    tapText("OK");
+    pressBack();
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(shows("1,234"));
+
+    advance(1);
+    tapText("OK");
+    tapText("OK");
+    EXPECT_EQ(presses, 1);
+    advance(1.6f);
+    EXPECT_TRUE(shows("5,678 dia"));
+    pressBack();
+    settle();
+    EXPECT_EQ(find<CommonBonusPopup>(), nullptr);
+}
+
+TEST_F(PopupsTest, ADecorationIsExplainedAndThenGoesOnWithoutASecondPress) {
+    allowMissingResources();
+    CommonBonusPopup::createForDeco("Prize", 1)->show();
+    advance(2);
+    tapText("OK");
+    settle();
+    EXPECT_TRUE(shows(DecoManager::getInstance()->getDeco(1)->getBonusDescription()));
+    pressBack();
+    settle();
+    EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+}
+
+TEST_F(PopupsTest, ThePondSpiritCountsToItsTotalInASecondWhateverTheIncrease) {
+    B::getInstance()->setIkesuBonus(1200);
+    for (const auto& [increase, start] : {std::pair(1, "+1,199%"), std::pair(900, "+300%")}) {
+        IkesuBonusUpPopup::create(increase)->open();
+        EXPECT_TRUE(shows(start));
+        advance(1.2f);
+        EXPECT_FALSE(shows("+1,200%") || shows("OK"));
+        advance(0.3f);
+        EXPECT_TRUE(shows("+1,200%"));
+        tapText("OK");
+        settle();
+        EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+    }
+}
+
+TEST_F(PopupsTest, APowerGainIsShortenedAndCanBeLeftBeforeItsButtonShows) {
+    bool closed = false;
+    VPGetPopup::createWithValues(12'345'678'901)->open([&] { closed = true; });
+    advance(1.2f);
+    EXPECT_TRUE(shows("12.3G"));
+    EXPECT_FALSE(shows("OK"));
+    pressBack();
+    settle();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(PopupsTest, EachSoundSwitchShowsAndSavesItsOwnSetting) {
+    SystemData().setBgmEnable(0);
+    SoundSettingPopup::create()->open();
+    settle();
+    tapText("ON");
+    EXPECT_EQ(SystemData().getSeEnable(), 0);
+    EXPECT_FALSE(shows("ON"));
+    tap({578, 672});
+    EXPECT_EQ(SystemData().getBgmEnable(), 1);
+    EXPECT_EQ(SystemData().getSeEnable(), 0);
+}
+
+class NamePopupTest : public ScreenTest {
+protected:
+    NamePopupTest() {
+        B::getInstance()->saveName("Pickle");
+        Settings::current().serverUrl = "http://127.0.0.1:1"; // Nothing listens there.
+        NamePopup::create()->showWithCallback([this](bool stored) { results_.push_back(stored); });
+        settle();
+    }
+
+    std::vector<bool> results_;
+};
+
+TEST_F(NamePopupTest, ABadNameIsRefusedAndTheBackKeyCancels) {
+    for (const auto& [name, complaint] :
+         {std::pair("", "1 to 12"), std::pair("Thirteen-long", "1 to 12"), std::pair("A\nB", "can't be used")}) {
+        find<NamePopup>()->validateName(name);
+        EXPECT_TRUE(shows(complaint)) << name;
+        pressBack();
+        settle();
+    }
+    pressBack();
+    EXPECT_EQ(results_, std::vector{false});
+    EXPECT_EQ(B::getInstance()->getName(), "Pickle");
+}
+
+TEST_F(NamePopupTest, WithoutAVerdictNothingIsSavedAndOkWorksAgain) {
+    for (const bool reachable : {false, true, false}) {
+        NetworkUtil::overrideReachable(reachable);
+        tapText("OK");
+        ASSERT_TRUE(stepUntil([] { return find<AlertView>() && !find<HudLayer>(); }));
+        pressBack();
+        settle();
+    }
+    EXPECT_TRUE(results_.empty());
+}
+
+TEST_F(NamePopupTest, AnEmptiedFieldSavesTheDefaultNameUnasked) {
+    const EventLog events{notif::kBramfinNameHasChanged};
+    find<rill::ui::EditBox>()->openKeyboard();
+    for (int letter = 0; letter < 6; ++letter)
+        pressBackspace();
+    tapText("OK");
+    EXPECT_EQ(B::getInstance()->getName(), text("bramfin_data_tollop_default_name"));
+    EXPECT_EQ(results_, std::vector{true});
+    EXPECT_EQ(events.names().size(), 1);
+}
+
+} // namespace
+} // namespace bramfin::test

@@ -1,0 +1,25 @@
+#include "tests/game/ui/Routes.h"
+
+#include "game/ui/Router.h"
+#include "game/ui/popups/AlertView.h"
+
+namespace bramfin::router {
+
+void openDiaShop(Callback /*onClosed*/) {
+    ++test::routes.diaShopsOpened;
+}
+
+void showPlayerRankUp(int rank, Callback onClosed) {
+    test::routes.ranksPresented.push_back(rank);
+    AlertView::create()->showWithCallback("Rank up", "", std::move(onClosed));
+}
+
+Sprite* retireShareImage() {
+    return nullptr;
+}
+
+Sprite* leagueVictoryShareImage(int /*leagueId*/) {
+    return nullptr;
+}
+
+} // namespace bramfin::router
