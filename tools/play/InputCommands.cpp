@@ -119,7 +119,14 @@ void monkey(Player& player, Command& command) {
 }
 
 void type(Player& player, Command& command) {
-    simulate::typeText(command.word());
+    // Letter by letter, as from a keyboard: a field refuses too long a text whole.
+    std::string letter;
+    for (const char byte : command.word() + ' ') {
+        const bool continuesLetter = (byte & 0xC0) == 0x80;
+        if (!continuesLetter && !letter.empty())
+            simulate::typeText(std::exchange(letter, {}));
+        letter += byte;
+    }
     player.step(2);
 }
 
