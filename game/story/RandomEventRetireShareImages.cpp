@@ -31,7 +31,7 @@ Node* makeStillFish(float scale, float degrees) {
 bool RandomEventRetireShareImageSkeel::init() {
     if (!initWithFile("images/share_event_skeel.png"))
         return false;
-    place(this, makeStillFish(0.5f, 70), {630, 260});
+    place(this, makeStillFish(0.5f, 70), {636, 296});
     return true;
 }
 

@@ -39,8 +39,8 @@ struct TalkFigure::Role {
     std::string_view name;
     ActorBase* (*make)();
     Kind kind = Kind::Person;
-    float scale = 0.85f;
-    float height = 280; ///< On the stage, that is after scaling.
+    float scale = 0.78f;
+    float height = 260; ///< On the stage, that is after scaling.
     std::string_view resting = "wait";
     std::string_view walking = "walk";
     std::string_view flying = "surprise";
@@ -55,13 +55,13 @@ const TalkFigure::Role& TalkFigure::findRole(std::string_view name) {
         {"dace", cast<Character, 1>},
         {"postman", cast<Character, 2>},
         {"miller", cast<Character, 3>},
-        {"minnow", cast<Character, 4>, Kind::Person, 0.85f, 210},
+        {"minnow", cast<Character, 4>, Kind::Person, 0.78f, 200},
         {"baker", cast<Character, 5>},
         {"doctor", cast<Character, 6>},
         {"granny", cast<Character, 7>},
         {"gudgeon", cast<Character, 8>},
-        {"fish", castCurrentFish, Kind::Fish, 0.6f, 140, "hop", "hop", "hop-plain"},
-        {"wild_fish", cast<BramfinBase, false, PatternSlot::Mine>, Kind::Fish, 0.6f, 140, "hop", "hop", "hop-plain"},
+        {"fish", castCurrentFish, Kind::Fish, 0.55f, 130, "hop", "hop", "hop-plain"},
+        {"wild_fish", cast<BramfinBase, false, PatternSlot::Mine>, Kind::Fish, 0.55f, 130, "hop", "hop", "hop-plain"},
         {"retired_fish", cast<BramfinBase, true, PatternSlot::Prev>, Kind::Fish, 1, 260, "wait", "wait", "wait"},
         {"drakkow", cast<Drakkow>, Kind::Person, 0.6f, 230, "wait", "walk", "happy"},
         {"skeel", castHeron, Kind::Person, 0.7f, 310, "wait", "wait", "attack"},
