@@ -125,11 +125,15 @@ TalkFigure* TalkStage::addFigure(std::string_view subject) {
 }
 
 void TalkStage::beginSpeech(std::string_view speaker) {
+    for (const std::string& name : posedForLastLine_) {
+        if (TalkFigure* figure = getFigure(name); figure && !newlyPosed_.contains(name))
+            figure->settle();
+    }
     if (TalkFigure* figure = getFigure(speaker); figure && !newlyPosed_.contains(speaker)) {
         figure->pose("talk");
         speaker_ = speaker;
     }
-    newlyPosed_.clear();
+    posedForLastLine_ = std::exchange(newlyPosed_, {});
 }
 
 void TalkStage::endSpeech() {

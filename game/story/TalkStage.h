@@ -21,7 +21,7 @@ class TalkFigure;
 ///     enter WHO PLACE                    Has it walk there from the nearer side.
 ///     move, leap, fly WHO PLACE          Takes it there along the ground, in an arc, or straight through the air.
 ///     jump, shake, spin, hide WHO
-///     pose WHO LABEL                     Holds a label of its animation, until it next moves or speaks.
+///     pose WHO LABEL                     Holds a label of its animation, until it moves or the line is over.
 ///     emote WHO MARK                     Shows "images/event_emote_MARK.png" over its head.
 ///     background ID, sound NAME, wait SECONDS, flash, quake
 class TalkStage : public rill::Node {
@@ -68,6 +68,7 @@ private:
     std::optional<LayoutFile> places_;
     rill::Sprite* background_ = nullptr;
     std::set<std::string, std::less<>> newlyPosed_;
+    std::set<std::string, std::less<>> posedForLastLine_;
     std::string speaker_;
     int mistakes_ = 0;
 };
