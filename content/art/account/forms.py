@@ -20,7 +20,7 @@ field("home_menu_setting_backup_input", 450, 78)
 small_button("home_menu_setting_backup_btn_attention", 370, 52)
 small_button("home_menu_support_btn_copy", 158, 48)
 picture("home_menu_setting_backup_btn", 492, 94, button(492, 94))
-picture("home_menu_setting_backup_headline", 500, 40, rect(0, 0, 500, 40, 14).flat(HONEY), circle(14, 20, 5).flat(CORAL))
+picture("home_menu_setting_backup_headline", 500, 40, rect(0, 0, 500, 40, 14).flat(mix(HONEY, CREAM, 0.45)), circle(14, 20, 5).flat(TEAL))
 
 # The caption and the copy button sit on the upper band, the id in the well below.
 picture("home_menu_support_id", 500, 168, rect(0, 0, 500, 168, 20).flat(PARCHMENT),

@@ -16,6 +16,9 @@ namespace {
 /// Each try waits this much longer than the last.
 constexpr float kSecondsPerTry = 0.8f;
 
+/// The other device shows the key in four groups, and the player may well copy the blanks.
+constexpr int kKeyLengthAsShown = 19;
+
 std::string wrongIdText() {
     return text("backup_restore_failed_popup_body_id_error",
                 "入力したIDが間違っています。\n他の端末で発行した ID を\n再度ご確認ください。");
@@ -56,6 +59,7 @@ bool BackupRestorePopup::init() {
     place(window, fit(bodyLabel(request, 26), 520), {286, 719});
     idEditBox_ = addEntry(window, text("backup_restore_id_popup_user_id", "バックアップID"), 635, 565);
     keyEditBox_ = addEntry(window, text("backup_restore_id_popup_backup_key", "バックアップキー"), 479, 407);
+    keyEditBox_->setMaxLength(kKeyLengthAsShown);
     place(window, fit(bodyLabel(text("backup_restore_id_popup_caution"), 22), Size(520, 180)), {286, 259});
 
     place(window, squareButton(text("common_cancel", "キャンセル"), [this] { close(); }), {159, 91});
@@ -77,7 +81,8 @@ void BackupRestorePopup::showConfirm() {
 
 void BackupRestorePopup::requestRestore() {
     const std::string id = idEditBox_->getText();
-    const std::string key = keyEditBox_->getText();
+    std::string key = keyEditBox_->getText();
+    std::erase(key, ' ');
     if (id.empty() || key.empty())
         return AlertView::create()->show(text("common_error_title", "エラー"), wrongIdText());
     if (!NetworkUtil::isReachable())

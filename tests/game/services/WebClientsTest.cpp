@@ -1,0 +1,226 @@
+#include "game/base/Notifications.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/system/SystemData.h"
+#include "game/services/account/SupportIdManager.h"
+#include "game/services/web/BannerManager.h"
+#include "game/services/web/GameServer.h"
+#include "game/services/web/Http.h"
+#include "game/services/web/IPAddressChecker.h"
+#include "game/services/web/NameValidator.h"
+#include "game/services/web/VersionManager.h"
+#include "game/services/web/WebAddress.h"
+#include "tests/support/ServicesTest.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+
+namespace bramfin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+struct Exchange {
+    int status;
+    const char* body;
+    const char* outcome;
+};
+
+class WebClientsTest : public test::ServicesTest {
+protected:
+    static std::string judgeName(std::string_view name) {
+        std::string outcome;
+        NameValidator::validate(name, [&](bool valid, const std::string& code) { outcome = valid ? "valid" : code; });
+        finishRequests();
+        return outcome;
+    }
+
+    static std::string checkVersion(VersionManager& versions) {
+        std::string outcome;
+        versions.checkUpdate([&](bool ok, const std::string& code) { outcome = ok ? "ok" : code; });
+        finishRequests();
+        return outcome;
+    }
+};
+
+TEST_F(WebClientsTest, RepliesAreSortedByStatusAndShape) {
+    const Exchange exchanges[] = {
+        {200, R"({"result":"success","message":{"answer":"yes"}})", "yes"},
+        {200, R"({"result":"Success","message":{"answer":"yes"}})", "E6000"},
+        {200, R"({"result":"success","message":{"answer":7}})", "E6000"},
+        {200, R"({"result":"success"})", "E6000"},
+        {200, R"({"errorCode":"E1234"})", "E6000"},
+        {200, R"({"result":1e999})", "E6000"},
+        {200, R"({"message":{;"secretKey":"hush"}})", "E6000"},
+        {500, R"({"errorCode":"E1234"})", "E1234"},
+        {500, R"({"errorCode":1234})", "E9999"},
+        {404, "<html>", "E9999"},
+        {0, "", "E9998"},
+    };
+    for (const auto& [status, body, expected] : exchanges) {
+        answerWith(status, body);
+        std::string outcome;
+        GameServer::send({"/call", "Test::call"}, {}, [&](const GameServer::Reply& reply) {
+            const auto* answer = reply.find<std::string>("answer");
+            outcome = answer ? *answer : reply.errorCode;
+        });
+        finishRequests();
+        EXPECT_EQ(outcome, expected) << body;
+    }
+    EXPECT_THAT(crashLog(), HasSubstr("Test::call errorCode: E1234"));
+    EXPECT_THAT(crashLog(), HasSubstr("APIUtils::validateResponse err:"));
+    EXPECT_THAT(crashLog(), Not(HasSubstr("hush")));
+}
+
+TEST_F(WebClientsTest, VersionFileChangesOnlyWhatItStates) {
+    VersionManager versions;
+    for (const auto& [status, body, expected] : {Exchange{0, "", "E9998"}, {404, "{}", "E9999"}, {200, "[]", "E9999"}}) {
+        answerWith(status, body);
+        EXPECT_EQ(checkVersion(versions), expected);
+    }
+    EXPECT_FALSE(versions.isFetched());
+
+    answerWith(200, R"({"version":1000.9,"terms_version":3})");
+    EXPECT_EQ(checkVersion(versions), "ok");
+    EXPECT_FALSE(versions.isUpdateAvailable());
+    EXPECT_THAT(versions.getTermsPageUrl(), testing::EndsWith("/kiyaku003/kiyaku.html"));
+    EXPECT_TRUE(versions.isTermsUpdated());
+    versions.saveTermsVersion();
+    EXPECT_FALSE(versions.isTermsUpdated());
+
+    answerWith(200, R"({"version":1001,"terms_version":"9"})");
+    checkVersion(versions);
+    EXPECT_TRUE(versions.isUpdateAvailable());
+    EXPECT_EQ(versions.getTermsVersion(), 3);
+}
+
+TEST_F(WebClientsTest, CountryComesFromTheServicesAndUnknownOnesProtectChildren) {
+    std::vector<std::string> outcomes;
+    const auto check = [&] {
+        IPAddressChecker().checkCountry([&](bool ok, const std::string& text) { outcomes.push_back(ok ? text : "failed"); });
+        finishRequests();
+    };
+    check();
+    answerWith(200, R"({"country":""})");
+    check();
+    EXPECT_THAT(outcomes, ElementsAre("GB", "failed"));
+    EXPECT_TRUE(IPAddressChecker::isCoppaCountry("US"));
+    EXPECT_TRUE(IPAddressChecker::isCoppaCountry("??"));
+    EXPECT_FALSE(IPAddressChecker::isCoppaCountry("JP"));
+}
+
+TEST_F(WebClientsTest, NamesAreMeasuredInUtf16UnitsByLanguage) {
+    EXPECT_TRUE(NameValidator::isValidLength("Twelve_chars"));
+    EXPECT_FALSE(NameValidator::isValidLength("Thirteenchars"));
+    EXPECT_FALSE(NameValidator::isValidLength(""));
+    EXPECT_FALSE(NameValidator::isValidLength("ab\xff"));
+    LanguageUtils::setPickedLanguage(Language::Japanese);
+    EXPECT_TRUE(NameValidator::isValidLength("あいうえ🐟"));
+    EXPECT_FALSE(NameValidator::isValidLength("あいうえお🐟"));
+}
+
+TEST_F(WebClientsTest, WordFilterRefusesRudeNamesButNotTheirHarmlessKin) {
+    for (const char* name : {"Pickle", "Sea Bass", "Cockle", "100% & =", "さかな", "傻逼"})
+        EXPECT_EQ(judgeName(name), "valid") << name;
+    for (const char* name : {"Big Ass", "Sh1thead", "死ね"})
+        EXPECT_EQ(judgeName(name), "E8101") << name;
+    SystemData().setCountry("CN");
+    EXPECT_EQ(judgeName("傻逼"), "E8101");
+
+    for (const auto& [status, body, expected] : {Exchange{0, "", "E9998"},
+                                                 {500, R"({"results":[]})", "E8001"},
+                                                 {200, R"({"results":[7]})", "E8001"},
+                                                 {200, R"({"results":[{"rejectedBy":null}]})", "valid"}}) {
+        answerWith(status, body);
+        EXPECT_EQ(judgeName("Ab あ"), expected) << body;
+    }
+    EXPECT_THAT(lastBody(), testing::EndsWith("&text=Ab%2520%25e3%2581%2582&wordlist=g1%2cc1"));
+}
+
+TEST_F(WebClientsTest, BannerAndTvIgnoreErrorPagesAndOldNews) {
+    BannerManager banners;
+    SystemData system;
+    const auto fetch = [&](int status, const char* body) {
+        answerWith(status, body);
+        banners.fetchAll();
+        finishRequests();
+    };
+    fetch(404, R"({"url":"https://example.org/","timestamp":100})");
+    EXPECT_EQ(banners.getLinkUrl(), "");
+    EXPECT_EQ(system.getTvUrl(), "");
+    EXPECT_EQ(lastTarget(), "/tollop/resource/tv/uk.txt");
+
+    fetch(200, R"({"url":"https://example.org/","timestamp":200.9})");
+    EXPECT_EQ(system.getTvStatus(), 1);
+    system.setTvStatus(0);
+    fetch(200, R"({"url":"file:///etc/passwd","timestamp":200})");
+    EXPECT_EQ(system.getTvStatus(), 0);
+    EXPECT_EQ(system.getTvUrl(), "https://example.org/");
+}
+
+TEST_F(WebClientsTest, EveryAddressAndEveryLinkBehindItLeadsToAPage) {
+    std::vector<std::string> due{VersionManager().getTermsPageUrl(), VersionManager().getTermsBaseUrl(),
+                                 WebAddress::getCommerceNoticeUrl(), WebAddress::of("/tollop/resource/topbanner/fr.jpg")};
+    for (const LanguageInfo& info : LanguageUtils::getLanguages()) {
+        LanguageUtils::setPickedLanguage(info.language);
+        due.insert(due.end(), {WebAddress::getHelpPageUrl(), WebAddress::getSupportPageUrl(), WebAddress::getStorePageUrl()});
+    }
+    const std::regex link(R"re((?:href|src)="([^"]+)")re");
+    for (std::set<std::string> seen; !due.empty(); finishRequests()) {
+        const std::string url = due.back();
+        due.pop_back();
+        if (!seen.insert(url).second)
+            continue;
+        http::get(url, [&, url](const http::Answer& page) {
+            EXPECT_EQ(page.status, 200) << url;
+            if (const auto hash = url.find('#'); hash != std::string::npos) {
+                EXPECT_THAT(page.body, HasSubstr("id=\"" + url.substr(hash + 1) + '"')) << url;
+            }
+            for (std::sregex_iterator found(page.body.begin(), page.body.end(), link), end; found != end; ++found)
+                due.push_back(WebAddress::of(found->str(1)));
+        });
+    }
+}
+
+TEST_F(WebClientsTest, SupportIdIsAskedForOnceAndNotBeforeTheSignUp) {
+    const test::EventLog events{notif::kSupportIdDidRegistered, notif::kSupportIdFailedToRegister};
+    SupportIdManager manager;
+    TutorialStatus::setStatus(TutorialStep::NewPlayer);
+    EXPECT_FALSE(manager.registerAndFetchSupportId());
+
+    TutorialStatus::setStatus(TutorialStep::SignedUp);
+    EXPECT_TRUE(manager.registerAndFetchSupportId());
+    finishRequests();
+    EXPECT_EQ(SystemData().getSupportId().size(), 16U);
+    EXPECT_FALSE(manager.registerAndFetchSupportId());
+    EXPECT_THAT(events.names(), ElementsAre(notif::kSupportIdDidRegistered));
+}
+
+TEST_F(WebClientsTest, SupportIdFailureComesAfterFiveRetriesEvenIfEachFailsAtOnce) {
+    const test::EventLog events{notif::kSupportIdFailedToRegister};
+    SystemData system;
+    system.setCountry("US");
+    system.setBirthMonth(0);
+    SupportIdManager manager;
+    manager.registerAndFetchSupportId();
+    passSeconds(3.8f);
+    EXPECT_THAT(events.names(), IsEmpty());
+    passSeconds(0.4f);
+    EXPECT_EQ(events.last("errorCode").asString(), "E8002");
+
+    system.setBirthYear(2015);
+    system.setBirthMonth(3);
+    answerWith(500, R"({"errorCode":"E4242"})");
+    manager.registerAndFetchSupportId();
+    finishRequests();
+    EXPECT_EQ(lastBody(), R"({"authToken":"local-auth-token","isCoppaModeOn":"1"})");
+    EXPECT_EQ(events.last("errorCode").asString(), "E4242");
+    EXPECT_EQ(events.names().size(), 2U);
+}
+
+} // namespace
+} // namespace bramfin
