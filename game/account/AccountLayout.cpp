@@ -1,8 +1,7 @@
 #include "game/account/AccountLayout.h"
 
-#include "engine/widgets/EditBox.h"
+#include "game/ui/controls/TextField.h"
 #include "game/account/backup/BackupCautionPopup.h"
-#include "game/base/LanguageUtils.h"
 
 namespace bramfin::account {
 
@@ -17,15 +16,10 @@ Sprite* headline(std::string_view words) {
     return bar;
 }
 
-rill::ui::EditBox* codeField(Size size, std::string_view background) {
-    using rill::ui::EditBox;
+rill::ui::EditBox* addCodeField(Node* frame) {
     constexpr int kLongestCode = 16;
-    auto* field = EditBox::create(size, rill::ui::Scale9Sprite::create(background));
-    field->setFontName(LanguageUtils::getFontPath());
-    field->setFontSize(32);
-    field->setFontColor(palette::kBrown);
-    field->setInputMode(EditBox::InputMode::Url);
-    field->setReturnType(EditBox::KeyboardReturnType::Done);
+    auto* field = addTextField(frame, 32);
+    field->setInputMode(rill::ui::EditBox::InputMode::Url);
     field->setMaxLength(kLongestCode);
     return field;
 }

@@ -23,7 +23,7 @@ std::string inGroupsOfFour(std::string_view code);
 Sprite* headline(std::string_view words);
 
 /// A field for a backup's ID or key.
-rill::ui::EditBox* codeField(Size size, std::string_view background);
+rill::ui::EditBox* addCodeField(Node* frame);
 
 MenuItemFile* wideButton(std::string_view caption, const OnTap& onTap);
 

@@ -16,9 +16,10 @@ STEPS = Path(__file__).resolve().parent / "steps"
 SAVE = "t246M3174j0DIW3paRp42G6e5SUX6Q6h"
 PATIENCE = 300  # Seconds.
 
-# What the backup and the restore write, and the clock's own note of when the game last ran.
-MAY_DIFFER = ("backup_flag_hash", "last_backup_time", "restore_status", "push_permission_status", "firebase_status",
-              "os_type")
+# The game notes the time whenever it runs.
+CLOCK = "local_device_time"
+WRITTEN_BY_THE_MOVE = ("backup_key", "last_backup_time", "backup_flag_hash", "restore_status",
+                       "push_permission_status", "firebase_status")
 
 PLAY_AND_BACK_UP = """
     newgame "Marmalade" 5
@@ -97,7 +98,7 @@ class Game:
     def rows(self):
         key = json.loads((self.home / "settings.json").read_text())["database_key"]
         dump = run("sqlcipher", self.home / SAVE, script=f"PRAGMA key = \"x'{key}'\";\n.dump\n")
-        rows = {line for line in dump.splitlines() if line.startswith("INSERT")}
+        rows = {line for line in dump.splitlines() if line.startswith("INSERT") and CLOCK not in line}
         assert rows, "the save could not be read"
         return rows
 
@@ -161,14 +162,16 @@ def transfer(root, url):
         new.fail_to_restore("northpond", key, '"E2002"')
 
     # The services move the game, but it never hears so; the next launch finishes the job.
-    new.restore("northpond", key, "key backup_restore_failed_popup_body_connection_error", cutting(url, "/backup/migrate"))
+    as_typed = " ".join(key[start:start + 4] for start in range(0, 16, 4)).lower()
+    new.restore("northpond", as_typed, "key backup_restore_failed_popup_body_connection_error",
+                cutting(url, "/backup/migrate"))
     new.play(f"""{PRESS_START}
         until popup BackupRestoreFinishPopup
         back
         wait 1
         expect popup BackupRestoreFinishPopup
         expect system_data restore_status == 0""")
-    expect_same(old.rows(), new.rows(), but_for=MAY_DIFFER)
+    expect_same(old.rows(), new.rows(), but_for=WRITTEN_BY_THE_MOVE)
 
     third.fail_to_restore("northpond", key, "key backup_limitation_error")
     old.play(f"{PRESS_START}\nuntil key start_scene_recover_confirm_body")

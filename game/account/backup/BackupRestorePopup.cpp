@@ -5,6 +5,7 @@
 #include "game/account/backup/BackupRestoreManager.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/services/account/BackupManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/scene/HudLayer.h"
@@ -39,13 +40,17 @@ void onDownloaded(bool ok, const std::string& errorCode) {
 
 MenuItemFile* squareButton(std::string_view caption, const OnTap& onTap) {
     Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
-    label->setLineHeight(34);
-    return captioned(MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap), label);
+    const bool hasTwoLines = caption.find('\n') != std::string_view::npos;
+    if (hasTwoLines)
+        label->setLineHeight(34);
+    auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
+    place(button, LabelUtil::addOutlineBehind(fit(label, 206)), {120, hasTwoLines ? 58.0f : 52.0f});
+    return button;
 }
 
 rill::ui::EditBox* addEntry(Node* window, std::string_view caption, float captionY, float fieldY) {
     place(window, fit(bodyLabel(caption, 28), 450), {62, captionY}, anchor::kLeft);
-    return place(window, account::codeField({450, 88}, "images/signup_takeover_input.png"), {287, fieldY});
+    return account::addCodeField(place(window, sprite("images/signup_takeover_input.png"), {287, fieldY}));
 }
 
 } // namespace

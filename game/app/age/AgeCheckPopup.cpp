@@ -9,6 +9,7 @@
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/reporting/FirebaseBridge.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/controls/TextField.h"
 #include "game/ui/popups/ErrorPopups.h"
 
 namespace bramfin {
@@ -20,18 +21,12 @@ constexpr std::string_view kFieldPicture = "images/signup_age_input.png";
 
 EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholder, int digits) {
     constexpr int kFontSize = 32;
-    // The frame is a picture of its own, and wider, to keep the digits off its edge.
-    Sprite* frame = place(window, sprite(kFieldPicture), position);
-    auto* field = placeCentered(frame, EditBox::create({414, 88}, rill::ui::Scale9Sprite::create()));
-    field->setFontName(LanguageUtils::getFontPath());
-    field->setFontSize(kFontSize);
-    field->setFontColor(palette::kBrown);
+    auto* field = addTextField(place(window, sprite(kFieldPicture), position), kFontSize);
     field->setPlaceholderFontName(LanguageUtils::getFontPath());
     field->setPlaceholderFontSize(kFontSize);
     field->setPlaceholderFontColor(palette::kBrown);
     field->setPlaceHolder(placeholder);
     field->setInputMode(EditBox::InputMode::Numeric);
-    field->setReturnType(EditBox::KeyboardReturnType::Done);
     field->setMaxLength(digits);
     return field;
 }

@@ -6,6 +6,7 @@
 #include "game/services/web/NameValidator.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/controls/TextField.h"
 #include "game/ui/scene/HudLayer.h"
 
 namespace bramfin {
@@ -37,8 +38,7 @@ bool NamePopup::init() {
     place(window, fit(bodyLabel(text("name_popup_desc", "ニックネームを つけよう！"), 28), 524), {286, 426});
     place(window, fit(bodyLabel(text("name_popup_caution", "・6文字までつけられるよ"), 23), 524), {286, 230});
     place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524), {286, 200});
-    place(window, panel(kFieldFrame, {450, 88}), {286, 327});
-    auto* field = place(window, makeField(), {286, 327});
+    auto* field = addField(place(window, panel(kFieldFrame, {450, 88}), {286, 327}));
     const auto submit = [this, field] {
         field->closeKeyboard();
         validateName(field->getText());
@@ -48,22 +48,14 @@ bool NamePopup::init() {
     return true;
 }
 
-rill::ui::EditBox* NamePopup::makeField() {
+rill::ui::EditBox* NamePopup::addField(Node* frame) {
     using rill::ui::EditBox;
     const std::string name = B::getInstance()->getName();
     // Japanese is typed in kana, which run longer than the name that they turn into.
     const int room = NameValidator::getMaxLength() + (LanguageUtils::isNonJapaneseLanguage() ? 0 : 2);
 
-    // The frame is a node of its own and wider, which keeps the letters clear of its edge.
-    auto* noFrame = panel(kFieldFrame, kFieldFrame.rect.size);
-    noFrame->setVisible(false);
-    auto* field = EditBox::create({410, 88}, noFrame);
-    field->setFontName(LanguageUtils::getFontPath());
-    field->setFontSize(34);
-    field->setFontColor(palette::kBrown);
-    field->setInputMode(EditBox::InputMode::SingleLine);
+    auto* field = addTextField(frame, 34);
     field->setInputFlag(EditBox::InputFlag::InitialCapsWord);
-    field->setReturnType(EditBox::KeyboardReturnType::Done);
     field->setMaxLength(std::max(room, NameValidator::countCharacters(name)));
     field->setText(name);
     field->setDelegate(this);

@@ -20,7 +20,7 @@ public:
 
 private:
     void editBoxEditingDidEnd(rill::ui::EditBox* field) override;
-    rill::ui::EditBox* makeField();
+    rill::ui::EditBox* addField(Node* frame);
     void askWordFilter(const std::string& name);
     Callback rearmOk() const;
     void refuse(std::string_view reason);
