@@ -16,8 +16,7 @@ STEPS = Path(__file__).resolve().parent / "steps"
 SAVE = "t246M3174j0DIW3paRp42G6e5SUX6Q6h"
 PATIENCE = 300  # Seconds.
 
-# The game notes the time whenever it runs.
-CLOCK = "local_device_time"
+WRITTEN_BY_EVERY_LAUNCH = ("local_device_time", "tv_url")
 WRITTEN_BY_THE_MOVE = ("backup_key", "last_backup_time", "backup_flag_hash", "restore_status",
                        "push_permission_status", "firebase_status")
 
@@ -98,13 +97,14 @@ class Game:
     def rows(self):
         key = json.loads((self.home / "settings.json").read_text())["database_key"]
         dump = run("sqlcipher", self.home / SAVE, script=f"PRAGMA key = \"x'{key}'\";\n.dump\n")
-        rows = {line for line in dump.splitlines() if line.startswith("INSERT") and CLOCK not in line}
+        rows = {line for line in dump.splitlines() if line.startswith("INSERT")}
         assert rows, "the save could not be read"
         return rows
 
 
 def expect_same(expected, actual, but_for=()):
-    differences = sorted(row for row in expected ^ actual if not any(f"'{key}'" in row for key in but_for))
+    excused = WRITTEN_BY_EVERY_LAUNCH + but_for
+    differences = sorted(row for row in expected ^ actual if not any(f"'{key}'" in row for key in excused))
     assert not differences, "these rows differ:\n" + "\n".join(differences)
 
 
