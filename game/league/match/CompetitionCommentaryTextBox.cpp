@@ -104,7 +104,9 @@ void CompetitionCommentaryTextBox::ready() {
 
     startButton_ = makeStartButton();
     place(this, startButton_, {426, 106})->setScale(0);
-    run(startButton_, delay(0.5f), rill::EaseBackOut::create(rill::ScaleTo::create(0.5f, 1)));
+    startButton_->setVisible(false);
+    run(startButton_, delay(0.5f), call([this] { startButton_->setVisible(true); }),
+        rill::EaseBackOut::create(rill::ScaleTo::create(0.5f, 1)));
 }
 
 Node* CompetitionCommentaryTextBox::makeStartButton() {
