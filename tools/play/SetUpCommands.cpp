@@ -46,7 +46,7 @@ void signUp() {
 void passTutorials() {
     constexpr int kLastUnlockFlag = 40;
     TutorialStatus::setStatus(TutorialStep::Finished);
-    for (int id = 1; id <= kLastUnlockFlag; ++id)
+    for (int id = 0; id <= kLastUnlockFlag; ++id)
         TutorialStatus::setUnlockTutorialDone(id, false);
 
     // Whatever comes with time starts to count now, instead of being overdue.

@@ -4,8 +4,8 @@ from kit import *
 
 
 def duckweed():
-    roots = path("M-4 6C-12 20 0 28-8 40M6 6C14 18 6 24 13 34").tube(CREAM, 3, width=3)
-    fronds = [ellipse(0, -19, 16, 20).at(0, -4, turn=turn).paint(fill) for turn, fill in ((-100, "#8fd44a"), (100, "#8fd44a"), (0, "#b4e85c"))]
+    roots = path("M0 4C-6 16 8 20 4 30C2 36-8 36-8 30").tube("#d9f0a0", 3.5, width=3)
+    fronds = [heart(0, 0, 19).at(0, -20).at(0, -4, turn=turn).paint(fill) for turn, fill in ((-108, "#9fdc4e"), (108, "#9fdc4e"), (0, "#b4e85c"))]
     return group(roots, fronds, circle(0, -3, 6).ink(YELLOW, width=3.5))
 
 

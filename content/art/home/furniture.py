@@ -15,8 +15,8 @@ icon("home_icon_powerup", 34, 36, polygon((0, -20), (18, 0), (8, 0), (8, 16), (-
 picture("home_btn_menu", 128, 64, button(128, 64, "orange", 22))
 picture("home_btn_photo", 76, 64, button(76, 64, "cream", 22), camera().fitted(14, 10, 48, 38))
 for name, width, emblem, bar_x, colour in ("breeder", 174, rank_badge(), 87, WATER), ("zeldrop", 178, candy(), 91, PINK):
-    track = plate(146, 14, PARCHMENT, BROWN, 7, 3).at(bar_x - 73, 52)
-    picture(f"home_btn_{name}_bg", width, 70, panel(width, 66, radius=18, lip=4, edge=4).at(0, 4), track, emblem.fitted(7, 4, 46, 46))
+    track = plate(142, 10, "#d9bf8c", radius=5).at(bar_x - 71, 54)
+    picture(f"home_btn_{name}_bg", width, 70, plate(width, 64, CREAM, BROWN, 16).at(0, 6), track, emblem.fitted(7, 4, 46, 46))
     picture(f"home_btn_{name}_gauge", 140, 8, gauge_bar(140, 8, colour))
 
 # The footer. The side buttons run off the screen, and leave room above for an emblem.

@@ -7,7 +7,7 @@ from art.home.depths import DEPTH, FLOOR, WIDTH
 from art.home.flora import rim
 from kit import *
 
-BED_HEIGHT, SURFACE_HEIGHT = 640, 170
+BED_HEIGHT, SURFACE_HEIGHT = 640, 210
 TIDE_POOL = 7
 
 # In the pond's space, where y points up. The game opens on x from 320 to 960.
@@ -111,15 +111,15 @@ def cover(pond, spot):
 
 def surface(pond, frame):
     top, middle, _ = pond.water
-    face = rect(0, 0, WIDTH, SURFACE_HEIGHT - 10).flat(vertical(mix(middle, top, 0.15), mix(middle, top, 0.55), lighter(top, 0.15)))
-    return face + ripples(0, 44, WIDTH, 92, 22, seed=3).at(10 * frame, 2 * frame) + [sparkle(x, y, 5 + 5 * k) for x, y, k in scatter(7, 0, 50, WIDTH, 80, frame)]
+    face = rect(0, 0, WIDTH, SURFACE_HEIGHT - 28).flat(vertical(mix(middle, top, 0.15), mix(middle, top, 0.55), lighter(top, 0.15)))
+    return face + ripples(0, 50, WIDTH, 108, 22, seed=3).at(10 * frame, 2 * frame) + [sparkle(x, y, 5 + 5 * k) for x, y, k in scatter(7, 0, 50, WIDTH, 80, frame)]
 
 
 def layout(pond):
     def channels(colour):
         return dict(zip("rgb", rgb(colour)))
 
-    colours = dict(decoration=pond.water[1], bramfin=pond.water[1], fish=pond.shade, sky=pond.sky)
+    colours = dict(decoration=pond.water[1], bramfin=pond.water[1], fish=mix(pond.water[1], pond.water[2], 0.22), sky=pond.sky)
     document = {"colors": {name: channels(colour) for name, colour in colours.items()}}
     for spot, (x, y) in enumerate(SPOTS, 1):
         z = 2 * (300 - y)  # What is lower is nearer.

@@ -7,7 +7,7 @@ from art.home.ponds import PONDS
 from art.league.lands import LANDS
 from kit import *
 
-HORIZON, BANK_EDGE = 340, 276
+HORIZON, BANK_EDGE = 340, 256
 
 
 def distance(land):
@@ -33,7 +33,7 @@ def bank(land, pond, seed):
     brink = [(x, BANK_EDGE + 9 * math.sin(x / 95 + seed) + 5 * math.sin(x / 41)) for x in range(-40, WIDTH + 80, 40)]
     lawn = blob(*brink, (WIDTH + 60, 30, 0), *[(x, 22 + 8 * math.sin(x / 150)) for x in range(WIDTH, -1, -160)], (-60, 30, 0))
     track = taper((-40, 170, 60), (240, 186, 64), (480, 150, 66), (640, 132, 76), (820, 160, 66), (1080, 186, 62), (1320, 160, 60)) | taper((640, 130, 90), (650, 70, 66), (640, 10, 56))
-    blades = [path("M-9 0L-12-10M0 0V-14M9 0L12-10").at(x, y).stroke(darker(land.ground, 0.18), 3.5, 0.7) for x, y, _ in scatter(40, 0, 50, WIDTH, 210, seed)]
+    blades = [path("M-9 0L-12-10M0 0V-14M9 0L12-10").at(x, y).stroke(darker(land.ground, 0.18), 3.5, 0.7) for x, y, _ in scatter(40, 0, 50, WIDTH, 190, seed)]
     grit = [ellipse(x, y, 5 + 5 * k, 3 + k).flat(darker(land.soil, 0.14)) for x, y, k in scatter(40, 0, 110, WIDTH, 100, 5)]
     stones = [rock(x, BANK_EDGE + 48, size, pond.stone, INK) for x, size in ((34, 0.62), (100, 0.36), (470, 0.3), (930, 0.46), (984, 0.28), (1250, 0.56))]
     return group(
@@ -42,7 +42,7 @@ def bank(land, pond, seed):
         lawn.ink(vertical(lighter(land.ground, 0.14), land.ground), None, marks=[blades, track.ink(land.soil, None, marks=grit)]),
         curve(*brink).stroke(INK, 5),
         stones,
-        [land.trinket().at(x, y, size) for x, y, size in ((236, 96, 0.75), (330, 268, 0.9), (760, 266, 0.8), (1090, 268, 0.95), (860, 92, 0.7))],
+        [land.trinket().at(x, y, size) for x, y, size in ((236, 96, 0.75), (330, 244, 0.85), (760, 240, 0.8), (1090, 244, 0.9), (860, 92, 0.7))],
     )
 
 
@@ -55,9 +55,9 @@ for number, pond in PONDS.items():
 
 # The feet of the creatures, in a space that lies 66 below the pond's: two fixed spots, and the beats of four walkers.
 ARRANGEMENTS = (
-    (((380, 1380), (930, 1384)), (((290, 1230), (440, 1250)), ((540, 1300), (700, 1320), (620, 1270)), ((700, 1200), (850, 1215)), ((980, 1240), (1110, 1215)))),
-    (((470, 1392), (1010, 1372)), (((270, 1290), (390, 1260)), ((450, 1200), (600, 1215)), ((690, 1310), (850, 1290), (760, 1260)), ((930, 1205), (1090, 1230)))),
-    (((310, 1374), (820, 1394)), (((300, 1205), (450, 1220)), ((490, 1320), (640, 1300)), ((630, 1205), (800, 1225), (720, 1245)), ((930, 1290), (1070, 1250)))),
+    (((380, 1380), (930, 1384)), (((290, 1230), (440, 1250)), ((540, 1300), (700, 1320), (620, 1270)), ((700, 1218), (850, 1230)), ((980, 1240), (1110, 1230)))),
+    (((470, 1392), (1010, 1372)), (((270, 1290), (390, 1260)), ((450, 1218), (600, 1230)), ((690, 1310), (850, 1290), (760, 1260)), ((930, 1222), (1090, 1230)))),
+    (((310, 1374), (820, 1394)), (((300, 1222), (450, 1220)), ((490, 1320), (640, 1300)), ((630, 1222), (800, 1225), (720, 1245)), ((930, 1290), (1070, 1250)))),
 )
 for number, (fixed, beats) in enumerate(ARRANGEMENTS, 1):
     file(f"json/home/home_zelkie_position_{number}.json", dict(pos_l=[dict(x=x, y=y) for x, y in fixed], pos_s=[[dict(x=x, y=y) for x, y in beat] for beat in beats]))

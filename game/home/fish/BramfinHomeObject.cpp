@@ -29,6 +29,11 @@ constexpr float kCruisingY = 410;
 constexpr int kEvolutionLevel = 20;
 constexpr int kTapsToBreakStillrock = 129;
 
+/// Every size of fish is drawn on the same canvas. This is its width, against that of a full-grown one.
+float shareOfCanvas(GrowthType size) {
+    return size == GrowthType::Micro ? 0.7f : size == GrowthType::Mini ? 0.85f : 1;
+}
+
 const char* gainFont(std::uint64_t gain) {
     static constexpr std::array kFonts{"fonts/home_cp_s/home_cp_s.fnt", "fonts/home_cp_m/home_cp_m.fnt",
                                        "fonts/home_cp_l/home_cp_l.fnt"};
@@ -156,7 +161,7 @@ void BramfinHomeObject::eat(FoodSprite* piece) {
     isAtSurface_ = false;
     stopSwimming();
     faceTowards(piece->getPositionX());
-    const float toMouth = 0.45f * getContentSize().width * (isFlipX() ? -1.0f : 1.0f);
+    const float toMouth = 0.45f * getContentSize().width * baseScale_ * shareOfCanvas(getGrowthType()) * (isFlipX() ? -1.0f : 1.0f);
     auto* dash = MoveTo::create(feverMode_ ? 0.14f : 0.2f, piece->getPosition() - Vec2(toMouth, 0));
     run(this, EaseQuadraticActionInOut::create(dash), call([this, held = RefPtr(piece)] { chew(held); }));
 }
@@ -276,12 +281,9 @@ float BramfinHomeObject::shadowRadius() const {
 
 void BramfinHomeObject::putShadow(float alpha) {
     constexpr float kHeight = 30;
-    const GrowthType size = getGrowthType();
-    const float widthShare = size == GrowthType::Micro ? 0.7f : size == GrowthType::Mini ? 0.85f : 1;
-
     removePondShadow();
     pondShadow_ = place(getParent(), DrawNode::create(), {}, -1);
-    pondShadow_->setScale(getScale() * widthShare, getScale() * kHeight * baseScale_ / (2 * shadowRadius()));
+    pondShadow_->setScale(getScale() * shareOfCanvas(getGrowthType()), getScale() * kHeight * baseScale_ / (2 * shadowRadius()));
     updateShadowPosition(alpha);
     schedule([this, alpha](float) { updateShadowPosition(alpha); }, "update_shadow_position");
 }

@@ -85,6 +85,8 @@ void HomeUniteScrollLayer::startLevelMaxAnimation(Callback onDone) {
 // The fish grows a size
 
 void HomeUniteScrollLayer::startChangeBramfinCutin(GrowthType type, bool isNewPattern) {
+    if (presentationRunning_) // The same level was the fish's last.
+        return;
     holdPond();
     if (BramfinHomeObject::isEvolving())
         return;

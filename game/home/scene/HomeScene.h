@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/ScopedListener.h"
 #include "game/ui/scene/BaseScene.h"
 
 namespace rill {
@@ -88,6 +89,9 @@ private:
     BadgeForTraining* trainingBadge_ = nullptr;
     Node* swipeTutorialLayer_ = nullptr;
     Node* feverVeil_ = nullptr;
+
+    /// Keeps the front layer on the pond while it is lifted above a veil.
+    rill::ScopedListener pondFollower_;
 
     bool bramfinEffectRunning_ = false;
     bool levelMaxShown_ = false;

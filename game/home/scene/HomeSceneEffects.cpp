@@ -1,3 +1,4 @@
+#include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItem.h"
 #include "game/base/RandManager.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kVeilZ = 1;
 constexpr int kLiftedZ = 2;
 constexpr int kGlitterZ = 100;
-constexpr std::string_view kFollowPondKey = "kScheduleHomeSceneFeverLayerPos";
 
 Sparkle* addSparkle(Node* parent, Vec2 position, float scale) {
     Sparkle* sparkle = place(parent, Sparkle::create(), position, kGlitterZ);
@@ -112,15 +112,17 @@ void HomeScene::liftFrontLayer() {
     Layer* front = scrollLayer_->getFrontLayer();
     if (front->getParent() == this)
         return;
-    const auto followPond = [this, front](float) {
-        front->setScale(scrollLayer_->getZoomScale());
-        front->setPosition(scrollLayer_->convertToWorldSpace(scrollLayer_->getContentOffset()));
-    };
     front->removeFromParentAndCleanup(false);
     front->setIgnoreAnchorPointForPosition(false);
     place(this, front, {}, anchor::kBottomLeft, kLiftedZ);
-    followPond(0);
-    schedule(followPond, kFollowPondKey);
+
+    const auto followPond = [this, front] {
+        front->setScale(scrollLayer_->getZoomScale());
+        front->setPosition(scrollLayer_->convertToWorldSpace(scrollLayer_->getContentOffset()));
+    };
+    followPond();
+    // A timer might run before the pond has moved, and trail it by a frame.
+    pondFollower_ = ScopedListener(Director::kEventAfterUpdate, [followPond](EventCustom*) { followPond(); });
 }
 
 Node* HomeScene::addConfetti(int z) {
@@ -169,7 +171,7 @@ void HomeScene::finishFever() {
     releaseFooter();
     if (levelMaxShown_) // That keeps the fish above a veil of its own.
         return;
-    unschedule(kFollowPondKey);
+    pondFollower_.reset();
     Layer* front = scrollLayer_->getFrontLayer();
     front->removeFromParentAndCleanup(false);
     scrollLayer_->setFrontLayer(front);

@@ -1,0 +1,322 @@
+#include "engine/scene/MenuItem.h"
+#include "game/data/fish/B.h"
+#include "game/data/food/FoodManager.h"
+#include "game/data/food/HomeFood.h"
+#include "game/data/items/ConsumableItemManager.h"
+#include "game/data/player/E.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/system/GameStateManager.h"
+#include "game/data/system/TimeData.h"
+#include "game/home/fish/BramfinHomeObject.h"
+#include "game/home/food/HomeFoodLayer.h"
+#include "game/home/pond/HomeLevelupBonusObject.h"
+#include "game/home/pond/HomeManager.h"
+#include "game/home/pond/HomeUniteScrollLayer.h"
+#include "game/home/scene/HomeLoadingScene.h"
+#include "game/home/scene/HomeScene.h"
+#include "game/home/scene/HomeSwipeTutorialLayer.h"
+#include "game/ui/popups/PopupBaseLayer.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+/// A player past every tutorial, whose pond is empty and has no visitor due.
+class PondTest : public ScreenTest {
+protected:
+    PondTest() {
+        TutorialStatus::setStatus(TutorialStep::Finished);
+        for (int flag = 0; flag <= 40; ++flag)
+            TutorialStatus::setUnlockTutorialDone(flag, false);
+        for (const auto key : {TimeData::kLastHomeTreasureTime, TimeData::kLastTidewispFeverTime})
+            TimeData().setTime(WallClock::now(), key);
+        while (HomeFood().getTotalNum() > 0)
+            HomeFood().removeFood(1);
+        record()->updateAfterFishingFlag(false);
+    }
+
+    void enter() {
+        runScene(HomeScene::createScene());
+        settle();
+    }
+
+    static B* record() { return B::getInstance(); }
+    static BramfinHomeObject* fish() { return HomeManager::getInstance()->getBramfinObject(); }
+    static HomeUniteScrollLayer* pond() { return find<HomeUniteScrollLayer>(); }
+    static Vec2 onScreen(Vec2 point) { return pond()->getContainer()->convertToWorldSpace(point); }
+    static void dropFood(Vec2 point) { FoodManager::getInstance()->addFoodsToPondWithPos(1, point, true); }
+    static void gain(std::uint64_t power) { record()->addPower(power, PowerSource::Other, true); }
+
+    /// Of the town, the training and the league, in that order.
+    static std::string enabledButtons() {
+        std::string states = "---";
+        screen()->enumerateChildren("//.*", [&](Node* node) {
+            const auto* button = dynamic_cast<rill::MenuItem*>(node);
+            if (button && button->isEnabled() && node->getParent()->getParent() == screen())
+                states.at(static_cast<std::size_t>(button->getPositionX() / 300)) = '+';
+            return false;
+        });
+        return states;
+    }
+
+    void dismiss(std::string_view words) {
+        for (int waits = 0; waits < 20 && !shows(words); ++waits)
+            settle();
+        ASSERT_TRUE(shows(words)) << words;
+        settle();
+        while (find<PopupBaseLayer>()) {
+            pressBack();
+            settle();
+        }
+    }
+
+    void surface() {
+        pond()->setContentOffset({-320, -700});
+        advance(1);
+    }
+};
+
+TEST_F(PondTest, ASweepFeedsThePiecesInOrderAndHoldsThePondStill) {
+    enter();
+    dropFood({850, 400});
+    dropFood({450, 400});
+    dropFood({650, 400});
+    const Vec2 offset = pond()->getContentOffset();
+    std::vector<float> mouthfuls;
+    listen(screen(), notif::kHomeEatFoodFinish, [&] { mouthfuls.push_back(fish()->getPositionX()); });
+
+    drag(onScreen({440, 400}), onScreen({860, 400}), 20);
+    advance(6);
+
+    EXPECT_EQ(pond()->getContentOffset(), offset);
+    EXPECT_TRUE(pond()->isTouchEnabled());
+    ASSERT_EQ(mouthfuls.size(), 3u);
+    EXPECT_LT(mouthfuls[0], mouthfuls[2]);
+    EXPECT_EQ(record()->getPower(), 3 * FoodManager::getInstance()->findFood(1)->getCurrentValue());
+    EXPECT_EQ(find<FoodSprite>(), nullptr);
+    EXPECT_EQ(HomeManager::getInstance()->getFoodToShow().at(1), 0);
+}
+
+TEST_F(PondTest, FoodThatGrewUnseenAppearsOnce) {
+    enter();
+    dropFood({640, 400});
+    HomeFood().addFood(1);
+    for (int i = 0; i < 2; ++i)
+        post(notif::kApplicationWillEnterForeground);
+    EXPECT_EQ(find<HomeFoodLayer>()->getChildrenCount(), 2u);
+}
+
+TEST_F(PondTest, StarsInFlightAcrossLevelUpsCountOnce) {
+    enter();
+    for (int i = 0; i < 6; ++i) {
+        gain(20);
+        EXPECT_EQ(enabledButtons(), "---");
+        advance(0.6f);
+    }
+    advance(4);
+
+    EXPECT_EQ(record()->getPower(), 120u);
+    EXPECT_EQ(record()->getPowerDiffForGageAnimation(), 0u);
+    EXPECT_TRUE(shows("120"));
+    EXPECT_EQ(enabledButtons(), "+++");
+}
+
+TEST_F(PondTest, TheFloatOfALevelPaysOnce) {
+    record()->addLevelupBonus(4);
+    enter();
+    const int coins = E::getInstance()->getCoin();
+    auto* ball = find<HomeLevelupBonusObject>();
+    EXPECT_FALSE(visibleRect().containsPoint(onScreen(ball->getPosition())));
+    ball->setPosition(500, 250);
+
+    tap(ball);
+    tap(ball);
+    advance(3);
+    tapText("OK");
+    advance(1);
+
+    EXPECT_EQ(E::getInstance()->getCoin(), coins + record()->findRankRow(4).secondBonusCoin);
+    EXPECT_EQ(find<HomeLevelupBonusObject>(), nullptr);
+    EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+}
+
+TEST_F(PondTest, AFishThatGrowsKeepsItsAppetiteAndItsPower) {
+    const std::uint64_t start = record()->getNeedPowerForRank(6) - 1;
+    record()->setPower(start);
+    enter();
+    dropFood({640, 400});
+    dropFood({640, 400});
+    tap(onScreen({640, 400}));
+    advance(6.5f);
+
+    EXPECT_EQ(fish()->getGrowthType(), GrowthType::Mini);
+    EXPECT_EQ(record()->getEatCount(), 1);
+    EXPECT_EQ(enabledButtons(), "---");
+    dismiss("It grew!");
+    advance(5);
+
+    EXPECT_EQ(record()->getPower(), start + 2 * FoodManager::getInstance()->findFood(1)->getCurrentValue());
+    EXPECT_TRUE(pond()->isTouchEnabled());
+    EXPECT_EQ(enabledButtons(), "+++");
+}
+
+TEST_F(PondTest, TheLastLevelEndsTheVisitAndIsNeverPassed) {
+    const std::uint64_t cap = record()->getNeedPowerForRank(record()->getMaxLevel());
+    record()->setPower(cap - 1);
+    enter();
+    post(notif::kStartTidewispFever);
+    gain(10);
+    advance(1);
+    gain(5000);
+    advance(1);
+    post(notif::kFinishTidewispFever);
+    advance(6);
+
+    EXPECT_TRUE(shows("Max Level!"));
+    EXPECT_EQ(record()->getPower(), cap);
+    EXPECT_EQ(enabledButtons(), "---");
+}
+
+TEST_F(PondTest, AFeverLiftsTheFishAndKeepsItOnThePond) {
+    enter();
+    post(notif::kStartTidewispFever);
+    post(notif::kPowerGageAnimationFinished);
+    pond()->setZoomScale(0.8f);
+    step();
+    EXPECT_EQ(enabledButtons(), "---");
+    EXPECT_EQ(pond()->getFrontLayer()->getParent(), screen());
+    EXPECT_LT((fish()->getParent()->convertToWorldSpace({640, 500}) - onScreen({640, 500})).length(), 0.01f);
+
+    post(notif::kFinishTidewispFever);
+    dropFood({640, 400});
+    tap(onScreen({640, 400}));
+    advance(3);
+    EXPECT_EQ(pond()->getFrontLayer()->getParent(), pond()->getContainer());
+    EXPECT_EQ(record()->getEatCount(), 1);
+    EXPECT_EQ(enabledButtons(), "+++");
+}
+
+TEST_F(PondTest, TheFishFollowsTheViewAndADoubleTap) {
+    enter();
+    surface();
+    EXPECT_TRUE(fish()->isAtSurface());
+    tap(fish());
+    advance(0.2f);
+    EXPECT_GT(fish()->getPositionY(), 1150);
+
+    pond()->setContentOffset({-320, 0}); // In the middle of the hop.
+    advance(3);
+    EXPECT_FALSE(fish()->isAtSurface());
+    EXPECT_LT(fish()->getPositionY(), 820);
+
+    tap(onScreen({400, 300}));
+    tap(onScreen({400, 300}));
+    advance(1.1f);
+    EXPECT_NEAR(fish()->getPositionX(), 400, 2);
+    EXPECT_NEAR(fish()->getPositionY(), 410, 20);
+}
+
+TEST_F(PondTest, TheHiddenTricksComeAtTheirCounts) {
+    enter();
+    fish()->setStillrockEventEnabled(true);
+    for (int taps = 0; taps < 129; ++taps) {
+        ASSERT_EQ(record()->getTapEvolutionFlag(), 0);
+        touchDown(onScreen(fish()->getPosition()));
+        touchUp(onScreen(fish()->getPosition()));
+    }
+    dismiss("Stillrock");
+    EXPECT_EQ(record()->getTapEvolutionFlag(), 1);
+
+    fish()->setBirdEventEnabled(true);
+    surface();
+    for (int hops = 0; hops < 30; ++hops) {
+        ASSERT_EQ(record()->getRetirementType(), RetirementType::None);
+        step(17, 0.1f);
+        tap(fish());
+    }
+    EXPECT_EQ(record()->getRetirementType(), RetirementType::RandomEvent);
+    EXPECT_EQ(GameStateManager::loadState().state, GameStateManager::State::Retirement);
+    EXPECT_EQ(enabledButtons(), "---");
+}
+
+TEST_F(PondTest, ANewCatchFallsInOnce) {
+    record()->updateAfterFishingFlag(true);
+    runScene(HomeScene::createScene());
+    EXPECT_GT(fish()->getPositionY(), 1500);
+    advance(1.2f);
+    EXPECT_NEAR(fish()->getPositionY(), 568, 20);
+    EXPECT_FALSE(record()->isAfterFishing());
+}
+
+TEST_F(PondTest, TheTutorialUnlocksTheFooterButtonByButton) {
+    const std::pair<TutorialStep, const char*> steps[] = {{TutorialStep::PondIntroduced, "---"},
+                                                          {TutorialStep::FirstTraining, "-+-"},
+                                                          {TutorialStep::FirstMatch, "-++"}};
+    for (const auto& [reached, expected] : steps) {
+        TutorialStatus::setStatus(reached);
+        enter();
+        post(notif::kSupportSkillFinish);
+        EXPECT_EQ(enabledButtons(), expected);
+    }
+}
+
+TEST_F(PondTest, TheFirstMealLeadsToTrainingEvenIfOneTapTakesAll) {
+    TutorialStatus::setStatus(TutorialStep::PondIntroduced);
+    enter();
+    dropFood({640, 400});
+    tap(onScreen({640, 400}));
+    dismiss(text("tutorial_popup_title_55"));
+    dismiss(text("tutorial_popup_title_111"));
+    EXPECT_EQ(TutorialStatus::getStatus(), TutorialStep::FirstTraining);
+    EXPECT_EQ(enabledButtons(), "-+-");
+    EXPECT_EQ(find<HomeSwipeTutorialLayer>(), nullptr);
+}
+
+TEST_F(PondTest, AChildIsNotAskedAndStillGetsTheLaterTutorials) {
+    becomeChild();
+    SupportZelkieManager::getInstance()->getSupportZelkie(1)->levelUp();
+    for (const int flag : {unlockflag::kNotificationRequest, unlockflag::kSupportZelkie})
+        TutorialStatus::setUnlockTutorialDone(flag, true);
+    enter();
+    EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+
+    enter();
+    dismiss(text("tutorial_popup_title_85"));
+    advance(3.5f);
+    EXPECT_FALSE(TutorialStatus::canShowSupportZelkies());
+    EXPECT_EQ(pond()->getContentOffset(), Vec2(-320, 0));
+    EXPECT_EQ(enabledButtons(), "+++");
+}
+
+TEST_F(PondTest, APowerUpCountsDownInPlaceOfTheCaption) {
+    enter();
+    ConsumableItemManager::getInstance()->startVpUpModeFor(3600);
+    EXPECT_TRUE(shows("1:00:00"));
+    EXPECT_FALSE(shows("Vim Power"));
+    WallClock::advance(1);
+    post(notif::kSecTick);
+    EXPECT_TRUE(shows("59:59"));
+    WallClock::advance(3600);
+    post(notif::kSecTick);
+    EXPECT_TRUE(shows("Vim Power"));
+}
+
+TEST_F(PondTest, TheLoadingScreenWaitsForThePicturesAndLeavesOnce) {
+    HomeManager* home = HomeManager::getInstance();
+    home->setPreloadFinished(false);
+    runScene(HomeLoadingScene::createScene());
+    advance(2);
+    EXPECT_NE(find<HomeLoadingScene>(), nullptr);
+
+    home->setPreloadFinished(true);
+    post(notif::kHomePreloadFinish);
+    const RefPtr first = fish();
+    post(notif::kHomePreloadFinish);
+    advance(1);
+    EXPECT_NE(find<HomeScene>(), nullptr);
+    EXPECT_EQ(fish(), first);
+}
+
+} // namespace
+} // namespace bramfin::test
