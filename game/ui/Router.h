@@ -9,6 +9,10 @@ class Scene;
 class Sprite;
 } // namespace rill
 
+namespace bramfin {
+class TownChildScene;
+}
+
 /// The screens that one feature opens in another. They are defined in game/app/routes/, which may see all features.
 /// A scene comes back new and not yet shown; see game/ui/scene/Navigation.h for going to it.
 namespace bramfin::router {
@@ -99,5 +103,8 @@ void openSupport();
 void checkSupportGifts();
 
 // The notebook and sharing.
+
+/// The town's third page.
+TownChildScene* notebookPage();
 
 } // namespace bramfin::router

@@ -1,0 +1,68 @@
+#include "game/ui/town/TownDetailSceneBase.h"
+
+#include "engine/director/Director.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/Router.h"
+#include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/effects/CloudLayer.h"
+#include "game/ui/gauges/CommonStatusHeader.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+namespace {
+
+constexpr Color3B kTitleBrown{141, 73, 15};
+constexpr Color3B kDarkBrown{121, 64, 8};
+constexpr int kSpecialShopTab = 1;
+constexpr int kFooterZ = 1; ///< Its upper edge overlaps the list.
+
+} // namespace
+
+bool TownDetailSceneBase::init() {
+    if (!BaseScene::init())
+        return false;
+    showWallet();
+
+    Sprite* sky = place(this, sprite("images/town_detail_sky.png"), {426, 996});
+    sky->addChild(CloudLayer::createWithImages(sky->getContentSize(), "images/town_detail_sky_cloud_s.png",
+                                               "images/town_detail_sky_cloud_l.png", {433, 102}));
+    place(this, sprite("images/town_detail_background.png"), {426, 914});
+    place(this, sprite("images/town_detail_ui_base.png"), {426, 477});
+    statusHeader_ = CommonStatusHeader::create();
+    addChild(statusHeader_);
+    place(this, sprite("images/town_detail_ui_subject.png"), {150, 806});
+
+    auto* footer = MenuItemFile::create("images/town_detail_footer_bg.png", [this] { backToTown(); });
+    place(this, withCancelSound(footer), {426, 50}, kFooterZ);
+    Label* back = outlinedLabel(text("town_detail_scene_base_back", "◀もどる"), 24, kDarkBrown, 4);
+    LabelUtil::addOutlineBehind(place(footer, fit(back, 180), {466, 45}));
+    return true;
+}
+
+void TownDetailSceneBase::backToTown() {
+    if (rill::Director::getInstance()->getPreviousScene())
+        popSceneWithFade(kTownFadeSeconds);
+    else
+        fadeToScene(router::townScene(kSpecialShopTab), kTownFadeSeconds);
+}
+
+void TownDetailSceneBase::setHeader(std::string_view titleIcon, std::string_view title, std::string_view description,
+                                    std::string_view smallDescription) {
+    Sprite* icon = place(this, sprite(titleIcon), {199, 955});
+    Label* name = outlinedLabel(title, 24, kTitleBrown);
+    name->setAdditionalKerning(-1.2f);
+    LabelUtil::addOutlineBehind(place(icon, fit(name, 150), {63, 29}));
+
+    Label* about = leftAligned(outlinedLabel(description, 22, palette::kWhite, 4, kTitleBrown));
+    LabelUtil::addOutlineBehind(place(this, fit(about, {350, 100}), {452, 952}));
+    place(this, fit(leftAligned(bodyLabel(smallDescription, 20, kDarkBrown)), {545, 56}), {175, 806}, anchor::kLeft);
+}
+
+rill::extension::TableView* TownDetailSceneBase::addTable(rill::extension::TableViewDataSource* source) {
+    auto* table = rill::extension::TableView::create(source, kListArea.size);
+    table->setVerticalFillOrder(rill::extension::TableView::VerticalFillOrder::TopDown);
+    place(this, table, kListArea.origin)->reloadData();
+    return table;
+}
+
+} // namespace bramfin

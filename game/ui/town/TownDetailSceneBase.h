@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/widgets/TableView.h"
+#include "game/ui/Layout.h"
+#include "game/ui/scene/BaseScene.h"
+
+#include <string_view>
+
+namespace bramfin {
+
+class CommonStatusHeader;
+
+/// The length of every fade into, out of and within the town.
+inline constexpr float kTownFadeSeconds = 0.6f;
+
+/// The frame of the screens that open from the town: a strip of sky, a title, a board for a list, and the way back.
+///
+/// A subclass's `init` calls this one first.
+class TownDetailSceneBase : public BaseScene {
+public:
+    /// The part of the board that is left for the screen's content.
+    static constexpr Rect kListArea{106, 99, 640, 666};
+
+    bool init() override;
+
+    /// To the screen that pushed this one, or else to the town's special shop.
+    void backToTown();
+
+protected:
+    /// `titleIcon` is a picture of 126 x 130, whose lowest 50 are a plate for the title.
+    void setHeader(std::string_view titleIcon, std::string_view title, std::string_view description,
+                   std::string_view smallDescription);
+
+    /// Fills the list area with a table that runs from the top down. The source is asked for its rows at once.
+    rill::extension::TableView* addTable(rill::extension::TableViewDataSource* source);
+
+    CommonStatusHeader* getStatusHeader() const { return statusHeader_; }
+
+    void onBackKey() override { backToTown(); }
+
+private:
+    CommonStatusHeader* statusHeader_ = nullptr;
+};
+
+/// A cell that the table has to spare, or a new one. All of the table's cells must be of this class.
+template <std::derived_from<rill::extension::TableViewCell> Cell>
+Cell* reusedCell(rill::extension::TableView* table) {
+    auto* spare = static_cast<Cell*>(table->dequeueCell());
+    return spare ? spare : rill::make<Cell>();
+}
+
+} // namespace bramfin
