@@ -73,26 +73,18 @@ HomeUniteScrollLayer::~HomeUniteScrollLayer() {
 }
 
 bool HomeUniteScrollLayer::init() {
-    const Rect visible = visibleRect();
-    const Size view(visible.size.width, visible.size.height - kFooterHeight);
-    if (!initWithViewSize(view))
+    if (!ScrollView::init())
         return false;
-
     HomeManager* home = HomeManager::getInstance();
-    const bool isShoreOpen = !home->isUpperPondLocked();
-    const Size size(kPondSize.width, isShoreOpen ? kPondSize.height : view.height);
+    const Size size(kPondSize.width, home->isUpperPondLocked() ? kDesignSize.height - kFooterHeight : kPondSize.height);
     home->setPondSize(size);
     pondContent_ = getContainer();
     setContentSize(size);
-    setPosition(visible.origin.x, kFooterHeight);
     setDirection(Direction::Both);
     setBounceable(false);
     setDelegate(this);
+    fitToWindow();
     setContentOffset({-size.width / 4, 0});
-    if (isShoreOpen) {
-        setMinScale(std::max(view.width / size.width, view.height / size.height));
-        setMaxScale(1);
-    }
 
     SupportZelkieManager::getInstance()->assignHomePlacements();
     const int fieldId = FieldManager::getInstance()->getCurrentFieldId();
@@ -210,6 +202,21 @@ void HomeUniteScrollLayer::onEnterTransitionDidFinish() {
 }
 
 // The view
+
+void HomeUniteScrollLayer::fitToWindow() {
+    const Rect visible = visibleRect();
+    const Size view(visible.size.width, visible.size.height - kFooterHeight);
+    setViewSize(view);
+    setPosition(visible.origin.x, kFooterHeight);
+
+    // A pond that is no higher than the view cannot be zoomed.
+    const Size size = getContentSize();
+    const float smallest = std::min(1.0f, std::max(view.width / size.width, view.height / size.height));
+    setMinScale(smallest);
+    setMaxScale(1);
+    setZoomScale(std::max(smallest, getZoomScale()));
+    setContentOffset(getContentOffset());
+}
 
 void HomeUniteScrollLayer::scrollViewDidScroll(ScrollView*) {
     HomeManager::getInstance()->setScrollOffset(getContentOffset());

@@ -24,6 +24,8 @@ public:
     void enableTouch() { switchTouch(true); }
     void disableTouch() { switchTouch(false); }
 
+    /// Fills the width that the window has now.
+    void fitToWindow();
     /// The nearest offset that shows nothing but pond.
     rill::Vec2 clampOffset(rill::Vec2 offset) const;
 

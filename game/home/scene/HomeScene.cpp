@@ -31,6 +31,7 @@ bool HomeScene::init() {
     listenForEffects();
     listenForTutorials();
     setBackKeyToastEnabled(true);
+    scheduleUpdate();
     return true;
 }
 
@@ -84,6 +85,13 @@ void HomeScene::onEnterTransitionDidFinish() {
         handleOnEnterTutorial();
     if (B::getInstance()->isLevelMax())
         showOOOOPopup();
+}
+
+void HomeScene::update(float) {
+    if (scrollLayer_->getViewSize().width == visibleRect().size.width)
+        return;
+    scrollLayer_->fitToWindow();
+    makeButtons();
 }
 
 void HomeScene::releaseFooter() {

@@ -21,6 +21,8 @@ public:
     static rill::Scene* createScene() { return makeScene<HomeScene>(); }
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    /// Follows a change of the window's width.
+    void update(float delta) override;
 
     /// A button that the tutorial still keeps locked stays disabled.
     void setFooterEnabled(bool enabled);

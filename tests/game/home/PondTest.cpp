@@ -1,3 +1,4 @@
+#include "engine/platform/desktop/SimulatedInput.h"
 #include "engine/scene/MenuItem.h"
 #include "game/data/fish/B.h"
 #include "game/data/food/FoodManager.h"
@@ -250,9 +251,8 @@ TEST_F(PondTest, ANewCatchFallsInOnce) {
 }
 
 TEST_F(PondTest, TheTutorialUnlocksTheFooterButtonByButton) {
-    const std::pair<TutorialStep, const char*> steps[] = {{TutorialStep::PondIntroduced, "---"},
-                                                          {TutorialStep::FirstTraining, "-+-"},
-                                                          {TutorialStep::FirstMatch, "-++"}};
+    const std::pair<TutorialStep, const char*> steps[] = {
+        {TutorialStep::PondIntroduced, "---"}, {TutorialStep::FirstTraining, "-+-"}, {TutorialStep::FirstMatch, "-++"}};
     for (const auto& [reached, expected] : steps) {
         TutorialStatus::setStatus(reached);
         enter();
@@ -287,6 +287,37 @@ TEST_F(PondTest, AChildIsNotAskedAndStillGetsTheLaterTutorials) {
     EXPECT_FALSE(TutorialStatus::canShowSupportZelkies());
     EXPECT_EQ(pond()->getContentOffset(), Vec2(-320, 0));
     EXPECT_EQ(enabledButtons(), "+++");
+}
+
+TEST_F(PondTest, SkillSparklesArriveOnceAndTheViewComesBack) {
+    enter();
+    const EventLog arrivals{notif::kStaminaIncrease, notif::kCompetitionPointIncrease};
+    const Vec2 offset = pond()->getContentOffset();
+    const Vec2 target{1270, 1200};
+    post(notif::kTrainingPointRecoverEffect, {{"x", 400.0f}, {"y", 500.0f}, {"num", 3}});
+    post(notif::kCompetitionPointRecoverEffect, {{"x", 400.0f}, {"y", 500.0f}});
+    post(notif::kZelkieSkillRecoverEffect,
+         {{"x", 400.0f}, {"y", 500.0f}, {"to_x", onScreen(target).x}, {"to_y", onScreen(target).y}, {"target_id", 1}});
+
+    advance(2);
+    EXPECT_EQ(arrivals.names(), (std::vector<std::string>{notif::kCompetitionPointIncrease, notif::kStaminaIncrease}));
+    EXPECT_NEAR(onScreen(target).y, kScreenCenter.y, 1);
+    EXPECT_NEAR(onScreen(target).x, kDesignSize.width - 10, 1); // The view stops at the pond's edge.
+    advance(1.5f);
+    EXPECT_NEAR((pond()->getContentOffset() - offset).length(), 0, 0.1f);
+    EXPECT_TRUE(pond()->isTouchEnabled());
+}
+
+TEST_F(PondTest, ThePondFillsAWindowThatIsWidened) {
+    rill::simulate::resizeWindow(640, 1136);
+    step();
+    enter();
+    pond()->setZoomScale(0);
+    rill::simulate::resizeWindow(852, 1136);
+    step(2);
+    EXPECT_NEAR(pond()->getViewRect().size.width, 852, 1);
+    EXPECT_NEAR(onScreen({0, 0}).x, 0, 1);
+    EXPECT_NEAR(onScreen({1280, 0}).x, 852, 1);
 }
 
 TEST_F(PondTest, APowerUpCountsDownInPlaceOfTheCaption) {
