@@ -37,7 +37,7 @@ void FoodSprite::update(float) {
 }
 
 void FoodSprite::puffSmoke() {
-    Smoke::playBurst(this);
+    Smoke::playBurst(this, 0.4f);
 }
 
 void FoodSprite::showSwipedAnimation() {
