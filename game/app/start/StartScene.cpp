@@ -90,7 +90,7 @@ void StartScene::onEnterTransitionDidFinish() {
 
 void StartScene::showZelkie() {
     constexpr int kZapling = 1;
-    constexpr Vec2 kOnTheBank{672, 441};
+    constexpr Vec2 kOnTheBank{672, 510};
     auto* zelkie = SupportZelkieObject::create(kZapling);
     if (!zelkie)
         return;
@@ -184,12 +184,12 @@ void StartScene::askRestore() {
         else
             armStartButton();
     };
-    AlertView::create()->showWithButtons(
-        text("backup_restore_select_popup_title", "はじめに"),
-        text("backup_restore_select_popup_body", "はじめて遊ぶ方は「はじめから」を\n選んでください。\n引き継ぎデータを"
-                                                 "お持ちの方は、\n「データ引き継ぎ」を選んでください。"),
-        text("backup_restore_select_popup_restore", "データ\n引き継ぎ"),
-        text("backup_restore_select_popup_cancel", "はじめから"), answer);
+    AlertView::create()->showWithButtons(text("backup_restore_select_popup_title", "はじめに"),
+                                         text("backup_restore_select_popup_body",
+                                              "はじめて遊ぶ方は「はじめから」を\n選んでください。\n引き継ぎデータを"
+                                              "お持ちの方は、\n「データ引き継ぎ」を選んでください。"),
+                                         text("backup_restore_select_popup_restore", "データ\n引き継ぎ"),
+                                         text("backup_restore_select_popup_cancel", "はじめから"), answer);
 }
 
 void StartScene::startRestore() {
