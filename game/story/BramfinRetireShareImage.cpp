@@ -1,24 +1,20 @@
 #include "game/story/BramfinRetireShareImage.h"
 
 #include "game/base/LanguageUtils.h"
+#include "game/data/career/GenerationRules.h"
 #include "game/data/fish/B.h"
 #include "game/story/RandomEventRetireShareImages.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/Layout.h"
 
 namespace bramfin {
-namespace {
-
-/// The extra leagues, whose ids lie above this, give no medal.
-constexpr int kLastMedalLeagueId = 99;
-
-} // namespace
 
 bool BramfinRetireShareImage::init() {
     if (!initWithFile("images/share_retire_bg.png"))
         return false;
     const bool isFrench = LanguageUtils::getLanguageType() == Language::French;
-    place(this, sprite(isFrench ? "images/share_retire_copyright_fr.png" : "images/share_retire_copyright.png"), {615, 16});
+    place(this, sprite(isFrench ? "images/share_retire_copyright_fr.png" : "images/share_retire_copyright.png"),
+          {615, 16});
     addCompanion();
     addName();
     addMedal();
@@ -28,8 +24,7 @@ bool BramfinRetireShareImage::init() {
 
 void BramfinRetireShareImage::addCompanion() {
     const B* fish = B::getInstance();
-    const RetirementType type = fish->getRetirementType();
-    if (type == RetirementType::LevelMax || type == RetirementType::LeagueVictory) {
+    if (career::staysInPond(fish->getRetirementType())) {
         place(this, sprite("images/share_retire_shadow_bramfin.png"), {197, 67});
         place(this, makeStillFish(0.74f, -15), {182, 174});
     } else if (fish->getIsDrakkow() == 1) {
@@ -45,7 +40,8 @@ void BramfinRetireShareImage::addName() {
     LabelUtil::addOutlineBehind(place(this, outlinedLabel(generation, 23), {198, 442}));
 
     Label* name = fit(outlinedLabel(fish->getName(), 46, palette::kBrown, 6), 320);
-    Sprite* gender = sprite(fish->getGender() == B::kMale ? "images/retire_icon_male.png" : "images/retire_icon_female.png");
+    Sprite* gender =
+        sprite(fish->getGender() == B::kMale ? "images/retire_icon_male.png" : "images/retire_icon_female.png");
     const float halfWidth = (name->getContentSize().width + gender->getContentSize().width + 10) / 2;
     LabelUtil::addOutlineBehind(place(this, name, {199 - halfWidth + name->getContentSize().width / 2, 385}));
     place(this, gender, {199 + halfWidth, 385}, anchor::kRight);
@@ -53,14 +49,15 @@ void BramfinRetireShareImage::addName() {
 
 void BramfinRetireShareImage::addMedal() {
     const int leagueId = B::getInstance()->getConauerLeagueId();
-    const bool hasMedal = leagueId >= 1 && leagueId <= kLastMedalLeagueId;
+    const bool hasMedal = career::hasMedal();
     if (hasMedal) {
         place(this, fit(outlinedLabel(text("retirement_score_sprite_medal", "ゲットしたメダル"), 20), 210), {153, 313});
         for (const Vec2 position : {Vec2{268, 285}, Vec2{333, 285}, Vec2{272, 340}, Vec2{329, 340}})
             place(this, sprite("images/share_retire_flash.png"), position);
         place(this, sprite(format("images/illust_league_medal_s_%d.png", leagueId)), {300, 312})->setScale(0.6f);
     }
-    place(this, outlinedLabel(text("retirement_scene_title_2", "最終スコア"), 23), hasMedal ? Vec2{485, 462} : Vec2{200, 322});
+    place(this, outlinedLabel(text("retirement_scene_title_2", "最終スコア"), 23),
+          hasMedal ? Vec2{485, 462} : Vec2{200, 322});
 }
 
 void BramfinRetireShareImage::addScore() {

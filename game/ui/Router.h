@@ -107,4 +107,7 @@ void checkSupportGifts();
 /// The town's third page.
 TownChildScene* notebookPage();
 
+/// Lists the patterns that the current rod can catch, over the running screen.
+void openFishingPatternList();
+
 } // namespace bramfin::router

@@ -13,7 +13,7 @@ namespace {
 using State = GameStateManager::State;
 
 rill::Scene* sceneOf(const GameStateManager::SavedState& saved) {
-    constexpr int kCreateAllSizes = 1;
+    constexpr int kBeforeTheFight = 1;
     const auto [state, first, second, third] = saved;
     switch (state) {
     case State::Training:
@@ -33,7 +33,7 @@ rill::Scene* sceneOf(const GameStateManager::SavedState& saved) {
     case State::Fishing:
         return router::fishingScene(first, false);
     case State::FishingLoading:
-        return router::fishingLoadingScene(B::getInstance()->getPatternId(), kCreateAllSizes);
+        return router::fishingLoadingScene(B::getInstance()->getPatternId(), kBeforeTheFight);
     case State::UnlockEvent:
         return router::unlockEventScene(first, second != 0);
     case State::TutorialSpecialShopDesc:

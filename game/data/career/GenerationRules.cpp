@@ -4,6 +4,7 @@
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
 #include "game/data/fishing/FishingManager.h"
+#include "game/data/note/PatternHistory.h"
 #include "game/data/player/E.h"
 #include "game/data/player/Y.h"
 #include "game/data/system/GameStateManager.h"
@@ -17,6 +18,12 @@ using State = GameStateManager::State;
 constexpr int kRewardsGranted = 1;
 
 } // namespace
+
+bool hasMedal() {
+    constexpr int kLastMedalLeagueId = 99;
+    const int leagueId = B::getInstance()->getConauerLeagueId();
+    return leagueId >= 1 && leagueId <= kLastMedalLeagueId;
+}
 
 void applyPendingExp() {
     if (E::getInstance()->isBreederRankMax())
@@ -64,6 +71,16 @@ bool finishRetirementTalk() {
     applyPendingExp();
     B::getInstance()->startNextGeneration();
     GameStateManager::saveState(State::Fishing);
+    return transaction.commit();
+}
+
+bool catchFirstFish() {
+    Transaction transaction;
+    B* fish = B::getInstance();
+    fish->setPatternId(PatternHistory::kDefaultPatternId);
+    fish->resetMaxLevel();
+    fish->updateAfterFishingFlag(true);
+    FishingManager::drawGender();
     return transaction.commit();
 }
 

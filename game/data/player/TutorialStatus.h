@@ -33,6 +33,7 @@ inline constexpr int kFirstSupport = 8;
 inline constexpr int kSpecialShopStory = 12;
 inline constexpr int kDecorationHelp = 13;
 inline constexpr int kFirstDecoration = 14;
+inline constexpr int kGenerationHelp = 15;
 inline constexpr int kLevelMaxStory = 16;
 inline constexpr int kExtraLeagueHelp = 17;
 inline constexpr int kFirstCatch = 23;

@@ -1,0 +1,65 @@
+#include "game/fishing/FishingLayout.h"
+
+#include "game/base/LanguageUtils.h"
+#include "game/base/RandManager.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/Router.h"
+#include "game/ui/effects/Bubble.h"
+
+namespace bramfin {
+
+void addRisingBubbles(Node* water, float top) {
+    constexpr int kAtFirst = 20;
+    const auto addBubble = [water, top](float y) {
+        const float x = RandManager::getInstance()->getRandomFloat(0, visibleRect().size.width);
+        place(water, Bubble::create(), {x, y})->startRise(top + 100 - y, 5, 15);
+    };
+    for (int i = 0; i < kAtFirst; ++i)
+        addBubble(RandManager::getInstance()->getRandomFloat(0, visibleRect().size.height / 3));
+    water->schedule([addBubble](float) { addBubble(0); }, 1, "addBubble");
+}
+
+void addLetterbox(Node* screen, int z) {
+    place(screen, sprite("images/fishing_event_black_upper.png"), {426, 1076}, z);
+    place(screen, sprite("images/fishing_event_black_lower.png"), {426, 70}, z);
+}
+
+Node* diaAmount(Label* number, float gap) {
+    Node* left = sprite("images/common_icon_diamond.png");
+    Node* right = number;
+    if (LanguageUtils::isNonJapaneseLanguage())
+        std::swap(left, right);
+
+    const float width = left->getContentSize().width + gap + right->getContentSize().width;
+    Node* row = Node::create();
+    row->setContentSize({width, 0});
+    row->setAnchorPoint(anchor::kCenter);
+    place(row, left, {0, 0}, anchor::kLeft);
+    place(row, right, {width, 0}, anchor::kRight);
+    return row;
+}
+
+MenuItemFile* withReFishingPrice(MenuItemFile* button, std::string_view caption, std::string_view priceFormat) {
+    constexpr Color3B kPriceOutline{137, 69, 9};
+    const float width = button->getContentSize().width;
+    place(button, LabelUtil::addOutlineBehind(fit(outlinedLabel(caption, 25, kDarkGreenOutline), width - 36)),
+          {width / 2, 68});
+    Label* price = outlinedLabel(format(priceFormat, FishingManager::getReFishingPrice()), 32, kPriceOutline);
+    place(button, diaAmount(LabelUtil::addOutlineBehind(price), 5), {width / 2, 32});
+    return button;
+}
+
+MenuItemFile* patternListButton(std::string_view image, Vec2 captionPosition) {
+    auto* button = MenuItemFile::create(image, [](MyMenuItem* tapped) {
+        if (Node* mark = tapped->getChildByName("newIcon"))
+            mark->removeFromParent();
+        router::openFishingPatternList();
+    });
+    Label* caption = outlinedLabel(text("fishin_pattern_list_popup_title", "つれるもよう一覧"), 20, {141, 73, 15}, 4,
+                                   palette::kCream);
+    place(button, LabelUtil::addOutlineBehind(fit(caption, 200)), captionPosition);
+    return repeatable(button);
+}
+
+} // namespace bramfin

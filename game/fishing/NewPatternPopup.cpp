@@ -1,0 +1,172 @@
+#include "game/fishing/NewPatternPopup.h"
+
+#include "game/base/TextTags.h"
+#include "game/characters/BramfinBase.h"
+#include "game/data/fish/B.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/data/system/OtherParameter.h"
+#include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/effects/Shine.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BackkeyManager.h"
+#include "game/ui/share/CommonShareButton.h"
+#include "game/ui/share/SNSManager.h"
+#include "game/ui/share/ShareTextManager.h"
+#include "game/ui/wallet/WalletAnimation.h"
+
+namespace bramfin {
+namespace {
+
+constexpr Skin kBackground{"images/fullscreen_newpattern_bg.png", {0, 0, 813, 328}, {511, 185, 2, 2}};
+constexpr Skin kLine{"images/fullscreen_newpattern_line.png", {0, 0, 12, 8}, {5, 0, 2, 8}};
+constexpr Skin kButton{"images/fullscreen_newpattern_btn.png", {0, 0, 70, 98}, {34, 0, 2, 98}};
+
+constexpr int kTileCount = 10;
+constexpr float kTileStep = 138;
+constexpr float kBandLength = kTileCount * kTileStep;
+constexpr float kBandSpeed = 100;
+
+std::string title() {
+    return text("new_pattern_popup_title", "新もよう発見！");
+}
+
+/// Takes a node `travel` away from its place and out of sight, and gives the action that brings it back.
+template <class Ease = rill::EaseQuarticActionOut>
+rill::Spawn* slideIn(Node* node, float travel, float seconds = 0.5f) {
+    cascadeOpacity(node);
+    node->setOpacity(0);
+    node->setPositionY(node->getPositionY() - travel);
+    return together(Ease::create(rill::MoveBy::create(seconds, Vec2{0, travel})), rill::FadeIn::create(seconds));
+}
+
+} // namespace
+
+bool NewPatternPopup::init() {
+    if (!Layer::init())
+        return false;
+    patternName_ = FishingManager::getPatternData(B::getInstance()->getPatternId()).name;
+    savedBgm_ = SoundManager::getInstance()->getBGMId();
+    SoundManager::playBreederLevelUpBGM();
+    swallowTouches(this);
+    takeBackKey(this);
+
+    place(this, panel(kBackground, kDesignSize), kScreenCenter);
+    topBand_ = addBand(1047, true);
+    bottomBand_ = addBand(610, false);
+    scheduleUpdate();
+    return true;
+}
+
+Node* NewPatternPopup::addBand(float y, bool flipped) {
+    Node* band = place(this, Node::create(), {});
+    for (int i = 0; i < kTileCount; ++i)
+        place(band, sprite("images/fullscreen_rankup_pattern.png"), {static_cast<float>(i) * kTileStep, y})
+            ->setFlippedX(flipped);
+    cascadeOpacity(band);
+    band->setOpacity(0);
+    return band;
+}
+
+void NewPatternPopup::update(float seconds) {
+    const float step = kBandSpeed * seconds;
+    for (Node* tile : topBand_->getChildren()) {
+        const float x = tile->getPositionX() - step;
+        tile->setPositionX(x < -tile->getContentSize().width ? x + kBandLength : x);
+    }
+    for (Node* tile : bottomBand_->getChildren()) {
+        const float x = tile->getPositionX() + step;
+        tile->setPositionX(x > kDesignSize.width + tile->getContentSize().width ? x - kBandLength : x);
+    }
+}
+
+void NewPatternPopup::showWithCallback(Callback onClosed) {
+    onClosed_ = std::move(onClosed);
+    showBramfins();
+}
+
+void NewPatternPopup::showBramfins() {
+    run(topBand_, slideIn<rill::EaseExponentialOut>(topBand_, -100, 0.7f), call([this] { showSkelton(); }));
+    bottomBand_->runAction(slideIn<rill::EaseExponentialOut>(bottomBand_, 100, 0.7f));
+}
+
+void NewPatternPopup::showSkelton() {
+    constexpr Vec2 kStage{418, 829};
+    constexpr float kSuspense = 1.5f;
+    Sprite* silhouette = place(this, sprite("images/fullscreen_newpattern_bramfin_pre.png"), kStage);
+    silhouette->setOpacity(0);
+    run(silhouette, rill::FadeIn::create(kSuspense), rill::FadeOut::create(0.5f));
+
+    BramfinBase* fish = place(this, BramfinBase::createCurrent(), kStage);
+    fish->removeShadow();
+    fish->setOpacity(0);
+    fish->setScale(3);
+    run(fish, delay(kSuspense), call([] { SoundManager::playCandyRankupSE(false, 0.75f); }),
+        together(rill::FadeIn::create(0.5f), rill::EaseBackOut::create(rill::ScaleTo::create(0.5f, 1))), delay(0.3f),
+        call([this] { showBottomBG(); }));
+
+    for (const Vec2 position : {Vec2{240, 958}, Vec2{619, 958}, Vec2{241, 706}, Vec2{618, 706}}) {
+        Shine* shine = place(this, Shine::create(), position);
+        shine->setOpacity(0);
+        run(shine, delay(kSuspense), rill::FadeIn::create(0.5f), call([shine] { shine->startAnimation(); }));
+    }
+}
+
+void NewPatternPopup::showBottomBG() {
+    Sprite* window = place(this, sprite("images/fullscreen_newpattern_window.png"), {426, 272});
+    place(window, boxed(bodyLabel(title(), 32), {490, 56}), {420, 502});
+    run(window, slideIn(window, 20), delay(0.7f), call([this] { showPatternName(); }));
+}
+
+void NewPatternPopup::showPatternName() {
+    Label* name = fit(bodyLabel(patternName_, 40), 560);
+    place(this, name, {426, name->getStringNumLines() > 1 ? 399.0f : 384.0f});
+    name->runAction(slideIn<rill::EaseQuadraticActionInOut>(name, -20));
+
+    Node* line = place(this, panel(kLine, {460, 8}), {426, 334});
+    line->setScaleX(0);
+    run(line, rill::EaseQuadraticActionInOut::create(rill::ScaleTo::create(0.5f, 1)), delay(0.3f),
+        call([this] { showDesc(); }));
+}
+
+void NewPatternPopup::showDesc() {
+    Node* row = place(this, Node::create(), {});
+    place(row,
+          boxed(bodyLabel(text("new_pattern_popup_desc", "新しい もようを\nずかんに\nきろくしました"), 25), {306, 146}),
+          {327, 235});
+    auto* button = CommonShareButton::create("images/fullscreen_newpattern_btn_share", true, [this] { share(); });
+    place(row, button->setLabel({92, 29}, 22), {583, 234});
+    SNSManager::getInstance()->markShareStart();
+    run(row, slideIn(row, -20), call([this] { showButton(); }));
+}
+
+void NewPatternPopup::showButton() {
+    Node* row = place(this, Node::create(), {});
+    place(row,
+          greenButton(
+              text("new_pattern_popup_ok", "OK"), [this] { getBonus(); }, {504, 98}, 32, kButton),
+          {426, 92});
+    row->runAction(slideIn(row, -20));
+}
+
+void NewPatternPopup::share() const {
+    SNSManager::getInstance()->postBramfinImage(
+        replacePatternNameTag(ShareTextManager::getPatternReportText(), patternName_));
+}
+
+void NewPatternPopup::getBonus() {
+    const int dia = OtherParameter::getInstance()->getNewPatternBonusDia();
+    CommonBonusPopup::createForDia(title(), dia)->open([this, dia] {
+        WalletAnimation::postDiaAnimationWithDBChange(dia);
+        close();
+    });
+}
+
+void NewPatternPopup::close() {
+    run(this, rill::ScaleTo::create(0.15f, 0.8f), call([this] {
+            SoundManager::getInstance()->playBGMWithId(savedBgm_);
+            callIfSet(onClosed_);
+        }),
+        rill::RemoveSelf::create());
+}
+
+} // namespace bramfin

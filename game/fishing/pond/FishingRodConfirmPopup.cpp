@@ -1,0 +1,31 @@
+#include "game/fishing/pond/FishingRodConfirmPopup.h"
+
+#include "game/data/fishing/FishingManager.h"
+#include "game/ui/controls/MenuItemFile.h"
+
+namespace bramfin {
+
+bool FishingRodConfirmPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow({572, 594}, skin::kPopup);
+    place(window, fit(bodyLabel(text("fishing_scene_select_title", "つり"), 32), 500), {286, 553});
+    Sprite* stand = place(window, sprite("images/fishing_rod_base.png"), {286, 366});
+    place(stand, sprite("images/fishing_rod_icon.png"), {229, 157});
+    place(stand, fit(bodyLabel(FishingManager::getRods().name, 30), 410), {228, 53});
+    place(window, fit(bodyLabel(text("fishing_scene_select_body", "このつりざおにしますか？"), 28), 520), {290, 194});
+
+    const auto accept = [this] {
+        accepted_ = true;
+        close();
+    };
+    place(window, greenButton(text("fishing_scene_select_cancel", "えらびなおす"), [this] { close(); }), {158, 88});
+    place(window, greenButton(text("fishing_scene_select_ok", "これにする"), accept), {414, 88});
+    return true;
+}
+
+void FishingRodConfirmPopup::showWithCallback(std::function<void(bool)> answer) {
+    open([this, answer = std::move(answer)] { answer(accepted_); });
+}
+
+} // namespace bramfin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/popups/PopupBaseLayer.h"
+
+namespace bramfin {
+
+/// Shows the player's rod, and asks whether to fish with it.
+class FishingRodConfirmPopup : public PopupBaseLayer {
+public:
+    static FishingRodConfirmPopup* create() { return rill::make<FishingRodConfirmPopup>(); }
+    bool init() override;
+
+    /// Opens over the running screen. The back key answers no.
+    void showWithCallback(std::function<void(bool)> answer);
+
+private:
+    bool accepted_ = false;
+};
+
+} // namespace bramfin

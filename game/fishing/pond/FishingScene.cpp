@@ -1,0 +1,188 @@
+#include "game/fishing/pond/FishingScene.h"
+
+#include "game/characters/Hero.h"
+#include "game/characters/People.h"
+#include "game/characters/patterns/PatternManager.h"
+#include "game/data/career/GenerationRules.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/data/player/E.h"
+#include "game/fishing/FishingLayout.h"
+#include "game/fishing/FishingLoadingScene.h"
+#include "game/fishing/pond/FishingRodConfirmPopup.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Router.h"
+#include "game/ui/controls/Badges.h"
+#include "game/ui/effects/CloudLayer.h"
+#include "game/ui/gauges/CommonStatusHeader.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+namespace {
+
+constexpr Vec2 kHeroPlace{226, 714};
+constexpr Vec2 kFishermanPlace{598, 795};
+constexpr float kFigureScale = 0.85f;
+constexpr float kOffScreen = 300;
+
+std::vector<std::string> fishermansLines(bool mishap, bool reFishing) {
+    if (mishap) {
+        return {text("fishing_scene_text_1_wyrmlet", "いやー ごめんごめん！"),
+                text("fishing_scene_text_2_wyrmlet", "まさか ワームレットが\nつりぼりにいる なんてな！"),
+                text("fishing_scene_text_3_wyrmlet", "キミが ほしいのは\nトロップ だもんな！"),
+                text("fishing_scene_text_4_wyrmlet", "じゃあもういちど\nつりざおを 選びなよ")};
+    }
+    if (reFishing) {
+        return {text("fishing_scene_text_1_re_fishing", "よう！またきたな！"),
+                text("fishing_scene_text_2_re_fishing", "さ、どれでも 好きな\nつりざおを 選びなよ")};
+    }
+    return {text("fishing_scene_text_1", "よう！またきたな！"),
+            text("fishing_scene_text_2", "活きがいい トロップを\nそろえて おいたぞ"),
+            text("fishing_scene_text_3", "さ、どれでも 好きな\nつりざおを 選びなよ")};
+}
+
+rill::ActionEase* walkTo(Vec2 place, float seconds) {
+    return rill::EaseQuadraticActionOut::create(rill::MoveTo::create(seconds, place));
+}
+
+} // namespace
+
+bool FishingScene::init(int patternId, bool mishap) {
+    if (!BaseScene::init())
+        return false;
+    setBackKeyToastEnabled(true);
+    SoundManager::playEventBGM();
+
+    const bool isNewRod = E::getInstance()->getIsNewRod() == 1; // The draw clears it.
+    patternId_ = career::beginFishing(patternId);
+    reFishing_ = FishingManager::getReFishingCount() > 0;
+    lines_ = fishermansLines(mishap, reFishing_);
+    PatternManager::getInstance()->releaseTextures(PatternSlot::Prev);
+
+    showWallet();
+    addScenery();
+    place(this, CommonStatusHeader::create(), {});
+    textBox_ = place(this, TextBox::createDefault(), {426, 198});
+    textBox_->setDelegate(this);
+    swallowTouches(this, [this] { textBox_->onTapped(); });
+
+    Node* patternList = place(this, patternListButton("images/fishing_btn_patternlist.png", {128, 34}), {260, 967}, 3);
+    if (isNewRod)
+        place(patternList, NewIcon::create(22, true), {238, 63})->setName("newIcon");
+    return true;
+}
+
+void FishingScene::addScenery() {
+    Sprite* sky = place(this, sprite("images/fishing_sky.png"), {426, 1008});
+    sky->addChild(CloudLayer::create(sky->getContentSize()));
+    place(this, sprite("images/fishing_bg_back.png"), {426, 936});
+
+    const Rect view = visibleRect();
+    fisherman_ = place(this, Character::create(kFishermanId),
+                       reFishing_ ? kFishermanPlace : Vec2{view.getMaxX() + kOffScreen, 786});
+    fisherman_->setScale(kFigureScale);
+    fisherman_->setFlipped(true);
+    place(this, sprite("images/fishing_bg_front.png"), {426, 573});
+    hero_ = place(this, Hero::create(), reFishing_ ? kHeroPlace : Vec2{view.getMinX() - kOffScreen, 711}, 2);
+    hero_->setScale(kFigureScale);
+}
+
+void FishingScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    if (std::exchange(entered_, true))
+        return;
+    if (patternId_ == 0) // The save has failed. The start screen takes the player back to what it still holds.
+        after(this, 0, [] { fadeToScene(router::startScene(), kFishingFadeSeconds); });
+    else if (reFishing_)
+        showText(0);
+    else
+        showHero();
+}
+
+void FishingScene::showHero() {
+    hero_->playAnimation("run", true);
+    run(hero_, delay(0.6f), walkTo(kHeroPlace, 1), call([this] { hero_->playAnimation("wait", true); }), delay(0.5f),
+        call([this] { showChara(); }));
+}
+
+void FishingScene::showChara() {
+    fisherman_->playAnimation("walk", true);
+    run(fisherman_, walkTo(kFishermanPlace, 1.5f), call([this] { showText(0); }));
+}
+
+void FishingScene::showText(std::size_t line) {
+    Callback onRead = [this, line] { showText(line + 1); };
+    if (line + 1 == lines_.size()) {
+        showRod();
+        onRead = [this] { textBox_->hideCursor(); };
+    }
+    fisherman_->playAnimation("talk", true);
+    textBox_->showText(text("fishing_scene_name", "つりじいさん"), lines_[line], std::move(onRead));
+}
+
+void FishingScene::showRod() {
+    constexpr float kDrop = 100;
+    for (const float x : {383.0f, 517.0f, 651.0f}) {
+        const std::size_t index = rods_.size();
+        Sprite* shadow = place(this, sprite("images/fishing_rod_shadow.png"), {x, 601});
+        shadow->setOpacity(0);
+        auto* button = MenuItemFile::create("images/fishing_rod.png", [this, index] { showConfirm(index); });
+        button->setDisabledImage(nullptr);
+        place(this, button, {x, 646 + kDrop}, 1);
+        cascadeOpacity(button);
+        button->setOpacity(0);
+        run(button, delay(0.3f * static_cast<float>(index)), call([shadow] { shadow->setOpacity(255); }),
+            together(rill::FadeIn::create(0.1f),
+                     rill::EaseBounceOut::create(rill::MoveBy::create(0.3f, Vec2{0, -kDrop}))));
+        rods_.push_back({button, shadow});
+    }
+    setRodsEnabled(false);
+}
+
+void FishingScene::onAllTextShown() {
+    fisherman_->playAnimation("wait", true);
+    for (const OfferedRod& rod : rods_) {
+        Sprite* cursor = place(rod.button, sprite("images/fishing_cursor.png"), {55, 139});
+        cursor->setOpacity(0);
+        run(cursor, rill::FadeIn::create(0.3f), call([cursor] {
+                auto* rise = rill::MoveBy::create(0.75f, Vec2{0, 20});
+                runForever(cursor, rise, rise->reverse());
+            }));
+    }
+    setRodsEnabled(true);
+}
+
+void FishingScene::setRodsEnabled(bool enabled) {
+    for (const OfferedRod& rod : rods_) {
+        rod.button->setEnabled(enabled);
+        rod.button->resetActivated();
+    }
+}
+
+void FishingScene::showConfirm(std::size_t rod) {
+    setRodsEnabled(false);
+    FishingRodConfirmPopup::create()->showWithCallback([this, rod](bool accepted) {
+        if (accepted)
+            moveOut(rods_[rod]);
+        else
+            setRodsEnabled(true);
+    });
+}
+
+void FishingScene::moveOut(const OfferedRod& taken) {
+    taken.button->setVisible(false);
+    taken.shadow->setVisible(false);
+    hero_->playAnimation("run", true);
+    run(hero_,
+        rill::EaseQuadraticActionInOut::create(
+            rill::MoveBy::create(0.8f, Vec2{visibleRect().size.width + kOffScreen, 0})),
+        call([this] {
+            fadeToScene(FishingLoadingScene::createScene(patternId_, FishingLoadingScene::CreateType::OnTheHook),
+                        kFishingFadeSeconds);
+        }));
+    after(fisherman_, 0.4f, [this] {
+        fisherman_->setFlipped(false);
+        fisherman_->playAnimation("happy", true);
+    });
+}
+
+} // namespace bramfin

@@ -1,0 +1,61 @@
+#include "game/fishing/result/ReFishingPopup.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/data/career/GenerationRules.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/data/player/E.h"
+#include "game/fishing/FishingLayout.h"
+#include "game/fishing/pond/FishingScene.h"
+#include "game/services/reporting/AnalyticsUtils.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+
+bool ReFishingPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow({572, 618});
+    place(window, fit(bodyLabel(text("re_fishing_popup_title", "つりなおし"), 32), 500), {286, 579});
+    place(window,
+          fit(bodyLabel(text("re_fishing_popup_desc", "つりぼりに もどって\nもういちど べつのトロップを つりますか？"),
+                        28),
+              Size{520, 130}),
+          {290, 450});
+    place(window, patternListButton("images/fishing_result_again_btn_patternlist.png", {136, 29}), {285, 346});
+
+    Node* purse = place(window, panel(skin::kItemBox, {470, 88}), {286, 224});
+    place(purse, fit(bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), 186), {200, 43}, anchor::kRight);
+    place(purse, diaAmount(bodyLabel(NumberUtil::formatNumber(E::getInstance()->getDiamond()), 32), 12), {253, 43},
+          anchor::kLeft);
+
+    constexpr Size kButtonSize{236, 96};
+    auto* cancel = greenButton(
+        text("re_fishing_popup_cancel", "キャンセル"), [this] { close(); }, kButtonSize, 28, skin::kSquareButton);
+    place(window, withCancelSound(cancel), {162, 90});
+    auto* confirm = MenuItemFile::createScale9(skin::kSquareButton, kButtonSize, [this] { reFishing(); });
+    place(window,
+          withReFishingPrice(confirm, text("re_fishing_popup_ok", "つりなおす"), text("re_fishing_popup_price", "%d")),
+          {418, 90});
+    return true;
+}
+
+void ReFishingPopup::reFishing() {
+    AlertView::create()->showWithButtons(
+        text("re_fishing_finish_popup_title", "おわかれ"),
+        text("re_fishing_finish_popup_body", "釣ったトロップを\nにがしました。\nげんきでね！"),
+        text("re_fishing_finish_popup_ok", "つりぼりへ"), {},
+        [self = RefPtr(this)](AlertView::Button) { self->payAndLeave(); });
+}
+
+void ReFishingPopup::payAndLeave() {
+    close();
+    const int price = FishingManager::getReFishingPrice();
+    if (!career::payForReFishing())
+        return;
+    AnalyticsUtils::trackSpend("dia_consume_re_fishing", format("num_%d", FishingManager::getReFishingCount()), price);
+    AnalyticsUtils::trackSpend("dia_consume_all", "re_fishing", price);
+    fadeToScene(FishingScene::createScene(FishingScene::kNewFish, false), kFishingFadeSeconds);
+}
+
+} // namespace bramfin

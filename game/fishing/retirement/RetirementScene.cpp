@@ -1,0 +1,160 @@
+#include "game/fishing/retirement/RetirementScene.h"
+
+#include "game/base/LanguageUtils.h"
+#include "game/characters/BramfinBase.h"
+#include "game/characters/Creatures.h"
+#include "game/characters/Hero.h"
+#include "game/data/career/GenerationRules.h"
+#include "game/data/fish/B.h"
+#include "game/fishing/retirement/RetirementGotMedalLayer.h"
+#include "game/fishing/retirement/RetirementScoreSprite.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/Router.h"
+#include "game/ui/effects/CloudLayer.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+namespace {
+
+constexpr Vec2 kHeroPlace{494, 427};
+constexpr int kBackgroundTiles = 3;
+constexpr float kScrollSpeed = 100;
+
+rill::ActionEase* glide(const Node* walker, float x, float seconds) {
+    return rill::EaseQuarticActionOut::create(rill::MoveTo::create(seconds, Vec2{x, walker->getPositionY()}));
+}
+
+} // namespace
+
+bool RetirementScene::init() {
+    if (!BaseScene::init())
+        return false;
+    addScenery();
+    addWalkers();
+    addTitle();
+    curtain_ = place(this, sprite("images/retire_black.png"), {kScreenCenter.x, 140}, Vec2{0.5f, 0}, 1);
+    scheduleUpdate();
+    swallowTouches(this, [this] { callIfSet(std::exchange(onTap_, {})); });
+    return true;
+}
+
+void RetirementScene::addScenery() {
+    Sprite* sky = place(this, sprite("images/retire_sky.png"), {426, 756});
+    sky->addChild(CloudLayer::createOnlySmall(sky->getContentSize(), "images/common_cloud_s_retire.png"));
+    for (int i = 0; i < kBackgroundTiles; ++i) {
+        Sprite* tile = sprite("images/retire_background.png");
+        backgrounds_.push_back(
+            place(this, tile, {static_cast<float>(-i) * tile->getContentSize().width, 382}, anchor::kLeft));
+    }
+    place(this, sprite("images/retire_header.png"), {426, 1076});
+    place(this, sprite("images/retire_footer.png"), {426, 70});
+}
+
+void RetirementScene::addWalkers() {
+    const B* fish = B::getInstance();
+    const float right = visibleRect().getMaxX();
+    if (career::staysInPond(fish->getRetirementType())) {
+        companion_ = place(this, BramfinBase::createCurrent(), {right + 300, 351});
+        companion_->playAnimation("hop", true);
+        companionX_ = 361;
+    } else if (fish->getIsDrakkow() == 1) {
+        companion_ = place(this, Drakkow::create(), {right + 600, 541});
+        companion_->setScale(1.1f);
+        companion_->playAnimation("wait", true);
+        companionX_ = 489;
+    }
+    if (companion_)
+        companion_->setFlipped(true);
+
+    hero_ = place(this, Hero::create(), companion_ ? Vec2{right + 400, kHeroPlace.y} : kHeroPlace);
+    hero_->setFlipped(true);
+    hero_->playAnimation(companion_ ? "run" : "depress-walk", true);
+}
+
+void RetirementScene::addTitle() {
+    B* fish = B::getInstance();
+    title_ = place(this, Node::create(), {});
+    const auto addLine = [this](Label* label, Vec2 position) {
+        return place(title_, LabelUtil::addOutlineBehind(fit(label, 520)), position);
+    };
+    addLine(outlinedLabel(format(text("retirement_scene_title_1", "%d代目"), fish->getGeneration()), 30), {426, 879});
+    const Label* name = addLine(outlinedLabel(fish->getName(), 52, palette::kBrown, 6), {407, 805});
+    place(title_,
+          sprite(fish->getGender() == B::kMale ? "images/retire_icon_male.png" : "images/retire_icon_female.png"),
+          name->getPosition() +
+              Vec2(name->getContentSize().width / 2 + 29, LanguageUtils::isNonJapaneseLanguage() ? -3 : 0));
+    addLine(outlinedLabel(text("retirement_scene_title_2", "最終スコア"), 36), {427, 728});
+    cascadeOpacity(title_);
+    title_->setOpacity(0);
+}
+
+void RetirementScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    SoundManager::playRetireBGM();
+    curtain_->runAction(rill::FadeOut::create(1));
+    scheduleOnce([this](float) { start(); }, 2, "start");
+}
+
+void RetirementScene::update(float seconds) {
+    for (Node* tile : backgrounds_)
+        tile->setPositionX(tile->getPositionX() + kScrollSpeed * seconds);
+
+    const Node* before = backgrounds_.back();
+    for (Node* tile : backgrounds_) {
+        if (tile->getPositionX() > visibleRect().getMaxX())
+            tile->setPositionX(before->getPositionX() - tile->getContentSize().width);
+        before = tile;
+    }
+}
+
+void RetirementScene::start() {
+    if (!companion_) {
+        showTitle();
+        return;
+    }
+    companion_->runAction(glide(companion_, companionX_, 4));
+    run(hero_, glide(hero_, kHeroPlace.x, 4), call([this] { showTitle(); }));
+}
+
+void RetirementScene::showTitle() {
+    run(title_, rill::FadeIn::create(0.75f), call([this] { onTap_ = [this] { hideTitle(); }; }));
+}
+
+void RetirementScene::hideTitle() {
+    run(title_, rill::FadeOut::create(0.3f), call([this] { showScore(); }));
+}
+
+void RetirementScene::showScore() {
+    const auto onClosed = [this](bool hasMedal) {
+        if (hasMedal && B::getInstance()->getRetirementType() != RetirementType::LeagueVictory)
+            showMedal();
+        else
+            runOut();
+    };
+    auto* card = place(this, RetirementScoreSprite::create(), {426, 795});
+    card->showScore([this, card, onClosed] { onTap_ = [card, onClosed] { card->showScore2(onClosed); }; });
+}
+
+void RetirementScene::showMedal() {
+    auto* medal = place(this, RetirementGotMedalLayer::create(), {});
+    medal->show([this, medal] { onTap_ = [this, medal] { medal->hide([this] { runOut(); }); }; });
+}
+
+void RetirementScene::runOut() {
+    if (!companion_) {
+        fadeOut();
+        return;
+    }
+    companion_->runAction(glide(companion_, -500, 2));
+    run(hero_, glide(hero_, -400, 2), call([this] { fadeOut(); }));
+}
+
+void RetirementScene::fadeOut() {
+    run(curtain_, rill::FadeIn::create(1), call([] {
+            career::finishRetirementCeremony();
+            fadeToScene(router::retirementTalkScene(static_cast<int>(B::getInstance()->getRetirementType()), false), 2);
+        }));
+}
+
+} // namespace bramfin

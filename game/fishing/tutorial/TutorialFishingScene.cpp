@@ -1,0 +1,35 @@
+#include "game/fishing/tutorial/TutorialFishingScene.h"
+
+#include "game/characters/patterns/PatternManager.h"
+#include "game/data/career/GenerationRules.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/fishing/FishingLayout.h"
+#include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
+#include "game/services/account/SupportIdManager.h"
+#include "game/ui/Router.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+namespace {
+
+void goHome() {
+    TutorialStatus::setStatus(TutorialStep::OpeningStory);
+    SupportIdManager::getInstance()->registerAndFetchSupportId();
+    fadeToScene(router::homeLoadingScene(), kFishingFadeSeconds);
+}
+
+} // namespace
+
+bool TutorialFishingScene::init() {
+    if (!BaseScene::init())
+        return false;
+    setBackKeyToastEnabled(true);
+    career::catchFirstFish();
+
+    // They take a few frames, and are ready long before the bite.
+    PatternManager::getInstance()->createAllTextures();
+    place(this, FishingCutinForTutorialScene::create(), {})->startAnimation(goHome);
+    return true;
+}
+
+} // namespace bramfin
