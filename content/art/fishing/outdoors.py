@@ -52,7 +52,7 @@ def stall():
 
 def counter():
     """It runs off the screen, and so hides the legs of whoever walks up behind it."""
-    return [plank(x, 426, 62, 82, STRAW, seed=x) for x in range(432, 860, 60)], plank(416, 408, 460, 28)
+    return [plank(x, 426, 62, 82, darker(TEAL, 0.12), seed=x) for x in range(432, 860, 60)], plank(416, 408, 460, 28)
 
 
 def deck():

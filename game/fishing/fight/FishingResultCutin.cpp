@@ -112,7 +112,7 @@ void FishingResultCutin::showTitle() {
     Node* title = place(this, Node::create(), {0, kDrop});
     if (rarity_ == kUncommon || rarity_ == kRare) {
         place(title, rarity_ == kRare ? panel(kRareBand, {396, 186}) : panel(kUncommonBand, {376, 174}), {426, 848});
-        place(title, fit(bodyLabel(getTitleText(), 32), Size{310, 144}), {433, 846});
+        place(title, fit(bodyLabel(getTitleText(), 32), Size{310, 132}), {433, 846});
     } else {
         place(title, fit(bodyLabel(getTitleText(), 42), 580), {427, 836});
     }
