@@ -6,9 +6,12 @@ from art.events.props import PROPS
 from art.fish.bramfin import bramfin
 from art.fish.drakkow import drakkow
 from art.fish.skeel import skeel
+from art.fishing.catch import wyrmlet
+from art.interface.help_props import jellyfish
 from art.people.breeder import BREEDER
 from art.people.figure import posed
 from art.people.townsfolk import BAKER, DACE, DOCTOR, GRANNY, GUDGEON, MAYOR, MILLER, MINNOW, POSTMAN
+from art.zelkies.portraits import portrait
 from kit import *
 
 # A tableau is drawn on the stage of the stories, with the middle of its ground at the origin.
@@ -26,12 +29,6 @@ def guest(look, label="happy", x=170, scale=0.95):
     return posed(look, label, 0.3).at(x, 0, scale, flip=True)
 
 
-def wyrmlet():
-    spots = [circle(x, y, 4).flat(BARK) for x, y, _ in scatter(16, -40, -150, 70, 150)]
-    body = taper((0, -30, 40), (-16, -90, 42), (10, -150, 44), (-6, -196, 62)).paint(CREAM, marks=spots, shine=0)
-    return group(body, face(-8, -198, 30, "surprised"), cheeks(-8, -186, 44, 9), sweat(42, -222))
-
-
 TABLEAUX = {
     1: (2001, [guest(GRANNY), prop("picnic", 20, 10), fish(-140, -30, -15)]),
     2: (2002, [prop("mud", 70, 10, 1.3), fish(-90, -70, 35, "keen")]),
@@ -43,8 +40,8 @@ TABLEAUX = {
     8: (2005, [prop("whirlpool", 0, 14, 1.7), fish(0, -70, 150, "straining")]),
     9: (2002, [guest(POSTMAN, "surprise"), prop("pool", -40, 10, 1.2), prop("parcel", 10, -24), fish(-130, -60, 15, "keen")]),
     10: (1, [prop("spring", 0, 14, 1.6), fish(0, -20, -8, "blink"), EMOTES["note"].at(120, -170, 1.4)]),
-    11: (2101, [prop("fireflies", -110, -40, 1.2), prop("fireflies", 130, -20, 1.1), fish(0, -70, -25)]),
-    12: (2002, [prop("candy", 90, -190, 1.2), fish(-110, -110, -30, "keen"), EMOTES["sleep"].at(210, -200, 1.4)]),
+    11: (2101, [prop("fireflies", -50, 20, 1.7), portrait(1).at(170, 0, 1.2, flip=True), fish(-50, -70, -25)]),
+    12: (2002, [portrait(3, "sleep").at(120, 0, 1.3, flip=True), prop("candy", 140, -190, 1.2), fish(-110, -110, -30, "keen")]),
     13: (3002, [guest(MAYOR, "direction", 150), prop("lectern", 20), fish(-150, 0, 0, "blank")]),
     14: (2001, [guest(MINNOW, scale=0.8), prop("ink_pad", 20, 10), fish(-120, -70, -20)]),
     15: (2003, [prop("bunting", -50, 0, 0.8), guest(DACE, "think"), fish(-50, -180, -10, "keen", 0.45)]),
@@ -54,10 +51,10 @@ TABLEAUX = {
     19: (2003, [guest(MILLER, "wait"), prop("sweepings", 10), fish(-150, 0, 0, "calm")]),
     28: (2007, [prop("coins", 70, 0, 1.3), prop("sparkbob", 70, -96, 1.1), fish(-120, 0, 0, "blank")]),
     1001: (1, [prop("pool", 60, 10, 1.4), prop("bottle", 70, -34, 1.3), fish(-130, -50, 10)]),
-    1002: (3001, [fish(-120, -60, -15, "gulp")]),
+    1002: (3001, [jellyfish(110, -190, 1.4), fish(-120, -60, -15, "gulp")]),
     2001: (3002, [prop("pool", 70, 10, 1.3), prop("splash", 70, -16, 0.8), posed(MAYOR, "surprise", 0.5).at(150, -110, 0.7, -50), fish(-150, 0, 0, "blank")]),
     2002: (1, [skeel("attack", 0.4).fitted(-40, -300, 280, 260).at(flip=True, about=(100, 0)), fish(-110, -30, -20)]),
-    2003: (2002, [guest(GUDGEON, "surprise"), prop("pool", -50, 10, 1.2), wyrmlet().at(-50, -10)]),
+    2003: (2002, [guest(GUDGEON, "surprise"), prop("pool", -50, 10, 1.2), wyrmlet.pose().at(-50, -36, 0.95)]),
     2004: (2001, [guest(MAYOR), prop("trophy", 20), fish(-140, -30, -15)]),
     2005: (2008, [drakkow().at(120, -10, 0.6, flip=True).tinted(WHITE, 0.5).faded(0.8), prop("stillrock", -10, 10), fish(-130, -100, -25, "blank")]),
 }
@@ -94,8 +91,8 @@ shared("share_event_weir", 2005, prop("weir", 400, 500, 1.9), prop("gem", 400, 1
 shared("share_event_sparkbob", 2004, trail((380, 400), (440, 280), (520, 190)), prop("blast", 370, 500, 1.1), top=100)
 shared("share_event_evolution", 2008, sunburst(450, 260, 420), prop("stillrock", 700, 460), [sparkle(x, y, 10 + 14 * k, YELLOW, INK) for x, y, k in scatter(7, 240, 50, 440, 300)], top=330)
 
-portrait = circle(110, 176, 72).ink(vertical(NAVY, PLUM), CREAM, 5, marks=posed(BREEDER, "surprise", 0.5).at(112, 312, 0.68))
-picture("illust_event_failure_cutin", 250, 290, portrait, (ellipse(145, 62, 88, 27, 25) | polygon((128, 70), (122, 112), (156, 84))).ink(WHITE, width=3))
+cameo = circle(110, 176, 72).ink(vertical(NAVY, PLUM), CREAM, 5, marks=posed(BREEDER, "surprise", 0.5).at(112, 312, 0.68))
+picture("illust_event_failure_cutin", 250, 290, cameo, (ellipse(145, 62, 88, 27, 25) | polygon((128, 70), (122, 112), (156, 84))).ink(WHITE, width=3))
 
 rows = [line((432, y), (900, y)).stroke(PARCHMENT, 3) for y in (128, 206, 276, 346)]
 shared("share_retire_bg", 1, panel(520, 410).at(406, 44), rows, top=340)
