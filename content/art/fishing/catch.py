@@ -53,7 +53,7 @@ picture("fishing_event_result_title_bg_2", 236, 186,
     panel(216, 178, vertical("#fff6c9", YELLOW), radius=26, lip=6).at(10, 8), rect(21, 19, 194, 150, 16).stroke(WHITE, 4),
     [star(x, y, 19, 5, 0.52).paint(ORANGE, BROWN, 4) for x in (23, 213) for y in (23, 162)],
 )
-picture("fishing_event_result_popup", 103, 80, (rect(3, 3, 97, 62, 26) | polygon((62, 54), (92, 44), (99, 77), radius=3)).ink(CREAM, BROWN))
+picture("fishing_event_result_popup", 103, 80, (rect(6, 6, 91, 57, 24) | polygon((62, 54), (90, 44), (96, 74), radius=3)).ink(CREAM, BROWN))
 
 picture("fishing_result_background", 852, 590, backdrop(852, 590, POND_WATER), light_shafts(852, 460, 4), pond_floor(852, 490), kelp(150, 580, 1.1), kelp(716, 590, 1.25, flip=True))
 picture("fishing_result_light", 520, 520, sunburst(260, 290, 230, WHITE, 14).faded(0.5), glow(260, 290, 170, "#fffbe0", 0.8))
