@@ -85,6 +85,8 @@ rill::Scene* townScene(int tab);
 
 /// Opens the dia shop over the running screen.
 void openDiaShop(std::function<void()> onClosed = {});
+/// Replaces the running scene by the special shop, at its items.
+void openItemShop();
 
 // The account. Its popups open over the running screen.
 

@@ -1,0 +1,96 @@
+#include "game/training/action/TrainingActionLayers.h"
+
+#include "game/characters/BramfinBase.h"
+#include "game/characters/Props.h"
+#include "game/ui/Layout.h"
+
+#include <algorithm>
+
+namespace bramfin {
+
+using namespace rill;
+
+TrainingActionBaseLayer* createTrainingActionLayer(const Training& training, TrainingManager::ResultType grade) {
+    const int id = training.getTypeId();
+    switch (training.getActionKind()) {
+    case Training::ActionKind::Jump:
+        return make<TrainingActionJumpLayer>(id, grade);
+    case Training::ActionKind::Push:
+        return make<TrainingActionPushLayer>(id, grade);
+    case Training::ActionKind::Ball:
+        return make<TrainingActionBallLayer>(id, grade);
+    case Training::ActionKind::Attack:
+        break;
+    }
+    return make<TrainingActionAttackLayer>(id, grade);
+}
+
+void TrainingActionAttackLayer::attack() {
+    runHit(EaseQuadraticActionIn::create(toTarget(kLunge)), recoil(kLunge));
+    runReaction(delay(kLunge), playItem("action"));
+}
+
+void TrainingActionAttackLayer::attackFast() {
+    runHit(EaseQuadraticActionIn::create(toTarget(kFastLunge)), recoil(kFastLunge));
+    runReaction(delay(kFastLunge), playItem("actionRush"));
+}
+
+void TrainingActionJumpLayer::attack() {
+    runHit(EaseQuinticActionIn::create(toTarget(kLunge)), recoil(kLunge), delay(0.38f), call([this] { attack(); }));
+    runReaction(delay(kLunge), playItem("action"));
+}
+
+void TrainingActionJumpLayer::attackFast() {
+    runHit(EaseQuadraticActionIn::create(toTarget(kFastLunge)), recoil(kFastLunge), delay(0.04f),
+           call([this] { attackFast(); }));
+    runReaction(delay(kFastLunge), playItem("actionRush"));
+}
+
+void TrainingActionPushLayer::shove(float seconds) {
+    constexpr float kFarthest = 100;
+    runHit(EaseQuinticActionIn::create(toTarget(seconds)), recoil(seconds));
+    getItem()->setPositionX(std::min(getItem()->getPositionX(), getItemPosition().x + kFarthest));
+    runReaction(delay(seconds), MoveBy::create(seconds, {1, 0}));
+}
+
+void TrainingActionPushLayer::showResult() {
+    TrainingActionBaseLayer::showResult();
+    getItem()->setPosition(getItemPosition());
+}
+
+bool TrainingActionBallLayer::init(int trainingId, Grade grade) {
+    if (!TrainingActionBaseLayer::init(trainingId, grade))
+        return false;
+    BramfinBase* fish = getFish();
+    shadow_ = fish->createShadow(fish->getCurrentLabel());
+    place(this, shadow_, convertToNodeSpace(fish->convertToWorldSpace(shadow_->getPosition())), 1);
+    shadow_->setScaleX(shadow_->getScaleX() * fish->getScaleX());
+    shadow_->setScaleY(shadow_->getScaleY() * fish->getScaleY());
+    fish->removeShadow();
+    return true;
+}
+
+void TrainingActionBallLayer::attack() {
+    getFish()->playAnimation("hop", false);
+    runHit(EaseQuinticActionOut::create(toTarget(0.2f)), EaseQuinticActionOut::create(RotateBy::create(0.3f, -360)),
+           thud(), call([this] { getFish()->playAnimation("stop", false); }), delay(0.1f),
+           EaseBounceOut::create(toStart(0.3f)));
+    runReaction(delay(0), playItem("action"));
+}
+
+void TrainingActionBallLayer::attackFast() {
+    getFish()->setRotation(0); // A somersault may have been cut short.
+    runHit(EaseQuinticActionOut::create(toTarget(0.1f)), EaseQuinticActionOut::create(RotateBy::create(0.15f, 360)),
+           thud(), delay(0.05f), EaseBounceOut::create(toStart(0.15f)));
+    runReaction(delay(0), playItem("actionRush"));
+}
+
+void TrainingActionBallLayer::showResult() {
+    TrainingActionBaseLayer::showResult();
+    std::exchange(shadow_, nullptr)->removeFromParent();
+    getFish()->setRotation(0);
+    getFish()->showShadow();
+    getFish()->pinShadowToGround();
+}
+
+} // namespace bramfin

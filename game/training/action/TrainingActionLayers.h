@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/training/action/TrainingActionBaseLayer.h"
+
+namespace bramfin {
+
+/// The stage of the kind that the training's place calls for; null where it cannot be built.
+TrainingActionBaseLayer* createTrainingActionLayer(const Training& training, TrainingManager::ResultType grade);
+
+/// The fish charges the apparatus.
+class TrainingActionAttackLayer : public TrainingActionBaseLayer {
+protected:
+    void attack() override;
+    void attackFast() override;
+};
+
+/// The fish springs at something overhead. Each hit starts the next, so there is no timer.
+class TrainingActionJumpLayer : public TrainingActionBaseLayer {
+public:
+    void startTrainingAction() override { attack(); }
+
+protected:
+    void startHardHits() override { attackFast(); }
+    void attack() override;
+    void attackFast() override;
+};
+
+/// The fish shoves something heavy, which gives a point at a time.
+class TrainingActionPushLayer : public TrainingActionBaseLayer {
+protected:
+    Intervals getIntervals() const override { return {0.92f, 0.46f}; }
+    void attack() override { shove(kLunge); }
+    void attackFast() override { shove(kFastLunge); }
+    void showResult() override;
+
+private:
+    void shove(float seconds);
+};
+
+/// The fish leaps and somersaults under a ball. Meanwhile its shadow belongs to the stage, so as not to turn with it.
+class TrainingActionBallLayer : public TrainingActionBaseLayer {
+public:
+    using TrainingActionBaseLayer::init;
+    bool init(int trainingId, Grade grade) override;
+
+protected:
+    Intervals getIntervals() const override { return {1.4f, 0.7f}; }
+    void attack() override;
+    void attackFast() override;
+    void showResult() override;
+
+private:
+    Node* shadow_ = nullptr;
+};
+
+} // namespace bramfin

@@ -1,0 +1,27 @@
+#include "game/training/breeder/BramfinMaxLevelUpPopup.h"
+
+#include "game/base/Text.h"
+#include "game/data/player/E.h"
+#include "game/ui/LabelColor.h"
+#include "game/ui/controls/MenuItemFile.h"
+
+namespace bramfin {
+
+bool BramfinMaxLevelUpPopup::init(int breederRank) {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow({572, 716}, skin::kPopup);
+    place(window, fit(bodyLabel(text("bramfin_max_level_up_popup_title", "ランクアップ特典"), 34), 500), {289, 678});
+    place(window, sprite("images/fullscreen_rankup_bonus_img.png"), {286, 473});
+
+    const int level = E::getInstance()->getBramfinMaxRankForBreederRank(breederRank);
+    const std::string news = format(
+        text("bramfin_max_level_up_popup_desc", "つりぼりでつれる\nトロップの最大レベルが\n%d になった！"), level);
+    Label* body = place(window, fit(bodyLabel(news, 28), {510, 170}), {290, 248});
+    TextUtil::colorLabelSubstring(body, std::to_string(level), {233, 99, 11});
+
+    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    return true;
+}
+
+} // namespace bramfin

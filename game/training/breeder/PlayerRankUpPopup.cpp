@@ -1,0 +1,201 @@
+#include "game/training/breeder/PlayerRankUpPopup.h"
+
+#include "game/base/LanguageUtils.h"
+#include "game/base/Text.h"
+#include "game/base/TextTags.h"
+#include "game/characters/Hero.h"
+#include "game/data/player/E.h"
+#include "game/data/system/OtherParameter.h"
+#include "game/training/breeder/BramfinMaxLevelUpPopup.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/effects/Shine.h"
+#include "game/ui/scene/BackkeyManager.h"
+#include "game/ui/share/CommonShareButton.h"
+#include "game/ui/share/SNSManager.h"
+#include "game/ui/share/ShareTextManager.h"
+#include "game/ui/tutorial/TutorialPopup.h"
+#include "game/ui/wallet/WalletAnimation.h"
+
+#include <cmath>
+
+namespace bramfin {
+
+using namespace rill;
+
+namespace {
+
+constexpr Skin kBackground{"images/fullscreen_rankup_bg.png", {0, 0, 5, 5}, {1, 1, 2, 2}};
+constexpr Skin kRankPlate{"images/fullscreen_rankup_rank_bg.png", {0, 0, 116, 116}, {57, 0, 2, 116}};
+constexpr Skin kOkButton{"images/fullscreen_rankup_btn.png", {0, 0, 70, 98}, {34, 0, 2, 98}};
+
+constexpr int kStripFish = 10;
+constexpr float kStripStep = 138;
+constexpr float kStripSpeed = 100; ///< In points a second.
+
+/// How far the parts drop into place.
+constexpr float kDrop = 20;
+
+/// Hides a node that stands where it belongs, and gives the action that brings it back from `offset` away.
+template <class Ease = EaseQuarticActionOut>
+ActionInterval* slideIn(Node* node, float offset, float seconds = 0.5f) {
+    cascadeOpacity(node);
+    node->setOpacity(0);
+    node->setPositionY(node->getPositionY() + offset);
+    return together(Ease::create(MoveBy::create(seconds, {0, -offset})), FadeIn::create(seconds));
+}
+
+int rewardDia() {
+    return OtherParameter::getInstance()->getBreederRankUpDiaNum();
+}
+
+void addDiaRow(Node* parent, Vec2 center) {
+    Node* first = sprite("images/common_icon_diamond.png");
+    Node* second = fit(bodyLabel(format(text("player_rank_up_popup_bonus_dia", "ダイヤ %d 個"), rewardDia()), 24), 220);
+    if (LanguageUtils::isNonJapaneseLanguage())
+        std::swap(first, second);
+    const Vec2 half{(first->getContentSize().width + 5 + second->getContentSize().width) / 2, 0};
+    place(parent, first, center - half, anchor::kLeft);
+    place(parent, second, center + half, anchor::kRight);
+}
+
+} // namespace
+
+bool PlayerRankUpPopup::init(int rank) {
+    if (!Layer::init())
+        return false;
+    rank_ = rank;
+    earlierMusic_ = SoundManager::getInstance()->getBGMId();
+    SoundManager::playBreederLevelUpBGM();
+    swallowTouches(this);
+    takeBackKey(this, [this] {
+        if (okButton_)
+            okButton_->activate();
+    });
+
+    place(this, panel(kBackground, kDesignSize), kScreenCenter);
+    hero_ = place(this, Hero::create(), {268, 841});
+    hero_->setScale(0.85f);
+    title_ = place(this, fit(bodyLabel(text("player_rank_up_popup_title", "ブリーダーランク"), 30), {288, 62}),
+                   {521, 922 + kDrop});
+    title_->setOpacity(0);
+
+    rankPlate_ = place(this, panel(kRankPlate, {282, 116}), {524, 801});
+    place(rankPlate_, fit(bodyLabel(format(text("player_rank_up_popup_rank", "ランク %d"), rank), 36), {208, 62}),
+          {142, 57});
+    cascadeOpacity(rankPlate_);
+    rankPlate_->setScale(2);
+    rankPlate_->setOpacity(0);
+
+    upperStrip_ = addStrip(1047, true);
+    lowerStrip_ = addStrip(610, false);
+    scheduleUpdate();
+    return true;
+}
+
+Node* PlayerRankUpPopup::addStrip(float y, bool mirrored) {
+    Node* strip = place(this, Node::create(), {0, y});
+    for (int i = 0; i < kStripFish; ++i)
+        place(strip, sprite("images/fullscreen_rankup_pattern.png"), {kStripStep * static_cast<float>(i - 1), 0})
+            ->setFlippedX(mirrored);
+    strip->setVisible(false);
+    return strip;
+}
+
+void PlayerRankUpPopup::update(float seconds) {
+    // The fish are all alike, so a strip that has moved by one of them can start over.
+    scrolled_ = std::fmod(scrolled_ + kStripSpeed * seconds, kStripStep);
+    upperStrip_->setPositionX(-scrolled_);
+    lowerStrip_->setPositionX(scrolled_);
+}
+
+void PlayerRankUpPopup::startWithCallback(Callback onClosed) {
+    onClosed_ = std::move(onClosed);
+    showTitle();
+}
+
+void PlayerRankUpPopup::showTitle() {
+    run(title_, delay(0.3f), together(FadeIn::create(0.5f), MoveBy::create(0.5f, {0, -kDrop})),
+        call([this] { showRank(); }));
+}
+
+void PlayerRankUpPopup::showRank() {
+    run(rankPlate_, together(EaseBounceOut::create(ScaleTo::create(0.5f, 1)), FadeIn::create(0.5f)), call([this] {
+            showBramfin();
+            showShines();
+        }));
+}
+
+void PlayerRankUpPopup::showShines() {
+    for (const Vec2 position : {Vec2{378, 870}, Vec2{669, 870}, Vec2{377, 728}, Vec2{674, 728}})
+        place(this, Shine::create(), position)->startAnimation();
+}
+
+void PlayerRankUpPopup::showBramfin() {
+    upperStrip_->setVisible(true);
+    lowerStrip_->setVisible(true);
+    run(upperStrip_, slideIn<EaseExponentialOut>(upperStrip_, 100, 0.7f), call([this] { showWindow(); }));
+    lowerStrip_->runAction(slideIn<EaseExponentialOut>(lowerStrip_, -100, 0.7f));
+}
+
+void PlayerRankUpPopup::showWindow() {
+    hero_->playAnimation("cheer", [this] { hero_->playAnimation("wait", true); });
+    Sprite* window = place(this, sprite("images/fullscreen_rankup_window.png"), {426, 271});
+    place(window, fit(bodyLabel(text("player_rank_up_popup_title_2", "ブリーダーランクアップ"), 32), {430, 66}),
+          {426, 502});
+    run(window, slideIn(window, -kDrop), call([this] { showDetail(); }));
+}
+
+void PlayerRankUpPopup::showDetail() {
+    const std::string refilled = text("player_rank_up_popup_desc_stamina", "・とっくんポイントが全回復した！");
+    Label* description = place(this, fit(bodyLabel(refilled, 26), {510, 66}), {426, 386});
+    description->runAction(slideIn(description, kDrop));
+
+    Node* bonus = place(this, makeBonus(), {});
+    run(bonus, delay(0.5f), slideIn(bonus, kDrop),
+        call([] { WalletAnimation::postDiaAnimationWithoutDBChange(rewardDia()); }));
+
+    Node* foot = place(this, Node::create(), {});
+    okButton_ = greenButton(
+        text("player_rank_up_popup_ok", "OK"), [this] { ok(); }, {504, 98}, 32, kOkButton);
+    place(foot, okButton_, {426, 92});
+    run(foot, delay(1), slideIn(foot, kDrop));
+}
+
+Node* PlayerRankUpPopup::makeBonus() {
+    Node* bonus = Node::create();
+    place(bonus, sprite("images/fullscreen_rankup_bonus_bg.png"), {329, 238});
+    Label* caption = outlinedLabel(text("player_rank_up_popup_bonus_title", "ボーナス報酬"), 18, palette::kBrown, 4);
+    LabelUtil::addOutlineBehind(place(bonus, fit(caption, 280), {330, 275}));
+    addDiaRow(bonus, {329, 236});
+    auto* button = CommonShareButton::create("images/fullscreen_rankup_btn_share", true, [this] { share(); });
+    place(bonus, button->setLabel({100, 36}, 22), {587, 236});
+    return bonus;
+}
+
+void PlayerRankUpPopup::share() const {
+    SNSManager::getInstance()->postScreenShot(replaceBreederRankTag(ShareTextManager::getUserRankUpText(), rank_));
+}
+
+void PlayerRankUpPopup::ok() {
+    if (E::getInstance()->isLastBreederRank(rank_))
+        TutorialPopup::create(TutorialPopupType::MaxBreederRank)->open([this] { close(); });
+    else
+        close();
+}
+
+void PlayerRankUpPopup::close() {
+    auto* perk = BramfinMaxLevelUpPopup::create(rank_);
+    addChild(perk, 1);
+    perk->open([this] { fadeAway(); });
+}
+
+void PlayerRankUpPopup::fadeAway() {
+    cascadeOpacity(this);
+    run(this, FadeOut::create(0.15f), call([this] {
+            SoundManager::getInstance()->playBGMWithId(earlierMusic_);
+            callIfSet(onClosed_);
+        }),
+        RemoveSelf::create());
+}
+
+} // namespace bramfin

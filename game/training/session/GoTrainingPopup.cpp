@@ -1,0 +1,154 @@
+#include "game/training/session/GoTrainingPopup.h"
+
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/base/TextTags.h"
+#include "game/characters/BramfinBase.h"
+#include "game/data/fish/B.h"
+#include "game/data/items/ConsumableItemManager.h"
+#include "game/data/player/E.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/training/session/TrainingSelectScene.h"
+#include "game/ui/Router.h"
+#include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CommonImagePopup.h"
+#include "game/ui/scene/Navigation.h"
+
+#include <algorithm>
+
+namespace bramfin {
+
+namespace anchor = rill::anchor;
+
+namespace {
+
+MenuItemFile* squareButton(std::string_view caption, const OnTap& onTap) {
+    return greenButton(caption, onTap, {238, 98}, 30, skin::kSquareButton);
+}
+
+std::string bramcolaTitle() {
+    return text("go_training_popup_use_title", "ブラムコーラ");
+}
+
+void offerShop() {
+    AlertView::create()->showWithButtons(
+        bramcolaTitle(),
+        text("go_training_popup_shortage_bramcola_body", "ブラムコーラをもっていないよ！\nスペシャルショップにいく？"),
+        text("common_cancel", "キャンセル"), text("common_to_shop", "ショップへ"), [](AlertView::Button pressed) {
+            if (pressed == AlertView::Button::Second)
+                router::openItemShop();
+        });
+}
+
+} // namespace
+
+bool GoTrainingPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    E::getInstance()->recoverStaminaByTime();
+
+    Node* window = addWindow({572, 802});
+    place(window, fit(bodyLabel(text("go_training_popup_title", "とっくん"), 32), 500), {286, 763});
+    const std::string invitation = text("go_training_popup_desc", "とっくんでVPをもっと鍛えよう！");
+    place(window, fit(bodyLabel(replaceTollopNameTag(invitation, B::getInstance()->getName()), 26), {520, 76}),
+          {286, 679});
+    place(window, sprite("images/home_training_img.png"), {286, 493});
+    BramfinBase* fish = place(window, BramfinBase::createCurrent(), {361, 429});
+    fish->setScale(0.5f);
+    fish->playAnimation("stop", false);
+    fish->setFlipped(true);
+    fish->alignToJumpShadow();
+
+    const int points = E::getInstance()->getStamina();
+    addPoints(window, points);
+    addButtons(window, points);
+    return true;
+}
+
+void GoTrainingPopup::addPoints(Node* window, int points) {
+    Sprite* plate = place(window, sprite("images/home_training_param_bg.png"), {286, 250});
+    place(plate, fit(bodyLabel(text("go_training_popup_left_count_title", "とっくんポイント："), 26), 270), {293, 94},
+          anchor::kRight);
+    place(plate, bodyLabel(format(text("go_training_popup_left_count_num", "%d/3"), points), 44), {349, 94})
+        ->setAdditionalKerning(2.2f);
+    if (points < E::kMaxStamina) {
+        addCountdown(plate);
+        return;
+    }
+    Label* full = fit(bodyLabel(text("go_training_popup_left_time_full", "ポイントが満タンだよ"), 24), 420);
+    place(plate, full, {plate->getContentSize().width / 2, 28})->setOpacity(128);
+}
+
+void GoTrainingPopup::addCountdown(Node* plate) {
+    constexpr float kGap = 22;
+    Label* caption = fit(bodyLabel(text("go_training_popup_left_time_title", "１回復まであと："), 24), 300);
+    countdown_ = bodyLabel("00:00", 32);
+    const float captionWidth = caption->getContentSize().width;
+    const float left = (plate->getContentSize().width - captionWidth - kGap - countdown_->getContentSize().width) / 2;
+    place(plate, caption, {left, 28}, anchor::kLeft);
+    place(plate, countdown_, {left + captionWidth + kGap, 28}, anchor::kLeft);
+    listen(countdown_, notif::kSecTick, [this] { refreshRecoverTime(); });
+    refreshRecoverTime();
+}
+
+void GoTrainingPopup::addButtons(Node* window, int points) {
+    place(window, withCancelSound(squareButton(text("go_training_popup_cancel", "キャンセル"), [this] { close(); })),
+          {158, 90});
+    place(window,
+          points > 0 ? squareButton(text("go_training_popup_ok", "出発する"), [this] { goToTraining(); })
+                     : repeatable(squareButton(text("go_training_popup_recover", "ブラムコーラで\nかいふく"),
+                                               [this] { useBramcola(); })),
+          {414, 91});
+}
+
+void GoTrainingPopup::refreshRecoverTime() {
+    const E* player = E::getInstance();
+    const int seconds =
+        player->getStamina() < E::kMaxStamina ? std::max(0, player->getStaminaRecoverRemaining() - 1) : 0;
+    countdown_->setString(format("%02d:%02d", seconds / 60, seconds % 60));
+}
+
+void GoTrainingPopup::goToTraining() {
+    if (rill::Scene* scene = TrainingSelectScene::createScene())
+        fadeToScene(scene, 0.6f);
+    else
+        close();
+}
+
+void GoTrainingPopup::useBramcola() {
+    const int owned = ConsumableItemManager::getInstance()->getTrainingPointItem()->getOwnNum();
+    if (owned <= 0) {
+        offerShop();
+        return;
+    }
+    CommonImagePopup::createWithTwoButtons(
+        text("go_training_popup_confirm_title", "ブラムコーラ"),
+        format(text("go_training_popup_confirm_body", "ブラムコーラをつかって\nポイントを回復する？\n(所持数: %d)"),
+               owned),
+        "images/illust_item_m_1.png", text("go_training_popup_confirm_cancel", "キャンセル"),
+        text("go_training_popup_confirm_ok", "回復する"),
+        [self = RefPtr<GoTrainingPopup>(this)](bool confirmed) {
+            if (confirmed)
+                self->drinkBramcola();
+        })
+        ->open();
+}
+
+void GoTrainingPopup::drinkBramcola() {
+    ConsumableItem* item = ConsumableItemManager::getInstance()->getTrainingPointItem();
+    const Callback leave = [self = RefPtr<GoTrainingPopup>(this)] { self->close(); };
+    if (item->canUse() && item->use()) {
+        SoundManager::playItemSE();
+        AlertView::create()->showWithCallback(
+            bramcolaTitle(), text("go_training_popup_use_body", "ブラムコーラをつかって\n1ポイント回復しました！"),
+            leave);
+    } else {
+        AlertView::create()->showWithCallback(
+            text("consumable_item_popup_cant_use_title", "アイテム"),
+            format(text("consumable_item_popup_cant_use_body", "「%s」\nは今はつかえないよ！"), item->getName()),
+            leave);
+    }
+}
+
+} // namespace bramfin

@@ -1,0 +1,118 @@
+#include "game/training/session/TrainingScene.h"
+
+#include "game/base/Text.h"
+#include "game/data/career/TrainingRules.h"
+#include "game/data/fish/B.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/story/RandomEventIntro.h"
+#include "game/training/action/TrainingActionLayers.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/Router.h"
+#include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/popups/VPGetPopup.h"
+#include "game/ui/scene/Navigation.h"
+#include "game/ui/share/SNSManager.h"
+#include "game/ui/share/ShareTextManager.h"
+#include "game/ui/talk/TextBox.h"
+#include "game/ui/tutorial/TutorialPopup.h"
+
+namespace bramfin {
+
+bool TrainingScene::init(int trainingId) {
+    const Training* training = TrainingManager::getInstance()->getTraining(trainingId);
+    if (!training || !BaseScene::init())
+        return false;
+    trainingId_ = trainingId;
+    grade_ = career::decideTrainingGrade();
+    stage_ = createTrainingActionLayer(*training, grade_);
+    if (!stage_)
+        return false;
+
+    addChild(stage_);
+    place(this, sprite("images/event_footer.png"), {426, 0}, rill::anchor::kBottom);
+    addHeader(*training);
+    talk_ = place(this, TextBox::create("images/training_window_base.png", "images/training_window_cursor.png"),
+                  {426, 208}, 1);
+    swallowTouches(this, [this] { talk_->onTapped(); });
+    return true;
+}
+
+void TrainingScene::addHeader(const Training& training) {
+    Sprite* header = place(this, sprite("images/training_header.png"), {327, 1043}, 1);
+    place(header, fit(bodyLabel(training.getName(), 32), {322, 68}), {186, 49});
+    Label* caption = outlinedLabel(text("training_scene_header", "今日のとっくん"), 22, palette::kBrown, 4);
+    caption->setAdditionalKerning(-1.1f);
+    LabelUtil::addOutlineBehind(place(header, fit(caption, 300), {181, 98}));
+
+    auto* photo = MenuItemFile::create("images/training_btn_photo.png", [] {
+        SNSManager::getInstance()->postScreenShot(ShareTextManager::getScreenshotText());
+    });
+    place(this, repeatable(photo), {583, 1041}, 1)->setSoundEnabled(false);
+}
+
+void TrainingScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    if (!std::exchange(started_, true))
+        startTraining();
+    SoundManager::playTrainingBGM();
+}
+
+void TrainingScene::say(std::string_view line, Callback onRead) {
+    talk_->showText(text("training_scene_you", "あなた"), line, std::move(onRead));
+}
+
+void TrainingScene::startTraining() {
+    stage_->startTrainingAction();
+    say(TrainingManager::getInstance()->getTraining(trainingId_)->getStartText(),
+        [this] { stage_->startHardTrainingAction([this] { finishTraining(); }); });
+}
+
+void TrainingScene::finishTraining() {
+    SoundManager::playFeverSE();
+    say(format(text("training_scene_result", "とっくんで %sの\nヴィムパワー(VP)が強くなった！"),
+               B::getInstance()->getName()),
+        [this] { showTrainingResult(); });
+}
+
+void TrainingScene::showTrainingResult() {
+    // A session that could not be saved is still on record, so nothing is lost by showing no gain.
+    if (const auto outcome = career::finishTraining(trainingId_, grade_))
+        stage_->showSuccessMark([this, gained = *outcome] { showPowerGained(gained); });
+    else
+        moveToHome();
+}
+
+void TrainingScene::showPowerGained(const career::TrainingOutcome& outcome) {
+    SoundManager::playTrainingSuccessSE();
+    VPGetPopup::createWithValues(outcome.addedPower)->open([this, explain = outcome.isFirstTraining] {
+        if (explain)
+            TutorialPopup::create(TutorialPopupType::TrainingPoints)->open([this] { decideRandomEvent(); });
+        else
+            decideRandomEvent();
+    });
+}
+
+void TrainingScene::decideRandomEvent() {
+    using Outro = RandomEventIntroPage::Outro;
+    const NextStep next = career::leaveTraining(trainingId_);
+    if (next.place != NextStep::Place::RandomEvent) {
+        playRandomEventIntro(talk_, RandomEventManager::kNoEventIntroId, [](Outro) { moveToHome(); });
+        return;
+    }
+
+    stage_->stopJumping();
+    stage_->showExclamation();
+    const int introId = RandomEventManager::getInstance()->getEventById(next.eventId)->getIntroId();
+    playRandomEventIntro(talk_, introId, [this, next](Outro outro) {
+        if (outro == Outro::RunOff)
+            stage_->moveOut([next] { openRandomEventScene(next); });
+        else
+            openRandomEventScene(next);
+    });
+}
+
+void TrainingScene::moveToHome() {
+    travelToScene(text("training_scene_move_to_home", "ホームへ\n移動中..."), router::homeScene(), true);
+}
+
+} // namespace bramfin

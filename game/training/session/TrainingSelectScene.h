@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/ui/scene/BaseScene.h"
+
+namespace bramfin {
+
+class BramfinBase;
+class Hero;
+class TrainingSelectRoulette;
+
+/// On the way to training, the breeder stops to think which it shall be.
+class TrainingSelectScene : public BaseScene {
+public:
+    /// Chooses the training and spends the point. Null, with nothing spent, where no session can be started.
+    static rill::Scene* createScene() { return makeScene<TrainingSelectScene>(); }
+
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+
+private:
+    void addScenery();
+    void addSkipButton();
+    void startEnterAnimation();
+    void startRoulette();
+    void skip();
+    void didSelected();
+    void showTrainingTitle();
+    void startMoveOutAnimation();
+
+    BramfinBase* fish_ = nullptr;
+    Hero* hero_ = nullptr;
+    TrainingSelectRoulette* roulette_ = nullptr;
+    int trainingId_ = 0;
+    bool selected_ = false;
+};
+
+} // namespace bramfin
