@@ -11,7 +11,7 @@ FISH_Y = GROUND + 68
 FROST = "#bfeaf7"
 
 # The apparatus's x, then where the fish starts and where it hits.
-CHARGE = 626, (350, FISH_Y), (436, FISH_Y + 16)
+CHARGE = 618, (350, FISH_Y), (436, FISH_Y + 16)
 SPRING = 586, (540, FISH_Y), (548, FISH_Y + 112)
 SHOVE = 606, (366, FISH_Y), (420, FISH_Y)
 JUGGLE = 628, (380, FISH_Y), (490, FISH_Y + 130)
@@ -45,7 +45,7 @@ def finish(number, rig, layout, idle, struck, triumph, seconds=(0.6, 0.18), crow
     x, start, target = layout
     file(f"json/training/training_position_{number}.json", {
         "item": point(x, GROUND),
-        "hero": dict(training=point(184, 604), result=point(184, 604)),
+        "hero": dict(training=point(200, 604), result=point(200, 604)),
         "bramfin": dict(training=point(*start), trainingTarget=point(*target), result=point(372, FISH_Y)),
     })
 
@@ -148,7 +148,7 @@ def water_wheel():
              wavy(-98, 98, -46, 4, 4, -20).ink(WATER, width=4), plank(-108, -36, 216, 40))
     rig.part("spray", [drop(x, y, r).paint(SKY, width=3) for x, y, r in ((-104, -150, 10), (-80, -226, 12), (-10, -266, 9), (76, -240, 11))], hidden=True)
     finish(
-        5, rig, (636, (346, FISH_Y), (416, FISH_Y + 30)), dict(wheel=move(turn=wave(2))),
+        5, rig, (618, (350, FISH_Y), (410, FISH_Y + 30)), dict(wheel=move(turn=wave(2))),
         lambda force: dict(wheel=move(turn=[0, (45 if force > 1 else 90, ease_out)]), spray=burst(0, -30, force)),
         lambda grade: dict(wheel=move(turn=spin(grade * grade / 4)), spray=burst(0, -20, grade)), crown=(-10, -270),
     )
@@ -238,7 +238,7 @@ def thunder_gong():
         return dict(gong=move(turn=wave(2 * grade, 3)), boom=burst(0, 0)) | weather | lightning
 
     finish(
-        10, rig, (626, (350, FISH_Y), (446, FISH_Y + 44)), dict(gong=move(turn=wave(1))),
+        10, rig, (612, (350, FISH_Y), (440, FISH_Y + 44)), dict(gong=move(turn=wave(1))),
         lambda force: dict(gong=move(turn=shake(-9 * force, 2), sx=shake(0.08, 4, 1)), boom=burst(0, 0)), triumph, crown=(0, -300),
     )
 

@@ -36,9 +36,9 @@ picture("training_window_base", 620, 250, panel(620, 250, radius=36), rect(14, 1
 icon("training_window_cursor", 40, 34, polygon((-20, -14), (20, -14), (0, 16), radius=5).paint(LEAF, BROWN))
 icon("training_exclamation", 60, 108, exclamation())
 icon("training_icon_flash", 40, 22, taper((-16, 0, 15), (16, 0, 6)).ink(YELLOW, "#fe7023", 3))
-for size, count, side, speed in ("s", 12, (22, 36), (140, 260)), ("m", 30, (26, 48), (200, 380)), ("l", 80, (30, 66), (240, 620)):
-    particles(f"training_cp_{size}", vim_star(), count=count * 3, life=(0.9, 1.3), size=side, duration=0.4, speed=speed, angle=(0, 360) if size == "l" else (20, 160),
-              gravity=(0, -260), turn=(-40, 40), end_turn=(-200, 200), end_alpha=0.1)
+for size, count, side, speed in ("s", 24, (22, 36), (140, 260)), ("m", 54, (26, 48), (200, 380)), ("l", 110, (30, 66), (380, 760)):
+    particles(f"training_cp_{size}", vim_star(), count=count, life=(0.9, 1.3), size=side, duration=0.4, speed=speed, angle=(0, 360) if size == "l" else (20, 160),
+              gravity=(0, -260), turn=(-40, 40), end_turn=(-200, 200), end_alpha=0.3)
 picture("home_training_param_bg", 500, 134, plate(500, 134, WELL, radius=22), line((24, 76), (476, 76)).stroke(PARCHMENT, 3, dash=(8, 8)))
 
 # A new rank.
