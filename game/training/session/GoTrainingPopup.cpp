@@ -24,7 +24,8 @@ namespace anchor = rill::anchor;
 namespace {
 
 MenuItemFile* squareButton(std::string_view caption, const OnTap& onTap) {
-    return greenButton(caption, onTap, {238, 98}, 30, skin::kSquareButton);
+    const float fontSize = caption.find('\n') == std::string_view::npos ? 30 : 24;
+    return greenButton(caption, onTap, {238, 98}, fontSize, skin::kSquareButton);
 }
 
 std::string bramcolaTitle() {
