@@ -37,6 +37,8 @@ void askGuardianConsent(int purchasableDia, std::function<void(bool)> answer);
 rill::Scene* homeScene();
 rill::Scene* homeLoadingScene();
 void preloadHomeResources();
+/// Opens the story's next goal over the running screen.
+void openStoryGoal(std::function<void()> onClosed = {});
 
 // Training.
 /// These two open over the running screen.

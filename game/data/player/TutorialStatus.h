@@ -39,6 +39,7 @@ inline constexpr int kExtraLeagueHelp = 17;
 inline constexpr int kFirstCatch = 23;
 inline constexpr int kLeagueReset = 25;
 inline constexpr int kNewLeague = 26;
+inline constexpr int kFirstLevelCap = 27;
 inline constexpr int kOutOfStamina = 28;
 inline constexpr int kAllLeaguesWon = 29;
 

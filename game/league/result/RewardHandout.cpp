@@ -1,6 +1,7 @@
 #include "game/league/result/RewardHandout.h"
 
 #include "game/data/player/E.h"
+#include "game/ui/effects/SupportZelkieGetCutin.h"
 #include "game/ui/gauges/PlayerGageBase.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/wallet/WalletAnimation.h"
@@ -31,14 +32,27 @@ bool changeToNext(CommonBonusPopup* popup, MatchReward& left) {
     return true;
 }
 
-CommonBonusPopup::Next showBonusPopup(MatchReward left, Callback onFinished) {
-    return [left, onFinished = std::move(onFinished)](CommonBonusPopup* popup) mutable {
-        if (changeToNext(popup, left)) {
-            popup->startEffect(showBonusPopup(left, onFinished));
-            return;
-        }
+using Next = CommonBonusPopup::Next;
+
+Next showRest(MatchReward left, Next afterLast) {
+    return [left, afterLast = std::move(afterLast)](CommonBonusPopup* popup) mutable {
+        if (changeToNext(popup, left))
+            popup->startEffect(showRest(left, afterLast));
+        else
+            afterLast(popup);
+    };
+}
+
+void showAll(std::string_view title, const MatchReward& reward, Next afterLast) {
+    const int coins = coinsShown(reward);
+    CommonBonusPopup::createForCoin(title, coins)->show(showRest(reward, std::move(afterLast)));
+    WalletAnimation::postCoinAnimationWithPreDecrement(coins);
+}
+
+Next closeThen(Callback onClosed) {
+    return [onClosed = std::move(onClosed)](CommonBonusPopup* popup) {
         popup->close();
-        onFinished();
+        onClosed();
     };
 }
 
@@ -49,9 +63,9 @@ void holdBackWallet(BaseScene* screen, const MatchReward& reward) {
     screen->getWallet()->showDiaPreDecremented(reward.diamonds);
 }
 
-void showBreederRankGage(BaseScene* screen, Callback onFinished) {
+void showBreederRankGage(BaseScene* screen, Callback onFinished, int z) {
     constexpr Vec2 kLift{0, 400};
-    auto* gauge = place(screen, PlayerGageBase::createHeaderGage(), Vec2{248, 1072} + kLift);
+    auto* gauge = place(screen, PlayerGageBase::createHeaderGage(), Vec2{248, 1072} + kLift, z);
     gauge->setAnimationFinishedCallback([gauge, kLift, onFinished = std::move(onFinished)] {
         run(gauge, delay(0.3f), rill::EaseBackIn::create(rill::MoveBy::create(0.3f, kLift)), call(onFinished));
     });
@@ -60,9 +74,22 @@ void showBreederRankGage(BaseScene* screen, Callback onFinished) {
 }
 
 void show(std::string_view title, const MatchReward& reward, Callback onFinished) {
-    const int coins = coinsShown(reward);
-    CommonBonusPopup::createForCoin(title, coins)->show(showBonusPopup(reward, std::move(onFinished)));
-    WalletAnimation::postCoinAnimationWithPreDecrement(coins);
+    showAll(title, reward, closeThen(std::move(onFinished)));
+}
+
+void showToChampion(std::string_view title, MatchReward reward, Callback onFinished) {
+    const int creatureId = std::exchange(reward.supportZelkieId, 0);
+    if (creatureId == 0)
+        return show(title, reward, std::move(onFinished));
+    const auto welcome = [creatureId, onFinished = std::move(onFinished)] {
+        auto* cutin = SupportZelkieGetCutin::create(creatureId);
+        addToFullscreenLayer(cutin);
+        cutin->startAnimation(onFinished);
+    };
+    showAll(title, reward, [creatureId, welcome](CommonBonusPopup* popup) {
+        popup->changeToSupportZelkie(creatureId);
+        popup->startEffect(closeThen(welcome));
+    });
 }
 
 } // namespace bramfin::RewardHandout

@@ -1,0 +1,21 @@
+#include "game/league/map/CompetitionLoadingScene.h"
+#include "game/league/victory/LeaguePhoto.h"
+#include "game/league/victory/LeagueVictoryScene.h"
+#include "game/ui/Router.h"
+
+namespace bramfin::router {
+
+rill::Scene* competitionLoadingScene(bool afterWin) {
+    return CompetitionLoadingScene::createScene(afterWin);
+}
+
+rill::Scene* leagueVictoryScene(int leagueId, int jumpHeight, bool firstWin, bool resumed) {
+    return resumed ? LeagueVictoryScene::createResumedScene(leagueId, firstWin)
+                   : LeagueVictoryScene::createScene(jumpHeight);
+}
+
+rill::Sprite* leagueVictoryShareImage(int leagueId) {
+    return LeagueVictoryShareImage::create(leagueId);
+}
+
+} // namespace bramfin::router

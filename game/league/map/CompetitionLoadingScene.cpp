@@ -1,0 +1,49 @@
+#include "game/league/map/CompetitionLoadingScene.h"
+
+#include "engine/scene/LayerColor.h"
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/characters/patterns/PatternManager.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/CompetitionManager.h"
+#include "game/league/map/MapBaseScene.h"
+#include "game/ui/Router.h"
+#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+
+bool CompetitionLoadingScene::init(bool afterWin) {
+    if (!BaseScene::init())
+        return false;
+    afterWin_ = afterWin;
+    setBackKeyToastEnabled(true);
+    addChild(rill::LayerColor::create({255, 219, 127, 255}));
+    place(this, fit(bodyLabel(text("competitino_manager_move", "移動中..."), 36), 580), {429, 527});
+    listen(this, notif::kPatternCreateFinish, [this] { after(this, 0.45f, [this] { moveScene(); }); });
+    return true;
+}
+
+void CompetitionLoadingScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    LoadingAnimation::showHeroWithFish(B::getInstance()->getGrowthType());
+    after(this, 0.1f, [this] { startCreatePattern(); });
+}
+
+void CompetitionLoadingScene::startCreatePattern() {
+    // Textures that are there already do not say whose they are, and a retirement or a restore changes the opponent.
+    if (const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition())
+        PatternManager::getInstance()->createEnemyTextures(match->getEnemyPatternId(), match->getEnemyGrowthType(),
+                                                           match->getOpponentGender());
+    else
+        moveScene();
+}
+
+void CompetitionLoadingScene::moveScene() {
+    stopAllActions();
+    LoadingAnimation::hideHero();
+    rill::Scene* map = MapBaseScene::createScene(afterWin_);
+    fadeToScene(map ? map : router::homeScene(), 0.6f);
+}
+
+} // namespace bramfin

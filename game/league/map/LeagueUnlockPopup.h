@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/ui/popups/PopupBaseLayer.h"
+
+namespace bramfin {
+
+/// Announces that a new league can be entered.
+class LeagueUnlockPopup : public PopupBaseLayer {
+public:
+    static LeagueUnlockPopup* create(int leagueId) { return rill::make<LeagueUnlockPopup>(leagueId); }
+    using PopupBaseLayer::init;
+    bool init(int leagueId);
+};
+
+} // namespace bramfin

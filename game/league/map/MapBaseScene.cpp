@@ -1,0 +1,190 @@
+#include "game/league/map/MapBaseScene.h"
+
+#include "engine/scene/Menu.h"
+#include "game/base/LanguageUtils.h"
+#include "game/base/Notifications.h"
+#include "game/base/TextTags.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/data/player/NewFlagManager.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/league/map/LeagueUnlockPopup.h"
+#include "game/league/map/MapLayer.h"
+#include "game/league/map/MapRewardLayer.h"
+#include "game/league/map/ReviewAskUtils.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/Router.h"
+#include "game/ui/controls/Badges.h"
+#include "game/ui/gauges/CommonStatusHeader.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CommonImagePopup.h"
+#include "game/ui/scene/Navigation.h"
+#include "game/ui/tutorial/TutorialPopup.h"
+#include "game/ui/wallet/WalletLayer.h"
+
+namespace bramfin {
+
+namespace {
+
+constexpr std::string_view kNewIconName = "newIcon";
+
+rill::MenuItem* footerButton(std::string_view caption, Callback onTap) {
+    auto* button = rill::MenuItemSprite::create(sprite("images/league_footer_btn_off.png"),
+                                                sprite("images/league_footer_btn_on.png"),
+                                                [onTap = std::move(onTap)](rill::Ref*) { onTap(); });
+    button->setAnchorPoint(rill::anchor::kBottom);
+    place(button,
+          LabelUtil::addOutlineBehind(fit(outlinedLabel(caption, 26, palette::kBrown, 4, palette::kCream), 212)),
+          {124, 46});
+    return button;
+}
+
+CommonImagePopup* hintPopup(std::string_view title, std::string_view message) {
+    return CommonImagePopup::create(title, message, "images/common_alert_icon_hint.png");
+}
+
+/// Whether a one-time notice is waiting. Asking uses it up.
+bool takeNotice(int flag, bool whenUnset = false) {
+    const bool waiting = TutorialStatus::isUnlockTutorialDone(flag, whenUnset);
+    if (waiting)
+        TutorialStatus::setUnlockTutorialDone(flag, false);
+    return waiting;
+}
+
+} // namespace
+
+bool MapBaseScene::init(bool afterWin) {
+    map_ = MapLayer::create(afterWin);
+    if (!map_ || !BaseScene::init())
+        return false;
+    SoundManager::playLeagueMapBGM();
+    showWallet();
+
+    addChild(map_);
+    Node* rewards = place(this, MapRewardLayer::create(), {});
+    rewards->setVisible(false);
+    addFooter(rewards);
+    addChild(CommonStatusHeader::create());
+
+    listen(this, notif::kMapWinEffectDidFinish, [this] { showAgainPopup(); });
+    setFooterEnabled(!map_->isWinAnimationPending());
+    return true;
+}
+
+void MapBaseScene::addFooter(Node* rewards) {
+    Node* footer = place(this, sprite("images/league_footer_bg.png"), {426, 50});
+    footerMenu_ = place(footer, rill::Menu::create(), {});
+    if (TutorialStatus::isFinished()) {
+        backButton_ =
+            place(footerMenu_, MenuItemFile::create("images/common_btn_back.png", [this] { moveToHome(); }), {174, 45});
+        place(backButton_, fit(bodyLabel(text("map_base_scene_back", "ホーム"), 20), 96), {59, 32});
+    }
+
+    auto* mapButton = footerButton(text("map_base_scene_map", "リーグマップ"), [this] { switchTab(map_); });
+    auto* rewardButton = footerButton(text("map_base_scene_reward", "報酬一覧"), [this, rewards] {
+        if (Node* mark = tabs_[1].button->getChildByName(kNewIconName)) {
+            mark->removeFromParent();
+            NewFlagManager::getInstance()->clearFlag(newflag::kLeagueReward);
+        }
+        switchTab(rewards);
+    });
+    tabs_ = {{{map_, place(footerMenu_, mapButton, {371, 0})}, {rewards, place(footerMenu_, rewardButton, {623, 0})}}};
+    mapButton->selected();
+
+    if (NewFlagManager::getInstance()->isNew(newflag::kLeagueReward)) {
+        // These two have a word for it that would run off the screen.
+        const Language language = LanguageUtils::getLanguageType();
+        const float x = language == Language::French || language == Language::Italian ? 70 : 200;
+        place(rewardButton, NewIcon::create(22, true), {x, 63})->setName(kNewIconName);
+    }
+}
+
+void MapBaseScene::switchTab(const Node* page) {
+    SoundManager::playTabSE();
+    for (const Tab& tab : tabs_) {
+        tab.page->setVisible(tab.page == page);
+        tab.page == page ? tab.button->selected() : tab.button->unselected();
+    }
+}
+
+void MapBaseScene::setFooterEnabled(bool enabled) {
+    footerEnabled_ = enabled;
+    footerMenu_->setEnabled(enabled);
+    getWallet()->setWalletTouchEnabled(enabled);
+}
+
+void MapBaseScene::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    if (!std::exchange(entered_, true))
+        showDueNotice();
+}
+
+void MapBaseScene::showDueNotice() {
+    const auto attached = [this](auto* popup) { return place(getPopupLayer(), popup, {}); };
+    B* fish = B::getInstance();
+    if (TutorialStatus::isInTutorial()) {
+        attached(TutorialPopup::create(TutorialPopupType::LeagueMap))->open();
+    } else if (TutorialStatus::isUnlockTutorialDone(unlockflag::kNewLeague, false)) {
+        startNewLeagueEffect();
+    } else if (takeNotice(unlockflag::kLeagueReset)) {
+        attached(hintPopup(text("tutorial_popup_title_league_reset", "1回戦からスタート"),
+                           text("tutorial_popup_detail_league_reset",
+                                "トロップが引退すると\nそのリーグの1回戦から\n挑戦スタート！")))
+            ->open();
+    } else if (fish->getGeneration() == 1 && fish->isLevelMax() && takeNotice(unlockflag::kFirstLevelCap, true)) {
+        attached(AlertView::create())
+            ->show(text("map_base_scene_first_level_max_popup_title", "引退試合"),
+                   text("map_base_scene_first_level_max_popup_body",
+                        "レベルが最大になり、\nトロップはこれ以上育たないよ。\nこの最高のじょうたいで引退試合！\nさいご"
+                        "の挑戦をしよう！"));
+    } else if (takeNotice(unlockflag::kAllLeaguesWon)) {
+        attached(hintPopup(text("map_base_scene_win_again_title", "おめでとう！"),
+                           text("extra_league_all_clear_message",
+                                "エクストラリーグを全て\nクリアしたよ！新しいリーグは\n今後のアップデートで追加予定だよ"
+                                "。\nトロップを育てて準備しておこう！")))
+            ->open();
+    }
+}
+
+void MapBaseScene::startNewLeagueEffect() {
+    setFooterEnabled(false);
+    map_->startNewLeagueEffect([this] {
+        LeagueUnlockPopup::create(LeagueManager::getCurrentLeagueId())->open();
+        takeNotice(unlockflag::kNewLeague);
+        setFooterEnabled(true);
+    });
+}
+
+void MapBaseScene::showAgainPopup() {
+    hintPopup(text("map_base_scene_win_again_title", "勝利"),
+              text("map_base_scene_win_again_body", "勝ったので\nリーグポイント回復!\nもう一度挑戦できるよ！"))
+        ->open([this] {
+            if (ReviewAskUtils::shouldShowReviewAsk())
+                ReviewAskUtils::showReviewAskPopup();
+            setFooterEnabled(true);
+        });
+}
+
+void MapBaseScene::moveToHome() {
+    B* fish = B::getInstance();
+    if (!fish->isLevelMax())
+        return fadeToScene(router::homeScene(), 0.6f);
+    const std::string message =
+        text("map_base_scene_level_max_body",
+             "[[tollop_name]]は\n最大レベルまで育っているよ！\nホームで、これ以上\n育てることはできないよ。");
+    AlertView::create()->showWithCallback(text("map_base_scene_level_max_title", "レベルが最大だよ"),
+                                          replaceTollopNameTag(message, fish->getName()), [this] {
+                                              rearmBackKey();
+                                              backButton_->resetActivated();
+                                          });
+}
+
+void MapBaseScene::onBackKey() {
+    if (!footerEnabled_ || !backButton_)
+        return rearmBackKey();
+    SoundManager::playSelectSE();
+    moveToHome();
+}
+
+} // namespace bramfin

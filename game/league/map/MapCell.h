@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/data/league/Competition.h"
+#include "game/ui/Layout.h"
+
+namespace bramfin {
+
+class ActorBase;
+
+/// The stepping stone of one match on a league's map, with its number. An announced match has a larger one.
+class MapCell : public rill::Sprite {
+public:
+    /// Something that stands on a cell, and its shadow.
+    template <class Thing>
+    struct Standing {
+        Thing* thing = nullptr;
+        Node* shadow = nullptr;
+    };
+
+    static MapCell* create(const Competition& match, int number, int mapId) {
+        return rill::make<MapCell>(match, number, mapId);
+    }
+    using Sprite::init;
+    bool init(const Competition& match, int number, int mapId);
+
+    const std::string& getFile() const { return file_; }
+
+    Standing<Node> addWinMark();
+    /// The float that stands for an opponent yet to be met.
+    Standing<ActorBase> addBall();
+    /// The bobbing sign over the match that can be entered. It goes to the parent, in front of whoever stands there.
+    Node* addActiveMarker();
+
+    /// Where the two stand, in the parent's space. The fish's is for a full-grown one.
+    Vec2 getBreederSpot() const { return toParent({95, 128}, {167, 133}); }
+    Vec2 getFishSpot() const { return toParent({154, 96}, {226, 101}); }
+
+private:
+    Vec2 toParent(Vec2 onSmall, Vec2 onLarge) const;
+
+    std::string file_;
+    int ballKind_ = 0;
+    bool large_ = false;
+};
+
+} // namespace bramfin

@@ -1,0 +1,114 @@
+#include "game/league/map/MapRewardLayer.h"
+
+#include "engine/widgets/ScrollView.h"
+#include "game/base/DataUtil.h"
+#include "game/base/Text.h"
+#include "game/data/league/CompetitionManager.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/data/pond/DecoManager.h"
+#include "game/data/pond/SupportZelkieManager.h"
+#include "game/league/map/MapScenery.h"
+
+namespace bramfin {
+
+namespace {
+
+using rill::anchor::kLeft;
+using rill::extension::ScrollView;
+
+constexpr Size kViewSize{640, 666};
+constexpr float kCellPitch = 160;
+
+struct Reward {
+    std::string image;
+    std::string title;
+    std::string body;
+};
+
+std::vector<Reward> rewardsOf(const Competition& match) {
+    std::vector<Reward> rewards;
+    if (const auto* creature = SupportZelkieManager::getInstance()->getSupportZelkie(match.getRewardSupportZelkie()))
+        rewards.push_back(
+            {format("images/illust_zelkie_s_%d.png", match.getRewardSupportZelkie()), creature->getItemName(),
+             format(text("map_reward_layer_reward_support_zelkie", "「%s」がくるよ"), creature->getName())});
+    if (const auto* deco = DecoManager::getInstance()->getDeco(match.getRewardDecoId()))
+        rewards.push_back({format("images/illust_decoration_s_%d.png", match.getRewardDecoId()), deco->getName(),
+                           text("map_reward_layer_reward_deco", "ホーム画面に\n設置できるよ")});
+    if (const int dia = match.getRewardDia())
+        rewards.push_back(
+            {"images/common_icon_m_diamond.png", format(text("map_reward_layer_reward_dia_title", "ダイヤ%d個"), dia),
+             text("map_reward_layer_reward_dia_body", "スペシャルショップで\n買いものするときなどに使えるよ")});
+    if (const int candy = match.getRewardCandy())
+        rewards.push_back(
+            {"images/common_icon_m_candy.png",
+             format(text("map_reward_layer_reward_candy_title", "ゼルドロップ%d個"), candy),
+             text("map_reward_layer_reward_candy_body", "サポートゼルキーの\nレベルをあげるのにつかうよ")});
+    return rewards;
+}
+
+Node* createRewardCell(bool obtained, const Reward& reward) {
+    Node* cell = sprite("images/league_reward_cell.png");
+    place(cell, sprite(reward.image), {78, 69});
+    place(cell, fit(bodyLabel(reward.title, 28), 390), {158, 100}, kLeft);
+    place(cell, fit(leftAligned(bodyLabel(reward.body, 18)), {390, 54}), {161, 42}, kLeft);
+    if (obtained)
+        place(cell, sprite(DataUtil::getLocalizedImagePath("images/town_detail_cell_badge_get")), {29, 123});
+    return cell;
+}
+
+Node* createRow(const Competition& match, int mapId) {
+    const std::vector<Reward> rewards = rewardsOf(match);
+    const float height = kCellPitch * static_cast<float>(rewards.size()) + 124;
+    Node* row = rill::Layer::create();
+    row->setContentSize({kViewSize.width, height});
+
+    const std::string title = format(text("map_reward_layer_reward_title", "%s・クリア報酬"), match.getDisplayName());
+    Node* headline = place(row, sprite("images/league_reward_headline.png"), {325, height - 34});
+    place(headline, fit(bodyLabel(title, 24), 470), {74, 23}, kLeft);
+    place(headline, sprite(format("images/illust_league_symbol_xs_%d.png", mapId)), {13, 26});
+    float y = height - 167;
+    for (const Reward& reward : rewards) {
+        place(row, createRewardCell(match.wasEverWon(), reward), {325, y});
+        y -= kCellPitch;
+    }
+    return row;
+}
+
+Node* buildList(const std::vector<Competition*>& matches, int mapId) {
+    Node* list = rill::Layer::create();
+    float height = 0;
+    for (const Competition* match : matches)
+        if (match->getEnemyType() != Competition::EnemyType::Ordinary)
+            height += place(list, createRow(*match, mapId), {0, height})->getContentSize().height;
+    // A list shorter than the view would sink to its foot when dragged.
+    const float spare = std::max(0.0f, kViewSize.height - height);
+    for (Node* row : list->getChildren())
+        row->setPositionY(row->getPositionY() + spare);
+    list->setContentSize({kViewSize.width, height + spare});
+    return list;
+}
+
+} // namespace
+
+bool MapRewardLayer::init() {
+    const League* league = LeagueManager::getInstance()->getCurrentLeague();
+    if (!league || !Layer::init())
+        return false;
+    const std::vector<Competition*> matches = CompetitionManager::getInstance()->getLeagueCompetitions();
+    const std::string count = format(text("map_reward_layer_all_class_num", "全%d回戦"), std::ssize(matches));
+
+    addMapSky(this, format("images/illust_league_map_%d_sky.png", league->getMapId()));
+    addMapLandscape(this, *league, 667, 0);
+    place(this, sprite("images/league_reward_ui_base.png"), {426, 477});
+    place(this, mapTitlePlate(*league, text("map_reward_layer_title", "リーグ報酬")), {300, 959});
+    place(this, sprite("images/league_reward_ui_subject.png"), {150, 805});
+    place(this, fit(bodyLabel(count, 20), 540), {174, 806}, kLeft);
+
+    Node* list = buildList(matches, league->getMapId());
+    auto* view = place(this, ScrollView::create(kViewSize, list), {106, 99});
+    view->setDirection(ScrollView::Direction::Vertical);
+    view->setContentOffset({0, kViewSize.height - list->getContentSize().height});
+    return true;
+}
+
+} // namespace bramfin

@@ -1,0 +1,73 @@
+#include "game/league/victory/LeaguePhoto.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/base/TextTags.h"
+#include "game/data/fish/B.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/ui/share/CommonShareButton.h"
+#include "game/ui/share/SNSManager.h"
+#include "game/ui/share/ShareImages.h"
+#include "game/ui/share/ShareTextManager.h"
+#include "game/ui/share/VictoryPhoto.h"
+
+namespace bramfin {
+
+namespace {
+
+Label* victoryLine(const League& league) {
+    return fit(bodyLabel(format(text("league_photo_popup_victory", "%s優勝"), league.getDisplayName()), 32), 510);
+}
+
+} // namespace
+
+bool LeaguePhotoPopup::init(int leagueId) {
+    const League* league = LeagueManager::getInstance()->getLeague(leagueId);
+    if (!league || !PopupBaseLayer::init())
+        return false;
+    const B* fish = B::getInstance();
+    const LeagueVictoryRecord champion{.name = {},
+                                       .gender = fish->getGender(),
+                                       .patternId = fish->getPatternId(),
+                                       .growthType = fish->getGrowthType()};
+    const auto share =
+        [leagueId, words = replaceLeagueNameTag(ShareTextManager::getLeagueChampionText(), league->getDisplayName())] {
+            SNSManager::getInstance()->postLeagueVictoryImage(leagueId, words);
+        };
+
+    Node* window = addWindow({572, 754}, skin::kAlert, {kScreenCenter.x, 582});
+    place(window, fit(bodyLabel(text("league_photo_popup_title", "おめでとう！"), 32), 500), {283, 716});
+    place(window, victoryLine(*league), {283, 637});
+    place(window, sprite("images/league_victory_photo_img.png"), {286, 440});
+    place(window, victoryPhoto(leagueId, champion, {271, 83}), {286, 447});
+    place(window, fit(bodyLabel(text("league_photo_popup_desc", "優勝写真を\n図鑑に記録しました"), 24), {290, 100}),
+          {195, 212});
+    SNSManager::getInstance()->markShareStart();
+    place(window,
+          CommonShareButton::create("images/league_victory_photo_btn_share", true, share)->setLabel({92, 29}, 22),
+          {433, 209});
+    place(window, largeGreenButton(text("league_photo_popup_ok", "OK"), [this] { close(); }), {286, 88});
+    return true;
+}
+
+bool LeagueVictoryShareImage::init(int leagueId) {
+    const League* league = LeagueManager::getInstance()->getLeague(leagueId);
+    if (!league || !initWithFile("images/share_league_victory_bg.png"))
+        return false;
+    constexpr float kColumnWidth = 270;
+    const LeagueVictoryRecord champion = league->loadVictoryRecord();
+    const std::string generation = format(text("home_status_header_generation", "%d代目"), champion.generation);
+
+    place(this, shareLogo(), {778, 441});
+    place(this, sprite(format("images/illust_league_symbol_xs_%d.png", leagueId)), {92, 437});
+    place(this, victoryLine(*league), {130, 436}, rill::anchor::kLeft);
+    place(this, victoryPhoto(leagueId, champion, {277, 80}), {301, 234})->setRotation(-1.5f);
+    place(this, fit(bodyLabel(generation, 24), kColumnWidth), {715, 339});
+    place(this, boxed(bodyLabel(champion.name, 34), {kColumnWidth, 52}), {715, 284});
+    place(this, fit(bodyLabel(text("note_league_detail_popup_score", "はねた高さ"), 22), kColumnWidth), {714, 204});
+    place(this, fit(bodyLabel(NumberUtil::formatMeters(champion.jumpHeight), 42), kColumnWidth), {714, 149});
+    place(this, shareRightsNotice(), {615, 16});
+    return true;
+}
+
+} // namespace bramfin
