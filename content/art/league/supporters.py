@@ -18,7 +18,7 @@ def seat(number):
 def portraits(number):
     """At rest and cheering, in one place and at one size."""
     stance = "stand-" if number == DOZEWOOD else ""
-    resting, cheering = portrait(number, f"{stance}wait"), portrait(number, f"{stance}skill", 0.22)
+    resting, cheering = portrait(number, f"{stance}wait"), portrait(number, f"{stance}skill", 0.86)
     box = group(resting, cheering).box
     scale = min((PORTRAIT_WIDTH - 24) / box.width, (PORTRAIT_HEIGHT - 24) / box.height, 2.2)
     x, y = box.centre
