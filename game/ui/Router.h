@@ -89,6 +89,7 @@ rill::Scene* townScene(int tab);
 void openDiaShop(std::function<void()> onClosed = {});
 /// Replaces the running scene by the special shop, at its items.
 void openItemShop();
+void openDiaMachine();
 
 // The account. Its popups open over the running screen.
 

@@ -1,3 +1,4 @@
+#include "game/home/menu/StoryGoalPopup.h"
 #include "game/home/pond/HomeManager.h"
 #include "game/home/scene/HomeLoadingScene.h"
 #include "game/home/scene/HomeScene.h"
@@ -11,6 +12,10 @@ rill::Scene* homeScene() {
 
 rill::Scene* homeLoadingScene() {
     return HomeLoadingScene::createScene();
+}
+
+void openStoryGoal(std::function<void()> onClosed) {
+    StoryGoalPopup::create()->open(std::move(onClosed));
 }
 
 void preloadHomeResources() {

@@ -4,6 +4,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"
+#include "game/home/menu/MenuPopup.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/NumberUtil.h"
 #include "game/data/achievement/AchievementManager.h"
@@ -108,7 +109,7 @@ void HomeStatusHeader::buildFishStatus() {
 void HomeStatusHeader::buildButtons() {
     buttonMenu_ = place(this, Menu::create(), {});
     const auto openMenu = [] {
-        // DW MenuPopup::create()->open();
+        MenuPopup::create()->open();
     };
     menuButton_ =
         place(buttonMenu_, repeatable(MenuItemFile::create("images/home_btn_menu.png", openMenu)), {642, 902});

@@ -1,5 +1,13 @@
 #include "game/home/pond/HomeUniteScrollLayer.h"
 
+#include "game/home/creatures/HomeSupportZelkieLayers.h"
+#include "game/home/decor/HomeDecoLayer.h"
+#include "game/home/shore/HomeTVObject.h"
+#include "game/home/shore/HomeTipsObject.h"
+#include "game/home/visitors/HomeFeverLayer.h"
+#include "game/home/visitors/HomeRandomEventObject.h"
+#include "game/home/visitors/HomeTreasureObject.h"
+#include "game/home/visitors/HomeUrawazaLayer.h"
 #include "game/base/RandManager.h"
 #include "game/data/fish/B.h"
 #include "game/data/pond/FieldManager.h"
@@ -105,7 +113,7 @@ bool HomeUniteScrollLayer::init() {
 
 void HomeUniteScrollLayer::buildFront() {
     setFrontLayer(Layer::create());
-    // DW place(frontLayer_, HomeFeverLayer::create(), {})->setContentSize(getContentSize());
+    place(frontLayer_, HomeFeverLayer::create(), {})->setContentSize(getContentSize());
     bramfinLayer_ = place(frontLayer_, HomeBramfinLayer::create(), {}, 4);
     place(frontLayer_, HomeFoodLayer::create(), {}, 6);
 
@@ -128,8 +136,8 @@ void HomeUniteScrollLayer::buildWater(int fieldId) {
         for (const Vec2 vent : kVents)
             addPondParticles(bed, "particles/home_smoke.plist", vent);
     }
-    // DW place(bed, HomeDecoLayer::create(fieldId), {});
-    // DW place(pondContent_, HomeSupportZelkieWaterLayer::create(), {0, -kFooterHeight}, 3);
+    place(bed, HomeDecoLayer::create(fieldId), {});
+    place(pondContent_, HomeSupportZelkieWaterLayer::create(), {0, -kFooterHeight}, 3);
 }
 
 void HomeUniteScrollLayer::buildShore(int fieldId) {
@@ -138,16 +146,16 @@ void HomeUniteScrollLayer::buildShore(int fieldId) {
     sky->setCascadeColorEnabled(true);
     sky->setColor(HomeManager::getInstance()->getBackgroundLayout().skyColor);
 
-    [[maybe_unused]] Sprite* land =
+    Sprite* land =
         place(pondContent_, scenery("images/illust_home_upper_%d_bg2.png", fieldId), {kMiddle, 1619});
-    // DW place(land, HomeTipsObject::create(), {102, 95});
+    place(land, HomeTipsObject::create(), {102, 95});
     place(pondContent_, scenery("images/illust_home_upper_%d_bg1.png", fieldId), {kMiddle, 1605});
-    [[maybe_unused]] Sprite* bank =
+    Sprite* bank =
         place(pondContent_, scenery("images/illust_home_upper_%d_floor.png", fieldId), {kMiddle, 1209}, 2);
-    // DW place(bank, HomeTVObject::create(), {104, 187});
+    place(bank, HomeTVObject::create(), {104, 187});
     // DW if (!SystemData().isCoppaModeOn())
     // DW     place(pondContent_, HomeRankingObject::create(), {1195, 1321}, 2);
-    // DW place(pondContent_, HomeSupportZelkieUpperLayer::create(), {0, -kFooterHeight}, 3);
+    place(pondContent_, HomeSupportZelkieUpperLayer::create(), {0, -kFooterHeight}, 3);
     place(pondContent_, HomeParticleLayer::create(), {}, 5);
 }
 
@@ -156,7 +164,7 @@ void HomeUniteScrollLayer::buildSurface(int fieldId) {
     if (ActorBase* wave = ActorBase::create("animations/actors/home_wave.flb"))
         place(pondContent_, wave, {kMiddle, 933}, 10)->playAnimation("wait", true);
     place(pondContent_, HomeBubbleLayer::create(), {}, 8)->setAreaSize({kPondSize.width, visibleRect().size.height});
-    // DW place(pondContent_, HomeUrawazaLayer::create(), {}, kFrontZ);
+    place(pondContent_, HomeUrawazaLayer::create(), {}, kFrontZ);
 }
 
 void HomeUniteScrollLayer::addBramfin(Vec2 position) {
@@ -259,8 +267,8 @@ Vec2 HomeUniteScrollLayer::randomHiddenPosition() const {
     return {x, dice->getRandomFloat(100, 800)};
 }
 
-void HomeUniteScrollLayer::placeTreasure([[maybe_unused]] Vec2 position) {
-    // DW addFind(HomeTreasureObject::create(), position);
+void HomeUniteScrollLayer::placeTreasure(Vec2 position) {
+    addFind(HomeTreasureObject::create(), position);
 }
 
 void HomeUniteScrollLayer::addLevelupBonusObject(int level) {
@@ -285,9 +293,9 @@ void HomeUniteScrollLayer::awaitRandomEvent() {
 }
 
 void HomeUniteScrollLayer::addRandomEventObject() {
-    // DW const float y = RandManager::getInstance()->getRandomFloat(500, 600);
-    // DW if (auto* visitor = HomeRandomEventObject::create(1001))
-    // DW     place(pondContent_, visitor, {kPondSize.width + 500, y});
+    const float y = RandManager::getInstance()->getRandomFloat(500, 600);
+    if (auto* visitor = HomeRandomEventObject::create(RandomEvent::kHomeVisitor))
+        place(pondContent_, visitor, {kPondSize.width + 500, y});
 }
 
 } // namespace bramfin

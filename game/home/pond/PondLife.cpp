@@ -1,6 +1,7 @@
 #include "game/home/pond/PondLife.h"
 
 #include "engine/scene/ParticleSystemQuad.h"
+#include "game/home/visitors/BramfinRetireObject.h"
 #include "game/base/RandManager.h"
 #include "game/characters/Creatures.h"
 #include "game/data/fish/RetireBramfinData.h"
@@ -48,9 +49,9 @@ void HomeBgObjectsLayer::swimBgFish() {
 }
 
 void HomeBgObjectsLayer::showRetiredFish() {
-    // DW if (auto* fish = BramfinRetireObject::create())
-    // DW     place(this, fish, {-kOffstage, 750}, 1)->startSwimming(HomeManager::getInstance()->getPondSize().width +
-    // kOffstage);
+    if (auto* fish = BramfinRetireObject::create())
+        place(this, fish, {-kOffstage, 750}, 1)->startSwimming(HomeManager::getInstance()->getPondSize().width +
+kOffstage);
 }
 
 bool HomeBubbleLayer::init() {
@@ -74,9 +75,11 @@ bool HomeParticleLayer::init() {
     return true;
 }
 
-void addPondParticles(Node* parent, std::string_view file, Vec2 position) {
-    if (auto* emitter = ParticleSystemQuad::create(file))
+Node* addPondParticles(Node* parent, std::string_view file, Vec2 position) {
+    auto* emitter = ParticleSystemQuad::create(file);
+    if (emitter)
         place(parent, emitter, position)->setPositionType(ParticleSystem::PositionType::Relative);
+    return emitter;
 }
 
 } // namespace bramfin

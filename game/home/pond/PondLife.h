@@ -41,7 +41,8 @@ public:
     bool init() override;
 };
 
-/// Adds an emitter whose particles move along with `parent`, and so stay in place while the pond scrolls.
-void addPondParticles(rill::Node* parent, std::string_view file, rill::Vec2 position);
+/// Adds an emitter whose particles move along with `parent`, and so stay in place while the pond scrolls. Null where
+/// the file cannot be loaded.
+rill::Node* addPondParticles(rill::Node* parent, std::string_view file, rill::Vec2 position);
 
 } // namespace bramfin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "game/home/pond/HomeObject.h"
+
+#include <vector>
+
+namespace bramfin {
+
+class SupportZelkieHomeObject;
+
+/// Holds some of the creatures that the manager has chosen for this pond, and switches their taps together.
+class HomeSupportZelkieBaseLayer : public rill::Layer, public HomeSubLayer {
+public:
+    void setTouchEnabled(bool enabled) override;
+
+protected:
+    /// Makes a creature at home in `parent`. Null where its animation cannot be loaded.
+    SupportZelkieHomeObject* addCreature(int typeId, Node* parent, rill::Vec2 position, int z = 0);
+
+private:
+    std::vector<SupportZelkieHomeObject*> creatures_;
+};
+
+/// The water dwellers, each with a third of the pond to itself.
+class HomeSupportZelkieWaterLayer : public HomeSupportZelkieBaseLayer {
+public:
+    static HomeSupportZelkieWaterLayer* create() { return rill::make<HomeSupportZelkieWaterLayer>(); }
+    bool init() override;
+};
+
+/// The creatures of the shore, in one of three arrangements. While their tutorial is due it shows just its star.
+class HomeSupportZelkieUpperLayer : public HomeSupportZelkieBaseLayer {
+public:
+    static HomeSupportZelkieUpperLayer* create() { return rill::make<HomeSupportZelkieUpperLayer>(); }
+    bool init() override;
+
+private:
+    void addTutorialCreature();
+    void settle(int typeId, std::vector<rill::Vec2> spots);
+};
+
+} // namespace bramfin

@@ -1,0 +1,241 @@
+#include "game/home/creatures/SupportZelkieHomeObject.h"
+
+#include "game/base/Dice.h"
+#include "game/base/Notifications.h"
+#include "game/home/creatures/SkillTimer.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Behaviour.h"
+
+namespace bramfin {
+namespace {
+
+using namespace rill;
+
+constexpr int kIdleTag = 10;
+/// The stump has roots: it neither walks nor needs to be told to sleep.
+constexpr int kDozewood = 3;
+
+} // namespace
+
+SupportZelkieHomeObject::~SupportZelkieHomeObject() {
+    SupportZelkieManager::getInstance()->removeHomeObject(this);
+}
+
+bool SupportZelkieHomeObject::init(int typeId) {
+    if (!SupportZelkieObject::init(typeId))
+        return false;
+
+    setScale(SupportZelkieManager::getInstance()->getHomeScale(typeId));
+    setAnchorPoint(anchor::kBottom);
+    setFlipped(dice::coinToss());
+    setSwallowTouches(true);
+    timer_ = place(this, SkillTimer::create(), {getContentSize().width / 2, 20}, 1);
+
+    if (getSupportZelkie()->isSkillReady())
+        becomeReady();
+    else
+        countingDown_ = true;
+    listen(this, notif::kSecTick, [this] { updateLeftTime(); });
+
+    if (getSupportZelkie()->isWaterDweller()) {
+        const auto drift = [seconds = dice::between(1.8f, 2.2f)](float rise) {
+            return EaseSineInOut::create(MoveBy::create(seconds, Vec2(0, rise)));
+        };
+        runForever(this, drift(15), drift(-15));
+    }
+    return true;
+}
+
+// Recovery
+
+void SupportZelkieHomeObject::updateLeftTime() {
+    if (!countingDown_)
+        return;
+    const SupportZelkie* record = getSupportZelkie();
+    if (const std::int64_t seconds = record->getSkillRemainingSeconds(); seconds >= 1)
+        timer_->setProgress(seconds, record->getSkillRecoveryRatio());
+    else
+        becomeReady();
+}
+
+void SupportZelkieHomeObject::becomeReady() {
+    timer_->hide();
+    countingDown_ = false;
+    skillReady_ = true;
+    // Where another creature has done it, the icon waits for the sparkle that flies over.
+    if (!getSupportZelkie()->getFlag())
+        showSkillIcon();
+}
+
+void SupportZelkieHomeObject::showPendingSkillIcon() {
+    if (!getSupportZelkie()->getFlag())
+        return;
+    updateLeftTime();
+    getSupportZelkie()->setFlag(false);
+    if (skillReady_)
+        showSkillIcon();
+}
+
+void SupportZelkieHomeObject::showSkillIcon() {
+    if (skillIcon_)
+        skillIcon_->removeFromParent();
+    skillIcon_ = ActorBase::create("animations/actors/icon_skill.flb");
+    if (!skillIcon_)
+        return;
+    skillIcon_->playAnimation("wait", true);
+    addChild(skillIcon_);
+    placeSkillIcon();
+}
+
+void SupportZelkieHomeObject::placeSkillIcon() {
+    const Vec2 position = SupportZelkieManager::getInstance()->getSkillIconPosition(getTypeId());
+    skillIcon_->setPosition(isFlipX() ? getContentSize().width - position.x : position.x, position.y);
+}
+
+void SupportZelkieHomeObject::popSkillIcon() {
+    if (ActorBase* icon = std::exchange(skillIcon_, nullptr))
+        icon->playAnimation("tap", [icon] { icon->runAction(RemoveSelf::create()); });
+}
+
+void SupportZelkieHomeObject::setFlipX(bool flip) {
+    SupportZelkieObject::setFlipX(flip);
+    if (skillIcon_)
+        placeSkillIcon();
+}
+
+// Taps
+
+void SupportZelkieHomeObject::onTouchEnded(Touch* touch, Event* event) {
+    if (isTouched() && tapEnabled_ && !busy_) {
+        busy_ = true;
+        stopIdle();
+        updateLeftTime();
+        if (skillReady_)
+            startSkill();
+        else
+            showTapAnimation();
+    }
+    SupportZelkieObject::onTouchEnded(touch, event);
+}
+
+void SupportZelkieHomeObject::showTapAnimation() {
+    SoundManager::playSelectSE();
+    timer_->flash();
+    playAnimation("tap", [this] {
+        busy_ = false;
+        playAnimation("wait", true);
+        if (idleEnabled_)
+            moveToAnotherPosition(true);
+    });
+}
+
+// Idling
+
+void SupportZelkieHomeObject::stopIdle() {
+    playAnimation("wait", true);
+    // There is never more than one step of idling under way.
+    stopActionByTag(kIdleTag);
+    idle_ = Idle::None;
+}
+
+void SupportZelkieHomeObject::idleAfter(float seconds, std::function<void()> step) {
+    after(this, seconds, std::move(step))->setTag(kIdleTag);
+}
+
+SupportZelkieHomeObject::Idle SupportZelkieHomeObject::drawIdleAction() const {
+    using Odds = std::vector<std::pair<Idle, int>>;
+    const Odds odds = getTypeId() == kDozewood
+                          ? Odds{{Idle::Waiting, 20}, {Idle::Fidgeting, 1}}
+                          : Odds{{Idle::Waiting, 20}, {Idle::Fidgeting, 20}, {Idle::Moving, 20}, {Idle::Sleeping, 40}};
+    int total = 0;
+    for (const auto& [action, weight] : odds)
+        total += weight;
+
+    int lot = dice::between(0, total);
+    for (const auto& [action, weight] : odds) {
+        lot -= weight;
+        if (lot <= 0)
+            return action;
+    }
+    return odds.back().first;
+}
+
+void SupportZelkieHomeObject::chooseNextAction() {
+    if (!idleEnabled_)
+        return;
+    Idle next = drawIdleAction();
+    while (next == idle_ && getTypeId() != kDozewood)
+        next = drawIdleAction();
+
+    if (next == Idle::Waiting)
+        waitAnimation();
+    else if (next == Idle::Fidgeting)
+        wait2Animation();
+    else if (next == Idle::Sleeping)
+        startSleepAnimation();
+    else
+        moveToAnotherPosition(false);
+}
+
+void SupportZelkieHomeObject::waitAnimation() {
+    idle_ = Idle::Waiting;
+    playAnimation("wait", true);
+    idleAfter(dice::between(4.f, 10.f), [this] { chooseNextAction(); });
+}
+
+void SupportZelkieHomeObject::wait2Animation() {
+    idle_ = Idle::Fidgeting;
+    playAnimation("wait2", [this] { waitAnimation(); });
+}
+
+void SupportZelkieHomeObject::startSleepAnimation() {
+    if (!hasSection("sleep"))
+        return wait2Animation();
+    idle_ = Idle::Sleeping;
+    idleAfter(dice::between(1.f, 5.f), [this] {
+        playAnimation("sleep", true);
+        idleAfter(dice::between(8.f, 15.f), [this] { chooseNextAction(); });
+    });
+}
+
+void SupportZelkieHomeObject::moveToAnotherPosition(bool immediate) {
+    if (!hasSection("move"))
+        return waitAnimation();
+    idle_ = Idle::Moving;
+    playAnimation("wait", true);
+    const float pause = immediate ? 0 : dice::between(3.f, 15.f);
+    idleAfter(pause + (getSupportZelkie()->isWaterDweller() ? 0.15f : 0), [this] { travel(); });
+}
+
+void SupportZelkieHomeObject::travel() {
+    const Vec2 destination = drawDestination();
+    setFlipped(destination.x < getPositionX());
+    playWithLeadIn("move-before", "move");
+
+    ActionInterval* journey = nullptr;
+    if (getSupportZelkie()->isWaterDweller())
+        journey = EaseSineInOut::create(MoveTo::create(dice::between(5.f, 8.f), destination));
+    else
+        journey = MoveTo::create(dice::between(3.f, 6.f), destination);
+    run(this, journey, call([this] { playWithLeadIn("move-after", "wait"); }), delay(dice::between(1.f, 5.f)),
+        call([this] { chooseNextAction(); }))
+        ->setTag(kIdleTag);
+}
+
+Vec2 SupportZelkieHomeObject::drawDestination() const {
+    if (getSupportZelkie()->isWaterDweller())
+        return {dice::between(0.f, moveArea_.width), dice::between(0.f, moveArea_.height)};
+
+    std::vector<Vec2> elsewhere = spots_;
+    std::erase_if(elsewhere, [this](Vec2 spot) { return spot.distance(getPosition()) < 1; });
+    return elsewhere.empty() ? getPosition() : dice::take(elsewhere);
+}
+
+void SupportZelkieHomeObject::playWithLeadIn(std::string_view leadIn, std::string_view loop) {
+    if (hasSection(leadIn))
+        playAnimation(leadIn, [this, loop] { playAnimation(loop, true); });
+    else
+        playAnimation(loop, true);
+}
+
+} // namespace bramfin

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/characters/SupportZelkieObject.h"
+#include "game/data/pond/SupportZelkieManager.h"
+
+#include <vector>
+
+namespace bramfin {
+
+class SkillTimer;
+
+/// A support creature at the pond. Left alone it waits, fidgets, wanders and sleeps. A tap uses its skill, or shows how
+/// long that still needs. Its position is that of the middle of its stage's bottom edge.
+class SupportZelkieHomeObject : public SupportZelkieObject, public SupportZelkieManager::HomeObject {
+public:
+    static SupportZelkieHomeObject* create(int typeId) { return rill::make<SupportZelkieHomeObject>(typeId); }
+    ~SupportZelkieHomeObject() override;
+    bool init(int typeId);
+
+    /// A water dweller swims within this, from its parent's origin.
+    void setMoveArea(rill::Size area) { moveArea_ = area; }
+    /// Any other creature walks between these.
+    void setSpots(std::vector<rill::Vec2> spots) { spots_ = std::move(spots); }
+    /// The pond's switch. Whatever it says, the creature ignores taps until it has answered the last one.
+    void setTapEnabled(bool enabled) { tapEnabled_ = enabled; }
+    void setIdleEnabled(bool enabled) { idleEnabled_ = enabled; }
+
+    void startIdle() { chooseNextAction(); }
+    void stopIdle();
+
+    void showPendingSkillIcon() override;
+    void setFlipX(bool flip) override;
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
+
+private:
+    using SkillResult = SupportZelkie::SkillResult;
+    enum class Idle { None, Waiting, Fidgeting, Moving, Sleeping };
+
+    void updateLeftTime();
+    void becomeReady();
+    void showSkillIcon();
+    void placeSkillIcon();
+    void popSkillIcon();
+    void showTapAnimation();
+
+    void chooseNextAction();
+    Idle drawIdleAction() const;
+    void idleAfter(float seconds, std::function<void()> step);
+    void waitAnimation();
+    void wait2Animation();
+    void startSleepAnimation();
+    void moveToAnotherPosition(bool immediate);
+    void travel();
+    rill::Vec2 drawDestination() const;
+    void playWithLeadIn(std::string_view leadIn, std::string_view loop);
+
+    // The skill, in SupportZelkieHomeObjectSkill.cpp.
+    void startSkill();
+    void performSkill(std::function<void()> onEnd);
+    void startSkillAction(const SkillResult& result);
+    void finishSkillAction(const SkillResult& result);
+    void presentItem(const SkillResult& result);
+    void skillFailedAction(const SkillResult& result);
+    void endSkill();
+    void resumeIdle();
+
+    rill::Size moveArea_;
+    std::vector<rill::Vec2> spots_;
+    SkillTimer* timer_ = nullptr;
+    ActorBase* skillIcon_ = nullptr;
+    Idle idle_ = Idle::None;
+    bool tapEnabled_ = true;
+    bool idleEnabled_ = true;
+    bool busy_ = false;
+    bool skillReady_ = false;
+    bool countingDown_ = false;
+};
+
+} // namespace bramfin

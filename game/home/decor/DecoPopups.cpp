@@ -1,0 +1,184 @@
+#include "game/home/decor/DecoPopups.h"
+
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/data/player/NewFlagManager.h"
+#include "game/data/pond/DecoManager.h"
+#include "game/data/pond/FieldManager.h"
+#include "game/ui/controls/Badges.h"
+#include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/controls/ScrollViewEx.h"
+#include "game/ui/popups/AlertView.h"
+
+namespace bramfin {
+namespace {
+
+constexpr std::string_view kHeadline = "images/home_customize_popup_headline.png";
+
+/// The stamp on the picture of what is in the pond now.
+Node* inUseBadge(std::string_view words) {
+    Sprite* badge = sprite("images/home_customize_popup_badge.png");
+    place(badge, fit(outlinedLabel(words, 18, palette::kWhite, 5, {236, 99, 24}), 96), {52, 34});
+    return badge;
+}
+
+void confirm(std::string_view question, std::string_view yes, Callback onYes) {
+    CommonPopup::create()->showWithButtons(text("deco_select_popup_confirm_title", "確認"), question,
+                                           text("deco_select_popup_confirm_cancel", "キャンセル"), yes,
+                                           [onYes = std::move(onYes)](AlertView::Button pressed) {
+                                               if (pressed == AlertView::Button::Second)
+                                                   onYes();
+                                           });
+}
+
+bool isCurrent(const Field& field) {
+    return field.getTypeId() == FieldManager::getInstance()->getCurrentFieldId();
+}
+
+} // namespace
+
+// Decorations
+
+bool DecoSelectPopup::init(int spot) {
+    if (!PopupBaseLayer::init())
+        return false;
+    spot_ = spot;
+    addListWindow({.title = text("deco_select_popup_title", "デコ配置"),
+                   .help = text("deco_select_popup_desc", "置きたいデコを選んでね"),
+                   .headline = text("deco_select_popup_headline", "デコレーション"),
+                   .headlineFile = kHeadline},
+                  makeView(), 600);
+    return true;
+}
+
+Node* DecoSelectPopup::makeView() {
+    std::vector<Node*> rows;
+    if (DecoManager::getInstance()->getDecoAtPlace(spot_))
+        rows.push_back(makeRemoveRow());
+    for (const Deco* deco : DecoManager::getInstance()->getOwnedDecos())
+        rows.push_back(makeDecoRow(*deco));
+
+    constexpr float kGap = 20;
+    float height = kGap;
+    for (const Node* row : rows)
+        height += row->getContentSize().height + kGap;
+    height = std::max(height, kListSize.height);
+
+    auto* view = ScrollViewEx::create(kListSize);
+    view->setDirection(ScrollViewEx::Direction::Vertical);
+    view->setContentSize({kListSize.width, height});
+    view->setContentOffset({0, kListSize.height - height});
+    MenuEx* menu = place(view->getContainer(), MenuEx::create(), {});
+    menu->setTouchAreaNode(view);
+    view->setMenu(menu);
+
+    float top = height - kGap;
+    for (Node* row : rows) {
+        const float rowHeight = row->getContentSize().height;
+        place(menu, row, {kListSize.width / 2, top - rowHeight / 2});
+        top -= rowHeight + kGap;
+    }
+    return view;
+}
+
+Node* DecoSelectPopup::makeRemoveRow() {
+    const std::string remove = text("deco_select_popup_remove_confirm_ok", "はずす");
+    auto* row = MenuItemFile::create("images/home_customize_popup_cell_remove.png", [this, remove] {
+        confirm(text("deco_select_popup_remove_confirm_body", "このデコをはずしますか？"), remove, [this] {
+            if (Deco* deco = DecoManager::getInstance()->getDecoAtPlace(spot_))
+                deco->removeFromPlace();
+            finish();
+        });
+    });
+    place(row, sprite("images/home_customize_popup_icon_remove.png"), {62, 52});
+    place(row, fit(bodyLabel(remove, 28), 380), {133, 52}, anchor::kLeft);
+    return repeatable(row);
+}
+
+Node* DecoSelectPopup::makeDecoRow(const Deco& deco) {
+    auto* row = MenuItemFile::create("images/home_customize_popup_cell_decoration.png", [this, &deco] { choose(deco); });
+    place(row, sprite(format("images/illust_home_decoration_thumb_%d.png", deco.getTypeId())), {82, 67});
+    place(row, fit(bodyLabel(deco.getName(), 28), 330), {189, 67}, anchor::kLeft);
+    if (deco.isPlaced())
+        place(row, inUseBadge(text("deco_selec_cell_placed", "配置済み")), {82, 67});
+    if (NewFlagManager::getInstance()->isDecoNew(deco.getTypeId()))
+        place(row, NewIcon::create(22, true), {500, 115});
+    return repeatable(row);
+}
+
+void DecoSelectPopup::choose(const Deco& deco) {
+    const Callback put = [this, typeId = deco.getTypeId()] { placeOnSpot(typeId); };
+    if (!deco.isPlaced())
+        put();
+    else if (deco.getPlace() != spot_)
+        confirm(text("deco_select_popup_confirm_body", "このデコを置き換えますか？"), text("deco_select_popup_confirm_ok", "置き換える"), put);
+}
+
+void DecoSelectPopup::placeOnSpot(int typeId) {
+    if (isClosed() || !DecoManager::getInstance()->placeDeco(typeId, spot_))
+        return;
+    CommonPopup::create()->showWithCallback(text("deco_select_popup_set_title", "確認"),
+                                            text("deco_select_popup_set_body", "配置しました！"), [this] { finish(); });
+}
+
+void DecoSelectPopup::finish() {
+    post(notif::kDecoDidSelect);
+    dismiss();
+}
+
+void DecoSelectPopup::dismiss() {
+    DecoManager::getInstance()->clearNewFlags();
+    close();
+}
+
+// Fields
+
+void DecoBgChangeCell::setData(const Field& field, Size size) {
+    removeAllChildren();
+    Node* card = place(this, sprite("images/home_customize_popup_cell_background.png"), size.center());
+    place(card, sprite(format("images/illust_home_background_thumb_%d.png", field.getTypeId())), {82, 77});
+    place(card, fit(bodyLabel(field.getName(), 26), 280), {189, 117}, anchor::kLeft);
+    place(card, fit(leftAligned(bodyLabel(field.getDesc(), 20, {180, 141, 116})), {340, 80}), {189, 54}, anchor::kLeft);
+    if (isCurrent(field))
+        place(card, inUseBadge(text("deco_bg_change_cell_selected", "配置済み")), {82, 77});
+    if (NewFlagManager::getInstance()->isFieldNew(field.getTypeId()))
+        place(card, NewIcon::create(22, true), {500, 125});
+}
+
+bool DecoBgChangePopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    fields_ = FieldManager::getInstance()->getOwnedFields();
+    addTableWindow({.title = text("deco_bg_change_popup_title", "背景変更"),
+                    .help = text("deco_bg_change_popup_desc", "変更したい背景を選んでね"),
+                    .headline = text("deco_bg_change_popup_headline", "背景"),
+                    .headlineFile = kHeadline},
+                   176);
+    return true;
+}
+
+TablePopup::TableViewCell* DecoBgChangePopup::tableCellAtIndex(TableView* table, int index) {
+    auto* cell = spareCell<DecoBgChangeCell>(table);
+    cell->setData(*fields_.at(static_cast<std::size_t>(index)), cellSizeForTable(table));
+    return cell;
+}
+
+void DecoBgChangePopup::tableCellTouched(TableView*, TableViewCell* cell) {
+    const Field& field = *fields_.at(static_cast<std::size_t>(cell->getIdx()));
+    if (isClosed() || isCurrent(field) || !FieldManager::getInstance()->setCurrentField(field.getTypeId()))
+        return;
+
+    NewFlagManager::getInstance()->clearFieldNewFlag(field.getTypeId());
+    CommonPopup::create()->showWithCallback(text("deco_bg_change_popup_set_title", "確認"),
+                                            text("deco_bg_change_popup_set_body", "配置しました！"), [this] {
+                                                post(notif::kDecoFieldDidChange);
+                                                close();
+                                            });
+}
+
+void DecoBgChangePopup::dismiss() {
+    FieldManager::getInstance()->clearNewFlags();
+    close();
+}
+
+} // namespace bramfin

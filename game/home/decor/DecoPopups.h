@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/home/menu/ListPopup.h"
+
+namespace bramfin {
+
+class Deco;
+class Field;
+
+/// Chooses what stands on one spot of the pond. After a change it posts "NotifDecoDidSelect" and closes.
+class DecoSelectPopup : public ListPopup {
+public:
+    static DecoSelectPopup* create(int spot) { return rill::make<DecoSelectPopup>(spot); }
+    using ListPopup::init;
+    bool init(int spot);
+
+protected:
+    void dismiss() override;
+
+private:
+    Node* makeView();
+    Node* makeRemoveRow();
+    Node* makeDecoRow(const Deco& deco);
+    void choose(const Deco& deco);
+    void placeOnSpot(int typeId);
+    void finish();
+
+    int spot_ = 0;
+};
+
+class DecoBgChangeCell : public rill::extension::TableViewCell {
+public:
+    void setData(const Field& field, Size size);
+};
+
+/// Chooses among the player's fields. After a change it posts "NotifDecoFieldDidChange" and closes.
+class DecoBgChangePopup : public TablePopup {
+public:
+    static DecoBgChangePopup* create() { return rill::make<DecoBgChangePopup>(); }
+    bool init() override;
+
+    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(fields_.size()); }
+    TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    void tableCellTouched(TableView* table, TableViewCell* cell) override;
+
+protected:
+    void dismiss() override;
+
+private:
+    std::vector<Field*> fields_;
+};
+
+} // namespace bramfin

@@ -1,0 +1,153 @@
+#include "game/home/menu/AchievementPopup.h"
+
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/base/TextTags.h"
+#include "game/data/achievement/AchievementManager.h"
+#include "game/home/menu/Fittings.h"
+#include "game/ui/controls/MenuEx.h"
+#include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/wallet/WalletAnimation.h"
+
+namespace bramfin {
+namespace {
+
+using RewardType = AchievementRewardStep::Type;
+
+float progressOf(const AchievementData& data) {
+    return static_cast<float>(data.getCount()) / static_cast<float>(std::max(1, data.getCurrentReward().threshold));
+}
+
+Label* tallyOf(const AchievementData& data) {
+    return bodyLabel(format("%d/%d", data.getCount(), data.getCurrentReward().threshold), 25);
+}
+
+/// Null for a kind of reward that the game does not know.
+CommonBonusPopup* popupFor(const AchievementRewardStep& reward) {
+    const std::string title = text("achievement_popup_get_reward_title", "アチーブメント達成！");
+    switch (reward.type) {
+    case RewardType::Dia:
+        return CommonBonusPopup::createForDia(title, reward.amount);
+    case RewardType::Coins:
+        return CommonBonusPopup::createForCoin(title, reward.amount);
+    case RewardType::Candy:
+        return CommonBonusPopup::createForCandy(title, reward.amount);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool AchievementCell::init() {
+    listen(this, notif::kAchievementCellGetReward, [this] { refresh(); });
+    return true;
+}
+
+void AchievementCell::setData(AchievementData* data, Size size, Node* table) {
+    data_ = data;
+    table_ = table;
+    setContentSize(size);
+    refresh();
+}
+
+void AchievementCell::refresh() {
+    removeAllChildren();
+    if (data_->getKey() == achievement::kRewardsClaimed)
+        makeAllCountView();
+    else
+        makeNormalView();
+}
+
+void AchievementCell::makeNormalView() {
+    Node* card = placeCentered(this, sprite("images/home_menu_achievement_cell.png"));
+    place(card, sprite(format("images/illust_achievement_s_%d.png", data_->getId())), {60, 103});
+    place(card, fit(bodyLabel(data_->getName(), 25), 390), {118, 136}, anchor::kLeft);
+    place(card, sprite("images/home_menu_achievement_cell_gauge_bg.png"), {222, 99});
+    place(card, progressBar("images/home_menu_achievement_cell_gauge.png", progressOf(*data_)), {222, 99});
+    place(card, fit(tallyOf(*data_), 156), {346, 99}, anchor::kLeft);
+
+    place(card, fit(bodyLabel(text("achievement_popup_num", "達成回数"), 20), 88), {116, 66}, anchor::kLeft);
+    constexpr int kStars = 5;
+    for (int i = 0; i < kStars; ++i) {
+        Sprite* star = sprite(i < data_->getAchievedCount() ? "images/home_menu_achievement_star_on.png"
+                                                            : "images/home_menu_achievement_star_off.png");
+        place(card, star, {220 + 25 * static_cast<float>(i), 67});
+    }
+    if (data_->isCompleted())
+        return;
+
+    std::string reward = text("achievement_popup_reward", "報酬: [[item_name]] x [[item_num]]");
+    reward = replaceTag(replaceTag(reward, "item_name", data_->getRewardTypeText()), "item_num", data_->getCurrentReward().amount);
+    place(card, fit(bodyLabel(reward, 21), 320), {28, 24}, anchor::kLeft);
+    if (data_->isClaimable())
+        return addClaimButton(card, "images/home_menu_achievement_cell_btn_blue.png", {436, 24});
+
+    Node* plate = place(card, sprite("images/home_menu_achievement_cell_btn_yellow.png"), {436, 24});
+    placeCentered(plate, fit(outlinedLabel(text("achievement_popup_disable", "未達成"), 21, {179, 99, 59}, 3), 136));
+}
+
+void AchievementCell::makeAllCountView() {
+    Node* card = placeCentered(this, sprite("images/home_menu_achievement_cell_ex.png"));
+    if (data_->isClaimable()) {
+        const std::string news = format(text("achievement_popup_complete_all_achieve_count", "目標 %d 個達成！"),
+                                        data_->getCurrentReward().threshold);
+        place(card, fit(bodyLabel(news, 25), 280), {166, 68});
+        return addClaimButton(card, "images/home_menu_achievement_cell_ex_btn.png", {404, 67});
+    }
+    place(card, fit(bodyLabel(data_->getName(), 25), {460, 60}), {258, 86});
+    place(card, sprite("images/home_menu_achievement_cell_ex_gauge_bg.png"), {214, 34});
+    place(card, progressBar("images/home_menu_achievement_cell_ex_gauge.png", progressOf(*data_)), {214, 34});
+    place(card, fit(tallyOf(*data_), 88), {415, 34}, anchor::kLeft);
+}
+
+void AchievementCell::addClaimButton(Node* card, std::string_view file, Vec2 position) {
+    MenuEx* menu = place(card, MenuEx::create(), {});
+    menu->setTouchAreaNode(table_);
+    auto* button = MenuItemFile::create(file, [this](MyMenuItem* tapped) { getReward(tapped); });
+    place(menu, captioned(button, outlinedLabel(text("achievement_popup_get", "GET"), 21, {20, 110, 144}, 3)), position);
+}
+
+void AchievementCell::getReward(MyMenuItem* button) {
+    const std::optional<AchievementRewardStep> reward = data_->claimReward();
+    if (!reward)
+        return button->resetActivated();
+
+    CommonBonusPopup* popup = popupFor(*reward);
+    if (!popup)
+        return post(notif::kAchievementCellGetReward);
+    popup->show([paid = *reward](CommonBonusPopup* shown) {
+        if (paid.type == RewardType::Coins)
+            WalletAnimation::postCoinAnimationWithDBChange(paid.amount);
+        else if (paid.type == RewardType::Dia)
+            WalletAnimation::postDiaAnimationWithDBChange(paid.amount);
+        shown->close();
+        post(notif::kAchievementCellGetReward);
+    });
+}
+
+bool AchievementPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    addTableWindow({.title = text("achievement_popup_title", "アチーブメント"),
+                    .help = text("achievement_popup_desc", "目標を達成して報酬をゲット！"),
+                    .headline = text("achievement_popup_headline", "目標いちらん"),
+                    .headlineFile = "images/home_menu_achievement_headline.png",
+                    .headlineIndent = 17},
+                   190);
+    return true;
+}
+
+int AchievementPopup::numberOfCellsInTableView(TableView*) {
+    return static_cast<int>(AchievementManager::getInstance()->getAchievements().size());
+}
+
+TablePopup::TableViewCell* AchievementPopup::tableCellAtIndex(TableView* table, int index) {
+    auto* cell = spareCell<AchievementCell>(table);
+    cell->setData(AchievementManager::getInstance()->getAchievements().at(static_cast<std::size_t>(index)),
+                  cellSizeForTable(table), table);
+    return cell;
+}
+
+} // namespace bramfin

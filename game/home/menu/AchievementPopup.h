@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/home/menu/ListPopup.h"
+
+namespace bramfin {
+
+class AchievementData;
+class MyMenuItem;
+
+/// One achievement: how far it has come, and the button that claims its reward.
+class AchievementCell : public rill::extension::TableViewCell {
+public:
+    bool init() override;
+    /// The cell's button answers only within `table`.
+    void setData(AchievementData* data, Size size, Node* table);
+
+private:
+    void refresh();
+    void makeNormalView();
+    /// For the achievement that counts the rewards of all the others.
+    void makeAllCountView();
+    void addClaimButton(Node* card, std::string_view file, Vec2 position);
+    void getReward(MyMenuItem* button);
+
+    AchievementData* data_ = nullptr;
+    Node* table_ = nullptr;
+};
+
+class AchievementPopup : public TablePopup {
+public:
+    static AchievementPopup* create() { return rill::make<AchievementPopup>(); }
+    bool init() override;
+
+    int numberOfCellsInTableView(TableView* table) override;
+    TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    /// Only the button in a row answers.
+    void tableCellTouched(TableView*, TableViewCell*) override {}
+};
+
+} // namespace bramfin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/home/menu/ListPopup.h"
+
+#include <vector>
+
+namespace bramfin {
+
+class ConsumableItem;
+
+struct ItemBagRow {
+    int typeId = 0;
+    std::string name;
+    std::string description;
+    int count = 0;
+};
+
+class ConsumableItemPopupCell : public rill::extension::TableViewCell {
+public:
+    void setData(const ItemBagRow& row, Size size);
+};
+
+/// The bag: the items that the player owns, to be used with a tap, and below them the Stillrock, which is only kept.
+class ConsumableItemPopup : public TablePopup {
+public:
+    static ConsumableItemPopup* create() { return rill::make<ConsumableItemPopup>(); }
+    bool init() override;
+
+    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(rows_.size()); }
+    TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    void tableCellTouched(TableView* table, TableViewCell* cell) override;
+
+private:
+    void refreshRows();
+    void useItem(ConsumableItem& item);
+
+    std::vector<ItemBagRow> rows_;
+};
+
+} // namespace bramfin

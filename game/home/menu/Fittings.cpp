@@ -1,0 +1,27 @@
+#include "game/home/menu/Fittings.h"
+
+namespace bramfin {
+
+rill::ProgressTimer* progressBar(std::string_view file, float share) {
+    auto* bar = rill::ProgressTimer::create(sprite(file));
+    bar->setType(rill::ProgressTimer::Type::Bar);
+    bar->setMidpoint(Vec2::ZERO);
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(share * 100);
+    return bar;
+}
+
+Sprite* headline(std::string_view file, std::string_view words, float indent) {
+    Sprite* strip = sprite(file);
+    place(strip, fit(bodyLabel(words, 24), 480), {indent, 19}, anchor::kLeft);
+    return strip;
+}
+
+void showNewsMark(Node* object, Vec2 position, bool shown) {
+    if (Node* mark = object->getChildByName("icon"))
+        mark->removeFromParent();
+    if (shown)
+        place(object, sprite("images/home_item_notification.png"), position)->setName("icon");
+}
+
+} // namespace bramfin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/ProgressTimer.h"
+#include "game/ui/Layout.h"
+
+/// Small parts that several of the pond's popups and objects have in common.
+namespace bramfin {
+
+/// A picture that shows `share` of itself, from 0 to 1, beginning at its left.
+rill::ProgressTimer* progressBar(std::string_view file, float share);
+
+/// The strip over a section of a window, with its words `indent` from the left.
+Sprite* headline(std::string_view file, std::string_view words, float indent = 28);
+
+/// Gives a thing on the shore the mark that says it has news, or takes the mark away.
+void showNewsMark(Node* object, Vec2 position, bool shown);
+
+} // namespace bramfin

@@ -1,0 +1,117 @@
+#include "game/home/menu/MenuPopup.h"
+
+#include "engine/scene/Menu.h"
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/data/achievement/AchievementManager.h"
+#include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/data/player/Y.h"
+#include "game/data/system/SystemData.h"
+#include "game/home/decor/DecoScene.h"
+#include "game/home/menu/AchievementPopup.h"
+#include "game/home/menu/ConsumableItemPopup.h"
+#include "game/home/menu/Fittings.h"
+#include "game/home/menu/StoryGoalPopup.h"
+#include "game/ui/Router.h"
+#include "game/ui/controls/Badges.h"
+#include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+namespace {
+
+constexpr std::string_view kBadge = "badge";
+
+void removeBadge(Node* button) {
+    if (Node* badge = button->getChildByName(kBadge))
+        badge->removeFromParent();
+}
+
+void openGoal(MyMenuItem* button) {
+    removeBadge(button);
+    NewFlagManager::getInstance()->clearGoalFlag();
+    post(notif::kMenuBadgeRefresh);
+    StoryGoalPopup::create()->open();
+}
+
+void goDecorating() {
+    NewFlagManager::getInstance()->clearFlag(newflag::kDecoForMenu);
+    fadeToScene(DecoScene::createScene(), 0.6f);
+}
+
+Node* diaMachineBadge() {
+    if (!E::getInstance()->isDiaMachineReady())
+        return nullptr;
+    BadgeSprite* badge = BadgeSprite::create(0);
+    badge->showExclamation();
+    return badge;
+}
+
+} // namespace
+
+bool MenuPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+
+    constexpr std::string_view kHeadline = "images/home_menu_headline.png";
+    Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, 579});
+    place(window, bodyLabel(text("menu_popup_title", "MENU"), 34), {301, 769});
+    place(window, headline(kHeadline, text("menu_popup_headline", "ストーリー目標")), {301, 676});
+    addGoal(window);
+    place(window, headline(kHeadline, text("menu_popup_headline_menu", "メニュー")), {301, 430});
+    entryMenu_ = place(window, rill::Menu::create(), {});
+    place(window, closeButton(), {301, -64});
+
+    makeMenuView();
+    listen(this, notif::kMenuPopupRefresh, [this] { makeMenuView(); });
+    return true;
+}
+
+void MenuPopup::addGoal(Node* window) {
+    const std::string league = Y::getInstance()->isExtraLeague() ? extraLeagueName() : goalLeagueName();
+    Node* box = place(window, sprite("images/home_menu_target_bg.png"), {301, 563});
+    place(box, fit(bodyLabel(format(text("menu_popup_goal_desc", "%sを\nクリアしよう！"), league), 26), 320), {176, 69});
+
+    auto* detail = place(box, repeatable(MenuItemFile::create("images/home_menu_target_btn.png", openGoal)), {412, 67});
+    place(detail, fit(outlinedLabel(text("menu_popup_goal_detail", "詳細"), 26, palette::kBrown, 4), 102), {59, 37});
+    if (NewFlagManager::getInstance()->getGoalFlag())
+        place(detail, NewIcon::create(22, true), {101, 70})->setName(kBadge);
+}
+
+void MenuPopup::makeMenuView() {
+    entryMenu_->removeAllChildren();
+    const bool isGrown = TutorialStatus::isFinished();
+    if (isGrown) {
+        const NewFlagManager* flags = NewFlagManager::getInstance();
+        makeMenuItem("images/home_menu_icon_customize.png", text("menu_popup_deco", "もようがえ"), goDecorating,
+                     BadgeSprite::create(flags->getFlag(newflag::kDecoForMenu) + flags->getFlag(newflag::kFieldForMenu)));
+        makeMenuItem("images/home_menu_icon_baggage.png", text("menu_popup_item", "もちもの"),
+                     [] { ConsumableItemPopup::create()->open(); });
+        makeMenuItem("images/home_menu_icon_achievement.png", text("menu_popup_achievement", "アチーブメント"),
+                     [] { AchievementPopup::create()->open(); },
+                     BadgeSprite::create(AchievementManager::getInstance()->getRewardableCount()));
+        if (!SystemData().isCoppaModeOn())
+            makeMenuItem("images/home_menu_icon_diamond.png", text("menu_popup_dia_shop", "ダイヤ購入"), [] { router::openDiaShop(); });
+    }
+    makeMenuItem("images/home_menu_icon_setting.png", text("menu_popup_setting", "設定"), [] { router::openSettings(); });
+    if (isGrown && E::getInstance()->hasDiaMachine()) {
+        makeMenuItem("images/home_menu_icon_diamondmachine.png", text("menu_popup_diamond_machine", "ダイヤ堀り機"),
+                     [] { router::openDiaMachine(); }, diaMachineBadge());
+    }
+}
+
+void MenuPopup::makeMenuItem(std::string_view icon, std::string_view caption, Callback action, Node* badge) {
+    constexpr Vec2 kSlots[] = {{126, 329}, {301, 329}, {476, 329}, {126, 153}, {301, 153}, {476, 153}};
+    auto* entry = MenuItemFile::create(icon, [action = std::move(action)](MyMenuItem* button) {
+        removeBadge(button);
+        action();
+    });
+    place(entryMenu_, repeatable(entry), kSlots[entryMenu_->getChildren().size()]);
+    place(entry, fit(bodyLabel(caption, 22), 168), {62, -16});
+    if (badge)
+        place(entry, badge, entry->getContentSize().at({1, 1}) - Vec2(20, 20))->setName(kBadge);
+}
+
+} // namespace bramfin

@@ -1,0 +1,77 @@
+#include "game/home/shore/HomeTVObject.h"
+
+#include "game/base/Text.h"
+#include "game/data/system/SystemData.h"
+#include "game/home/menu/Fittings.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/services/web/BannerManager.h"
+#include "game/ui/controls/MenuItemFile.h"
+
+namespace bramfin {
+
+bool HomeTVPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+
+    Node* window = addWindow({572, 756});
+    place(window, bodyLabel(text("home_tv_title", "テレビ"), 32), {286, 718});
+    place(window, sprite("images/home_television_img.png"), {286, 532});
+    place(window, fit(bodyLabel(text("home_tv_body_1", "なにか情報が流れているようだ！\nみてみる？"), 28), 520), {286, 339});
+    const std::string notice = text("home_tv_body_2", "※外部サイトに移動します\n本アプリと異なる\nプライバシーポリシーが適用されます");
+    place(window, fit(bodyLabel(notice, 18, {181, 137, 99}), 520), {282, 226});
+
+    const auto answerButton = [this](std::string_view caption, float fontSize, bool watches) {
+        const auto answer = [this, watches] {
+            watches_ = watches;
+            close();
+        };
+        return greenButton(caption, answer, {238, 98}, fontSize, skin::kSquareButton);
+    };
+    place(window, withCancelSound(answerButton(text("home_tv_cancel", "キャンセル"), 28, false)), {158, 90});
+    place(window, answerButton(text("home_tv_ok", "みる"), 32, true), {414, 90});
+    return true;
+}
+
+void HomeTVPopup::show(std::function<void(bool)> answer) {
+    open([this, answer = std::move(answer)] { answer(watches_); });
+}
+
+bool HomeTVObject::init() {
+    if (!loadAnimation("animations/actors/home_tv.flb"))
+        return false;
+    loadCharacterJson("json/swf/television.json");
+    refresh();
+    return true;
+}
+
+void HomeTVObject::refresh() {
+    const SystemData system;
+    const bool isNew = system.getTvStatus() == 1;
+    showNewsMark(this, {122, 113}, isNew);
+    if (system.getTvUrl().empty())
+        setVisible(false);
+    else
+        playAnimation(isNew ? "wait2" : "wait", true);
+}
+
+void HomeTVObject::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    if (isTouched() && isTouchEnabled() && isVisible() && !busy_) {
+        busy_ = true;
+        SoundManager::playSelectSE();
+        playAnimation("tap", [this] { ask(); });
+    }
+    ActorBase::onTouchEnded(touch, event);
+}
+
+void HomeTVObject::ask() {
+    SystemData().setTvStatus(0);
+    playAnimation("wait2", true);
+    HomeTVPopup::create()->show([this](bool watches) {
+        busy_ = false;
+        if (watches)
+            BannerManager::openUrl(SystemData().getTvUrl());
+        refresh();
+    });
+}
+
+} // namespace bramfin

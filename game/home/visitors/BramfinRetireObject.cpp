@@ -1,0 +1,111 @@
+#include "game/home/visitors/BramfinRetireObject.h"
+
+#include "engine/director/Director.h"
+#include "engine/renderer/GLProgramState.h"
+#include "game/base/Notifications.h"
+#include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/data/fish/B.h"
+#include "game/data/fish/RetireBramfinData.h"
+#include "game/home/pond/HomeManager.h"
+#include "game/home/pond/PondShaders.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
+
+#include <cmath>
+
+namespace bramfin {
+namespace {
+
+using namespace rill;
+
+constexpr std::string_view kAnimation = "bramfin_retirement/Bramfin_Relieve.flb";
+constexpr std::string_view kIntoBlue = "shaders/blue-fadein.fsh";
+constexpr std::string_view kOutOfBlue = "shaders/blue-fadeout.fsh";
+constexpr std::string_view kSwim = "swim";
+
+} // namespace
+
+bool BramfinRetireObject::init() {
+    const RetireBramfinData retired;
+    const int latest = B::getInstance()->getBgBramfinGeneration();
+    const RetireBramfinRecord fish = latest != 0 ? retired.loadByGeneration(latest) : retired.loadRandom();
+
+    unloadSpriteSheet(kAnimation);
+    setImageNamePrefix(kAnimation, format("%s/%d/", fish.gender == 1 ? "male" : "female", fish.patternId));
+    if (!loadAnimation(kAnimation))
+        return false;
+
+    const auto power = static_cast<std::uint64_t>(NumberUtil::parseLongLong(fish.power));
+    caption_ = format("%s %s\n%s", format(text("note_bramfin_status_generation_value", "%d代目"), fish.generation),
+                      fish.name, NumberUtil::formatCP(power));
+    playAnimation("wait", true);
+    fade(kIntoBlue, 2);
+    setSwallowTouches(true);
+    return true;
+}
+
+void BramfinRetireObject::startSwimming(float endX) {
+    endX_ = endX;
+    schedule([this](float seconds) { updateSwim(seconds); }, kSwim);
+}
+
+void BramfinRetireObject::updateSwim(float seconds) {
+    constexpr float kSpeed = 30;
+    constexpr float kWellInView = 400;
+    if (nameShown_)
+        return;
+
+    setPosition(getPosition() + Vec2(kSpeed * seconds, std::sin(seconds)));
+    if (getPositionX() > endX_) {
+        unschedule(kSwim);
+        post(notif::kBramfinRetireObjectMoveDidFinish);
+        runAction(RemoveSelf::create());
+    } else if (getPositionX() > kWellInView && !std::exchange(passedMark_, true)) {
+        B::getInstance()->setBgBramfinGeneration(0);
+    }
+}
+
+bool BramfinRetireObject::onTouchBegan(Touch* touch, Event* event) {
+    const bool isOnFish = ActorBase::onTouchBegan(touch, event);
+    if (isOnFish && !nameShown_) {
+        SoundManager::playBramfinCrySE();
+        showName();
+    }
+    return isOnFish;
+}
+
+void BramfinRetireObject::showName() {
+    nameShown_ = true;
+    fade(kOutOfBlue, 2);
+
+    Label* name = outlinedLabel(caption_, 18, {229, 95, 21}, 4);
+    name->setLineHeight(22);
+    name->setScale(1 / getScale());
+    name->setOpacity(0);
+    const Vec2 rise(0, 20);
+    place(this, name, Vec2(77, 153) / getScale() - rise);
+    run(name, together(EaseBackOut::create(MoveBy::create(0.3f, rise)), FadeIn::create(0.3f)), delay(3),
+        call([this] { resumeSwimming(); }), together(MoveBy::create(0.3f, -rise), FadeOut::create(0.3f)), RemoveSelf::create());
+}
+
+void BramfinRetireObject::resumeSwimming() {
+    nameShown_ = false;
+    fade(kIntoBlue, 1);
+}
+
+void BramfinRetireObject::fade(std::string_view shaderFile, float seconds) {
+    GLProgramState* shader = loadPondShader(shaderFile, ShaderFor::Actor);
+    if (!shader)
+        return;
+    const Director* director = Director::getInstance();
+    shader->setUniformFloat("u_frameInterval", director->getAnimationInterval());
+    shader->setUniformFloat("u_CurrentFrame", static_cast<float>(director->getTotalFrames()));
+    shader->setUniformFloat("u_ChangeTime", seconds);
+    const Color4F water(HomeManager::getInstance()->getBramfinColor());
+    shader->setUniformVec4("u_overlayColor", {water.r, water.g, water.b, water.a});
+    setGLProgramState(shader);
+}
+
+} // namespace bramfin

@@ -1,0 +1,78 @@
+#include "game/home/visitors/HomeTreasureObject.h"
+
+#include "game/base/Text.h"
+#include "game/data/pond/HomeTreasureManager.h"
+#include "game/home/pond/PondLife.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/effects/Smoke.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/wallet/WalletAnimation.h"
+
+namespace bramfin {
+namespace {
+
+using namespace rill;
+
+void present(const HomeTreasure& treasure) {
+    const std::string title = text("home_treasure_object_find_title", "おたから はっけん！");
+    const std::string message = HomeTreasureManager::getInstance()->getRewardMessage(treasure);
+
+    if (treasure.getGenreId() == HomeTreasure::Genre::Coins) {
+        const int coins = treasure.getGrantedAmount();
+        const int flyingCoins = treasure.isCoinHeap() ? 15 : WalletAnimation::kFlyingCoins;
+        CommonBonusPopup::createForCoin(title, coins, message)->show([=](CommonBonusPopup* popup) {
+            WalletAnimation::postCoinAnimationWithDBChange(coins, flyingCoins);
+            popup->close();
+        });
+    } else if (treasure.getGenreId() == HomeTreasure::Genre::Dia) {
+        CommonBonusPopup::createForDia(title, treasure.getNum())->show([dia = treasure.getNum()](CommonBonusPopup* popup) {
+            WalletAnimation::postDiaAnimationWithDBChange(dia);
+            popup->close();
+        });
+    } else {
+        SoundManager::playGetItemSE();
+        AlertView* alert = AlertView::create();
+        alert->show(title, message);
+        place(alert, ConfettiLayer::create(), kScreenCenter)->addPapers(30);
+    }
+}
+
+} // namespace
+
+bool HomeTreasureObject::init() {
+    if (!initWaiting("catchorb_red"))
+        return false;
+
+    setSwallowTouches(true);
+    setRotation(10);
+    const auto rock = [](float degrees) { return EaseSineInOut::create(RotateBy::create(1, degrees)); };
+    runForever(this, rock(-20), rock(20));
+    addPondParticles(this, "particles/home_catchorb_flash.plist", getContentSize().center());
+    return true;
+}
+
+void HomeTreasureObject::onEnter() {
+    ActorBase::onEnter();
+    Smoke::playBurst(this);
+}
+
+void HomeTreasureObject::onTouchEnded(Touch* touch, Event* event) {
+    if (isTouched() && tappable_ && isTouchEnabled()) {
+        tappable_ = false;
+        SoundManager::playTabSE();
+        playAnimation("tap", [this] { open(); });
+    }
+    ActorBase::onTouchEnded(touch, event);
+}
+
+void HomeTreasureObject::open() {
+    const HomeTreasureManager* treasures = HomeTreasureManager::getInstance();
+    HomeTreasure* treasure = treasures->drawTreasure();
+    if (treasure && treasures->grantTreasure(*treasure))
+        present(*treasure);
+    runAction(RemoveSelf::create());
+}
+
+} // namespace bramfin

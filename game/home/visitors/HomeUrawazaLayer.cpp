@@ -1,0 +1,103 @@
+#include "game/home/visitors/HomeUrawazaLayer.h"
+
+#include "game/base/Notifications.h"
+#include "game/characters/Creatures.h"
+#include "game/data/career/EventRules.h"
+#include "game/data/story/RandomEventManager.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/story/RandomEventRetirePopup.h"
+#include "game/story/SuddenDeathCutin.h"
+#include "game/ui/Router.h"
+#include "game/ui/scene/BaseScene.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin {
+namespace {
+
+using namespace rill;
+
+constexpr std::string_view kWatch = "checkSkeelVisible";
+
+} // namespace
+
+bool HomeUrawazaLayer::init() {
+    if (!Layer::init())
+        return false;
+    if (RandomEventManager::isHomeBirdEventEnabled())
+        enableBird();
+    return true;
+}
+
+void HomeUrawazaLayer::enableBird() {
+    listen(this, notif::kHomeBramfinHopAndSkeelAppear, [this] { showSkeel(); });
+    listen(this, notif::kHomeBramfinHopAndSkeelHide, [this] { hideSkeel(); });
+    listen(this, notif::kHomeBramfinHopAndCaught, [this](EventCustom* event) { startSkeelAttack(pointOf(event)); });
+}
+
+void HomeUrawazaLayer::showSkeel() {
+    Skeel* skeel = bird_ ? nullptr : Skeel::create();
+    if (!skeel)
+        return;
+    skeel->setFlipX(true);
+    skeel->setScale(0.95f);
+    bird_ = place(this, skeel, {1400, 2200});
+    lurking_ = true;
+    run(bird_,
+        together(EaseBackOut::create(MoveBy::create(1.5f, Vec2(0, -600))), EaseSineOut::create(MoveBy::create(1.5f, Vec2(-300, 0)))),
+        call([this] {
+            if (lurking_)
+                schedule([this](float seconds) { checkSkeelVisible(seconds); }, kWatch);
+        }));
+}
+
+void HomeUrawazaLayer::checkSkeelVisible(float seconds) {
+    constexpr float kOverTheFish = 600;
+    constexpr float kSpeed = 80;
+    if (visibleRect().containsPoint(convertToWorldSpace(bird_->getPosition())))
+        hideSkeel();
+    else if (bird_->getPositionX() > kOverTheFish)
+        bird_->setPositionX(bird_->getPositionX() - kSpeed * seconds);
+}
+
+void HomeUrawazaLayer::hideSkeel() {
+    unschedule(kWatch);
+    if (std::exchange(lurking_, false)) {
+        run(bird_, delay(2), EaseBackIn::create(MoveBy::create(1, Vec2(0, 800))),
+            call([this] { bird_->setPosition(2500, 1000); }));
+    }
+}
+
+void HomeUrawazaLayer::startSkeelAttack(Vec2 fish) {
+    showSkeel();
+    if (!bird_)
+        return catchBramfin();
+    unschedule(kWatch);
+    lurking_ = false;
+    bird_->stopAllActions();
+
+    const float outOfSight = convertToWorldSpace(bird_->getPosition()).y - visibleRect().getMaxY();
+    if (outOfSight > 0)
+        post(notif::kHomeScrollYToShowSkeel, ValueMap{{"diffY", Value(outOfSight)}});
+
+    // The fish times its own way out to these steps.
+    run(bird_, MoveTo::create(0.3f, fish + Vec2(140, 450)), MoveTo::create(1.2f, fish + Vec2(0, 400)),
+        call([] { SoundManager::playBramfinCrySE(); }), MoveTo::create(0.1f, Vec2(-400, fish.y + 600)), delay(0.3f),
+        call([this] { catchBramfin(); }));
+}
+
+void HomeUrawazaLayer::catchBramfin() {
+    if (!career::sufferSecretEvent(RandomEvent::kHeronAtHome))
+        return fadeToScene(router::homeScene(), 0.6f);
+
+    auto* cutin = SuddenDeathCutin::create();
+    cutin->setPositionY(kScreenCenter.y - SuddenDeathCutin::kBandY);
+    addToPopupLayer(cutin);
+    const auto report = [] {
+        RandomEventRetirePopup::create(RandomEventRetirePopup::Type::SkeelAtHome)->open([] {
+            fadeToScene(router::retirementScene(), 3);
+        });
+    };
+    cutin->startAnimation(report, true);
+}
+
+} // namespace bramfin

@@ -1,0 +1,109 @@
+#include "game/home/visitors/Tidewisp.h"
+
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/home/pond/PondLife.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Layout.h"
+#include "game/ui/effects/Shine.h"
+
+namespace bramfin {
+namespace {
+
+using namespace rill;
+
+constexpr std::string_view kDrift = "drift";
+constexpr float kBlink = 0.1f;
+
+/// Has a picture spring up from nothing after a wait, and vanish again.
+template <class Easing>
+Sprite* flash(std::string_view file, float wait) {
+    Sprite* picture = sprite(file);
+    picture->setScale(0);
+    picture->setOpacity(0);
+    run(picture, delay(wait), together(Easing::create(ScaleTo::create(kBlink, 1)), FadeIn::create(kBlink)),
+        FadeOut::create(kBlink));
+    return picture;
+}
+
+} // namespace
+
+bool Tidewisp::init(Callback onLeft) {
+    if (!initWaiting("zelkie_102"))
+        return false;
+
+    exitCallback_ = std::move(onLeft);
+    setFlipX(true);
+    setSwallowTouches(true);
+    for (const Vec2 position : {Vec2(-6, 112), Vec2(153, 214), Vec2(233, 64), Vec2(99, -16)}) {
+        if (Shine* shine = Shine::create())
+            place(this, shine, position)->startAnimation();
+    }
+    if (Node* halo = addPondParticles(this, "particles/event_flash.plist", getContentSize().center()))
+        halo->setLocalZOrder(-1);
+    schedule([this](float seconds) { drift(seconds); }, kDrift);
+    return true;
+}
+
+void Tidewisp::drift(float seconds) {
+    constexpr float kSpeed = 80;
+    setPositionX(getPositionX() - kSpeed * seconds);
+    if (getPositionX() < -getContentSize().width) {
+        tappable_ = false;
+        unschedule(kDrift);
+        moveOut(0);
+    }
+}
+
+void Tidewisp::onTouchEnded(Touch* touch, Event* event) {
+    if (isTouched() && tappable_ && isTouchEnabled()) {
+        tappable_ = false;
+        unschedule(kDrift);
+        post(notif::kStartTidewispFever);
+    }
+    ActorBase::onTouchEnded(touch, event);
+}
+
+void Tidewisp::showFeverAnim() {
+    SoundManager::playFeverSE();
+    playAnimation("tap", [this] {
+        playAnimation("wait", true);
+        post(notif::kTidewispTapActionFinish);
+        moveOut(2);
+    });
+    addBurst();
+    addBanner();
+}
+
+void Tidewisp::addBurst() {
+    place(this, flash<EaseExponentialOut>("images/home_fever_line.png", 0), {108, 119}, -1);
+    place(this, flash<EaseExponentialOut>("images/home_fever_line.png", 0), {117, 115}, -1)->setRotation(90);
+
+    // Each wave is two stars and a ring.
+    constexpr Vec2 kWaves[][3] = {
+        {{-73, 139}, {28, 239}, {-25, 190}},
+        {{184, 228}, {263, 96}, {237, 170}},
+        {{167, -49}, {-2, 3}, {83, -28}},
+    };
+    float wait = 0;
+    for (const auto& [star, twin, ring] : kWaves) {
+        place(this, flash<EaseBackOut>("images/home_fever_circle.png", wait), ring);
+        for (const Vec2 position : {star, twin})
+            place(this, flash<EaseBackOut>("images/home_fever_star.png", wait + kBlink / 2), position);
+        wait += kBlink;
+    }
+}
+
+void Tidewisp::addBanner() {
+    Label* banner = outlinedLabel(text("tidewisp_fever", "FEVER!"), 48, {254, 115, 39}, 7);
+    place(this, banner, {126, 236}, anchor::kBottom)->setScale(0);
+    run(banner, EaseBackOut::create(ScaleTo::create(0.4f, 1)), delay(1),
+        together(MoveBy::create(0.3f, Vec2(0, 100)), FadeOut::create(0.3f)), RemoveSelf::create());
+}
+
+void Tidewisp::moveOut(float seconds) {
+    run(this, MoveTo::create(seconds, Vec2(-getContentSize().width, getPositionY())), call(exitCallback_),
+        RemoveSelf::create());
+}
+
+} // namespace bramfin
