@@ -95,12 +95,14 @@ cameo = circle(110, 176, 72).ink(vertical(NAVY, PLUM), CREAM, 5, marks=posed(BRE
 picture("illust_event_failure_cutin", 250, 290, cameo, (ellipse(145, 62, 88, 27, 25) | polygon((128, 70), (122, 112), (156, 84))).ink(WHITE, width=3))
 
 rows = [line((432, y), (900, y)).stroke(PARCHMENT, 3) for y in (128, 206, 276, 346)]
-shared("share_retire_bg", 1, panel(520, 410).at(406, 44), rows, top=340)
+evening = [
+    backdrop(*SHARE, vertical("#f79a7a", "#ffd9a0", "#fff0c4")), glow(200, 330, 240, "#fff6c9"), cloud(60, 250, 0.7, "#ffe9d0"), cloud(370, 230, 0.5, "#ffe9d0"),
+    hills(SHARE[0], 330, SHARE[1], "#e8b98a", 30, 3, 2), hills(SHARE[0], 374, SHARE[1], "#b9c070", 16, 2, 3), hills(SHARE[0], 410, SHARE[1], SAND, 8, 3, 4),
+]
+picture("share_retire_bg", *SHARE, evening, reeds(30, 430, 0.8), panel(520, 410).at(406, 44), rows)
 picture("share_retire_shadow_bramfin", 200, 36, ground_shadow(100, 18, 98))
 picture("share_retire_flash", 28, 28, sparkle(14, 14, 13, YELLOW))
 icon("share_retire_hero", 190, 260, posed(BREEDER, "sad", 0.5))
-for suffix, notice in (("", "© Bramfin. All rights reserved."), ("_fr", "© Bramfin. Tous droits réservés.")):
-    picture(f"share_retire_copyright{suffix}", 320, 26, text(notice, 160, 15, 15, WHITE, BROWN))
 for rare in (False, True):
     for female in (False, True):
         icon(f"share_retire_drakkow_{'rare_' * rare}{'female' if female else 'male'}", 300, 280, drakkow(rare, female, "happy", 0.3))
