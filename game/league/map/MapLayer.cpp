@@ -2,7 +2,6 @@
 
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/ParticleSystemQuad.h"
-#include "engine/widgets/ScrollView.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
@@ -17,6 +16,7 @@
 #include "game/league/map/MapSubFooter.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/effects/Smoke.h"
 #include "game/ui/tutorial/TutorialPointerSprite.h"
@@ -29,7 +29,6 @@ namespace {
 
 using rill::MoveBy;
 using rill::MoveTo;
-using rill::extension::ScrollView;
 
 constexpr Size kViewSize{kDesignSize.width, 800};
 constexpr float kWalkSeconds = 2;
@@ -74,8 +73,9 @@ bool MapLayer::init(bool afterWin) {
 
     container_ = rill::Layer::create();
     container_->setContentSize({width, kViewSize.height});
-    scrollView_ = place(this, ScrollView::create(kViewSize, container_), {0, 206});
-    scrollView_->setDirection(ScrollView::Direction::Horizontal);
+    scrollView_ = place(this, ScrollViewEx::create(kViewSize), {0, 206});
+    scrollView_->setContainer(container_);
+    scrollView_->setDirection(ScrollViewEx::Direction::Horizontal);
     addMapLandscape(container_, *league, kViewSize.height / 2, width);
     addCells(layout, mapId);
     if (!currentCell_)
@@ -133,9 +133,10 @@ void MapLayer::addTeam() {
     showReadiness(canEnterMatch());
 
     const Size cellSize = currentCell_->getContentSize();
-    Node* tapArea = createInvisibleMenuItem(currentCell_->getFile(), [this] { openDetailPopup(); });
+    auto* tapArea = createInvisibleMenuItem(currentCell_->getFile(), [this] { openDetailPopup(); });
     tapArea->setContentSize({cellSize.width, cellSize.height + 100});
-    place(container_, tapArea, currentCell_->getPosition());
+    tapArea->setPosition(currentCell_->getPosition());
+    scrollView_->setMenu(place(container_, MenuEx::create(tapArea), {}));
     if (TutorialStatus::isInTutorial())
         place(container_, TutorialPointerSprite::create(), currentCell_->getPosition() + Vec2{0, cellSize.height + 140},
               kPointer);

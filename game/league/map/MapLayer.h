@@ -4,15 +4,12 @@
 #include "game/league/map/MapCell.h"
 #include "game/ui/Behaviour.h"
 
-namespace rill::extension {
-class ScrollView;
-}
-
 namespace bramfin {
 
 class BramfinBase;
 class Hero;
 class LayoutFile;
+class ScrollViewEx;
 
 /// The current league as a map that scrolls sideways: a cell for each match, and the breeder and the fish on the one
 /// that is next. Tapping that cell opens the match's popup.
@@ -48,7 +45,7 @@ private:
     void showWinIcon();
     void showCurrent();
 
-    rill::extension::ScrollView* scrollView_ = nullptr;
+    ScrollViewEx* scrollView_ = nullptr;
     Node* container_ = nullptr;
     Hero* breeder_ = nullptr;
     BramfinBase* fish_ = nullptr;

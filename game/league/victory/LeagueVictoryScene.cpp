@@ -221,7 +221,7 @@ void LeagueVictoryScene::awardMedal() {
     medalLayer_ = place(this, Node::create(), {}, kTitles);
     run(place(medalLayer_, unseen(sprite("images/league_victory_medal_light.png")), {426, 815}), delay(0.5f),
         FadeIn::create(0.5f));
-    run(place(medalLayer_, unseen(fit(outlinedLabel(words, 32, kOutline, 6), 560)), {433, 872}), FadeIn::create(0.5f));
+    run(place(medalLayer_, unseen(fit(outlinedLabel(words, 32, kOutline, 6), 560)), {433, 886}), FadeIn::create(0.5f));
 
     Node* medal = place(medalLayer_, unseen(largeMedal()), {426, 758});
     medal->setScale(3);
