@@ -18,6 +18,7 @@
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/reporting/CrashlyticsUtils.h"
 #include "game/services/reporting/FirebaseBridge.h"
+#include "game/services/social/SocialClient.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Layout.h"
 
@@ -98,10 +99,12 @@ AppController::AppController(const Places& places, std::optional<Size> windowSiz
     openSave(places.settingsFile);
     services_.emplace();
     startReporting();
+    SocialClient::getInstance()->didFinishLaunching();
     CkInit();
     LocalNotificationIOS::setPermissionHandler(LocalNotificationManager::recordPermission);
     GameDataDelegate::install(&delegate_);
     delegate_.run();
+    SocialClient::getInstance()->activateApp();
 }
 
 AppController::~AppController() {

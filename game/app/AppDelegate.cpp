@@ -20,6 +20,7 @@
 #include "game/services/account/SupportIdManager.h"
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/reporting/CrashlyticsUtils.h"
+#include "game/services/social/SocialClient.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/services/web/BannerManager.h"
 #include "game/services/web/VersionManager.h"
@@ -89,6 +90,7 @@ void AppDelegate::applicationWillEnterForeground() {
     SoundManager::getInstance()->resume();
     SoundManager::getInstance()->updateBGMVolume();
     TimeData().checkDeviceTime();
+    SocialClient::getInstance()->activateApp();
     AnalyticsUtils::start();
 }
 

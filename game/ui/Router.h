@@ -115,4 +115,7 @@ TownChildScene* notebookPage();
 /// Lists the patterns that the current rod can catch, over the running screen.
 void openFishingPatternList();
 
+/// The friends' ranking, or first the login to it.
+void openRanking();
+
 } // namespace bramfin::router

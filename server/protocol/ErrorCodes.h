@@ -16,6 +16,7 @@ inline constexpr const char* kBackupMoved = "E1007";
 inline constexpr const char* kDamagedUpload = "E1008";
 inline constexpr const char* kNotFound = "E1009";
 inline constexpr const char* kRequestTooLarge = "E1010";
+inline constexpr const char* kNotAllowed = "E1020";
 inline constexpr const char* kServerFault = "E1099";
 
 // Made by the game.
@@ -25,6 +26,7 @@ inline constexpr const char* kCannotImport = "E2001";
 inline constexpr const char* kDamagedDownload = "E2002";
 inline constexpr const char* kCannotSave = "E2003";
 inline constexpr const char* kUnreadableReply = "E6000";
+inline constexpr const char* kNoRanking = "E7000";
 inline constexpr const char* kNoVerdict = "E8001";
 inline constexpr const char* kNotSignedUp = "E8002";
 inline constexpr const char* kNoAnswer = "E9998";

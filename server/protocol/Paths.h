@@ -14,6 +14,13 @@ inline constexpr std::string_view kSaveBackup = "/api/backup/save";
 inline constexpr std::string_view kLoadBackup = "/api/backup/load";
 inline constexpr std::string_view kMigrateBackup = "/api/backup/migrate";
 
+inline constexpr std::string_view kSocialLogin = "/api/social/login";
+inline constexpr std::string_view kSocialRefresh = "/api/social/refresh";
+inline constexpr std::string_view kSocialGraph = "/api/social/graph";
+
+/// Followed by a player's id and "/picture".
+inline constexpr std::string_view kSocialPictures = "/social/";
+
 /// Followed by the backup ID, a slash and the flag hash.
 inline constexpr std::string_view kBackupFlags = "/flags/";
 

@@ -10,6 +10,7 @@ void addBackupService(Dispatcher& dispatcher);
 void addCountryService(Dispatcher& dispatcher);
 void addGiftService(Dispatcher& dispatcher);
 void addSiteService(Dispatcher& dispatcher);
+void addSocialService(Dispatcher& dispatcher);
 void addWordFilterService(Dispatcher& dispatcher);
 
 inline void addAllServices(Dispatcher& dispatcher) {
@@ -18,8 +19,12 @@ inline void addAllServices(Dispatcher& dispatcher) {
     addCountryService(dispatcher);
     addGiftService(dispatcher);
     addSiteService(dispatcher);
+    addSocialService(dispatcher);
     addWordFilterService(dispatcher);
 }
+
+/// A file of the bundle's folder "site/". Asking for one that is not there is refused.
+Response serveSiteFile(const Config& config, std::string_view name);
 
 /// The "supportId" of a call whose "secretKey" proves it. Any other call is refused.
 const std::string& authenticate(Database& database, const Fields& fields);

@@ -36,16 +36,6 @@ std::optional<Response> findFile(const Config& config, std::string_view name) {
     return std::nullopt;
 }
 
-Response serveFile(const Config& config, std::string_view name) {
-    if (auto file = findFile(config, name.empty() ? "tollop/en/index.html" : name))
-        return std::move(*file);
-    for (const auto& [folder, fallback] : kFallbacks) {
-        if (name.starts_with(folder) && name.ends_with(".html") && name != fallback)
-            return serveFile(config, fallback);
-    }
-    throw kNoSuchFile;
-}
-
 /// Every version up to the current one has the same text.
 Response serveTerms(const Config& config, std::string_view name) {
     int version = 0;
@@ -53,7 +43,7 @@ Response serveTerms(const Config& config, std::string_view name) {
     const std::string_view rest(std::from_chars(name.data(), end, version).ptr, end);
     if (version < 1 || version > config.termsVersion || (rest != "/" && rest != "/kiyaku.html"))
         throw kNoSuchFile;
-    return serveFile(config, "tollop/webview/kiyaku.html");
+    return serveSiteFile(config, "tollop/webview/kiyaku.html");
 }
 
 /// The language of a country's banner or notice, from the name of that file.
@@ -65,7 +55,7 @@ Response serveBanner(const Config& config, std::string_view name, const Request&
     if (name.ends_with(".txt"))
         return {request.origin + "/tollop/help/" + languageOf(name) + ".html", "text/plain"};
     if (name.ends_with(".jpg"))
-        return serveFile(config, "tollop/banner_" + languageOf(name) + ".png");
+        return serveSiteFile(config, "tollop/banner_" + languageOf(name) + ".png");
     throw kNoSuchFile;
 }
 
@@ -84,12 +74,23 @@ Response serveVersionFile(const Config& config) {
 
 } // namespace
 
+Response serveSiteFile(const Config& config, std::string_view name) {
+    if (auto file = findFile(config, name.empty() ? "tollop/en/index.html" : name))
+        return std::move(*file);
+    for (const auto& [folder, fallback] : kFallbacks) {
+        if (name.starts_with(folder) && name.ends_with(".html") && name != fallback)
+            return serveSiteFile(config, fallback);
+    }
+    throw kNoSuchFile;
+}
+
 void addSiteService(Dispatcher& dispatcher) {
     const Config& config = dispatcher.config();
-    dispatcher.addFiles("/", [&config](auto name, auto&) { return serveFile(config, name); });
+    dispatcher.addFiles("/", [&config](auto name, auto&) { return serveSiteFile(config, name); });
     dispatcher.addFiles(path::kTerms, [&config](auto name, auto&) { return serveTerms(config, name); });
     dispatcher.addFiles(path::kVersionFile, [&config](auto, auto&) { return serveVersionFile(config); });
-    dispatcher.addFiles(path::kBanners, [&config](auto name, auto& request) { return serveBanner(config, name, request); });
+    dispatcher.addFiles(path::kBanners,
+                        [&config](auto name, auto& request) { return serveBanner(config, name, request); });
     dispatcher.addFiles(path::kTvNotices, serveTvNotice);
 }
 

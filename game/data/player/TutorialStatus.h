@@ -42,6 +42,7 @@ inline constexpr int kNewLeague = 26;
 inline constexpr int kFirstLevelCap = 27;
 inline constexpr int kOutOfStamina = 28;
 inline constexpr int kAllLeaguesWon = 29;
+inline constexpr int kRankingIsNew = 30;
 
 } // namespace unlockflag
 

@@ -1,13 +1,5 @@
 #include "game/home/pond/HomeUniteScrollLayer.h"
 
-#include "game/home/creatures/HomeSupportZelkieLayers.h"
-#include "game/home/decor/HomeDecoLayer.h"
-#include "game/home/shore/HomeTVObject.h"
-#include "game/home/shore/HomeTipsObject.h"
-#include "game/home/visitors/HomeFeverLayer.h"
-#include "game/home/visitors/HomeRandomEventObject.h"
-#include "game/home/visitors/HomeTreasureObject.h"
-#include "game/home/visitors/HomeUrawazaLayer.h"
 #include "game/base/RandManager.h"
 #include "game/data/fish/B.h"
 #include "game/data/pond/FieldManager.h"
@@ -15,12 +7,21 @@
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/story/RandomEventManager.h"
 #include "game/data/system/SystemData.h"
+#include "game/home/creatures/HomeSupportZelkieLayers.h"
+#include "game/home/decor/HomeDecoLayer.h"
 #include "game/home/fish/BramfinHomeObject.h"
 #include "game/home/fish/HomeBramfinLayer.h"
 #include "game/home/food/HomeFoodLayer.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
 #include "game/home/pond/HomeManager.h"
+#include "game/home/pond/HomeRankingObject.h"
 #include "game/home/pond/PondLife.h"
+#include "game/home/shore/HomeTVObject.h"
+#include "game/home/shore/HomeTipsObject.h"
+#include "game/home/visitors/HomeFeverLayer.h"
+#include "game/home/visitors/HomeRandomEventObject.h"
+#include "game/home/visitors/HomeTreasureObject.h"
+#include "game/home/visitors/HomeUrawazaLayer.h"
 #include "game/ui/Layout.h"
 #include "game/ui/effects/CloudLayer.h"
 
@@ -146,15 +147,13 @@ void HomeUniteScrollLayer::buildShore(int fieldId) {
     sky->setCascadeColorEnabled(true);
     sky->setColor(HomeManager::getInstance()->getBackgroundLayout().skyColor);
 
-    Sprite* land =
-        place(pondContent_, scenery("images/illust_home_upper_%d_bg2.png", fieldId), {kMiddle, 1619});
+    Sprite* land = place(pondContent_, scenery("images/illust_home_upper_%d_bg2.png", fieldId), {kMiddle, 1619});
     place(land, HomeTipsObject::create(), {102, 95});
     place(pondContent_, scenery("images/illust_home_upper_%d_bg1.png", fieldId), {kMiddle, 1605});
-    Sprite* bank =
-        place(pondContent_, scenery("images/illust_home_upper_%d_floor.png", fieldId), {kMiddle, 1209}, 2);
+    Sprite* bank = place(pondContent_, scenery("images/illust_home_upper_%d_floor.png", fieldId), {kMiddle, 1209}, 2);
     place(bank, HomeTVObject::create(), {104, 187});
-    // DW if (!SystemData().isCoppaModeOn())
-    // DW     place(pondContent_, HomeRankingObject::create(), {1195, 1321}, 2);
+    if (!SystemData().isCoppaModeOn())
+        place(pondContent_, HomeRankingObject::create(), {1195, 1321}, 2);
     place(pondContent_, HomeSupportZelkieUpperLayer::create(), {0, -kFooterHeight}, 3);
     place(pondContent_, HomeParticleLayer::create(), {}, 5);
 }

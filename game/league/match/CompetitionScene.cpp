@@ -8,6 +8,7 @@
 #include "game/league/result/CompetitionResultLoseScene.h"
 #include "game/league/result/CompetitionResultPopup.h"
 #include "game/league/result/CompetitionResultScene.h"
+#include "game/services/social/FBManager.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
@@ -130,7 +131,8 @@ void CompetitionScene::showResultPopup() {
 }
 
 void CompetitionScene::leave() {
-    career::recordHighScore(heights_.own);
+    if (career::recordHighScore(heights_.own) && FBManager::isLoggedIn())
+        FBManager::sendScore(heights_.own);
     if (!heights_.isWon())
         fadeToScene(CompetitionResultLoseScene::createScene(heights_.own), 0.6f);
     else if (enemyType_ == Competition::EnemyType::Master)

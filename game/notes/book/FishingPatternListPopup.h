@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/popups/PopupBaseLayer.h"
+
+namespace bramfin {
+
+/// Tells which groups of patterns the present rod can catch, and how rare each is.
+class FishingPatternListPopup : public PopupBaseLayer {
+public:
+    static FishingPatternListPopup* create() { return rill::make<FishingPatternListPopup>(); }
+    bool init() override;
+};
+
+} // namespace bramfin

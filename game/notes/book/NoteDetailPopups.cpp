@@ -1,0 +1,99 @@
+#include "game/notes/book/NoteDetailPopups.h"
+
+#include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/base/TextTags.h"
+#include "game/data/league/League.h"
+#include "game/data/note/PatternHistory.h"
+#include "game/data/story/RandomEvent.h"
+#include "game/notes/book/NoteLeagueCell.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/share/CommonShareButton.h"
+#include "game/ui/share/SNSManager.h"
+#include "game/ui/share/ShareTextManager.h"
+#include "game/ui/share/VictoryPhoto.h"
+
+namespace bramfin {
+namespace {
+
+constexpr TextTag<std::string_view> replaceEventNamePlaceholder{"event_name"};
+
+} // namespace
+
+Node* NoteDetailPopup::addPage(std::string_view title, std::string_view caption, std::string_view figure,
+                               Callback share) {
+    Node* page = addWindow({572, 775}, skin::kAlert, {kScreenCenter.x, 611});
+    place(page, fit(bodyLabel(title, 32), 500), {286, 736});
+    place(page, sprite("images/town_detail_collection_popup_count_bg.png"), {186, 94});
+    LabelUtil::addOutlineBehind(place(page, fit(outlinedLabel(caption, 18, palette::kBrown, 4), 250), {186, 131}));
+    place(page, fit(bodyLabel(figure, 36), 250), {187, 90});
+    auto* button = CommonShareButton::create("images/town_detail_collection_popup_btn_share", true, std::move(share));
+    place(page, button->setLabel({92, 29}, 22), {433, 94});
+    place(page, closeButton(), {286, -57});
+    return page;
+}
+
+void NoteDetailPopup::addEntry(Node* page, std::string_view name, std::string_view picture,
+                               std::string_view description) {
+    place(page, fit(bodyLabel(name, 34), {520, 76}), {286, 655});
+    place(page, sprite(picture), {286, 472});
+    place(page, boxed(bodyLabel(description, 24), {510, 150}), {286, 248});
+}
+
+bool NodeLeagueDetailPopup::init(const League& league) {
+    if (!PopupBaseLayer::init())
+        return false;
+    const LeagueVictoryRecord champion = league.loadVictoryRecord();
+    const auto share = [id = league.getId(), name = league.getDisplayName()] {
+        const std::string words = replaceLeagueNameTag(ShareTextManager::getCollectionLeagueDetailText(), name);
+        SNSManager::getInstance()->postLeagueVictoryImage(id, words);
+    };
+    SNSManager::getInstance()->markShareStart();
+    Node* page = addPage(text("note_league_detail_popup_title", "優勝記録"),
+                         text("note_league_detail_popup_score", "はねた高さ"),
+                         NumberUtil::formatMeters(champion.jumpHeight), share);
+
+    place(page, leagueTitle(league, 0.7f, 32, 460), {286, 647});
+    place(page, sprite("images/town_detail_collection_popup_victory_photo.png"), {286, 437});
+    place(page, victoryPhoto(league.getId(), champion, {277, 80}), {286, 443});
+
+    const std::string line =
+        text("note_league_detail_popup_bramfin_name", "- [[generation_num]]代目 [[tollop_name]] -");
+    const std::string name = replaceTollopNameTag(replaceGenerationNumTag(line, champion.generation), champion.name);
+    place(page, fit(bodyLabel(name, 26), 500), {286, 234});
+    place(page, sprite("images/town_detail_collection_popup_victory_underline.png"), {286, 197});
+    return true;
+}
+
+bool NoteEventDetailPopup::init(const RandomEvent& event) {
+    if (!PopupBaseLayer::init())
+        return false;
+    const auto share = [name = event.getName()] {
+        SNSManager::getInstance()->postScreenShot(
+            replaceEventNamePlaceholder(ShareTextManager::getCollectionEventDetailText(), name));
+    };
+    Node* page =
+        addPage(format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()),
+                text("note_event_detail_popup_count", "出会った回数"), std::to_string(event.getCount()), share);
+    addEntry(page, event.getName(), format("images/illust_event_l_%d.png", event.getId()), event.getDesc());
+    return true;
+}
+
+bool NotePatternDetailPopup::init(const FishingManager::PatternData& pattern) {
+    if (!PopupBaseLayer::init())
+        return false;
+    patternName_ = pattern.name;
+    Node* page = addPage(format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern.noteId),
+                         text("note_pattern_detail_popup_count", "育てた回数"),
+                         std::to_string(PatternHistory().getCount(pattern.id)), [this] { share(); });
+    addEntry(page, pattern.name, format("images/illust_bramfin_l_%d.png", pattern.id), pattern.desc);
+    place(page, sprite("images/town_detail_collection_popup_pattern_bubble.png"), {286, 477});
+    return true;
+}
+
+void NotePatternDetailPopup::share() const {
+    SNSManager::getInstance()->postScreenShot(
+        replacePatternNameTag(ShareTextManager::getCollectionPatternDetailText(), patternName_));
+}
+
+} // namespace bramfin

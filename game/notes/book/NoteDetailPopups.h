@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/data/fishing/FishingManager.h"
+#include "game/ui/popups/PopupBaseLayer.h"
+
+namespace bramfin {
+
+class League;
+class RandomEvent;
+
+/// The frame of a collection's entry: a title, a figure on a plate, and buttons to share and to close.
+class NoteDetailPopup : public PopupBaseLayer {
+protected:
+    Node* addPage(std::string_view title, std::string_view caption, std::string_view figure, Callback share);
+
+    static void addEntry(Node* page, std::string_view name, std::string_view picture, std::string_view description);
+};
+
+/// A league's champion.
+class NodeLeagueDetailPopup : public NoteDetailPopup {
+public:
+    static NodeLeagueDetailPopup* create(const League* league) { return rill::make<NodeLeagueDetailPopup>(*league); }
+    bool init(const League& league);
+};
+
+/// An event that the player has met, and how often.
+class NoteEventDetailPopup : public NoteDetailPopup {
+public:
+    static NoteEventDetailPopup* create(const RandomEvent* event) { return rill::make<NoteEventDetailPopup>(*event); }
+    bool init(const RandomEvent& event);
+};
+
+/// A pattern that the player has found, and how many fish have grown up in it.
+class NotePatternDetailPopup : public NoteDetailPopup {
+public:
+    static NotePatternDetailPopup* create(const FishingManager::PatternData& pattern) {
+        return rill::make<NotePatternDetailPopup>(pattern);
+    }
+    bool init(const FishingManager::PatternData& pattern);
+
+private:
+    void share() const;
+
+    std::string patternName_;
+};
+
+} // namespace bramfin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ui/town/TownChildScene.h"
+
+namespace bramfin {
+
+/// The notebook's page of the town: how complete each collection is, and the way to it.
+class NoteHomeScene : public TownChildScene {
+public:
+    static NoteHomeScene* create() { return rill::make<NoteHomeScene>(); }
+    bool init() override;
+
+private:
+    void addCollection(const Counter& counter, Vec2 position, int percent);
+};
+
+} // namespace bramfin

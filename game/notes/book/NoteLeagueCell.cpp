@@ -1,0 +1,58 @@
+#include "game/notes/book/NoteLeagueCell.h"
+
+#include "game/base/Text.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/data/player/NewFlagManager.h"
+#include "game/notes/book/NoteDetailPopups.h"
+#include "game/ui/share/VictoryPhoto.h"
+
+namespace bramfin {
+
+bool NoteLeagueCell::init(const League* league, rill::extension::ScrollView* view) {
+    league_ = league;
+    unlocked_ = league->getId() < LeagueManager::getCurrentLeagueId();
+    const char* plate = unlocked_ ? "images/town_detail_collection_victory_cell.png"
+                                  : "images/town_detail_collection_victory_cell_lock.png";
+    if (!initCard(plate, view, newflag::kNoteLeagueItem(league->getId())))
+        return false;
+
+    const Vec2 underPlate{getContentSize().width / 2, -33};
+    if (unlocked_) {
+        place(this, createVictoryPhoto(), {137, 90});
+        place(this, sprite("images/town_detail_collection_victory_cell_sash.png"), {45, 143});
+        place(this, leagueTitle(*league, 0.52f, 22, 240), underPlate);
+    } else {
+        place(this, bodyLabel("???", 22), underPlate);
+    }
+    addNewIcon({250, 176});
+    return true;
+}
+
+Sprite* NoteLeagueCell::createVictoryPhoto() const {
+    Sprite* photo = victoryPhoto(league_->getId(), league_->loadVictoryRecord(), {253, 60});
+    photo->setTextureRect({24, 10, 370, 220});
+    photo->setScale(0.6f);
+    return photo;
+}
+
+void NoteLeagueCell::onTapped() {
+    if (unlocked_)
+        openDetail(NodeLeagueDetailPopup::create(league_));
+}
+
+Node* leagueTitle(const League& league, float symbolScale, float fontSize, float maxNameWidth) {
+    Sprite* symbol = sprite(format("images/illust_league_symbol_xs_%d.png", league.getId()));
+    symbol->setScale(symbolScale);
+    Label* name = bodyLabel(league.getDisplayName(), fontSize);
+    name->setAdditionalKerning(-1.1f);
+    const float nameX = symbol->getBoundingBox().size.width + 10;
+
+    Node* line = Node::create();
+    line->setAnchorPoint(anchor::kCenter);
+    line->setContentSize({nameX + fit(name, maxNameWidth)->getContentSize().width, 0});
+    place(line, symbol, {}, anchor::kLeft);
+    place(line, name, {nameX, 0}, anchor::kLeft);
+    return line;
+}
+
+} // namespace bramfin

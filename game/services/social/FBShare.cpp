@@ -1,0 +1,52 @@
+#include "game/services/social/FBShare.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
+#include "game/base/Notifications.h"
+#include "game/base/Text.h"
+#include "game/services/social/FBGraph.h"
+#include "game/services/social/SocialClient.h"
+
+namespace bramfin::FBShare {
+namespace {
+
+using Method = SocialClient::Method;
+
+void report(ScoreStatus status) {
+    rill::Director::getInstance()->getScheduler()->performOnMainThread([status] {
+        post(notif::kFBSendScoreWithStatus, {{"status", rill::Value(static_cast<int>(status))}});
+    });
+}
+
+void requestScore(Method method, int score, SocialClient::Handler handler) {
+    SocialClient::getInstance()->request(method, format("%llu/scores", FBGraph::meFbid()),
+                                         json::ofTexts({{"score", std::to_string(score)}, {"fields", "score"}}),
+                                         std::move(handler));
+}
+
+void postScore(int score, ScoreStatus onSuccess) {
+    requestScore(Method::Post, score,
+                 [onSuccess](const json::Object* result, auto&) { report(result ? onSuccess : ScoreStatus::Failed); });
+}
+
+int scoreOf(const json::Value& entry) {
+    return entry.is<json::Object>() ? json::findInt(entry.get<json::Object>(), "score").value_or(0) : 0;
+}
+
+} // namespace
+
+void sendScore(int score) {
+    requestScore(Method::Get, score, [score](const json::Object* result, auto&) {
+        const auto* stored = result ? json::find<json::Array>(*result, "data") : nullptr;
+        if (!stored)
+            report(ScoreStatus::Failed);
+        else if (stored->empty())
+            postScore(score, ScoreStatus::FirstOrKept);
+        else if (scoreOf(stored->front()) < score)
+            postScore(score, ScoreStatus::Beaten);
+        else
+            report(ScoreStatus::FirstOrKept);
+    });
+}
+
+} // namespace bramfin::FBShare

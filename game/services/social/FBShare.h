@@ -1,0 +1,16 @@
+#pragma once
+
+/// What is written to the friends service.
+namespace bramfin::FBShare {
+
+/// The "status" of notif::kFBSendScoreWithStatus.
+enum class ScoreStatus {
+    Beaten = 0, ///< The new score has replaced a lower one.
+    Failed = 1,
+    FirstOrKept = 2,
+};
+
+/// Posts the score unless the stored one is as good. The player's id must have been fetched.
+void sendScore(int score);
+
+} // namespace bramfin::FBShare
