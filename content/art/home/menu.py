@@ -115,7 +115,7 @@ picture("home_customize_selectable", 150, 150, circle(75, 75, 66).flat(RED, 0.22
 picture("home_customize_header", 558, 132, panel(558, 132))
 picture("home_customize_footer", 852, 100, [plank(-10, top, 872, 52, seed=top) for top in (2, 52)])
 picture("home_customize_btn", 204, 62, button(204, 62, "orange", 22, 6))
-picture("home_customize_ghost_btn", 96, 84, rect(3, 3, 90, 78, 22).ink(clear(WHITE, 0.15), clear(WHITE, 0.55), 4), path("M28 28H68M28 42H68M28 56H68").stroke(WHITE, 6, 0.55))
+picture("home_customize_ghost_btn", 172, 66, rect(3, 3, 166, 60, 16).ink(clear(WHITE, 0.15), clear(WHITE, 0.55), 4), circle(32, 28, 15).flat(WHITE, 0.4), rect(20, 48, 132, 7, 3).flat(WHITE, 0.4))
 picture("home_customize_ghost_footer", 852, 90, [rect(x, top, width, 120, 28).ink(clear(WHITE, 0.12), clear(WHITE, 0.45), 4) for x, top, width in ((110, 8, 146), (272, 20, 308), (596, 8, 146))])
 headline("home_customize_popup_headline", 560)
 card("home_customize_popup_cell_decoration", 548, 134)
@@ -126,7 +126,7 @@ picture("home_customize_popup_badge", 104, 68, rect(2, 16, 100, 36, 18).ink(YELL
 
 # A creature's rank
 
-stars("town_detail_diamond_popup_icon_star", 35)
+stars("town_detail_diamond_popup_icon_star", 32)
 headline("town_detail_diamond_popup_headline_bg", 470, knob=False)
 well("town_detail_diamond_popup_value_bg2", 470, 116)
 icon("town_detail_diamond_popup_icon_arrow", 40, 34, polygon((-18, -7), (0, -7), (0, -16), (19, 0), (0, 16), (0, 7), (-18, 7), radius=3).ink(ORANGE, BROWN, 3))

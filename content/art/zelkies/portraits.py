@@ -47,7 +47,7 @@ for number in ZELKIES:
     # The bubble hangs over the creature, or beside the head of a tall one.
     height = -portrait(number).box.top
     x, y = (build.WIDTH / 2 + 10, height + 42) if height < 175 else (build.WIDTH / 2 + 72, height + 26)
-    layout[f"zelkie_{number}"] = dict(scale=1, icon_skill=dict(x=x, y=round(y)))
+    layout[f"zelkie_{number}"] = dict(scale=0.8 if number in swimmers.SWIMMERS else 1, icon_skill=dict(x=x, y=round(y)))
 file("json/home/home_zelkie.json", layout)
 
 ready = Rig("icon_skill", 80, 90, density=1.5)

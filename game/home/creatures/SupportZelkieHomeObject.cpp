@@ -1,5 +1,6 @@
 #include "game/home/creatures/SupportZelkieHomeObject.h"
 
+#include "engine/events/EventTouch.h"
 #include "game/base/Dice.h"
 #include "game/base/Notifications.h"
 #include "game/home/creatures/SkillTimer.h"
@@ -104,6 +105,15 @@ void SupportZelkieHomeObject::setFlipX(bool flip) {
 }
 
 // Taps
+
+bool SupportZelkieHomeObject::onTouchBegan(Touch* touch, Event* event) {
+    // The empty air at the top of the stage is left to whoever stands behind.
+    constexpr float kIconOverHead = 30;
+    const Vec2 point = convertToNodeSpace(touch->getLocation());
+    const float head = SupportZelkieManager::getInstance()->getSkillIconPosition(getTypeId()).y - kIconOverHead;
+    const bool isOnIcon = skillIcon_ && skillIcon_->getBoundingBox().containsPoint(point);
+    return (point.y < head || isOnIcon) && SupportZelkieObject::onTouchBegan(touch, event);
+}
 
 void SupportZelkieHomeObject::onTouchEnded(Touch* touch, Event* event) {
     if (isTouched() && tapEnabled_ && !busy_) {

@@ -30,6 +30,7 @@ public:
 
     void showPendingSkillIcon() override;
     void setFlipX(bool flip) override;
+    bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
     void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:

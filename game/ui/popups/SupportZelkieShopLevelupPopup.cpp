@@ -7,6 +7,8 @@
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
 
+#include <algorithm>
+
 namespace bramfin {
 namespace {
 
@@ -18,10 +20,11 @@ void addSection(Node* window, std::string_view heading, float y) {
 void addPortrait(Node* window, const SupportZelkie& creature) {
     place(window, sprite(format("images/illust_zelkie_m_%d.png", creature.getTypeId())), {123, 662});
     place(window, fit(bodyLabel(creature.getItemName(), 32), 320), {219, 694}, anchor::kLeft);
+    const float pitch = std::min(36.f, 330 / static_cast<float>(creature.getMaxLevel()));
     for (int rank = 0; rank < creature.getMaxLevel(); ++rank) {
         Sprite* star = sprite(rank < creature.getLevel() ? "images/town_detail_diamond_popup_icon_star_on.png"
                                                          : "images/town_detail_diamond_popup_icon_star_off.png");
-        place(window, star, {235 + 36 * static_cast<float>(rank), 641});
+        place(window, star, {235 + pitch * static_cast<float>(rank), 641});
     }
     addSection(window, text("support_zelkie_shop_buy_popup_zelkie", "ゼルキー"), 564);
     place(window, bodyLabel(creature.getName(), 24), {75, 511}, anchor::kLeft);

@@ -1,0 +1,246 @@
+#include "game/base/Notifications.h"
+#include "game/data/fish/RetireBramfinData.h"
+#include "game/data/player/E.h"
+#include "game/data/pond/TidewispFeverManager.h"
+#include "game/data/pond/TipsManager.h"
+#include "game/data/story/RandomEventManager.h"
+#include "game/data/system/OtherParameter.h"
+#include "game/data/system/SystemData.h"
+#include "game/home/creatures/SkillTimer.h"
+#include "game/home/creatures/SupportZelkieHomeObject.h"
+#include "game/home/menu/MenuPopup.h"
+#include "game/home/menu/StoryGoalPopup.h"
+#include "game/home/shore/HomeTVObject.h"
+#include "game/home/visitors/BramfinRetireObject.h"
+#include "game/home/visitors/HomeFeverLayer.h"
+#include "game/home/visitors/HomeTreasureObject.h"
+#include "game/home/visitors/HomeUrawazaLayer.h"
+#include "game/story/RandomEventRetirePopup.h"
+#include "game/ui/popups/CandyConfirmPopup.h"
+#include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
+#include "tests/game/home/PondFixture.h"
+
+namespace bramfin::test {
+namespace {
+
+class PondLifeTest : public PondTest {
+protected:
+    static SupportZelkie* own(int typeId) {
+        SupportZelkie* creature = SupportZelkieManager::getInstance()->getSupportZelkie(typeId);
+        creature->levelUp();
+        return creature;
+    }
+
+    /// Puts a creature in the middle of the screen, where it stays.
+    static SupportZelkieHomeObject* meet(int typeId) {
+        auto* creature = place(screen(), SupportZelkieHomeObject::create(typeId), kScreenCenter);
+        creature->setIdleEnabled(false);
+        return creature;
+    }
+
+    void closePopups() {
+        for (int presses = 0; presses < 20 && find<PopupBaseLayer>(); ++presses) {
+            step(10, 0.2f);
+            pressBack();
+            step(4, 0.2f);
+        }
+        EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+    }
+};
+
+TEST_F(PondLifeTest, EverySkillIsUsedOnceAndGivesTheFooterBack) {
+    E::getInstance()->useStamina();
+    E::getInstance()->useCompetitionPoint();
+    int running = 0;
+    listen(screen(), notif::kSupportSkillStart, [&] { ++running; });
+    listen(screen(), notif::kSupportSkillFinish, [&] { --running; });
+
+    for (int typeId = 1; typeId <= 13; ++typeId) {
+        SCOPED_TRACE(typeId);
+        SupportZelkie* record = own(typeId);
+        SupportZelkieHomeObject* creature = meet(typeId);
+        tap(creature);
+        // The pond's switch must not let a second tap cut the skill short.
+        creature->setTapEnabled(true);
+        tap(creature);
+        EXPECT_EQ(running, 1);
+        step(14, 0.2f);
+        closePopups();
+        EXPECT_EQ(running, 0);
+        // The snail has nobody to help here, and keeps its skill.
+        EXPECT_EQ(record->isSkillReady(), typeId == 8);
+        creature->removeFromParent();
+    }
+}
+
+TEST_F(PondLifeTest, ASkillThatWouldBeWastedIsKept) {
+    const SupportZelkie* paddlebug = own(2);
+    SupportZelkieHomeObject* creature = meet(2);
+    tap(creature);
+    dismiss("training points are full");
+    EXPECT_TRUE(paddlebug->isSkillReady());
+
+    E::getInstance()->useStamina();
+    tap(creature);
+    EXPECT_EQ(E::getInstance()->getStamina(), E::kMaxStamina);
+}
+
+TEST_F(PondLifeTest, ARestingCreatureShowsItsCountdownAndWakesOnTheTick) {
+    EXPECT_EQ(formatCountdown(59), "00:59");
+    EXPECT_EQ(formatCountdown(3725), "1:02:05");
+
+    SupportZelkie* vole = own(6);
+    vole->markSkillUsed();
+    WallClock::advance(vole->getSkillRemainingSeconds() - 125);
+    SupportZelkieHomeObject* creature = meet(6);
+    EXPECT_FALSE(shows("Ready in"));
+    tap(creature);
+    advance(1);
+    EXPECT_TRUE(shows("Ready in 02:05"));
+    advance(1);
+    EXPECT_FALSE(shows("Ready in"));
+
+    const int coins = E::getInstance()->getCoin();
+    WallClock::advance(126);
+    post(notif::kSecTick);
+    tap(creature);
+    EXPECT_GT(E::getInstance()->getCoin(), coins);
+}
+
+TEST_F(PondLifeTest, NewTipsComeOneATapInOrder) {
+    E* player = E::getInstance();
+    player->setExp(player->getNeedExpForRank(3));
+    player->setLastSeenTipsRank(1);
+    for (const int rank : {2, 3}) {
+        EXPECT_TRUE(TipsManager::hasNewTip());
+        TipsManager::chooseTip();
+        EXPECT_EQ(player->getLastSeenTipsRank(), rank);
+    }
+    EXPECT_FALSE(TipsManager::hasNewTip());
+    EXPECT_FALSE(TipsManager::chooseTip().empty());
+    EXPECT_EQ(player->getLastSeenTipsRank(), 3);
+}
+
+TEST_F(PondLifeTest, TheTidewispComesAtOnceAndThenWaitsAboutItsInterval) {
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kOutOfStamina, true);
+    EXPECT_TRUE(TidewispFeverManager::canAppear());
+    ASSERT_TRUE(TidewispFeverManager::recordFever());
+
+    const int interval = OtherParameter::getInstance()->getTidewispFeverDurationSec();
+    WallClock::advance(interval * 79 / 100);
+    EXPECT_FALSE(TidewispFeverManager::canAppear());
+    WallClock::advance(interval * 42 / 100);
+    EXPECT_TRUE(TidewispFeverManager::canAppear());
+}
+
+TEST_F(PondLifeTest, AFeverEndsOnceHoweverFewComeToIt) {
+    HomeFeverLayer* fever = place(screen(), HomeFeverLayer::create(), {});
+    int ends = 0;
+    listen(screen(), notif::kFinishTidewispFever, [&] { ++ends; });
+    fever->sendSwimmers(1);
+    EXPECT_EQ(ends, 1);
+
+    fever->sendSwimmers(5);
+    step(30, 0.5f);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(HomeFood().getTotalNum(), 4);
+}
+
+TEST_F(PondLifeTest, ATreasureOpensOnce) {
+    TimeData().setTime(0, TimeData::kLastHomeTreasureTime);
+    HomeTreasureObject* treasure = place(screen(), HomeTreasureObject::create(), kScreenCenter);
+    int popups = 0;
+    listen(screen(), notif::kAddChildToPopupLayer, [&] { ++popups; });
+    tap(treasure);
+    tap(treasure);
+    step(10, 0.2f);
+    EXPECT_TRUE(shows("Treasure!"));
+    EXPECT_LE(popups, 1);
+    EXPECT_EQ(TimeData().getTime(TimeData::kLastHomeTreasureTime), WallClock::now());
+    EXPECT_EQ(find<HomeTreasureObject>(), nullptr);
+}
+
+TEST_F(PondLifeTest, TheTelevisionAnswersAgainAfterTheBackKey) {
+    tap(place(screen(), HomeTVObject::create(), kScreenCenter));
+    advance(1);
+    EXPECT_EQ(find<HomeTVPopup>(), nullptr);
+
+    SystemData().setTvUrl("https://example.org/news");
+    SystemData().setTvStatus(1);
+    HomeTVObject* television = place(screen(), HomeTVObject::create(), kScreenCenter);
+    for (int times = 0; times < 2; ++times) {
+        tap(television);
+        dismiss("something on");
+    }
+    EXPECT_EQ(SystemData().getTvStatus(), 0);
+}
+
+TEST_F(PondLifeTest, TheMenuFollowsThePlayer) {
+    becomeChild();
+    E::getInstance()->setLastUnlockedId(8);
+    MenuPopup::create()->open();
+    settle();
+    EXPECT_TRUE(shows("Extra League"));
+    EXPECT_FALSE(shows("Get dia"));
+    EXPECT_FALSE(shows("Dia Digger"));
+
+    E::getInstance()->unlockDiaMachine();
+    EXPECT_TRUE(shows("Dia Digger"));
+
+    tapText("Details");
+    settle();
+    pressBack();
+    settle();
+    EXPECT_NE(find<StoryGoalPopup>(), nullptr);
+}
+
+TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {
+    const SupportZelkie* zapling = own(1);
+    const int first = zapling->getLevelupParams().front();
+    EXPECT_EQ(formatSkillValue(*zapling, first * 2), "+100%");
+
+    for (const int candy : {4, 5}) {
+        E::getInstance()->setCandy(candy);
+        bool paid = false;
+        CandyConfirmPopup::create(5)->show([&](bool yes) { paid = yes; });
+        settle();
+        tapText("Yes");
+        settle();
+        EXPECT_EQ(shows("need more"), candy < 5);
+        closePopups();
+        EXPECT_EQ(paid, candy == 5);
+    }
+}
+
+TEST_F(PondLifeTest, ARetiredFishStopsToSayWhoItWas) {
+    RetireBramfinData().insert("Biscuit", 7, 1, 1, 1200);
+    record()->setBgBramfinGeneration(7);
+    BramfinRetireObject* elder = place(screen(), BramfinRetireObject::create(), {380, 500});
+    elder->startSwimming(450);
+    tap(elder);
+    step(10, 0.2f);
+    EXPECT_TRUE(shows("Biscuit"));
+    EXPECT_EQ(record()->getBgBramfinGeneration(), 7);
+
+    step(30, 0.2f);
+    EXPECT_EQ(record()->getBgBramfinGeneration(), 0);
+    EXPECT_EQ(find<BramfinRetireObject>(), nullptr);
+}
+
+TEST_F(PondLifeTest, TheHeronWhenSwitchedOnEndsTheCareerOnce) {
+    enter();
+    find<HomeUrawazaLayer>()->enableBird();
+    fish()->setBirdEventEnabled(true);
+    surface();
+    for (int hops = 0; hops < 30; ++hops) {
+        step(17, 0.1f);
+        tap(fish());
+    }
+    step(50, 0.2f);
+    EXPECT_NE(find<RandomEventRetirePopup>(), nullptr);
+    EXPECT_EQ(record()->getRetirementType(), RetirementType::RandomEvent);
+    EXPECT_EQ(RandomEventManager::getInstance()->getEventById(RandomEvent::kHeronAtHome)->getCount(), 1);
+}
+
+} // namespace
+} // namespace bramfin::test
