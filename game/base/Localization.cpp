@@ -2,9 +2,9 @@
 
 #include "engine/io/FileUtils.h"
 #include "game/base/DataUtil.h"
+#include "game/base/TextUtil.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace bramfin::Localization {
@@ -45,13 +45,6 @@ std::string_view trim(std::string_view part, std::string_view unwanted) {
     return trimEnd(part, unwanted);
 }
 
-std::string withLineBreaks(std::string_view escaped) {
-    std::string result(escaped);
-    for (auto at = result.find("\\n"); at != std::string::npos; at = result.find("\\n", at + 1))
-        result.replace(at, 2, "\n");
-    return result;
-}
-
 /// What stands between the first and the last quote, or the bare text when there are none.
 std::string_view unquote(std::string_view part) {
     if (const auto opening = part.find('"'); opening != std::string_view::npos)
@@ -66,7 +59,7 @@ void parseLine(std::string_view line, Table& table) {
         return;
     const auto equals = line.find('=');
     const std::string_view key = trim(trim(line.substr(0, equals), kBlanks), "\"");
-    table.emplace(key, withLineBreaks(unquote(trim(line.substr(equals + 1), kBlanks))));
+    table.emplace(key, TextUtil::convertNewlines(unquote(trim(line.substr(equals + 1), kBlanks))));
 }
 
 } // namespace

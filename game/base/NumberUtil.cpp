@@ -136,6 +136,7 @@ std::string formatDate(int year, int month, int day) {
 }
 
 std::int64_t parseLongLong(std::string_view digits) {
+    digits.remove_prefix(std::min(digits.find_first_not_of(" \t"), digits.size()));
     std::int64_t value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;

@@ -6,6 +6,7 @@
 #include "game/data/database/Transaction.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/player/E.h"
+
 #include <algorithm>
 
 namespace bramfin {
@@ -33,7 +34,10 @@ void pay(const AchievementRewardStep& step) {
 } // namespace
 
 AchievementData::AchievementData(const MasterRecord& record)
-    : SQLiteBase("achievement"), id_(record.getInt("id")), name_(record.getText("name")), key_(record.getString("key")) {
+    : SQLiteBase("achievement"),
+      id_(record.getInt("id")),
+      name_(record.getText("name")),
+      key_(record.getString("key")) {
     for (const auto& entry : record.getIntTuples("reward_data", 3))
         steps_.push_back({entry[0], static_cast<RewardType>(entry[1]), entry[2], static_cast<int>(steps_.size())});
 }
@@ -61,9 +65,7 @@ void AchievementData::store(const Progress& progress) {
 bool AchievementData::addCount(int amount) {
     Transaction transaction;
     const bool wasReady = isRewardReady();
-    Progress changed = progress();
-    changed.count += amount;
-    store(changed);
+    setCount(getCount() + amount);
     if (!wasReady && isRewardReady())
         AchievementManager::getInstance()->incrementRewardableCount();
     return transaction.commit();
@@ -98,7 +100,8 @@ std::optional<AchievementRewardStep> AchievementData::claimReward() {
     pay(step);
     if (key_ != achievement::kRewardsClaimed)
         countAchievement(achievement::kRewardsClaimed);
-    store({getCount(), getAchievedCount() + 1, step.index});
+    setLastAchievedCount(step.index);
+    incrementAchievedCount();
     if (!isRewardReady())
         AchievementManager::getInstance()->decrementRewardableCount();
     postAfterCommit(notif::kMenuBadgeRefresh);

@@ -57,6 +57,9 @@ private:
 
     Progress progress() const;
     void store(const Progress& progress);
+    void setCount(int count) { store({count, getAchievedCount(), getLastAchievedCount()}); }
+    void incrementAchievedCount() { store({getCount(), getAchievedCount() + 1, getLastAchievedCount()}); }
+    void setLastAchievedCount(int index) { store({getCount(), getAchievedCount(), index}); }
 
     int id_;
     std::string name_;

@@ -6,6 +6,7 @@
 #include "game/data/database/Masked.h"
 #include "game/data/database/Transaction.h"
 
+#include <array>
 #include <map>
 #include <utility>
 
@@ -26,23 +27,27 @@ namespace {
 
 unsigned cacheRevision = 0;
 
-/// A 64-bit number as the two rows that hold it.
-struct Segments {
-    static constexpr std::int64_t kBigUnit = 1'000'000'000;
+constexpr std::int64_t kBigUnit = 1'000'000'000;
 
-    static Segments split(std::int64_t value) {
-        if (value <= kBigUnit)
-            return {0, static_cast<int>(value)};
-        return {static_cast<int>(value / kBigUnit), static_cast<int>(value % kBigUnit)};
-    }
-    std::int64_t join() const { return big * kBigUnit + small; }
-
-    static std::string bigKey(std::string_view key) { return format("DBKeyBigSegment_%s", key); }
-    static std::string smallKey(std::string_view key) { return format("DBKeySmallSegment_%s", key); }
-
-    int big = 0;
-    int small = 0;
+/// One of the two rows that hold a 64-bit number.
+struct Segment {
+    std::string key;
+    int value = 0;
 };
+
+std::string smallKey(std::string_view key) {
+    return format("DBKeySmallSegment_%s", key);
+}
+
+std::string bigKey(std::string_view key) {
+    return format("DBKeyBigSegment_%s", key);
+}
+
+/// The unit itself stays whole in the small segment.
+std::array<Segment, 2> splitInt64(std::int64_t value, std::string_view key) {
+    const std::int64_t big = value > kBigUnit ? value / kBigUnit : 0;
+    return {{{smallKey(key), static_cast<int>(value - big * kBigUnit)}, {bigKey(key), static_cast<int>(big)}}};
+}
 
 /// The cached value, or else what `load` gives, which is cached unless the load failed.
 template <class T, class Cache, class Load>
@@ -61,8 +66,9 @@ T readThrough(Cache& cache, std::string_view key, bool useCache, Load load) {
 SQLiteBase::SQLiteBase(std::string tableName) : tableName_(std::move(tableName)), caches_(&Caches::all()[tableName_]) {}
 
 int SQLiteBase::getInt(std::string_view key, bool useCache) const {
-    return readThrough<int>(caches_->integers, key, useCache,
-                            [&] { return queryInt(format("SELECT value_int FROM %s WHERE key=?", tableName_), {key}); });
+    return readThrough<int>(caches_->integers, key, useCache, [&] {
+        return queryInt(format("SELECT value_int FROM %s WHERE key=?", tableName_), {key});
+    });
 }
 
 int SQLiteBase::getValue(std::string_view key) const {
@@ -80,7 +86,7 @@ std::string SQLiteBase::getString(std::string_view key, bool useCache) const {
 }
 
 std::int64_t SQLiteBase::getInt64(std::string_view key, bool useCache) const {
-    return Segments{getInt(Segments::bigKey(key), useCache), getInt(Segments::smallKey(key), useCache)}.join();
+    return getInt(bigKey(key), useCache) * kBigUnit + getInt(smallKey(key), useCache);
 }
 
 int SQLiteBase::getColumn(std::string_view column, int typeId, int absent) const {
@@ -104,10 +110,9 @@ bool SQLiteBase::setString(std::string_view key, std::string_view value) {
 }
 
 bool SQLiteBase::setInt64(std::string_view key, std::int64_t value) {
-    const Segments segments = Segments::split(value);
     Transaction transaction;
-    setInt(Segments::smallKey(key), segments.small);
-    setInt(Segments::bigKey(key), segments.big);
+    for (const Segment& segment : splitInt64(value, key))
+        setInt(segment.key, segment.value);
     return transaction.commit();
 }
 
@@ -144,9 +149,8 @@ void SQLiteBase::setStringCacheOnly(std::string_view key, std::string_view value
 }
 
 void SQLiteBase::setInt64CacheOnly(std::string_view key, std::int64_t value) {
-    const Segments segments = Segments::split(value);
-    setIntCacheOnly(Segments::smallKey(key), segments.small);
-    setIntCacheOnly(Segments::bigKey(key), segments.big);
+    for (const Segment& segment : splitInt64(value, key))
+        setIntCacheOnly(segment.key, segment.value);
 }
 
 void SQLiteBase::clearIntCache(std::string_view key) {
@@ -158,8 +162,8 @@ void SQLiteBase::clearStringCache(std::string_view key) {
 }
 
 void SQLiteBase::clearInt64Cache(std::string_view key) {
-    clearIntCache(Segments::smallKey(key));
-    clearIntCache(Segments::bigKey(key));
+    clearIntCache(smallKey(key));
+    clearIntCache(bigKey(key));
 }
 
 void SQLiteBase::clearCaches() {

@@ -8,6 +8,7 @@
 #include "game/data/player/BonusManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
+
 #include <algorithm>
 
 namespace bramfin {
@@ -87,7 +88,7 @@ int FishingManager::drawPattern() {
 
 void FishingManager::drawIndividualBonus(std::string_view bonusList) {
     const std::vector<int> ids = parseIntList(bonusList);
-    const int id = ids.empty() ? 0 : ids[drawRemainder(ids.size())];
+    const int id = ids.empty() ? 0 : ids[dice::index(ids.size())];
     MasterRecord bonus({{"rarity", 1}});
     for (const MasterRecord& record : MasterRecord::load("bramfin_pattern_bonus_list.json")) {
         if (record.getInt("id") == id)
@@ -102,7 +103,7 @@ void FishingManager::drawIndividualBonus(std::string_view bonusList) {
 }
 
 int FishingManager::drawGender() {
-    const int gender = drawRemainder(2) == 0 ? B::kMale : B::kFemale;
+    const int gender = dice::coinToss() ? B::kMale : B::kFemale;
     B::getInstance()->setGender(gender);
     return gender;
 }
@@ -171,7 +172,7 @@ int FishingManager::getReFishingPrice() {
 std::string FishingManager::getResultText(int rarity) {
     std::vector<MasterRecord> remarks = MasterRecord::load("fishing_result_text.json");
     std::erase_if(remarks, [rarity](const MasterRecord& remark) { return remark.getInt("rarity") != rarity; });
-    return remarks.empty() ? std::string() : remarks[drawRemainder(remarks.size())].getText("text");
+    return remarks.empty() ? std::string() : remarks[dice::index(remarks.size())].getText("text");
 }
 
 } // namespace bramfin

@@ -58,20 +58,26 @@ std::uint64_t FoodManager::eatFood(int typeId) {
 
     Transaction transaction;
     B* fish = B::getInstance();
-    E* player = E::getInstance();
     const std::uint64_t gain = fish->addPower(food->getCurrentValue(), PowerSource::Food, false);
-    const int stock = std::max(player->getFoodNum() - 1, 0);
-    fish->setPowerDiffForGageAnimation(fish->getPowerDiffForGageAnimation() + gain);
-    fish->setEatCount(fish->getEatCount() + 1);
-    player->setFoodNum(stock);
-    HomeFood().removeFood(typeId);
-    countAchievement(achievement::kFoodEaten);
+    executeEatTransaction(typeId, fish->getPowerDiffForGageAnimation() + gain);
 
+    const int stock = E::getInstance()->getFoodNum();
     if (stock == 0 && TutorialStatus::isFinished())
         Transaction::afterCommit([this] { scheduleFirstFood(); });
     postAfterCommit(notif::kPowerChange, {{"num", std::to_string(gain)}});
     postAfterCommit(notif::kUseFood, {{"food_num", stock}});
     return transaction.commit() ? gain : 0;
+}
+
+bool FoodManager::executeEatTransaction(int typeId, std::uint64_t pendingPower) {
+    Transaction transaction;
+    E* player = E::getInstance();
+    B::getInstance()->setPowerDiffForGageAnimation(pendingPower);
+    B::getInstance()->incrementEatCount();
+    player->setFoodNum(std::max(player->getFoodNum() - 1, 0));
+    HomeFood().removeFood(typeId);
+    countAchievement(achievement::kFoodEaten);
+    return transaction.commit();
 }
 
 void FoodManager::scheduleFirstFood() {
@@ -88,16 +94,24 @@ int FoodManager::getMaxFoodNum() const {
            BonusManager::getInstance()->getBonusNum(BonusType::FoodCapacity);
 }
 
-void FoodManager::recoverFoodByTime() {
+int FoodManager::countPiecesDue() const {
     const int room = getMaxFoodNum() - E::getInstance()->getFoodNum();
     if (TutorialStatus::isInTutorial() || room <= 0)
-        return;
+        return 0;
 
     // An interval counts only once it has been passed, not when it is reached.
     const UnixTime elapsed = WallClock::now() - TimeData().getFoodIncreasedTime();
     const UnixTime intervals = (elapsed - 1) / std::max(OtherParameter::getInstance()->getHomeFoodSec(), 1);
-    if (intervals > 0)
-        increaseFood(static_cast<int>(std::min<UnixTime>(intervals, room)), true);
+    return static_cast<int>(std::clamp<UnixTime>(intervals, 0, room));
+}
+
+void FoodManager::recoverFoodByTime() {
+    if (countPiecesDue() == 0)
+        return;
+    // Asking again inside the transaction keeps a failed read from passing for a long wait.
+    Transaction transaction;
+    increaseFood(countPiecesDue(), true);
+    transaction.commit();
 }
 
 bool FoodManager::increaseFood(int count, bool stampTime, int foodId) {

@@ -65,6 +65,8 @@ private:
     FoodManager() { reload(); }
 
     bool addPieces(int count, bool addToStock, int foodId, const std::function<void(int typeId)>& announce);
+    static bool executeEatTransaction(int typeId, std::uint64_t pendingPower);
+    int countPiecesDue() const;
     std::uint64_t getAveragePower() const;
     void scheduleFirstFood();
 

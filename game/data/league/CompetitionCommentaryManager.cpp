@@ -2,7 +2,6 @@
 
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
-#include "game/base/TextUtil.h"
 #include "game/data/fish/B.h"
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
@@ -61,7 +60,7 @@ void CompetitionCommentaryManager::loadData() {
     for (const MasterRecord& line : MasterRecord::load("commentary.json")) {
         if (!suits(line, *match, *fish) || !isDue(line, turn))
             continue;
-        std::string words = TextUtil::convertNewlines(line.getText("text"));
+        std::string words = line.getText("text");
         words = replaceLeagueNameTag(replaceCompetitionNumTag(words, match->getMatchNumber()), league);
         lines_.push_back(replaceTollopNameTag(words, fish->getName()));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bramfin {
@@ -26,6 +27,7 @@ public:
     void loadData();
 
     const std::vector<UnlockData>& getUnlockList() const { return steps_; }
+    void setUnlockList(std::vector<UnlockData> steps) { steps_ = std::move(steps); }
 
     /// An id that the list lacks gives an empty step.
     UnlockData getUnlock(int id) const;

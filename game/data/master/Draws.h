@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/base/Dice.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -19,13 +21,10 @@ T* drawByFreq(const std::vector<T*>& objects) {
     return objects.empty() ? nullptr : objects[drawWeighted(weights)];
 }
 
-/// Draws an index below `count`, which is not 0, as the remainder of a number from 0 to `limit`.
-std::size_t drawRemainder(std::size_t count, int limit = 100);
-
 /// Any one of the objects, all alike; null when there are none.
 template <class T>
 T* drawAny(const std::vector<T*>& objects) {
-    return objects.empty() ? nullptr : objects[drawRemainder(objects.size(), static_cast<int>(objects.size()) - 1)];
+    return objects.empty() ? nullptr : objects[dice::index(objects.size(), static_cast<int>(objects.size()) - 1)];
 }
 
 /// True `chances` times in `outOf`.

@@ -3,6 +3,7 @@
 #include "game/base/DataUtil.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
+#include "game/base/TextUtil.h"
 
 namespace bramfin {
 namespace {
@@ -36,7 +37,7 @@ std::int64_t MasterRecord::getInt64(const std::string& column) const {
 }
 
 std::string MasterRecord::getText(const std::string& column) const {
-    return text(getString(column));
+    return TextUtil::convertNewlines(text(getString(column)));
 }
 
 std::vector<int> MasterRecord::getIntList(const std::string& column) const {

@@ -14,6 +14,7 @@
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/TimeData.h"
+
 #include <array>
 
 namespace bramfin {
@@ -51,6 +52,10 @@ auto entryAt(const List& list, int position) {
                                                          : typename List::value_type{};
 }
 
+std::vector<MaskedInt> masked(const std::vector<int>& numbers) {
+    return {numbers.begin(), numbers.end()};
+}
+
 std::string withVpUpTerms(const std::string& pattern) {
     return replacePowerUpPerTag(replaceMinutesTag(pattern, 1), OtherParameter::getInstance()->getItemVpUpPer());
 }
@@ -60,11 +65,16 @@ std::string withVpUpTerms(const std::string& pattern) {
 SupportZelkie::SupportZelkie(const MasterRecord& record)
     : Buyable("support_zelkies", Kind::Other, record.getInt("id"), record.getText("name"), {},
               record.getInt("shop_order_id")),
-      itemName_(record.getText("item_name")), unlockPrice_(record.getInt("unlock_price")),
-      bonusType_(record.getInt("bonus_type")), rewardCompetitionId_(record.getInt("reward_competition_id")),
-      levelupParams_(record.getIntList("levelup_params")), levelupPrices_(record.getIntList("levelup_prices")),
-      skillDesc_(withVpUpTerms(record.getText("skill_desc"))), skillLevelupDesc_(record.getText("skill_levelup_desc")),
-      skillUseText_(withVpUpTerms(record.getText("skill_use_text"))), refreshTime_(record.getInt("refresh_time")) {
+      itemName_(record.getText("item_name")),
+      unlockPrice_(record.getInt("unlock_price")),
+      bonusType_(record.getInt("bonus_type")),
+      rewardCompetitionId_(record.getInt("reward_competition_id")),
+      levelupParams_(masked(record.getIntList("levelup_params"))),
+      levelupPrices_(masked(record.getIntList("levelup_prices"))),
+      skillDesc_(withVpUpTerms(record.getText("skill_desc"))),
+      skillLevelupDesc_(record.getText("skill_levelup_desc")),
+      skillUseText_(withVpUpTerms(record.getText("skill_use_text"))),
+      refreshTime_(record.getInt("refresh_time")) {
     for (const auto& entry : record.getIntTuples("skill_item_params", 2)) {
         skillItemIds_.push_back(entry[0]);
         skillItemWeights_.push_back(entry[1]);
@@ -219,11 +229,11 @@ SupportZelkie::SkillResult SupportZelkie::recoverAnotherSkill() {
 
     if (resting.empty()) {
         // The pond still shows the attempt, so it needs someone to aim at.
-        const int targetId = others.empty() ? 0 : others[drawRemainder(others.size())]->getTypeId();
+        const int targetId = others.empty() ? 0 : others[dice::index(others.size())]->getTypeId();
         return {.message = skillUseText_, .targetId = targetId, .consumed = false};
     }
 
-    SupportZelkie* target = resting[drawRemainder(resting.size())];
+    SupportZelkie* target = resting[dice::index(resting.size())];
     target->resetSkillTimer();
     Transaction::afterCommit([target] { target->setFlag(true); });
     return {.message = format(skillUseText_, target->getName()), .targetId = target->getTypeId()};

@@ -59,8 +59,8 @@ public:
     bool canAfford() const override;
     int getMaxLevel() const { return static_cast<int>(levelupParams_.size()); }
     bool isMaxLevel() const override { return getLevel() >= getMaxLevel(); }
-    const std::vector<int>& getLevelupParams() const { return levelupParams_; }
-    const std::vector<int>& getLevelupPrices() const { return levelupPrices_; }
+    std::vector<int> getLevelupParams() const { return {levelupParams_.begin(), levelupParams_.end()}; }
+    std::vector<int> getLevelupPrices() const { return {levelupPrices_.begin(), levelupPrices_.end()}; }
 
     Habitat getHabitat() const;
     bool isWaterDweller() const { return getHabitat() == Habitat::Water; }
@@ -106,8 +106,8 @@ private:
     MaskedInt unlockPrice_;
     int bonusType_;
     int rewardCompetitionId_;
-    std::vector<int> levelupParams_;
-    std::vector<int> levelupPrices_;
+    std::vector<MaskedInt> levelupParams_;
+    std::vector<MaskedInt> levelupPrices_;
     std::string skillDesc_;
     std::string skillLevelupDesc_;
     std::string skillUseText_;

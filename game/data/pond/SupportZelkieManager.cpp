@@ -1,8 +1,8 @@
 #include "game/data/pond/SupportZelkieManager.h"
 
+#include "game/base/Dice.h"
 #include "game/base/LayoutFile.h"
 #include "game/data/database/Transaction.h"
-#include "game/data/master/Draws.h"
 
 #include <array>
 
@@ -35,7 +35,7 @@ int SupportZelkieManager::pickRandomLeagueSupporter() const {
     constexpr int kDrawLimit = 1000;
     const std::vector<SupportZelkie*> supporters = creatures_.select(
         [](const SupportZelkie& creature) { return creature.isOwned() && !creature.isWaterDweller(); });
-    return supporters.empty() ? 0 : supporters[drawRemainder(supporters.size(), kDrawLimit)]->getTypeId();
+    return supporters.empty() ? 0 : supporters[dice::index(supporters.size(), kDrawLimit)]->getTypeId();
 }
 
 bool SupportZelkieManager::resetAllSkillTimers() {
@@ -59,10 +59,8 @@ void SupportZelkieManager::assignHomePlacements() {
                 return creature.isOwned() && creature.getHabitat() == room.habitat &&
                        creature.isSkillReady() == isReady;
             });
-            while (placed_.size() < full && !candidates.empty()) {
-                placed_.push_back(candidates[drawRemainder(candidates.size())]);
-                std::erase(candidates, placed_.back());
-            }
+            while (placed_.size() < full && !candidates.empty())
+                placed_.push_back(dice::take(candidates));
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "game/data/pond/TipsManager.h"
 
 #include "game/base/Dice.h"
-#include "game/base/TextUtil.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/player/E.h"
 
@@ -39,7 +38,7 @@ std::string chooseTip() {
     if (unseen != tips.end())
         E::getInstance()->setLastSeenTipsRank(rankOf(*unseen));
     const MasterRecord& tip = unseen != tips.end() ? *unseen : tips[dice::index(tips.size(), 1000)];
-    return TextUtil::convertNewlines(tip.getText("text"));
+    return tip.getText("text");
 }
 
 } // namespace bramfin::TipsManager

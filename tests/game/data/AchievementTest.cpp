@@ -36,7 +36,7 @@ TEST_F(Achievements, StepsAreClaimedOneByOneAndTheBadgeCountsTheLadderOnce) {
 }
 
 TEST_F(Achievements, AMalformedStepTakesNoPlaceOnTheLadder) {
-    const AchievementData data(MasterRecord({{"key", "k"}, {"reward_data", "10:1:50,5:1,1:2:3:4,30:2:1000"}}));
+    const AchievementData data(MasterRecord({{"key", "k"}, {"reward_data", "10: 1:50,5:1,1:2:3:4,30:2:1000"}}));
     ASSERT_EQ(data.getRewardSteps().size(), 2U);
     EXPECT_EQ(data.getRewardSteps()[1].index, 1);
     EXPECT_EQ(data.getRewardSteps()[1].amount, 1000);

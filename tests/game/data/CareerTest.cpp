@@ -8,13 +8,15 @@
 #include "game/data/league/UnlockManager.h"
 #include "game/data/master/Draws.h"
 #include "game/data/player/E.h"
-#include "game/data/player/Y.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/player/Y.h"
 #include "game/data/pond/FieldManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/story/RandomEventManager.h"
 #include "game/data/system/GameStateManager.h"
+#include "game/data/system/OtherParameter.h"
 #include "tests/support/GameDataTest.h"
+
 #include <set>
 
 namespace bramfin::test {
@@ -96,6 +98,31 @@ TEST_F(Career, EveryStepOfARetirementIsAllOrNothingAndPaysOnce) {
     const std::string caught = dumpSave();
     EXPECT_EQ(career::beginFishing(GameStateManager::loadState().parameter1), 3);
     EXPECT_EQ(dumpSave(), caught);
+}
+
+TEST_F(Career, ARankEarnedInAMatchWaitsInTheSaveAndIsPaidOnceOnLeaving) {
+    finishTutorial();
+    const int rankDia = OtherParameter::getInstance()->getBreederRankUpDiaNum();
+    const auto expectOneRankFrom = [&](const std::function<void()>& win, const std::function<NextStep()>& leave) {
+        const int rank = player->getBreederRank();
+        player->setExp(player->getNeedExpForRank(rank + 1) - 1);
+        player->setStamina(0);
+        win();
+        const int dia = player->getDiamond();
+
+        relaunch();
+        EXPECT_NE(savedState(), State::None);
+        EXPECT_EQ(player->getBreederRank(), rank);
+        expectAllOrNothing([&] { return leave().place != Place::Home; });
+        relaunch();
+        leave();
+        EXPECT_EQ(player->getBreederRank(), rank + 1);
+        EXPECT_EQ(player->getDiamond(), dia + rankDia);
+        EXPECT_EQ(player->getStamina(), E::kMaxStamina);
+    };
+    player->setExp(player->getNeedExpForRank(10));
+    expectOneRankFrom([] { career::settleWonMatch(100); }, [] { return career::leaveWonMatch(1); });
+    expectOneRankFrom([&] { beatMaster(); }, [] { return career::leaveLeagueVictory(1); });
 }
 
 TEST_F(Career, ATieIsWonAndASkippedMatchCanBeResumed) {

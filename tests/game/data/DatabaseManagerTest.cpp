@@ -3,6 +3,7 @@
 #include "engine/io/WholeFile.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Settings.h"
+#include "game/base/Text.h"
 #include "game/data/NewGame.h"
 #include "game/data/fish/B.h"
 #include "game/data/food/FoodManager.h"
@@ -12,11 +13,12 @@
 #include "game/data/system/SystemData.h"
 #include "tests/support/GameDataTest.h"
 
+#include <gmock/gmock.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace bramfin {
@@ -24,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using OpenResult = DatabaseManager::OpenResult;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Pair;
 
 std::string contentOf(const std::string& path) {
     return std::string(rill::asText(rill::readWholeFile(path)));
@@ -70,15 +75,25 @@ TEST_F(DatabaseManagerTest, ANewGameIsReadyToPlayAndIsMadeOnlyOnce) {
 }
 
 TEST_F(DatabaseManagerTest, OnlyTheOwnerWithTheKeyFromTheSettingsCanReadTheSave) {
+    player_.setCoin(4711);
     SQLiteDatabase::close();
     EXPECT_EQ(fs::status(savePath_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    const auto read = [this](const std::string& preamble) {
-        const auto connection = SQLiteDatabase::connect(savePath_, "");
-        return sqlite3_exec(connection.get(), (preamble + "SELECT * FROM user_data").c_str(), nullptr, nullptr, nullptr);
+    const auto readCoins = [this](const std::string& shell, const std::string& preamble) {
+        game_.folder().write("query.sql", preamble + "SELECT value_int FROM user_data WHERE key = 'coin';\n");
+        const std::string answer = game_.folder().path("answer.txt");
+        const std::string command = format("timeout 60 %s -batch -init /dev/null '%s' <'%s' >'%s' 2>&1", shell,
+                                           savePath_, game_.folder().path("query.sql"), answer);
+        const bool succeeded = std::system(command.c_str()) == 0;
+        return std::pair(succeeded, contentOf(answer));
     };
-    const std::string key = Settings::load(game_.folder().path("settings.json")).databaseKey;
-    EXPECT_EQ(read(""), SQLITE_NOTADB);
-    EXPECT_EQ(read("PRAGMA key = \"x'" + key + "'\";"), SQLITE_OK);
+    const auto keyed = [](const std::string& key) { return format("PRAGMA key = \"x'%s'\";\n", key); };
+    const std::string key = keyed(Settings::load(game_.folder().path("settings.json")).databaseKey);
+    const auto isRefused = Pair(false, HasSubstr("not a database"));
+
+    EXPECT_THAT(readCoins("sqlcipher", key), Pair(true, EndsWith("4711\n")));
+    EXPECT_THAT(readCoins("sqlcipher", keyed(std::string(64, 'a'))), isRefused);
+    EXPECT_THAT(readCoins("sqlite3", ""), isRefused);
+    EXPECT_THAT(readCoins("sqlite3", key), isRefused);
 }
 
 TEST_F(DatabaseManagerTest, ASaveThatCannotBeReadIsLeftAlone) {

@@ -74,6 +74,19 @@ TEST_F(Eating, FoodGrowsBackByWholeIntervalsOnceTheTutorialIsOver) {
     EXPECT_EQ(stockAfter(100 * interval), fullStock);
 }
 
+TEST_F(Eating, AFailedReadOfTheClockGrowsNoFood) {
+    E::getInstance()->setTutorialStatus(static_cast<int>(TutorialStep::Finished));
+    FoodManager::getInstance()->eatFood(1);
+    FoodManager::getInstance()->stampFoodIncreasedTime();
+    const std::string before = dumpSave();
+    for (int access = 1;; ++access) {
+        SQLiteBase::discardAllCaches();
+        if (!runWithFailedAccess(access, [] { FoodManager::getInstance()->recoverFoodByTime(); }))
+            break;
+        ASSERT_EQ(dumpSave(), before) << access;
+    }
+}
+
 TEST_F(Eating, TheLastPieceIsSoonFollowedByOneMore) {
     TutorialStatus::setStatus(TutorialStep::Finished);
     eat(fullStock);
