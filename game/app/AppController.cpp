@@ -20,6 +20,8 @@
 #include "game/services/reporting/FirebaseBridge.h"
 #include "game/services/social/SocialClient.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/services/store/InAppPurchaseManager.h"
+#include "game/shop/dia/DiaShopBuyPopup.h"
 #include "game/ui/Layout.h"
 
 #include <filesystem>
@@ -105,6 +107,8 @@ AppController::AppController(const Places& places, std::optional<Size> windowSiz
     GameDataDelegate::install(&delegate_);
     delegate_.run();
     SocialClient::getInstance()->activateApp();
+    Store::getInstance()->setCheckout(showStoreCheckout);
+    InAppPurchase::sharedInstance()->addObserverToTransactionQueue(InAppPurchaseManager::getInstance());
 }
 
 AppController::~AppController() {

@@ -17,6 +17,8 @@ inline constexpr const char* kDamagedUpload = "E1008";
 inline constexpr const char* kNotFound = "E1009";
 inline constexpr const char* kRequestTooLarge = "E1010";
 inline constexpr const char* kNotAllowed = "E1020";
+inline constexpr const char* kForgedReceipt = "E1030";
+inline constexpr const char* kReceiptOfAnother = "E1031";
 inline constexpr const char* kServerFault = "E1099";
 
 // Made by the game.
@@ -29,6 +31,9 @@ inline constexpr const char* kUnreadableReply = "E6000";
 inline constexpr const char* kNoRanking = "E7000";
 inline constexpr const char* kNoVerdict = "E8001";
 inline constexpr const char* kNotSignedUp = "E8002";
+inline constexpr const char* kNoPrices = "E9000";
+inline constexpr const char* kNoReceipt = "E9001";
+inline constexpr const char* kProductRequestFailed = "E9004";
 inline constexpr const char* kNoAnswer = "E9998";
 inline constexpr const char* kUnexplained = "E9999";
 

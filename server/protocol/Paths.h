@@ -8,6 +8,7 @@ namespace bramfin::path {
 inline constexpr std::string_view kRegisterSupportId = "/api/support/register";
 inline constexpr std::string_view kCheckGifts = "/api/gifts/check";
 inline constexpr std::string_view kHandOutGift = "/api/gifts/hand-out";
+inline constexpr std::string_view kValidateReceipt = "/api/purchases/validate";
 
 inline constexpr std::string_view kRegisterBackup = "/api/backup/register";
 inline constexpr std::string_view kSaveBackup = "/api/backup/save";

@@ -9,6 +9,7 @@ void addAccountService(Dispatcher& dispatcher);
 void addBackupService(Dispatcher& dispatcher);
 void addCountryService(Dispatcher& dispatcher);
 void addGiftService(Dispatcher& dispatcher);
+void addReceiptService(Dispatcher& dispatcher);
 void addSiteService(Dispatcher& dispatcher);
 void addSocialService(Dispatcher& dispatcher);
 void addWordFilterService(Dispatcher& dispatcher);
@@ -18,6 +19,7 @@ inline void addAllServices(Dispatcher& dispatcher) {
     addBackupService(dispatcher);
     addCountryService(dispatcher);
     addGiftService(dispatcher);
+    addReceiptService(dispatcher);
     addSiteService(dispatcher);
     addSocialService(dispatcher);
     addWordFilterService(dispatcher);

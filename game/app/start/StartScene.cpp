@@ -16,6 +16,7 @@
 #include "game/data/system/SystemData.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/TimeManager.h"
+#include "game/services/store/InAppPurchaseManager.h"
 #include "game/services/web/VersionManager.h"
 #include "game/services/web/WebAddress.h"
 #include "game/ui/Router.h"
@@ -108,6 +109,8 @@ void StartScene::start() {
         showDidUsedBackupAlert();
     else if (versions->isTermsUpdated())
         showTerms();
+    else if (InAppPurchaseManager::getInstance()->hasUnusedItem())
+        showUnusedItemNotice();
     else if (system.getRestoreStatus() != SystemData::kRestoreDone)
         router::resumeRestore();
     else if (TutorialStatus::isNextStep(TutorialStep::OpeningStory))
@@ -214,6 +217,14 @@ void StartScene::showUpdateAlert() {
         text("update_notification_popup_title", "お知らせ"),
         text("update_notification_popup_body", "アップデートが来ているよ\nアプリストアで更新しよう！"),
         text("common_cancel", "キャンセル"), text("update_notification_popup_move_to_store", "ストアへ"), answer);
+}
+
+void StartScene::showUnusedItemNotice() {
+    AlertView::create()->showWithCallback(
+        text("in_app_purchase_unused_item_popup_title", "アプリ内課金"),
+        text("in_app_purchase_unused_item_popup_body",
+             "未処理の\nアプリ内課金があります。\nダイヤショップにて\nお受け取りください。"),
+        [] { resumeSavedScene(); });
 }
 
 void StartScene::showDeviceTimeWarning() {

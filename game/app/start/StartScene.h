@@ -30,6 +30,7 @@ private:
     void startRestore();
     void checkAge();
     void showUpdateAlert();
+    void showUnusedItemNotice();
     void showDeviceTimeWarning();
     void armStartButton();
 

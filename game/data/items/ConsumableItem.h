@@ -34,6 +34,9 @@ public:
     /// The coins in a pack at the breeder's rank; 0 for any other item.
     int getCoinNum() const;
 
+    /// How many coins are seen to fly into the wallet when a pack is paid out: 10, 15 or 20.
+    int getFlyingCoinCount() const { return 10 + 5 * (getTypeId() - kSmallCoinPack); }
+
     int getOwnNum() const { return getColumn("own_num", getTypeId()); }
     bool addOwnNum(int amount);
 

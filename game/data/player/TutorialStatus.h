@@ -26,10 +26,15 @@ namespace unlockflag {
 
 inline constexpr int kNotificationRequest = 0;
 inline constexpr int kFirstTraining = 1;
+inline constexpr int kCoinShop = 2;
+inline constexpr int kFoodShopHelp = 3;
+inline constexpr int kTrainingShopHelp = 4;
 inline constexpr int kSupportZelkie = 5;
 inline constexpr int kFirstEvent = 6;
 inline constexpr int kPatternHelp = 7;
 inline constexpr int kFirstSupport = 8;
+inline constexpr int kDecorationShopHelp = 10;
+inline constexpr int kItemShopHelp = 11;
 inline constexpr int kSpecialShopStory = 12;
 inline constexpr int kDecorationHelp = 13;
 inline constexpr int kFirstDecoration = 14;

@@ -1,6 +1,7 @@
 #include "game/ui/controls/MenuEx.h"
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
 
 namespace bramfin {
 
@@ -24,6 +25,15 @@ bool MenuEx::onTouchBegan(rill::Touch* touch, rill::Event* event) {
         !touchArea_->getBoundingBox().containsPoint(touchArea_->getParent()->convertTouchToNodeSpace(touch)))
         return false;
     return Menu::onTouchBegan(touch, event);
+}
+
+void MenuEx::onTouchMoved(rill::Touch* touch, rill::Event* event) {
+    // A button in a list travels with the finger that scrolls it, so the finger never leaves it.
+    constexpr float kTapTolerance = 16;
+    if (touchArea_ && touch->getLocation().distance(touch->getStartLocation()) > kTapTolerance)
+        cancelSelection();
+    if (!cancelled_)
+        Menu::onTouchMoved(touch, event);
 }
 
 void MenuEx::onTouchEnded(rill::Touch* touch, rill::Event* event) {

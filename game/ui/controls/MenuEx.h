@@ -24,6 +24,7 @@ public:
     void cancelSelection();
 
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
+    void onTouchMoved(rill::Touch* touch, rill::Event* event) override;
     void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:

@@ -8,10 +8,12 @@
 
 namespace bramfin {
 
-rill::GLProgramState* makeWhiteout(float seconds, bool worldVertices) {
-    auto* program = rill::GLProgram::createWithByteArrays(
-        worldVertices ? rill::shader::kPositionTextureColorNoMVPVert : rill::shader::kPositionTextureColorVert,
-        rill::FileUtils::getInstance()->getStringFromFile("shaders/whiteout.fsh"));
+namespace {
+
+rill::GLProgramState* makeTimedShader(std::string_view file, float seconds, bool worldVertices) {
+    auto* program = rill::GLProgram::createWithByteArrays(worldVertices ? rill::shader::kPositionTextureColorNoMVPVert
+                                                                        : rill::shader::kPositionTextureColorVert,
+                                                          rill::FileUtils::getInstance()->getStringFromFile(file));
     if (!program)
         return nullptr;
     const auto* director = rill::Director::getInstance();
@@ -20,6 +22,16 @@ rill::GLProgramState* makeWhiteout(float seconds, bool worldVertices) {
     state->setUniformFloat("u_CurrentFrame", static_cast<float>(director->getTotalFrames()));
     state->setUniformFloat("u_ChangeTime", seconds);
     return state;
+}
+
+} // namespace
+
+rill::GLProgramState* makeWhiteout(float seconds, bool worldVertices) {
+    return makeTimedShader("shaders/whiteout.fsh", seconds, worldVertices);
+}
+
+rill::GLProgramState* makeWhitein(float seconds, bool worldVertices) {
+    return makeTimedShader("shaders/whitein.fsh", seconds, worldVertices);
 }
 
 } // namespace bramfin

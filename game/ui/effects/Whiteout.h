@@ -10,4 +10,7 @@ namespace bramfin {
 /// their vertices over in the world's space; an animation keeps its own.
 rill::GLProgramState* makeWhiteout(float seconds, bool worldVertices = true);
 
+/// The way back, from white to its colours.
+rill::GLProgramState* makeWhitein(float seconds, bool worldVertices = true);
+
 } // namespace bramfin

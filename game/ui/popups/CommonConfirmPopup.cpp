@@ -1,6 +1,7 @@
 #include "game/ui/popups/CommonConfirmPopup.h"
 
 #include "game/base/LanguageUtils.h"
+#include "game/ui/LabelUtil.h"
 
 namespace bramfin {
 
@@ -23,22 +24,28 @@ bool CommonConfirmPopup::init() {
     place(window_, fit(bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), 190), {251, 214},
           anchor::kRight);
     place(window_, answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
+    question_ = place(window_, Node::create(), {});
     yesButton_ = place(window_, answerButton(text("common_yes", "はい"), [this] { ok(); }), {414, 88});
     return true;
 }
 
 void CommonConfirmPopup::setQuestion(std::string_view question, std::string_view ownedCount,
                                      std::string_view iconFile) {
-    place(window_, fit(bodyLabel(question, 30), {520, 160}), {283, 345});
-    layoutOwnNum(bodyLabel(ownedCount, 32), sprite(iconFile));
+    question_->removeAllChildren();
+    question_->setCascadeOpacityEnabled(true);
+    place(question_, fit(bodyLabel(question, 30), {520, 160}), {283, 345});
+    constexpr float kIconWidth = 60;
+    Sprite* icon = sprite(iconFile);
+    LabelUtil::fitScaleToWidth(icon, kIconWidth);
+    layoutOwnNum(bodyLabel(ownedCount, 32), icon);
 }
 
 void CommonConfirmPopup::layoutOwnNum(Node* count, Node* icon) {
     constexpr Vec2 kStart{304, 214};
     constexpr float kGap = 5;
     const auto [left, right] = LanguageUtils::isNonJapaneseLanguage() ? std::pair(count, icon) : std::pair(icon, count);
-    place(window_, left, kStart, anchor::kLeft);
-    place(window_, right, kStart + Vec2(left->getContentSize().width + kGap, 0), anchor::kLeft);
+    place(question_, left, kStart, anchor::kLeft);
+    place(question_, right, kStart + Vec2(left->getBoundingBox().size.width + kGap, 0), anchor::kLeft);
 }
 
 void CommonConfirmPopup::show(std::function<void(bool)> answer) {

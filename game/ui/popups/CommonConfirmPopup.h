@@ -23,6 +23,7 @@ private:
     void layoutOwnNum(Node* count, Node* icon);
 
     Node* window_ = nullptr;
+    Node* question_ = nullptr;
     MyMenuItem* yesButton_ = nullptr;
     bool confirmed_ = false;
 };

@@ -1,0 +1,26 @@
+#include "game/shop/counters/SpecialShopDetailScene.h"
+#include "game/shop/dia/DiaShopBaseLayer.h"
+#include "game/shop/tickets/DiaMachinePopup.h"
+#include "game/shop/town/TownScene.h"
+#include "game/ui/Router.h"
+#include "game/ui/scene/Navigation.h"
+
+namespace bramfin::router {
+
+rill::Scene* townScene(int tab) {
+    return TownScene::createScene(tab);
+}
+
+void openItemShop() {
+    fadeToScene(SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Items), kTownFadeSeconds);
+}
+
+void openDiaShop(std::function<void()> onClosed) {
+    DiaShopBaseLayer::create()->open(std::move(onClosed));
+}
+
+void openDiaMachine() {
+    DiaMachinePopup::create()->open();
+}
+
+} // namespace bramfin::router

@@ -1,0 +1,45 @@
+#include "game/shop/counters/CounterScene.h"
+
+#include "game/data/database/Buyable.h"
+#include "game/data/league/CompetitionManager.h"
+#include "game/data/league/LeagueManager.h"
+#include "game/data/player/TutorialStatus.h"
+
+namespace bramfin {
+
+void CounterScene::onEnterTransitionDidFinish() {
+    TownDetailSceneBase::onEnterTransitionDidFinish();
+    if (!help_ || !TutorialStatus::isUnlockTutorialDone(help_->first, true))
+        return;
+    TutorialPopup::create(help_->second)->showOn(getPopupLayer());
+    TutorialStatus::setUnlockTutorialDone(help_->first, false);
+}
+
+void CounterScene::onExitTransitionDidStart() {
+    TownDetailSceneBase::onExitTransitionDidStart();
+    std::vector<std::string> seen;
+    for (const Buyable* goods : goods_)
+        seen.push_back(newFlags_(goods->getTypeId()));
+    NewFlagManager::getInstance()->clearItemFlags(seen);
+}
+
+TableView* CounterScene::addGoods(std::vector<Buyable*> goods, Size cellSize, newflag::PerRecord newFlags) {
+    goods_ = std::move(goods);
+    cellSize_ = cellSize;
+    newFlags_ = newFlags;
+    return addTable(this);
+}
+
+rill::extension::TableViewCell* CounterScene::tableCellAtIndex(TableView* table, int index) {
+    return makeRow(table, *goods_.at(index), cellSize_);
+}
+
+std::string describeLeagueReward(int competitionId) {
+    const Competition* match = CompetitionManager::getInstance()->getCompetition(competitionId);
+    const League* league = match ? LeagueManager::getInstance()->getLeague(match->getLeagueId()) : nullptr;
+    if (!league)
+        return text("special_shop_cell_not_for_sale", "非売品だよ");
+    return format(text("support_zelkie_shop_cell_locked", "%sをクリアで\n手に入るよ"), league->getDisplayName());
+}
+
+} // namespace bramfin

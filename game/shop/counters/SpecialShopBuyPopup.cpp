@@ -1,0 +1,125 @@
+#include "game/shop/counters/SpecialShopBuyPopup.h"
+
+#include "game/data/career/Purchases.h"
+#include "game/data/items/ConsumableItem.h"
+#include "game/data/pond/Deco.h"
+#include "game/services/reporting/AnalyticsUtils.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/shop/counters/DiaConfirmPopup.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/town/GoodsFittings.h"
+#include "game/ui/wallet/WalletAnimation.h"
+
+namespace bramfin {
+namespace {
+
+bool isSoldBySet(const ConsumableItem& item) {
+    return item.getTypeId() == ConsumableItem::kTrainingPoint;
+}
+
+std::string boughtTitle() {
+    return text("special_shop_buy_popup_did_buy_title", "購入");
+}
+
+std::string boughtMessage(const Buyable& goods, bool plural) {
+    return format(plural ? text("special_shop_buy_popup_did_buy_body_plural", "%sを購入したよ！")
+                         : text("special_shop_buy_popup_did_buy_body", "%sを購入したよ！"),
+                  goods.getName());
+}
+
+} // namespace
+
+bool SpecialShopBuyPopup::init(Buyable* goods) {
+    if (!PopupBaseLayer::init())
+        return false;
+    goods_ = goods;
+    item_ = dynamic_cast<ConsumableItem*>(goods);
+
+    Node* window = addWindow({572, 524}, skin::kAlert, {426, 604});
+    place(window, fit(bodyLabel(text("special_shop_buy_popup_title", "購入する"), 34), 500), {286, 487});
+    place(
+        window,
+        sprite(format(item_ ? "images/illust_item_m_%d.png" : "images/illust_decoration_m_%d.png", goods->getTypeId())),
+        {118, 366});
+    place(window, fit(bodyLabel(goods->getName(), 32), 320), {219, 390}, anchor::kLeft);
+    const std::string remark = item_ ? format(text("special_shop_buy_popup_own_num", "所持数: %d"), item_->getOwnNum())
+                                     : text("map_reward_layer_reward_deco", "ホーム画面に\n設置できるよ");
+    place(window, fit(leftAligned(bodyLabel(remark, 20)), {306, 60}), {219, 338}, anchor::kLeft);
+    addEffect(window);
+
+    place(window, declineButton(text("special_shop_buy_popup_cancel", "キャンセル"), [this] { close(); }), {158, 91});
+    buyButton_ = place(
+        window,
+        payButton(text("special_shop_buy_popup_buy", "購入する"), goods->getPrice(), kDiaPriceIcon, [this] { buy(); }),
+        {414, 91});
+    return true;
+}
+
+void SpecialShopBuyPopup::addEffect(Node* window) {
+    const std::string heading =
+        item_ ? text("special_shop_buy_popup_effect", "効果") : text("special_shop_buy_popup_bonus", "購入\nボーナス");
+    std::string effect = item_ ? item_->getDesc() : static_cast<Deco*>(goods_)->getBonusDescription();
+    if (item_ && isSoldBySet(*item_))
+        effect += text("special_shop_buy_popup_desc_for_training_point_num", "\n(3個セット)");
+
+    Node* box = place(window, sprite("images/town_detail_diamond_popup_value_bg.png"), {286, 229});
+    place(box, fit(leftAligned(bodyLabel(heading, 22)), {410, 38}), {27, 118}, anchor::kLeft);
+    place(box, boxed(bodyLabel(effect, 23), {450, 80}), {235, 51});
+}
+
+void SpecialShopBuyPopup::showWithCallback(std::function<void(bool)> answer) {
+    answer_ = std::move(answer);
+    open([this] { this->answer(false); });
+}
+
+void SpecialShopBuyPopup::answer(bool bought) {
+    if (const auto callback = std::exchange(answer_, {}))
+        callback(bought);
+}
+
+void SpecialShopBuyPopup::buy() {
+    if (isClosed())
+        return;
+    DiaConfirmPopup::create(goods_->getPrice())->show([this](bool yes) {
+        if (yes)
+            didBuy();
+        else
+            buyButton_->resetActivated();
+    });
+}
+
+void SpecialShopBuyPopup::didBuy() {
+    auto* deco = dynamic_cast<Deco*>(goods_);
+    if (!(item_ ? career::buy(*item_) : career::buy(*deco))) {
+        buyButton_->resetActivated();
+        return APIUtils::showError(APIUtils::kSaveFailedCode);
+    }
+    SoundManager::playBuyShopDiaSE();
+    const std::string_view kind = item_ ? "items" : "decoration";
+    AnalyticsUtils::trackSpend(format("dia_consume_%s", kind),
+                               format(item_ ? "item_%d" : "deco_%d", goods_->getTypeId()), goods_->getPrice());
+    AnalyticsUtils::trackSpend("dia_consume_all", kind, goods_->getPrice());
+    answer(true);
+    item_ ? present(*item_) : present(*deco);
+}
+
+void SpecialShopBuyPopup::present(const ConsumableItem& item) {
+    const auto finish = [self = RefPtr<PopupBaseLayer>(this), &item] {
+        if (item.isCoinPack())
+            WalletAnimation::postCoinAnimationWithDBChange(item.getCoinNum(), item.getFlyingCoinCount());
+        self->close();
+    };
+    AlertView::create()->showWithCallback(boughtTitle(), boughtMessage(item, isSoldBySet(item)), finish);
+}
+
+void SpecialShopBuyPopup::present(const Deco& deco) {
+    CommonBonusPopup::createForDeco(boughtTitle(), deco.getTypeId(), boughtMessage(deco, false))
+        ->show([this](CommonBonusPopup* reward) {
+            reward->close();
+            close();
+        });
+}
+
+} // namespace bramfin

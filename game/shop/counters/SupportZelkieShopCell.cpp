@@ -1,0 +1,89 @@
+#include "game/shop/counters/SupportZelkieShopCell.h"
+
+#include "game/data/career/Purchases.h"
+#include "game/data/pond/SupportZelkie.h"
+#include "game/services/reporting/AnalyticsUtils.h"
+#include "game/shop/counters/CounterScene.h"
+#include "game/shop/counters/SupportZelkieShopBuyPopup.h"
+#include "game/ui/effects/SupportZelkieGetCutin.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
+#include "game/ui/town/GoodsFittings.h"
+
+namespace bramfin {
+namespace {
+
+void announceRankUp(const SupportZelkie& creature) {
+    AlertView::create()->show(
+        text("support_zelkie_shop_cell_did_rankup_title", "ランクアップ"),
+        format(text("support_zelkie_shop_cell_did_rankup_body", "%sをランクアップしたよ！"), creature.getName()));
+}
+
+void announcePurchase(const SupportZelkie& creature) {
+    const int id = creature.getTypeId();
+    AnalyticsUtils::trackSpend("dia_consume_zelkie", format("support_zelkie_%d", id), creature.getUnlockPrice());
+    AnalyticsUtils::trackSpend("dia_consume_all", "zelkie", creature.getUnlockPrice());
+
+    const std::string title = text("support_zelkie_shop_cell_did_buy_title", "購入");
+    const auto welcome = [title, id] {
+        auto* cutin = SupportZelkieGetCutin::create(id);
+        addToPopupLayer(cutin);
+        cutin->startAnimation([title, id] { CommonBonusPopup::createForSupportZelkie(title, id)->show(); });
+    };
+    AlertView::create()->showWithCallback(
+        title, format(text("support_zelkie_shop_cell_did_buy_body", "%sを購入したよ！"), creature.getItemName()),
+        welcome);
+}
+
+void offer(SupportZelkie& creature, TableView* table) {
+    const bool owned = creature.isOwned();
+    const auto conclude = [&creature, table, owned](bool confirmed) {
+        if (!confirmed)
+            return;
+        if (!career::buy(creature))
+            return APIUtils::showError(APIUtils::kSaveFailedCode);
+        GoodsCell::refreshRows(table);
+        owned ? announceRankUp(creature) : announcePurchase(creature);
+    };
+    if (owned && creature.getMaxLevel() > 1)
+        SupportZelkieShopLevelupPopup::create(&creature)->showWithCallback(conclude);
+    else
+        SupportZelkieShopBuyPopup::create(&creature)->showWithCallback(conclude);
+}
+
+} // namespace
+
+void SupportZelkieShopCell::setup(SupportZelkie& creature, Size cellSize, TableView* table) {
+    const bool locked = !creature.isSoldInShop() && !creature.isOwned();
+    begin(table, cellSize,
+          locked ? "images/town_detail_diamond_cell_zelkie_lock.png" : "images/town_detail_diamond_cell_zelkie.png");
+    addPicture(format("images/illust_zelkie_s_%d.png", creature.getTypeId()));
+    addName(creature.getItemName(), 111, locked ? 390 : 266);
+    addRankStars(card(), creature, "images/town_detail_cell_icon_star", {170, 78}, 24);
+    addNewMark(newflag::kZelkieItem(creature.getTypeId()));
+    if (locked)
+        return addLock(describeLeagueReward(creature.getRewardCompetitionId()));
+
+    if (creature.isOwned())
+        addOwnedStamp();
+    addRemark(format(text("support_zelkie_shop_cell_name", "「%s」がくるよ"), creature.getName()), {165, 38},
+              {258, 48});
+    addActionButton(creature);
+}
+
+void SupportZelkieShopCell::addActionButton(SupportZelkie& creature) {
+    const auto onTap = [&creature, table = table()] { offer(creature, table); };
+    if (!creature.isOwned()) {
+        addDiaButton(text("support_zelkie_shop_cell_buy", "購入する"), creature.getUnlockPrice(), onTap);
+    } else if (!creature.isMaxLevel()) {
+        addPlainButton(text("support_zelkie_shop_cell_rankup", "ランクアップ"), std::to_string(creature.getPrice()),
+                       kCandyPriceIcon, onTap);
+    } else {
+        MenuItemFile* button = addButton("images/town_detail_diamond_cell_btn_detail.png", onTap);
+        place(button, fit(bodyLabel(text("menu_popup_goal_detail", "詳細"), 20), 94), {55, 38});
+    }
+}
+
+} // namespace bramfin

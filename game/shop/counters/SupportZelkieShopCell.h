@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/shop/GoodsCell.h"
+
+namespace bramfin {
+
+class SupportZelkie;
+
+/// A support creature in its shop. It is bought once for dia, or won in a league, and then ranked up for candy.
+class SupportZelkieShopCell : public GoodsCell {
+public:
+    void setup(SupportZelkie& creature, Size cellSize, TableView* table);
+
+private:
+    void addActionButton(SupportZelkie& creature);
+};
+
+} // namespace bramfin

@@ -1,0 +1,130 @@
+#include "game/shop/tickets/DiaMachineCutin.h"
+
+#include "game/base/RandManager.h"
+#include "game/characters/ActorBase.h"
+#include "game/data/player/E.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/effects/Whiteout.h"
+#include "game/ui/popups/CommonBonusPopup.h"
+
+namespace bramfin {
+namespace {
+
+using rill::MoveBy;
+
+constexpr Vec2 kBackgroundPosition{426, 579};
+constexpr std::string_view kSparks = "sparks";
+constexpr float kFrame = 1 / 60.f;
+constexpr float kSlowBeat = 1 / 12.f;
+
+/// The ground follows the diggers by this long.
+constexpr float kQuakeLag = 0.2f;
+
+/// Out to the right and back.
+rill::Sequence* jolt(float reach, float pause, float lastPause) {
+    constexpr float kInstant = 0.001f;
+    return rill::Sequence::create(MoveBy::create(kInstant, {reach, 0}), delay(pause),
+                                  MoveBy::create(kInstant, {-reach, 0}), delay(lastPause));
+}
+
+} // namespace
+
+bool DiaMachineCutin::init() {
+    if (!Layer::init())
+        return false;
+    background_ = place(this, sprite("images/diamondmachine_bg.png"), kBackgroundPosition);
+    breeder_ = place(this, ActorBase::create("animations/actors/hero_diamachine.flb"), {316, 412}, Vec2(0.5f, 0));
+    machine_ = place(this, ActorBase::create("animations/actors/diamachine.flb"), {458, 461});
+    place(this, sprite("images/diamondmachine_black_upper.png"), {426, 1076}, 1);
+    place(this, sprite("images/diamondmachine_black_lower.png"), {426, 70}, 1);
+    cover_ = place(this, rill::LayerColor::create(Color4B(0, 0, 0, 255)), {}, 2);
+    return true;
+}
+
+void DiaMachineCutin::startAnimation(Callback onEnd) {
+    onEnd_ = std::move(onEnd);
+    playBoth("dig1");
+    run(cover_, rill::FadeOut::create(1), delay(2), call([this] { dig2(); }));
+}
+
+void DiaMachineCutin::dig2() {
+    playBoth("dig2");
+    quake(2, kSlowBeat, 0.3f);
+    after(this, 2, [this] { dig3(); });
+}
+
+void DiaMachineCutin::dig3() {
+    playBoth("dig3");
+    quake(4, kFrame, kSlowBeat);
+    after(this, 2, [this] { whiteout(); });
+}
+
+void DiaMachineCutin::whiteout() {
+    machine_->setGLProgramState(makeWhiteout(1, false));
+    after(this, 1, [this] { endDigging(); });
+}
+
+void DiaMachineCutin::endDigging() {
+    machine_->setGLProgramState(makeWhitein(2, false));
+    stopQuake();
+    run(background_, rill::Repeat::create(jolt(10, kFrame, kFrame), 12),
+        rill::Repeat::create(jolt(2, kFrame, kFrame), 6), rill::Repeat::create(jolt(2, kFrame, kSlowBeat), 3));
+    ActorBase* smoke = place(this, ActorBase::create("animations/actors/effect_smoke_l.flb"), {474, 503});
+    smoke->playAnimation("start", [smoke] { smoke->setVisible(false); });
+    after(this, 1, [this] { happy(); });
+}
+
+void DiaMachineCutin::happy() {
+    playBoth("wait");
+    const auto cheer = [this] {
+        SoundManager::playTrainingSuccessSE();
+        breeder_->playAnimation("happy", true);
+        place(this, ConfettiLayer::create(), kScreenCenter + Vec2(0, 300))->addPapers(30);
+    };
+    run(this, delay(1), call(cheer), delay(1.5f), call([this] { showDiaPopup(); }));
+}
+
+void DiaMachineCutin::showDiaPopup() {
+    auto* reward =
+        CommonBonusPopup::createForDia(text("diamond_machine_popup_title", "ダイヤ堀り機"), E::kDiaMachineYield);
+    addChild(reward, 1);
+    reward->show([this](CommonBonusPopup* popup) {
+        popup->close();
+        cover_->runAction(rill::FadeIn::create(1));
+        run(this, delay(1), call(onEnd_), rill::RemoveSelf::create());
+    });
+}
+
+void DiaMachineCutin::playBoth(std::string_view label) {
+    breeder_->playAnimation(label, true);
+    machine_->playAnimation(label, true);
+}
+
+void DiaMachineCutin::quake(float reach, float pause, float sparkInterval) {
+    after(this, kQuakeLag, [=, this] {
+        stopQuake();
+        runForever(background_, jolt(reach, pause, pause));
+        showFlash();
+        schedule([this](float) { showFlash(); }, sparkInterval, kSparks);
+    });
+}
+
+void DiaMachineCutin::stopQuake() {
+    unschedule(kSparks);
+    background_->stopAllActions();
+    background_->setPosition(kBackgroundPosition);
+}
+
+void DiaMachineCutin::showFlash() {
+    SoundManager::playDiaSE();
+    RandManager* dice = RandManager::getInstance();
+    const Rect machine = machine_->getBoundingBox();
+    Sprite* spark = place(this, sprite("images/diamondmachine_flash.png"),
+                          {dice->getRandomFloat(machine.getMinX(), machine.getMaxX()), machine.getMinY()});
+    run(spark, rill::EaseQuinticActionOut::create(MoveBy::create(0.6f, {0, dice->getRandomFloat(250, 400)})),
+        together(rill::EaseExponentialOut::create(MoveBy::create(0.2f, {0, -20})), rill::FadeOut::create(0.2f)),
+        rill::RemoveSelf::create());
+}
+
+} // namespace bramfin

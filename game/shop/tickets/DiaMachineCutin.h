@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
+
+namespace bramfin {
+
+class ActorBase;
+
+/// The breeder and the machine dig ever harder, until the dia come up. It only shows them, and credits nothing.
+class DiaMachineCutin : public rill::Layer {
+public:
+    static DiaMachineCutin* create() { return rill::make<DiaMachineCutin>(); }
+    bool init() override;
+
+    /// `onEnd` is called when the reward has been dismissed and the picture is black. The cut-in then removes itself.
+    void startAnimation(Callback onEnd);
+
+private:
+    void dig2();
+    void dig3();
+    void whiteout();
+    void endDigging();
+    void happy();
+    void showDiaPopup();
+
+    void playBoth(std::string_view label);
+    void quake(float reach, float pause, float sparkInterval);
+    void stopQuake();
+    void showFlash();
+
+    Sprite* background_ = nullptr;
+    ActorBase* breeder_ = nullptr;
+    ActorBase* machine_ = nullptr;
+    Node* cover_ = nullptr;
+    Callback onEnd_;
+};
+
+} // namespace bramfin

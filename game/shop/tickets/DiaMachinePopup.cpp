@@ -1,0 +1,89 @@
+#include "game/shop/tickets/DiaMachinePopup.h"
+
+#include "game/base/Notifications.h"
+#include "game/data/player/E.h"
+#include "game/shop/tickets/DiaMachineCutin.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/scene/BackkeyManager.h"
+#include "game/ui/scene/BaseScene.h"
+
+namespace bramfin {
+
+bool DiaMachinePopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow({602, 808}, skin::kPopup, {426, 578});
+    place(window, fit(bodyLabel(text("diamond_machine_popup_title", "ダイヤ堀り機"), 34), 520), {304, 770});
+    place(window, fit(bodyLabel(text("diamond_machine_popup_desc", "ダイヤを 100 個入手できるよ"), 26), 540),
+          {301, 692});
+    place(window, sprite("images/menu_diamondmachine_img.png"), {301, 501});
+
+    Node* plate = place(window, sprite("images/menu_diamondmachine_time_bg.png"), {301, 252});
+    place(plate, fit(bodyLabel(text("diamond_machine_popup_next", "次の堀り出しまで"), 28), 450), {247, 110});
+    timeLabel_ = place(plate, bodyLabel("", 48), {245, 53});
+
+    digButton_ =
+        place(window, MenuItemFile::create("images/menu_diamondmachine_btn.png", [this] { start(); }), {301, 94});
+    digButton_->setDisabledImage(sprite("images/menu_diamondmachine_btn_disable.png"));
+    setReady(E::getInstance()->isDiaMachineReady());
+    place(window, closeButton(), {301, -64});
+
+    listen(this, notif::kSecTick, [this] { updateRemainingTime(); });
+    updateRemainingTime();
+    return true;
+}
+
+void DiaMachinePopup::updateRemainingTime() {
+    const int shown = std::max(E::getInstance()->getDiaMachineRemaining() - 1, 0);
+    timeLabel_->setString(format("%02d:%02d:%02d", shown / 3600, shown % 3600 / 60, shown % 60));
+    if (shown == 0 && !digButton_->isEnabled() && E::getInstance()->hasDiaMachine())
+        setReady(true);
+}
+
+void DiaMachinePopup::setReady(bool ready) {
+    digButton_->setEnabled(ready);
+    digButton_->resetActivated();
+    refreshButtonLabel();
+}
+
+void DiaMachinePopup::refreshButtonLabel() {
+    if (buttonLabel_)
+        buttonLabel_->removeFromParent();
+    // The node holds the caption together with its outline.
+    buttonLabel_ = place(digButton_, Node::create(), {247, 49});
+    const Color3B outline = digButton_->isEnabled() ? palette::kGreenOutline : Color3B(91, 91, 91);
+    Label* caption = outlinedLabel(text("diamond_machine_popup_start", "ダイヤを掘り出す"), 30, outline);
+    LabelUtil::addOutlineBehind(place(buttonLabel_, fit(caption, 440), {}));
+}
+
+void DiaMachinePopup::start() {
+    if (isClosed())
+        return;
+    // While the curtain lasts, nothing can close this popup.
+    auto* curtain = rill::LayerColor::create(Color4B(0, 0, 0, 0));
+    swallowTouches(curtain);
+    takeBackKey(curtain);
+    addToPopupLayer(curtain);
+
+    const auto onEnd = [this, curtain] {
+        run(curtain, rill::FadeOut::create(1), rill::RemoveSelf::create());
+        collect();
+    };
+    run(curtain, rill::FadeIn::create(1), call([onEnd] {
+            auto* cutin = DiaMachineCutin::create();
+            addToPopupLayer(cutin);
+            cutin->startAnimation(onEnd);
+        }));
+}
+
+void DiaMachinePopup::collect() {
+    const bool saved = E::getInstance()->receiveDiaMachineDia();
+    setReady(!saved);
+    updateRemainingTime();
+    post(notif::kMenuBadgeRefresh);
+    if (!saved)
+        APIUtils::showError(APIUtils::kSaveFailedCode);
+}
+
+} // namespace bramfin

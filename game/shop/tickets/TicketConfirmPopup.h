@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/ui/popups/CommonConfirmPopup.h"
+
+namespace bramfin {
+
+/// Asks before tickets are traded. It says yes only for a player who has enough.
+class TicketConfirmPopup : public CommonConfirmPopup {
+public:
+    static TicketConfirmPopup* create(int price) { return rill::make<TicketConfirmPopup>(price); }
+    bool init(int price);
+
+private:
+    void ok() override;
+
+    int price_ = 0;
+};
+
+} // namespace bramfin
