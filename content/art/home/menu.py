@@ -6,7 +6,8 @@ from art.fish.skeel import skeel
 from art.home.decorations import pebble_castle, sunken_teapot
 from art.home.foods import FOODS
 from art.home.items import bramcola
-from art.interface.help_props import digger, flour_sack, trophy
+from art.interface.help_props import flour_sack, trophy
+from art.shop.machine import digger
 from art.league.lands import LANDS
 from art.zelkies.portraits import portrait
 from kit import *
@@ -49,7 +50,7 @@ def cog():
 
 for name, colour, art in (
     ("customize", WATER, pebble_castle()), ("baggage", LEAF, satchel()), ("achievement", CORAL, trophy(0, 0)),
-    ("diamond", VIOLET, emblems.diamond()), ("setting", HONEY, cog()), ("diamondmachine", TEAL, digger(0, 0)),
+    ("diamond", VIOLET, emblems.diamond()), ("setting", HONEY, cog()), ("diamondmachine", TEAL, digger()),
 ):
     picture(f"home_menu_icon_{name}", 124, 124, panel(124, 124, vertical(lighter(colour, 0.7), lighter(colour, 0.3)), radius=30, lip=7, edge=4), art.fitted(16, 13, 92, 90))
 

@@ -8,6 +8,7 @@ from art.people.breeder import BREEDER
 from art.people.figure import dress
 from art.people.gestures import GESTURES
 from art.people.townsfolk import CHAMPION, RIVAL
+from art.shop.machine import digger
 from kit import *
 
 
@@ -93,7 +94,7 @@ page("tutorial_extra_league", backdrop(WIDTH, HEIGHT, vertical(NAVY, VIOLET)), [
 page("tutorial_fever", underwater(), jellyfish(410, 104), fish(130, 176, 0.52, label="eat", t=0.3),
     [(berry if i % 2 else duckweed)(x, y, 0.85) for i, (x, y) in enumerate(((70, 62), (160, 52), (250, 66), (262, 146), (324, 200), (250, 240), (396, 256), (470, 232)))])
 page("tutorial_new_unit", rays(), stars(*((56 + 44 * (i % 4), 84 + 48 * (i // 4), 0.36) for i in range(16))), arrow(268, 156), glittering(vim_star()).at(410, 160, 1.6))
-page("tutorial_diamond_machine", meadow(), ellipse(290, 282, 120, 20).flat(BARK), digger(290, 282), figure(BREEDER, "happy", 100, 290),
+page("tutorial_diamond_machine", meadow(), ellipse(290, 282, 120, 20).flat(BARK), digger().at(290, 282, 0.8), figure(BREEDER, "happy", 100, 290),
     [diamond().at(x, y, scale, x % 50 - 25) for x, y, scale in ((430, 252, 0.6), (470, 176, 0.45), (440, 96, 0.36))])
 
 page("event_motivation_img", underwater(), glow(270, 160, 190, YELLOW), fish(270, 170, 0.68, -10, label="appeal", t=0.4),

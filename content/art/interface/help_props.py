@@ -113,13 +113,3 @@ def jellyfish(x, y, scale=1):
     ribs = [path("M0-54Q30-30 26 30").at(scale=(side, 1)).stroke(ORANGE, 3, 0.5) for side in (-1.3, -0.4, 0.4, 1.3)]
     bell = path("M-52 22C-62-72 62-72 52 22Q0 38-52 22Z").paint(glassy(YELLOW), marks=ribs, shade=0)
     return group(glow(0, 0, 120, YELLOW, 0.7), arms, bell, face(0, -4, 36, "happy")).at(x, y, scale)
-
-
-def digger(x, y):
-    """The dia machine, by its foot."""
-    thread = [line((-30, dy), (30, dy + 12)).stroke(SLATE, 4) for dy in (-56, -40, -24)]
-    return group(
-        line((-44, -90), (-76, 0)).tube(WOOD, 10).mirrored(), polygon((-26, -66), (26, -66), (0, 6), radius=4).paint(SILVER, marks=thread),
-        path("M56-116H82V-146H104").tube(BRONZE, 7), rect(-60, -160, 120, 100, 22).paint(RED),
-        circle(0, -112, 27).ink(CREAM), line((0, -112), (13, -127)).stroke(INK, 5), rect(-38, -186, 24, 28, 4).paint(BRONZE, width=4),
-    ).at(x, y)

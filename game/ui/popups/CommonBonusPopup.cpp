@@ -20,13 +20,15 @@ struct ShownReward {
 namespace {
 
 ShownReward coins(int amount) {
-    return {TextUtil::replaceIntPlaceholder(text("common_bonus_popup_coin", "コイン %d枚"), NumberUtil::formatCoin(amount)),
-            "images/common_icon_l_coin.png"};
+    return {
+        TextUtil::replaceIntPlaceholder(text("common_bonus_popup_coin", "コイン %d枚"), NumberUtil::formatCoin(amount)),
+        "images/common_icon_l_coin.png"};
 }
 
 ShownReward dia(int amount) {
-    return {TextUtil::replaceIntPlaceholder(text("common_bonus_popup_dia", "ダイヤ %d個"), NumberUtil::formatDia(amount)),
-            "images/common_icon_l_diamond.png"};
+    return {
+        TextUtil::replaceIntPlaceholder(text("common_bonus_popup_dia", "ダイヤ %d個"), NumberUtil::formatDia(amount)),
+        "images/common_icon_l_diamond.png"};
 }
 
 ShownReward creature(int id) {
@@ -39,7 +41,8 @@ ShownReward decoration(int id) {
 }
 
 ShownReward items(int id, int count) {
-    const std::string words = replaceTag(text("common_bonus_popup_item", "[[item_name]] [[item_num]]個"), "item_num", count);
+    const std::string words =
+        replaceTag(text("common_bonus_popup_item", "[[item_name]] [[item_num]]個"), "item_num", count);
     return {replaceTag(words, "item_name", ConsumableItemManager::getInstance()->getItem(id)->getName()),
             format("images/illust_item_m_%d.png", id)};
 }
@@ -99,7 +102,8 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     if (!PopupBaseLayer::init())
         return false;
     constexpr float kRoomForCaption = 44;
-    caption_ = fit(bodyLabel(caption.empty() ? text("common_bonus_popup_get", "をゲットしました！") : caption, 28), kCaptionWidth);
+    caption_ = fit(bodyLabel(caption.empty() ? text("common_bonus_popup_get", "をゲットしました！") : caption, 28),
+                   kCaptionWidth);
     const float excess = std::max(0.0f, caption_->getContentSize().height - kRoomForCaption);
     const float height = 594 + excess;
     picturePosition_ = {286, height - 195};
@@ -113,6 +117,7 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     okButton_ = place(window, largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { ok(); }), {286, 88});
     okButton_->setRepeatable(true);
     okButton_->setDisabledImage(panel(skin::kLargeButton, kLargeButtonSize));
+    okButton_->getDisabledImage()->setLocalZOrder(-1); // Behind the caption.
     hideReward();
     return true;
 }
