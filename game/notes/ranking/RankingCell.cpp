@@ -26,7 +26,7 @@ void RankingCell::initCell(const FBManager::FBUserData& record, int index, Size 
     name->setLineSpacing(-5);
     place(content_, fit(bodyLabel(format("%d.", index + 1), 26), 80), {43, 36});
     place(content_, name, {164, 36}, anchor::kLeft);
-    place(content_, fit(bodyLabel(NumberUtil::formatMeters(record.score), 32), 168), {451, 35});
+    place(content_, fit(bodyLabel(NumberUtil::formatMeters(record.score), 32), 150), {451, 35});
     place(content_, sprite("images/menu_ranking_underline.png"), {257, 5});
     if (!record.hasNoPicture)
         loadPicture();

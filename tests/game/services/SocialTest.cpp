@@ -1,11 +1,14 @@
+#include "engine/core/Data.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/ScopedListener.h"
+#include "engine/renderer/Image.h"
 #include "game/base/Notifications.h"
 #include "game/data/fish/B.h"
 #include "game/data/system/SystemData.h"
 #include "game/services/social/FBManager.h"
 #include "game/services/social/FBShare.h"
 #include "game/services/social/SocialClient.h"
+#include "game/services/web/Http.h"
 #include "server/protocol/ErrorCodes.h"
 #include "tests/support/ServicesTest.h"
 
@@ -76,8 +79,12 @@ TEST_F(Social, TwoPlayersAreRankedByTheirBestJumps) {
         for (const FBUserDetails& user : list.value())
             friends.push_back(user.firstName);
     });
+    rill::Image portrait;
+    http::get(FBGraph::meProfilePictureURL(FBGraph::meFbid(), 44),
+              [&](const http::Answer& answer) { portrait.initWithImageData(rill::asBytes(answer.body)); });
     finishRequests();
     EXPECT_EQ(friends, Names{"Pickle"});
+    EXPECT_EQ(portrait.getWidth(), 44);
 }
 
 TEST_F(Social, PagesJoinWithoutGapsOrRepeatsAmongEqualScores) {
