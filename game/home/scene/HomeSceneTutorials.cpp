@@ -171,8 +171,8 @@ void HomeScene::handleLevelGoalPopup() {
 void HomeScene::showCompletionRewards() {
     const int dia = OtherParameter::getInstance()->getTutorialClearDia();
     const std::string words =
-        replaceTag(text("tutorial_popup_detail_74", "チュートリアル突破記念！\nダイヤを10個ゲットした！"), "dia_num",
-                   std::to_string(dia));
+        replaceTag(text("tutorial_popup_detail_74", "チュートリアル突破記念！\nダイヤを[[dia_num]]個ゲットした！"),
+                   "dia_num", std::to_string(dia));
     auto* rewards =
         CommonBonusPopup::createForDiaDefaultText(text("tutorial_popup_title_73", "おめでとう！"), dia, words);
     Node* confetti = addConfetti(1);
