@@ -47,7 +47,7 @@ PLAY_AND_BACK_UP = """
 COLLECT_GIFT_AND_BACK_UP = """
     scene blank
     popup gifts
-    until "Dia x 5"
+    until "Dia × 5"
     expect user_data coin == 5321
     tap key item_support_ok
     until no popup

@@ -37,7 +37,7 @@ void DiaShopPage::scrollToRow(int row) {
 
 std::string describeItems(int itemId, int count) {
     const std::string name = ConsumableItemManager::getInstance()->getItem(itemId)->getName();
-    const std::string pattern = text("diamond_shop_ticket_item_desc", "[[item_name]] ×[[item_num]]");
+    const std::string pattern = text("diamond_shop_ticket_item_desc", "[[item_name]] x [[item_num]]");
     return replaceTag(replaceTag(pattern, "item_name", name), "item_num", std::to_string(count));
 }
 
