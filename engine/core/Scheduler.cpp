@@ -20,8 +20,10 @@ class Scheduler::Updates {
 public:
     void add(Callback callback, const void* target, int priority, bool paused) {
         if (Entry* entry = find(target); entry && (locked_ || entry->priority == priority)) {
-            entry->removed = false;
             entry->paused = paused;
+            // The removed entry may be a dead target's, whose address is in use again, so its callback stays off.
+            if (auto& place = byTarget_[target]; entry->removed)
+                place = entries_.insert(place, {std::move(callback), target, entry->priority, paused});
             return;
         }
         remove(target);
@@ -90,7 +92,8 @@ private:
         Entries leaving;
         for (auto next = entries_.begin(); next != entries_.end();) {
             if (const auto entry = next++; entry->removed) {
-                byTarget_.erase(entry->target);
+                if (find(entry->target) == &*entry)
+                    byTarget_.erase(entry->target);
                 leaving.splice(leaving.end(), entries_, entry);
             }
         }
@@ -236,7 +239,8 @@ private:
 };
 
 Scheduler::Scheduler()
-    : updates_(std::make_unique<Updates>()), timers_(std::make_unique<Timers>()),
+    : updates_(std::make_unique<Updates>()),
+      timers_(std::make_unique<Timers>()),
       mailbox_(std::make_unique<Mailbox>()) {}
 
 Scheduler::~Scheduler() {

@@ -52,6 +52,9 @@ bool IMEDispatcher::attachDelegateWithIME(IMEDelegate* delegate) {
         return true;
     if (!delegate->canAttachWithIME() || (attached_ && !detachDelegateWithIME(attached_)))
         return false;
+    // What the old delegate did on being detached may have destroyed the new one, or attached yet another.
+    if (!isListed(delegate) || attached_)
+        return attached_ == delegate;
     attached_ = delegate;
     delegate->didAttachWithIME();
     return true;

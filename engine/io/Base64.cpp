@@ -1,6 +1,8 @@
 #include "engine/io/Base64.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdio>
 
 namespace rill {
@@ -23,31 +25,55 @@ constexpr auto kDigitValues = [] {
     return values;
 }();
 
+std::size_t encodedLength(ByteSpan bytes) {
+    return (bytes.size() + kGroupBytes - 1) / kGroupBytes * kGroupDigits;
+}
+
+std::size_t maxDecodedSize(std::string_view text) {
+    return text.size() * kGroupBytes / kGroupDigits;
+}
+
 } // namespace
 
 std::string base64Encode(ByteSpan bytes) {
-    const std::size_t length = (bytes.size() + kGroupBytes - 1) / kGroupBytes * kGroupDigits;
-    std::string text;
-    text.reserve(length);
+    std::string text(encodedLength(bytes), '\0');
+    base64EncodeInto(bytes, text);
+    return text;
+}
+
+Data base64Decode(std::string_view text) {
+    Data bytes(maxDecodedSize(text));
+    const std::optional<std::size_t> size = base64DecodeInto(text, bytes);
+    if (!size) {
+        std::fputs("Base64Utils: error decoding", stdout);
+    }
+    bytes.resize(size.value_or(0));
+    return bytes;
+}
+
+std::size_t base64EncodeInto(ByteSpan bytes, std::span<char> text) {
+    assert(text.size() >= encodedLength(bytes));
+    text = text.first(encodedLength(bytes));
+    auto next = text.begin();
 
     std::uint32_t bits = 0;
     int bitCount = 0;
     for (const std::uint8_t byte : bytes) {
         bits = bits << kByteBits | byte;
         for (bitCount += kByteBits; bitCount >= kDigitBits; bitCount -= kDigitBits) {
-            text += kAlphabet[(bits >> (bitCount - kDigitBits)) % kAlphabet.size()];
+            *next++ = kAlphabet[(bits >> (bitCount - kDigitBits)) % kAlphabet.size()];
         }
     }
     if (bitCount > 0) {
-        text += kAlphabet[(bits << (kDigitBits - bitCount)) % kAlphabet.size()];
+        *next++ = kAlphabet[(bits << (kDigitBits - bitCount)) % kAlphabet.size()];
     }
-    text.resize(length, kPadding);
-    return text;
+    std::fill(next, text.end(), kPadding);
+    return text.size();
 }
 
-Data base64Decode(std::string_view text) {
+std::optional<std::size_t> base64DecodeInto(std::string_view text, std::span<std::uint8_t> bytes) {
+    assert(bytes.size() >= maxDecodedSize(text));
     const std::size_t padding = text.find(kPadding);
-    Data bytes(text.size() * kGroupBytes / kGroupDigits);
     std::size_t byteCount = 0;
     std::size_t digitCount = 0;
 
@@ -62,7 +88,7 @@ Data base64Decode(std::string_view text) {
         bitCount += kDigitBits;
         if (bitCount >= kByteBits) {
             bitCount -= kByteBits;
-            bytes.getBytes()[byteCount++] = static_cast<std::uint8_t>(bits >> bitCount);
+            bytes[byteCount++] = static_cast<std::uint8_t>(bits >> bitCount);
         }
     }
 
@@ -70,11 +96,9 @@ Data base64Decode(std::string_view text) {
         byteCount = digitCount / kGroupDigits * kGroupBytes;
     } else if (digitCount % kGroupDigits == 1) {
         std::fputs("base64Decode: encoding incomplete: at least 2 bits missing\n", stderr);
-        std::fputs("Base64Utils: error decoding", stdout);
-        return {};
+        return std::nullopt;
     }
-    bytes.resize(byteCount);
-    return bytes;
+    return byteCount;
 }
 
 } // namespace rill

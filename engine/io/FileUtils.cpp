@@ -44,12 +44,12 @@ std::vector<std::string> foldersWithDefault(const std::vector<std::string>& path
     return folders;
 }
 
-bool pathExists(const std::string& path) {
+bool isFileExistInternal(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error);
 }
 
-bool folderExists(const std::string& path) {
+bool isDirectoryExistInternal(const std::string& path) {
     std::error_code error;
     return fs::is_directory(path, error);
 }
@@ -181,7 +181,7 @@ std::string FileUtils::findFile(std::string_view name, bool hashed) const {
     }
     const std::string stored = getNewFilename(key);
     const std::string_view folder = folderOf(stored);
-    return search(key, folder, stored.substr(folder.size()), pathExists);
+    return search(key, folder, stored.substr(folder.size()), isFileExistInternal);
 }
 
 std::string FileUtils::search(const std::string& key, std::string_view before, std::string_view after,
@@ -277,18 +277,18 @@ ValueVector FileUtils::getValueVectorFromFile(std::string_view name) const {
 }
 
 bool FileUtils::isFileExist(std::string_view name) const {
-    return isAbsolutePath(name) ? pathExists(std::string(name)) : !findFile(name, true).empty();
+    return isAbsolutePath(name) ? isFileExistInternal(std::string(name)) : !findFile(name, true).empty();
 }
 
 bool FileUtils::isDirectoryExist(std::string_view name) const {
     const std::string key(name);
     if (isAbsolutePath(name)) {
-        return folderExists(key);
+        return isDirectoryExistInternal(key);
     }
     if (const auto found = foundPaths_.find(key); found != foundPaths_.end()) {
-        return folderExists(found->second);
+        return isDirectoryExistInternal(found->second);
     }
-    return !search(key, name, "", folderExists).empty();
+    return !search(key, name, "", isDirectoryExistInternal).empty();
 }
 
 std::int64_t FileUtils::getFileSize(std::string_view name) const {
@@ -320,7 +320,7 @@ bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::str
 bool FileUtils::createDirectory(const std::string& path) const {
     std::error_code error;
     fs::create_directories(path, error);
-    return folderExists(path);
+    return isDirectoryExistInternal(path);
 }
 
 bool FileUtils::removeDirectory(const std::string& path) const {

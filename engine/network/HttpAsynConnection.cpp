@@ -47,6 +47,12 @@ std::string certificateAsPem(ByteSpan der) {
     return pem + "-----END CERTIFICATE-----\n";
 }
 
+std::string textInfo(CURL* handle, CURLINFO which) {
+    const char* text = nullptr;
+    curl_easy_getinfo(handle, which, &text);
+    return text ? text : "";
+}
+
 int abortIfStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
@@ -169,7 +175,15 @@ HttpResult HttpAsynConnection::perform() {
     const CURLcode outcome = curl_easy_perform(handle_.get());
     if (receivedSize_ > kMaxAnswerSize)
         return failure("The answer is too large");
-    return outcome == CURLE_OK ? std::move(result_) : failure(curl_easy_strerror(outcome));
+    if (outcome != CURLE_OK)
+        return failure(curl_easy_strerror(outcome));
+
+    long redirects = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_REDIRECT_COUNT, &redirects);
+    if (redirects > 0)
+        result_.redirectedUrl = textInfo(handle_.get(), CURLINFO_EFFECTIVE_URL);
+    result_.contentType = textInfo(handle_.get(), CURLINFO_CONTENT_TYPE);
+    return std::move(result_);
 }
 
 std::vector<CookieRecord> HttpAsynConnection::getChangedCookies() const {

@@ -38,8 +38,7 @@ public:
     };
 
     void add(Job job) {
-        if (!thread_.joinable())
-            thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+        startWorkerIfNeeded();
         const std::scoped_lock lock(mutex_);
         jobs_.push(std::move(job));
         jobAdded_.notify_one();
@@ -54,9 +53,14 @@ public:
     }
 
 private:
-    void run(const std::stop_token& stop) {
+    void startWorkerIfNeeded() {
+        if (!thread_.joinable())
+            thread_ = std::jthread([this](const std::stop_token& stop) { runWorker(stop); });
+    }
+
+    void runWorker(const std::stop_token& stop) {
         while (const std::optional<Job> job = waitForJob(stop))
-            job->onResult(process(job->call, stop));
+            job->onResult(processRequest(job->call, stop));
     }
 
     std::optional<Job> waitForJob(const std::stop_token& stop) {
@@ -69,7 +73,7 @@ private:
         return job;
     }
 
-    HttpResult process(const HttpCall& call, const std::stop_token& stop) {
+    HttpResult processRequest(const HttpCall& call, const std::stop_token& stop) {
         HttpAsynConnection connection(stop);
         if (const std::scoped_lock lock(mutex_); cookiesEnabled_)
             connection.useCookies(cookies_.findForUrl(call.url));

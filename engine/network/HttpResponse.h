@@ -13,6 +13,8 @@ struct HttpResult {
     int code = kNoAnswer;
     std::string headerText;
     std::string body;
+    std::string contentType;
+    std::string redirectedUrl;
     std::string error;
 };
 
@@ -31,6 +33,10 @@ public:
     const std::string& getResponseData() const { return result_.body; }
     /// The status line and the header lines, parted by line feeds.
     const std::string& getResponseHeader() const { return result_.headerText; }
+    /// Such as "text/html; charset=utf-8"; empty where the server named none.
+    const std::string& getContentType() const { return result_.contentType; }
+    /// The address that answered in the end, where redirects led there; otherwise empty.
+    const std::string& getRedirectedUrl() const { return result_.redirectedUrl; }
     /// Why there was no answer; otherwise empty.
     const std::string& getErrorBuffer() const { return result_.error; }
 

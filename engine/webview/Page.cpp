@@ -158,6 +158,10 @@ Page::~Page() {
     host_->document.reset();
 }
 
+const std::string& Page::getUrl() const {
+    return host_->url;
+}
+
 std::vector<std::string> Page::parse() {
     host_->importedSheets.clear();
     host_->document = litehtml::document::createFromUTF8(html_.c_str(), host_.get(), &host_->context);

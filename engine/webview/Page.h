@@ -20,6 +20,8 @@ public:
     Page(std::string html, std::string url);
     ~Page();
 
+    const std::string& getUrl() const;
+
     /// Reads the document with the resources at hand, and gives the remote ones that it has not asked for before.
     /// Supply those and parse again, until there are none.
     std::vector<std::string> parse();

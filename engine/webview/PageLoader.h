@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace rill::network {
+class HttpResponse;
+}
+
 namespace rill::web {
 
 class Page;
@@ -18,7 +22,7 @@ struct PageRequest {
 /// Fetches one page and then whatever it needs. Dropping the loader cancels it.
 class PageLoader : public std::enable_shared_from_this<PageLoader> {
 public:
-    /// Null where the document itself could not be had. An error page from a server is a page like any other.
+    /// Null where the document itself could not be had, or the server answered with an error status.
     using Callback = std::function<void(std::unique_ptr<Page>)>;
 
     explicit PageLoader(Callback callback);
@@ -28,8 +32,10 @@ public:
     void start(const PageRequest& request);
 
 private:
-    void get(const std::string& url, std::function<void(std::optional<std::string>)> onBody);
-    void open(std::optional<std::string> html, const std::string& url);
+    /// The answer is null where there is none, or only an error.
+    void get(const std::string& url, std::function<void(const network::HttpResponse*)> onAnswer);
+    void openRemote(const std::string& url);
+    void open(std::string html, const std::string& url);
     void fetchResources();
 
     Callback callback_;

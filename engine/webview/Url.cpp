@@ -1,11 +1,11 @@
 #include "engine/webview/Url.h"
 
 #include "engine/core/StringUtils.h"
+#include "engine/network/WebAddress.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace rill::web {
@@ -40,9 +40,7 @@ std::string encode(std::string_view text, std::string_view reserved = {}) {
 
 std::string schemeOf(std::string_view url) {
     const std::size_t end = url.find_first_of(":/?#");
-    std::string scheme(end != url.npos && url[end] == ':' ? url.substr(0, end) : "");
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    return scheme;
+    return end != url.npos && url[end] == ':' ? network::lowerCase(std::string(url.substr(0, end))) : "";
 }
 
 std::string_view withoutFragment(std::string_view url) {

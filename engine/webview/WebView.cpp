@@ -10,10 +10,9 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Sprite.h"
+#include "engine/webview/Html.h"
 #include "engine/webview/Page.h"
 #include "engine/webview/Url.h"
-
-#include <iconv.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,29 +28,6 @@ constexpr float kWheelStep = 100;
 constexpr float kScrollBarWidth = 6;
 constexpr float kShortestScrollBar = 40;
 constexpr Color4B kScrollBarColor{0, 0, 0, 70};
-
-/// The text as it is where the encoding is unknown, and cut where the text breaks its rules.
-std::string toUtf8(std::string text, const std::string& encoding) {
-    iconv_t converter = iconv_open("UTF-8", encoding.empty() ? "UTF-8" : encoding.c_str());
-    if (reinterpret_cast<std::intptr_t>(converter) == -1)
-        return text;
-    std::string converted(4 * text.size(), '\0');
-    char* in = text.data();
-    char* out = converted.data();
-    std::size_t inLeft = text.size();
-    std::size_t outLeft = converted.size();
-    iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    converted.resize(converted.size() - outLeft);
-    return converted;
-}
-
-std::string plainTextAsHtml(std::string_view text) {
-    std::string html = "<pre>";
-    for (const char c : text)
-        html += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c);
-    return html;
-}
 
 } // namespace
 
@@ -82,8 +58,7 @@ void WebView::loadFile(std::string_view fileName) {
 }
 
 void WebView::loadData(ByteSpan data, std::string_view mimeType, std::string_view encoding, std::string_view baseURL) {
-    const std::string text = toUtf8(std::string(asText(data)), std::string(encoding));
-    navigate({std::string(baseURL), mimeType == "text/plain" ? plainTextAsHtml(text) : text});
+    navigate({std::string(baseURL), web::toHtml(asText(data), mimeType, encoding)});
 }
 
 void WebView::loadHTMLString(std::string_view html, std::string_view baseFolder) {
@@ -119,7 +94,7 @@ void WebView::navigate(web::PageRequest request, std::optional<std::size_t> revi
         }
         page_ = std::move(page);
         scroll_ = {};
-        arrive(request, revisited);
+        arrive({page_->getUrl(), request.html}, revisited);
     });
     scheduler_->performOnMainThread([this, request, revisited, pending = std::weak_ptr(loader_)] {
         const auto loader = pending.lock();
@@ -149,11 +124,10 @@ bool WebView::isJumpWithinPage(const web::PageRequest& request) const {
 }
 
 void WebView::arrive(web::PageRequest request, std::optional<std::size_t> revisited) {
-    if (!revisited) {
-        history_.resize(std::min(history_.size(), historyIndex_ + 1));
-        history_.push_back(request);
-    }
+    if (!revisited)
+        history_.resize(history_.empty() ? 1 : historyIndex_ + 2);
     historyIndex_ = revisited.value_or(history_.size() - 1);
+    history_[historyIndex_] = request;
     pendingAnchor_ = web::fragmentOf(request.url);
     layoutDirty_ = true;
     notify(callbacks_.didFinish, request.url);

@@ -15,8 +15,9 @@ namespace rill::experimental::ui {
 /// Shows a web page, without its scripts. It scrolls by drag and wheel, and follows links.
 ///
 /// A load ends, in a later frame, with the finished or the failed callback, even while the view is hidden or outside
-/// the scene. Only a load that is refused, stopped or overtaken by another ends with neither. A failed load leaves the
-/// old page on show. A page that is not itself a local file can reach none.
+/// the scene. Only a load that is refused, stopped or overtaken by another ends with neither. A load also fails on an
+/// error status such as 404, and then the old page stays on show. One that finishes names the address that redirects
+/// led to. A page that is not itself a local file can reach none.
 class WebView : public rill::ui::Widget {
 public:
     using Callback = std::function<void(WebView* sender, const std::string& url)>;

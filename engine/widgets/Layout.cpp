@@ -1,14 +1,13 @@
 #include "engine/widgets/Layout.h"
 
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/math/Intersection.h"
-#include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/widgets/Helper.h"
 #include "engine/widgets/LayoutManager.h"
 #include "engine/widgets/Scale9Sprite.h"
+#include "engine/widgets/Scissor.h"
 
 #include <algorithm>
 
@@ -17,10 +16,6 @@ namespace {
 
 constexpr int kBackgroundImageZOrder = -1;
 constexpr int kBackgroundColorZOrder = -2;
-
-void setScissor(GLView& view, const Rect& box) {
-    view.setScissorInPoints(box.origin.x, box.origin.y, box.size.width, box.size.height);
-}
 
 } // namespace
 
@@ -166,17 +161,11 @@ Rect Layout::getClippingRect() const {
 }
 
 void Layout::onBeforeVisitScissor() {
-    GLView& view = *director_->getGLView();
-    outerScissor_ = view.isScissorEnabled() ? std::optional(view.getScissorRect()) : std::nullopt;
-    glEnable(GL_SCISSOR_TEST);
-    setScissor(view, outerScissor_ ? intersection(scissor_, *outerScissor_) : scissor_);
+    outerScissor_ = narrowScissor(*director_->getGLView(), scissor_);
 }
 
 void Layout::onAfterVisitScissor() {
-    if (outerScissor_)
-        setScissor(*director_->getGLView(), *outerScissor_);
-    else
-        glDisable(GL_SCISSOR_TEST);
+    restoreScissor(*director_->getGLView(), outerScissor_);
 }
 
 void Layout::setBackGroundImage(std::string_view name, TextureResType type) {

@@ -1,9 +1,10 @@
 #include "engine/widgets/LayoutComponent.h"
 
-#include "engine/scene/Node.h"
 #include "engine/widgets/Helper.h"
+#include "engine/widgets/scrolling/PageView.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace rill::ui {
 namespace {
@@ -50,6 +51,18 @@ Extent applyRules(const Axis& axis, Extent extent, bool percentOnly) {
     else if (axis.edge == Center || axis.usingPositionPercent)
         extent.position = extent.parentLength * axis.positionPercent;
     return extent;
+}
+
+/// A page view sizes its pages itself, so there the rules go on with what the pages hold.
+void refreshDescendants(Node& node) {
+    if (typeid(node) != typeid(PageView)) {
+        Helper::doLayout(&node);
+        return;
+    }
+    auto& pages = static_cast<PageView&>(node);
+    pages.forceDoLayout();
+    for (Widget* page : Vector(pages.getItems()))
+        Helper::doLayout(page);
 }
 
 } // namespace
@@ -100,7 +113,7 @@ void LayoutComponent::refreshLayout() {
     const Extent y = applyRules(vertical_, heightOf(*owner_), percentOnly_);
     owner_->setPosition(Vec2(x.position, y.position));
     owner_->setContentSize({x.length, y.length});
-    Helper::doLayout(owner_);
+    refreshDescendants(*owner_);
 }
 
 } // namespace rill::ui

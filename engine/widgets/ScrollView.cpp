@@ -6,11 +6,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventMouse.h"
 #include "engine/events/Touch.h"
-#include "engine/math/Intersection.h"
 #include "engine/platform/Device.h"
 #include "engine/renderer/Renderer.h"
-
-#include <GLES2/gl2.h>
+#include "engine/widgets/Scissor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,10 +54,6 @@ Vec2 scaledSize(const Node& node) {
     return {node.getContentSize().width * node.getScaleX(), node.getContentSize().height * node.getScaleY()};
 }
 
-void setScissor(GLView& view, const Rect& rect) {
-    view.setScissorInPoints(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-}
-
 } // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
@@ -67,8 +61,8 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 }
 
 ScrollView::ScrollView() {
-    beforeDrawCommand_.func = [this] { beginClipping(); };
-    afterDrawCommand_.func = [this] { endClipping(); };
+    beforeDrawCommand_.func = [this] { parentScissorRect_ = narrowScissor(*director_->getGLView(), getViewRect()); };
+    afterDrawCommand_.func = [this] { restoreScissor(*director_->getGLView(), parentScissorRect_); };
 }
 
 ScrollView::~ScrollView() = default;
@@ -130,6 +124,10 @@ void ScrollView::setContentSize(const Size& size) {
     if (!container_)
         return;
     container_->setContentSize(size);
+    updateInset();
+}
+
+void ScrollView::updateInset() {
     const Vec2 overshoot = viewSize_.at({kCoastOvershoot, kCoastOvershoot});
     minInset_ = minContainerOffset() - overshoot;
     maxInset_ = maxContainerOffset() + overshoot;
@@ -476,20 +474,6 @@ void ScrollView::visit(Renderer* renderer, const Mat4& parentTransform, std::uin
     queueIfClipping(beforeDrawCommand_);
     visitContents(renderer, flags);
     queueIfClipping(afterDrawCommand_);
-}
-
-void ScrollView::beginClipping() {
-    GLView& view = *director_->getGLView();
-    parentScissorRect_ = view.isScissorEnabled() ? std::optional(view.getScissorRect()) : std::nullopt;
-    glEnable(GL_SCISSOR_TEST);
-    setScissor(view, parentScissorRect_ ? intersection(getViewRect(), *parentScissorRect_) : getViewRect());
-}
-
-void ScrollView::endClipping() {
-    if (parentScissorRect_)
-        setScissor(*director_->getGLView(), *parentScissorRect_);
-    else
-        glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace rill::extension

@@ -130,6 +130,7 @@ private:
     bool scrollsVertically() const { return direction_ != Direction::Horizontal; }
     Vec2 clampedToRange(Vec2 offset) const;
     Node& attachedContainer();
+    void updateInset();
     void notifyScroll();
     void performedAnimatedScroll(float delta);
     void stoppedAnimatedScroll();
@@ -143,9 +144,6 @@ private:
     void forgetTouch(Touch* touch);
     void forgetAllTouches();
     void onMouseScroll(EventMouse& event);
-
-    void beginClipping();
-    void endClipping();
 
     ScrollViewDelegate* delegate_ = nullptr;
     Direction direction_ = Direction::Both;

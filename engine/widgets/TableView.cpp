@@ -18,7 +18,8 @@ TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSi
     auto* table = make<TableView>(&TableView::initWithViewSize, viewSize, container);
     if (table) {
         table->setDataSource(dataSource);
-        table->layOut();
+        table->updateCellPositions();
+        table->updateContentSize();
     }
     return table;
 }
@@ -42,7 +43,8 @@ void TableView::reloadData() {
         if (!moveCellOutOfSight(cellsUsed_.begin()->first))
             return;
     }
-    layOut();
+    updateCellPositions();
+    updateContentSize();
 }
 
 int TableView::cellCount() {
@@ -51,17 +53,19 @@ int TableView::cellCount() {
     return dataSource_ ? std::clamp(dataSource_->numberOfCellsInTableView(this), 0, measured) : 0;
 }
 
-void TableView::layOut() {
+void TableView::updateCellPositions() {
     const int count = dataSource_ ? dataSource_->numberOfCellsInTableView(this) : 0;
     cellsPositions_ = {0};
     for (int index = 0; index < count; ++index) {
         const Size size = dataSource_->tableCellSizeForIndex(this, index);
         cellsPositions_.push_back(cellsPositions_.back() + (isHorizontal() ? size.width : size.height));
     }
+}
 
+void TableView::updateContentSize() {
     const float length = cellsPositions_.back();
     const Size content = isHorizontal() ? Size(length, getViewSize().height) : Size(getViewSize().width, length);
-    setContentSize(count > 0 ? content : Size());
+    setContentSize(cellsPositions_.size() > 1 ? content : Size());
     setContentOffset({0, isHorizontal() ? 0 : minContainerOffset().y});
 }
 

@@ -87,7 +87,9 @@ private:
     bool isHorizontal() const { return getDirection() == Direction::Horizontal; }
     bool isTopDown() const { return fillOrder_ == VerticalFillOrder::TopDown; }
     int cellCount();
-    void layOut();
+    void updateCellPositions();
+    /// Also scrolls to the start, which brings the first cells into view.
+    void updateContentSize();
     Vec2 cellOriginForIndex(int index);
     /// The entry at a point of the container: the first for a point before it, none for a point past the last.
     std::optional<int> indexFromOffset(Vec2 point, int count) const;

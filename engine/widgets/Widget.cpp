@@ -4,6 +4,7 @@
 #include "engine/events/EventFocus.h"
 #include "engine/events/EventTouch.h"
 #include "engine/scene/Camera.h"
+#include "engine/widgets/FocusNavigationController.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/LayoutComponent.h"
 
@@ -24,12 +25,16 @@ Size partOf(Size whole, Vec2 fraction) {
 
 } // namespace
 
+std::unique_ptr<FocusNavigationController> Widget::focusNavigation_;
+
 Widget::Widget() = default;
 
 Widget::~Widget() {
     eventDispatcher_->removeEventListener(touchListener_);
-    if (focusedWidget_ == this)
+    if (focusedWidget_ == this) {
+        focusNavigation_.reset();
         focusedWidget_ = nullptr;
+    }
 }
 
 bool Widget::init() {
@@ -105,12 +110,19 @@ bool Widget::hitTest(const Vec2& point, const Camera* camera, Vec3* hit) const {
 bool Widget::accepts(const Vec2& point, const Camera* camera) const {
     for (const Node* node = this; node; node = node->getParent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);
-        const auto* layout = dynamic_cast<const Layout*>(node);
-        if (!node->isVisible() || (widget && !widget->enabled_) ||
-            (layout && layout->isClippingEnabled() && !layout->hitTest(point, camera)))
+        if (!node->isVisible() || (widget && !widget->enabled_))
             return false;
     }
-    return hitTest(point, camera);
+    return hitTest(point, camera) && isClippingParentContainsPoint(point, camera);
+}
+
+bool Widget::isClippingParentContainsPoint(const Vec2& point, const Camera* camera) const {
+    for (const Node* node = parent_; node; node = node->getParent()) {
+        const auto* layout = dynamic_cast<const Layout*>(node);
+        if (layout && layout->isClippingEnabled() && !layout->hitTest(point, camera))
+            return false;
+    }
+    return true;
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
@@ -121,7 +133,7 @@ bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
     setHighlighted(true);
     if (propagateTouchEvents_)
         propagateTouchEvent(TouchEventType::Began, this, touch);
-    report(TouchEventType::Began);
+    pushDownEvent();
     return true;
 }
 
@@ -130,7 +142,7 @@ void Widget::onTouchMoved(Touch* touch, Event* /*event*/) {
     setHighlighted(hitTest(touchMovePosition_, touchCamera_));
     if (propagateTouchEvents_)
         propagateTouchEvent(TouchEventType::Moved, this, touch);
-    report(TouchEventType::Moved);
+    moveEvent();
 }
 
 void Widget::onTouchEnded(Touch* touch, Event* /*event*/) {
@@ -163,6 +175,11 @@ void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* tou
 void Widget::report(TouchEventType type) {
     if (const TouchCallback callback = touchCallback_)
         callback(this, type);
+}
+
+void Widget::sendCustomEvent(int event) {
+    if (const CustomEventCallback callback = customEventCallback_)
+        callback(this, event);
 }
 
 void Widget::releaseUpEvent() {
@@ -246,17 +263,23 @@ void Widget::setLayoutParameter(LayoutParameter* parameter) {
         layoutParameters_[parameter->getLayoutType()] = layoutParameter_ = parameter;
 }
 
+void Widget::setFocusNavigationEnabled(bool enabled) {
+    focusNavigation_ = enabled ? std::make_unique<FocusNavigationController>(focusedWidget_) : nullptr;
+}
+
 void Widget::onFocusChange(Widget* lost, Widget* gained) {
     if (lost)
         lost->focused_ = false;
     if (gained) {
         gained->focused_ = true;
         focusedWidget_ = gained;
+        if (focusNavigation_)
+            focusNavigation_->setFirstFocusedWidget(gained);
     }
 }
 
 void Widget::dispatchFocusEvent(Widget* losing, Widget* getting) {
-    if (losing && !losing->focused_)
+    if (!losing || !losing->focused_)
         losing = focusedWidget_;
     if (losing == getting)
         return;
@@ -295,6 +318,7 @@ void Widget::copyProperties(const Widget& model) {
     setLocalZOrder(model.localZOrder_);
     setTag(model.tag_);
     setName(model.getName());
+    actionTag_ = model.actionTag_;
     ignoreSize_ = model.ignoreSize_;
     setContentSize(model.contentSize_);
     customSize_ = model.customSize_;

@@ -5,6 +5,7 @@
 #include "engine/widgets/LayoutParameter.h"
 
 #include <map>
+#include <memory>
 
 namespace rill {
 class Event;
@@ -13,6 +14,7 @@ class EventListenerTouchOneByOne;
 
 namespace rill::ui {
 
+class FocusNavigationController;
 class LayoutComponent;
 
 /// The base of the widgets: a node, anchored at its centre, that can take touches and the focus, and whose size and
@@ -30,6 +32,8 @@ public:
 
     using TouchCallback = std::function<void(Ref* sender, TouchEventType)>;
     using ClickCallback = std::function<void(Ref* sender)>;
+    /// `event` is the number of one of the sender's own enumerators.
+    using CustomEventCallback = std::function<void(Ref* sender, int event)>;
 
     static Widget* create() { return make<Widget>(); }
 
@@ -40,6 +44,12 @@ public:
 
     /// An autoreleased copy, with copies of the children that are widgets.
     Widget* clone() const;
+
+    /// Hears whatever a kind of widget has to tell beyond touches, such as a list's scrolling and selection.
+    void setCustomEventCallback(CustomEventCallback callback) { customEventCallback_ = std::move(callback); }
+    /// A number for the owner's use, which clones inherit.
+    void setActionTag(int tag) { actionTag_ = tag; }
+    int getActionTag() const { return actionTag_; }
 
     // Touch.
 
@@ -108,6 +118,8 @@ public:
     // Focus. At most one widget has it; a click takes it.
 
     static Widget* getCurrentFocusedWidget() { return focusedWidget_; }
+    /// Lets the arrow keys move the focus, until this is switched off or the focused widget is destroyed.
+    static void setFocusNavigationEnabled(bool enabled);
     bool isFocused() const { return focused_; }
     void setFocusEnabled(bool enabled) { focusEnabled_ = enabled; }
     bool isFocusEnabled() const { return focusEnabled_; }
@@ -136,8 +148,12 @@ protected:
     virtual void onPressStateChangedToNormal() {}
     virtual void onPressStateChangedToPressed() {}
     virtual void onPressStateChangedToDisabled() {}
+    void pushDownEvent() { report(TouchEventType::Began); }
+    void moveEvent() { report(TouchEventType::Moved); }
     virtual void releaseUpEvent();
     virtual void cancelUpEvent() { report(TouchEventType::Canceled); }
+    void sendCustomEvent(int event);
+    const CustomEventCallback& getCustomEventCallback() const { return customEventCallback_; }
 
     virtual Widget* createCloneInstance() const { return create(); }
     virtual void copySpecialProperties(const Widget& /*model*/) {}
@@ -147,11 +163,13 @@ protected:
     bool accepts(const Vec2& point, const Camera* camera) const;
 
 private:
+    bool isClippingParentContainsPoint(const Vec2& point, const Camera* camera) const;
     void report(TouchEventType type);
     void propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
     void copyProperties(const Widget& model);
 
     static inline Widget* focusedWidget_ = nullptr;
+    static std::unique_ptr<FocusNavigationController> focusNavigation_;
 
     bool enabled_ = true;
     bool highlighted_ = false;
@@ -163,6 +181,8 @@ private:
     Vec2 touchEndPosition_;
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;
+    CustomEventCallback customEventCallback_;
+    int actionTag_ = 0;
 
     bool ignoreSize_ = false;
     bool unifySize_ = false;

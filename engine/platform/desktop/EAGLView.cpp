@@ -42,9 +42,10 @@ SDL_Window* openWindow(const WindowOptions& options, bool offscreen) {
         SDL_GL_SetAttribute(attribute, value);
 
     const Size size = offscreen ? options.size : fitToScreen(options.size);
+    const Uint32 style = options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           saturate<int>(std::round(size.width)), saturate<int>(std::round(size.height)),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | style);
     if (!window)
         throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
     if (!offscreen)

@@ -19,6 +19,8 @@ struct WindowOptions {
     /// The bounds of the picture's width over its height. Beyond them the window shows bars.
     float narrowestAspect = 0;
     float widestAspect = std::numeric_limits<float>::infinity();
+    /// Covers the whole screen instead, in the mode that it is in.
+    bool fullScreen = false;
 };
 
 /// A resizable window, and the picture in the middle of it. The window system counts in its own units, of which a

@@ -22,6 +22,10 @@ GLViewImpl* GLViewImpl::create(WindowOptions options) {
     return createWithEAGLView(std::make_unique<EAGLView>(std::move(options)));
 }
 
+GLViewImpl* GLViewImpl::createWithFullScreen(std::string_view viewName) {
+    return create({.title = std::string(viewName), .fullScreen = true});
+}
+
 GLViewImpl* GLViewImpl::createWithEAGLView(std::unique_ptr<EAGLView> view) {
     return make<GLViewImpl>(std::move(view));
 }
@@ -70,12 +74,21 @@ void GLViewImpl::handleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (const SDL_MouseButtonEvent& button = event.button; button.button == SDL_BUTTON_LEFT)
-            handlePointer(event.type == SDL_MOUSEBUTTONDOWN ? Code::Began : Code::Ended, kMouseId, {button.x, button.y});
+            handlePointer(event.type == SDL_MOUSEBUTTONDOWN ? Code::Began : Code::Ended, kMouseId,
+                          {button.x, button.y});
         break;
-    case SDL_MOUSEMOTION: handlePointer(Code::Moved, kMouseId, {event.motion.x, event.motion.y}); break;
-    case SDL_FINGERDOWN: handleFinger(Code::Began); break;
-    case SDL_FINGERMOTION: handleFinger(Code::Moved); break;
-    case SDL_FINGERUP: handleFinger(Code::Ended); break;
+    case SDL_MOUSEMOTION:
+        handlePointer(Code::Moved, kMouseId, {event.motion.x, event.motion.y});
+        break;
+    case SDL_FINGERDOWN:
+        handleFinger(Code::Began);
+        break;
+    case SDL_FINGERMOTION:
+        handleFinger(Code::Moved);
+        break;
+    case SDL_FINGERUP:
+        handleFinger(Code::Ended);
+        break;
     case SDL_MOUSEWHEEL:
         handleScroll(view_->convertPointFromViewToSurface({event.wheel.mouseX, event.wheel.mouseY}),
                      {event.wheel.preciseX, event.wheel.preciseY});
@@ -86,7 +99,9 @@ void GLViewImpl::handleEvent(const SDL_Event& event) {
             resizeFrame(view_->surfaceSize());
         }
         break;
-    default: keyboard_.handleEvent(event); break;
+    default:
+        keyboard_.handleEvent(event);
+        break;
     }
 }
 

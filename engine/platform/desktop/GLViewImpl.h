@@ -13,6 +13,7 @@ class GLViewImpl : public GLView {
 public:
     /// Opens a window, which takes a living `Desktop`. Throws `std::runtime_error` if that fails.
     static GLViewImpl* create(WindowOptions options);
+    static GLViewImpl* createWithFullScreen(std::string_view viewName);
     static GLViewImpl* createWithEAGLView(std::unique_ptr<EAGLView> view);
     /// The director's view, if there is a director and its view is a window.
     static GLViewImpl* findInstalled();

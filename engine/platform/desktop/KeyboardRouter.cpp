@@ -33,6 +33,12 @@ void dispatchKey(KeyCode key, bool pressed) {
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
+/// An empty field, or a password, leaves the clipboard as it is.
+void copyToClipboard(const std::string& text) {
+    if (!text.empty())
+        Device::setClipboardText(text);
+}
+
 IMEDispatcher& ime() {
     return *IMEDispatcher::getInstance();
 }
@@ -63,17 +69,22 @@ void KeyboardRouter::setTextInputActive(bool active) {
 
 void KeyboardRouter::handleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_KEYDOWN: handleKeyDown(event.key); break;
+    case SDL_KEYDOWN:
+        handleKeyDown(event.key);
+        break;
     case SDL_KEYUP:
         if (const KeyCode key = keyOf(event.key); std::erase(held_, key) > 0)
             dispatchKey(key, false);
         break;
-    case SDL_TEXTEDITING: setComposing(event.edit.text); break;
+    case SDL_TEXTEDITING:
+        setComposing(event.edit.text);
+        break;
     case SDL_TEXTINPUT:
         setComposing("");
         ime().dispatchInsertText(event.text.text);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -97,7 +108,7 @@ void KeyboardRouter::handleEditingKey(const SDL_KeyboardEvent& event) {
     else if (is(KMOD_CTRL, SDLK_v) || is(KMOD_SHIFT, SDLK_INSERT))
         ime().dispatchInsertText(Device::getClipboardText());
     else if (is(KMOD_CTRL, SDLK_c))
-        Device::setClipboardText(ime().getAttachedDelegate()->getContentText());
+        copyToClipboard(ime().getAttachedDelegate()->getContentText());
     else if (const KeyCode key = keyOf(event); key != KeyCode::None)
         ime().dispatchControlKey(key);
 }

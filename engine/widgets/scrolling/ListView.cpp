@@ -68,9 +68,13 @@ void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* t
         if (widget->getParent() == getInnerContainer())
             selected_ = widget;
     }
-    if (const auto callback = onSelection_; callback && sender->isHighlighted())
-        callback(type == TouchEventType::Began ? SelectionEvent::ON_SELECTED_ITEM_START
-                                               : SelectionEvent::ON_SELECTED_ITEM_END);
+    if (sender->isHighlighted())
+        selectedItemEvent(type);
+}
+
+void ListView::selectedItemEvent(TouchEventType type) {
+    using enum SelectionEvent;
+    sendCustomEvent(static_cast<int>(type == TouchEventType::Began ? ON_SELECTED_ITEM_START : ON_SELECTED_ITEM_END));
 }
 
 // Layout.

@@ -14,6 +14,7 @@ public:
     /// The point of the view on which an item comes to rest. `BOTH_END` takes the end that the list is flung to.
     enum class MagneticType { NONE, CENTER, BOTH_END, LEFT, RIGHT, TOP, BOTTOM };
 
+    /// Sent to the custom event callback: a press on an item, and its release where that was no drag.
     enum class SelectionEvent { ON_SELECTED_ITEM_START, ON_SELECTED_ITEM_END };
 
     static ListView* create() { return make<ListView>(); }
@@ -38,9 +39,6 @@ public:
     /// These are -1 for none.
     int getIndex(const Widget* item) const { return static_cast<int>(items_.getIndex(item)); }
     int getCurSelectedIndex() const { return getIndex(selected_); }
-
-    /// Hears of a press on an item, and of its release where that was no drag.
-    void setSelectionCallback(std::function<void(SelectionEvent)> callback) { onSelection_ = std::move(callback); }
 
     /// Brings a point of an item to a point of the view, each given as fractions of its size.
     void scrollToItem(int index, Vec2 positionRatioInView, Vec2 itemAnchorPoint, float seconds = 1);
@@ -72,13 +70,13 @@ protected:
     Vec2 calculateItemDestination(Vec2 positionRatioInView, const Widget& item, Vec2 itemAnchorPoint) const;
 
 private:
+    void selectedItemEvent(TouchEventType type);
     Widget* getClosestItemToPosition(Vec2 target, Vec2 itemAnchorPoint) const;
     bool isMagnetic() const { return !items_.empty() && magneticType_ != MagneticType::NONE; }
 
     Vector<Widget*> items_;
     RefPtr<Widget> model_;
     const Widget* selected_ = nullptr;
-    std::function<void(SelectionEvent)> onSelection_;
     Gravity gravity_ = Gravity::CENTER_VERTICAL;
     MagneticType magneticType_ = MagneticType::NONE;
     float itemsMargin_ = 0;

@@ -49,6 +49,7 @@ void ScrollView::copySpecialProperties(const Widget& model) {
     inertiaEnabled_ = view->inertiaEnabled_;
     bounceEnabled_ = view->bounceEnabled_;
     eventCallback_ = view->eventCallback_;
+    setCustomEventCallback(view->getCustomEventCallback());
     setScrollBarEnabled(view->scrollBarEnabled_);
     for (std::size_t i = 0; i < bars_.size(); ++i)
         bars_[i]->copyLook(*view->bars_[i]);
@@ -58,6 +59,7 @@ void ScrollView::dispatchEvent(EventType type) {
     const RefPtr alive = this;
     if (const EventCallback callback = eventCallback_)
         callback(this, type);
+    sendCustomEvent(static_cast<int>(type));
 }
 
 // Geometry.

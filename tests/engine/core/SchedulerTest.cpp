@@ -111,6 +111,21 @@ TEST_F(SchedulerTest, ACallbackMayRemoveAnything) {
     EXPECT_FALSE(scheduler.isScheduled("all", &c));
 }
 
+TEST_F(SchedulerTest, AnUpdateRemovedAndScheduledAgainInOneFrameTakesTheNewCallback) {
+    const auto replaceOnce = [this](float) {
+        scheduler.unscheduleUpdate(&a);
+        scheduler.unscheduleUpdate(&b);
+        scheduler.schedulePerFrame(note('n'), &b, 9, false);
+    };
+    scheduler.schedulePerFrame(replaceOnce, &a, 0, false);
+    scheduler.schedulePerFrame(note('o'), &b, 0, false);
+    scheduler.schedulePerFrame(note('c'), &c, 0, false);
+    EXPECT_EQ(frame(), "nc");
+    EXPECT_EQ(frame(), "nc");
+    scheduler.unscheduleUpdate(&b);
+    EXPECT_EQ(frame(), "c");
+}
+
 TEST_F(SchedulerTest, APausedTargetLosesTheTime) {
     scheduler.scheduleForever(note('t'), &a, 2, false, "key");
     scheduler.schedulePerFrame(note('u'), &a, 0, false);

@@ -50,6 +50,19 @@ TEST_F(TextInputTest, OneDelegateHoldsTheKeyboardUntilItLetsGoOrDies) {
     EXPECT_EQ(trace, "[][^^");
 }
 
+TEST_F(TextInputTest, ADelegateThatDiesWhileTheLastOneLetsGoIsNotAttached) {
+    struct Closer : Field {
+        using Field::Field;
+        void didDetachWithIME() override { next.reset(); }
+        std::unique_ptr<Field> next = std::make_unique<Field>(trace);
+    };
+    std::string trace;
+    Closer first(trace);
+    first.attachWithIME();
+    EXPECT_FALSE(IMEDispatcher::getInstance()->attachDelegateWithIME(first.next.get()));
+    EXPECT_FALSE(IMEDispatcher::getInstance()->getAttachedDelegate());
+}
+
 TEST_F(TextInputTest, TypingComposingAndPastingReachTheDelegate) {
     std::string trace;
     Field field(trace);

@@ -1,6 +1,7 @@
 #include "engine/webview/WebView.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/webview/Html.h"
 #include "engine/webview/Url.h"
 #include "tests/support/EngineTest.h"
 
@@ -36,9 +37,10 @@ protected:
             serverThread_.join();
     }
 
-    /// Serves the files of the writable folder, and gives its address.
+    /// Serves the files of the writable folder, with "old/start" leading to "a.html", and gives its address.
     std::string serve() {
         server_.set_mount_point("/", writable().path());
+        server_.Get("/old/start", [](const auto&, httplib::Response& answer) { answer.set_redirect("/a.html"); });
         server_.set_keep_alive_max_count(1);
         const int port = server_.bind_to_any_port("127.0.0.1");
         serverThread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -68,6 +70,13 @@ TEST(Url, ResolvesReferences) {
     EXPECT_EQ(web::resolve("//other/x#y", base), "https://other/x#y");
     EXPECT_EQ(web::fileOfUrl(web::resolve("a.css", web::urlOfFile("my docs/#1/index.html"))), "my docs/#1/a.css");
     EXPECT_EQ(web::fileOfUrl(web::resolve("../a.css", web::urlOfFile("/x/y/z.html"))), "/x/a.css");
+}
+
+TEST(Html, HeedsTheTypeAndTheCharacterSet) {
+    EXPECT_EQ(web::toHtml("<p>\x82\xa0", "text/html; Charset=\"Shift_JIS\"; x=y"), "<p>あ");
+    EXPECT_EQ(web::toHtml("<p>\xff.", "text/html;charset=UTF-8"), "<p>\xff.");
+    EXPECT_EQ(web::toHtml("<p>", "text/plain; charset=unheard-of"), "<pre>&lt;p>");
+    EXPECT_EQ(web::toHtml("<p>", ""), "<p>");
 }
 
 TEST_F(WebViewTest, ShowsALocalPageWithItsStyleAndImagesAtTheViewsWidth) {
@@ -126,6 +135,17 @@ TEST_F(WebViewTest, ARemotePageGetsRemoteImagesButNoLocalFiles) {
     tap(kNearTop);
     step(3);
     EXPECT_EQ(outcome_, "");
+}
+
+TEST_F(WebViewTest, LinksStartFromWhereARedirectLedAndAnErrorStatusFails) {
+    writable().write("a.html", "<body style='background:#00f'>" + linkTo("gone.html"));
+    const std::string site = serve();
+    view_->loadURL(site + "old/start#top");
+    EXPECT_EQ(awaitOutcome(), "finished " + site + "a.html#top");
+    tap(kNearTop);
+    EXPECT_EQ(awaitOutcome(), "failed " + site + "gone.html");
+    EXPECT_TRUE(isNear(pixelAt({300, 350}), Color4B::BLUE));
+    EXPECT_FALSE(view_->canGoBack());
 }
 
 TEST_F(WebViewTest, ReportsWhatCannotBeLoadedEvenWhileHidden) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/LayoutComponent.h"
 #include "engine/widgets/scrolling/PageView.h"
 #include "engine/widgets/scrolling/ScrollViewBar.h"
 #include "tests/support/EngineTest.h"
@@ -87,6 +88,32 @@ TEST_F(ScrollWidgets, ATapSelectsAnItemAndADragTakesTheTouchFromIt) {
     list->removeChild(list->getItem(0));
     EXPECT_EQ(list->getCurSelectedIndex(), selected - 1);
     EXPECT_EQ(static_cast<ListView*>(list->clone())->getItems().size(), 7u);
+}
+
+TEST_F(ScrollWidgets, TheCustomCallbackHearsSelectionAndScrollingAndIsCloned) {
+    auto* list = showView<ListView>(8);
+    std::vector<int> heard;
+    list->setCustomEventCallback([&heard](Ref*, int event) { heard.push_back(event); });
+    tap({100, 50});
+    using enum ListView::SelectionEvent;
+    EXPECT_EQ(heard, (std::vector{static_cast<int>(ON_SELECTED_ITEM_START), static_cast<int>(ON_SELECTED_ITEM_END)}));
+
+    auto* copy = static_cast<ListView*>(list->clone());
+    heard.clear();
+    copy->setInnerContainerPosition({0, -7});
+    EXPECT_EQ(heard, std::vector{static_cast<int>(CONTAINER_MOVED)});
+}
+
+TEST_F(ScrollWidgets, LayoutComponentsReachThroughPagesToWhatTheyHold) {
+    auto* pages = showView<PageView>(2);
+    auto* half = Widget::create();
+    pages->getItem(1)->addChild(half);
+    for (Widget* widget : {half, static_cast<Widget*>(pages)}) {
+        widget->setLayoutComponentEnabled(true);
+        widget->setSizePercent({0.5f, 0.5f});
+    }
+    pages->setSizePercent({1, 1});
+    EXPECT_EQ(half->getContentSize(), Size(200, 200));
 }
 
 TEST_F(ScrollWidgets, ContentPulledOrFlungPastAnEdgeSpringsBack) {

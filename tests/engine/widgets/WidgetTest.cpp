@@ -183,6 +183,27 @@ TEST_F(WidgetTest, TheFocusWalksAGrid) {
     }
 }
 
+TEST_F(WidgetTest, TheArrowKeysMoveTheFocusUntilItsHolderIsDestroyed) {
+    Layout* row = addLayout(scene(), Layout::Type::Horizontal);
+    Widget* cells[] = {add(row), add(row), add(row)};
+    step();
+    Widget::setFocusNavigationEnabled(true);
+    pressKey(EventKeyboard::KeyCode::RightArrow);
+    EXPECT_FALSE(Widget::getCurrentFocusedWidget());
+
+    row->dispatchFocusEvent(nullptr, cells[0]);
+    pressKey(EventKeyboard::KeyCode::RightArrow);
+    EXPECT_TRUE(cells[1]->isFocused());
+    row->dispatchFocusEvent(nullptr, cells[2]);
+    EXPECT_FALSE(cells[1]->isFocused()) << "only one widget has the focus";
+
+    cells[2]->removeFromParent();
+    step();
+    row->dispatchFocusEvent(nullptr, cells[0]);
+    pressKey(EventKeyboard::KeyCode::RightArrow);
+    EXPECT_TRUE(cells[0]->isFocused());
+}
+
 TEST_F(WidgetTest, AFocusSearchThatLeadsNowhereEnds) {
     Layout* row = addLayout(scene(), Layout::Type::Horizontal);
     Layout* empty = addLayout(row, Layout::Type::Horizontal);
