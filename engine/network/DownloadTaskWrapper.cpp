@@ -27,7 +27,9 @@ fs::path resolve(std::string_view storagePath) {
 } // namespace
 
 DownloadTaskWrapper::DownloadTaskWrapper(DownloadTask task, const DownloaderHints& hints)
-    : task_(std::move(task)), handle_(curl_easy_init(), curl_easy_cleanup) {
+    : task_(std::move(task)),
+      handle_(curl_easy_init(), curl_easy_cleanup),
+      resumable_(!hints.tempFileNameSuffix.empty()) {
     const long timeout = hints.timeoutInSeconds != 0 ? hints.timeoutInSeconds : kDefaultTimeout;
     curl_easy_setopt(handle(), CURLOPT_URL, task_.requestURL.c_str());
     curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
@@ -42,14 +44,18 @@ DownloadTaskWrapper::DownloadTaskWrapper(DownloadTask task, const DownloaderHint
     if (task_.storagePath.empty())
         return;
 
-    const bool resumable = !hints.tempFileNameSuffix.empty();
     destination_ = resolve(task_.storagePath);
-    partial_ = destination_.native() + (resumable ? hints.tempFileNameSuffix : ".unfinished");
+    partial_ = destination_.native() + (resumable_ ? hints.tempFileNameSuffix : ".unfinished");
     std::error_code missing;
-    if (const auto size = fs::file_size(partial_, missing); resumable && !missing && size > 0) {
+    if (const auto size = fs::file_size(partial_, missing); resumable_ && !missing && size > 0) {
         resumedAt_ = static_cast<std::int64_t>(size);
         curl_easy_setopt(handle(), CURLOPT_RANGE, (std::to_string(size) + '-').c_str());
     }
+}
+
+DownloadTaskWrapper::~DownloadTaskWrapper() {
+    if (std::error_code ignored; !resumable_ && !partial_.empty())
+        fs::remove(partial_, ignored);
 }
 
 long DownloadTaskWrapper::status() const {

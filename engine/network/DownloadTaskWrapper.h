@@ -14,6 +14,8 @@ namespace rill::network {
 class DownloadTaskWrapper {
 public:
     DownloadTaskWrapper(DownloadTask task, const DownloaderHints& hints);
+    /// Removes a partial file that no later task could resume.
+    ~DownloadTaskWrapper();
 
     const DownloadTask& get() const { return task_; }
     CURL* handle() const { return handle_.get(); }
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<CURL, void (*)(CURL*)> handle_;
     std::filesystem::path destination_;
     std::filesystem::path partial_;
+    bool resumable_;
     std::ofstream file_;
     std::deque<std::vector<std::uint8_t>> chunks_;
     std::int64_t resumedAt_ = 0;

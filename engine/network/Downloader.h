@@ -61,6 +61,8 @@ class Downloader {
 public:
     explicit Downloader(DownloaderHints hints = {});
     ~Downloader();
+    Downloader(const Downloader&) = delete;
+    Downloader& operator=(const Downloader&) = delete;
 
     const DownloaderHints& getHints() const { return hints_; }
 

@@ -30,6 +30,8 @@ void FrameBuffer::applyDefaultFBO() {
 void FrameBuffer::clearOffscreenFBOs() {
     for (FrameBuffer* buffer : offscreenBuffers)
         buffer->clear();
+    if (!offscreenBuffers.empty())
+        applyDefaultFBO();
 }
 
 void FrameBuffer::clearAllFBOs() {

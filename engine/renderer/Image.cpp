@@ -5,6 +5,7 @@
 #include "engine/io/ZipUtils.h"
 #include "engine/renderer/ImageCodecs.h"
 #include "engine/renderer/ImageScramble.h"
+#include "engine/renderer/formats/Tga.h"
 
 #include <algorithm>
 #include <atomic>
@@ -30,24 +31,27 @@ struct FileKind {
     Format format;
     std::size_t minLength;
     bool (*matches)(ByteSpan);
-    bool (*decode)(ByteSpan, Bitmap&);
+    bool (Image::*decode)(ByteSpan);
 };
 
 constexpr FileKind kFileKinds[] = {
-    {Format::PNG, 9, [](ByteSpan b) { return hasAt(b, 0, "\x89PNG\r\n\x1A\n"); }, codecs::decodePng},
-    {Format::JPG, 5, [](ByteSpan b) { return hasAt(b, 0, "\xFF\xD8"); }, codecs::decodeJpeg},
-    {Format::TIFF, 5, [](ByteSpan b) { return hasAt(b, 0, "II*\0"sv) || hasAt(b, 0, "MM\0*"sv); }, codecs::decodeTiff},
-    {Format::WEBP, 13, [](ByteSpan b) { return hasAt(b, 0, "RIFF") && hasAt(b, 8, "WEBP"); }, codecs::decodeWebp},
-    {Format::PVR, 52, [](ByteSpan b) { return hasAt(b, 44, "PVR!") || hasAt(b, 0, "PVR\3"); }, codecs::decodePvr},
-    {Format::ETC, 16, codecs::etc1IsValidPkm, codecs::decodePkm},
-    {Format::S3TC, 3, [](ByteSpan b) { return hasAt(b, 0, "DDS"); }, codecs::decodeDds},
-    {Format::ATITC, 4, [](ByteSpan b) { return hasAt(b, 1, "KTX"); }, codecs::decodeKtx},
-    {Format::UNKNOWN, 0, [](ByteSpan) { return true; }, codecs::decodeTga},
+    {Format::PNG, 9, [](ByteSpan b) { return hasAt(b, 0, "\x89PNG\r\n\x1A\n"); }, &Image::initWithPngData},
+    {Format::JPG, 5, [](ByteSpan b) { return hasAt(b, 0, "\xFF\xD8"); }, &Image::initWithJpgData},
+    {Format::TIFF, 5, [](ByteSpan b) { return hasAt(b, 0, "II*\0"sv) || hasAt(b, 0, "MM\0*"sv); },
+     &Image::initWithTiffData},
+    {Format::WEBP, 13, [](ByteSpan b) { return hasAt(b, 0, "RIFF") && hasAt(b, 8, "WEBP"); }, &Image::initWithWebpData},
+    {Format::PVR, 52, [](ByteSpan b) { return hasAt(b, 44, "PVR!") || hasAt(b, 0, "PVR\3"); }, &Image::initWithPVRData},
+    {Format::ETC, 16, codecs::etc1IsValidPkm, &Image::initWithETCData},
+    {Format::S3TC, 3, [](ByteSpan b) { return hasAt(b, 0, "DDS"); }, &Image::initWithS3TCData},
+    {Format::ATITC, 4, [](ByteSpan b) { return hasAt(b, 1, "KTX"); }, &Image::initWithATITCData},
 };
 
-const FileKind& kindOf(ByteSpan bytes) {
-    return *std::ranges::find_if(
-        kFileKinds, [bytes](const FileKind& kind) { return bytes.size() >= kind.minLength && kind.matches(bytes); });
+const FileKind* kindOf(ByteSpan bytes) {
+    for (const FileKind& kind : kFileKinds) {
+        if (bytes.size() >= kind.minLength && kind.matches(bytes))
+            return &kind;
+    }
+    return nullptr;
 }
 
 /// Nothing for bytes that are not wrapped.
@@ -90,9 +94,13 @@ std::optional<Bitmap> forEncoding(const Bitmap& source, PixelFormat format) {
 
 } // namespace
 
+bool Bitmap::isValidSize(std::uint64_t pixelsWide, std::uint64_t pixelsHigh) {
+    return pixelsWide > 0 && pixelsHigh > 0 && std::max(pixelsWide, pixelsHigh) <= kMaxSide &&
+           pixelsWide * pixelsHigh <= kMaxPixels;
+}
+
 bool Bitmap::allocate(std::uint64_t pixelsWide, std::uint64_t pixelsHigh, PixelFormat pixelFormat) {
-    if (pixelsWide == 0 || pixelsHigh == 0 || std::max(pixelsWide, pixelsHigh) > kMaxSide ||
-        pixelsWide * pixelsHigh > kMaxPixels)
+    if (!isValidSize(pixelsWide, pixelsHigh))
         return false;
     width = static_cast<int>(pixelsWide);
     height = static_cast<int>(pixelsHigh);
@@ -119,7 +127,8 @@ void Bitmap::premultiplyAlpha() {
 }
 
 Image::Format Image::detectFormat(ByteSpan bytes) {
-    return kindOf(bytes).format;
+    const FileKind* kind = kindOf(bytes);
+    return kind ? kind->format : Format::UNKNOWN;
 }
 
 void Image::setPVRImagesHavePremultipliedAlpha(bool premultiplied) {
@@ -152,12 +161,15 @@ bool Image::initWithImageData(ByteSpan bytes) {
     const std::optional<Data> unwrapped = unwrap(bytes);
     if (unwrapped)
         bytes = *unwrapped;
-    const FileKind& kind = kindOf(bytes);
-    Bitmap bitmap;
-    if (!kind.decode(bytes, bitmap))
+    const FileKind* kind = kindOf(bytes);
+    return kind ? (this->*kind->decode)(bytes) : initWithTGAData(loadTgaFromBuffer(bytes));
+}
+
+bool Image::adopt(std::optional<Bitmap> bitmap, Format fileType) {
+    if (!bitmap)
         return false;
-    bitmap_ = std::move(bitmap);
-    fileType_ = kind.format == Format::UNKNOWN ? Format::TGA : kind.format;
+    bitmap_ = std::move(*bitmap);
+    fileType_ = fileType;
     return true;
 }
 

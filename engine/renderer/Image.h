@@ -8,13 +8,18 @@
 
 namespace rill {
 
+struct ImageTGA;
+
 /// The pixels of a picture, top row first with no padding, as a decoder hands them over.
 struct Bitmap {
     /// Bounds on what a file may claim, since downloaded pictures are decoded too.
     static constexpr std::uint64_t kMaxSide = 16384;
     static constexpr std::uint64_t kMaxPixels = std::uint64_t{8192} * 8192;
 
-    /// Sizes `data` for one level of an uncompressed format; false for a size that is empty or out of bounds.
+    /// Whether a size is neither empty nor out of those bounds.
+    static bool isValidSize(std::uint64_t pixelsWide, std::uint64_t pixelsHigh);
+
+    /// Sizes `data` for one level of an uncompressed format; false for a size that is not valid.
     bool allocate(std::uint64_t pixelsWide, std::uint64_t pixelsHigh, PixelFormat pixelFormat);
 
     /// The bytes in a row of an uncompressed format.
@@ -52,6 +57,20 @@ public:
     bool initWithImageFileThreadSafe(std::string_view fullPath);
     /// Decodes the bytes of a file, which may be wrapped in gzip or RLZ.
     bool initWithImageData(std::span<const std::uint8_t> bytes);
+    // One decoder for each kind of file. They trust nothing in their input and log nothing.
+
+    bool initWithPngData(std::span<const std::uint8_t> file);
+    bool initWithJpgData(std::span<const std::uint8_t> file);
+    bool initWithTiffData(std::span<const std::uint8_t> file);
+    bool initWithWebpData(std::span<const std::uint8_t> file);
+    /// These four keep their levels compressed where the device takes that, and decode them otherwise.
+    bool initWithPVRData(std::span<const std::uint8_t> file);
+    bool initWithETCData(std::span<const std::uint8_t> file);
+    bool initWithS3TCData(std::span<const std::uint8_t> file);
+    bool initWithATITCData(std::span<const std::uint8_t> file);
+    /// Takes over the pixels of a record that has loaded (see formats/Tga.h).
+    bool initWithTGAData(ImageTGA record);
+
     /// Copies RGBA8888 pixels; fails when there are fewer than `width` by `height`.
     bool initWithRawData(std::span<const std::uint8_t> pixels, int width, int height, bool preMultiplied = false);
 
@@ -75,6 +94,11 @@ public:
     const std::string& getFilePath() const { return filePath_; }
 
 private:
+    bool initWithPVRv2Data(std::span<const std::uint8_t> file);
+    bool initWithPVRv3Data(std::span<const std::uint8_t> file);
+    /// The last step of every decoder. It fails, and changes nothing, without a bitmap.
+    bool adopt(std::optional<Bitmap> bitmap, Format fileType);
+
     Bitmap bitmap_;
     Format fileType_ = Format::UNKNOWN;
     std::string filePath_;

@@ -6,7 +6,7 @@
 // This one needs <cstdio> before it.
 #include <jpeglib.h>
 
-namespace rill::codecs {
+namespace rill {
 
 namespace {
 
@@ -72,16 +72,17 @@ bool compress(jpeg_compress_struct& codec, const Bitmap& bitmap, unsigned char*&
 
 } // namespace
 
-bool decodeJpeg(ByteSpan file, Bitmap& bitmap) {
+bool Image::initWithJpgData(ByteSpan file) {
     ErrorTrap trap;
     jpeg_decompress_struct codec{};
     codec.err = &trap;
+    Bitmap bitmap;
     const bool decoded = trap.run([&] { return decompress(codec, file, bitmap); });
     jpeg_destroy_decompress(&codec);
-    return decoded;
+    return decoded && adopt(std::move(bitmap), Format::JPG);
 }
 
-Data encodeJpeg(const Bitmap& bitmap) {
+Data codecs::encodeJpeg(const Bitmap& bitmap) {
     ErrorTrap trap;
     jpeg_compress_struct codec{};
     codec.err = &trap;
@@ -96,4 +97,4 @@ Data encodeJpeg(const Bitmap& bitmap) {
     return file;
 }
 
-} // namespace rill::codecs
+} // namespace rill

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace rill::codecs {
+namespace rill {
 
 namespace {
 
@@ -63,18 +63,20 @@ bool tryReadPixels(png_structp png, png_infop info, Bitmap& bitmap) {
 
 } // namespace
 
-bool decodePng(ByteSpan file, Bitmap& bitmap) {
+bool Image::initWithPngData(ByteSpan file) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
     png_infop info = png_create_info_struct(png);
     png_set_read_fn(png, &file, readBytes);
+    Bitmap bitmap;
     const bool decoded = info && tryReadPixels(png, info, bitmap);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (decoded)
-        bitmap.premultiplyAlpha();
-    return decoded;
+    if (!decoded)
+        return false;
+    bitmap.premultiplyAlpha();
+    return adopt(std::move(bitmap), Format::PNG);
 }
 
-Data encodePng(const Bitmap& bitmap) {
+Data codecs::encodePng(const Bitmap& bitmap) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(bitmap.width);
@@ -90,4 +92,4 @@ Data encodePng(const Bitmap& bitmap) {
     return file;
 }
 
-} // namespace rill::codecs
+} // namespace rill

@@ -13,6 +13,7 @@
 #include "engine/renderer/OpenGL.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 namespace rill {
@@ -136,6 +137,10 @@ bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat
     const int maxSize = Configuration::getInstance()->getMaxTextureSize();
     if (std::min(pixelsWide, pixelsHigh) < 1 || std::max(pixelsWide, pixelsHigh) > maxSize)
         return false;
+
+    // GL ES 2 draws black from a chain of levels that stops short of one pixel.
+    if (mipmaps.size() < std::bit_width(static_cast<unsigned>(std::max(pixelsWide, pixelsHigh))))
+        mipmaps = mipmaps.first(1);
 
     GLName name = 0;
     glGenTextures(1, &name);

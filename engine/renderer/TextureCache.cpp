@@ -19,6 +19,13 @@ std::string fullPathOf(std::string_view name) {
     return FileUtils::getInstance()->fullPathForFilename(name);
 }
 
+void parseNinePatchImage(const Image& image, Texture2D& texture, std::string_view name) {
+    if (!NinePatchImageParser::isNinePatchImage(name))
+        return;
+    const NinePatchImageParser parser(&image, Rect({}, texture.getContentSizeInPixels()), false);
+    texture.addSpriteFrameCapInset(nullptr, parser.parseCapInset());
+}
+
 } // namespace
 
 TextureCache::TextureCache() = default;
@@ -152,10 +159,8 @@ Texture2D* TextureCache::findExact(const std::string& key) const {
 // Only the logical name tells a nine-patch: the full path is a hash.
 Texture2D* TextureCache::addFileImage(const Image* image, const std::string& fullPath, std::string_view name) {
     Texture2D* texture = addImage(image, fullPath);
-    if (texture && image && NinePatchImageParser::isNinePatchImage(name)) {
-        const NinePatchImageParser parser(image, Rect({}, texture->getContentSizeInPixels()), false);
-        texture->addSpriteFrameCapInset(nullptr, parser.parseCapInset());
-    }
+    if (texture && image)
+        parseNinePatchImage(*image, *texture, name);
     return texture;
 }
 

@@ -1,4 +1,5 @@
-#include "engine/renderer/ImageCodecs.h"
+#include "engine/core/Data.h"
+#include "engine/renderer/Image.h"
 
 #include <tiffio.h>
 
@@ -7,7 +8,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace rill::codecs {
+namespace rill {
 
 namespace {
 
@@ -44,7 +45,7 @@ using Tiff = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
 
 Tiff open(ImageSource& source) {
     const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
-                                                                                  TIFFOpenOptionsFree);
+                                                                                   TIFFOpenOptionsFree);
     const auto swallow = [](TIFF*, void*, const char*, const char*, va_list) { return 1; };
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), swallow, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), swallow, nullptr);
@@ -56,11 +57,12 @@ Tiff open(ImageSource& source) {
 
 } // namespace
 
-bool decodeTiff(ByteSpan file, Bitmap& bitmap) {
+bool Image::initWithTiffData(ByteSpan file) {
     ImageSource source{file};
     const Tiff tiff = open(source);
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    Bitmap bitmap;
     if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
         !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) ||
         !bitmap.allocate(width, height, PixelFormat::RGBA8888))
@@ -70,7 +72,8 @@ bool decodeTiff(ByteSpan file, Bitmap& bitmap) {
     bitmap.premultiplied = true;
     constexpr int kStopOnError = 1;
     return TIFFReadRGBAImageOriented(tiff.get(), width, height, reinterpret_cast<std::uint32_t*>(bitmap.data.data()),
-                                     ORIENTATION_TOPLEFT, kStopOnError) != 0;
+                                     ORIENTATION_TOPLEFT, kStopOnError) != 0 &&
+           adopt(std::move(bitmap), Format::TIFF);
 }
 
-} // namespace rill::codecs
+} // namespace rill

@@ -13,6 +13,13 @@ namespace {
 constexpr int kCellMargin = 1;
 constexpr int kCellGap = 1;
 
+void renderCharAt(std::span<std::uint8_t> page, int left, int top, const GlyphBitmap& glyph) {
+    for (int y = 0; y < glyph.height; ++y) {
+        const int target = (top + y) * FontAtlas::kPageSize + left;
+        std::copy_n(&glyph.pixels[glyph.offsetOf(0, y)], glyph.width * glyph.channels, &page[target * glyph.channels]);
+    }
+}
+
 } // namespace
 
 FontLetterDefinition scaleFontLetterDefinition(FontLetterDefinition letter, float factor) {
@@ -70,11 +77,7 @@ FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph) {
     if (glyph.empty() || !makeRoom(cellWidth, cellHeight))
         return letter;
 
-    for (int y = 0; y < glyph.height; ++y) {
-        const int target = (rowTop_ + kCellMargin + y) * kPageSize + rowWidth_ + kCellMargin;
-        std::copy_n(&glyph.pixels[glyph.offsetOf(0, y)], glyph.width * glyph.channels,
-                    &pagePixels_[target * glyph.channels]);
-    }
+    renderCharAt(pagePixels_, rowWidth_ + kCellMargin, rowTop_ + kCellMargin, glyph);
 
     const float scale = Director::getInstance()->getContentScaleFactor();
     letter.validDefinition = true;

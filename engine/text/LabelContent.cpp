@@ -22,6 +22,11 @@ RefPtr<Texture2D> renderText(std::string_view text, const FontDefinition& defini
     return !text.empty() && texture->initWithString(text, definition) ? texture : nullptr;
 }
 
+/// A line feed at the very end begins no line.
+int computeStringNumLines(std::string_view text) {
+    return text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end() - 1, '\n'));
+}
+
 } // namespace
 
 // Laying out late is invisible to the caller, so the getters that need it stay const.
@@ -44,7 +49,7 @@ int Label::getStringNumLines() {
     updateContentIfDirty();
     if (font_.type != Type::SystemFont)
         return static_cast<int>(layout_.getLines().size());
-    return utf8Text_.empty() ? 0 : 1 + static_cast<int>(std::count(utf8Text_.begin(), utf8Text_.end() - 1, '\n'));
+    return computeStringNumLines(utf8Text_);
 }
 
 void Label::updateContent() {

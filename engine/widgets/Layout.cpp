@@ -42,6 +42,11 @@ void Layout::onEnter() {
     requestDoLayout();
 }
 
+void Layout::addChild(Node* child, int localZOrder, int tag) {
+    child->setTag(tag);
+    addChild(child, localZOrder, child->getName());
+}
+
 void Layout::addChild(Node* child, int localZOrder, std::string_view name) {
     if (auto* widget = dynamic_cast<Widget*>(child))
         supplyMissingLayoutParameter(*widget);

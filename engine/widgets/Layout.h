@@ -64,6 +64,8 @@ public:
     Widget* findNextFocusedWidget(FocusDirection direction, Widget* current) override;
 
     using Node::addChild;
+    void addChild(Node* child, int localZOrder, int tag) override;
+    /// Every other form ends here.
     void addChild(Node* child, int localZOrder, std::string_view name) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;

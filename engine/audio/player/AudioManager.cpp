@@ -105,8 +105,11 @@ AudioManager::~AudioManager() {
 void AudioManager::update() {
     if (const auto& device = soundEngine_->device())
         device->update();
-    for (Channel& channel : channels_)
+    for (Channel& channel : channels_) {
         channel.source.update();
+        if (shared != this) // Whoever heard of the sound's end has ended the manager.
+            return;
+    }
 }
 
 void AudioManager::setMode(AudioManagerMode mode) {

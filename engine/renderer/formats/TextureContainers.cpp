@@ -7,7 +7,7 @@
 #include <bit>
 #include <optional>
 
-namespace rill::codecs {
+namespace rill {
 
 namespace {
 
@@ -115,21 +115,25 @@ struct Levels {
     std::optional<std::uint64_t> count; ///< Without one, as many as the data holds.
     ByteSpan data;
     std::size_t prefixBytes = 0; ///< Before each level.
+    bool premultiplied = false;
 };
 
-bool load(Levels levels, Bitmap& bitmap) {
-    const PixelFormat format = levels.format == NONE ? NONE : getDevicePixelFormat(levels.format);
-    // With no format this only checks the size, which then bounds all the arithmetic.
-    if (format == NONE || !bitmap.allocate(levels.width, levels.height, NONE))
-        return false;
-    bitmap.format = format;
+std::optional<Bitmap> load(Levels levels) {
+    const PixelFormat format = getDevicePixelFormat(levels.format);
+    // The check on the size bounds all the arithmetic below.
+    if (format == NONE || !Bitmap::isValidSize(levels.width, levels.height))
+        return std::nullopt;
+    Bitmap bitmap{.width = static_cast<int>(levels.width),
+                  .height = static_cast<int>(levels.height),
+                  .format = format,
+                  .premultiplied = levels.premultiplied};
 
     const auto count = std::clamp<std::uint64_t>(levels.count.value_or(kMaxLevels), 1, kMaxLevels);
     for (int width = bitmap.width, height = bitmap.height;;
          width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
         const std::size_t stored = levelBytes(levels.format, width, height);
         if (levels.data.size() < levels.prefixBytes + stored)
-            return false;
+            return std::nullopt;
         const ByteSpan level = levels.data.subspan(levels.prefixBytes, stored);
         levels.data = levels.data.subspan(levels.prefixBytes + stored);
 
@@ -139,10 +143,10 @@ bool load(Levels levels, Bitmap& bitmap) {
         if (format == levels.format)
             std::ranges::copy(level, output.begin());
         else if (!unpack(levels.format, level, output, width, height))
-            return false;
+            return std::nullopt;
 
         if (bitmap.mipmapSizes.size() == count || width * height == 1 || (!levels.count && levels.data.empty()))
-            return true;
+            return bitmap;
     }
 }
 
@@ -154,40 +158,46 @@ ByteSpan after(ByteSpan file, std::uint64_t offset) {
     return file.subspan(std::min<std::uint64_t>(offset, file.size()));
 }
 
-bool decodePvr2(ByteSpan file, Bitmap& bitmap) {
-    const auto width = wordAt(file, 8);
-    const auto height = wordAt(file, 4);
-    const auto length = wordAt(file, 20);
-    const ByteSpan data = after(file, kPvrHeaderBytes);
-    if (length > data.size() ||
-        !(Configuration::getInstance()->supportsNPOT() || (std::has_single_bit(width) && std::has_single_bit(height))))
-        return false;
-    bitmap.premultiplied = Image::havePVRImagesPremultipliedAlpha();
-    return load({lookUp(pvr2FormatTable, file[16]), width, height, std::nullopt, data.first(length)}, bitmap);
-}
-
-bool decodePvr3(ByteSpan file, Bitmap& bitmap) {
-    bitmap.premultiplied = bitField(wordAt(file, 4), 1, 1);
-    return load({lookUp(pvr3FormatTable, readLittleEndian(file, 8, 8)), wordAt(file, 28), wordAt(file, 24),
-                 wordAt(file, 44), after(file, kPvrHeaderBytes + wordAt(file, 48))},
-                bitmap);
-}
-
 std::uint64_t bigEndianAt(ByteSpan file, std::size_t offset) {
     return file[offset] << 8 | file[offset + 1];
 }
 
 } // namespace
 
-bool decodePvr(ByteSpan file, Bitmap& bitmap) {
-    if (file.size() < kPvrHeaderBytes)
-        return false;
-    if (asText(file.subspan(44)).starts_with("PVR!"))
-        return decodePvr2(file, bitmap);
-    return asText(file).starts_with("PVR\3") && decodePvr3(file, bitmap);
+bool Image::initWithPVRData(ByteSpan file) {
+    return file.size() >= kPvrHeaderBytes && (initWithPVRv2Data(file) || initWithPVRv3Data(file));
 }
 
-bool etc1IsValidPkm(ByteSpan file) {
+bool Image::initWithPVRv2Data(ByteSpan file) {
+    const auto width = wordAt(file, 8);
+    const auto height = wordAt(file, 4);
+    const auto length = wordAt(file, 20);
+    const ByteSpan data = after(file, kPvrHeaderBytes);
+    const bool sizeSupported =
+        Configuration::getInstance()->supportsNPOT() || (std::has_single_bit(width) && std::has_single_bit(height));
+    if (!asText(file.subspan(44)).starts_with("PVR!") || length > data.size() || !sizeSupported)
+        return false;
+    return adopt(load({.format = lookUp(pvr2FormatTable, file[16]),
+                       .width = width,
+                       .height = height,
+                       .data = data.first(length),
+                       .premultiplied = havePVRImagesPremultipliedAlpha()}),
+                 Format::PVR);
+}
+
+bool Image::initWithPVRv3Data(ByteSpan file) {
+    if (!asText(file).starts_with("PVR\3"))
+        return false;
+    return adopt(load({.format = lookUp(pvr3FormatTable, readLittleEndian(file, 8, 8)),
+                       .width = wordAt(file, 28),
+                       .height = wordAt(file, 24),
+                       .count = wordAt(file, 44),
+                       .data = after(file, kPvrHeaderBytes + wordAt(file, 48)),
+                       .premultiplied = bitField(wordAt(file, 4), 1, 1) != 0}),
+                 Format::PVR);
+}
+
+bool codecs::etc1IsValidPkm(ByteSpan file) {
     const auto isRoundedUp = [file](std::size_t offset) {
         return bigEndianAt(file, offset) - bigEndianAt(file, offset + 4) < 4;
     };
@@ -195,22 +205,38 @@ bool etc1IsValidPkm(ByteSpan file) {
            isRoundedUp(8) && isRoundedUp(10);
 }
 
-bool decodePkm(ByteSpan file, Bitmap& bitmap) {
-    return etc1IsValidPkm(file) &&
-           load({ETC, bigEndianAt(file, 12), bigEndianAt(file, 14), 1, after(file, kPkmHeaderBytes)}, bitmap);
+bool Image::initWithETCData(ByteSpan file) {
+    if (!codecs::etc1IsValidPkm(file))
+        return false;
+    return adopt(load({.format = ETC,
+                       .width = bigEndianAt(file, 12),
+                       .height = bigEndianAt(file, 14),
+                       .count = 1,
+                       .data = after(file, kPkmHeaderBytes)}),
+                 Format::ETC);
 }
 
-bool decodeDds(ByteSpan file, Bitmap& bitmap) {
-    return file.size() >= kDdsHeaderBytes && load({lookUp(kDdsFormats, wordAt(file, 84)), wordAt(file, 16),
-                                                   wordAt(file, 12), wordAt(file, 28), after(file, kDdsHeaderBytes)},
-                                                  bitmap);
+bool Image::initWithS3TCData(ByteSpan file) {
+    if (file.size() < kDdsHeaderBytes)
+        return false;
+    return adopt(load({.format = lookUp(kDdsFormats, wordAt(file, 84)),
+                       .width = wordAt(file, 16),
+                       .height = wordAt(file, 12),
+                       .count = wordAt(file, 28),
+                       .data = after(file, kDdsHeaderBytes)}),
+                 Format::S3TC);
 }
 
-bool decodeKtx(ByteSpan file, Bitmap& bitmap) {
-    return file.size() >= kKtxHeaderBytes &&
-           load({lookUp(kKtxFormats, wordAt(file, 28)), wordAt(file, 36), wordAt(file, 40), wordAt(file, 56),
-                 after(file, kKtxHeaderBytes + wordAt(file, 60)), 4},
-                bitmap);
+bool Image::initWithATITCData(ByteSpan file) {
+    if (file.size() < kKtxHeaderBytes)
+        return false;
+    return adopt(load({.format = lookUp(kKtxFormats, wordAt(file, 28)),
+                       .width = wordAt(file, 36),
+                       .height = wordAt(file, 40),
+                       .count = wordAt(file, 56),
+                       .data = after(file, kKtxHeaderBytes + wordAt(file, 60)),
+                       .prefixBytes = sizeof(std::uint32_t)}),
+                 Format::ATITC);
 }
 
-} // namespace rill::codecs
+} // namespace rill

@@ -3,6 +3,13 @@
 #include "engine/widgets/scrolling/ScrollViewBar.h"
 
 namespace rill::ui {
+namespace {
+
+constexpr int kContainerZOrder = 1;
+constexpr int kContainerTag = 1;
+constexpr int kBarZOrder = 2;
+
+} // namespace
 
 bool ScrollView::init() {
     if (!Layout::init())
@@ -19,7 +26,7 @@ void ScrollView::initRenderer() {
     inner_ = Layout::create();
     inner_->setCascadeColorEnabled(true);
     inner_->setCascadeOpacityEnabled(true);
-    addProtectedChild(inner_, 1, 1);
+    addProtectedChild(inner_, kContainerZOrder, kContainerTag);
 }
 
 void ScrollView::onEnter() {
@@ -62,6 +69,11 @@ void ScrollView::dispatchEvent(EventType type) {
     sendCustomEvent(static_cast<int>(type));
 }
 
+void ScrollView::processScrollEvent(MoveDirection edge, bool bounce) {
+    const EventType ofTop = bounce ? EventType::BOUNCE_TOP : EventType::SCROLL_TO_TOP;
+    dispatchEvent(static_cast<EventType>(static_cast<int>(ofTop) + static_cast<int>(edge)));
+}
+
 // Geometry.
 
 void ScrollView::setDirection(Direction direction) {
@@ -91,11 +103,11 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
         return;
     const RefPtr alive = this;
     inner_->setPosition(position);
-    const Vec2 out = bounceEnabled_ ? getHowMuchOutOfBoundary() : Vec2::ZERO;
-    if (out.y != 0)
-        dispatchEvent(out.y > 0 ? EventType::BOUNCE_TOP : EventType::BOUNCE_BOTTOM);
-    if (out.x != 0)
-        dispatchEvent(out.x < 0 ? EventType::BOUNCE_LEFT : EventType::BOUNCE_RIGHT);
+    using enum MoveDirection;
+    for (const MoveDirection edge : {TOP, BOTTOM, LEFT, RIGHT}) {
+        if (bounceEnabled_ && isOutOfBoundary(edge))
+            processScrollEvent(edge, true);
+    }
     dispatchEvent(EventType::CONTAINER_MOVED);
 }
 
@@ -106,6 +118,12 @@ Vec2 ScrollView::getHowMuchOutOfBoundary(Vec2 addition) const {
     const float top = bounds.getMaxY() - (inner_->getTopBoundary() + addition.y);
     const float bottom = bounds.getMinY() - (inner_->getBottomBoundary() + addition.y);
     return {left < 0 ? left : std::max(right, 0.0f), top > 0 ? top : std::min(bottom, 0.0f)};
+}
+
+bool ScrollView::isOutOfBoundary(MoveDirection edge) const {
+    const Vec2 correction = getHowMuchOutOfBoundary();
+    const float past[] = {correction.y, -correction.y, -correction.x, correction.x};
+    return past[static_cast<int>(edge)] > 0;
 }
 
 void ScrollView::moveInnerContainer(Vec2 delta, bool canStartBounceBack) {
@@ -160,14 +178,22 @@ void ScrollView::jumpToDestination(Vec2 destination) {
 
 // Scroll bars.
 
-void ScrollView::renewScrollBars() {
+void ScrollView::initScrollBar() {
+    if (direction_ != Direction::HORIZONTAL)
+        addProtectedChild(bars_.emplace_back(ScrollViewBar::create(*this, Direction::VERTICAL)), kBarZOrder);
+    if (direction_ != Direction::VERTICAL)
+        addProtectedChild(bars_.emplace_back(ScrollViewBar::create(*this, Direction::HORIZONTAL)), kBarZOrder);
+}
+
+void ScrollView::removeScrollBar() {
     for (ScrollViewBar* bar : std::exchange(bars_, {}))
         removeProtectedChild(bar);
-    for (const auto& [own, other] : {std::pair{Direction::VERTICAL, Direction::HORIZONTAL},
-                                     std::pair{Direction::HORIZONTAL, Direction::VERTICAL}}) {
-        if (scrollBarEnabled_ && direction_ != other)
-            addProtectedChild(bars_.emplace_back(ScrollViewBar::create(*this, own)), 2);
-    }
+}
+
+void ScrollView::renewScrollBars() {
+    removeScrollBar();
+    if (scrollBarEnabled_)
+        initScrollBar();
 }
 
 void ScrollView::tellScrollBars() {

@@ -15,6 +15,8 @@ class ScrollViewBar;
 class ScrollView : public Layout {
 public:
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
+    enum class MoveDirection { TOP, BOTTOM, LEFT, RIGHT };
+    /// The events of an edge come in the order of `MoveDirection`.
     enum class EventType {
         SCROLL_TO_TOP,
         SCROLL_TO_BOTTOM,
@@ -122,6 +124,8 @@ protected:
     /// The correction that the container would need after moving by `addition`.
     Vec2 getHowMuchOutOfBoundary(Vec2 addition = {}) const;
 
+    /// Whether the content has been pulled past that edge.
+    bool isOutOfBoundary(MoveDirection edge) const;
     /// Drops the component across the direction of scrolling.
     Vec2 flatten(Vec2 vector) const;
 
@@ -157,9 +161,12 @@ private:
 
     Vec2 positionAtPercent(Vec2 percent) const;
     void jumpToDestination(Vec2 destination);
+    void initScrollBar();
+    void removeScrollBar();
     void renewScrollBars();
     void tellScrollBars();
     void dispatchEvent(EventType type);
+    void processScrollEvent(MoveDirection edge, bool bounce);
     void listenToWheel();
 
     void handlePressLogic();

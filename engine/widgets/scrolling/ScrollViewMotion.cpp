@@ -125,17 +125,18 @@ void ScrollView::scrollChildren(Vec2 delta) {
     }
 
     const Rect bounds = getBoundaries();
-    const std::pair<bool, EventType> events[] = {
-        {delta != Vec2::ZERO, EventType::SCROLLING},
-        {delta.y > 0 && inner_->getBottomBoundary() + delta.y >= bounds.getMinY(), EventType::SCROLL_TO_BOTTOM},
-        {delta.y < 0 && inner_->getTopBoundary() + delta.y <= bounds.getMaxY(), EventType::SCROLL_TO_TOP},
-        {delta.x > 0 && inner_->getLeftBoundary() + delta.x >= bounds.getMinX(), EventType::SCROLL_TO_LEFT},
-        {delta.x < 0 && inner_->getRightBoundary() + delta.x <= bounds.getMaxX(), EventType::SCROLL_TO_RIGHT},
+    const std::pair<MoveDirection, bool> arrivals[] = {
+        {MoveDirection::BOTTOM, delta.y > 0 && inner_->getBottomBoundary() + delta.y >= bounds.getMinY()},
+        {MoveDirection::TOP, delta.y < 0 && inner_->getTopBoundary() + delta.y <= bounds.getMaxY()},
+        {MoveDirection::LEFT, delta.x > 0 && inner_->getLeftBoundary() + delta.x >= bounds.getMinX()},
+        {MoveDirection::RIGHT, delta.x < 0 && inner_->getRightBoundary() + delta.x <= bounds.getMaxX()},
     };
     moveInnerContainer(delta, false);
-    for (const auto& [happened, type] : events) {
-        if (happened)
-            dispatchEvent(type);
+    if (delta != Vec2::ZERO)
+        dispatchEvent(EventType::SCROLLING);
+    for (const auto& [edge, reached] : arrivals) {
+        if (reached)
+            processScrollEvent(edge, false);
     }
 }
 

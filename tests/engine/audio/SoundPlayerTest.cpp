@@ -207,5 +207,13 @@ TEST_F(SoundPlayer, TheContextComesBackOnlyInTheForeground) {
     EXPECT_EQ(alcGetCurrentContext(), device_->context());
 }
 
+TEST_F(SoundPlayer, TheListenerForTheMusicsEndMayEndThePlayer) {
+    AudioManager::sharedManager().setBackgroundMusicCompletionListener(AudioManager::end);
+    AudioManager::sharedManager().playBackgroundMusic(writeTone("tune.wav", 0.1), false);
+    heardAfter(1);
+    heardAfter(1);
+    EXPECT_EQ(AudioManager::sharedManagerState(), AudioManagerState::Uninitialised);
+}
+
 } // namespace
 } // namespace rill

@@ -40,9 +40,9 @@ protected:
     ~Download() override { server_.stop(); }
 
     /// With a downloader of its own, which the handler destroys.
-    DownloadResult fetch(const std::string& url, const std::string& storagePath) {
+    DownloadResult fetch(const std::string& url, const std::string& storagePath, DownloaderHints hints = {}) {
         DownloadResult outcome;
-        auto downloader = std::make_unique<Downloader>();
+        auto downloader = std::make_unique<Downloader>(hints);
         downloader->taskProgressHandler = [this](const DownloadTask&, const DownloadProgress& progress) {
             bytesReported_ += progress.bytesReceived;
             EXPECT_EQ(progress.totalBytesExpected, std::ssize(body_));
@@ -75,6 +75,11 @@ TEST_F(Download, ACutDownloadIsResumedAndTheOldFileStaysUntilThen) {
     EXPECT_EQ(bytesReported_, body_.size() - kCutAt);
     EXPECT_EQ(contentsOf("files/a"), body_);
     EXPECT_FALSE(std::filesystem::exists(writable().path("files/a.part")));
+}
+
+TEST_F(Download, WithoutASuffixACutDownloadLeavesNothingBehind) {
+    EXPECT_EQ(fetch(base_ + "/flaky", "files/a", {.tempFileNameSuffix = ""}).error, Error::TransferFailed);
+    EXPECT_TRUE(std::filesystem::is_empty(writable().path("files")));
 }
 
 TEST_F(Download, FailuresAreReportedAsSuch) {

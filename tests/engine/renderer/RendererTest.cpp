@@ -1,15 +1,20 @@
 #include "engine/renderer/Renderer.h"
 
 #include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/CustomCommand.h"
+#include "engine/renderer/FrameBuffer.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/QuadCommand.h"
 #include "engine/renderer/RenderState.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <deque>
 
 namespace rill {
 namespace {
@@ -159,6 +164,46 @@ TEST_F(RendererTest, StateBlocksLayOverTheirParentsAndResetTheRest) {
     RenderState::StateBlock::restore(0);
     EXPECT_EQ(query(GL_DEPTH_WRITEMASK), GL_FALSE);
     EXPECT_EQ(query(GL_DEPTH_FUNC), GL_LESS);
+}
+
+TEST_F(RendererTest, DrawsOpaqueThenTransparentSolidsFromAfarAndThenWhatIsFlat) {
+    std::string order;
+    std::deque<CustomCommand> commands;
+    Node* painter = show(make<Painter>([&](Renderer& target) {
+        const auto add = [&](char name, float z, bool transparent, std::uint32_t flags) {
+            Mat4 place;
+            place.m[14] = z;
+            CustomCommand& command = commands.emplace_back();
+            command.init(0, place, flags);
+            command.setTransparent(transparent);
+            command.func = [&order, name] { order += {name, GL::isDepthWriteEnabled() ? '+' : '-'}; };
+            target.addCommand(&command);
+        };
+        add('d', -90, true, 0);
+        add('c', 10, true, RenderCommand::kRenderAs3D);
+        add('b', -10, true, RenderCommand::kRenderAs3D);
+        add('a', 20, false, RenderCommand::kRenderAs3D);
+    }));
+    step();
+    painter->removeFromParent();
+    EXPECT_EQ(order, "a+b-c-d-");
+}
+
+TEST_F(RendererTest, EachFrameClearsTheOffscreenBuffersToo) {
+    struct Target : experimental::RenderTarget {
+        Texture2D* getTexture() const override { return texture; }
+        GLName getBuffer() const override { return 0; }
+        RefPtr<Texture2D> texture = makeRef<Texture2D>();
+    };
+    const auto target = makeRef<Target>();
+    target->texture->initWithData(std::vector<std::uint8_t>(8 * 8 * 4), PixelFormat::RGBA8888, 8, 8);
+    const auto buffer = makeRef<experimental::FrameBuffer>();
+    ASSERT_TRUE(buffer->init(1, 8, 8, target));
+    buffer->setClearColor(Color4F(Color4B::GREEN));
+    show(Sprite::createWithTexture(target->texture))->setPosition({50, 50});
+    step();
+    EXPECT_EQ(pixelAt({50, 50}), Color4B::GREEN);
+    EXPECT_EQ(pixelAt({20, 20}), Color4B::BLACK);
 }
 
 } // namespace

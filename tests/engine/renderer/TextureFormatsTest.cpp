@@ -4,6 +4,7 @@
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/formats/BlockDecoders.h"
+#include "engine/renderer/formats/Tga.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
@@ -177,6 +178,27 @@ TEST(AtcDecoder, TheModeBitChoosesThePalette) {
     ASSERT_TRUE(atitcDecode(Bytes{0x1F, 0x80, 0x10, 0x00, 0b11'10'01'00, 0, 0, 0}, texels, 4, 4, BlockAlpha::None));
     texels.resize(16);
     EXPECT_EQ(texels, (Bytes{0, 0, 0, 0, 216, 0, 0, 255, 248, 0, 0, 255, 128, 0, 0, 255}));
+}
+
+TEST(TgaReader, SaysWhyAFileDoesNotLoad) {
+    using enum ImageTGA::Status;
+    const auto tga = [](std::uint32_t type, std::uint32_t width, const Bytes& pixels) {
+        return container(18, {{0, type << 16}, {12, width}, {14, 1 | 24 << 16}}, pixels);
+    };
+    const std::pair<Bytes, ImageTGA::Status> cases[] = {
+        {tga(2, 2, Bytes(6)), Loaded},
+        {tga(2, 2, Bytes(5)), Truncated},
+        {tga(10, 3, {0x81, 1, 2, 3}), Truncated},
+        {tga(1, 2, Bytes(6)), ColorMapped},
+        {tga(11, 2, Bytes(6)), Unsupported},
+        {tga(2, 0xFFFF, Bytes(6)), BadHeader},
+        {Bytes(17), BadHeader},
+    };
+    for (const auto& [file, status] : cases) {
+        EXPECT_EQ(loadTgaFromBuffer(file).status, status);
+        EXPECT_EQ(Image().initWithImageData(file), status == Loaded);
+    }
+    EXPECT_EQ(loadTgaFromBuffer(tga(10, 2, {0x81, 1, 2, 3})).imageData, (Bytes{3, 2, 1, 3, 2, 1}));
 }
 
 } // namespace

@@ -124,5 +124,21 @@ TEST_F(TextureTest, AnAtlasShiftsItsQuadsAndStaysInsideItsCapacity) {
     EXPECT_THAT(marks(), ElementsAre(1, 2));
 }
 
+TEST_F(TextureTest, AShrunkTextureShowsItsSmallLevelOnlyIfTheChainIsWhole) {
+    const Bytes large(16, 200);
+    const Bytes middle(4, 100);
+    const Bytes small(1, 50);
+    const MipmapInfo levels[] = {large, middle, small};
+    for (const auto& [count, expected] : {std::pair{3, 100}, std::pair{2, 200}}) {
+        auto* texture = make<Texture2D>();
+        ASSERT_TRUE(texture->initWithMipmaps(std::span(levels).first(count), PixelFormat::I8, 4, 4));
+        auto* sprite = show(Sprite::createWithTexture(texture));
+        sprite->setPosition({51, 51});
+        sprite->setScale(0.5f);
+        step();
+        EXPECT_EQ(pixelAt({50.5f, 50.5f}).r, expected);
+    }
+}
+
 } // namespace
 } // namespace rill

@@ -1,3 +1,4 @@
+#include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/text/DistanceField.h"
@@ -121,6 +122,21 @@ TEST(DistanceField, MeasuresFromTheEdgeAlikeOnEverySide) {
         EXPECT_EQ(map[i * kMapSide + kMapSide / 2], across[i]);
     }
     EXPECT_EQ(makeDistanceMap(std::vector<std::uint8_t>(1), 1, 1), std::vector<std::uint8_t>(49));
+}
+
+TEST_F(FontTest, ACharacterMapFromAPropertyListFindsItsImageBesideIt) {
+    Image image;
+    image.initWithRawData(std::vector<std::uint8_t>(32 * 20 * 4), 32, 20);
+    image.saveToFile(writable().path("digits.png"));
+    const std::string list = writable().write("digits.plist", R"(<?xml version="1.0"?><plist><dict>
+        <key>textureFilename</key><string>digits.png</string><key>firstChar</key><integer>48</integer>
+        <key>itemWidth</key><integer>16</integer><key>itemHeight</key><integer>10</integer></dict></plist>)");
+
+    const auto atlas = FontAtlasCache::getFontAtlasCharMap(list);
+    ASSERT_TRUE(atlas);
+    const FontLetterDefinition& three = *atlas->getLetterDefinitionForChar(u'3');
+    EXPECT_EQ(Rect(three.U, three.V, three.width, three.height), Rect(16, 10, 16, 10));
+    EXPECT_EQ(three.xAdvance, 16);
 }
 
 } // namespace

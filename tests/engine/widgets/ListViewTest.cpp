@@ -116,6 +116,14 @@ TEST_F(ScrollWidgets, LayoutComponentsReachThroughPagesToWhatTheyHold) {
     EXPECT_EQ(half->getContentSize(), Size(200, 200));
 }
 
+TEST_F(ScrollWidgets, AnItemAddedWithATagIsInTheList) {
+    auto* list = showView<ListView>(1);
+    auto* item = Layout::create();
+    list->addChild(item, 0, 7);
+    EXPECT_EQ(list->getInnerContainer()->getChildByTag(7), item);
+    EXPECT_EQ(list->getIndex(item), 1);
+}
+
 TEST_F(ScrollWidgets, ContentPulledOrFlungPastAnEdgeSpringsBack) {
     auto* list = showView<ListView>(4);
     list->setBounceEnabled(true);
