@@ -42,7 +42,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     const Vector<Action*> leaving = std::exchange(entry->actions, {});
     if (entry == currentEntry_)
         currentActionRemoved_ = true;
-    deleteEntryIfIdle(*entry);
+    deleteTargetEntry(*entry);
 }
 
 void ActionManager::removeAllActions() {
@@ -122,11 +122,12 @@ void ActionManager::removeActionAtIndex(std::ptrdiff_t index, TargetEntry& entry
         currentActionRemoved_ |= index == currentIndex_;
         --currentIndex_;
     }
-    deleteEntryIfIdle(entry);
+    if (entry.actions.empty())
+        deleteTargetEntry(entry);
 }
 
-void ActionManager::deleteEntryIfIdle(TargetEntry& entry) {
-    if (&entry == currentEntry_ || !entry.actions.empty())
+void ActionManager::deleteTargetEntry(TargetEntry& entry) {
+    if (&entry == currentEntry_)
         return;
     const RefPtr<Node> leaving = std::move(entry.target);
     entries_.erase(entryOfTarget_.extract(leaving).mapped());

@@ -54,7 +54,8 @@ private:
     TargetEntry* findEntry(const Node* target) const;
     void stepActions(TargetEntry& entry, float delta);
     void removeActionAtIndex(std::ptrdiff_t index, TargetEntry& entry);
-    void deleteEntryIfIdle(TargetEntry& entry);
+    /// Deletes an empty entry, unless it is its turn: that one is left to `update`.
+    void deleteTargetEntry(TargetEntry& entry);
 
     Entries entries_;
     std::unordered_map<const Node*, Entries::iterator> entryOfTarget_;

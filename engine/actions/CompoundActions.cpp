@@ -158,6 +158,8 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::update(float time) {
+    if (completed_ > 0 && isDone()) // An easing curve may swing back below 1 after the action has been stopped.
+        return;
     if (time < timeAfter(completed_ + 1)) {
         inner_->update(std::fmod(time * static_cast<float>(times_), 1.0f));
         return;

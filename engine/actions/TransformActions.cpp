@@ -15,7 +15,8 @@ float shorterTurn(float from, float to) {
 }
 
 void setRotationHalves(Node& node, float x, float y) {
-    if (x == y) {
+    // `setRotation` looks at one half only, and would leave the other behind where they have yet to meet.
+    if (x == y && node.getRotationSkewX() == node.getRotationSkewY()) {
         node.setRotation(x);
     } else {
         node.setRotationSkewX(x);

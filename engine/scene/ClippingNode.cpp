@@ -49,13 +49,14 @@ void ClippingNode::setStencil(Node* stencil) {
         return;
     const RefPtr<Node> old = std::exchange(stencil_, stencil);
     stencilReplaced_ = true;
-    if (!running_)
-        return;
     if (old) {
-        old->onExitTransitionDidStart();
-        old->onExit();
+        if (running_ && old->isRunning()) {
+            old->onExitTransitionDidStart();
+            old->onExit();
+        }
+        old->cleanup(); // Its paused actions would keep it alive for ever.
     }
-    if (stencil) {
+    if (stencil && running_) {
         stencil->onEnter();
         if (transitionFinished_)
             stencil->onEnterTransitionDidFinish();

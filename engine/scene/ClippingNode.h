@@ -18,6 +18,7 @@ public:
     bool init() override { return init(nullptr); }
     virtual bool init(Node* stencil);
 
+    /// The stencil that is replaced loses its actions and timers.
     void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_; }
 

@@ -41,12 +41,9 @@ void DrawNode::Shapes::add(std::initializer_list<Corner> corners, const Color4F&
 }
 
 DrawNode::DrawNode(int lineWidth) : lineWidth_(lineWidth), defaultLineWidth_(lineWidth) {
-    triangles_.command.func = [this] { onDraw(triangles_, *getGLProgram()); };
-    points_.command.func = [this] { onDraw(points_, builtinProgram(shader::kPositionColorTexAsPointsize)); };
-    lines_.command.func = [this] {
-        glLineWidth(static_cast<float>(std::max(lineWidth_, 1)));
-        onDraw(lines_, builtinProgram(shader::kPositionLengthTextureColor));
-    };
+    triangles_.command.func = [this] { onDraw(drawTransform_); };
+    points_.command.func = [this] { onDrawGLPoint(drawTransform_); };
+    lines_.command.func = [this] { onDrawGLLine(drawTransform_); };
 }
 
 DrawNode::~DrawNode() = default;
@@ -122,14 +119,27 @@ void DrawNode::drawBorder(std::span<const Vec2> points, float width, const Color
         const Vec2 normal = normalOf(start, end);
         const Corner startRight{start - startReach, -normal};
         const Corner endLeft{end + endReach, normal};
-        triangles_.add({startRight, {end - endReach, -normal}, endLeft, startRight, {start + startReach, normal}, endLeft},
-                       color);
+        triangles_.add(
+            {startRight, {end - endReach, -normal}, endLeft, startRight, {start + startReach, normal}, endLeft}, color);
     }
 }
 
-void DrawNode::onDraw(Shapes& shapes, GLProgram& program) {
+void DrawNode::onDraw(const Mat4& transform) {
+    drawShapes(triangles_, *getGLProgram(), transform);
+}
+
+void DrawNode::onDrawGLLine(const Mat4& transform) {
+    glLineWidth(static_cast<float>(std::max(lineWidth_, 1)));
+    drawShapes(lines_, builtinProgram(shader::kPositionLengthTextureColor), transform);
+}
+
+void DrawNode::onDrawGLPoint(const Mat4& transform) {
+    drawShapes(points_, builtinProgram(shader::kPositionColorTexAsPointsize), transform);
+}
+
+void DrawNode::drawShapes(Shapes& shapes, GLProgram& program, const Mat4& transform) {
     program.use();
-    program.setUniformsForBuiltins(drawTransform_);
+    program.setUniformsForBuiltins(transform);
     GL::blendFunc(blendFunc_);
     if (!shapes.buffer)
         shapes.buffer = std::make_unique<GeometryBuffer>(VertexLayout::of<V2F_C4B_T2F>());

@@ -46,6 +46,12 @@ public:
     using Node::draw;
     void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
 
+protected:
+    /// Run by the renderer for the filled shapes, the thin lines and the points.
+    virtual void onDraw(const Mat4& transform);
+    virtual void onDrawGLLine(const Mat4& transform);
+    virtual void onDrawGLPoint(const Mat4& transform);
+
 private:
     /// A corner of a shape. The shader leaves out what lies more than 1 from the origin of `distance`.
     struct Corner {
@@ -65,7 +71,7 @@ private:
     };
 
     void drawBorder(std::span<const Vec2> points, float width, const Color4F& color);
-    void onDraw(Shapes& shapes, GLProgram& program);
+    void drawShapes(Shapes& shapes, GLProgram& program, const Mat4& transform);
 
     Shapes triangles_{DrawMode::Triangles};
     Shapes points_{DrawMode::Points};

@@ -3,13 +3,14 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleData.h"
 #include "engine/scene/ParticleSettings.h"
+#include "engine/scene/PlayableProtocol.h"
 #include "engine/scene/TextureProtocol.h"
 
 namespace rill {
 
 /// An emitter: while it is in a running scene it makes particles at a steady rate, moves them and removes them when
 /// their life is over. It does not draw; ParticleSystemQuad does.
-class ParticleSystem : public Node, public TextureProtocol {
+class ParticleSystem : public Node, public TextureProtocol, public PlayableProtocol {
 public:
     /// What becomes of living particles when the emitter moves.
     enum class PositionType {
@@ -43,9 +44,9 @@ public:
 
     /// Emits from the beginning again. The living particles die at the next update.
     void resetSystem();
-    void start() { resetSystem(); }
+    void start() override { resetSystem(); }
     /// Ends the emission, and lets the living particles live on.
-    void stop();
+    void stop() override;
     bool isActive() const { return active_; }
 
     /// Has the node leave its parent when the last living particle dies.

@@ -52,9 +52,12 @@ void ParticleSystemQuad::setTexture(Texture2D* texture) {
 
 void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect) {
     setTexture(texture);
-    if (!texture)
-        return;
-    const Size whole = texture->getContentSize();
+    if (texture)
+        initTexCoordsWithRect(rect);
+}
+
+void ParticleSystemQuad::initTexCoordsWithRect(const Rect& rect) {
+    const Size whole = getTexture()->getContentSize();
     topLeft_ = {rect.getMinX() / whole.width, rect.getMinY() / whole.height};
     bottomRight_ = {rect.getMaxX() / whole.width, rect.getMaxY() / whole.height};
 }

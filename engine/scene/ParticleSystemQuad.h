@@ -30,6 +30,8 @@ protected:
     void updateParticleQuads() override;
 
 private:
+    void initTexCoordsWithRect(const Rect& rect);
+
     /// One for each particle as of the last update.
     std::vector<V3F_C4B_T2F_Quad> quads_;
     Tex2F topLeft_{0, 0};

@@ -20,7 +20,8 @@ namespace {
 RefPtr<Texture2D> makeBlankTexture(PixelFormat format, int width, int height) {
     Bitmap blank;
     auto texture = makeRef<Texture2D>();
-    if (!blank.allocate(width, height, PixelFormat::RGBA8888) || !texture->initWithData(blank.data, format, width, height))
+    if (!blank.allocate(width, height, PixelFormat::RGBA8888) ||
+        !texture->initWithData(blank.data, format, width, height))
         return nullptr;
     return texture;
 }
@@ -171,8 +172,7 @@ void RenderTexture::visit(Renderer* renderer, const Mat4& parentTransform, std::
     const ModelViewScope scope(*this);
     if (sprite_)
         sprite_->visit(renderer, modelViewTransform_, flags);
-    if (isVisitableByVisitingCamera())
-        draw(renderer, modelViewTransform_, flags);
+    drawIfSeen(renderer, flags);
 }
 
 bool RenderTexture::createFrameBuffer(std::uint32_t depthStencilFormat) {

@@ -37,7 +37,7 @@ std::optional<int> countSprites(const Node* root) {
 SpriteBatchNode::SpriteBatchNode() = default;
 
 SpriteBatchNode::~SpriteBatchNode() {
-    releaseDescendants();
+    releaseSprites();
 }
 
 bool SpriteBatchNode::init() {
@@ -93,7 +93,7 @@ void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
 }
 
 void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
-    releaseDescendants();
+    releaseSprites();
     textureAtlas_->removeAllQuads();
     Node::removeAllChildrenWithCleanup(cleanup);
 }
@@ -149,15 +149,21 @@ void SpriteBatchNode::removeSpriteFromAtlas(Node* sprite) {
         removeSpriteFromAtlas(child);
 }
 
-void SpriteBatchNode::releaseDescendants() {
+void SpriteBatchNode::releaseSprites() {
     for (Sprite* sprite : descendants_)
         sprite->setBatchNode(nullptr);
     descendants_.clear();
+    for (Sprite* sprite : std::exchange(stamps_, {})) {
+        if (sprite->getBatchNode() == this)
+            sprite->setBatchNode(nullptr);
+    }
 }
 
 bool SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, int index) {
     if (index < 0 || index >= kMaxQuadsPerDraw || !reserveQuads(std::max(index, textureAtlas_->getTotalQuads()) + 1))
         return false;
+    if (sprite->getBatchNode() != this)
+        stamps_.pushBack(sprite);
     sprite->setBatchNode(this);
     sprite->setAtlasIndex(index);
     textureAtlas_->insertQuad(sprite->getQuad(), index);

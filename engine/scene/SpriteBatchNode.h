@@ -67,7 +67,7 @@ public:
 private:
     bool reserveQuads(int count);
     void appendSubtree(Sprite* sprite);
-    void releaseDescendants();
+    void releaseSprites();
     void updateAtlasIndex(Sprite* sprite, int& index);
     void swap(int oldIndex, int newIndex);
 
@@ -75,6 +75,7 @@ private:
     BlendFunc blendFunc_;
     BatchCommand batchCommand_;
     std::vector<Sprite*> descendants_;
+    Vector<Sprite*> stamps_; ///< No descendants, but they point at this node and must be told when it goes.
     bool quadsUnsorted_ = false;
 };
 

@@ -80,9 +80,10 @@ PolygonInfo readMesh(const Fields& fields, const Size& pictureSize, const Size& 
     const std::vector<int> indices = fields.integers("triangles");
     const int count = static_cast<int>(std::min<std::size_t>(positions.size() / 2, kMaxVerticesPerDraw));
     const auto isVertex = [count](int index) { return index >= 0 && index < count; };
+    // An index left over would join those of the next sprite in the same draw call.
+    const bool wholeTriangles = indices.size() % 3 == 0 && std::all_of(indices.begin(), indices.end(), isVertex);
     PolygonInfo mesh;
-    if (texels.size() < positions.size() || !std::all_of(indices.begin(), indices.end(), isVertex) ||
-        textureSize.width <= 0 || textureSize.height <= 0)
+    if (!wholeTriangles || texels.size() < positions.size() || textureSize.width <= 0 || textureSize.height <= 0)
         return mesh;
 
     const float scale = Director::getInstance()->getContentScaleFactor();

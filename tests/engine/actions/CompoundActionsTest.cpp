@@ -59,6 +59,14 @@ TEST_F(CompoundActionsTest, ARepeatCompletesEveryRepetitionWhateverTheRounding) 
     EXPECT_EQ(tick(), "x x x ");
 }
 
+TEST_F(CompoundActionsTest, AFinishedRepeatStaysFinishedWhenAnEaseSwingsBack) {
+    Sequence* hop = Sequence::create(MoveBy::create(0.25f, Vec2(1, 0)), MoveBy::create(0.25f, Vec2(0, 1)));
+    run(EaseElasticOut::create(Repeat::create(hop, 2), 0.3f), node);
+    for (int frame = 0; frame < 22; ++frame)
+        tick(0.05f);
+    EXPECT_LT(node->getPosition().distance({2, 2}), 1e-3);
+}
+
 TEST_F(CompoundActionsTest, RepeatForeverCarriesTheRestOfAFrameIntoTheNextRound) {
     run(RepeatForever::create(probe('a')), node);
     tick();

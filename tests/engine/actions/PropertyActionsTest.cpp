@@ -53,6 +53,11 @@ TEST_F(PropertyActionsTest, RotateToTakesTheShorterWay) {
         applyAt(1, RotateTo::create(1, to));
         EXPECT_EQ(node->getRotation(), end) << from;
     }
+
+    node->setRotation(10);
+    node->setRotationSkewY(30);
+    applyAt(1, RotateTo::create(1, 10));
+    EXPECT_EQ(node->getRotationSkewY(), 10) << "one half was there already";
 }
 
 TEST_F(PropertyActionsTest, RotationsAndScalesDriveEachAxis) {

@@ -1,3 +1,4 @@
+#include "engine/actions/CompoundActions.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
@@ -23,8 +24,8 @@ protected:
 
     DrawingNodesTest() : EngineTest({4 * kCell, 4 * kCell}) {}
 
-    /// Draws a frame and spells out its cells, top row first: R, G, B, W, or a point for black. The samples lie a little
-    /// to the right of the centres, clear of the diagonals.
+    /// Draws a frame and spells out its cells, top row first: R, G, B, W, or a point for black. The samples lie a
+    /// little to the right of the centres, clear of the diagonals.
     std::string picture() {
         step();
         std::string cells;
@@ -111,8 +112,10 @@ TEST_F(DrawingNodesTest, TheStencilRunsWhileItsNodeDoes) {
     const RefPtr<Node> second = Node::create();
     ClippingNode* node = show(ClippingNode::create(first));
     EXPECT_TRUE(first->isRunning());
+    first->runAction(DelayTime::create(9));
     node->setStencil(second);
     EXPECT_FALSE(first->isRunning());
+    EXPECT_EQ(first->getNumberOfRunningActions(), 0U);
     EXPECT_TRUE(second->isRunning());
     node->removeFromParent();
     EXPECT_FALSE(second->isRunning());
@@ -121,9 +124,9 @@ TEST_F(DrawingNodesTest, TheStencilRunsWhileItsNodeDoes) {
 TEST_F(DrawingNodesTest, ARadialTimerSweepsFromTwelveOClock) {
     ProgressTimer* timer = showTimer(quarters({Color4B::RED, Color4B::GREEN, Color4B::BLUE, Color4B::WHITE}));
     const std::tuple<float, bool, std::string_view> cases[] = {
-        {8, false, "..G. .... .... ...."},   {25, false, "..GG ..GG .... ...."},  {50, false, "..GG ..GG ..WW ..WW"},
-        {75, false, "..GG ..GG BBWW BBWW"},  {94, false, "R.GG RRGG BBWW BBWW"},  {250, false, "RRGG RRGG BBWW BBWW"},
-        {25, true, "RR.. RR.. .... ...."},   {75, true, "RR.. RR.. BBWW BBWW"},   {-5, false, ".... .... .... ...."},
+        {8, false, "..G. .... .... ...."},  {25, false, "..GG ..GG .... ...."}, {50, false, "..GG ..GG ..WW ..WW"},
+        {75, false, "..GG ..GG BBWW BBWW"}, {94, false, "R.GG RRGG BBWW BBWW"}, {250, false, "RRGG RRGG BBWW BBWW"},
+        {25, true, "RR.. RR.. .... ...."},  {75, true, "RR.. RR.. BBWW BBWW"},  {-5, false, ".... .... .... ...."},
     };
     for (const auto& [percentage, reverse, expected] : cases) {
         timer->setReverseDirection(reverse);
@@ -172,9 +175,10 @@ TEST_F(DrawingNodesTest, ShapesAreRoundWhereTheyShouldBe) {
 
     const Color4B halfGreen{0, 127, 0, 255};
     const std::pair<Vec2, Color4B> samples[] = {
-        {{15, 73}, Color4B::RED},   {{23, 73}, Color4B::BLACK},  {{55, 73}, halfGreen},        {{73, 65}, halfGreen},
-        {{37, 65}, halfGreen},      {{73, 73}, Color4B::BLACK},  {{20, 20}, Color4B::BLUE},    {{7, 7}, Color4B::WHITE},
-        {{20, 27}, Color4B::WHITE}, {{20, 35}, Color4B::BLACK},  {{60, 30}, Color4B::YELLOW},  {{60, 33}, Color4B::BLACK},
+        {{15, 73}, Color4B::RED},    {{23, 73}, Color4B::BLACK},  {{55, 73}, halfGreen},
+        {{73, 65}, halfGreen},       {{37, 65}, halfGreen},       {{73, 73}, Color4B::BLACK},
+        {{20, 20}, Color4B::BLUE},   {{7, 7}, Color4B::WHITE},    {{20, 27}, Color4B::WHITE},
+        {{20, 35}, Color4B::BLACK},  {{60, 30}, Color4B::YELLOW}, {{60, 33}, Color4B::BLACK},
         {{58, 8}, Color4B::MAGENTA},
     };
     for (const auto& [point, color] : samples)
@@ -208,8 +212,7 @@ TEST_F(DrawingNodesTest, ACanvasKeepsEachPassAndShowsUpright) {
 }
 
 TEST_F(DrawingNodesTest, AutoDrawRedrawsTheChildrenAndCanClipThem) {
-    RenderTexture* canvas =
-        show(RenderTexture::create(40, 40, PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8));
+    RenderTexture* canvas = show(RenderTexture::create(40, 40, PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8));
     canvas->getSprite()->setPosition(60, 20);
     Sprite* stencil = block({0, 0, 1, 1});
     canvas->addChild(clip(stencil, block({0, 0, 2, 2}, Color3B::RED)));

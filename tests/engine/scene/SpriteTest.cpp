@@ -198,6 +198,18 @@ TEST_F(SpriteTest, ABatchGrowsByAThirdAndRefusesWhatItCannotDraw) {
     EXPECT_EQ(batch->getChildrenCount(), 30U);
 }
 
+TEST_F(SpriteTest, SpritesThatOutliveTheirBatchForgetIt) {
+    auto batch = makeRef<SpriteBatchNode>();
+    batch->initWithTexture(texture);
+    const Sprite* child = addSprite(batch);
+    Sprite* stamp = Sprite::createWithTexture(texture);
+    ASSERT_TRUE(batch->insertQuadFromSprite(stamp, 1));
+    EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 2);
+    batch.reset();
+    EXPECT_EQ(child->getBatchNode(), nullptr);
+    EXPECT_EQ(stamp->getBatchNode(), nullptr);
+}
+
 TEST_F(SpriteTest, AnAtlasNodePremultipliesItsDisplayedColourOnly) {
     auto* node = make<AtlasNode>(&AtlasNode::initWithTexture, texture, 8, 8, 3);
     node->setColor({200, 100, 50});
@@ -267,6 +279,8 @@ TEST_F(SpriteSheetTest, ReadsMeshesAliasesAndAnchorsAndDropsMeshesThatDoNotAddUp
 
     fields["triangles"] = "0 1 3";
     EXPECT_FALSE(read(3, "index too large", fields)->hasPolygonInfo());
+    fields["triangles"] = "0 1 2 0";
+    EXPECT_FALSE(read(3, "part of a triangle", fields)->hasPolygonInfo());
     fields["triangles"] = "0 1 2";
     fields["verticesUV"] = "0 0";
     EXPECT_FALSE(read(3, "too few texels", fields)->hasPolygonInfo());
