@@ -45,12 +45,13 @@ def photo(league, land):
     ]
 
 
-for league, (_, _, has_medal) in HONOURS.items():
-    land = LANDS[league]
+for league, land in LANDS.items():
     picture(f"league_victory_background_{league}_sky", WIDTH, 702, backdrop(WIDTH, 702, vertical(land.zenith, (0.8, land.haze), land.haze)), land.heavens(WIDTH).at(0, 100))
     picture(f"league_victory_background_{league}", WIDTH, 700, stage(league, land))
+
+for league, (_, _, has_medal) in HONOURS.items():
     if has_medal:
-        picture(f"league_victory_photo_{league}", 420, 240, photo(league, land))
+        picture(f"league_victory_photo_{league}", 420, 240, photo(league, LANDS[league]))
 
 picture("league_victory_black_upper", WIDTH, 120, letterbox(120, 114))
 picture("league_victory_black_lower", WIDTH, 140, letterbox(140, 0))

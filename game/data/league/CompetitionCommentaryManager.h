@@ -18,6 +18,7 @@ public:
 
     /// In order, in the language in force, with the names filled in.
     const std::vector<std::string>& getCommentaries() const { return lines_; }
+    void setCommentaries(std::vector<std::string> lines) { lines_ = std::move(lines); }
 
 private:
     std::vector<std::string> lines_;

@@ -61,10 +61,10 @@ void CompetitionCommentaryTextBox::onTextShown() {
 void CompetitionCommentaryTextBox::start() {
     const std::vector<std::string> lines = CompetitionCommentaryManager().getCommentaries();
     lines_.assign(lines.begin(), lines.end());
-    showNextLine();
+    showTextFromArray();
 }
 
-void CompetitionCommentaryTextBox::showNextLine() {
+void CompetitionCommentaryTextBox::showTextFromArray() {
     if (lines_.empty()) {
         after(this, 0.5f, [this] {
             linesDone_ = true;
@@ -74,7 +74,7 @@ void CompetitionCommentaryTextBox::showNextLine() {
     }
     // Other languages are typed faster than they are read.
     after(this, LanguageUtils::isNonJapaneseLanguage() ? 1.5f : 0.5f, [this] {
-        say(lines_.front(), [this] { showNextLine(); });
+        say(lines_.front(), [this] { showTextFromArray(); });
         lines_.pop_front();
     });
 }

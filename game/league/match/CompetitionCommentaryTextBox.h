@@ -28,7 +28,7 @@ public:
 private:
     void onTextShown() override;
     void say(std::string_view words, Callback onShown = {});
-    void showNextLine();
+    void showTextFromArray();
     void checkAllReady();
     void ready();
     Node* makeStartButton();

@@ -7,10 +7,10 @@
 #include "game/data/fish/B.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/league/match/CompetitionScene.h"
-#include "game/league/result/ResultLayout.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/services/web/NameValidator.h"
 #include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/effects/Shine.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {

@@ -158,7 +158,7 @@ void CompetitionStageLayer::skip() {
 
 void CompetitionStageLayer::startCutin(SupportResult result) {
     if (supporter_ && result != SupportResult::Failed)
-        supporter_->cheer(player_.fish, result);
+        supporter_->showSupportZelkieCutin(player_.fish, result);
     else
         showBreederCutin();
 }

@@ -40,7 +40,7 @@ std::string CompetitionSupporter::pose(std::string_view label) const {
     return format(getTypeId() == kDozewood ? "stand-%s" : "%s", label);
 }
 
-void CompetitionSupporter::cheer(Node* fish, SupportResult result) {
+void CompetitionSupporter::showSupportZelkieCutin(Node* fish, SupportResult result) {
     fish_ = fish;
     result_ = result;
     staging::hop(this, [this] {

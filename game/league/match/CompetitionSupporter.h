@@ -13,7 +13,7 @@ public:
 
     /// Its cut-in, and the power that it sends to a fish on the same stage. `result` is not a failure. Ends in
     /// `notif::kCompetitionSupportAnimEnd`.
-    void cheer(rill::Node* fish, SupportResult result);
+    void showSupportZelkieCutin(rill::Node* fish, SupportResult result);
 
 private:
     std::string pose(std::string_view label) const;

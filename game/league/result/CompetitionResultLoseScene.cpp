@@ -1,15 +1,12 @@
 #include "game/league/result/CompetitionResultLoseScene.h"
 
-#include "game/base/TextTags.h"
-#include "game/characters/patterns/PatternManager.h"
-#include "game/data/fish/B.h"
+#include "game/base/Text.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/league/result/CompetitionResultPopup.h"
 #include "game/league/result/ResultLayout.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/story/RandomEventIntro.h"
 #include "game/ui/Router.h"
-#include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/share/ShareTextManager.h"
@@ -19,20 +16,10 @@ namespace bramfin {
 
 namespace {
 
-void announceRetirement() {
-    const std::string message = replaceTollopNameTag(
-        text("competition_result_scene_victory_retire_body", "最後の試合、おつかれさま！\nトロップは引退するよ！"),
-        B::getInstance()->getName());
-    AlertView::create()->showWithCallback(text("competition_result_scene_lose_retire_title", "引退"), message, [] {
-        PatternManager::getInstance()->removeTextures(PatternSlot::Enemy);
-        fadeToScene(router::retirementScene(), 3);
-    });
-}
-
 void moveScene() {
     const NextStep next = career::leaveLostMatch();
     if (next.place == NextStep::Place::Retirement)
-        announceRetirement();
+        announceRetirement(text("competition_result_scene_lose_retire_title", "引退"));
     else if (next.place == NextStep::Place::RandomEvent)
         openRandomEventScene(next);
     else

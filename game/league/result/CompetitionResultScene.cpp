@@ -14,6 +14,7 @@
 #include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
 #include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/effects/Shine.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/share/ShareTextManager.h"
 #include "game/ui/tutorial/TutorialPopup.h"

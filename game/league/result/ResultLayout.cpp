@@ -4,8 +4,12 @@
 #include "game/base/TextTags.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Hero.h"
+#include "game/characters/patterns/PatternManager.h"
+#include "game/data/fish/B.h"
+#include "game/ui/Router.h"
 #include "game/ui/effects/CloudLayer.h"
-#include "game/ui/effects/Shine.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/scene/Navigation.h"
 #include "game/ui/share/CommonShareButton.h"
 #include "game/ui/share/SNSManager.h"
 
@@ -58,9 +62,16 @@ MenuItemFile* addResultOkButton(Node* screen, const OnTap& onTap) {
                  {426, 91});
 }
 
-void addShines(Node* screen, std::initializer_list<Vec2> positions, int z) {
-    for (const Vec2 position : positions)
-        place(screen, Shine::create(), position, z)->startAnimation();
+void announceRetirement(std::string_view title) {
+    const std::string message =
+        text("competition_result_scene_victory_retire_body", "最後の試合、おつかれさま！\nトロップは引退するよ！");
+    AlertView::create()->showWithCallback(title, replaceTollopNameTag(message, B::getInstance()->getName()),
+                                          leaveForRetirement);
+}
+
+void leaveForRetirement() {
+    PatternManager::getInstance()->removeTextures(PatternSlot::Enemy);
+    fadeToScene(router::retirementScene(), 3);
 }
 
 } // namespace bramfin

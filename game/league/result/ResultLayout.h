@@ -2,8 +2,6 @@
 
 #include "game/ui/controls/MenuItemFile.h"
 
-#include <initializer_list>
-
 /// The pieces that the screens after a match are made of. Each is added to the screen at its place.
 namespace bramfin {
 
@@ -24,6 +22,8 @@ void addResultShareButton(Node* screen, Vec2 position, std::string_view shareTex
 
 MenuItemFile* addResultOkButton(Node* screen, const OnTap& onTap);
 
-void addShines(Node* screen, std::initializer_list<Vec2> positions, int z = 0);
+/// Tells that this was the fish's last match, and then leaves.
+void announceRetirement(std::string_view title);
+void leaveForRetirement();
 
 } // namespace bramfin

@@ -2,7 +2,7 @@
 
 #include "engine/scene/LayerColor.h"
 #include "game/base/NumberUtil.h"
-#include "game/base/TextTags.h"
+#include "game/base/Text.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Hero.h"
 #include "game/characters/patterns/PatternManager.h"
@@ -18,7 +18,7 @@
 #include "game/ui/Router.h"
 #include "game/ui/effects/CloudLayer.h"
 #include "game/ui/effects/ConfettiLayer.h"
-#include "game/ui/popups/AlertView.h"
+#include "game/ui/effects/Shine.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/wallet/WalletLayer.h"
 
@@ -35,7 +35,6 @@ using rill::ScaleTo;
 
 enum Depth { kCast = 1, kTitles, kFrame };
 
-constexpr float kLeaveSeconds = 3;
 constexpr Vec2 kTitleTextStart{217, 105};
 
 rill::Spawn* sinkIn(float fadeSeconds) {
@@ -47,10 +46,6 @@ template <class T>
 T* unseen(T* node) {
     node->setOpacity(0);
     return node;
-}
-
-void retire() {
-    fadeToScene(router::retirementScene(), kLeaveSeconds);
 }
 
 } // namespace
@@ -73,10 +68,9 @@ bool LeagueVictoryScene::init(int leagueId, const MatchReward& reward) {
     leagueId_ = leagueId;
     reward_ = reward;
 
-    const int mapId = getLeague().getMapId();
-    Node* sky = place(this, sprite(format("images/league_victory_background_%d_sky.png", mapId)), {426, 785});
+    Node* sky = place(this, sprite(format("images/league_victory_background_%d_sky.png", leagueId)), {426, 785});
     sky->addChild(CloudLayer::create(sky->getContentSize()));
-    place(this, sprite(format("images/league_victory_background_%d.png", mapId)), {426, 472});
+    place(this, sprite(format("images/league_victory_background_%d.png", leagueId)), {426, 472});
     place(this, sprite("images/league_victory_black_upper.png"), {426, 1076}, kFrame);
     place(this, sprite("images/league_victory_black_lower.png"), {426, 70}, kFrame);
 
@@ -203,7 +197,7 @@ void LeagueVictoryScene::showExp() {
 void LeagueVictoryScene::showBreederRankGage() {
     startHappyAction({});
     const Step next =
-        getLeague().isExtraLeague() ? &LeagueVictoryScene::showBonusPopup : &LeagueVictoryScene::showMedal;
+        getLeague().isExtraLeague() ? &LeagueVictoryScene::showBonusPopupFirst : &LeagueVictoryScene::showMedal;
     RewardHandout::showBreederRankGage(
         this, [this, next] { showProceedLabel(next); }, kFrame);
 }
@@ -251,10 +245,10 @@ void LeagueVictoryScene::takePhoto() {
 }
 
 void LeagueVictoryScene::showPhotoPopup() {
-    LeaguePhotoPopup::create(leagueId_)->open([this] { showBonusPopup(); });
+    LeaguePhotoPopup::create(leagueId_)->open([this] { showBonusPopupFirst(); });
 }
 
-void LeagueVictoryScene::showBonusPopup() {
+void LeagueVictoryScene::showBonusPopupFirst() {
     place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300}, kCast)->addPapers(30);
     RewardHandout::showToChampion(text("league_victory_scene_bonus_title", "勝利ボーナス"), reward_,
                                   [this] { finish(); });
@@ -266,15 +260,12 @@ void LeagueVictoryScene::finish() {
     if (next.place == NextStep::Place::StoryGoal)
         return router::openStoryGoal();
     if (next.place != NextStep::Place::Retirement)
-        return fadeToScene(router::homeScene(), kLeaveSeconds);
+        return fadeToScene(router::homeScene(), 3);
 
-    B* fish = B::getInstance();
-    if (fish->getRetirementType() == RetirementType::LeagueVictory)
-        return retire();
-    const std::string message =
-        text("competition_result_scene_victory_retire_body", "最後の試合、おつかれさま！\nトロップは引退するよ！");
-    AlertView::create()->showWithCallback(text("competition_result_scene_victory_retire_title", "引退"),
-                                          replaceTollopNameTag(message, fish->getName()), retire);
+    if (B::getInstance()->getRetirementType() == RetirementType::LeagueVictory)
+        leaveForRetirement();
+    else
+        announceRetirement(text("competition_result_scene_victory_retire_title", "引退"));
 }
 
 } // namespace bramfin

@@ -44,7 +44,7 @@ private:
     void showMedalPopup();
     void takePhoto();
     void showPhotoPopup();
-    void showBonusPopup();
+    void showBonusPopupFirst();
     void finish();
 
     int leagueId_ = 0;

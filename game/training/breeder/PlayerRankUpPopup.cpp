@@ -126,8 +126,7 @@ void PlayerRankUpPopup::showRank() {
 }
 
 void PlayerRankUpPopup::showShines() {
-    for (const Vec2 position : {Vec2{378, 870}, Vec2{669, 870}, Vec2{377, 728}, Vec2{674, 728}})
-        place(this, Shine::create(), position)->startAnimation();
+    addShines(this, {{378, 870}, {669, 870}, {377, 728}, {674, 728}});
 }
 
 void PlayerRankUpPopup::showBramfin() {
@@ -178,9 +177,13 @@ void PlayerRankUpPopup::share() const {
 
 void PlayerRankUpPopup::ok() {
     if (E::getInstance()->isLastBreederRank(rank_))
-        TutorialPopup::create(TutorialPopupType::MaxBreederRank)->open([this] { close(); });
+        showMaxRankPopup();
     else
         close();
+}
+
+void PlayerRankUpPopup::showMaxRankPopup() {
+    TutorialPopup::create(TutorialPopupType::MaxBreederRank)->open([this] { close(); });
 }
 
 void PlayerRankUpPopup::close() {

@@ -32,6 +32,7 @@ private:
     Node* makeBonus();
     void share() const;
     void ok();
+    void showMaxRankPopup();
     void close();
     void fadeAway();
 

@@ -1,6 +1,7 @@
 #include "game/ui/effects/Shine.h"
 
 #include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
 
 namespace bramfin {
 
@@ -12,6 +13,11 @@ void Shine::startAnimation() {
     const auto scaleTo = [](float scale) { return rill::ScaleTo::create(0.2f, scale); };
     setScale(0);
     runForever(this, scaleTo(1), scaleTo(0.5f));
+}
+
+void addShines(Node* parent, std::initializer_list<Vec2> positions, int z) {
+    for (const Vec2 position : positions)
+        place(parent, Shine::create(), position, z)->startAnimation();
 }
 
 } // namespace bramfin

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Sprite.h"
 
+#include <initializer_list>
+
 namespace bramfin {
 
 /// A sparkle beside something to celebrate.
@@ -13,5 +15,8 @@ public:
     /// Grows from nothing, then pulses for ever.
     void startAnimation();
 };
+
+/// Starts one at each of the positions.
+void addShines(rill::Node* parent, std::initializer_list<rill::Vec2> positions, int z = 0);
 
 } // namespace bramfin

@@ -78,16 +78,18 @@ void WalletLayer::listenFor(Counter& counter) {
         const int to = counter.currency->saved() - counter.heldBack;
         countUp(counter, to - amount, to, flying);
     };
+    const auto countOn = [this, &counter](int amount, int flying) {
+        const int from = counter.counting ? counter.to : counter.shown;
+        countUp(counter, from, rill::saturate<int>(1.0 * from + amount), flying);
+    };
 
     onGain(currency.increased, countToSaved);
     onGain(currency.withSave, countToSaved);
-    onGain(currency.heldBack, [&counter, countToSaved](int amount, int flying) {
+    onGain(currency.withoutSave, countOn);
+    onGain(currency.heldBack, [&counter, countOn](int amount, int flying) {
+        // On from what is shown, which may include a new rank's dia that are only saved as the screen is left.
         counter.heldBack = std::max(0, counter.heldBack - amount);
-        countToSaved(amount, flying);
-    });
-    onGain(currency.withoutSave, [this, &counter](int amount, int flying) {
-        const int from = counter.counting ? counter.to : counter.shown;
-        countUp(counter, from, rill::saturate<int>(1.0 * from + amount), flying);
+        countOn(amount, flying);
     });
     listen(this, currency.changed, [this, &counter] { refresh(counter); });
     listen(this, currency.callback, [&counter](rill::EventCustom* event) {

@@ -1,6 +1,6 @@
 #include "game/data/player/E.h"
-#include "game/data/player/Y.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/player/Y.h"
 #include "game/ui/gauges/PlayerGageBase.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/wallet/WalletAnimation.h"
@@ -90,9 +90,14 @@ TEST_F(GaugesTest, TheWalletHoldsARewardBackUntilItIsHandedOver) {
     screen()->getWallet()->showDiaPreDecremented(25);
     advance(2);
     EXPECT_TRUE(shows("50"));
+
+    // A new rank's dia come in between, and stay counted.
+    WalletAnimation::postDiaAnimationWithoutDBChange(10);
+    advance(3);
+    EXPECT_TRUE(shows("60"));
     WalletAnimation::postDiaAnimationWithPreDecrement(25);
     advance(3);
-    EXPECT_TRUE(shows("75"));
+    EXPECT_TRUE(shows("85"));
 }
 
 TEST_F(GaugesTest, TheWalletOpensTheShopOnlyForAnAdultPastTheTutorial) {

@@ -1,5 +1,6 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/ScopedListener.h"
+#include "engine/io/FileUtils.h"
 #include "game/characters/patterns/PatternManager.h"
 #include "game/data/league/CompetitionManager.h"
 #include "game/league/match/MatchEntry.h"
@@ -23,6 +24,21 @@ void renderOpponent(Player& player) {
     player.waitUntil([&] { return finished; });
 }
 
+std::vector<std::string> readOpponentTextures() {
+    std::vector<std::string> textures;
+    for (const std::string& file : PatternManager::getInstance()->getTextureFiles(PatternSlot::Enemy))
+        textures.push_back(rill::FileUtils::getInstance()->getStringFromFile(file));
+    return textures;
+}
+
+/// Fails unless the opponent's textures are just what composing them afresh gives.
+void expectOpponent(Player& player, Command&) {
+    const std::vector<std::string> found = readOpponentTextures();
+    renderOpponent(player);
+    if (found != readOpponentTextures())
+        throw Failure("the textures are another fish's");
+}
+
 void enter(Player& player, bool (*way)()) {
     renderOpponent(player);
     if (!way())
@@ -37,6 +53,7 @@ rill::Scene* cheeredMatch(Command& args) {
 
 const Commands commands{
     {"renderopponent", [](Player& player, Command&) { renderOpponent(player); }},
+    {"expectopponent", expectOpponent},
     {"startmatch", [](Player& player, Command&) { enter(player, startMatch); }},
     {"skipmatch", [](Player& player, Command&) { enter(player, skipMatch); }},
 };
