@@ -180,7 +180,8 @@ void ActorBase::onEnter() {
     listener->setSwallowTouches(swallowTouches_);
     listener->onTouchBegan = [this](auto* touch, auto* event) { return onTouchBegan(touch, event); };
     listener->onTouchMoved = [this](auto* touch, auto* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](auto* touch, auto* event) { onTouchEnded(touch, event); };
+    // A tap may take the actor out of the scene.
+    listener->onTouchEnded = [this](auto* touch, auto* event) { rill::RefPtr(this)->onTouchEnded(touch, event); };
     listener->onTouchCancelled = [this](auto* touch, auto* event) { onTouchCancelled(touch, event); };
     eventDispatcher_->addEventListenerForNode(listener, this);
 }

@@ -16,22 +16,25 @@ FlipbookDefCache& FlipbookDefCache::getInstance() {
     return cache;
 }
 
-std::shared_ptr<const FlipbookMainDef> FlipbookDefCache::get(std::string_view flbPath) {
-    if (const auto cached = definitions_.find(flbPath); cached != definitions_.end())
-        return cached->second;
+std::shared_ptr<const FlipbookMainDef> FlipbookDefCache::getFlipbookMainDef(std::string_view flbPath) {
     const std::string path(flbPath);
+    return definitions_.contains(path) || loadFlipbookMainDef(path) ? definitions_.at(path) : nullptr;
+}
+
+bool FlipbookDefCache::loadFlipbookMainDef(const std::string& flbPath) {
     try {
-        auto definition = FlipbookMainDef::parse(rill::FileUtils::getInstance()->getDataFromFile(path));
-        loadSprites(definition, path);
+        auto definition = FlipbookMainDef::parse(rill::FileUtils::getInstance()->getDataFromFile(flbPath));
+        loadSprites(definition, flbPath);
         emptyOnReset();
-        return definitions_[path] = std::make_shared<const FlipbookMainDef>(std::move(definition));
+        definitions_[flbPath] = std::make_shared<const FlipbookMainDef>(std::move(definition));
+        return true;
     } catch (const FlipbookFormatError& error) {
-        rill::log("%s: %s", path.c_str(), error.what());
-        return nullptr;
+        rill::log("%s: %s", flbPath.c_str(), error.what());
+        return false;
     }
 }
 
-void FlipbookDefCache::unload(std::string_view flbPath) {
+void FlipbookDefCache::unloadFlipbookMainDef(std::string_view flbPath) {
     definitions_.erase(std::string(flbPath));
 }
 
@@ -43,7 +46,8 @@ void FlipbookDefCache::loadSprites(FlipbookMainDef& definition, std::string_view
     const std::string folder(flbPath.substr(0, fileNameOffset(flbPath)));
     const std::string sheetPath = std::string(flbPath.substr(0, flbPath.rfind('.'))) + ".plist";
     const rill::FileUtils* files = rill::FileUtils::getInstance();
-    const rill::ValueMap sheet = files->isFileExist(sheetPath) ? files->getValueMapFromFile(sheetPath) : rill::ValueMap{};
+    const rill::ValueMap sheet =
+        files->isFileExist(sheetPath) ? files->getValueMapFromFile(sheetPath) : rill::ValueMap{};
 
     // The frames are needed only while the sprites are made. Left behind, they could hide another animation's images.
     rill::SpriteFrameCache* frames = rill::SpriteFrameCache::getInstance();
@@ -53,7 +57,7 @@ void FlipbookDefCache::loadSprites(FlipbookMainDef& definition, std::string_view
     for (FlipbookImage& image : definition.images) {
         if (prefix != prefixes_.end())
             image.name.insert(0, prefix->second);
-        image.sprite = FlipbookSprite::load(folder + image.name);
+        image.sprite = loadFlipbookSprite(folder + image.name);
     }
     if (!sheet.empty())
         frames->removeSpriteFramesFromDictionary(sheet);
@@ -62,12 +66,11 @@ void FlipbookDefCache::loadSprites(FlipbookMainDef& definition, std::string_view
 void FlipbookDefCache::emptyOnReset() {
     if (std::exchange(awaitsReset_, true))
         return;
-    // The reset removes the listener as well.
-    rill::Director::getInstance()->getEventDispatcher()->addCustomEventListener(rill::Director::kEventReset,
-                                                                                [this](rill::EventCustom*) {
-                                                                                    definitions_.clear();
-                                                                                    awaitsReset_ = false;
-                                                                                });
+    const auto empty = [this](rill::EventCustom*) {
+        definitions_.clear();
+        awaitsReset_ = false; // The reset removes the listener as well.
+    };
+    rill::Director::getInstance()->getEventDispatcher()->addCustomEventListener(rill::Director::kEventReset, empty);
 }
 
 } // namespace bramfin::Flipbook

@@ -12,10 +12,13 @@ class FlipbookDefCache {
 public:
     static FlipbookDefCache& getInstance();
 
-    /// Loads the file, and the sprite sheet beside it if there is one, unless it is cached. Null, with a line in the
+    /// Loads the file unless it is cached. Null where that fails.
+    std::shared_ptr<const FlipbookMainDef> getFlipbookMainDef(std::string_view flbPath);
+
+    /// Reads the file, and the sprite sheet beside it if there is one, into a new entry. False, with a line in the
     /// log, for a file that cannot be played.
-    std::shared_ptr<const FlipbookMainDef> get(std::string_view flbPath);
-    void unload(std::string_view flbPath);
+    bool loadFlipbookMainDef(const std::string& flbPath);
+    void unloadFlipbookMainDef(std::string_view flbPath);
 
     /// Goes before the name of every image when the file is next loaded.
     void setImageNamePrefix(std::string_view flbPath, std::string_view prefix);

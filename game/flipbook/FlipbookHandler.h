@@ -28,6 +28,8 @@ public:
     const FlipbookSection& getSection() const { return section_; }
     float getCurrentFrame() const { return currentFrame_; }
 
+    bool hasAnimSection(std::string_view label) const { return definition_ && definition_->findSection(label); }
+
     /// Goes to the first frame of a section. An unknown label leaves the handler invalid until a known one is played.
     bool playAnimSection(std::string_view label);
 

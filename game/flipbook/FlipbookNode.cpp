@@ -15,8 +15,25 @@
 
 namespace bramfin::Flipbook {
 
+namespace {
+
+FlipbookNode::MissingLabelHandler missingLabelHandler;
+
+void transformQuad(Outline& outline, const FlipbookMatrix3& matrix) {
+    for (auto& corner : outline.corners()) {
+        const rill::Vec2 point = matrix.apply({corner.vertices.x, corner.vertices.y});
+        corner.vertices = {point.x, point.y, 0};
+    }
+}
+
+} // namespace
+
+void FlipbookNode::setMissingLabelHandler(MissingLabelHandler handler) {
+    missingLabelHandler = std::move(handler);
+}
+
 void FlipbookNode::unloadSpriteSheet(std::string_view flbFile) {
-    FlipbookDefCache::getInstance().unload(flbFile);
+    FlipbookDefCache::getInstance().unloadFlipbookMainDef(flbFile);
 }
 
 void FlipbookNode::setImageNamePrefix(std::string_view flbFile, std::string_view prefix) {
@@ -24,12 +41,13 @@ void FlipbookNode::setImageNamePrefix(std::string_view flbFile, std::string_view
 }
 
 bool FlipbookNode::init(std::string_view flbFile, int id, FlipbookNodeListener* listener) {
-    const auto definition = FlipbookDefCache::getInstance().get(flbFile);
+    const auto definition = FlipbookDefCache::getInstance().getFlipbookMainDef(flbFile);
     if (!definition) {
         rill::showMessageBox("Can't load the Flipbook " + std::string(flbFile) + ".", "Error");
         return false;
     }
     handler_ = FlipbookHandler(definition);
+    file_ = flbFile;
     id_ = id;
     listener_ = listener;
     playState_ = PlayState::Loaded;
@@ -45,8 +63,13 @@ bool FlipbookNode::init(std::string_view flbFile, int id, FlipbookNodeListener* 
 }
 
 bool FlipbookNode::playSection(std::string_view label, bool loop) {
-    if (playState_ == PlayState::Empty || label.empty() || !handler_.playAnimSection(label))
+    if (playState_ == PlayState::Empty || label.empty())
         return false;
+    if (!handler_.playAnimSection(label)) {
+        if (missingLabelHandler)
+            missingLabelHandler(file_, label);
+        return false;
+    }
     playState_ = PlayState::Playing;
     loop_ = loop;
     dueTimeEvents_.clear();
@@ -56,7 +79,7 @@ bool FlipbookNode::playSection(std::string_view label, bool loop) {
 }
 
 bool FlipbookNode::hasSection(std::string_view label) const {
-    return handler_.getDefinition() && handler_.getDefinition()->findSection(label);
+    return handler_.hasAnimSection(label);
 }
 
 void FlipbookNode::pauseSection() {
@@ -150,10 +173,7 @@ void FlipbookNode::addToBatch(const FlipbookObjDrawInfo& object) {
     matrix.m12 = stage.height - matrix.m12; // The animation's y axis points down.
 
     Outline outline(object.sprite->getQuad());
-    for (auto& corner : outline.corners()) {
-        const rill::Vec2 point = matrix.apply({corner.vertices.x, corner.vertices.y});
-        corner.vertices = {point.x, point.y, 0};
-    }
+    transformQuad(outline, matrix);
     if (canvasRect_.size != stage)
         outline.crop({{canvasRect_.getMinX(), stage.height - canvasRect_.getMaxY()}, canvasRect_.size});
 

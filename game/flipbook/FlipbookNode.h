@@ -29,6 +29,10 @@ protected:
 /// Vertices are handed over in the node's space, so a custom program needs the model-view matrix.
 class FlipbookNode : public rill::Node {
 public:
+    /// Hears of each label that is played and that its file lacks, which would otherwise only make a node vanish.
+    using MissingLabelHandler = std::function<void(std::string_view flbFile, std::string_view label)>;
+    static void setMissingLabelHandler(MissingLabelHandler handler);
+
     /// Forgets a file's definition. Nodes that play it now keep what they have.
     static void unloadSpriteSheet(std::string_view flbFile);
     /// Puts a prefix, such as a folder, before the name of every image of a file that has not been loaded yet.
@@ -82,6 +86,7 @@ private:
     void flushBatch(const rill::Texture2D* texture);
     rill::Color4B getVertexColor(FlipbookColor color) const;
 
+    std::string file_;
     FlipbookHandler handler_;
     FlipbookNodeListener* listener_ = nullptr;
     int id_ = -1;

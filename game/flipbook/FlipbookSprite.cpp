@@ -7,7 +7,7 @@
 
 namespace bramfin::Flipbook {
 
-std::shared_ptr<const FlipbookSprite> FlipbookSprite::load(std::string imagePath) {
+std::shared_ptr<const FlipbookSprite> loadFlipbookSprite(std::string imagePath) {
     const std::size_t nameOffset = fileNameOffset(imagePath);
     if (imagePath.find('.', nameOffset) == std::string::npos)
         imagePath += ".png";

@@ -12,10 +12,6 @@ namespace bramfin::Flipbook {
 /// An image of an animation: a texture, and a quad of the image's size in pixels, centred on the origin with y up.
 class FlipbookSprite {
 public:
-    /// Takes the sprite frame named like the path's last part, or else the file. A name without a point means a PNG.
-    /// Gives null, and tells the user, where there is neither.
-    static std::shared_ptr<const FlipbookSprite> load(std::string imagePath);
-
     FlipbookSprite(rill::Texture2D* texture, const rill::Rect& pixels, bool rotated);
 
     rill::Texture2D* getTexture() const { return texture_; }
@@ -25,6 +21,10 @@ private:
     rill::RefPtr<rill::Texture2D> texture_;
     rill::V3F_C4B_T2F_Quad quad_;
 };
+
+/// Takes the sprite frame named like the path's last part, or else the file. A name without a point means a PNG.
+/// Gives null, and tells the user, where there is neither.
+std::shared_ptr<const FlipbookSprite> loadFlipbookSprite(std::string imagePath);
 
 /// Where the last part of a path begins. Both kinds of slash separate.
 inline std::size_t fileNameOffset(std::string_view path) {

@@ -2,6 +2,7 @@
 #include "tools/content/Checks.h"
 #include "tools/content/Files.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace bramfin::content {
@@ -13,6 +14,21 @@ void requireMasterFile(Inspection& inspection, std::string_view place, std::stri
         DataUtil::loadMasterData(name);
     } catch (const std::runtime_error& error) {
         inspection.report(place, name, error.what());
+    }
+}
+
+/// The name has placeholders, or is only the beginning of one.
+void requireResourceRule(Inspection& inspection, std::string_view place, std::string_view name) {
+    const std::regex family(std::regex_replace(std::string(name), std::regex(R"(%\d*[ds])"), "[^/]*") + ".*");
+    const auto belongs = [&](const std::string& resource) { return std::regex_match(resource, family); };
+    if (std::ranges::none_of(inspection.coverage().resources, belongs)) {
+        inspection.report(place, name, "no rule in content/checks");
+    }
+}
+
+void requireLabelRule(Inspection& inspection, std::string_view place, std::string_view label) {
+    if (!inspection.coverage().labels.contains(label)) {
+        inspection.report(place, label, "no rule in content/checks");
     }
 }
 
@@ -42,6 +58,10 @@ void checkCode(Inspection& inspection) {
          &Inspection::requireResource},
         {std::regex(R"re(\bloadMasterData\((?:\w+, )?"(\w+\.json)")re"), requireMasterFile},
         {std::regex(R"re([^\w.>](?:text|getText)\(\s*"(\w+)"\s*[,)])re"), &Inspection::requireText},
+        // A row of a table: a key, and its Japanese default.
+        {std::regex(R"re([{,]\s*"([a-z0-9]+_\w+)",\s*"[ !#-~]*[^ -~])re"), &Inspection::requireText},
+        {std::regex(R"re("(\w+/[\w/-]*%[\w/%-]+\.\w+|(?:images|particles)/[\w/-]+)")re"), requireResourceRule},
+        {std::regex(R"re(\bplayAnimation\("([\w-]+)")re"), requireLabelRule},
     };
     for (const auto& file : filesBelow(inspection.project() / "game")) {
         const auto code = withoutComments(readFile(file));

@@ -5,6 +5,7 @@
 #include "tools/content/Checks.h"
 #include "tools/content/Files.h"
 
+#include <functional>
 #include <set>
 
 namespace bramfin::content {
@@ -66,11 +67,16 @@ void checkIds(Inspection& inspection, const Rule& rule) {
     }
 }
 
+void coverResource(Inspection& inspection, const std::string& place, const std::string& name) {
+    inspection.requireResource(place, name);
+    inspection.coverage().resources.insert(name);
+}
+
 template <auto require>
 void checkNames(Inspection& inspection, const Rule& rule) {
     for (const auto& value : valuesOf(rule.subject)) {
         for (const auto& pattern : rule.arguments.empty() ? Words{"%s"} : rule.arguments) {
-            (inspection.*require)(rule.place, fill(pattern, value));
+            std::invoke(require, inspection, rule.place, fill(pattern, value));
         }
     }
 }
@@ -78,7 +84,8 @@ void checkNames(Inspection& inspection, const Rule& rule) {
 void requireLabels(Inspection& inspection, const Rule& rule, const std::string& file,
                    std::span<const std::string> labels) {
     const rill::FileUtils* files = rill::FileUtils::getInstance();
-    inspection.requireResource(rule.place, file);
+    coverResource(inspection, rule.place, file);
+    inspection.coverage().labels.insert(labels.begin(), labels.end());
     if (!files->isFileExist(file)) {
         return;
     }
@@ -107,7 +114,7 @@ void checkLabels(Inspection& inspection, const Rule& rule) {
 const std::map<std::string, void (*)(Inspection&, const Rule&)> kVerbs = {
     {"id", checkIds},
     {"labels", checkLabels},
-    {"resource", checkNames<&Inspection::requireResource>},
+    {"resource", checkNames<coverResource>},
     {"text", checkNames<&Inspection::requireText>},
 };
 

@@ -3,6 +3,7 @@
 #include "game/base/Localization.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,13 @@ public:
     void requireResource(std::string_view place, std::string_view logicalName);
     void requireText(std::string_view place, std::string_view key);
 
+    /// What the rules have vouched for, so that the code can be held against it.
+    struct Coverage {
+        std::set<std::string> resources;
+        std::set<std::string, std::less<>> labels;
+    };
+    Coverage& coverage() { return coverage_; }
+
     /// The reference for all other languages.
     const Localization::Table& english() const { return english_; }
 
@@ -33,6 +41,7 @@ public:
 private:
     std::filesystem::path project_;
     Localization::Table english_;
+    Coverage coverage_;
     std::vector<std::string> faults_;
 };
 
@@ -43,7 +52,8 @@ Localization::Table loadTexts(Language language);
 /// placeholders unlike the English ones, and characters that its font cannot draw.
 void checkStrings(Inspection& inspection);
 
-/// Resources, master files and text keys that the game's code spells out in full.
+/// Resources, master files and text keys that the game's code spells out in full. A resource name that it puts
+/// together, and a label that it plays, must have a rule, so this comes after `checkRules`.
 void checkCode(Inspection& inspection);
 
 /// The rules of content/checks/, which cover ids and the names that are put together at run time.

@@ -12,7 +12,7 @@ constexpr int kMisused = 2;
 
 int check(const char* project, const char* bundle) {
     Inspection inspection(project, bundle);
-    for (const auto run : {checkStrings, checkCode, checkRules}) {
+    for (const auto run : {checkStrings, checkRules, checkCode}) {
         run(inspection);
     }
     for (const auto& fault : inspection.faults()) {

@@ -14,6 +14,7 @@
 #include "game/base/RandManager.h"
 #include "game/base/Text.h"
 #include "game/base/WallClock.h"
+#include "game/flipbook/FlipbookNode.h"
 #include "game/platform/notifications/LocalNotificationIOS.h"
 #include "game/platform/notifications/Notifier.h"
 
@@ -57,6 +58,8 @@ Player::Player(const Options& options) : clockPath_(options.home + "clock.txt"),
     rill::Service<Notifier>::install(std::make_unique<TrayNotifier>());
     rill::FileUtils::setMissingResourceHandler([this](auto name) { report(format("missing resource %s", name)); });
     Localization::setMissingKeyHandler([this](auto key) { report(format("missing text key %s", key)); });
+    Flipbook::FlipbookNode::setMissingLabelHandler(
+        [this](auto file, auto label) { report(format("missing label %s in %s", label, file)); });
 
     app_.emplace(AppController::Places{options.home + "settings.json", options.home}, options.window);
     step();
@@ -66,6 +69,7 @@ Player::~Player() {
     app_.reset();
     rill::FileUtils::setMissingResourceHandler({});
     Localization::setMissingKeyHandler({});
+    Flipbook::FlipbookNode::setMissingLabelHandler({});
 }
 
 void Player::report(std::string problem) {

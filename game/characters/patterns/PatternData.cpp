@@ -33,7 +33,7 @@ rill::Color3B readColor(const LayoutFile& color) {
 
 } // namespace
 
-PatternFile PatternFile::load(std::string_view path) {
+PatternFile loadPatternFile(std::string_view path) {
     PatternFile pattern;
     const LayoutFile document = LayoutFile::load(path);
     for (const std::string& name : document.keys()) {

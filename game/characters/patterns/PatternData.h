@@ -14,7 +14,7 @@ struct PatternData {
     /// What comes before the key's first "_".
     std::string label;
     /// Such as "hop_2".
-    std::string key;
+    std::string partKey;
     /// Back to front.
     std::vector<std::string> layers;
 };
@@ -24,12 +24,12 @@ using PatternColors = std::map<std::string, rill::Color3B, std::less<>>;
 
 /// What a pattern file describes.
 struct PatternFile {
-    /// A file that is missing or malformed has no parts.
-    static PatternFile load(std::string_view path);
-
     /// By ascending key.
     std::vector<PatternData> parts;
     PatternColors colors;
 };
+
+/// A file that is missing or malformed has no parts.
+PatternFile loadPatternFile(std::string_view path);
 
 } // namespace bramfin

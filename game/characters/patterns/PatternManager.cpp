@@ -60,7 +60,7 @@ PatternManager* PatternManager::getInstance() {
     return &manager;
 }
 
-PatternManager::PatternManager() {
+void PatternManager::loadPartList() {
     const LayoutFile parts = LayoutFile::load("bramfin/Bramfin.json");
     for (const std::string& key : parts.keys())
         partList_[key] = parts[key].string();
@@ -97,6 +97,11 @@ std::string PatternManager::getAnimationPath(PatternSlot slot) const {
     return fullPath(slot, "Bramfin.flb");
 }
 
+std::string PatternManager::getPartFileName(const PatternData& part) const {
+    const auto entry = partList_.find(part.partKey + ".png");
+    return entry != partList_.end() ? entry->second : "";
+}
+
 // Runs
 
 void PatternManager::createAllTextures() {
@@ -127,7 +132,7 @@ int PatternManager::getTotalPartCount() const {
 void PatternManager::startRun(PatternSlot slot, int patternId, GrowthType size, int gender,
                               std::vector<std::string> labels) {
     removeTextures(slot);
-    Run run{slot, size, gender == kMale, PatternFile::load(getPatternFilePath(patternId, size)), std::move(labels)};
+    Run run{slot, size, gender == kMale, loadPatternFile(getPatternFilePath(patternId, size)), std::move(labels)};
     totalCounts_[slot] = static_cast<int>(run.pattern.parts.size());
 
     // Without its animation a slot must never look complete. The run still finishes, for those who wait for it.
@@ -144,24 +149,28 @@ void PatternManager::createNextTexture(Run& run) {
     if (run.nextPart < parts.size()) {
         const PatternData& part = parts[run.nextPart++];
         if (!writePart(run, part))
-            rill::log("Cannot make the texture %s", inSlot(run.slot, part.key).c_str());
+            rill::log("Cannot make the texture %s", inSlot(run.slot, part.partKey).c_str());
     }
-    const bool finished = run.nextPart == parts.size();
+    onTextureCreated(run);
+}
+
+void PatternManager::onTextureCreated(const Run& run) {
+    const bool finished = run.nextPart == run.pattern.parts.size();
     if (finished)
         stopRun(run.slot);
     post(finished ? notif::kPatternCreateFinish : notif::kPatternCreatePer);
 }
 
 bool PatternManager::writePart(const Run& run, const PatternData& part) const {
-    const auto entry = partList_.find(part.key + ".png");
-    if (entry == partList_.end())
+    const std::string fileName = getPartFileName(part);
+    if (fileName.empty())
         return false;
-    const std::string output = inSlot(run.slot, entry->second);
+    const std::string output = inSlot(run.slot, fileName);
     const bool wanted = run.labels.empty() || std::ranges::count(run.labels, part.label) > 0;
     const bool written =
         wanted ? PatternUtils::createTexture(part, getGrowthName(run.size), output, run.isMale, run.pattern.colors)
                : PatternUtils::createDummyTexture(output);
-    return written && DataUtil::scrambleFile(fullPath(run.slot, entry->second));
+    return written && DataUtil::scrambleFile(fullPath(run.slot, fileName));
 }
 
 void PatternManager::stopRun(PatternSlot slot) {

@@ -60,11 +60,15 @@ public:
 private:
     struct Run;
 
-    PatternManager();
+    PatternManager() { loadPartList(); }
+    void loadPartList();
+    /// Empty for a part that the list lacks.
+    std::string getPartFileName(const PatternData& part) const;
 
     void startRun(PatternSlot slot, int patternId, GrowthType size, int gender, std::vector<std::string> labels);
     void createNextTexture(Run& run);
     bool writePart(const Run& run, const PatternData& part) const;
+    void onTextureCreated(const Run& run);
     void stopRun(PatternSlot slot);
 
     PartList partList_;

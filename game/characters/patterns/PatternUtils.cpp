@@ -42,7 +42,8 @@ Blend blendOf(std::string_view code) {
         {"CC-", Blend::Fill}, {"SC-", Blend::Screen}, {"ML-", Blend::Multiply}};
     const auto isAlphanumeric = [](unsigned char letter) { return letter < 0x80 && std::isalnum(letter); };
     for (const auto& [prefix, blend] : kFamilies) {
-        if (code.starts_with(prefix) && code != prefix && std::ranges::all_of(code.substr(prefix.size()), isAlphanumeric))
+        if (code.starts_with(prefix) && code != prefix &&
+            std::ranges::all_of(code.substr(prefix.size()), isAlphanumeric))
             return blend;
     }
     return Blend::Picture;
@@ -116,7 +117,7 @@ bool createTexture(const PatternData& part, std::string_view growthDir, const st
                    const PatternColors& colors) {
     std::optional<Pixels> canvas;
     for (const std::string& name : part.layers) {
-        const auto layer = loadLayer(format("bramfin/%s/%s/%s/%s.png", growthDir, part.label, part.key, name));
+        const auto layer = loadLayer(format("bramfin/%s/%s/%s/%s.png", growthDir, part.label, part.partKey, name));
         if (!layer)
             return false;
         if (!canvas)

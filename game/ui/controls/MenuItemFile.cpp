@@ -9,7 +9,11 @@ MenuItemFile* MenuItemFile::create(std::string_view file, const OnTap& onTap) {
 }
 
 MenuItemFile* MenuItemFile::createScale9(const Skin& skin, Size size, const OnTap& onTap) {
-    return rill::make<MenuItemFile>(&MenuItemFile::initWithSkin, skin, size, onTap);
+    return createWithSprites(panel(skin, size), panel(skin, size), panel(skin, size), onTap);
+}
+
+MenuItemFile* MenuItemFile::createWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap) {
+    return rill::make<MenuItemFile>(&MenuItemFile::initWithSprites, normal, selected, disabled, onTap);
 }
 
 MenuItemFile* MenuItemFile::createCloseButton(const OnTap& onTap) {
@@ -19,10 +23,6 @@ MenuItemFile* MenuItemFile::createCloseButton(const OnTap& onTap) {
 
 bool MenuItemFile::initWithFile(std::string_view file, const OnTap& onTap) {
     return initWithSprites(sprite(file), sprite(file), sprite(file), onTap);
-}
-
-bool MenuItemFile::initWithSkin(const Skin& skin, Size size, const OnTap& onTap) {
-    return initWithSprites(panel(skin, size), panel(skin, size), panel(skin, size), onTap);
 }
 
 bool MenuItemFile::initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap) {

@@ -11,11 +11,13 @@ public:
     static MenuItemFile* create(std::string_view file, const OnTap& onTap);
     static MenuItemFile* createScale9(const Skin& skin, Size size, const OnTap& onTap);
 
+    /// From three looks of one size, plain or nine-slice. The last two are greyed.
+    static MenuItemFile* createWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap);
+
     /// The button at the foot of a popup.
     static MenuItemFile* createCloseButton(const OnTap& onTap);
 
     bool initWithFile(std::string_view file, const OnTap& onTap);
-    bool initWithSkin(const Skin& skin, Size size, const OnTap& onTap);
     bool initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap);
 
     void selected() override;

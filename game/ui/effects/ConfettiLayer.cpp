@@ -12,16 +12,20 @@ constexpr float kFlipStep = 0.035f;
 } // namespace
 
 bool ConfettiPaper::init() {
-    RandManager* random = RandManager::getInstance();
-    if (!initWithFile(format("images/common_effect_paper_%d.png", random->getRandomInt(1, 4))))
+    if (!initWithFile(format("images/common_effect_paper_%d.png", RandManager::getInstance()->getRandomInt(1, 4))))
         return false;
+    setupRandom();
+    return true;
+}
+
+void ConfettiPaper::setupRandom() {
+    RandManager* random = RandManager::getInstance();
     minSpeedY_ = -random->getRandomFloat(2, 6);
     speedY_ = random->getRandomFloat(14, 20);
     swayRising_ = random->getRandomInt(-45, 45) / 6.0f;
     swayFalling_ = random->getRandomInt(-2, 1);
     setScale(kPaperScale);
     setRotation(random->getRandomFloat(0, minSpeedY_ * -90));
-    return true;
 }
 
 void ConfettiPaper::flutter(Size area) {
@@ -30,7 +34,8 @@ void ConfettiPaper::flutter(Size area) {
     Vec2 next = getPosition() + Vec2(speedY_ > 0 ? swayRising_ : swayFalling_, rise);
 
     const Size size = getContentSize();
-    if (next.x > area.width + size.width || next.x < -size.width || getParent()->convertToWorldSpace(next).y < -size.height)
+    if (next.x > area.width + size.width || next.x < -size.width ||
+        getParent()->convertToWorldSpace(next).y < -size.height)
         next = {RandManager::getInstance()->getRandomFloat(0, area.width), area.height + size.height};
     setPosition(next);
     flip();

@@ -17,6 +17,7 @@ public:
     void flutter(rill::Size area);
 
 private:
+    void setupRandom();
     void flip();
 
     float speedY_ = 0;

@@ -15,16 +15,13 @@ bool CommonImagePopup::initTwoButton(std::string_view title, std::string_view me
     if (!PopupBaseLayer::init())
         return false;
     answer_ = std::move(answer);
-    constexpr Size kButtonSize{238, 98};
+    const auto answerButton = [this](std::string_view caption, float fontSize, bool isSecond) {
+        const auto choose = [this, isSecond] { closeWith(isSecond); };
+        return greenButton(caption, choose, {238, 98}, fontSize, skin::kSquareButton);
+    };
     Node* window = makeView(title, message, image);
-    place(window,
-          greenButton(
-              first, [this] { closeWith(false); }, kButtonSize, 28, skin::kSquareButton),
-          {156, 88});
-    place(window,
-          greenButton(
-              second, [this] { closeWith(true); }, kButtonSize, 32, skin::kSquareButton),
-          {414, 88});
+    place(window, answerButton(first, 28, false), {156, 88});
+    place(window, answerButton(second, 32, true), {414, 88});
     return true;
 }
 

@@ -10,6 +10,10 @@
 
 namespace bramfin {
 
+namespace {
+constexpr float kIconEdge = 44; ///< An amount shrinks rather than reach further left.
+} // namespace
+
 bool WalletSprite::init() {
     const bool child = SystemData().isCoppaModeOn();
     if (!initWithFile(child ? "images/common_header_wallet_bg_coppa.png" : "images/common_header_wallet_bg.png"))
@@ -42,11 +46,12 @@ void WalletSprite::refreshDia() {
 
 void WalletSprite::setCoin(int amount) {
     coinLabel_->setString(NumberUtil::formatCoin(amount));
-    LabelUtil::fitScaleToWidth(coinLabel_, 153);
+    LabelUtil::fitScaleToWidth(coinLabel_, coinLabel_->getPositionX() - kIconEdge);
 }
 
 void WalletSprite::setDia(int amount) {
     diaLabel_->setString(NumberUtil::formatDia(amount));
+    LabelUtil::fitScaleToWidth(diaLabel_, diaLabel_->getPositionX() - kIconEdge);
 }
 
 void WalletSprite::onTapped() {

@@ -117,7 +117,7 @@ TEST_F(BundleTest, NamesWhatTheCodeAsksForInVain) {
     stage("images/here.png", "");
     stageStrings("en", "\"here\" = \"Here\";\n");
     project_.write("game/Screen.cpp", R"(/// Such as "images/example.png".
-show("images/here.png", "images/gone.png", "images/food_%d.png");
+show("images/here.png", "images/gone.png");
 say(text("here", ""), row.text("name"), text("prefix_" + id), text(
     "gone", ""));
 loadMasterData("gone.json");
@@ -125,6 +125,24 @@ loadMasterData("gone.json");
     EXPECT_THAT(faultsOf(checkCode),
                 ElementsAre("game/Screen.cpp:2: images/gone.png: not in the bundle",
                             HasSubstr("game/Screen.cpp:5: gone.json"), "game/Screen.cpp:4: gone: no English text"));
+}
+
+TEST_F(BundleTest, NamesWhatTheCodePutsTogetherOrPlaysWithoutARule) {
+    using bramfin::test::FlbWriter;
+    stage("actors/frog_1.flb", FlbWriter({}).i16(1).u8(FlbWriter::kLabel).text("wait").bytes);
+    stage("images/logo_en.png", "");
+    stageStrings("en", "");
+    project_.write("content/checks/a.rules", "labels 1 actors/frog_%d.flb wait\nresource en images/logo_%s.png\n");
+    project_.write("game/Screen.cpp", R"(load("actors/frog_%d.flb", "actors/toad_%d.flb");
+show(localized("images/logo"), localized("images/title"));
+frog->playAnimation("wait", [] { frog->playAnimation("croak", true); });
+)");
+    const auto both = [](Inspection& inspection) {
+        checkRules(inspection);
+        checkCode(inspection);
+    };
+    EXPECT_THAT(faultsOf(both), ElementsAre("game/Screen.cpp:1: actors/toad_%d.flb: no rule in content/checks",
+                                            HasSubstr(":2: images/title: "), HasSubstr(":3: croak: ")));
 }
 
 TEST_F(BundleTest, AppliesTheRules) {
