@@ -7,7 +7,7 @@ from art.fish.bramfin import bramfin
 from art.fish.drakkow import drakkow
 from art.fish.skeel import skeel
 from art.fishing.catch import wyrmlet
-from art.interface.help_props import jellyfish
+from art.home.visitors import TIDEWISP
 from art.people.breeder import BREEDER
 from art.people.figure import posed
 from art.people.townsfolk import BAKER, DACE, DOCTOR, GRANNY, GUDGEON, MAYOR, MILLER, MINNOW, POSTMAN
@@ -51,7 +51,7 @@ TABLEAUX = {
     19: (2003, [guest(MILLER, "wait"), prop("sweepings", 10), fish(-150, 0, 0, "calm")]),
     28: (2007, [prop("coins", 70, 0, 1.3), prop("sparkbob", 70, -96, 1.1), fish(-120, 0, 0, "blank")]),
     1001: (1, [prop("pool", 60, 10, 1.4), prop("bottle", 70, -34, 1.3), fish(-130, -50, 10)]),
-    1002: (3001, [jellyfish(110, -190, 1.4), fish(-120, -60, -15, "gulp")]),
+    1002: (3001, [TIDEWISP.still("tap", 0).at(110, -150, 1.2), fish(-120, -60, -15, "gulp")]),
     2001: (3002, [prop("pool", 70, 10, 1.3), prop("splash", 70, -16, 0.8), posed(MAYOR, "surprise", 0.5).at(150, -110, 0.7, -50), fish(-150, 0, 0, "blank")]),
     2002: (1, [skeel("attack", 0.4).fitted(-40, -300, 280, 260).at(flip=True, about=(100, 0)), fish(-110, -30, -20)]),
     2003: (2002, [guest(GUDGEON, "surprise"), prop("pool", -50, 10, 1.2), wyrmlet.pose().at(-50, -36, 0.95)]),

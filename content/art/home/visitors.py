@@ -19,6 +19,7 @@ def tidewisp():
     trailing = {name: move(turn=wave(11, lag=0.15 + i * 0.11), sy=wave(0.12, lag=0.3, around=1)) for i, name in enumerate(streamers)}
     rig.section("wait", 1.8, trailing, bell=move(squash=wave(0.07), y=wave(9, lag=0.15), turn=6), halo=move(scale=wave(0.08, around=0.95), alpha=wave(0.2, around=0.8)))
     rig.section("tap", 1.8, trailing, bell=move(squash={0: 0, 0.08: 0.25, 0.2: -0.16, 0.35: 0}, turn={0.15: 6, 0.7: 366}), face=move(show="happy"), halo=move(scale=[1, 1.8, 1.5, 1.7, 1]))
+    return rig
 
 
 def hartling(name, hide, fin):
@@ -68,7 +69,7 @@ def notice_board():
     return group(rect(-46, -100, 13, 100, 3).paint(BARK, shine=0).mirrored(), plank(-58, -112, 116, 74), polygon((-52, -134), (52, -134), (67, -108), (-67, -108), radius=6).paint(CORAL), sheet(-23, -73, -6, WHITE), sheet(23, -72, 7, CREAM), grass(-42, 0, 0.5), grass(42, 0, 0.4))
 
 
-tidewisp()
+TIDEWISP = tidewisp()
 hartling("zelkie_103", ORANGE, TEAL)
 hartling("zelkie_104", VIOLET, YELLOW)
 reefet("zelkie_105", "#fff0e6", RED)

@@ -54,36 +54,11 @@ def speech(x, y, content, radius=42):
     return shape.ink(WHITE, width=4) + content.fitted(x - radius * 0.66, y - radius * 0.66, radius * 1.32, radius * 1.32)
 
 
-def berry(x, y, scale=1):
-    return group(leaf(2, -16, 28, turn=35), circle(0, 0, 21).paint(PINK)).at(x, y, scale)
-
-
-def duckweed(x, y, scale=1):
-    fronds = [ellipse(dx, dy, 17, 12, turn).paint(LEAF, width=4) for dx, dy, turn in ((-13, 2, -20), (13, 2, 20), (0, -13, 90))]
-    return group(path("M0 4q-6 12 0 24").stroke(MOSS, 4), fronds).at(x, y, scale)
-
-
 def flour_sack(x, y, scale=1):
     """By its foot."""
     cloth = path("M-44 0C-62-40-48-86-16-104L-28-128Q0-118 28-128L16-104C48-86 62-40 44 0Q0 8-44 0Z")
     wheat = [line((0, -22), (0, -70)).stroke(GOLD, 4), [petal(0, dy, 20, 9, 40).flat(GOLD).mirrored() for dy in (-34, -47, -60)]]
     return group(cloth.paint(CREAM, marks=wheat), line((-18, -104), (18, -104)).tube(ROPE, 6, width=4)).at(x, y, scale)
-
-
-def bottle(x, y, colour, scale=1):
-    """By its foot."""
-    glass = path("M-24 0Q-30 0-30-10V-62Q-30-78-12-92V-116H12V-92Q30-78 30-62V-10Q30 0 24 0Z")
-    label = [rect(-34, -58, 68, 34).flat(CREAM), star(0, -41, 12).flat(CORAL)]
-    return group(glass.paint(colour, marks=label), rect(-16, -128, 32, 15, 5).paint(RED, width=4)).at(x, y, scale)
-
-
-def teapot(x, y, scale=1):
-    """By its foot."""
-    return group(
-        arc(-48, -46, 24, 70, 290).tube(BLUE, 9), taper((40, -30, 24), (66, -46, 16), (78, -74, 11)).paint(BLUE),
-        circle(0, -94, 9).paint(GOLDEN, width=4), ellipse(0, -80, 30, 11).paint(CREAM, width=4),
-        ellipse(0, -40, 54, 42).paint(BLUE, marks=flower(0, -38, 19, WHITE, line=None)),
-    ).at(x, y, scale)
 
 
 def trophy(x, y, scale=1):
@@ -97,19 +72,3 @@ def trophy(x, y, scale=1):
 def height_pole(x):
     bands = [rect(x - 10, y, 20, 30).flat(RED) for y in range(24, 280, 60)]
     return rect(x - 8, 24, 16, 260, 6).ink(CREAM, width=4, marks=bands)
-
-
-def sapling(x, y, mood="glad", scale=1):
-    """Zapling, by its feet."""
-    fronds = [leaf(0, -112, 62, turn) for turn in (-115, 115, -70, 70, -25, 25)]
-    trunk = path("M-26 0Q-34-50-28-100Q0-124 28-100Q34-50 26 0H8L0-14L-8 0Z").paint(WOOD)
-    lamp = [curve((26, -44), (48, -56), (62, -76)).tube(WOOD, 6, width=4), glow(66, -52, 40, YELLOW), rect(53, -70, 26, 34, 10).paint(YELLOW, width=4)]
-    return group(ground_shadow(0, 0, 46), fronds, lamp, trunk, face(0, -66, 30, mood)).at(x, y, scale)
-
-
-def jellyfish(x, y, scale=1):
-    """A Tidewisp."""
-    arms = [curve((dx, 20), (dx - 8, 46), (dx + 6, 70), (dx - 4, 94)).tube(PINK, 6, width=3) for dx in (-30, -10, 10, 30)]
-    ribs = [path("M0-54Q30-30 26 30").at(scale=(side, 1)).stroke(ORANGE, 3, 0.5) for side in (-1.3, -0.4, 0.4, 1.3)]
-    bell = path("M-52 22C-62-72 62-72 52 22Q0 38-52 22Z").paint(glassy(YELLOW), marks=ribs, shade=0)
-    return group(glow(0, 0, 120, YELLOW, 0.7), arms, bell, face(0, -4, 36, "happy")).at(x, y, scale)
