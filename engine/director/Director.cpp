@@ -66,6 +66,12 @@ bool isTransition(const Scene* scene) {
     return dynamic_cast<const TransitionScene*>(scene) != nullptr;
 }
 
+/// Null unless the scene is a transition.
+Scene* sceneBroughtInBy(const Scene* scene) {
+    const auto* transition = dynamic_cast<const TransitionScene*>(scene);
+    return transition ? transition->getInScene() : nullptr;
+}
+
 Mat4 orthographicProjection(const Size& size) {
     Mat4 projection;
     Mat4::createOrthographicOffCenter(0, size.width, 0, size.height, -kOrthographicDepth, kOrthographicDepth,
@@ -168,7 +174,9 @@ void Director::replaceScene(Scene* scene) {
     }
     if (scene == nextScene_)
         return;
-    if (const RefPtr<Scene> overtaken = std::move(nextScene_)) {
+    // A scene that a transition has brought in is left by the switch instead.
+    if (const RefPtr<Scene> overtaken = std::move(nextScene_);
+        overtaken && overtaken != sceneBroughtInBy(runningScene_)) {
         if (overtaken->isRunning())
             overtaken->onExit();
         overtaken->cleanup();
@@ -201,11 +209,18 @@ Scene* Director::getPreviousScene() const {
 void Director::switchToNextScene() {
     // Taken first, so that a scene asked for by one of the callbacks below waits for the next frame.
     const RefPtr<Scene> next = std::move(nextScene_);
+    const bool leavesForGood = sendCleanupToScene_;
+    if (Scene* arriving = sceneBroughtInBy(runningScene_); arriving && arriving != next) {
+        static_cast<TransitionScene&>(*runningScene_).cutShort();
+        if (const auto place = sceneStack_.getIndex(runningScene_); place >= 0)
+            sceneStack_.replace(place, arriving);
+        runningScene_ = arriving;
+    }
     const bool enteredByTransition = isTransition(runningScene_);
     if (runningScene_ && !isTransition(next)) {
         runningScene_->onExitTransitionDidStart();
         runningScene_->onExit();
-        if (sendCleanupToScene_)
+        if (leavesForGood)
             runningScene_->cleanup();
     }
     runningScene_ = next;

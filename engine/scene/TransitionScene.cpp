@@ -19,6 +19,8 @@ void putBack(Scene& scene, bool visible) {
 
 bool TransitionScene::initWithDuration(float seconds, Scene* scene) {
     Scene* running = director_->getRunningScene();
+    if (const auto* transition = dynamic_cast<TransitionScene*>(running))
+        running = transition->getInScene();
     if (!scene || scene == running || !Scene::init())
         return false;
     duration_ = seconds;
@@ -44,16 +46,24 @@ void TransitionScene::finish() {
     schedule(&TransitionScene::setNewScene);
 }
 
+void TransitionScene::cutShort() {
+    putBack(*inScene_, true);
+    putBack(*outScene_, true);
+    onExitTransitionDidStart();
+    onExit();
+    cleanup();
+}
+
 void TransitionScene::setNewScene(float /*delta*/) {
     unschedule(&TransitionScene::setNewScene);
-    // Replacing changes the flag, so it is read first: a scene that was only pushed aside keeps its actions.
-    sendCleanupToScene_ = director_->isSendCleanupToScene();
     director_->replaceScene(inScene_);
     outScene_->setVisible(true);
 }
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
+    // Read before the next request changes it: a scene that was only pushed aside keeps its actions.
+    sendCleanupToScene_ = director_->isSendCleanupToScene();
     eventDispatcher_->setEnabled(false);
     outScene_->onExitTransitionDidStart();
     inScene_->onEnter();

@@ -10,7 +10,8 @@ namespace rill {
 /// dispatched, custom events included. A subclass starts its animation in `onEnter` and ends it with `finish`.
 class TransitionScene : public Scene {
 public:
-    /// Leads from the running scene to `scene`. False where that is null or is the running scene.
+    /// Leads from the running scene, or the one that a running transition brings in, to `scene`. False where that
+    /// is null or the same.
     bool initWithDuration(float seconds, Scene* scene);
 
     Scene* getInScene() const { return inScene_; }
@@ -19,6 +20,8 @@ public:
     void hideOutShowIn();
     /// Undoes what the animation did to both scenes, and hands over on the next frame.
     void finish();
+    /// Ends at once with the incoming scene running, for the director to leave it for yet another.
+    void cutShort();
 
     void onEnter() override;
     void onExit() override;

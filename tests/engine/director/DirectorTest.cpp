@@ -122,6 +122,30 @@ TEST_F(DirectorTest, APendingTransitionSurvivesThePoolAndDoesTheSwitchItself) {
     EXPECT_TRUE(scene()->isRunning());
 }
 
+TEST_F(DirectorTest, ASceneAskedForDuringATransitionCutsItShort) {
+    const auto fadeTo = [this](const char* name) { return TransitionFade::create(0.2f, sceneNamed(name), {0, 0, 0}); };
+    director()->replaceScene(sceneNamed("a"));
+    step();
+    director()->replaceScene(fadeTo("b"));
+    step(3);
+    told();
+    director()->replaceScene(sceneNamed("c"));
+    step();
+    EXPECT_THAT(told(), ElementsAre("a exit", "a cleanup", "a gone", "b exit", "b cleanup", "b gone", "c enter"));
+
+    director()->replaceScene(fadeTo("d"));
+    step(3);
+    told();
+    director()->pushScene(fadeTo("e"));
+    advance(0.4f);
+    director()->popScene();
+    step();
+    EXPECT_THAT(told(), ElementsAre("c exit", "c cleanup", "c gone", "e enter", "d exit", "e exit", "e cleanup",
+                                    "e gone", "d enter"));
+    EXPECT_TRUE(scene()->isVisible());
+    EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
+}
+
 TEST_F(DirectorTest, TimeSpentPausedOrStoppedIsNotCaughtUp) {
     std::vector<float> deltas;
     director()->getScheduler()->schedulePerFrame([&](float delta) { deltas.push_back(delta); }, this, 0, false);
