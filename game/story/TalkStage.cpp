@@ -1,7 +1,9 @@
 #include "game/story/TalkStage.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/LayerColor.h"
+#include "game/characters/ActorBase.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/story/TalkFigure.h"
 #include "game/ui/Behaviour.h"
@@ -59,6 +61,10 @@ void TalkStage::setBackground(int backgroundId) {
         background_->removeFromParent();
     background_ = place(this, sprite(format("images/illust_event_background_%d.png", backgroundId)), kBackgroundCenter,
                         kBackgroundZ);
+
+    const std::string scenery = format("animations/actors/event_scenery_%d.flb", backgroundId);
+    if (ActorBase* life = rill::FileUtils::getInstance()->isFileExist(scenery) ? ActorBase::create(scenery) : nullptr)
+        placeCentered(background_, life)->playAnimation("wait", true);
 }
 
 float TalkStage::perform(const StageBeat& beat) {
@@ -106,7 +112,8 @@ float TalkStage::perform(const StageDirection& direction) {
             return verb->perform(*this, {direction, figure, place.point()});
     }
     ++mistakes_;
-    rill::log("Cannot follow the direction: %s %s %s", direction.verb.c_str(), direction.subject.c_str(), direction.argument.c_str());
+    rill::log("Cannot follow the direction: %s %s %s", direction.verb.c_str(), direction.subject.c_str(),
+              direction.argument.c_str());
     return 0;
 }
 

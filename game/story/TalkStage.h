@@ -31,6 +31,7 @@ public:
     using Node::init;
     bool init(std::string_view positionFile);
 
+    /// Where there is an animation "event_scenery_ID", it loops over the picture: smoke, birds, running water.
     void setBackground(int backgroundId);
 
     /// Starts the directions, and gives the seconds that the longest takes. One that makes no sense is passed over.

@@ -1,7 +1,6 @@
 """The backgrounds of the stories. The figures stand with their feet about 680 from the top."""
 
 from art.league import motifs
-from art.league.arenas import bunting
 from art.league.lands import LANDS
 from kit import *
 
@@ -30,6 +29,7 @@ def bank(land):
         hills(WIDTH, 596, HEIGHT, land.ground, 12, 2, 4, darker(land.ground, 0.3)),
         ridge(WIDTH, 642, HEIGHT, 8, 3, 2).ink(land.soil, darker(land.soil, 0.14), 4), pebbles,
         [grass(x, 632 + 6 * k, 0.45 + 0.3 * k, darker(land.ground, 0.1), None) for x, _, k in scatter(11, 0, 0, WIDTH, 1)],
+        [flower(x, y, 5 + 2 * k, WHITE if k > 0.4 else land.colours[0], line=None) for x, y, k in scatter(18, 0, 606, WIDTH, 20, 3)],
     ]
 
 
@@ -56,41 +56,7 @@ def pond_bank():
         cottage(270, 474, 0.95, line=mix(INK, HOME.ground, 0.4)), bush(372, 478, 0.5, line=None), HOME.far(motifs.willow, 0.1).at(690, 486, 1.05),
         pond.ink(vertical("#a5e6e6", WATER), darker(HOME.ground, 0.2), 6, marks=ripples(200, 506, 600, 70, 9)),
         lily_pad(400, 530, 30), lily_pad(590, 556, 38), flower(594, 544, 13), bank(HOME),
-        reeds(128, 616, 0.9), reeds(770, 612, 1.0), rock(820, 632, 0.6), motifs.daisies().at(300, 626, 0.7), motifs.orchard_tree().at(20, 630, 1.4),
-    )
-
-
-def townhouse(x, foot, width, height, wall, roof):
-    edge = mix(INK, wall, 0.45)
-    left, top = x - width / 2, foot - height
-    windows = [rect(x + side * width * 0.23 - 11, y, 22, 28, 7).ink(ICE, edge, 3) for side in (-1, 1) for y in range(int(top) + 20, foot - 66, 48)]
-    return [
-        rect(x + width * 0.18, top - 58, 18, 44, 3).ink(BRONZE, edge, 3), rect(left, top, width, height, 4).paint(wall, edge, 3, shine=0),
-        polygon((left - 12, top + 6), (x, top - 62), (left + width + 12, top + 6), radius=7).paint(roof, edge, 3, shine=0), windows,
-        path("M-15 0V-30Q0-54 15-30V0Z").at(x, foot).ink(darker(roof, 0.15), edge, 3),
-    ]
-
-
-def weirmouth():
-    """The town across the river, with its hall and its weir."""
-    houses = (
-        (30, 110, 130, "#ffd9c0", TEAL), (142, 104, 170, CREAM, CORAL), (254, 112, 124, "#d5ecf7", PLUM),
-        (598, 112, 128, "#ffe9a8", RED), (712, 104, 176, "#f7d3de", BLUE), (824, 112, 134, CREAM, CORAL),
-    )
-    edge = mix(INK, CREAM, 0.45)
-    clock = circle(426, 268, 24).ink(WHITE, edge, 4) + line((426, 252), (426, 268), (438, 274)).stroke(edge, 4)
-    vane = line((426, 178), (426, 150)).stroke(edge, 4) + path("M-14 0C-4-16 16-17 27 0C16 17-4 16-14 0L-26 11V-11Z").at(426, 148, 0.8).ink(GOLD, edge, 3)
-    hall = [vane, townhouse(426, 470, 190, 112, CREAM, "#c9573f"), rect(390, 232, 72, 100).paint(SAND, edge, 3, shine=0),
-            polygon((378, 238), (426, 170), (474, 238), radius=6).paint(TEAL, edge, 3, shine=0), clock]
-    quay = rect(-10, 468, WIDTH + 20, 34).ink("#c9c6c0", "#98948f", 3, marks=motifs.masonry(0, 472, WIDTH, 22, "#c9c6c0"))
-    weir = [wavy(-10, WIDTH + 10, 534, 3, 9).stroke(WHITE, 6, 0.8), [line((x, 538), (x - 2, 556)).stroke(WHITE, 4, 0.6) for x in range(8, WIDTH, 22)],
-            [scallop(x, 564, 26, 8, 7).flat(WHITE, 0.9) for x in range(0, WIDTH + 40, 44)]]
-    return group(
-        sky(HOME), HOME.horizon(WIDTH, 380, HEIGHT), [HOME.far(motifs.orchard_tree, 0.3).at(x, 440, 0.62) for x in (86, 200, 320, 530, 656, 770)],
-        [townhouse(x, 470, *looks) for x, *looks in houses], hall,
-        bunting(HOME, 142, 392, 296, 30, 6), bunting(HOME, 460, 712, 296, 30, 6),
-        water(HOME, 494, 130), quay, weir, bank(HOME),
-        reeds(96, 622, 0.85), reeds(790, 618, 0.9), motifs.daisies().at(300, 626, 0.7), motifs.daisies(colour=PINK).at(560, 622, 0.6),
+        reeds(128, 616, 0.9), reeds(770, 612, 1.0), rock(820, 632, 0.6), motifs.orchard_tree().at(20, 630, 1.4),
     )
 
 
@@ -107,8 +73,43 @@ def pond_depths():
     )
 
 
+# What moves in a background is a rig of its size. Each of these adds its parts to one, and gives their moves.
+
+def smoke(rig, x, y):
+    def puff(lag):
+        def age(t):
+            return (2 * t + lag) % 1
+        return move(x=lambda t: 26 * age(t) ** 2, y=lambda t: -64 * age(t), scale=lambda t: 0.4 + age(t), alpha=lambda t: min(6 * age(t), 1 - age(t)))
+
+    for n in range(3):
+        rig.part(f"smoke_{n}", scallop(x, y, 12, 9, 6).flat(WHITE))
+    return {f"smoke_{n}": puff(n / 3) for n in range(3)}
+
+
+def birds(rig, x, y):
+    for n, (dx, dy, size) in enumerate(((0, 0, 1), (34, 16, 0.8), (-22, 24, 0.65))):
+        rig.part(f"bird_{n}", path("M-13-3Q-5-9 0 2Q5-9 13-3").at(x + dx, y + dy, size).stroke("#5f8fb0", 3))
+    return {f"bird_{n}": move(x=wave(18, lag=n * 0.08), y=wave(7, lag=0.25 + n * 0.1), sy=wave(0.45, 7, n * 0.3, 0.75)) for n in range(3)}
+
+
+def butterfly(rig, x, y):
+    wings = (ellipse(7, -5, 7, 6, -30) | ellipse(5, 4, 5, 4, 30)).ink(YELLOW, BROWN, 2).mirrored()
+    rig.part("butterfly", group(wings, ellipse(0, 0, 2, 7).flat(BROWN)).at(x, y))
+    return dict(butterfly=move(x=wave(70), y=wave(12, 3), turn=wave(20, lag=0.75), sx=wave(0.35, 18, around=0.65)))
+
+
+def glints(rig, left, top, width, height):
+    spots = list(scatter(5, left, top, width, height, 2))
+    for n, (x, y, k) in enumerate(spots):
+        rig.part(f"glint_{n}", sparkle(x, y, 7 + 4 * k))
+    return {f"glint_{n}": move(scale=wave(0.5, 3, n * 0.38, 0.55), alpha=wave(0.5, 3, n * 0.38, 0.5)) for n in range(len(spots))}
+
+
+pond_life = Rig("event_scenery_1", WIDTH, HEIGHT, origin=(0, 0))
+pond_life.section("wait", 6, **smoke(pond_life, 310, 300), **birds(pond_life, 540, 250), **butterfly(pond_life, 500, 440), **glints(pond_life, 300, 504, 400, 64))
+
 DARK_LEAGUES = 4, 101
-BACKGROUNDS = {1: pond_bank(), 3001: pond_depths(), 3002: weirmouth()}
+BACKGROUNDS = {1: pond_bank(), 3001: pond_depths()}
 BACKGROUNDS.update({2000 + league: riverside(LANDS[league], league not in DARK_LEAGUES) for league in (*range(1, 9), 101)})
 
 for number, background in BACKGROUNDS.items():

@@ -37,6 +37,8 @@ bool FishingResultCutin::init(int rarity) {
     rarity_ = rarity;
 
     place(this, panel(kWater, {852, 890}), {426, 580});
+    place(this, sprite("images/fishing_event_result_weeds.png"), {426, 135}, anchor::kBottom);
+    place(this, sprite("images/fishing_result_light.png"), {430, 596});
     addRisingBubbles(this, kDesignSize.height);
     addLetterbox(this, kFrameZ);
     cascadeOpacity(this);
