@@ -70,7 +70,7 @@ def vista(land):
 
 for number, league in [(step["id"], step["need_league_id"]) for step in master("unlock_list")] + [(101, 101)]:
     picture(f"illust_target_{number}", 470, 190, vista(LANDS[league]))
-well("home_menu_target_value_bg", 470, 204, rect(12, 10, 134, 48, 14).flat("#fbd282"), path("M160 34H446").stroke(PARCHMENT, 4, dash=(2, 10)))
+well("home_menu_target_value_bg", 470, 204, rect(12, 5, 134, 58, 14).flat("#fbd282"), path("M160 34H446").stroke(PARCHMENT, 4, dash=(2, 10)))
 well("home_menu_target_value_bg_ex", 470, 188)
 
 # The bag and the achievements

@@ -26,22 +26,31 @@ SupportZelkieHomeObject* HomeSupportZelkieBaseLayer::addCreature(int typeId, Nod
 bool HomeSupportZelkieWaterLayer::init() {
     if (!Layer::init())
         return false;
-    if (TutorialStatus::canShowSupportZelkies())
-        return true;
+    if (!TutorialStatus::canShowSupportZelkies())
+        placeInAreas(SupportZelkieManager::getInstance()->getWaterPlacement(), createAreas({50, 300}, {350, 500}));
+    return true;
+}
 
-    constexpr Size kArea{350, 500};
-    std::vector<Vec2> freeAreas{{50, 300}, {50 + kArea.width, 300}, {50 + 2 * kArea.width, 300}};
-    for (const SupportZelkie* record : SupportZelkieManager::getInstance()->getWaterPlacement()) {
+std::vector<Node*> HomeSupportZelkieWaterLayer::createAreas(Vec2 origin, Size size) {
+    std::vector<Node*> areas;
+    for (const float column : {0.f, 1.f, 2.f})
+        areas.emplace_back(place(this, Node::create(), origin + Vec2(column * size.width, 0)))->setContentSize(size);
+    return areas;
+}
+
+void HomeSupportZelkieWaterLayer::placeInAreas(const std::vector<SupportZelkie*>& records,
+                                               std::vector<Node*> freeAreas) {
+    for (const SupportZelkie* record : records) {
         if (freeAreas.empty())
             break;
-        Node* area = place(this, Node::create(), dice::take(freeAreas));
-        const Vec2 start{dice::between(0.f, kArea.width), dice::between(0.f, kArea.height)};
+        Node* area = dice::take(freeAreas);
+        const Size size = area->getContentSize();
+        const Vec2 start{dice::between(0.f, size.width), dice::between(0.f, size.height)};
         if (auto* creature = addCreature(record->getTypeId(), area, start)) {
-            creature->setMoveArea(kArea);
+            creature->setMoveArea(size);
             creature->startIdle();
         }
     }
-    return true;
 }
 
 bool HomeSupportZelkieUpperLayer::init() {

@@ -7,6 +7,7 @@
 
 namespace bramfin {
 
+class SupportZelkie;
 class SupportZelkieHomeObject;
 
 /// Holds some of the creatures that the manager has chosen for this pond, and switches their taps together.
@@ -27,6 +28,11 @@ class HomeSupportZelkieWaterLayer : public HomeSupportZelkieBaseLayer {
 public:
     static HomeSupportZelkieWaterLayer* create() { return rill::make<HomeSupportZelkieWaterLayer>(); }
     bool init() override;
+
+private:
+    /// Three of `size`, side by side.
+    std::vector<Node*> createAreas(rill::Vec2 origin, rill::Size size);
+    void placeInAreas(const std::vector<SupportZelkie*>& records, std::vector<Node*> freeAreas);
 };
 
 /// The creatures of the shore, in one of three arrangements. While their tutorial is due it shows just its star.

@@ -7,20 +7,17 @@
 
 namespace bramfin {
 
-std::string formatCountdown(std::int64_t seconds) {
-    const std::string minutes = format("%02d:%02d", seconds % 3600 / 60, seconds % 60);
-    return seconds >= 3600 ? format("%d:%s", seconds / 3600, minutes) : minutes;
-}
-
 bool SkillTimer::init() {
-    const float height = place(this, sprite("images/home_skill_gauge_bg.png"), {}, anchor::kBottom)->getContentSize().height;
+    const float height =
+        place(this, sprite("images/home_skill_gauge_bg.png"), {}, anchor::kBottom)->getContentSize().height;
     gauge_ = place(this, progressBar("images/home_skill_gauge.png", 0), {0, height / 2});
-    countdown_ = place(this, outlinedLabel(text("support_zelkie_object_left_time", "回復まであと"), 17, palette::kBrown, 4),
-                       {}, anchor::kTop);
+    countdown_ =
+        place(this, outlinedLabel(text("support_zelkie_object_left_time", "回復まであと"), 17, palette::kBrown, 4), {},
+              anchor::kTop);
     if (!LanguageUtils::isNonJapaneseLanguage())
         countdown_->setAdditionalKerning(-1.5f);
     cascadeOpacity(this);
-    hide();
+    hideTimer();
     return true;
 }
 
@@ -29,13 +26,14 @@ void SkillTimer::setProgress(std::int64_t secondsLeft, float recovered) {
     gauge_->setPercentage(recovered * 100);
 }
 
-void SkillTimer::flash() {
+void SkillTimer::showLeftTime() {
     stopAllActions();
     setVisible(true);
-    run(this, rill::FadeTo::create(0.3f, 255), delay(1.2f), rill::FadeTo::create(0.2f, 0), call([this] { setVisible(false); }));
+    run(this, rill::FadeTo::create(0.3f, 255), delay(1.2f), rill::FadeTo::create(0.2f, 0),
+        call([this] { setVisible(false); }));
 }
 
-void SkillTimer::hide() {
+void SkillTimer::hideTimer() {
     stopAllActions();
     setOpacity(0);
     setVisible(false);

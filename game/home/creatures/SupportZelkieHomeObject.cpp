@@ -32,10 +32,7 @@ bool SupportZelkieHomeObject::init(int typeId) {
     setSwallowTouches(true);
     timer_ = place(this, SkillTimer::create(), {getContentSize().width / 2, 20}, 1);
 
-    if (getSupportZelkie()->isSkillReady())
-        becomeReady();
-    else
-        countingDown_ = true;
+    checkSkill();
     listen(this, notif::kSecTick, [this] { updateLeftTime(); });
 
     if (getSupportZelkie()->isWaterDweller()) {
@@ -47,7 +44,18 @@ bool SupportZelkieHomeObject::init(int typeId) {
     return true;
 }
 
+void SupportZelkieHomeObject::onExitTransitionDidStart() {
+    SupportZelkieObject::onExitTransitionDidStart();
+    // A skill that ended now would report on the next screen, and be answered when the creature is gone.
+    pause();
+}
+
 // Recovery
+
+void SupportZelkieHomeObject::checkSkill() {
+    countingDown_ = true;
+    updateLeftTime();
+}
 
 void SupportZelkieHomeObject::updateLeftTime() {
     if (!countingDown_)
@@ -60,7 +68,7 @@ void SupportZelkieHomeObject::updateLeftTime() {
 }
 
 void SupportZelkieHomeObject::becomeReady() {
-    timer_->hide();
+    timer_->hideTimer();
     countingDown_ = false;
     skillReady_ = true;
     // Where another creature has done it, the icon waits for the sparkle that flies over.
@@ -130,7 +138,7 @@ void SupportZelkieHomeObject::onTouchEnded(Touch* touch, Event* event) {
 
 void SupportZelkieHomeObject::showTapAnimation() {
     SoundManager::playSelectSE();
-    timer_->flash();
+    timer_->showLeftTime();
     playAnimation("tap", [this] {
         busy_ = false;
         playAnimation("wait", true);

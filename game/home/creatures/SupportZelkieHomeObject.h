@@ -18,16 +18,21 @@ public:
     bool init(int typeId);
 
     /// A water dweller swims within this, from its parent's origin.
+    rill::Size getMoveArea() const { return moveArea_; }
     void setMoveArea(rill::Size area) { moveArea_ = area; }
     /// Any other creature walks between these.
+    const std::vector<rill::Vec2>& getSpots() const { return spots_; }
     void setSpots(std::vector<rill::Vec2> spots) { spots_ = std::move(spots); }
     /// The pond's switch. Whatever it says, the creature ignores taps until it has answered the last one.
+    bool isTapEnabled() const { return tapEnabled_; }
     void setTapEnabled(bool enabled) { tapEnabled_ = enabled; }
+    bool isIdleEnabled() const { return idleEnabled_; }
     void setIdleEnabled(bool enabled) { idleEnabled_ = enabled; }
 
     void startIdle() { chooseNextAction(); }
     void stopIdle();
 
+    void onExitTransitionDidStart() override;
     void showPendingSkillIcon() override;
     void setFlipX(bool flip) override;
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
@@ -37,6 +42,7 @@ private:
     using SkillResult = SupportZelkie::SkillResult;
     enum class Idle { None, Waiting, Fidgeting, Moving, Sleeping };
 
+    void checkSkill();
     void updateLeftTime();
     void becomeReady();
     void showSkillIcon();

@@ -1,5 +1,3 @@
-#include "game/home/creatures/SupportZelkieHomeObject.h"
-
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
@@ -7,6 +5,7 @@
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
 #include "game/data/pond/HomeTreasureManager.h"
+#include "game/home/creatures/SupportZelkieHomeObject.h"
 #include "game/home/pond/PondLife.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/popups/AlertView.h"
@@ -24,18 +23,22 @@ using SkillKind = SupportZelkie::SkillKind;
 std::optional<std::string> findRefusal(SkillKind kind) {
     const E* player = E::getInstance();
     if (kind == SkillKind::TrainingPointRecover && player->getStamina() >= E::kMaxStamina)
-        return text("support_zelkie_object_skill_disable_stamina", "とっくんPはまんたんだよ。\nいまはスキルを\n使えないよ");
+        return text("support_zelkie_object_skill_disable_stamina",
+                    "とっくんPはまんたんだよ。\nいまはスキルを\n使えないよ");
     if (kind == SkillKind::CompetitionPointRecover && player->getConmetitionPoint() >= E::kMaxCompetitionPoint)
-        return text("support_zelkie_object_skill_disable_competition_point", "リーグPはまんたんだよ。\nいまはスキルを\n使えないよ！");
+        return text("support_zelkie_object_skill_disable_competition_point",
+                    "リーグPはまんたんだよ。\nいまはスキルを\n使えないよ！");
     if (kind == SkillKind::TreasureCall && HomeTreasureManager::getInstance()->isTreasureDue())
-        return text("support_zelkie_object_skill_disable_home_treasure", "ホームにすでに\nおたからがあるよ。\nいまはスキルを\n使えないよ！");
+        return text("support_zelkie_object_skill_disable_home_treasure",
+                    "ホームにすでに\nおたからがあるよ。\nいまはスキルを\n使えないよ！");
     if (kind == SkillKind::VpUpMode && ConsumableItemManager::getInstance()->isVpUpMode())
         return text("support_zelkie_object_fever_disable", "いまはスキルを使えないよ");
     return std::nullopt;
 }
 
 void explain(std::string_view message, Callback onClosed) {
-    AlertView::create()->showWithCallback(text("support_zelkie_object_fever_title", "スキル"), message, std::move(onClosed));
+    AlertView::create()->showWithCallback(text("support_zelkie_object_fever_title", "スキル"), message,
+                                          std::move(onClosed));
 }
 
 Vec2 worldPosition(const Node* node, float raisedBy = 0) {
@@ -128,7 +131,7 @@ void SupportZelkieHomeObject::finishSkillAction(const SkillResult& result) {
     case SkillKind::FoodDrop:
         AlertView::create()->showWithCallback(name, result.message, [this] {
             getSupportZelkie()->dropSkillFood();
-            countingDown_ = true;
+            checkSkill();
             endSkill();
         });
         break;
@@ -179,9 +182,10 @@ void SupportZelkieHomeObject::presentItem(const SkillResult& result) {
 void SupportZelkieHomeObject::skillFailedAction(const SkillResult& result) {
     const SupportZelkie* target = SupportZelkieManager::getInstance()->getSupportZelkie(result.targetId);
     const std::string message =
-        target ? replaceSupportZelkieNameTag(text("support_zelkie_object_skill_disable_recover",
-                                                  "[[support_zelkie_name]]のスキルを\n回復しようとしたが\nすでに回復していた！"),
-                                             target->getName())
+        target ? replaceSupportZelkieNameTag(
+                     text("support_zelkie_object_skill_disable_recover",
+                          "[[support_zelkie_name]]のスキルを\n回復しようとしたが\nすでに回復していた！"),
+                     target->getName())
                : text("support_zelkie_object_fever_disable", "いまはスキルを使えないよ");
     performSkill([this, message] {
         explain(message, [this] {

@@ -96,7 +96,8 @@ Node* DecoSelectPopup::makeRemoveRow() {
 }
 
 Node* DecoSelectPopup::makeDecoRow(const Deco& deco) {
-    auto* row = MenuItemFile::create("images/home_customize_popup_cell_decoration.png", [this, &deco] { choose(deco); });
+    auto* row =
+        MenuItemFile::create("images/home_customize_popup_cell_decoration.png", [this, &deco] { choose(deco); });
     place(row, sprite(format("images/illust_home_decoration_thumb_%d.png", deco.getTypeId())), {82, 67});
     place(row, fit(bodyLabel(deco.getName(), 28), 330), {189, 67}, anchor::kLeft);
     if (deco.isPlaced())
@@ -111,7 +112,8 @@ void DecoSelectPopup::choose(const Deco& deco) {
     if (!deco.isPlaced())
         put();
     else if (deco.getPlace() != spot_)
-        confirm(text("deco_select_popup_confirm_body", "このデコを置き換えますか？"), text("deco_select_popup_confirm_ok", "置き換える"), put);
+        confirm(text("deco_select_popup_confirm_body", "このデコを置き換えますか？"),
+                text("deco_select_popup_confirm_ok", "置き換える"), put);
 }
 
 void DecoSelectPopup::placeOnSpot(int typeId) {

@@ -29,7 +29,8 @@ MenuItemFile* fieldButton() {
         NewFlagManager::getInstance()->clearFlag(newflag::kFieldForMenu);
         DecoBgChangePopup::create()->open();
     });
-    place(button, fit(outlinedLabel(text("deco_scene_change_btn", "背景を変更"), 24, palette::kBrown, 4), 184), {102, 32});
+    place(button, fit(outlinedLabel(text("deco_scene_change_btn", "背景を変更"), 24, palette::kBrown, 4), 184),
+          {102, 32});
     place(button, badge, button->getContentSize().at({1, 1}));
     return repeatable(button);
 }
@@ -80,10 +81,12 @@ void DecoScene::addControls() {
     place(controls, sprite("images/home_customize_ghost_footer.png"), {426, 64}, anchor::kBottom);
 
     Node* header = place(controls, sprite("images/home_customize_header.png"), {426, 1026});
-    place(header, fit(bodyLabel(text("deco_scene_title", "赤い円をタップすると\nデコを配置・変更できるよ"), 28), 510), {279, 68});
+    place(header, fit(bodyLabel(text("deco_scene_title", "赤い円をタップすると\nデコを配置・変更できるよ"), 28), 510),
+          {279, 68});
     place(controls, sprite("images/home_customize_footer.png"), {426, 50});
 
-    auto* back = place(controls, MenuItemFile::create("images/common_btn_back.png", [this] { backToHome(); }), {174, 45});
+    auto* back =
+        place(controls, MenuItemFile::create("images/common_btn_back.png", [this] { backToHome(); }), {174, 45});
     place(back, fit(bodyLabel(text("deco_scene_back", "ホーム"), 20), 72), {55, 32});
     place(controls, fieldButton(), {602, 902});
 }

@@ -161,7 +161,8 @@ void BramfinHomeObject::eat(FoodSprite* piece) {
     isAtSurface_ = false;
     stopSwimming();
     faceTowards(piece->getPositionX());
-    const float toMouth = 0.45f * getContentSize().width * baseScale_ * shareOfCanvas(getGrowthType()) * (isFlipX() ? -1.0f : 1.0f);
+    const float toMouth =
+        0.45f * getContentSize().width * baseScale_ * shareOfCanvas(getGrowthType()) * (isFlipX() ? -1.0f : 1.0f);
     auto* dash = MoveTo::create(feverMode_ ? 0.14f : 0.2f, piece->getPosition() - Vec2(toMouth, 0));
     run(this, EaseQuadraticActionInOut::create(dash), call([this, held = RefPtr(piece)] { chew(held); }));
 }
@@ -283,7 +284,8 @@ void BramfinHomeObject::putShadow(float alpha) {
     constexpr float kHeight = 30;
     removePondShadow();
     pondShadow_ = place(getParent(), DrawNode::create(), {}, -1);
-    pondShadow_->setScale(getScale() * shareOfCanvas(getGrowthType()), getScale() * kHeight * baseScale_ / (2 * shadowRadius()));
+    pondShadow_->setScale(getScale() * shareOfCanvas(getGrowthType()),
+                          getScale() * kHeight * baseScale_ / (2 * shadowRadius()));
     updateShadowPosition(alpha);
     schedule([this, alpha](float) { updateShadowPosition(alpha); }, "update_shadow_position");
 }

@@ -45,6 +45,7 @@ public:
     void startCheckingEatList();
     void stopCheckingEatList();
     bool isEating() const { return isEating_; }
+    void setEating(bool eating) { isEating_ = eating; }
     const EatList& getEatList() const { return eatList_; }
     void setEatList(EatList list) { eatList_ = std::move(list); }
 
@@ -92,6 +93,7 @@ private:
     float shadowRadius() const;
 
     // At the surface, in BramfinHomeObjectSurface.cpp.
+    void clampToSurfaceTick();
     void updateWaterSurface();
     void showWhole();
     void showAboveSurface();

@@ -28,11 +28,15 @@ constexpr int kSkeelStrikes = 30;
 
 // How the water shows the fish
 
+void BramfinHomeObject::clampToSurfaceTick() {
+    if (!isHopping_ && getPositionY() > kRestingY)
+        setPositionY(kRestingY);
+}
+
 void BramfinHomeObject::updateWaterSurface() {
     if (!isBoundToWater_)
         return;
-    if (!isHopping_ && getPositionY() > kRestingY)
-        setPositionY(kRestingY);
+    clampToSurfaceTick();
 
     if (getPositionY() < kZoneBottom) {
         setOverlay(1, 0, 0);

@@ -7,6 +7,7 @@
 #include "game/data/fish/B.h"
 #include "game/data/player/E.h"
 #include "game/home/fish/BramfinHomeObject.h"
+#include "game/home/menu/Fittings.h"
 #include "game/home/pond/HomeManager.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Layout.h"
@@ -35,15 +36,6 @@ double stepSeconds(double levels) {
 
 } // namespace
 
-ProgressTimer* makeHeaderBar(std::string_view file, double percentage) {
-    auto* bar = ProgressTimer::create(sprite(file));
-    bar->setType(ProgressTimer::Type::Bar);
-    bar->setMidpoint({0, 0});
-    bar->setBarChangeRate({1, 0});
-    bar->setPercentage(static_cast<float>(percentage));
-    return bar;
-}
-
 bool Gage::init() {
     setContentSize({368, 22});
     setAnchorPoint(anchor::kCenter);
@@ -67,7 +59,7 @@ void Gage::onEnterTransitionDidFinish() {
 
 void Gage::makeGage() {
     starBatch_ = place(this, SpriteBatchNode::create(kStarFile, 29), {});
-    progress_ = placeCentered(this, makeHeaderBar("images/home_header_gauge.png", 0));
+    progress_ = placeCentered(this, progressBar("images/home_header_gauge.png", 0));
     refreshValues();
 }
 
@@ -150,13 +142,14 @@ void Gage::startProgressAndLabelAnimation(std::uint64_t diff) {
 }
 
 void Gage::onProgressFinished() {
-    post(notif::kPowerGageAnimationFinished);
     B* fish = B::getInstance();
     const int level = fish->getLevel();
     isGrowing_ = fish->applyPowerToGage(std::exchange(stepDiff_, 0));
     refreshValues();
     if (fish->getLevel() != level)
         startGageAnimation(false, 0);
+    if (stepDiff_ == 0 && inFlight_ == 0)
+        post(notif::kPowerGageAnimationFinished);
 }
 
 } // namespace bramfin

@@ -6,15 +6,16 @@
 
 namespace rill {
 class ProgressTimer;
-class Sprite;
-} // namespace rill
+}
 
 namespace bramfin {
 
 /// The bar of the fish's way through its level. It makes a show of pending power: stars carry it from the fish to the
 /// bar, the bar fills, and only then is it applied, one level at a time.
 ///
-/// Whatever the gauge has not applied when it goes stays pending in the save, for the next one.
+/// "NotifPowerGageAnimationStart" comes with each flight of stars, and "NotifPowerGageAnimationFinished" once no star
+/// flies and no step fills any more. Whatever the gauge has not applied when it goes stays pending in the save, for the
+/// next one.
 class Gage : public rill::Node {
 public:
     static Gage* create() { return rill::make<Gage>(); }
@@ -43,8 +44,5 @@ private:
     bool isGrowing_ = false;
     bool blocked_ = false;
 };
-
-/// A bar of the picture that fills from the left.
-rill::ProgressTimer* makeHeaderBar(std::string_view file, double percentage);
 
 } // namespace bramfin

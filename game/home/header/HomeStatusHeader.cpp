@@ -4,7 +4,6 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"
-#include "game/home/menu/MenuPopup.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/NumberUtil.h"
 #include "game/data/achievement/AchievementManager.h"
@@ -17,6 +16,8 @@
 #include "game/home/header/Gage.h"
 #include "game/home/header/HomePowerToolTip.h"
 #include "game/home/header/PowerCounter.h"
+#include "game/home/menu/Fittings.h"
+#include "game/home/menu/MenuPopup.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
@@ -65,8 +66,8 @@ NameStyle styleOfName(std::string_view name) {
     return kByLength.at(std::min(std::max(letters.size(), kFullSizeLength) - kFullSizeLength, kByLength.size() - 1));
 }
 
-double percentOf(std::uint64_t part, std::uint64_t whole) {
-    return whole == 0 ? 100 : 100 * static_cast<double>(part) / static_cast<double>(whole);
+float shareOf(std::uint64_t part, std::uint64_t whole) {
+    return whole == 0 ? 1 : static_cast<float>(part) / static_cast<float>(whole);
 }
 
 } // namespace
@@ -108,9 +109,7 @@ void HomeStatusHeader::buildFishStatus() {
 
 void HomeStatusHeader::buildButtons() {
     buttonMenu_ = place(this, Menu::create(), {});
-    const auto openMenu = [] {
-        MenuPopup::create()->open();
-    };
+    const auto openMenu = [] { MenuPopup::create()->open(); };
     menuButton_ =
         place(buttonMenu_, repeatable(MenuItemFile::create("images/home_btn_menu.png", openMenu)), {642, 902});
     place(menuButton_, caption(text("home_status_header_menu", "Menu"), 28, 108), {64, 33});
@@ -130,15 +129,15 @@ void HomeStatusHeader::buildBreederButton() {
                      position);
     };
     if (player->isBreederRankMax()) {
-        const double candy = percentOf(Y::getInstance()->getCandyExp(), Y::getInstance()->getCandyExpMax());
+        const float candy = shareOf(Y::getInstance()->getCandyExp(), Y::getInstance()->getCandyExpMax());
         Node* button = addButton("images/home_btn_zeldrop_bg.png", {227, 907});
-        place(button, makeHeaderBar("images/home_btn_zeldrop_gauge.png", candy), {91, 11});
+        place(button, progressBar("images/home_btn_zeldrop_gauge.png", candy), {91, 11});
         place(button, fit(bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 16), 92), {97, 35});
     } else {
-        const double exp = percentOf(player->getExpInCurrentRank(), player->getExpSpanOfCurrentRank());
+        const float exp = shareOf(player->getExpInCurrentRank(), player->getExpSpanOfCurrentRank());
         const float captionX = LanguageUtils::getLanguageType() == Language::Spanish ? 85 : 88;
         Node* button = addButton("images/home_btn_breeder_bg.png", {229, 907});
-        place(button, makeHeaderBar("images/home_btn_breeder_gauge.png", exp), {87, 11});
+        place(button, progressBar("images/home_btn_breeder_gauge.png", exp), {87, 11});
         place(button, fit(bodyLabel(text("home_status_header_rank", "ランク"), 16), 52), {captionX, 35});
         place(button, bodyLabel(std::to_string(player->getBreederRank()), 24), {115, 36}, anchor::kLeft);
     }
@@ -264,8 +263,7 @@ void HomeStatusHeader::showVpUpModeLeftTime() {
 
 void HomeStatusHeader::updateVpUpModeLeftTime() {
     const int seconds = std::max(0, ConsumableItemManager::getInstance()->getVpUpModeRemainingSeconds());
-    const std::string hours = seconds >= 3600 ? format("%d:", seconds / 3600) : "";
-    vpUpTimeLabel_->setString(hours + format("%02d:%02d", seconds % 3600 / 60, seconds % 60));
+    vpUpTimeLabel_->setString(formatCountdown(seconds));
 }
 
 void HomeStatusHeader::hideVpUpModeLeftTime() {

@@ -79,7 +79,8 @@ void AchievementCell::makeNormalView() {
         return;
 
     std::string reward = text("achievement_popup_reward", "報酬: [[item_name]] x [[item_num]]");
-    reward = replaceTag(replaceTag(reward, "item_name", data_->getRewardTypeText()), "item_num", data_->getCurrentReward().amount);
+    reward = replaceTag(replaceTag(reward, "item_name", data_->getRewardTypeText()), "item_num",
+                        data_->getCurrentReward().amount);
     place(card, fit(bodyLabel(reward, 21), 320), {28, 24}, anchor::kLeft);
     if (data_->isClaimable())
         return addClaimButton(card, "images/home_menu_achievement_cell_btn_blue.png", {436, 24});
@@ -106,7 +107,8 @@ void AchievementCell::addClaimButton(Node* card, std::string_view file, Vec2 pos
     MenuEx* menu = place(card, MenuEx::create(), {});
     menu->setTouchAreaNode(table_);
     auto* button = MenuItemFile::create(file, [this](MyMenuItem* tapped) { getReward(tapped); });
-    place(menu, captioned(button, outlinedLabel(text("achievement_popup_get", "GET"), 21, {20, 110, 144}, 3)), position);
+    place(menu, captioned(button, outlinedLabel(text("achievement_popup_get", "GET"), 21, {20, 110, 144}, 3)),
+          position);
 }
 
 void AchievementCell::getReward(MyMenuItem* button) {

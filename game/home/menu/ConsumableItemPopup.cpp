@@ -19,8 +19,9 @@ ItemBagRow stillrockRow() {
 }
 
 void refuse(const ConsumableItem& item) {
-    AlertView::create()->show(text("consumable_item_popup_cant_use_title", "アイテム"),
-                              format(text("consumable_item_popup_cant_use_body", "「%s」\nは今はつかえないよ！"), item.getName()));
+    AlertView::create()->show(
+        text("consumable_item_popup_cant_use_title", "アイテム"),
+        format(text("consumable_item_popup_cant_use_body", "「%s」\nは今はつかえないよ！"), item.getName()));
 }
 
 } // namespace

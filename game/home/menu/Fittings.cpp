@@ -11,6 +11,11 @@ rill::ProgressTimer* progressBar(std::string_view file, float share) {
     return bar;
 }
 
+std::string formatCountdown(std::int64_t seconds) {
+    const std::string minutes = format("%02d:%02d", seconds % 3600 / 60, seconds % 60);
+    return seconds >= 3600 ? format("%d:%s", seconds / 3600, minutes) : minutes;
+}
+
 Sprite* headline(std::string_view file, std::string_view words, float indent) {
     Sprite* strip = sprite(file);
     place(strip, fit(bodyLabel(words, 24), 480), {indent, 19}, anchor::kLeft);

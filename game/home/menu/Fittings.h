@@ -9,6 +9,9 @@ namespace bramfin {
 /// A picture that shows `share` of itself, from 0 to 1, beginning at its left.
 rill::ProgressTimer* progressBar(std::string_view file, float share);
 
+/// "02:05", or from an hour up "1:02:05".
+std::string formatCountdown(std::int64_t seconds);
+
 /// The strip over a section of a window, with its words `indent` from the left.
 Sprite* headline(std::string_view file, std::string_view words, float indent = 28);
 

@@ -72,7 +72,8 @@ bool MenuPopup::init() {
 void MenuPopup::addGoal(Node* window) {
     const std::string league = Y::getInstance()->isExtraLeague() ? extraLeagueName() : goalLeagueName();
     Node* box = place(window, sprite("images/home_menu_target_bg.png"), {301, 563});
-    place(box, fit(bodyLabel(format(text("menu_popup_goal_desc", "%sを\nクリアしよう！"), league), 26), 320), {176, 69});
+    place(box, fit(bodyLabel(format(text("menu_popup_goal_desc", "%sを\nクリアしよう！"), league), 26), 320),
+          {176, 69});
 
     auto* detail = place(box, repeatable(MenuItemFile::create("images/home_menu_target_btn.png", openGoal)), {412, 67});
     place(detail, fit(outlinedLabel(text("menu_popup_goal_detail", "詳細"), 26, palette::kBrown, 4), 102), {59, 37});
@@ -85,20 +86,25 @@ void MenuPopup::makeMenuView() {
     const bool isGrown = TutorialStatus::isFinished();
     if (isGrown) {
         const NewFlagManager* flags = NewFlagManager::getInstance();
-        makeMenuItem("images/home_menu_icon_customize.png", text("menu_popup_deco", "もようがえ"), goDecorating,
-                     BadgeSprite::create(flags->getFlag(newflag::kDecoForMenu) + flags->getFlag(newflag::kFieldForMenu)));
+        makeMenuItem(
+            "images/home_menu_icon_customize.png", text("menu_popup_deco", "もようがえ"), goDecorating,
+            BadgeSprite::create(flags->getFlag(newflag::kDecoForMenu) + flags->getFlag(newflag::kFieldForMenu)));
         makeMenuItem("images/home_menu_icon_baggage.png", text("menu_popup_item", "もちもの"),
                      [] { ConsumableItemPopup::create()->open(); });
-        makeMenuItem("images/home_menu_icon_achievement.png", text("menu_popup_achievement", "アチーブメント"),
-                     [] { AchievementPopup::create()->open(); },
-                     BadgeSprite::create(AchievementManager::getInstance()->getRewardableCount()));
+        makeMenuItem(
+            "images/home_menu_icon_achievement.png", text("menu_popup_achievement", "アチーブメント"),
+            [] { AchievementPopup::create()->open(); },
+            BadgeSprite::create(AchievementManager::getInstance()->getRewardableCount()));
         if (!SystemData().isCoppaModeOn())
-            makeMenuItem("images/home_menu_icon_diamond.png", text("menu_popup_dia_shop", "ダイヤ購入"), [] { router::openDiaShop(); });
+            makeMenuItem("images/home_menu_icon_diamond.png", text("menu_popup_dia_shop", "ダイヤ購入"),
+                         [] { router::openDiaShop(); });
     }
-    makeMenuItem("images/home_menu_icon_setting.png", text("menu_popup_setting", "設定"), [] { router::openSettings(); });
+    makeMenuItem("images/home_menu_icon_setting.png", text("menu_popup_setting", "設定"),
+                 [] { router::openSettings(); });
     if (isGrown && E::getInstance()->hasDiaMachine()) {
-        makeMenuItem("images/home_menu_icon_diamondmachine.png", text("menu_popup_diamond_machine", "ダイヤ堀り機"),
-                     [] { router::openDiaMachine(); }, diaMachineBadge());
+        makeMenuItem(
+            "images/home_menu_icon_diamondmachine.png", text("menu_popup_diamond_machine", "ダイヤ堀り機"),
+            [] { router::openDiaMachine(); }, diaMachineBadge());
     }
 }
 

@@ -32,15 +32,17 @@ void showStep(Node* window, const UnlockData& step) {
     addGoal(window, format("images/illust_target_%d.png", step.id),
             format(text("story_goal_popup_goal_desc", "%sを\nクリアしよう！"), goalLeagueName()));
     Node* box = place(window, sprite("images/home_menu_target_value_bg.png"), {286, 262});
-    place(box, fit(bodyLabel(text("story_goal_popup_reward", "クリア\n報酬"), 20), {110, 56}), {24, 170}, anchor::kLeft);
+    place(box, fit(bodyLabel(text("story_goal_popup_reward", "クリア\n報酬"), 20), {110, 56}), {24, 170},
+          anchor::kLeft);
     place(box, fit(leftAligned(bodyLabel(listRewards(step), 23)), {420, 124}), {31, 76}, anchor::kLeft);
 }
 
 void showExtraLeague(Node* window) {
     addGoal(window, "images/illust_target_101.png",
             format(text("menu_popup_goal_desc", "%sを\nクリアしよう！"), extraLeagueName()));
-    const std::string detail = text("tutorial_popup_detail_extra_league",
-                                    "アップデートで新しいリーグが\n追加されるまで、\nエクストラリーグに挑戦！\n賞品をゲットしよう！");
+    const std::string detail =
+        text("tutorial_popup_detail_extra_league",
+             "アップデートで新しいリーグが\n追加されるまで、\nエクストラリーグに挑戦！\n賞品をゲットしよう！");
     Node* box = place(window, sprite("images/home_menu_target_value_bg_ex.png"), {286, 260});
     place(box, fit(leftAligned(bodyLabel(detail, 22)), {430, 148}), {235, 94});
 }
@@ -70,9 +72,10 @@ bool StoryGoalPopup::init() {
     else
         showStep(window, goals->getNextUnlock());
 
-    MenuItemFile* button = goals->hasPendingUnlock()
-                               ? largeGreenButton(text("story_goal_popup_unlock", "達成する"), [this] { startUnlockEvent(); })
-                               : largeGreenButton(text("story_goal_popup_ok", "OK"), [this] { close(); });
+    MenuItemFile* button =
+        goals->hasPendingUnlock()
+            ? largeGreenButton(text("story_goal_popup_unlock", "達成する"), [this] { startUnlockEvent(); })
+            : largeGreenButton(text("story_goal_popup_ok", "OK"), [this] { close(); });
     place(window, button, {286, 89});
     return true;
 }

@@ -1,22 +1,22 @@
 #include "game/home/pond/HomeRankingObject.h"
 
 #include "game/data/player/TutorialStatus.h"
+#include "game/home/menu/Fittings.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/ui/Layout.h"
 #include "game/ui/Router.h"
 
 namespace bramfin {
+
 namespace {
 
-constexpr std::string_view kBadgeName = "icon";
+constexpr Vec2 kMarkPosition{111, 142};
 
 } // namespace
 
 bool HomeRankingObject::init() {
     if (!initWithFile("images/illust_home_upper_item_ranking.png"))
         return false;
-    if (TutorialStatus::isUnlockTutorialDone(unlockflag::kRankingIsNew, true))
-        place(this, sprite("images/home_item_notification.png"), {111, 142})->setName(kBadgeName);
+    showNewsMark(this, kMarkPosition, TutorialStatus::isUnlockTutorialDone(unlockflag::kRankingIsNew, true));
     return true;
 }
 
@@ -28,10 +28,8 @@ void HomeRankingObject::onTapped() {
 }
 
 void HomeRankingObject::openRanking() {
-    if (Node* badge = getChildByName(kBadgeName)) {
-        TutorialStatus::setUnlockTutorialDone(unlockflag::kRankingIsNew, false);
-        badge->removeFromParent();
-    }
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kRankingIsNew, false);
+    showNewsMark(this, kMarkPosition, false);
     router::openRanking();
 }
 

@@ -208,6 +208,12 @@ void HomeUniteScrollLayer::onEnterTransitionDidFinish() {
         dropBramfin();
 }
 
+void HomeUniteScrollLayer::onExitTransitionDidStart() {
+    ScrollView::onExitTransitionDidStart();
+    // The alert that ends a presentation must not open on the next screen: its answer comes back here.
+    pause();
+}
+
 // The view
 
 void HomeUniteScrollLayer::fitToWindow() {

@@ -19,6 +19,7 @@ public:
     ~HomeUniteScrollLayer() override;
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
 
     /// These switch the dragging, and everything that is in the pond now.
     void enableTouch() { switchTouch(true); }

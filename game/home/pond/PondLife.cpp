@@ -1,12 +1,12 @@
 #include "game/home/pond/PondLife.h"
 
 #include "engine/scene/ParticleSystemQuad.h"
-#include "game/home/visitors/BramfinRetireObject.h"
-#include "game/base/RandManager.h"
+#include "game/base/Dice.h"
 #include "game/characters/Creatures.h"
 #include "game/data/fish/RetireBramfinData.h"
 #include "game/home/pond/HomeManager.h"
 #include "game/home/pond/PondShaders.h"
+#include "game/home/visitors/BramfinRetireObject.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
 #include "game/ui/effects/Bubble.h"
@@ -50,8 +50,8 @@ void HomeBgObjectsLayer::swimBgFish() {
 
 void HomeBgObjectsLayer::showRetiredFish() {
     if (auto* fish = BramfinRetireObject::create())
-        place(this, fish, {-kOffstage, 750}, 1)->startSwimming(HomeManager::getInstance()->getPondSize().width +
-kOffstage);
+        place(this, fish, {-kOffstage, 750}, 1)
+            ->startSwimming(HomeManager::getInstance()->getPondSize().width + kOffstage);
 }
 
 bool HomeBubbleLayer::init() {
@@ -62,10 +62,9 @@ bool HomeBubbleLayer::init() {
 }
 
 void HomeBubbleLayer::addBubble() {
-    RandManager* dice = RandManager::getInstance();
-    const float x = dice->getRandomFloat(0, areaSize_.width);
+    const float x = dice::between(0.f, areaSize_.width);
     if (Bubble* bubble = Bubble::create())
-        place(this, bubble, {x, 0})->rise(890, dice->getRandomFloat(5, 15));
+        place(this, bubble, {x, 0})->rise(890, dice::between(5.f, 15.f));
 }
 
 bool HomeParticleLayer::init() {
@@ -73,6 +72,13 @@ bool HomeParticleLayer::init() {
         return false;
     addPondParticles(this, "particles/home_upper_leaf.plist", {1308, 1807});
     return true;
+}
+
+void addShine(Node* parent) {
+    constexpr int kInFront = 100;
+    const Size size = parent->getContentSize();
+    Sprite* shine = place(parent, sprite("images/home_fever_flash.png"), {dice::between(0.f, size.width), 0}, kInFront);
+    run(shine, MoveBy::create(dice::between(5.f, 10.f), Vec2(0, size.height)), RemoveSelf::create());
 }
 
 Node* addPondParticles(Node* parent, std::string_view file, Vec2 position) {

@@ -41,6 +41,9 @@ public:
     bool init() override;
 };
 
+/// Lets one sparkle rise through the whole height of `parent`.
+void addShine(rill::Node* parent);
+
 /// Adds an emitter whose particles move along with `parent`, and so stay in place while the pond scrolls. Null where
 /// the file cannot be loaded.
 rill::Node* addPondParticles(rill::Node* parent, std::string_view file, rill::Vec2 position);

@@ -36,20 +36,20 @@ bool HomeScene::init() {
 }
 
 void HomeScene::listenForLocks() {
-    for (const char* start : {notif::kPowerGageAnimationStart, notif::kSupportSkillStart})
-        listen(this, start, [this] { setFooterEnabled(false); });
-    for (const char* end : {notif::kPowerGageAnimationFinished, notif::kSupportSkillFinish})
-        listen(this, end, [this] { releaseFooter(); });
-
-    listen(this, notif::kBramfinGrowthLevelUp, [this] {
-        bramfinEffectRunning_ = true;
-        setFooterEnabled(false);
-    });
-    listen(this, notif::kBramfinChangeDidFinish, [this] {
-        bramfinEffectRunning_ = levelMaxShown_;
-        releaseFooter();
-    });
-    listen(this, notif::kHomeDisableTap, [this] { setTouchEnabled(false); });
+    const auto on = [this](const char* event, auto change) {
+        listen(this, event, [this, change] {
+            change();
+            refreshFooter();
+        });
+    };
+    on(notif::kPowerGageAnimationStart, [this] { gageRunning_ = true; });
+    on(notif::kPowerGageAnimationFinished, [this] { gageRunning_ = false; });
+    on(notif::kSupportSkillStart, [this] { ++skillsRunning_; });
+    on(notif::kSupportSkillFinish, [this] { --skillsRunning_; });
+    on(notif::kBramfinGrowthLevelUp, [this] { bramfinEffectRunning_ = true; });
+    on(notif::kBramfinChangeDidFinish, [this] { bramfinEffectRunning_ = levelMaxShown_; });
+    for (const char* farewell : {notif::kHomeDisableTap, notif::kBramfinEvolutionStart})
+        listen(this, farewell, [this] { setTouchEnabled(false); });
 }
 
 void HomeScene::listenForEffects() {
@@ -94,9 +94,8 @@ void HomeScene::update(float) {
     makeButtons();
 }
 
-void HomeScene::releaseFooter() {
-    if (!bramfinEffectRunning_ && !feverVeil_)
-        setFooterEnabled(true);
+void HomeScene::refreshFooter() {
+    setFooterEnabled(touchEnabled_ && !gageRunning_ && skillsRunning_ == 0 && !bramfinEffectRunning_ && !feverVeil_);
 }
 
 void HomeScene::setTouchEnabled(bool enabled) {
@@ -104,7 +103,8 @@ void HomeScene::setTouchEnabled(bool enabled) {
         scrollLayer_->enableTouch();
     else
         scrollLayer_->disableTouch();
-    setFooterEnabled(enabled);
+    touchEnabled_ = enabled;
+    refreshFooter();
     statusHeader_->setButtonsEnabled(enabled);
 }
 

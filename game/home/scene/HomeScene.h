@@ -35,7 +35,8 @@ protected:
 private:
     void listenForLocks();
     void listenForEffects();
-    void releaseFooter();
+    /// The footer works only while nothing at all holds it.
+    void refreshFooter();
     void askGameFinish();
 
     // The footer, in HomeSceneFooter.cpp.
@@ -73,7 +74,6 @@ private:
     void scrollToShowSkeel(float diffY);
     /// The fish has reached its last level, and is sent to the league.
     void showOOOOPopup();
-    void addShine();
     void startFever();
     void finishFever();
     Node* addVeil();
@@ -95,6 +95,9 @@ private:
     /// Keeps the front layer on the pond while it is lifted above a veil.
     rill::ScopedListener pondFollower_;
 
+    bool touchEnabled_ = true;
+    bool gageRunning_ = false;
+    int skillsRunning_ = 0;
     bool bramfinEffectRunning_ = false;
     bool levelMaxShown_ = false;
     bool tapEnabled_ = true;

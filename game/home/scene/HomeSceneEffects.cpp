@@ -1,12 +1,12 @@
 #include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItem.h"
-#include "game/base/RandManager.h"
 #include "game/characters/Props.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/home/fish/BramfinHomeObject.h"
 #include "game/home/pond/HomeUniteScrollLayer.h"
+#include "game/home/pond/PondLife.h"
 #include "game/home/scene/HomeScene.h"
 #include "game/ui/Router.h"
 #include "game/ui/effects/BramfinLevelupEffect.h"
@@ -138,7 +138,7 @@ void HomeScene::showOOOOPopup() {
     addVeil();
     setTouchEnabled(false);
     liftFrontLayer();
-    schedule([this](float) { addShine(); }, 0.2f, "addShine");
+    schedule([this](float) { addShine(this); }, 0.2f, "addShine");
     scheduleOnce([this](float) { addConfetti(10); }, 2, "confetti");
     scrollLayer_->startLevelMaxAnimation([] {
         CommonImagePopup::create(
@@ -149,18 +149,10 @@ void HomeScene::showOOOOPopup() {
     });
 }
 
-void HomeScene::addShine() {
-    RandManager* dice = RandManager::getInstance();
-    const Size size = getContentSize();
-    Sprite* shine =
-        place(this, sprite("images/home_fever_flash.png"), {dice->getRandomFloat(0, size.width), 0}, kGlitterZ);
-    run(shine, MoveBy::create(dice->getRandomFloat(5, 10), Vec2(0, size.height)), RemoveSelf::create());
-}
-
 void HomeScene::startFever() {
     if (!feverVeil_)
         feverVeil_ = addVeil();
-    setFooterEnabled(false);
+    refreshFooter();
     liftFrontLayer();
 }
 
@@ -168,7 +160,7 @@ void HomeScene::finishFever() {
     if (!feverVeil_)
         return;
     run(std::exchange(feverVeil_, nullptr), FadeOut::create(0.3f), RemoveSelf::create());
-    releaseFooter();
+    refreshFooter();
     if (levelMaxShown_) // That keeps the fish above a veil of its own.
         return;
     pondFollower_.reset();

@@ -149,16 +149,16 @@ void HomeScene::showTrainingStartTutorial() {
 }
 
 void HomeScene::awaitLevelGoalPopup() {
-    if (B::getInstance()->getPowerDiffForGageAnimation() == 0) {
+    // The popup points at the league, whose button is held until the training's power has gone into the gauge.
+    static constexpr std::string_view kKey = "handleLevelGoalPopup";
+    const auto check = [this](float) {
+        if (!tapEnabled_)
+            return;
+        unschedule(kKey);
         handleLevelGoalPopup();
-        return;
-    }
-    setFooterEnabled(false);
-    const auto afterGauge = [this](float) {
-        handleLevelGoalPopup();
-        releaseFooter();
     };
-    scheduleOnce(afterGauge, 2, "handleLevelGoalPopup");
+    schedule(check, kKey);
+    check(0);
 }
 
 void HomeScene::handleLevelGoalPopup() {

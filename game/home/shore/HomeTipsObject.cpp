@@ -23,7 +23,12 @@ void HomeTipsObject::onTapped() {
     if (!isTouchEnabled())
         return;
     SoundManager::playSelectSE();
-    CommonImagePopup::create(text("tip_popup_title", "いけすの立て札"), TipsManager::chooseTip(), "images/common_alert_icon_hint.png")
+    showTips();
+}
+
+void HomeTipsObject::showTips() {
+    CommonImagePopup::create(text("tip_popup_title", "いけすの立て札"), TipsManager::chooseTip(),
+                             "images/common_alert_icon_hint.png")
         ->open([this] { refreshIcon(); });
 }
 

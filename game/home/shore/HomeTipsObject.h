@@ -16,6 +16,7 @@ protected:
 
 private:
     void refreshIcon();
+    void showTips();
 };
 
 } // namespace bramfin

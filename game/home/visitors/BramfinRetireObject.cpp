@@ -87,7 +87,8 @@ void BramfinRetireObject::showName() {
     const Vec2 rise(0, 20);
     place(this, name, Vec2(77, 153) / getScale() - rise);
     run(name, together(EaseBackOut::create(MoveBy::create(0.3f, rise)), FadeIn::create(0.3f)), delay(3),
-        call([this] { resumeSwimming(); }), together(MoveBy::create(0.3f, -rise), FadeOut::create(0.3f)), RemoveSelf::create());
+        call([this] { resumeSwimming(); }), together(MoveBy::create(0.3f, -rise), FadeOut::create(0.3f)),
+        RemoveSelf::create());
 }
 
 void BramfinRetireObject::resumeSwimming() {

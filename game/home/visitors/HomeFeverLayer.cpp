@@ -7,6 +7,7 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/TidewispFeverManager.h"
 #include "game/data/system/OtherParameter.h"
+#include "game/home/pond/PondLife.h"
 #include "game/home/visitors/Tidewisp.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/tutorial/TutorialPopup.h"
@@ -77,7 +78,7 @@ void HomeFeverLayer::startFever() {
     visitor_->showFeverAnim();
     SoundManager::getInstance()->pauseBGM();
     TidewispFeverManager::recordFever();
-    schedule([this](float) { addShine(); }, 0.1f, kAddShine);
+    schedule([this](float) { addShine(this); }, 0.1f, kAddShine);
     scheduleOnce([](float) { SoundManager::playFeverBGM(); }, 0.7f, kPlayMusic);
 }
 
@@ -86,12 +87,6 @@ void HomeFeverLayer::finishFever() {
     unschedule(kPlayMusic);
     post(notif::kFinishTidewispFever);
     SoundManager::playHomeBGM(true);
-}
-
-void HomeFeverLayer::addShine() {
-    const Size size = getContentSize();
-    Sprite* shine = place(this, sprite("images/home_fever_flash.png"), {dice::between(0.f, size.width), 0}, 100);
-    run(shine, MoveBy::create(dice::between(5.f, 10.f), Vec2(0, size.height)), RemoveSelf::create());
 }
 
 void HomeFeverLayer::sendSwimmers(int count) {
@@ -111,9 +106,10 @@ void HomeFeverLayer::moveZelkie(Node* swimmer) {
     const Vec2 stop{dice::between(0.2f, 0.8f) * width, dice::between(285.f, 700.f)};
     const float wait = dice::between(0.f, 7.f);
     place(this, swimmer, {width + 500, stop.y}, dice::between(1, 10));
-    run(swimmer, delay(wait), MoveTo::create(dice::between(2.f, 5.f), stop), swell<EaseQuadraticActionOut>(1.3f, {-20, 20}),
-        call([swimmer] { dropFood(swimmer->getPosition()); }), swell<EaseQuadraticActionInOut>(1, {0, -20}),
-        MoveTo::create(1, Vec2(-400, stop.y)), call([this] { onSwimmerFinished(); }), RemoveSelf::create());
+    run(swimmer, delay(wait), MoveTo::create(dice::between(2.f, 5.f), stop),
+        swell<EaseQuadraticActionOut>(1.3f, {-20, 20}), call([swimmer] { dropFood(swimmer->getPosition()); }),
+        swell<EaseQuadraticActionInOut>(1, {0, -20}), MoveTo::create(1, Vec2(-400, stop.y)),
+        call([this] { onSwimmerFinished(); }), RemoveSelf::create());
 }
 
 void HomeFeverLayer::onSwimmerFinished() {

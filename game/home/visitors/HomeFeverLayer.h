@@ -23,7 +23,6 @@ private:
     void showTutorialPopup();
     void startFever();
     void finishFever();
-    void addShine();
     void moveZelkie(Node* swimmer);
     void onSwimmerFinished();
 

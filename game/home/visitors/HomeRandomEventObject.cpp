@@ -40,8 +40,8 @@ void HomeRandomEventObject::onTouchEnded(rill::Touch* touch, rill::Event* event)
 }
 
 void HomeRandomEventObject::startEvent() {
-    const NextStep step =
-        career::goToEvent(RandomEventManager::getInstance()->getEventById(eventId_), RandomEventManager::kOwnBackground);
+    const NextStep step = career::goToEvent(RandomEventManager::getInstance()->getEventById(eventId_),
+                                            RandomEventManager::kOwnBackground);
     if (step.place != NextStep::Place::RandomEvent)
         return;
 

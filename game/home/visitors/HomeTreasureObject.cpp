@@ -2,7 +2,6 @@
 
 #include "game/base/Text.h"
 #include "game/data/pond/HomeTreasureManager.h"
-#include "game/home/pond/PondLife.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/effects/Smoke.h"
@@ -12,8 +11,6 @@
 
 namespace bramfin {
 namespace {
-
-using namespace rill;
 
 void present(const HomeTreasure& treasure) {
     const std::string title = text("home_treasure_object_find_title", "おたから はっけん！");
@@ -27,10 +24,11 @@ void present(const HomeTreasure& treasure) {
             popup->close();
         });
     } else if (treasure.getGenreId() == HomeTreasure::Genre::Dia) {
-        CommonBonusPopup::createForDia(title, treasure.getNum())->show([dia = treasure.getNum()](CommonBonusPopup* popup) {
-            WalletAnimation::postDiaAnimationWithDBChange(dia);
-            popup->close();
-        });
+        CommonBonusPopup::createForDia(title, treasure.getNum())
+            ->show([dia = treasure.getNum()](CommonBonusPopup* popup) {
+                WalletAnimation::postDiaAnimationWithDBChange(dia);
+                popup->close();
+            });
     } else {
         SoundManager::playGetItemSE();
         AlertView* alert = AlertView::create();
@@ -42,15 +40,7 @@ void present(const HomeTreasure& treasure) {
 } // namespace
 
 bool HomeTreasureObject::init() {
-    if (!initWaiting("catchorb_red"))
-        return false;
-
-    setSwallowTouches(true);
-    setRotation(10);
-    const auto rock = [](float degrees) { return EaseSineInOut::create(RotateBy::create(1, degrees)); };
-    runForever(this, rock(-20), rock(20));
-    addPondParticles(this, "particles/home_catchorb_flash.plist", getContentSize().center());
-    return true;
+    return initWithActor("catchorb_red");
 }
 
 void HomeTreasureObject::onEnter() {
@@ -58,21 +48,11 @@ void HomeTreasureObject::onEnter() {
     Smoke::playBurst(this);
 }
 
-void HomeTreasureObject::onTouchEnded(Touch* touch, Event* event) {
-    if (isTouched() && tappable_ && isTouchEnabled()) {
-        tappable_ = false;
-        SoundManager::playTabSE();
-        playAnimation("tap", [this] { open(); });
-    }
-    ActorBase::onTouchEnded(touch, event);
-}
-
 void HomeTreasureObject::open() {
     const HomeTreasureManager* treasures = HomeTreasureManager::getInstance();
     HomeTreasure* treasure = treasures->drawTreasure();
     if (treasure && treasures->grantTreasure(*treasure))
         present(*treasure);
-    runAction(RemoveSelf::create());
 }
 
 } // namespace bramfin

@@ -43,11 +43,14 @@ void HomeUrawazaLayer::showSkeel() {
     bird_ = place(this, skeel, {1400, 2200});
     lurking_ = true;
     run(bird_,
-        together(EaseBackOut::create(MoveBy::create(1.5f, Vec2(0, -600))), EaseSineOut::create(MoveBy::create(1.5f, Vec2(-300, 0)))),
-        call([this] {
-            if (lurking_)
-                schedule([this](float seconds) { checkSkeelVisible(seconds); }, kWatch);
-        }));
+        together(EaseBackOut::create(MoveBy::create(1.5f, Vec2(0, -600))),
+                 EaseSineOut::create(MoveBy::create(1.5f, Vec2(-300, 0)))),
+        call([this] { startCheckSkeelVisible(); }));
+}
+
+void HomeUrawazaLayer::startCheckSkeelVisible() {
+    if (lurking_)
+        schedule([this](float seconds) { checkSkeelVisible(seconds); }, kWatch);
 }
 
 void HomeUrawazaLayer::checkSkeelVisible(float seconds) {

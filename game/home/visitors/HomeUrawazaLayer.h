@@ -6,7 +6,8 @@
 namespace bramfin {
 
 /// The pond's secret: a fish that is made to hop too often draws a heron, which lurks above the view and in the end
-/// carries it off. The fish counts the hops; this layer flies the bird. All of it is off unless the events' switch is on.
+/// carries it off. The fish counts the hops; this layer flies the bird. All of it is off unless the events' switch is
+/// on.
 class HomeUrawazaLayer : public rill::Layer, public HomeSubLayer {
 public:
     static HomeUrawazaLayer* create() { return rill::make<HomeUrawazaLayer>(); }
@@ -16,6 +17,7 @@ public:
 
 private:
     void showSkeel();
+    void startCheckSkeelVisible();
     void checkSkeelVisible(float seconds);
     void hideSkeel();
     void startSkeelAttack(rill::Vec2 fish);

@@ -1,13 +1,19 @@
+#include "engine/io/FileUtils.h"
+#include "game/base/DataUtil.h"
 #include "game/base/Notifications.h"
+#include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/RetireBramfinData.h"
+#include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
+#include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/TidewispFeverManager.h"
 #include "game/data/pond/TipsManager.h"
 #include "game/data/story/RandomEventManager.h"
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/SystemData.h"
-#include "game/home/creatures/SkillTimer.h"
 #include "game/home/creatures/SupportZelkieHomeObject.h"
+#include "game/home/menu/AchievementPopup.h"
+#include "game/home/menu/Fittings.h"
 #include "game/home/menu/MenuPopup.h"
 #include "game/home/menu/StoryGoalPopup.h"
 #include "game/home/shore/HomeTVObject.h"
@@ -18,6 +24,7 @@
 #include "game/story/RandomEventRetirePopup.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
+#include "game/ui/scene/Navigation.h"
 #include "tests/game/home/PondFixture.h"
 
 namespace bramfin::test {
@@ -36,6 +43,17 @@ protected:
         auto* creature = place(screen(), SupportZelkieHomeObject::create(typeId), kScreenCenter);
         creature->setIdleEnabled(false);
         return creature;
+    }
+
+    /// Runs `reload` while the bundle holds nothing but that one master file.
+    static void loadMaster(std::string_view file, std::string_view json, const std::function<void()>& reload) {
+        rill::FileUtils* files = rill::FileUtils::getInstance();
+        const std::string bundle = files->getBundleRoot();
+        const rill::test::TempFolder other;
+        other.writeResource(DataUtil::getMasterDataPath(file), DataUtil::applyDataCipher(json));
+        files->setBundleRoot(other.path());
+        reload();
+        files->setBundleRoot(bundle);
     }
 
     void closePopups() {
@@ -83,6 +101,51 @@ TEST_F(PondLifeTest, ASkillThatWouldBeWastedIsKept) {
     E::getInstance()->useStamina();
     tap(creature);
     EXPECT_EQ(E::getInstance()->getStamina(), E::kMaxStamina);
+}
+
+TEST_F(PondLifeTest, ASkillDoesNotFollowThePlayerToTheNextScreen) {
+    const SupportZelkie* stump = own(3);
+    tap(meet(3));
+    fadeToScene(makeScene<BaseScene>(), 4);
+    step(25, 0.2f);
+    EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+    EXPECT_TRUE(stump->isSkillReady());
+}
+
+TEST_F(PondLifeTest, TheSnailWakesAnotherAndTheViewComesBack) {
+    SupportZelkie* vole = own(6);
+    vole->markSkillUsed();
+    const SupportZelkie* snail = own(8);
+    enter();
+    const Vec2 view = pond()->getContentOffset();
+    tap(meet(8));
+    step(20, 0.2f);
+    dismiss("Tuppence is ready");
+
+    EXPECT_TRUE(vole->isSkillReady());
+    EXPECT_FALSE(vole->getFlag());
+    EXPECT_FALSE(snail->isSkillReady());
+    EXPECT_LT(pond()->getContentOffset().distance(view), 0.1f);
+    EXPECT_TRUE(pond()->isTouchEnabled());
+    EXPECT_EQ(enabledButtons(), "+++");
+}
+
+TEST_F(PondLifeTest, ACoinPackFromASkillTurnsIntoItsCoins) {
+    SupportZelkie* magpie = own(4);
+    const int before = E::getInstance()->getCoin();
+    for (int draws = 0; draws < 60 && E::getInstance()->getCoin() == before; ++draws) {
+        magpie->resetSkillTimer();
+        SupportZelkieHomeObject* creature = meet(4);
+        const EventLog ends{notif::kSupportSkillFinish};
+        tap(creature);
+        step(14, 0.2f);
+        closePopups();
+        ASSERT_EQ(ends.names().size(), 1u);
+        creature->removeFromParent();
+    }
+    const ConsumableItem* pack = ConsumableItemManager::getInstance()->getItem(ConsumableItem::kSmallCoinPack);
+    EXPECT_EQ(E::getInstance()->getCoin(), before + pack->getCoinNum());
+    EXPECT_EQ(pack->getOwnNum(), 0);
 }
 
 TEST_F(PondLifeTest, ARestingCreatureShowsItsCountdownAndWakesOnTheTick) {
@@ -158,6 +221,30 @@ TEST_F(PondLifeTest, ATreasureOpensOnce) {
     EXPECT_LE(popups, 1);
     EXPECT_EQ(TimeData().getTime(TimeData::kLastHomeTreasureTime), WallClock::now());
     EXPECT_EQ(find<HomeTreasureObject>(), nullptr);
+}
+
+TEST_F(PondLifeTest, ATreasureWithNothingToDrawJustGoes) {
+    loadMaster("treasure_data.json", "[]", [] { HomeTreasureManager::getInstance()->loadData(); });
+    tap(place(screen(), HomeTreasureObject::create(), kScreenCenter));
+    step(10, 0.2f);
+    EXPECT_EQ(find<HomeTreasureObject>(), nullptr);
+    EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+    HomeTreasureManager::getInstance()->loadData();
+}
+
+TEST_F(PondLifeTest, ARewardOfAnUnknownKindOnlyMovesItsRowOn) {
+    AchievementManager* achievements = AchievementManager::getInstance();
+    loadMaster("achievement.json", R"([{"id": 4, "name": "achievement_name_4", "key": "training_count",
+                                        "reward_data": "1:9:5,7:1:5"}])",
+               [&] { achievements->reloadData(); });
+    countAchievement("training_count");
+    AchievementPopup::create()->open();
+    settle();
+    tapText(text("achievement_popup_get", "GET"));
+    settle();
+    EXPECT_TRUE(shows("1/7"));
+    closePopups();
+    achievements->reloadData();
 }
 
 TEST_F(PondLifeTest, TheTelevisionAnswersAgainAfterTheBackKey) {

@@ -57,6 +57,22 @@ TEST_F(PondTest, StarsInFlightAcrossLevelUpsCountOnce) {
     EXPECT_EQ(enabledButtons(), "+++");
 }
 
+TEST_F(PondTest, TheFooterNeverLightsUpWhileItWouldIgnoreATap) {
+    enter();
+    gain(120);
+    for (int frames = 0; frames < 200 && record()->getPowerDiffForGageAnimation() > 0; ++frames) {
+        ASSERT_EQ(enabledButtons(), "---");
+        step(1, 0.05f);
+    }
+    EXPECT_EQ(enabledButtons(), "+++");
+
+    // The end of one hold does not lift another.
+    post(notif::kHomeDisableTap);
+    gain(1);
+    advance(2);
+    EXPECT_EQ(enabledButtons(), "---");
+}
+
 TEST_F(PondTest, TheFloatOfALevelPaysOnce) {
     record()->addLevelupBonus(4);
     enter();
@@ -190,6 +206,7 @@ TEST_F(PondTest, TheTutorialUnlocksTheFooterButtonByButton) {
     for (const auto& [reached, expected] : steps) {
         TutorialStatus::setStatus(reached);
         enter();
+        post(notif::kSupportSkillStart);
         post(notif::kSupportSkillFinish);
         EXPECT_EQ(enabledButtons(), expected);
     }
