@@ -90,13 +90,19 @@ void setLanguage(Player&, Command& command) {
     LanguageUtils::reloadMasterData();
 }
 
-void openScene(Player& player, Command& command) {
+void awaitScreen(Player& player) {
     player.waitOutTransition();
+    if (player.hasQuit())
+        throw Failure("the game has quit");
+}
+
+void openScene(Player& player, Command& command) {
+    awaitScreen(player);
     show(player, Scenes::find(command.word())(command));
 }
 
 void openPopup(Player& player, Command& command) {
-    player.waitOutTransition();
+    awaitScreen(player);
     Popups::find(command.word())(command);
     player.wait(0.5f);
 }
