@@ -61,7 +61,7 @@ talk 23
 
 # Heron
 talk 30
-    show hero left, show fish beside, show berry_bush spot, show skeel right
+    show hero left, show fish beside, show berry_bush spot, show skeel inset
     emote fish heart
     narrator: story_heron_a_fat_berry
     pose hero think
@@ -238,7 +238,7 @@ talk 113
 
 # Stump
 talk 120
-    show hero left, show fish beside, show dozewood right, show candy treetop
+    show hero left, show fish beside, show dozewood inset, show candy treetop
     emote dozewood sleep
     narrator: story_stump_a_zeldrop_is
 talk 121

@@ -2,19 +2,15 @@
 
 #include "game/characters/BramfinBase.h"
 #include "game/data/fish/B.h"
+#include "game/data/fishing/FishingManager.h"
 #include "game/ui/Layout.h"
 
 namespace bramfin {
-namespace {
-
-constexpr int kRarePatternId = 99;
-
-} // namespace
 
 std::string_view getDrakkowPictureFile() {
     const B* fish = B::getInstance();
     const bool isMale = fish->getGender() == B::kMale;
-    if (fish->getPatternId() == kRarePatternId)
+    if (fish->getPatternId() == FishingManager::kGoldPatternId)
         return isMale ? "images/share_retire_drakkow_rare_male.png" : "images/share_retire_drakkow_rare_female.png";
     return isMale ? "images/share_retire_drakkow_male.png" : "images/share_retire_drakkow_female.png";
 }

@@ -2,6 +2,7 @@
 
 from art.events.dressing import EMOTES
 from art.events.places import BACKGROUNDS
+from art.events.town import WEIRMOUTH
 from art.events.props import PROPS
 from art.fish.bramfin import bramfin
 from art.fish.drakkow import drakkow
@@ -64,7 +65,7 @@ STAGE_ORIGIN = 426, 690
 
 def framed(name, width, height, background, tableau, scale):
     """A view of the stage, whose ground lies just above the picture's foot."""
-    view = group(BACKGROUNDS[background].at(-STAGE_ORIGIN[0], -STAGE_ORIGIN[1]), tableau).at(width / 2, height - 30 * scale, scale)
+    view = group((BACKGROUNDS | {3002: WEIRMOUTH})[background].at(-STAGE_ORIGIN[0], -STAGE_ORIGIN[1]), tableau).at(width / 2, height - 30 * scale, scale)
     frame = rect(3, 3, width - 6, height - 6, 18)
     picture(name, width, height, view.clipped(frame), frame.stroke(BROWN, 5))
 
@@ -79,7 +80,7 @@ SHARE = 964, 494
 
 
 def shared(name, background, *art, top=150):
-    picture(name, *SHARE, BACKGROUNDS[background].at(0, -top, SHARE[0] / 852), art)
+    picture(name, *SHARE, (BACKGROUNDS | {3002: WEIRMOUTH})[background].at(0, -top, SHARE[0] / 852), art)
 
 
 def trail(*points):

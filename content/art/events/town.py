@@ -8,7 +8,8 @@ from kit import *
 QUAY, WEIR, POOL = 462, 526, 566
 EDGE = mix(INK, BARK, 0.55)
 LIMESTONE, TERRACOTTA = "#d9d0c0", "#d0644a"
-WHEEL = 176, 486
+WHEEL = 160, 466
+HAZE = 0.2  # Enough for the figures to stand out against the houses.
 
 
 def tiles(left, top, width, height, colour):
@@ -85,7 +86,7 @@ def street():
         house(580, 108, 120, "#ffe9a8", RED, gabled=False), storey(580, 372, GREEN, RED), shopfront(598, TEAL, CORAL), door(546, GREEN),
         house(694, 108, 160, "#f7d3de", BLUE), storey(694, 334, BLUE), storey(694, 380, BLUE, YELLOW), door(694, BLUE),
         house(808, 108, 126, CREAM, CORAL, timbered=True), storey(808, 376), door(808, CORAL),
-        hall(426), bunting(HOME, 170, 392, 292, 26, 7).at(0, 0).tinted(CREAM, 0.12), bunting(HOME, 460, 684, 292, 26, 7).tinted(CREAM, 0.12),
+        hall(426), bunting(HOME, 0, 380, 0, 30, 11).at(166, 252, 0.6).mirrored(426),
     ]
 
 
@@ -102,10 +103,14 @@ def river():
     ]
 
 
-picture("illust_event_background_3002", WIDTH, HEIGHT,
-    sky(HOME), HOME.horizon(WIDTH, 340, HEIGHT), [HOME.far(motifs.orchard_tree, 0.3).at(x, 440, 0.62) for x in (102, 218, 330, 522, 638, 752)],
-    street(), river(), bank(HOME), reeds(96, 622, 0.85), reeds(790, 618, 0.9),
-)
+def falling(lag):
+    def age(t):
+        return (8 * t + lag) % 1
+    return move(y=lambda t: 20 * age(t), alpha=lambda t: min(1, 4 * age(t), 4 - 4 * age(t)))
+
+
+WEIRMOUTH = group(sky(HOME), HOME.horizon(WIDTH, 350, HEIGHT), group(street()).tinted(HOME.haze, HAZE), river(), bank(HOME))
+picture("illust_event_background_3002", WIDTH, HEIGHT, WEIRMOUTH)
 
 life = Rig("event_scenery_3002", WIDTH, HEIGHT, origin=(0, 0))
 moves = dict(**smoke(life, 190, 240), **birds(life, 560, 200), **butterfly(life, 520, 596), **glints(life, 300, QUAY + 48, 420, 12))
@@ -115,14 +120,16 @@ STRETCH = 142
 for n, left in enumerate(range(0, WIDTH, STRETCH)):
     for sheet in range(2):
         life.part(f"fall_{n}_{sheet}", [line((x, WEIR + 3), (x, WEIR + 9 + 10 * k)).stroke(WHITE, 3.5, 0.85) for x, _, k in scatter(8, left, 0, STRETCH, 1, n + 7 * sheet)])
-        phase = lambda t, lag=sheet / 2 + n / 7: (t * 8 + lag) % 1
-        moves[f"fall_{n}_{sheet}"] = move(y=lambda t, phase=phase: 20 * phase(t), alpha=lambda t, phase=phase: min(1, 4 * phase(t), 4 - 4 * phase(t)))
+        moves[f"fall_{n}_{sheet}"] = falling(sheet / 2 + n / 7)
 for n, left in enumerate(range(0, WIDTH, STRETCH)):
     life.part(f"foam_{n}", [scallop(x, POOL - 2 * k, 20 + 7 * k, 6 + 4 * k, 7).ink(WHITE, "#c4eff2", 2) for x, _, k in scatter(4, left, 0, STRETCH, 1, n)])
     moves[f"foam_{n}"] = move(sy=wave(0.16, 6, n * 0.37, 1), x=wave(3, 3, n * 0.21))
 
 life.part("wheel", group(
     rect(-6, -58, 12, 18, 2).ink(WOOD, EDGE, 2.5).around(12), line((0, -42), (0, 42)).around(3).tube(WOOD, 4, EDGE, 2), circle(0, 0, 42).tube(BARK, 7, EDGE, 2.5), circle(0, 0, 9).ink(SLATE, EDGE, 2.5),
-).at(WHEEL[0], WHEEL[1] - 20), pivot=(WHEEL[0], WHEEL[1] - 20))
-life.part("wash", scallop(WHEEL[0], WHEEL[1] + 34, 42, 7, 9).ink(WHITE, "#c4eff2", 2))
+).at(*WHEEL).tinted(HOME.haze, HAZE), pivot=WHEEL)
+life.part("wash", scallop(WHEEL[0], WHEEL[1] + 52, 42, 7, 9).ink(WHITE, "#c4eff2", 2))
+for n, x in enumerate((92, 770)):
+    life.part(f"reeds_{n}", reeds(x, 624, 0.8), pivot=(x, 624))
+    moves[f"reeds_{n}"] = move(turn=wave(2.5, 2, n * 0.3))
 life.section("wait", 6, moves, wheel=move(turn=spin(0.5)), wash=move(sy=wave(0.2, 8, around=1)))

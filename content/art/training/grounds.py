@@ -1,6 +1,6 @@
 """Where the trainings are held, and the lane that leads to them. Feet stand about 674 from the top of a ground."""
 
-from art.events.places import HEIGHT, WIDTH, bank, sky, townhouse, water
+from art.events.places import HEIGHT, WIDTH, bank, sky, water
 from art.interface.help_props import flour_sack
 from art.league import motifs
 from art.league.arenas import bunting
@@ -8,6 +8,17 @@ from art.league.lands import LANDS
 from kit import *
 
 HOME, WOODS, FIELDS, RAPIDS, SHORE = (LANDS[league] for league in (1, 2, 3, 5, 7))
+
+
+def townhouse(x, foot, width, height, wall, roof):
+    edge = mix(INK, wall, 0.45)
+    left, top = x - width / 2, foot - height
+    windows = [rect(x + side * width * 0.23 - 11, y, 22, 28, 7).ink(ICE, edge, 3) for side in (-1, 1) for y in range(int(top) + 20, foot - 66, 48)]
+    return [
+        rect(x + width * 0.18, top - 58, 18, 44, 3).ink(BRONZE, edge, 3), rect(left, top, width, height, 4).paint(wall, edge, 3, shine=0),
+        polygon((left - 12, top + 6), (x, top - 62), (left + width + 12, top + 6), radius=7).paint(roof, edge, 3, shine=0), windows,
+        path("M-15 0V-30Q0-54 15-30V0Z").at(x, foot).ink(darker(roof, 0.15), edge, 3),
+    ]
 
 
 def distance(land, width=WIDTH, level=410):

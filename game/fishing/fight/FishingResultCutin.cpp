@@ -27,6 +27,11 @@ rill::ActionEase* springUp(float seconds) {
     return rill::EaseBackOut::create(rill::ScaleTo::create(seconds, 1));
 }
 
+void addShines(Node* parent, Vec2 left, Vec2 right) {
+    for (const Vec2 position : {left, right})
+        place(parent, Shine::create(), position)->startAnimation();
+}
+
 } // namespace
 
 bool FishingResultCutin::init(int rarity) {
@@ -90,9 +95,14 @@ void FishingResultCutin::showBramfin() {
     run(shadow, together(rill::FadeIn::create(0.3f), springUp(0.3f)), call(popUp));
 }
 
-void FishingResultCutin::showShines(Vec2 left, Vec2 right) {
-    for (const Vec2 position : {left, right})
-        place(this, Shine::create(), position)->startAnimation();
+void FishingResultCutin::showShines() {
+    if (rarity_ == kUncommon)
+        addShines(this, {292, 603}, {564, 603});
+}
+
+void FishingResultCutin::showRareShines() {
+    if (rarity_ == kRare)
+        addShines(this, {266, 944}, {596, 945});
 }
 
 std::string FishingResultCutin::getTitleText() const {
@@ -108,8 +118,7 @@ std::string FishingResultCutin::getTitleText() const {
 
 void FishingResultCutin::showTitle() {
     constexpr float kDrop = 20;
-    if (rarity_ == kUncommon)
-        showShines({292, 603}, {564, 603});
+    showShines();
 
     Node* title = place(this, Node::create(), {0, kDrop});
     if (rarity_ == kUncommon || rarity_ == kRare) {
@@ -121,14 +130,10 @@ void FishingResultCutin::showTitle() {
     cascadeOpacity(title);
     title->setOpacity(0);
 
-    const auto settled = [this] {
-        if (rarity_ == kRare)
-            showShines({266, 944}, {596, 945});
-    };
     run(title,
         together(rill::EaseQuadraticActionInOut::create(rill::MoveBy::create(0.7f, Vec2{0, -kDrop})),
                  rill::FadeIn::create(0.7f)),
-        call(settled), delay(1), call([this] { showComment(); }));
+        call([this] { showRareShines(); }), delay(1), call([this] { showComment(); }));
 }
 
 void FishingResultCutin::showComment() {

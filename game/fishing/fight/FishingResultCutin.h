@@ -46,7 +46,8 @@ private:
 
     void listenForTaps();
     void showBramfin();
-    void showShines(rill::Vec2 left, rill::Vec2 right);
+    void showShines();
+    void showRareShines();
     void showTitle();
     void showComment();
     void showCommentBox();

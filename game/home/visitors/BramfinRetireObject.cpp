@@ -30,7 +30,11 @@ constexpr std::string_view kSwim = "swim";
 bool BramfinRetireObject::init() {
     const RetireBramfinData retired;
     const int latest = B::getInstance()->getBgBramfinGeneration();
-    const RetireBramfinRecord fish = latest != 0 ? retired.loadByGeneration(latest) : retired.loadRandom();
+    RetireBramfinRecord fish = latest != 0 ? retired.loadByGeneration(latest) : RetireBramfinRecord{};
+    if (fish.patternId == 0)
+        fish = retired.loadRandom();
+    if (fish.patternId == 0)
+        return false;
 
     unloadSpriteSheet(kAnimation);
     setImageNamePrefix(kAnimation, format("%s/%d/", fish.gender == 1 ? "male" : "female", fish.patternId));
