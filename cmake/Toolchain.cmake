@@ -17,6 +17,10 @@ if(BRAMFIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(BRAMFIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness admits precompiled headers.
