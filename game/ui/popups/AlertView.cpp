@@ -1,5 +1,6 @@
 #include "game/ui/popups/AlertView.h"
 
+#include "engine/events/EventDispatcher.h"
 #include "game/base/LanguageUtils.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/scene/BaseScene.h"
@@ -60,8 +61,9 @@ bool AlertView::showInRunningScene() {
         showAnimation();
         return true;
     }
+    // A transition has events switched off. An alert from the screen that is leaving would outlive its caller.
     const rill::Scene* scene = currentScene();
-    if (!scene)
+    if (!scene || !getEventDispatcher()->isEnabled())
         return false;
     const auto& children = scene->getChildren();
     const auto found = std::ranges::find_if(children, [](Node* child) { return dynamic_cast<Layer*>(child); });

@@ -4,7 +4,8 @@
 
 namespace bramfin {
 
-/// The message box: a title, a message and up to two buttons. Showing it attaches it to the running screen.
+/// The message box: a title, a message and up to two buttons. Showing it attaches it to the running screen. During
+/// a transition it is dropped, so a new screen waits for `onEnterTransitionDidFinish`.
 ///
 ///     AlertView::create()->showWithCallback(title, message, [this] { retry(); });
 class AlertView : public PopupBaseLayer {

@@ -1,7 +1,7 @@
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/scene/BackkeyManager.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/scene/Navigation.h"
-#include "game/ui/scene/BackkeyManager.h"
 #include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
@@ -96,12 +96,17 @@ TEST_F(BaseSceneTest, ANestedScreenLeavesPopupsToTheOuterOne) {
     EXPECT_EQ(popup->getParent(), outer->getPopupLayer());
 }
 
-TEST_F(BaseSceneTest, AnAlertRaisedOnArrivalLandsOnTheNewScreen) {
+TEST_F(BaseSceneTest, AnAlertRaisedOnArrivalLandsOnTheNewScreenAndOneRaisedOnTheWayDoesNot) {
     rill::Scene* next = makeScene<CountingScreen>();
-    static_cast<CountingScreen*>(next->getChildren().back())->onArrival = [] { AlertView::create()->show("Hello", ""); };
+    static_cast<CountingScreen*>(next->getChildren().back())->onArrival = [] {
+        AlertView::create()->show("Hello", "");
+    };
     irisToScene(next);
-    advance(3);
+    advance(1);
+    AlertView::create()->show("Too late", "");
+    advance(2);
     EXPECT_TRUE(shows("Hello"));
+    EXPECT_FALSE(shows("Too late"));
 }
 
 TEST_F(BaseSceneTest, AnIrisIsOpenAtBothEndsAndHidesTheSwap) {
