@@ -119,8 +119,9 @@ void HttpClient::send(HttpRequest* request) {
     const std::uint64_t number = nextFlightNumber_++;
     flights_[number] = {request, scheduler};
 
-    HttpCall call{request->getRequestType(), request->getUrl(),  request->getHeaders(),
-                  request->getRequestData(), timeoutForConnect_, certificatePath(certificateFileName_)};
+    const int timeout = request->getTimeout() > 0 ? request->getTimeout() : getTimeoutForConnect();
+    HttpCall call{request->getRequestType(), request->getUrl(), request->getHeaders(),
+                  request->getRequestData(), timeout,           certificatePath(certificateFileName_)};
     const auto postResult = [scheduler, number, client = std::weak_ptr(self_)](HttpResult result) {
         scheduler->performOnMainThread([number, client, result = std::move(result)]() mutable {
             if (const auto alive = client.lock())

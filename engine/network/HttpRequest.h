@@ -41,6 +41,10 @@ public:
     void setHeaders(std::vector<std::string> lines) { headers_ = std::move(lines); }
     const std::vector<std::string>& getHeaders() const { return headers_; }
 
+    /// For the whole call, in seconds. 0 leaves it to the client.
+    void setTimeout(int seconds) { timeout_ = seconds; }
+    int getTimeout() const { return timeout_; }
+
     /// For the caller's use.
     void setTag(std::string_view tag) { tag_ = tag; }
     const std::string& getTag() const { return tag_; }
@@ -66,6 +70,7 @@ private:
     std::string url_;
     std::string body_;
     std::vector<std::string> headers_;
+    int timeout_ = 0;
     std::string tag_;
     void* userData_ = nullptr;
     Callback callback_;

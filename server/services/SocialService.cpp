@@ -23,6 +23,14 @@ constexpr const char* kSchema = R"(
         player_id  INTEGER NOT NULL,
         permission TEXT NOT NULL,
         PRIMARY KEY (player_id, permission)
+    );
+    CREATE TABLE IF NOT EXISTS game_requests (
+        recipient_id INTEGER NOT NULL,
+        sender_id    INTEGER NOT NULL,
+        title        TEXT NOT NULL,
+        message      TEXT NOT NULL,
+        data         TEXT NOT NULL,
+        PRIMARY KEY (recipient_id, sender_id)
     ))";
 
 constexpr Refusal kMalformed{Status::BadRequest, error::kMalformedRequest};
@@ -30,7 +38,8 @@ constexpr Refusal kNotAllowed{Status::Forbidden, error::kNotAllowed};
 constexpr Refusal kNoSuchThing{Status::NotFound, error::kNotFound};
 
 constexpr std::string_view kPermissions[] = {social::kPublicProfile, social::kUserFriends, social::kPublishActions};
-constexpr std::size_t kLongestName = 96; ///< In bytes.
+constexpr std::size_t kLongestName = 96;      ///< In bytes.
+constexpr std::size_t kLongestRequest = 1024; ///< Its three texts together, in bytes.
 constexpr std::int64_t kPageSize = 25;
 
 template <class Number>
@@ -86,12 +95,18 @@ public:
     json::Object answer(const std::string& method, const std::string& path, const json::Object& parameters) {
         if (method == "POST" && path == id_ + "/scores")
             return postScore(parseNumber<int>(Fields(parameters).text("score")));
+        if (method == "POST" && path == "me/apprequests")
+            return postRequest(Fields(parameters));
         if (method != "GET")
             throw kNotAllowed;
         if (path == "me")
             return json::ofTexts({{"id", id_}, {"first_name", name_}});
         if (path == "me/friends")
-            return listFriends();
+            return listFriends(Friends::All);
+        if (path == "me/invitable_friends")
+            return listFriends(Friends::WithoutScore);
+        if (path == "me/apprequests")
+            return listRequests();
         if (path == id_ + "/scores")
             return readScore();
         if (path == std::string(social::kApplicationId) + "/scores")
@@ -100,6 +115,8 @@ public:
     }
 
 private:
+    enum class Friends { All, WithoutScore };
+
     void require(std::string_view permission) const {
         if (!database_.findRow("SELECT 1 FROM permissions WHERE player_id = ? AND permission = ?", {id_, permission}))
             throw kNotAllowed;
@@ -117,12 +134,38 @@ private:
         return {{"success", json::Value(true)}};
     }
 
-    json::Object listFriends() const {
+    json::Object listFriends(Friends which) const {
         require(social::kUserFriends);
         json::Array friends;
-        for (const auto& row : database_.run("SELECT id, name FROM players WHERE id != ? ORDER BY id", {id_}))
+        for (const auto& row :
+             database_.run("SELECT id, name FROM players WHERE id != ? AND (? OR score IS NULL) ORDER BY id",
+                           {id_, std::int64_t{which == Friends::All}}))
             friends.push_back(userOf(row));
         return {{"data", json::Value(friends)}};
+    }
+
+    /// It replaces the sender's last one to the same friend, so that nobody can be flooded. Unknown ids are skipped.
+    json::Object postRequest(const Fields& request) {
+        require(social::kUserFriends);
+        const std::string& title = request.text("title");
+        const std::string& message = request.text("message");
+        const std::string& data = request.text("data");
+        if (title.size() + message.size() + data.size() > kLongestRequest)
+            throw kMalformed;
+        for (const json::Value& recipient : request.get<json::Array>("to"))
+            database_.run("INSERT OR REPLACE INTO game_requests SELECT id, ?, ?, ?, ? FROM players WHERE id = ?",
+                          {id_, title, message, data, recipient.to_str()});
+        return {{"success", json::Value(true)}};
+    }
+
+    json::Object listRequests() const {
+        json::Array requests;
+        for (const auto& row : database_.run("SELECT sender_id, title, message, data FROM game_requests "
+                                             "WHERE recipient_id = ? ORDER BY rowid",
+                                             {id_}))
+            requests.emplace_back(json::ofTexts(
+                {{"from", row.text(0)}, {"title", row.text(1)}, {"message", row.text(2)}, {"data", row.text(3)}}));
+        return {{"data", json::Value(requests)}};
     }
 
     /// The best first, and of equals the one who joined first. A cursor is "score:id" of the last entry handed out,

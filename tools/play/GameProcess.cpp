@@ -64,7 +64,10 @@ void serve(int socket, const Options& options) {
             if (!player)
                 player.emplace(options);
             Command command(line);
-            Commands::find(command.word())(*player, command);
+            const std::string verb = command.word();
+            if (player->hasQuit() && verb != "expect" && verb != "until")
+                throw Failure("the game has quit");
+            Commands::find(verb)(*player, command);
             command.requireEnd();
         } catch (const std::exception& error) {
             outcome = kFailed + std::string(error.what());

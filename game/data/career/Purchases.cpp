@@ -9,9 +9,13 @@
 
 namespace bramfin::career {
 
+bool canBuy(const Upgradable& goods) {
+    return goods.isShownInShop() && goods.isUnlockedByPrevious() && !goods.isMaxLevel() && goods.canAfford();
+}
+
 bool buy(Upgradable& goods) {
     Transaction transaction;
-    if (!goods.isShownInShop() || !goods.isUnlockedByPrevious() || goods.isMaxLevel() || !goods.canAfford())
+    if (!canBuy(goods))
         return false;
 
     E::getInstance()->useCoin(goods.getPrice());

@@ -21,5 +21,8 @@ bool buy(ConsumableItem& item);
 /// The creature for dia, or once it is owned its next level for candy.
 bool buy(SupportZelkie& creature);
 
+/// Whether its next level is on sale and the player has the coins.
+bool canBuy(const Upgradable& goods);
+
 } // namespace career
 } // namespace bramfin

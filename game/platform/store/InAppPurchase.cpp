@@ -3,6 +3,8 @@
 #include "game/base/Notifications.h"
 #include "server/protocol/ErrorCodes.h"
 
+#include <algorithm>
+
 namespace bramfin {
 namespace {
 
@@ -24,17 +26,31 @@ void InAppPurchase::addObserverToTransactionQueue(PurchaseLedger* ledger) {
 }
 
 void InAppPurchase::requestProductData(const std::string& productId) {
-    Store::getInstance()->requestProducts({productId}, [](const auto& products) {
-        if (products && !products->empty())
-            Store::getInstance()->addPayment(products->front());
-        else
-            post(notif::kBuyItemRequestFailed);
+    Store::getInstance()->requestProducts({productId}, [this](const auto& products) {
+        if (!products || products->empty())
+            return post(notif::kBuyItemRequestFailed);
+        product_ = products->front();
+        Store::getInstance()->addPayment(*product_);
     });
 }
 
 void InAppPurchase::checkUnfinishedTransaction() {
     for (const Store::Payment& payment : Store::getInstance()->getPayments())
         handleTransaction(payment);
+}
+
+void InAppPurchase::paymentQueueRestoreCompletedTransactionsFinished() {
+    if (!product_)
+        return;
+    Store* store = Store::getInstance();
+    const std::vector<Store::Payment> payments = store->getPayments();
+    const auto payment = std::ranges::find(payments, product_->id, &Store::Payment::productId);
+    if (payment == payments.end())
+        return store->addPayment(*product_);
+    post(notif::kRestoreItemComplete, {{"productId", rill::Value(product_->id)}});
+    // Finishing one that still awaits its approval or its validation would lose a paid pack.
+    if (payment->state == Store::State::Restored)
+        store->finishTransaction(payment->transactionId);
 }
 
 void InAppPurchase::handleTransaction(const Store::Payment& payment) {
@@ -48,7 +64,7 @@ void InAppPurchase::handleTransaction(const Store::Payment& payment) {
         post(notif::kBuyItemFailed);
         [[fallthrough]];
     case Store::State::Restored:
-        Store::getInstance()->finish(payment.transactionId);
+        Store::getInstance()->finishTransaction(payment.transactionId);
         break;
     case Store::State::Deferred:
         post(notif::kBuyItemDeferred);
@@ -72,7 +88,7 @@ void InAppPurchase::validateOnServer(const Store::Payment& payment) {
 void InAppPurchase::complete(const Store::Payment& payment) {
     if (!ledger_->setValid(payment))
         return reportUnvalidated(payment, error::kCannotSave);
-    Store::getInstance()->finish(payment.transactionId);
+    Store::getInstance()->finishTransaction(payment.transactionId);
     post(notif::kBuyItemComplete,
          {{"productId", rill::Value(payment.productId)}, {"transactionId", rill::Value(payment.transactionId)}});
 }

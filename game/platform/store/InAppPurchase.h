@@ -41,12 +41,17 @@ public:
     /// Takes up every payment that is not finished.
     void checkUnfinishedTransaction();
 
+    /// For a store that has offered its restored payments. Posts kRestoreItemComplete with "productId" if the queue
+    /// holds one of the product that was last asked for, and else buys that product anew.
+    void paymentQueueRestoreCompletedTransactionsFinished();
+
 private:
     void handleTransaction(const Store::Payment& payment);
     void validateOnServer(const Store::Payment& payment);
     void complete(const Store::Payment& payment);
 
     PurchaseLedger* ledger_ = nullptr;
+    std::optional<Store::Product> product_;
 };
 
 } // namespace bramfin

@@ -4,6 +4,20 @@
 
 namespace bramfin {
 
+void InAppPurchaseUtil::updatePrice(const std::vector<std::string>& productIds) {
+    Store::getInstance()->requestProducts(productIds, [this, asked = productIds.size()](const auto& answer) {
+        updateCurrency(asked, answer.value_or(std::vector<Store::Product>()));
+        InAppPurchaseUtilManager::sharedInstance()->removeUtil(this);
+    });
+}
+
+void InAppPurchaseUtil::updateCurrency(std::size_t asked, const std::vector<Store::Product>& products) {
+    for (const Store::Product& product : products)
+        listener_->updateLocalizedPrice(product.id, product.priceText, product.price);
+    for (std::size_t answered = products.size(); answered < asked; ++answered)
+        listener_->failPriceUpdate();
+}
+
 InAppPurchaseUtilManager* InAppPurchaseUtilManager::sharedInstance() {
     static InAppPurchaseUtilManager instance;
     return &instance;
@@ -14,14 +28,12 @@ void InAppPurchaseUtilManager::addProductId(const std::string& id) {
         productIds_.push_back(id);
 }
 
-void InAppPurchaseUtilManager::updatePrice(Listener* listener) const {
-    Store::getInstance()->requestProducts(productIds_, [listener, asked = productIds_.size()](const auto& answer) {
-        const auto products = answer.value_or(std::vector<Store::Product>());
-        for (const Store::Product& product : products)
-            listener->updateLocalizedPrice(product.id, product.priceText, product.price);
-        for (std::size_t answered = products.size(); answered < asked; ++answered)
-            listener->failPriceUpdate();
-    });
+void InAppPurchaseUtilManager::updatePrice(InAppPurchaseUtil::Listener* listener) {
+    inAppPurchaseUtils_.emplace_back(listener).updatePrice(productIds_);
+}
+
+void InAppPurchaseUtilManager::removeUtil(const InAppPurchaseUtil* util) {
+    inAppPurchaseUtils_.remove_if([util](const InAppPurchaseUtil& other) { return &other == util; });
 }
 
 } // namespace bramfin

@@ -2,10 +2,12 @@
 
 #include "game/platform/store/Store.h"
 
+#include <list>
+
 namespace bramfin {
 
-/// Asks the store what the game's products cost in the player's currency.
-class InAppPurchaseUtilManager {
+/// One request for prices.
+class InAppPurchaseUtil {
 public:
     /// Hears exactly one answer for each product in each request.
     class Listener {
@@ -19,16 +21,32 @@ public:
         ~Listener() = default;
     };
 
+    explicit InAppPurchaseUtil(Listener* listener) : listener_(listener) {}
+
+    /// Once the listener has had its answers, the manager disposes of this object.
+    void updatePrice(const std::vector<std::string>& productIds);
+
+private:
+    void updateCurrency(std::size_t asked, const std::vector<Store::Product>& products);
+
+    Listener* listener_;
+};
+
+/// Asks the store what the game's products cost in the player's currency.
+class InAppPurchaseUtilManager {
+public:
     static InAppPurchaseUtilManager* sharedInstance();
 
     /// It stays for the whole run. Adding it again changes nothing.
     void addProductId(const std::string& id);
 
     /// Starts a request for all products. The listener must outlive it.
-    void updatePrice(Listener* listener) const;
+    void updatePrice(InAppPurchaseUtil::Listener* listener);
+    void removeUtil(const InAppPurchaseUtil* util);
 
 private:
     std::vector<std::string> productIds_;
+    std::list<InAppPurchaseUtil> inAppPurchaseUtils_;
 };
 
 } // namespace bramfin

@@ -130,7 +130,7 @@ std::vector<Store::Payment> Store::getPayments() const {
     return payments;
 }
 
-void Store::finish(const std::string& transactionId) {
+void Store::finishTransaction(const std::string& transactionId) {
     std::vector<Payment> payments = getPayments();
     if (std::erase_if(payments, [&](const Payment& payment) { return payment.transactionId == transactionId; }) > 0)
         writeQueue(payments);

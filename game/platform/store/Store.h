@@ -62,7 +62,7 @@ public:
 
     /// Those that are not finished, oldest first.
     std::vector<Payment> getPayments() const;
-    void finish(const std::string& transactionId);
+    void finishTransaction(const std::string& transactionId);
 
     static std::string getQueuePath();
 

@@ -52,6 +52,17 @@ void get(std::string_view path, json::Object parameters, SocialClient::Handler h
     SocialClient::getInstance()->request(SocialClient::Method::Get, path, std::move(parameters), std::move(handler));
 }
 
+void fetchFriends(std::string_view path, FriendsCallback callback) {
+    get(path, json::ofTexts({{"fields", ""}}), [callback = std::move(callback)](const json::Object* result, auto&) {
+        if (!result)
+            return callback(std::nullopt);
+        std::vector<FBUserDetails> friends;
+        for (const json::Object& entry : entriesOf(*result))
+            friends.push_back(userOf(entry, "name"));
+        callback(friends);
+    });
+}
+
 } // namespace
 
 void fetchMeDetailsWithCallback(std::function<void(const std::optional<FBUserDetails>&)> callback) {
@@ -63,15 +74,12 @@ void fetchMeDetailsWithCallback(std::function<void(const std::optional<FBUserDet
     });
 }
 
-void fetchFriendDetailsWithCallback(std::function<void(const std::optional<std::vector<FBUserDetails>>&)> callback) {
-    get("me/friends", json::ofTexts({{"fields", ""}}), [callback](const json::Object* result, auto&) {
-        if (!result)
-            return callback(std::nullopt);
-        std::vector<FBUserDetails> friends;
-        for (const json::Object& entry : entriesOf(*result))
-            friends.push_back(userOf(entry, "name"));
-        callback(friends);
-    });
+void fetchFriendDetailsWithCallback(FriendsCallback callback) {
+    fetchFriends("me/friends", std::move(callback));
+}
+
+void fetchInvitableFriendsWithCallback(FriendsCallback callback) {
+    fetchFriends("me/invitable_friends", std::move(callback));
 }
 
 void fetchScoresWithCallback(const std::string& cursor, std::function<void(const ScorePage&)> callback) {

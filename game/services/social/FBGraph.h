@@ -31,9 +31,14 @@ struct ScorePage {
     std::string errorCode;
 };
 
+using FriendsCallback = std::function<void(const std::optional<std::vector<FBUserDetails>>&)>;
+
 /// The callback gets nothing when the request fails.
 void fetchMeDetailsWithCallback(std::function<void(const std::optional<FBUserDetails>&)> callback);
-void fetchFriendDetailsWithCallback(std::function<void(const std::optional<std::vector<FBUserDetails>>&)> callback);
+void fetchFriendDetailsWithCallback(FriendsCallback callback);
+
+/// The friends who have yet to post a score.
+void fetchInvitableFriendsWithCallback(FriendsCallback callback);
 
 /// The first page is the one after the empty cursor.
 void fetchScoresWithCallback(const std::string& cursor, std::function<void(const ScorePage&)> callback);

@@ -5,6 +5,15 @@
 #include "server/protocol/Social.h"
 
 namespace bramfin::FBLogin {
+namespace {
+
+void requestPermission(std::string_view permission, Callback callback) {
+    SocialClient::getInstance()->logIn({permission}, [asked = std::string(permission), callback = std::move(callback)] {
+        callback(hasPermission(asked));
+    });
+}
+
+} // namespace
 
 bool isLoggedIn() {
     return SocialClient::getInstance()->hasSession();
@@ -14,16 +23,24 @@ bool hasPermission(std::string_view permission) {
     return SocialClient::getInstance()->hasPermission(permission);
 }
 
-void login(Callback callback) {
+void loginFromViewController(Callback callback) {
     FBGraph::forgetMe(); // The new session may be another player's.
     SocialClient::getInstance()->logIn({social::kPublicProfile, social::kUserFriends},
                                        [callback = std::move(callback)] { callback(isLoggedIn()); });
 }
 
-void requestPermission(std::string_view permission, Callback callback) {
-    SocialClient::getInstance()->logIn({permission}, [asked = std::string(permission), callback = std::move(callback)] {
-        callback(hasPermission(asked));
-    });
+void requestWritePermissionFromViewController(Callback callback) {
+    requestPermission(social::kPublishActions, std::move(callback));
+}
+
+void requestFriendPermissionFromViewController(Callback callback) {
+    requestPermission(social::kUserFriends, std::move(callback));
+}
+
+void logoutWithCallback(const Callback& callback) {
+    SocialClient::getInstance()->logOut();
+    FBGraph::forgetMe();
+    callback(true);
 }
 
 } // namespace bramfin::FBLogin

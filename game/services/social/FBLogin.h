@@ -11,8 +11,13 @@ using Callback = std::function<void(bool granted)>;
 bool isLoggedIn();
 bool hasPermission(std::string_view permission);
 
-/// Asks for the profile and the friends.
-void login(Callback callback);
-void requestPermission(std::string_view permission, Callback callback);
+/// Asks for the profile and the friends. None of these three shows a dialog of its own: the screen that calls it says
+/// what the player agrees to.
+void loginFromViewController(Callback callback);
+void requestWritePermissionFromViewController(Callback callback);
+void requestFriendPermissionFromViewController(Callback callback);
+
+/// Ends the session on this machine, which cannot fail. What was posted stays in the ranking.
+void logoutWithCallback(const Callback& callback);
 
 } // namespace bramfin::FBLogin

@@ -48,17 +48,17 @@ rill::Texture2D* cachePicture(const std::string& address, const http::Answer& an
 } // namespace
 
 void FBManager::login() {
-    FBLogin::login(announce(notif::kFBLoginSuccess, notif::kFBLoginFailed));
+    FBLogin::loginFromViewController(announce(notif::kFBLoginSuccess, notif::kFBLoginFailed));
 }
 
 void FBManager::requestWritePermission() {
-    FBLogin::requestPermission(social::kPublishActions, announce(notif::kFBRequestWritePermissionSuccess,
-                                                                 notif::kFBRequestWritePermissionFailed));
+    FBLogin::requestWritePermissionFromViewController(
+        announce(notif::kFBRequestWritePermissionSuccess, notif::kFBRequestWritePermissionFailed));
 }
 
 void FBManager::requestFriendPermission() {
-    FBLogin::requestPermission(social::kUserFriends,
-                               announce(notif::kFBRequestReadPermissionSuccess, notif::kFBRequestReadPermissionFailed));
+    FBLogin::requestFriendPermissionFromViewController(
+        announce(notif::kFBRequestReadPermissionSuccess, notif::kFBRequestReadPermissionFailed));
 }
 
 bool FBManager::isLoggedIn() {

@@ -2,10 +2,12 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
+#include "engine/platform/Device.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/services/social/FBGraph.h"
 #include "game/services/social/SocialClient.h"
+#include "game/services/web/WebAddress.h"
 
 namespace bramfin::FBShare {
 namespace {
@@ -47,6 +49,11 @@ void sendScore(int score) {
         else
             report(ScoreStatus::FirstOrKept);
     });
+}
+
+bool shareSheetOSWithViewController() {
+    return rill::Device::setClipboardText("How high can your fish jump? Find out in Bramfin. " +
+                                          WebAddress::getProductPageUrl());
 }
 
 } // namespace bramfin::FBShare

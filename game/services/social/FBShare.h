@@ -13,4 +13,7 @@ enum class ScoreStatus {
 /// Posts the score unless the stored one is as good. The player's id must have been fetched.
 void sendScore(int score);
 
+/// Recommends the game, in English. The desktop's share sheet is the clipboard; false if that refuses.
+bool shareSheetOSWithViewController();
+
 } // namespace bramfin::FBShare

@@ -18,7 +18,7 @@ using GameServer::Reply;
 
 constexpr GameServer::Call kLogin{path::kSocialLogin, "SocialClient::logIn"};
 constexpr GameServer::Call kRefresh{path::kSocialRefresh, "SocialClient::activateApp"};
-constexpr GameServer::Call kGraph{path::kSocialGraph, "SocialClient::request"};
+constexpr GameServer::Call kGraph{.path = path::kSocialGraph, .name = "SocialClient::request", .timeoutSeconds = 20};
 
 std::string sessionPath() {
     return rill::FileUtils::getInstance()->getWritablePath() + "social_session.json";

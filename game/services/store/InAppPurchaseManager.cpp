@@ -42,6 +42,16 @@ std::vector<LogRow> findUncredited(bool valid) {
     return rows;
 }
 
+/// One product id for each pack that is paid for, or awaits approval, and has not been credited.
+std::vector<std::string> findProductsOnTheWay() {
+    std::vector<std::string> productIds;
+    for (const LogRow& row : findUncredited(true))
+        productIds.push_back(row.productId);
+    for (const Store::Payment& payment : Store::getInstance()->getPayments())
+        productIds.push_back(payment.productId);
+    return productIds;
+}
+
 /// The flag in the save that says whether a special pack was bought.
 SaveKey<int> boughtFlagOf(const Item& item) {
     return item.kind == InAppPurchaseManager::kSmallSpecialPack ? E::kDidBuySPack : E::kDidBuyLPack;
@@ -174,21 +184,19 @@ int InAppPurchaseManager::getLeftPurchasableDia() const {
 }
 
 int InAppPurchaseManager::getDiaOnTheWay() const {
-    const auto diaOf = [this](const std::string& productId) {
-        const Item* item = findItem(productId);
-        return item ? item->dia.get() : 0;
-    };
     int dia = 0;
-    for (const LogRow& row : findUncredited(true))
-        dia += diaOf(row.productId);
-    for (const Store::Payment& payment : Store::getInstance()->getPayments())
-        dia += diaOf(payment.productId);
+    for (const std::string& productId : findProductsOnTheWay()) {
+        if (const Item* item = findItem(productId))
+            dia += item->dia;
+    }
     return dia;
 }
 
 InAppPurchaseManager::Obstacle InAppPurchaseManager::findObstacle(const Item& item) const {
     const int dia = item.dia + getDiaOnTheWay();
-    if (dia > getLeftPurchasableDia())
+    const bool isSecondSpecial = !item.isDiaPack() && (E::getInstance()->get(boughtFlagOf(item)) == 1 ||
+                                                       std::ranges::count(findProductsOnTheWay(), item.productId) > 0);
+    if (isSecondSpecial || dia > getLeftPurchasableDia())
         return Obstacle::PurchaseLimit;
     return fitsIntoWallet(dia) ? Obstacle::None : Obstacle::WalletFull;
 }

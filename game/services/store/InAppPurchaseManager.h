@@ -8,7 +8,7 @@ namespace bramfin {
 
 /// What the dia shop sells, and the log of what was bought. A row of the log is first noted, then valid once the
 /// services have accepted its receipt, and used in the same transaction that hands the pack over.
-class InAppPurchaseManager final : public PurchaseLedger, private InAppPurchaseUtilManager::Listener {
+class InAppPurchaseManager final : public PurchaseLedger, private InAppPurchaseUtil::Listener {
 public:
     struct Extra {
         int itemId = 0;

@@ -47,7 +47,7 @@ void send(const Call& call, json::Object body, std::function<void(const Reply&)>
     };
     http::post(WebAddress::of(call.path),
                call.usesNonce ? DataUtil::encryptToBase64(plain, settings.requestKey) : plain, onAnswer,
-               {"Content-Type: application/json;", format("x-api-key: %s", settings.apiKey)});
+               {"Content-Type: application/json;", format("x-api-key: %s", settings.apiKey)}, call.timeoutSeconds);
 }
 
 json::Object withAccount(json::Object body) {

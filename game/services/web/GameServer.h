@@ -25,6 +25,9 @@ struct Call {
 
     /// That line quotes the refusal.
     bool logsRefusal = false;
+
+    /// 0 for the usual time.
+    int timeoutSeconds = 0;
 };
 
 struct Reply {

@@ -24,10 +24,12 @@ void get(std::string_view url, Handler handler) {
     send(HttpRequest::create(HttpRequest::Type::Get, url), std::move(handler));
 }
 
-void post(std::string_view url, std::string_view body, Handler handler, std::vector<std::string> headers) {
+void post(std::string_view url, std::string_view body, Handler handler, std::vector<std::string> headers,
+          int timeoutSeconds) {
     HttpRequest* request = HttpRequest::create(HttpRequest::Type::Post, url);
     request->setHeaders(std::move(headers));
     request->setRequestData(body);
+    request->setTimeout(timeoutSeconds);
     send(request, std::move(handler));
 }
 

@@ -22,6 +22,9 @@ struct Answer {
 using Handler = std::function<void(const Answer&)>;
 
 void get(std::string_view url, Handler handler);
-void post(std::string_view url, std::string_view body, Handler handler, std::vector<std::string> headers = {});
+
+/// A time-out of 0 is the one that all requests have.
+void post(std::string_view url, std::string_view body, Handler handler, std::vector<std::string> headers = {},
+          int timeoutSeconds = 0);
 
 } // namespace bramfin::http

@@ -11,7 +11,7 @@ void CounterScene::onEnterTransitionDidFinish() {
     TownDetailSceneBase::onEnterTransitionDidFinish();
     if (!help_ || !TutorialStatus::isUnlockTutorialDone(help_->first, true))
         return;
-    TutorialPopup::create(help_->second)->showOn(getPopupLayer());
+    TutorialPopup::create(help_->second)->open([this] { didCloseHelp(); });
     TutorialStatus::setUnlockTutorialDone(help_->first, false);
 }
 

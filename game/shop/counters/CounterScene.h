@@ -25,6 +25,8 @@ protected:
     /// Shows a help popup on entry, unless that one-time flag says that it has been shown.
     void setHelp(int flagId, TutorialPopupType type) { help_ = {flagId, type}; }
 
+    virtual void didCloseHelp() {}
+
     virtual GoodsCell* makeRow(TableView* table, Buyable& goods, Size cellSize) = 0;
 
 private:

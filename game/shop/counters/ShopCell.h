@@ -11,6 +11,9 @@ class ShopCell : public GoodsCell {
 public:
     void setup(Upgradable& goods, Size cellSize, TableView* table);
 
+    /// Until the row is set up again.
+    void pointAtButton();
+
 private:
     void showLocked(const Upgradable& goods);
     void showLevel(const Upgradable& goods);

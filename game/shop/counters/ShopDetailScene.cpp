@@ -1,6 +1,7 @@
 #include "game/shop/counters/ShopDetailScene.h"
 
 #include "game/base/Notifications.h"
+#include "game/data/career/Purchases.h"
 #include "game/data/master/Upgradable.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/shop/counters/ShopCell.h"
@@ -26,13 +27,29 @@ bool ShopDetailScene::init(ShopType type, std::vector<Buyable*> goods) {
     }
     TableView* table = addGoods(std::move(goods), {640, 150}, food ? newflag::kFoodItem : newflag::kTrainingItem);
     if (TutorialStatus::isUnlockTutorialDone(unlockflag::kCoinShop, true))
-        listen(this, notif::kTutorialCoinShopDescFinish, [table] { table->reloadData(); });
+        listen(this, notif::kTutorialCoinShopDescFinish, [this, table] {
+            pointAtNextOffer_ = true;
+            table->reloadData();
+            pointAtNextOffer_ = false;
+        });
     return true;
+}
+
+void ShopDetailScene::didCloseHelp() {
+    if (!TutorialStatus::isUnlockTutorialDone(unlockflag::kCoinShop, true))
+        return;
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kCoinShop, false);
+    post(notif::kTutorialCoinShopDescFinish);
 }
 
 GoodsCell* ShopDetailScene::makeRow(TableView* table, Buyable& goods, Size cellSize) {
     auto* cell = reusedCell<ShopCell>(table);
-    cell->setup(static_cast<Upgradable&>(goods), cellSize, table);
+    auto& upgradable = static_cast<Upgradable&>(goods);
+    cell->setup(upgradable, cellSize, table);
+    if (pointAtNextOffer_ && career::canBuy(upgradable)) {
+        cell->pointAtButton();
+        pointAtNextOffer_ = false;
+    }
     return cell;
 }
 

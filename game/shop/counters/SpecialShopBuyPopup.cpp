@@ -58,8 +58,9 @@ bool SpecialShopBuyPopup::init(Buyable* goods) {
 }
 
 void SpecialShopBuyPopup::addEffect(Node* window) {
-    const std::string heading =
+    std::string heading =
         item_ ? text("special_shop_buy_popup_effect", "効果") : text("special_shop_buy_popup_bonus", "購入\nボーナス");
+    std::erase(heading, '\n'); // Its strip holds one line.
     std::string effect = item_ ? item_->getDesc() : static_cast<Deco*>(goods_)->getBonusDescription();
     if (item_ && isSoldBySet(*item_))
         effect += text("special_shop_buy_popup_desc_for_training_point_num", "\n(3個セット)");
@@ -106,12 +107,16 @@ void SpecialShopBuyPopup::didBuy() {
 }
 
 void SpecialShopBuyPopup::present(const ConsumableItem& item) {
-    const auto finish = [self = RefPtr<PopupBaseLayer>(this), &item] {
-        if (item.isCoinPack())
-            WalletAnimation::postCoinAnimationWithDBChange(item.getCoinNum(), item.getFlyingCoinCount());
+    const auto finish = [self = RefPtr<SpecialShopBuyPopup>(this)] {
+        if (self->item_->isCoinPack())
+            self->playCoinPackAnimation();
         self->close();
     };
     AlertView::create()->showWithCallback(boughtTitle(), boughtMessage(item, isSoldBySet(item)), finish);
+}
+
+void SpecialShopBuyPopup::playCoinPackAnimation() const {
+    WalletAnimation::postCoinAnimationWithDBChange(item_->getCoinNum(), item_->getFlyingCoinCount());
 }
 
 void SpecialShopBuyPopup::present(const Deco& deco) {

@@ -24,6 +24,7 @@ private:
     void didBuy();
     void present(const ConsumableItem& item);
     void present(const Deco& deco);
+    void playCoinPackAnimation() const;
     void answer(bool bought);
 
     Buyable* goods_ = nullptr;

@@ -37,14 +37,20 @@ void announcePurchase(const SupportZelkie& creature) {
         welcome);
 }
 
-void offer(SupportZelkie& creature, TableView* table) {
+bool isLocked(const SupportZelkie& creature) {
+    return !creature.isSoldInShop() && !creature.isOwned();
+}
+
+} // namespace
+
+void SupportZelkieShopCell::buy(SupportZelkie& creature, TableView* table) {
     const bool owned = creature.isOwned();
     const auto conclude = [&creature, table, owned](bool confirmed) {
         if (!confirmed)
             return;
         if (!career::buy(creature))
             return APIUtils::showError(APIUtils::kSaveFailedCode);
-        GoodsCell::refreshRows(table);
+        refreshRows(table);
         owned ? announceRankUp(creature) : announcePurchase(creature);
     };
     if (owned && creature.getMaxLevel() > 1)
@@ -53,12 +59,15 @@ void offer(SupportZelkie& creature, TableView* table) {
         SupportZelkieShopBuyPopup::create(&creature)->showWithCallback(conclude);
 }
 
-} // namespace
-
 void SupportZelkieShopCell::setup(SupportZelkie& creature, Size cellSize, TableView* table) {
-    const bool locked = !creature.isSoldInShop() && !creature.isOwned();
     begin(table, cellSize,
-          locked ? "images/town_detail_diamond_cell_zelkie_lock.png" : "images/town_detail_diamond_cell_zelkie.png");
+          isLocked(creature) ? "images/town_detail_diamond_cell_zelkie_lock.png"
+                             : "images/town_detail_diamond_cell_zelkie.png");
+    makeCell(creature);
+}
+
+void SupportZelkieShopCell::makeCell(SupportZelkie& creature) {
+    const bool locked = isLocked(creature);
     addPicture(format("images/illust_zelkie_s_%d.png", creature.getTypeId()));
     addName(creature.getItemName(), 111, locked ? 390 : 266);
     addRankStars(card(), creature, "images/town_detail_cell_icon_star", {170, 78}, 24);
@@ -74,7 +83,7 @@ void SupportZelkieShopCell::setup(SupportZelkie& creature, Size cellSize, TableV
 }
 
 void SupportZelkieShopCell::addActionButton(SupportZelkie& creature) {
-    const auto onTap = [&creature, table = table()] { offer(creature, table); };
+    const auto onTap = [&creature, table = table()] { buy(creature, table); };
     if (!creature.isOwned()) {
         addDiaButton(text("support_zelkie_shop_cell_buy", "購入する"), creature.getUnlockPrice(), onTap);
     } else if (!creature.isMaxLevel()) {

@@ -12,7 +12,10 @@ public:
     void setup(SupportZelkie& creature, Size cellSize, TableView* table);
 
 private:
+    /// Fills the card.
+    void makeCell(SupportZelkie& creature);
     void addActionButton(SupportZelkie& creature);
+    static void buy(SupportZelkie& creature, TableView* table);
 };
 
 } // namespace bramfin

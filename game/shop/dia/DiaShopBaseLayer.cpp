@@ -2,7 +2,6 @@
 
 #include "game/base/Notifications.h"
 #include "game/platform/NetworkUtil.h"
-#include "game/services/sound/SoundManager.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
 #include "game/shop/dia/DiaShopLayer.h"
 #include "game/shop/tickets/TicketShopLayer.h"
@@ -18,15 +17,14 @@ namespace {
 
 void showPurchaseError(std::string_view errorCode) {
     HudLayer::hide();
-    AlertView::create()->show(
-        text("in_app_purchase_error_title", "購入エラー"),
-        text("in_app_purchase_error_body", "ダイヤと引換券購入の処理が\n完了できませんでした。\n処理を再開させるために"
-                                           "\nアプリの再起動をお願いします。") +
-            "\n" + format(text("common_error_code", "エラーID: %s"), errorCode));
+    AlertView::create()->show(text("in_app_purchase_error_title", "購入エラー"),
+                              text("in_app_purchase_error_body",
+                                   "ダイヤと引換券購入の処理が\n完了できませんでした。\n処理を再開させるために"
+                                   "\nアプリの再起動をお願いします。") +
+                                  "\n" + format(text("common_error_code", "エラーID: %s"), errorCode));
 }
 
 void presentPack(const InAppPurchaseManager::IAPItemData& item) {
-    SoundManager::playBuyShopDiaSE();
     const std::string rest = describeTickets(item) + (item.isDiaPack() ? "" : "\n" + describeExtras(item, ", "));
     CommonBonusPopup::create(text("diamond_shop_did_buy_title", "購入"), describeDia(item),
                              format("images/diamond_shop_purchase_icon_diamond_%d.png", item.kind), rest)

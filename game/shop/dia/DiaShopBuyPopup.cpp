@@ -2,14 +2,11 @@
 
 #include "game/base/Notifications.h"
 #include "game/data/system/SystemData.h"
-#include "game/platform/NetworkUtil.h"
 #include "game/shop/dia/DiaShopPage.h"
 #include "game/ui/Router.h"
 #include "game/ui/popups/AlertView.h"
-#include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/town/GoodsFittings.h"
-#include "server/protocol/ErrorCodes.h"
 
 namespace bramfin {
 
@@ -48,61 +45,64 @@ void showStoreCheckout(const Store::Product& product, const std::function<void(S
 }
 
 bool DiaShopBuyPopup::init(Item item) {
-    if (!PopupBaseLayer::init())
+    if (!DiaShopBuyPopupBase::init(std::move(item)))
         return false;
-    item_ = std::move(item);
     Node* window = addWindow({572, 648});
     place(window, fit(bodyLabel(text("diamond_shop_confirm_popup_title", "購入する"), 32), 500), {287, 608});
     addContents(window);
     const std::string question =
-        format(text("diamond_shop_confirm_popup_desc", "%sで購入します\nよろしいですか？"), describePrice(item_));
-    place(window, fit(bodyLabel(question, 28), 520), {285, item_.isDiaPack() ? 221.f : 200.f});
+        format(text("diamond_shop_confirm_popup_desc", "%sで購入します\nよろしいですか？"), describePrice(getItem()));
+    place(window, fit(bodyLabel(question, 28), 520), {285, getItem().isDiaPack() ? 221.f : 200.f});
 
     place(window, declineButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 90});
-    okButton_ = place(window,
-                      greenButton(
-                          text("diamond_shop_confirm_popup_ok", "購入する"), [this] { checkCanBuy(); }, {238, 98}, 28,
-                          skin::kSquareButton),
-                      {414, 90});
+    const std::string caption = text("diamond_shop_confirm_popup_ok", "購入する");
+    const auto buy = [this] { checkCanBuy(); };
+    setOkButton(place(window, greenButton(caption, buy, {238, 98}, 28, skin::kSquareButton), {414, 90}));
     listenToStore();
     return true;
 }
 
 void DiaShopBuyPopup::addContents(Node* window) {
     Node* tray = place(window, sprite("images/diamond_shop_purchase_bg.png"), {286, 414});
-    place(tray, sprite(format("images/diamond_shop_purchase_icon_diamond_%d.png", item_.kind)), {131, 144});
-    place(tray, fit(bodyLabel(describeDia(item_), 22), 180), {130, 57});
-    place(tray, sprite(format("images/diamond_shop_purchase_icon_ticket_%d.png", item_.kind)), {327, 144});
-    place(tray, fit(bodyLabel(describeTickets(item_), 22), 190), {332, 57});
-    if (!item_.isDiaPack())
-        place(window, fit(bodyLabel("+ " + describeExtras(item_, ", "), 22), 500), {286, 268});
+    place(tray, sprite(format("images/diamond_shop_purchase_icon_diamond_%d.png", getItem().kind)), {131, 144});
+    place(tray, fit(bodyLabel(describeDia(getItem()), 22), 180), {130, 57});
+    place(tray, sprite(format("images/diamond_shop_purchase_icon_ticket_%d.png", getItem().kind)), {327, 144});
+    place(tray, fit(bodyLabel(describeTickets(getItem()), 22), 190), {332, 57});
+    if (!getItem().isDiaPack())
+        place(window, fit(bodyLabel("+ " + describeExtras(getItem(), ", "), 22), 500), {286, 268});
+}
+
+void DiaShopBuyPopup::showWithCallback(std::function<void(bool)> answer) {
+    open([this, answer = std::move(answer)] {
+        if (answer)
+            answer(bought_);
+    });
 }
 
 void DiaShopBuyPopup::listenToStore() {
     listen(this, notif::kBuyItemDidApplyToDB, [this](rill::EventCustom* event) {
-        if (rill::valueAt(payloadOf(event), "productId").asString() != item_.productId)
-            return;
-        HudLayer::hide();
-        close();
+        if (!isClosed() && rill::valueAt(payloadOf(event), "productId").asString() == getItem().productId)
+            onPurchaseApplied();
     });
-    for (const char* unpaid : {notif::kBuyItemFailed, notif::kBuyItemDeferred})
-        listen(this, unpaid, rearming());
-    listen(this, notif::kBuyItemRequestFailed, [rearm = rearming()] {
-        HudLayer::hide();
-        APIUtils::showErrorMessage(text("common_error", "エラー"), error::kProductRequestFailed, rearm);
-    });
+    // A purchase can be complete and yet wait for room in the wallet.
+    for (const char* outcome : {notif::kBuyItemFailed, notif::kBuyItemDeferred, notif::kBuyItemComplete})
+        listen(this, outcome, rearming());
     listen(this, notif::kIAPValidationFailed, [this] { close(); });
 }
 
-Callback DiaShopBuyPopup::rearming() const {
-    return [button = RefPtr<MyMenuItem>(okButton_)] { button->resetActivated(); };
+void DiaShopBuyPopup::onPurchaseApplied() {
+    HudLayer::hide();
+    if (getDelegate())
+        getDelegate()->didBuy(getItem());
+    bought_ = true;
+    close();
 }
 
 void DiaShopBuyPopup::checkCanBuy() {
     if (isClosed())
         return;
     const auto* manager = InAppPurchaseManager::getInstance();
-    switch (manager->findObstacle(item_)) {
+    switch (manager->findObstacle(getItem())) {
     case InAppPurchaseManager::Obstacle::WalletFull:
         return AlertView::create()->showWithCallback(text("diamond_overflow_error_title", "所持数がいっぱい"),
                                                      text("diamond_overflow_error_body", "これ以上購入できないよ"),
@@ -123,15 +123,8 @@ void DiaShopBuyPopup::checkCanBuy() {
         if (allowed)
             self->startPurchase();
         else
-            self->okButton_->resetActivated();
+            self->rearming()();
     });
-}
-
-void DiaShopBuyPopup::startPurchase() {
-    if (!NetworkUtil::isReachable())
-        return ConnectionUtils::showConnectionError(rearming());
-    HudLayer::show();
-    InAppPurchaseManager::getInstance()->purchase(item_.productId);
 }
 
 } // namespace bramfin

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/services/store/InAppPurchaseManager.h"
-#include "game/ui/popups/PopupBaseLayer.h"
+#include "game/shop/dia/DiaShopBuyPopupBase.h"
 
 namespace bramfin {
 
@@ -15,24 +14,23 @@ std::string describePrice(const InAppPurchaseManager::IAPItemData& item);
 void showStoreCheckout(const Store::Product& product, const std::function<void(Store::State)>& decide);
 
 /// Offers one pack, starts its purchase and waits for the outcome. The dia shop beneath it credits and presents it.
-class DiaShopBuyPopup : public PopupBaseLayer {
+class DiaShopBuyPopup : public DiaShopBuyPopupBase {
 public:
     static DiaShopBuyPopup* create(InAppPurchaseManager::IAPItemData item) {
         return rill::make<DiaShopBuyPopup>(std::move(item));
     }
     bool init(InAppPurchaseManager::IAPItemData item);
 
+    /// Opens over the running screen. The answer comes as the popup begins to close: true if the pack was credited.
+    void showWithCallback(std::function<void(bool)> answer = {});
+
 private:
     void addContents(Node* window);
     void listenToStore();
     void checkCanBuy();
-    void startPurchase();
+    void onPurchaseApplied();
 
-    /// What makes the OK button work again. It may outlive the popup's stay on the screen.
-    Callback rearming() const;
-
-    InAppPurchaseManager::IAPItemData item_;
-    MyMenuItem* okButton_ = nullptr;
+    bool bought_ = false;
 };
 
 } // namespace bramfin

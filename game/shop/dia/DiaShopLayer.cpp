@@ -3,13 +3,15 @@
 #include "game/base/Notifications.h"
 #include "game/base/NumberUtil.h"
 #include "game/data/player/E.h"
+#include "game/services/sound/SoundManager.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
 #include "game/ui/town/GoodsFittings.h"
 #include "game/ui/town/TownDetailSceneBase.h"
 
 namespace bramfin {
 
-void DiaShopCell::setup(const InAppPurchaseManager::IAPItemData& item, Size cellSize, TableView* table) {
+void DiaShopCell::setup(const InAppPurchaseManager::IAPItemData& item, Size cellSize, TableView* table,
+                        const OnTap& onTap) {
     begin(table, cellSize, item.isDiaPack() ? "images/diamond_shop_cell.png" : "images/diamond_shop_cell_special.png");
     addPicture(format("images/diamond_shop_purchase_icon_diamond_%d.png", item.kind));
     addName(describeDia(item), 111, 246);
@@ -18,8 +20,7 @@ void DiaShopCell::setup(const InAppPurchaseManager::IAPItemData& item, Size cell
     if (!item.isDiaPack())
         addCountdown();
 
-    const auto offer = [item] { DiaShopBuyPopup::create(item)->open(); };
-    MenuItemFile* button = addButton("images/town_detail_diamond_cell_btn_blue.png", offer, item.isDiaPack() ? 69 : 58);
+    MenuItemFile* button = addButton("images/town_detail_diamond_cell_btn_blue.png", onTap, item.isDiaPack() ? 69 : 58);
     place(button, fit(outlinedLabel(describePrice(item), 24, {65, 99, 115}, 3), 104), {59, 46});
 }
 
@@ -49,6 +50,16 @@ bool DiaShopLayer::init() {
     return true;
 }
 
+void DiaShopLayer::offer(const InAppPurchaseManager::IAPItemData& item) {
+    DiaShopBuyPopup* popup = DiaShopBuyPopup::create(item);
+    popup->setDelegate(this);
+    popup->showWithCallback();
+}
+
+void DiaShopLayer::didBuy(const InAppPurchaseManager::IAPItemData&) {
+    SoundManager::playBuyShopDiaSE();
+}
+
 void DiaShopLayer::refresh() {
     const auto* manager = InAppPurchaseManager::getInstance();
     setHolding(NumberUtil::formatDia(E::getInstance()->getDiamond()), kDiaPriceIcon);
@@ -61,7 +72,7 @@ void DiaShopLayer::refresh() {
 
 rill::extension::TableViewCell* DiaShopLayer::tableCellAtIndex(TableView* table, int index) {
     auto* cell = reusedCell<DiaShopCell>(table);
-    cell->setup(items_.at(index), kCellSize, table);
+    cell->setup(items_.at(index), kCellSize, table, [this, item = items_.at(index)] { offer(item); });
     return cell;
 }
 

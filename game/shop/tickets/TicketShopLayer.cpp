@@ -85,6 +85,11 @@ bool TicketShopLayer::init() {
     return true;
 }
 
+void TicketShopLayer::onExit() {
+    DiaShopPage::onExit();
+    NewFlagManager::getInstance()->clearFlag(newflag::kTicketItem(TicketExchangeUtils::getCurrentItemId()));
+}
+
 void TicketShopLayer::refresh() {
     setHolding(NumberUtil::formatNumber(E::getInstance()->getTicket()), kTicketPriceIcon);
     setFootnote(text("diamond_shop_ticket_desc", "引換券は ダイヤを購入すると もらえるよ"));

@@ -17,6 +17,9 @@ public:
     static TicketShopLayer* create() { return rill::make<TicketShopLayer>(); }
     bool init() override;
 
+    /// The next prize then counts as seen.
+    void onExit() override;
+
 private:
     void refresh() override;
     int numberOfCellsInTableView(TableView*) override { return static_cast<int>(prizes_.size()); }

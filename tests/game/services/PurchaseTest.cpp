@@ -140,7 +140,12 @@ TEST_F(PurchaseTest, ASpecialPackIsCreditedWholeOrNotAtAllAndOnlyOnce) {
     const std::size_t onSale = manager_->getItemsOnSale().size();
     const auto bottles = [] { return ConsumableItemManager::getInstance()->getTrainingPointItem()->getOwnNum(); };
     const int before = bottles();
+    storeAnswers(State::Deferred);
     buy("special_s");
+    buy("special_s");
+    ASSERT_EQ(store_->getPayments().size(), 1u);
+    store_->decide(store_->getPayments()[0], State::Purchased);
+    passSeconds(0.1f);
     expectAllOrNothing([this] { return manager_->applyUnusedItems(); });
     expectCredited(150);
     EXPECT_EQ(bottles(), before + 6);
@@ -220,6 +225,19 @@ TEST_F(PurchaseTest, EveryPurchaseThatIsNotPaidEndsInAnEvent) {
     store_->decide(store_->getPayments()[0], State::Purchased);
     launchAndOpenShop();
     expectCredited(kPackDia);
+}
+
+TEST_F(PurchaseTest, TheEndOfARestoreLosesNoPaidPackAndBuysOneThatIsMissing) {
+    EventLog restored{notif::kRestoreItemComplete};
+    payUnobserved();
+    bridge_->paymentQueueRestoreCompletedTransactionsFinished();
+    EXPECT_EQ(restored.last("productId").asString(), kPack);
+    launchAndOpenShop();
+    expectCredited(kPackDia);
+
+    bridge_->paymentQueueRestoreCompletedTransactionsFinished();
+    launchAndOpenShop();
+    expectCredited(2 * kPackDia);
 }
 
 TEST_F(PurchaseTest, PricesAreLocalAndAFailedRequestEndsToo) {

@@ -3,9 +3,12 @@
 #include "engine/events/ScopedListener.h"
 #include "engine/renderer/Image.h"
 #include "game/base/Notifications.h"
+#include "game/base/WallClock.h"
 #include "game/data/fish/B.h"
 #include "game/data/system/SystemData.h"
+#include "game/services/social/FBLogin.h"
 #include "game/services/social/FBManager.h"
+#include "game/services/social/FBRequest.h"
 #include "game/services/social/FBShare.h"
 #include "game/services/social/SocialClient.h"
 #include "game/services/web/Http.h"
@@ -116,6 +119,49 @@ TEST_F(Social, NobodyPostsForAnother) {
                                          [&](auto*, const std::string& errorCode) { refusal = errorCode; });
     finishRequests();
     EXPECT_EQ(refusal, error::kNotAllowed);
+}
+
+TEST_F(Social, AFriendWithoutAScoreCanBeInvitedAndKeepsOnlyTheLastRequest) {
+    logInAs("Newcomer");
+    const std::string supportId = SystemData().getSupportId();
+    const std::string secretKey = SystemData().getSecretKey();
+    joinAs("Veteran");
+    send(900);
+    joinAs("Pickle");
+    std::vector<std::uint64_t> invitable;
+    FBGraph::fetchInvitableFriendsWithCallback([&](const auto& list) {
+        for (const FBUserDetails& user : list.value())
+            invitable.push_back(user.fbid);
+    });
+    finishRequests();
+    ASSERT_EQ(invitable.size(), 1u);
+    FBRequest::sendInviteWithFriendIDs(invitable);
+    finishRequests();
+    FBRequest::sendRequestWithFriendIDs(invitable, 321);
+    finishRequests();
+
+    FBLogin::logoutWithCallback([](bool) {});
+    SocialClient::getInstance()->didFinishLaunching();
+    EXPECT_FALSE(FBManager::isLoggedIn());
+
+    SystemData().setSupportId(supportId);
+    SystemData().setSecretKey(secretKey);
+    json::Array inbox;
+    SocialClient::getInstance()->request(
+        SocialClient::Method::Get, "me/apprequests", {},
+        [&](const json::Object* result, auto&) { inbox = result->at("data").get<json::Array>(); });
+    finishRequests();
+    ASSERT_EQ(inbox.size(), 1u);
+    EXPECT_EQ(inbox[0].get("data").to_str(), R"({"challenge_score":"321","fields":""})");
+}
+
+TEST_F(Social, AChildCannotJoin) {
+    SystemData().setCountry("US");
+    SystemData().setIsCoppaCountry(1);
+    SystemData().setBirthYear(WallClock::localNow().year - 8);
+    SystemData().setBirthMonth(1);
+    logInAs("Pickle");
+    EXPECT_FALSE(FBManager::isLoggedIn());
 }
 
 TEST_F(Social, TheSessionOutlastsAnOutageAndARestartButNotTheAccount) {
