@@ -126,7 +126,7 @@ def library():
         rect(258, 176, 336, KERB - 176, 4).paint(brick, marks=courses, shine=0), tiles(polygon((240, 186), (276, 132), (576, 132), (612, 186), radius=8), "#5f9fb8"),
         [window(x, 212, 62, 74, LAMPLIGHT, 12, shelves.at(x)) for x in (278, 512)], flower_box(309, 288), flower_box(543, 288),
         door(426, WOOD, 66, 104), column.at(370), column.at(482), polygon((340, 190), (426, 98), (512, 190), radius=8).paint(CREAM, shine=0),
-        open_book().at(426, 158, 0.56), posed(DOCTOR, "think", 0.5).at(640, KERB + 12, 0.44, flip=True), posed(POSTMAN, "walk", 0.2).at(196, KERB + 12, 0.42),
+        open_book().at(426, 158, 0.56), posed(DOCTOR, "think", 0.5).at(206, KERB + 12, 0.44), posed(POSTMAN, "walk", 0.2).at(800, KERB + 12, 0.42, flip=True),
     ]
 
 
