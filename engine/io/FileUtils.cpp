@@ -1,5 +1,6 @@
 #include "engine/io/FileUtils.h"
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Log.h"
 #include "engine/io/MD5.h"
 #include "engine/io/PropertyList.h"
@@ -154,13 +155,7 @@ std::string FileUtils::hashedName(std::string_view logicalName) {
 }
 
 std::string FileUtils::getFileExtension(std::string_view path) {
-    std::string extension(path.substr(std::min(path.rfind('.'), path.size())));
-    for (char& letter : extension) {
-        if (letter >= 'A' && letter <= 'Z') {
-            letter = static_cast<char>(letter - 'A' + 'a');
-        }
-    }
-    return extension;
+    return lowerCase(std::string(path.substr(std::min(path.rfind('.'), path.size()))));
 }
 
 std::string FileUtils::fullPathForFilename(std::string_view name, bool hashed) const {

@@ -12,7 +12,7 @@ namespace rill {
 class NavMeshTiles : private dtTileCacheCompressor, private dtTileCacheMeshProcess {
 public:
     explicit NavMeshTiles(NavMeshGround ground) : ground_(std::move(ground)) {}
-    virtual ~NavMeshTiles() = default;
+    ~NavMeshTiles() override = default;
 
     bool build();
 

@@ -1,5 +1,6 @@
 #include "engine/network/HttpAsynConnection.h"
 
+#include "engine/core/Ascii.h"
 #include "engine/io/Base64.h"
 #include "engine/io/WholeFile.h"
 #include "engine/network/WebAddress.h"

@@ -1,5 +1,7 @@
 #include "engine/network/WebAddress.h"
 
+#include "engine/core/Ascii.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -21,14 +23,6 @@ std::optional<WebAddress> WebAddress::parse(const std::string& url) {
     if (scheme != "http" && scheme != "https")
         return std::nullopt;
     return WebAddress{scheme == "https", lowerCase(part(CURLUPART_HOST)), part(CURLUPART_PATH)};
-}
-
-std::string lowerCase(std::string name) {
-    for (char& letter : name) {
-        if (letter >= 'A' && letter <= 'Z')
-            letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return name;
 }
 
 } // namespace rill::network

@@ -17,7 +17,4 @@ struct WebAddress {
     std::string path;
 };
 
-/// Host and header names are compared without regard to case, in ASCII.
-std::string lowerCase(std::string name);
-
 } // namespace rill::network

@@ -1,5 +1,6 @@
 #include "engine/renderer/Image.h"
 
+#include "engine/core/Ascii.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/WholeFile.h"
 #include "engine/io/ZipUtils.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 
 namespace rill {
 
@@ -64,8 +64,7 @@ std::optional<Data> unwrap(ByteSpan bytes) {
 }
 
 bool namesPng(std::string path) {
-    std::ranges::transform(path, path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return path.find(".png") != std::string::npos;
+    return lowerCase(std::move(path)).find(".png") != std::string::npos;
 }
 
 void divideByAlpha(std::span<std::uint8_t> rgba) {

@@ -36,7 +36,7 @@ void appendLevels(std::string_view path, std::vector<NamePattern>& levels) {
 /// Whether `search` answers true for a child. It asks on a copy of the list, since the callback may change the tree.
 template <class Search>
 bool anyChild(const Node& parent, Search search) {
-    const Vector<Node*> children = parent.getChildren();
+    const Vector<Node*> children = parent.getChildren(); // NOLINT(performance-unnecessary-copy-initialization)
     return std::any_of(children.begin(), children.end(),
                        [&](Node* child) { return child->getParent() && search(child); });
 }

@@ -9,7 +9,7 @@ constexpr double kDecodeAhead = 0.6;
 constexpr double kSoundAhead = 0.25;
 } // namespace
 
-MovieFeed::MovieFeed(std::string location, bool streamed, double start)
+MovieFeed::MovieFeed(const std::string& location, bool streamed, double start)
     : takenUntil_(start),
       decodedUntil_(start),
       thread_([=, this](const std::stop_token& stop) { decode(stop, location, streamed, start); }) {}

@@ -12,7 +12,7 @@ namespace rill {
 /// A movie being decoded on a thread of its own, from a given time on and a little ahead of whoever takes the frames.
 class MovieFeed {
 public:
-    MovieFeed(std::string location, bool streamed, double start);
+    MovieFeed(const std::string& location, bool streamed, double start);
 
     /// Takes the frames that are due by `time`, and the sound for a little longer.
     std::vector<MovieFrame> take(double time);

@@ -1,6 +1,6 @@
 #include "engine/webview/Html.h"
 
-#include "engine/network/WebAddress.h"
+#include "engine/core/Ascii.h"
 
 #include <iconv.h>
 
@@ -42,13 +42,13 @@ std::string_view firstWord(std::string_view text) {
 } // namespace
 
 std::string toHtml(std::string_view document, std::string_view mimeType, std::string_view encoding) {
-    const std::string text = toUtf8(std::string(document), network::lowerCase(std::string(encoding)));
+    const std::string text = toUtf8(std::string(document), lowerCase(std::string(encoding)));
     return mimeType == "text/plain" ? plainTextAsHtml(text) : text;
 }
 
 std::string toHtml(std::string_view document, std::string_view contentType) {
     constexpr std::string_view kCharset = "charset=";
-    std::string type = network::lowerCase(std::string(contentType));
+    std::string type = lowerCase(std::string(contentType));
     std::erase(type, '"');
     const std::size_t charset = type.find(kCharset);
     const std::string encoding = charset != type.npos ? type.substr(charset + kCharset.size()) : "";

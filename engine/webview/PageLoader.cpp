@@ -41,10 +41,11 @@ void PageLoader::start(const PageRequest& request) {
 void PageLoader::get(const std::string& url, std::function<void(const HttpResponse*)> onAnswer) {
     constexpr int kFirstErrorStatus = 400;
     HttpRequest* request = HttpRequest::create(HttpRequest::Type::Get, withoutFragment(url));
-    request->setResponseCallback([loader = weak_from_this(), onAnswer](HttpClient*, HttpResponse* response) {
-        if (const auto alive = loader.lock())
-            onAnswer(response->isSucceed() && response->getResponseCode() < kFirstErrorStatus ? response : nullptr);
-    });
+    request->setResponseCallback(
+        [loader = weak_from_this(), onAnswer = std::move(onAnswer)](HttpClient*, HttpResponse* response) {
+            if (const auto alive = loader.lock())
+                onAnswer(response->isSucceed() && response->getResponseCode() < kFirstErrorStatus ? response : nullptr);
+        });
     HttpClient::getInstance()->send(request);
 }
 

@@ -27,7 +27,7 @@ constexpr Decoration kDecorations[] = {{litehtml::font_decoration_underline, 0.1
                                        {litehtml::font_decoration_linethrough, -0.3f},
                                        {litehtml::font_decoration_overline, -0.85f}};
 
-Color4B toColor(litehtml::web_color color) {
+Color4B toColor(const litehtml::web_color& color) {
     return {color.red, color.green, color.blue, color.alpha};
 }
 

@@ -1,7 +1,7 @@
 #include "engine/webview/Url.h"
 
+#include "engine/core/Ascii.h"
 #include "engine/core/StringUtils.h"
-#include "engine/network/WebAddress.h"
 
 #include <curl/curl.h>
 
@@ -40,7 +40,7 @@ std::string encode(std::string_view text, std::string_view reserved = {}) {
 
 std::string schemeOf(std::string_view url) {
     const std::size_t end = url.find_first_of(":/?#");
-    return end != url.npos && url[end] == ':' ? network::lowerCase(std::string(url.substr(0, end))) : "";
+    return end != url.npos && url[end] == ':' ? lowerCase(std::string(url.substr(0, end))) : "";
 }
 
 std::string_view withoutFragment(std::string_view url) {

@@ -86,7 +86,7 @@ void WebView::evaluateJS(std::string_view /*script*/) {
 }
 
 // The view owns the loader, so a loader that is still alive proves that the view is too.
-void WebView::navigate(web::PageRequest request, std::optional<std::size_t> revisited) {
+void WebView::navigate(const web::PageRequest& request, std::optional<std::size_t> revisited) {
     loader_ = std::make_shared<web::PageLoader>([this, request, revisited](std::unique_ptr<web::Page> page) {
         if (!page) {
             notify(callbacks_.didFail, request.url);
@@ -123,7 +123,7 @@ bool WebView::isJumpWithinPage(const web::PageRequest& request) const {
            document == web::withoutFragment(history_[historyIndex_].url);
 }
 
-void WebView::arrive(web::PageRequest request, std::optional<std::size_t> revisited) {
+void WebView::arrive(const web::PageRequest& request, std::optional<std::size_t> revisited) {
     if (!revisited)
         history_.resize(history_.empty() ? 1 : historyIndex_ + 2);
     historyIndex_ = revisited.value_or(history_.size() - 1);
@@ -133,11 +133,11 @@ void WebView::arrive(web::PageRequest request, std::optional<std::size_t> revisi
     notify(callbacks_.didFinish, request.url);
 }
 
-// By value, since the callback may replace itself.
-void WebView::notify(Callback callback, const std::string& url) {
+void WebView::notify(const Callback& callback, const std::string& url) {
     const RefPtr<WebView> self(this);
+    // Called on a copy, since it may replace itself.
     if (callback)
-        callback(this, url);
+        Callback{callback}(this, url);
 }
 
 void WebView::followLinkAt(Vec2 worldPoint) {

@@ -79,11 +79,11 @@ private:
     };
 
     /// `revisited` is the request's place in the history, where it has one.
-    void navigate(web::PageRequest request, std::optional<std::size_t> revisited = {});
+    void navigate(const web::PageRequest& request, std::optional<std::size_t> revisited = {});
     bool mayStart(const std::string& url);
     bool isJumpWithinPage(const web::PageRequest& request) const;
-    void arrive(web::PageRequest request, std::optional<std::size_t> revisited);
-    void notify(Callback callback, const std::string& url);
+    void arrive(const web::PageRequest& request, std::optional<std::size_t> revisited);
+    void notify(const Callback& callback, const std::string& url);
     void followLinkAt(Vec2 worldPoint);
 
     void onWheel(EventMouse& event);

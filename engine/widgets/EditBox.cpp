@@ -65,7 +65,8 @@ EditBox::~EditBox() {
 bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* background) {
     if (!Widget::init())
         return false;
-    if ((background_ = background))
+    background_ = background;
+    if (background_)
         addProtectedChild(background_);
     viewport_ = Layout::create();
     viewport_->setClippingEnabled(true);

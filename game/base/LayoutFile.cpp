@@ -1,6 +1,7 @@
 #include "game/base/LayoutFile.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/math/Scalar.h"
 
 #include <picojson.h>
 
@@ -46,6 +47,13 @@ float LayoutFile::number(float fallback) const {
 
 rill::Vec2 LayoutFile::point(rill::Vec2 fallback) const {
     return {(*this)["x"].number(fallback.x), (*this)["y"].number(fallback.y)};
+}
+
+rill::Color3B LayoutFile::color(float fallbackChannel) const {
+    const auto channel = [&](const char* key) {
+        return rill::saturate<std::uint8_t>((*this)[key].number(fallbackChannel));
+    };
+    return {channel("r"), channel("g"), channel("b")};
 }
 
 } // namespace bramfin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 
 #include <memory>
@@ -33,6 +34,9 @@ public:
 
     /// The members "x" and "y".
     rill::Vec2 point(rill::Vec2 fallback = {}) const;
+
+    /// The members "r", "g" and "b", from 0 to 255.
+    rill::Color3B color(float fallbackChannel = 0) const;
 
 private:
     explicit LayoutFile(std::shared_ptr<const picojson::value> value) : value_(std::move(value)) {}

@@ -1,6 +1,5 @@
 #include "game/characters/ActorBase.h"
 
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventTouch.h"
 #include "engine/io/FileUtils.h"
 #include "engine/renderer/BuiltinShaders.h"
@@ -8,6 +7,7 @@
 #include "engine/renderer/GLProgramState.h"
 #include "engine/scene/DrawNode.h"
 #include "game/base/LayoutFile.h"
+#include "game/base/TouchHandlers.h"
 
 #include <cmath>
 
@@ -174,16 +174,8 @@ void ActorBase::setPosition(float x, float y) {
 
 void ActorBase::onEnter() {
     FlipbookNode::onEnter();
-    if (std::exchange(listening_, true))
-        return;
-    auto* listener = rill::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(swallowTouches_);
-    listener->onTouchBegan = [this](auto* touch, auto* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](auto* touch, auto* event) { onTouchMoved(touch, event); };
-    // A tap may take the actor out of the scene.
-    listener->onTouchEnded = [this](auto* touch, auto* event) { rill::RefPtr(this)->onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](auto* touch, auto* event) { onTouchCancelled(touch, event); };
-    eventDispatcher_->addEventListenerForNode(listener, this);
+    if (!std::exchange(listening_, true))
+        connectTouchHandlers(this, swallowTouches_);
 }
 
 bool ActorBase::onTouchBegan(rill::Touch* touch, rill::Event* /*event*/) {

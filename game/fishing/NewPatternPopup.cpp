@@ -6,6 +6,7 @@
 #include "game/data/fishing/FishingManager.h"
 #include "game/data/system/OtherParameter.h"
 #include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/effects/Entrances.h"
 #include "game/ui/effects/Shine.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/scene/BackkeyManager.h"
@@ -28,15 +29,6 @@ constexpr float kBandSpeed = 100;
 
 std::string title() {
     return text("new_pattern_popup_title", "新もよう発見！");
-}
-
-/// Takes a node `travel` away from its place and out of sight, and gives the action that brings it back.
-template <class Ease = rill::EaseQuarticActionOut>
-rill::Spawn* slideIn(Node* node, float travel, float seconds = 0.5f) {
-    cascadeOpacity(node);
-    node->setOpacity(0);
-    node->setPositionY(node->getPositionY() - travel);
-    return together(Ease::create(rill::MoveBy::create(seconds, Vec2{0, travel})), rill::FadeIn::create(seconds));
 }
 
 } // namespace
@@ -85,8 +77,8 @@ void NewPatternPopup::showWithCallback(Callback onClosed) {
 }
 
 void NewPatternPopup::showBramfins() {
-    run(topBand_, slideIn<rill::EaseExponentialOut>(topBand_, -100, 0.7f), call([this] { showSkelton(); }));
-    bottomBand_->runAction(slideIn<rill::EaseExponentialOut>(bottomBand_, 100, 0.7f));
+    run(topBand_, slideIn<rill::EaseExponentialOut>(topBand_, 100, 0.7f), call([this] { showSkelton(); }));
+    bottomBand_->runAction(slideIn<rill::EaseExponentialOut>(bottomBand_, -100, 0.7f));
 }
 
 void NewPatternPopup::showSkelton() {
@@ -114,13 +106,13 @@ void NewPatternPopup::showSkelton() {
 void NewPatternPopup::showBottomBG() {
     Sprite* window = place(this, sprite("images/fullscreen_newpattern_window.png"), {426, 272});
     place(window, boxed(bodyLabel(title(), 32), {490, 56}), {420, 502});
-    run(window, slideIn(window, 20), delay(0.7f), call([this] { showPatternName(); }));
+    run(window, slideIn(window, -20), delay(0.7f), call([this] { showPatternName(); }));
 }
 
 void NewPatternPopup::showPatternName() {
     Label* name = fit(bodyLabel(patternName_, 40), 560);
     place(this, name, {426, name->getStringNumLines() > 1 ? 399.0f : 384.0f});
-    name->runAction(slideIn<rill::EaseQuadraticActionInOut>(name, -20));
+    name->runAction(slideIn<rill::EaseQuadraticActionInOut>(name, 20));
 
     Node* line = place(this, panel(kLine, {460, 8}), {426, 334});
     line->setScaleX(0);
@@ -136,7 +128,7 @@ void NewPatternPopup::showDesc() {
     auto* button = CommonShareButton::create("images/fullscreen_newpattern_btn_share", true, [this] { share(); });
     place(row, button->setLabel({92, 29}, 22), {583, 234});
     SNSManager::getInstance()->markShareStart();
-    run(row, slideIn(row, -20), call([this] { showButton(); }));
+    run(row, slideIn(row, 20), call([this] { showButton(); }));
 }
 
 void NewPatternPopup::showButton() {
@@ -145,7 +137,7 @@ void NewPatternPopup::showButton() {
           greenButton(
               text("new_pattern_popup_ok", "OK"), [this] { getBonus(); }, {504, 98}, 32, kButton),
           {426, 92});
-    row->runAction(slideIn(row, -20));
+    row->runAction(slideIn(row, 20));
 }
 
 void NewPatternPopup::share() const {

@@ -20,7 +20,8 @@ public:
 
     using BaseScene::init;
 
-    /// Sets the stage with the talk's first beat; the talk begins when the scene has come in. False when the story has no such talk.
+    /// Sets the stage with the talk's first beat; the talk begins when the scene has come in. False when the story has
+    /// no such talk.
     bool init(std::string_view storyFile, std::string_view positionFile, int talkId);
     void onEnterTransitionDidFinish() override;
 
@@ -40,9 +41,7 @@ protected:
     void startTalk(int talkId);
 
     const TalkManager& getTalkManager() const { return talk_; }
-    TalkStage* getStage() const { return stage_; }
     TalkTitleSprite* getTitleSprite() const { return title_; }
-    TextBox* getTextBox() const { return textBox_; }
 
     /// Whoever the script has put on the stage under that name, or null.
     Node* getCharacter(std::string_view name) const;

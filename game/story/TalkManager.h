@@ -46,7 +46,6 @@ public:
     /// Null once the talk is over.
     const TalkData* getCurrentTalkData() const;
 
-    int getTalkId() const { return talkId_; }
     const std::vector<TalkData>& getLines() const { return lines_; }
 
 private:

@@ -1,6 +1,5 @@
 #include "tools/content/Packer.h"
 
-#include "engine/renderer/ImageScramble.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Localization.h"
 #include "game/base/SoundCipher.h"
@@ -20,10 +19,6 @@ struct Storage {
     std::string path;
     std::string (*encode)(std::string_view) = nullptr;
 };
-
-std::string scramble(std::string_view image) {
-    return std::string(rill::scramble::kSignature) + DataUtil::xorWithKey(image, rill::scramble::kKey);
-}
 
 std::string scrambleSound(std::string_view sound) {
     std::string bytes(sound);
@@ -51,7 +46,7 @@ Storage storageOf(const fs::path& name) {
     if (*name.begin() == "site") {
         return {name, nullptr}; // The services hand these to browsers.
     }
-    return {name, name.extension() == ".png" ? scramble : nullptr};
+    return {name, name.extension() == ".png" ? DataUtil::scramble : nullptr};
 }
 
 /// A running game never sees half a file. Nothing is synced, since the next build can make it again.

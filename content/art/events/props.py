@@ -2,7 +2,7 @@
 
 from math import ceil
 
-from art.common.emblems import candy, coin, coin_heap, diamond
+from art.common.emblems import candy, coin_heap, diamond
 from kit import *
 
 MUD = "#7d5a3c"

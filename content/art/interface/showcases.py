@@ -1,6 +1,8 @@
 """The fish's share picture, and the stage on which a new support creature arrives."""
 
 from art.common.logo import LANGUAGE_SUFFIXES, LOGO
+from art.zelkies.portraits import ZELKIES
+from art.zelkies.swimmers import SWIMMERS
 from kit import *
 
 picture("share_bramfin_bg", 964, 494,
@@ -50,6 +52,5 @@ picture("fullscreen_getzelkie_bg_water", 852, 880,
 )
 
 # Swimmers hover beside their keepsake; the others stand on the grass behind it.
-SWIMMERS = 2, 8, 9, 10
 file("json/fullscreen/getzelkie/fullscreen_getzelkie_zelkie.json",
-     {f"zelkie_{n}": {"x": 530, "y": 620 if n in SWIMMERS else 580} for n in range(1, 14)})
+     {f"zelkie_{n}": {"x": 530, "y": 620 if n in SWIMMERS else 580} for n in ZELKIES})

@@ -1,6 +1,6 @@
 """The support creatures that keep to one spot."""
 
-from art.zelkies.build import LEAP, add_eyes, add_face, add_mouth, animate, creature, flung, swing
+from art.zelkies.build import LEAP, add_eyes, add_mouth, animate, creature, flung, swing
 from kit import *
 
 FROG, COAL, COPPER = "#6fb84a", "#3c4260", "#4fa896"

@@ -1,6 +1,6 @@
 """The support creatures that live in the water."""
 
-from art.zelkies.build import LEAP, add_eyes, add_face, add_mouth, animate, creature, flung, swing
+from art.zelkies.build import LEAP, add_face, animate, creature, flung, swing
 from kit import *
 
 CRAY, MUSSEL, SNAIL = "#ee6a4a", "#46528f", "#ffe3a8"

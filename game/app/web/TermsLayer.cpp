@@ -123,7 +123,7 @@ void TermsLayer::agree() {
     callIfSet(callback_);
 }
 
-void whenTermsVersionIsKnown(Node* owner, Callback onKnown, Callback onErrorClosed) {
+void whenTermsVersionIsKnown(Node* owner, const Callback& onKnown, Callback onErrorClosed) {
     auto* versions = VersionManager::getInstance();
     if (versions->isFetched())
         return onKnown();

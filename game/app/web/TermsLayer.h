@@ -36,6 +36,6 @@ private:
 
 /// Calls `onKnown` once the version file has been read, fetching it behind the busy indicator if need be. Otherwise
 /// it shows the error, and calls `onErrorClosed` after that. Neither is called once `owner` has stopped running.
-void whenTermsVersionIsKnown(rill::Node* owner, Callback onKnown, Callback onErrorClosed = {});
+void whenTermsVersionIsKnown(rill::Node* owner, const Callback& onKnown, Callback onErrorClosed = {});
 
 } // namespace bramfin

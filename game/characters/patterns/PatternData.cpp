@@ -1,6 +1,5 @@
 #include "game/characters/patterns/PatternData.h"
 
-#include "engine/math/Scalar.h"
 #include "game/base/LayoutFile.h"
 
 #include <algorithm>
@@ -26,11 +25,6 @@ PatternData readPart(const std::string& key, const LayoutFile& layers) {
     return part;
 }
 
-rill::Color3B readColor(const LayoutFile& color) {
-    const auto channel = [&](const char* key) { return rill::saturate<std::uint8_t>(color[key].number()); };
-    return {channel("r"), channel("g"), channel("b")};
-}
-
 } // namespace
 
 PatternFile loadPatternFile(std::string_view path) {
@@ -40,7 +34,7 @@ PatternFile loadPatternFile(std::string_view path) {
         if (isPartKey(name))
             pattern.parts.push_back(readPart(name, document[name]));
         else if (name != "name")
-            pattern.colors[name] = readColor(document[name]);
+            pattern.colors[name] = document[name].color();
     }
     return pattern;
 }

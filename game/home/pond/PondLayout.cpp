@@ -4,23 +4,15 @@
 #include "game/base/Text.h"
 
 namespace bramfin {
-namespace {
-
-rill::Color3B color(const LayoutFile& channels) {
-    const auto channel = [&](const char* key) { return rill::saturate<std::uint8_t>(channels[key].number(255)); };
-    return {channel("r"), channel("g"), channel("b")};
-}
-
-} // namespace
 
 PondLayout PondLayout::load(int fieldId) {
     const LayoutFile file = LayoutFile::load(format("json/home/home_background_%d.json", fieldId));
     const LayoutFile colors = file["colors"];
     PondLayout layout;
-    layout.decorationColor = color(colors["decoration"]);
-    layout.bramfinColor = color(colors["bramfin"]);
-    layout.fishColor = color(colors["fish"]);
-    layout.skyColor = color(colors["sky"]);
+    layout.decorationColor = colors["decoration"].color(255);
+    layout.bramfinColor = colors["bramfin"].color(255);
+    layout.fishColor = colors["fish"].color(255);
+    layout.skyColor = colors["sky"].color(255);
 
     for (std::size_t i = 0; i < layout.spots.size(); ++i) {
         const LayoutFile spot = file[format("spot-%d", i + 1)];

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ParticleSystemQuad.h"
 #include "game/characters/ActorBase.h"
+#include "game/ui/effects/Entrances.h"
 
 namespace bramfin::staging {
 
@@ -22,11 +23,7 @@ void emitUnder(Node* fish, std::string_view file, int z, float seconds) {
 }
 
 rill::Spawn* riseIn(Node* node) {
-    constexpr Vec2 kRise{0, 20};
-    cascadeOpacity(node);
-    node->setOpacity(0);
-    node->setPosition(node->getPosition() - kRise);
-    return together(rill::EaseBackOut::create(MoveBy::create(0.3f, kRise)), rill::FadeIn::create(0.3f));
+    return slideIn<rill::EaseBackOut>(node, -20, 0.3f);
 }
 
 } // namespace bramfin::staging

@@ -18,6 +18,7 @@
 #include "game/ui/Router.h"
 #include "game/ui/effects/CloudLayer.h"
 #include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/effects/Entrances.h"
 #include "game/ui/effects/Shine.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/wallet/WalletLayer.h"
@@ -40,12 +41,6 @@ constexpr Vec2 kTitleTextStart{217, 105};
 rill::Spawn* sinkIn(float fadeSeconds) {
     return together(rill::EaseQuadraticActionOut::create(rill::MoveBy::create(0.5f, {0, -20})),
                     FadeIn::create(fadeSeconds));
-}
-
-template <class T>
-T* unseen(T* node) {
-    node->setOpacity(0);
-    return node;
 }
 
 } // namespace

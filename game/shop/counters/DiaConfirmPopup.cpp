@@ -24,12 +24,11 @@ void DiaConfirmPopup::showQuestion() {
 void DiaConfirmPopup::ok() {
     if (E::getInstance()->getDiamond() >= price_)
         return CommonConfirmPopup::ok();
-    getYesButton()->resetActivated();
     if (SystemData().isCoppaModeOn())
-        AlertView::create()->show(text("special_shop_buy_popup_shotage_dia_title", "購入"),
-                                  text("special_shop_buy_popup_shotage_dia_body", "ダイヤが足りないよ"));
-    else
-        offerDiaShop();
+        return refuse(text("special_shop_buy_popup_shotage_dia_title", "購入"),
+                      text("special_shop_buy_popup_shotage_dia_body", "ダイヤが足りないよ"));
+    getYesButton()->resetActivated();
+    offerDiaShop();
 }
 
 void DiaConfirmPopup::offerDiaShop() {

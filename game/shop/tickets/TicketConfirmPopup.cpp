@@ -2,7 +2,6 @@
 
 #include "game/base/NumberUtil.h"
 #include "game/data/player/E.h"
-#include "game/ui/popups/AlertView.h"
 
 namespace bramfin {
 
@@ -18,9 +17,8 @@ bool TicketConfirmPopup::init(int price) {
 void TicketConfirmPopup::ok() {
     if (E::getInstance()->getTicket() >= price_)
         return CommonConfirmPopup::ok();
-    getYesButton()->resetActivated();
-    AlertView::create()->show(text("ticket_confirm_popup_shortage_title", "交換"),
-                              text("ticket_confirm_popup_shortage_body", "チケットが足りないよ！"));
+    refuse(text("ticket_confirm_popup_shortage_title", "交換"),
+           text("ticket_confirm_popup_shortage_body", "チケットが足りないよ！"));
 }
 
 } // namespace bramfin

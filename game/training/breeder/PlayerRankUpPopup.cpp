@@ -8,6 +8,7 @@
 #include "game/data/system/OtherParameter.h"
 #include "game/training/breeder/BramfinMaxLevelUpPopup.h"
 #include "game/ui/LabelUtil.h"
+#include "game/ui/effects/Entrances.h"
 #include "game/ui/effects/Shine.h"
 #include "game/ui/scene/BackkeyManager.h"
 #include "game/ui/share/CommonShareButton.h"
@@ -34,15 +35,6 @@ constexpr float kStripSpeed = 100; ///< In points a second.
 
 /// How far the parts drop into place.
 constexpr float kDrop = 20;
-
-/// Hides a node that stands where it belongs, and gives the action that brings it back from `offset` away.
-template <class Ease = EaseQuarticActionOut>
-ActionInterval* slideIn(Node* node, float offset, float seconds = 0.5f) {
-    cascadeOpacity(node);
-    node->setOpacity(0);
-    node->setPositionY(node->getPositionY() + offset);
-    return together(Ease::create(MoveBy::create(seconds, {0, -offset})), FadeIn::create(seconds));
-}
 
 int rewardDia() {
     return OtherParameter::getInstance()->getBreederRankUpDiaNum();

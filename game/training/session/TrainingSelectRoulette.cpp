@@ -19,8 +19,7 @@ constexpr float kFadeSeconds = 0.1f;
 template <class T>
 T* hidden(T* node) {
     cascadeOpacity(node);
-    node->setScale(0);
-    node->setOpacity(0);
+    shrinkAway(node);
     return node;
 }
 

@@ -1,7 +1,7 @@
 #include "game/ui/controls/TouchableSprite.h"
 
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventTouch.h"
+#include "game/base/TouchHandlers.h"
 #include "game/ui/Palette.h"
 
 #include <cmath>
@@ -10,15 +10,8 @@ namespace bramfin {
 
 void TouchableSprite::onEnter() {
     Sprite::onEnter();
-    if (std::exchange(listening_, true))
-        return;
-    auto* listener = rill::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(swallowTouches_);
-    listener->onTouchBegan = [this](auto* touch, auto* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](auto* touch, auto* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](auto* touch, auto* event) { rill::RefPtr(this)->onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](auto* touch, auto* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerForNode(listener, this);
+    if (!std::exchange(listening_, true))
+        connectTouchHandlers(this, swallowTouches_);
 }
 
 bool TouchableSprite::onTouchBegan(rill::Touch* touch, rill::Event*) {

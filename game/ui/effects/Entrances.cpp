@@ -1,7 +1,5 @@
 #include "game/ui/effects/Entrances.h"
 
-#include "game/ui/Layout.h"
-
 namespace bramfin {
 
 void shrinkAway(Node* node) {

@@ -1,9 +1,25 @@
 #pragma once
 
 #include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
 
-/// The ways in which the parts of a reward popup appear, one after the other.
+/// The ways in which the parts of a popup or a cut-in appear, one after the other.
 namespace bramfin {
+
+/// Makes a node clear, ready to fade in, and gives it back.
+template <class T>
+T* unseen(T* node) {
+    node->setOpacity(0);
+    return node;
+}
+
+/// Hides a node that stands where it belongs, and gives the action that brings it back from `offset` points above.
+template <class Ease = rill::EaseQuarticActionOut>
+rill::Spawn* slideIn(rill::Node* node, float offset, float seconds = 0.5f) {
+    cascadeOpacity(node);
+    unseen(node)->setPositionY(node->getPositionY() + offset);
+    return together(Ease::create(rill::MoveBy::create(seconds, Vec2(0, -offset))), rill::FadeIn::create(seconds));
+}
 
 /// Makes a node small and clear, ready for `popIn` or `jumpIn`.
 void shrinkAway(rill::Node* node);

@@ -7,6 +7,7 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/effects/CloudLayer.h"
 #include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/effects/Entrances.h"
 #include "game/ui/effects/Smoke.h"
 #include "game/ui/effects/Whiteout.h"
 #include "game/ui/scene/BackkeyManager.h"
@@ -27,15 +28,9 @@ const SupportZelkie& record(int id) {
     return *SupportZelkieManager::getInstance()->getSupportZelkie(id);
 }
 
-template <class T>
-T* clear(T* node) {
-    node->setOpacity(0);
-    return node;
-}
-
 /// Lifts the label, and gives the action that lets it sink back as it appears.
 rill::ActionInterval* sinkIn(Label* label) {
-    clear(label)->setPosition(label->getPosition() + kDrop);
+    unseen(label)->setPosition(label->getPosition() + kDrop);
     return together(FadeIn::create(0.7f), rill::EaseSineOut::create(rill::MoveBy::create(0.7f, -kDrop)));
 }
 
@@ -82,10 +77,10 @@ Sprite* SupportZelkieGetCutin::addItem() {
 
 void SupportZelkieGetCutin::showItem() {
     if (!inWater_) {
-        place(this, clear(sprite("images/fullscreen_getzelkie_shadow_item.png")), {329, 479}, kItem)
+        place(this, unseen(sprite("images/fullscreen_getzelkie_shadow_item.png")), {329, 479}, kItem)
             ->runAction(FadeIn::create(0.5f));
     }
-    item_ = clear(addItem());
+    item_ = unseen(addItem());
     item_->setPosition(item_->getPosition() + kDrop);
     run(item_, FadeIn::create(0.15f), rill::EaseBounceOut::create(rill::MoveBy::create(0.5f, -kDrop)),
         call([this] { showLabel(); }));
@@ -106,11 +101,11 @@ void SupportZelkieGetCutin::whiteout() {
     SoundManager::playShineSE();
     if (auto* shader = makeWhiteout(2))
         item_->setGLProgramState(shader);
-    run(place(this, clear(sprite("images/fullscreen_getzelkie_light.png")), {331, 559}, kItem), FadeIn::create(1),
+    run(place(this, unseen(sprite("images/fullscreen_getzelkie_light.png")), {331, 559}, kItem), FadeIn::create(1),
         delay(2), RemoveSelf::create());
 
     Sprite* cover =
-        place(this, clear(sprite("images/fullscreen_getzelkie_white.png")), {426, 140}, Vec2(0.5f, 0), kFlash);
+        place(this, unseen(sprite("images/fullscreen_getzelkie_white.png")), {426, 140}, Vec2(0.5f, 0), kFlash);
     run(cover, delay(1.5f), FadeIn::create(1), delay(0.5f), call([this] { swapToZelkie(); }), FadeOut::create(1),
         call([this] { showZelkieLabel(); }), RemoveSelf::create());
 }

@@ -3,8 +3,6 @@
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
 #include "game/data/player/E.h"
-#include "game/ui/controls/MyMenuItem.h"
-#include "game/ui/popups/AlertView.h"
 
 namespace bramfin {
 
@@ -20,9 +18,8 @@ bool CandyConfirmPopup::init(int price) {
 void CandyConfirmPopup::ok() {
     if (E::getInstance()->getCandy() >= price_)
         return CommonConfirmPopup::ok();
-    getYesButton()->resetActivated();
-    AlertView::create()->show(text("support_zelkie_shop_levelup_popup_shortage_dia_title", "ランクアップ"),
-                              text("support_zelkie_shop_levelup_popup_shortage_dia_body", "ゼルドロップが足りないよ！"));
+    refuse(text("support_zelkie_shop_levelup_popup_shortage_dia_title", "ランクアップ"),
+           text("support_zelkie_shop_levelup_popup_shortage_dia_body", "ゼルドロップが足りないよ！"));
 }
 
 } // namespace bramfin

@@ -2,6 +2,7 @@
 
 #include "game/base/LanguageUtils.h"
 #include "game/ui/LabelUtil.h"
+#include "game/ui/popups/AlertView.h"
 
 namespace bramfin {
 
@@ -58,6 +59,11 @@ void CommonConfirmPopup::show(std::function<void(bool)> answer) {
 void CommonConfirmPopup::ok() {
     confirmed_ = true;
     close();
+}
+
+void CommonConfirmPopup::refuse(const std::string& title, const std::string& reason) {
+    yesButton_->resetActivated();
+    AlertView::create()->show(title, reason);
 }
 
 } // namespace bramfin

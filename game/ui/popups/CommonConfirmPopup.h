@@ -17,6 +17,8 @@ protected:
 
     /// The yes button. An override may refuse, and then arms the button again.
     virtual void ok();
+    /// Arms it again, and tells the player why it was not taken.
+    void refuse(const std::string& title, const std::string& reason);
     MyMenuItem* getYesButton() const { return yesButton_; }
 
 private:

@@ -31,7 +31,6 @@ public:
     /// Completes the line that is being typed, or else goes on.
     void onTapped();
 
-    bool isTyping() const { return typing_; }
     void hideCursor();
     void setDelegate(TextBoxDelegate* delegate) { delegate_ = delegate; }
 
