@@ -47,6 +47,14 @@ T read(void (*getter)(plist_t, T*), plist_t node) {
     return result;
 }
 
+std::string xmlOf(plist_t node) {
+    char* xml = nullptr;
+    std::uint32_t length = 0;
+    plist_to_xml(node, &xml, &length);
+    const std::unique_ptr<char, Free> ownedXml(xml);
+    return xml ? std::string(xml, length) : std::string();
+}
+
 Value toValue(plist_t node, int depth);
 
 ValueMap toValueMap(plist_t dictionary, int depth) {
@@ -149,7 +157,11 @@ Value parse(std::string_view document) {
     plist_t root = nullptr;
     plist_from_memory(terminated.c_str(), static_cast<std::uint32_t>(terminated.size()), &root);
     const OwnedNode ownedRoot(root);
-    return root ? toValue(root, 0) : Value();
+    // libplist takes in a key with a zero byte, and then aborts when it is asked for that key.
+    if (!root || (document.starts_with("bplist") ? xmlOf(root) : terminated).find('\0') != std::string::npos) {
+        return {};
+    }
+    return toValue(root, 0);
 }
 
 std::string toXml(const Value& root) {
@@ -158,11 +170,7 @@ std::string toXml(const Value& root) {
         return {};
     }
     const NeutralLocaleScope locale;
-    char* xml = nullptr;
-    std::uint32_t length = 0;
-    plist_to_xml(node.get(), &xml, &length);
-    const std::unique_ptr<char, Free> ownedXml(xml);
-    return xml ? std::string(xml, length) : std::string();
+    return xmlOf(node.get());
 }
 
 } // namespace rill::PropertyList
