@@ -176,9 +176,9 @@ struct FontFreeType::Face {
     std::optional<Gb2312Converter> gb2312;
 };
 
-RefPtr<FontFreeType> FontFreeType::create(const TTFConfig& config) {
+RefPtr<FontFreeType> FontFreeType::create(const TTFConfig& config, int faceIndex) {
     const auto font = makeRef<FontFreeType>(config);
-    return font->createFontObject() ? font : nullptr;
+    return font->createFontObject(faceIndex) ? font : nullptr;
 }
 
 void FontFreeType::shutdownFreeType() {
@@ -190,11 +190,12 @@ FontFreeType::FontFreeType(TTFConfig config) : config_(std::move(config)) {}
 
 FontFreeType::~FontFreeType() = default;
 
-bool FontFreeType::createFontObject() {
+bool FontFreeType::createFontObject(int faceIndex) {
     face_ = std::make_unique<Face>(Face{openLibrary(), readFontFile(config_.fontFilePath)});
     FT_Library library = face_->library.get();
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, face_->file->getBytes(), static_cast<FT_Long>(face_->file->getSize()), 0, &face))
+    if (FT_New_Memory_Face(library, face_->file->getBytes(), static_cast<FT_Long>(face_->file->getSize()), faceIndex,
+                           &face))
         return false;
     face_->face.reset(face);
 

@@ -14,8 +14,9 @@ public:
     /// The resource, if the bundle has it, that supplies the characters which another font lacks.
     static constexpr std::string_view kFallbackPath = "fonts/fallback.otf";
 
-    /// Null where the file is missing or no font, or has no character map or not this size.
-    static RefPtr<FontFreeType> create(const TTFConfig& config);
+    /// Null where the file is missing or no font, or has no character map or not this size. `faceIndex` picks a
+    /// font out of a collection.
+    static RefPtr<FontFreeType> create(const TTFConfig& config, int faceIndex = 0);
 
     /// Forgets the library and the files read. A living font keeps what it needs.
     static void shutdownFreeType();
@@ -41,7 +42,7 @@ public:
 private:
     struct Face;
 
-    bool createFontObject();
+    bool createFontObject(int faceIndex);
     GlyphBitmap getFallbackGlyphBitmap(char16_t character);
     GlyphBitmap getGlyphBitmapWithOutline(unsigned glyphIndex, const GlyphBitmap& body);
 

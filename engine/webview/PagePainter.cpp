@@ -18,6 +18,9 @@ constexpr int kMaxFontSize = 400;
 constexpr float kXHeight = 0.52f;
 constexpr float kLineThickness = 0.06f;
 
+/// No line begins with one of these.
+constexpr std::u32string_view kClosingMarks = U"、。，：；！？）」』》”";
+
 struct Decoration {
     unsigned flag;
     float belowBaseline;
@@ -80,10 +83,13 @@ void PagePainter::split_text(const char* text, const std::function<void(const ch
                              const std::function<void(const char*)>& onSpace) {
     const auto isSpace = [](char32_t c) { return c <= U' ' && StringUtils::isUnicodeSpace(c); };
     const auto standsAlone = [&](char32_t c) { return isSpace(c) || StringUtils::isCJKUnicode(c); };
+    const auto closes = [](char32_t c) { return kClosingMarks.find(c) != std::u32string_view::npos; };
     const std::u32string characters = decode(text);
     std::string piece;
     for (auto start = characters.begin(); start != characters.end();) {
-        const auto end = standsAlone(*start) ? start + 1 : std::find_if(start, characters.end(), standsAlone);
+        auto end = standsAlone(*start) ? start + 1 : std::find_if(start, characters.end(), standsAlone);
+        if (!isSpace(*start))
+            end = std::find_if_not(end, characters.end(), closes);
         StringUtils::UTF32ToUTF8({start, end}, piece);
         (isSpace(*start) ? onSpace : onWord)(piece.c_str());
         start = end;

@@ -17,19 +17,29 @@ std::string_view trimmed(std::string_view name) {
     return name.substr(0, name.find_last_not_of(kPadding) + 1);
 }
 
+/// A collection holds several faces, such as the regional forms of the Chinese characters.
+struct FaceLocation {
+    std::string file;
+    int index = 0;
+};
+
 } // namespace
 
 struct Typeface::Candidates {
     std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set{nullptr, FcFontSetDestroy};
 
-    /// Empty where no font has the character.
-    std::string fileFor(char32_t character) const {
+    /// Without a file where no font has the character.
+    FaceLocation faceFor(char32_t character) const {
         for (FcPattern* font : set ? std::span(set->fonts, set->nfont) : std::span<FcPattern*>()) {
             FcCharSet* characters = nullptr;
             FcChar8* file = nullptr;
             if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
-                FcCharSetHasChar(characters, character) && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
-                return reinterpret_cast<const char*>(file);
+                FcCharSetHasChar(characters, character) &&
+                FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
+                FaceLocation face{reinterpret_cast<const char*>(file)};
+                FcPatternGetInteger(font, FC_INDEX, 0, &face.index);
+                return face;
+            }
         }
         return {};
     }
@@ -55,10 +65,11 @@ Typeface::Typeface(std::string_view families, int weight, bool italic) : candida
 Typeface::~Typeface() = default;
 
 FontFreeType* Typeface::fontFor(char32_t character, int size) {
-    const std::string file = character <= std::numeric_limits<char16_t>::max() ? candidates_->fileFor(character) : "";
-    const auto [entry, added] = fonts_.try_emplace({file, size});
+    const auto [file, index] =
+        character <= std::numeric_limits<char16_t>::max() ? candidates_->faceFor(character) : FaceLocation{};
+    const auto [entry, added] = fonts_.try_emplace({file, index, size});
     if (added && !file.empty())
-        entry->second = FontFreeType::create({file, static_cast<float>(size)});
+        entry->second = FontFreeType::create({file, static_cast<float>(size)}, index);
     return entry->second;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace rill::web {
 
@@ -30,7 +31,8 @@ private:
     FontFreeType* fontFor(char32_t character, int size);
 
     std::unique_ptr<Candidates> candidates_;
-    std::map<std::pair<std::string, int>, RefPtr<FontFreeType>> fonts_;
+    /// By file, place in the file and size.
+    std::map<std::tuple<std::string, int, int>, RefPtr<FontFreeType>> fonts_;
     std::map<std::pair<char32_t, int>, GlyphBitmap> glyphs_;
     std::map<char32_t, float> advances_;
 };
