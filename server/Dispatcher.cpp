@@ -11,8 +11,6 @@
 namespace bramfin::server {
 namespace {
 
-constexpr Refusal kMalformed{Status::BadRequest, error::kMalformedRequest};
-constexpr Refusal kNoSuchPath{Status::NotFound, error::kNotFound};
 
 /// The first characters of the request key take no part in the scrambling.
 constexpr std::size_t kKeyFiller = 2;
@@ -101,7 +99,7 @@ Response Dispatcher::get(const Request& request) {
             if (request.path.starts_with(prefix))
                 return files(request.path.substr(prefix.size()), request);
         }
-        throw kNoSuchPath;
+        throw kNotFound;
     });
 }
 
@@ -109,7 +107,7 @@ Response Dispatcher::post(const Request& request) {
     return respond([&] {
         const auto found = posts_.find(request.path);
         if (found == posts_.end())
-            throw kNoSuchPath;
+            throw kNotFound;
         Response response;
         database_.transact([&] { response.body = json::serialize(found->second.answer(request)); });
         return response;

@@ -18,6 +18,10 @@ struct Refusal {
     const char* errorCode;
 };
 
+inline constexpr Refusal kMalformed{Status::BadRequest, error::kMalformedRequest};
+inline constexpr Refusal kNotFound{Status::NotFound, error::kNotFound};
+inline constexpr Refusal kTooLarge{Status::TooLarge, error::kRequestTooLarge};
+
 /// The members of a call's body. Asking for one that is missing, or of another type, refuses the call.
 class Fields {
 public:
@@ -27,7 +31,7 @@ public:
     const T& get(const std::string& key) const {
         const T* member = json::find<T>(members_, key);
         if (!member)
-            throw Refusal{Status::BadRequest, error::kMalformedRequest};
+            throw kMalformed;
         return *member;
     }
 

@@ -42,6 +42,21 @@ void send(const Response& response, httplib::Response& reply) {
     reply.set_content(response.body, response.contentType);
 }
 
+/// Files are served whole. The library would hold one in memory once for each range that a request names, however many.
+void ignoreRanges(const httplib::Request& request) {
+    const_cast<httplib::Request&>(request).ranges.clear(); // Only the handlers' view of it is const.
+}
+
+/// Gives an error code to what the library refuses by itself.
+Handling explainRefusal(const httplib::Request& request, httplib::Response& reply) {
+    if (!reply.body.empty())
+        return Handling::Unhandled;
+    ignoreRanges(request);
+    const bool isTooLarge = reply.status == static_cast<int>(Status::TooLarge);
+    send(Response::of(isTooLarge ? kTooLarge : kMalformed), reply);
+    return Handling::Handled;
+}
+
 } // namespace
 
 class Server::Listener {
@@ -53,6 +68,7 @@ public:
         // A refused body stays unread, and must not be taken for the connection's next request.
         http_->set_keep_alive_max_count(1);
         http_->set_pre_routing_handler([this](const auto& request, auto& reply) { return screen(request, reply); });
+        http_->set_error_handler(httplib::Server::HandlerWithResponse(explainRefusal));
         http_->Post(".*", [this](const httplib::Request& request, httplib::Response& reply) {
             send(dispatcher_.post(translate(request)), reply);
         });
@@ -89,6 +105,7 @@ private:
 
     /// Answers all but the POSTs that are fit to be read, before any body is.
     Handling screen(const httplib::Request& request, httplib::Response& reply) {
+        ignoreRanges(request);
         if (request.method == "GET" || request.method == "HEAD")
             send(dispatcher_.get(translate(request)), reply);
         else if (const auto refusal = findObjection(request))
@@ -101,13 +118,13 @@ private:
     std::optional<Refusal> findObjection(const httplib::Request& request) const {
         const auto limit = dispatcher_.getBodyLimit(request.path);
         if (request.method != "POST" || !limit)
-            return Refusal{Status::NotFound, error::kNotFound};
+            return kNotFound;
         // A body in chunks, or a compressed one, could grow beyond the length that was checked.
         if (!request.has_header("Content-Length") || request.has_header("Transfer-Encoding") ||
             request.has_header("Content-Encoding"))
-            return Refusal{Status::BadRequest, error::kMalformedRequest};
+            return kMalformed;
         if (request.get_header_value<std::uint64_t>("Content-Length") > *limit)
-            return Refusal{Status::TooLarge, error::kRequestTooLarge};
+            return kTooLarge;
         return std::nullopt;
     }
 

@@ -81,8 +81,9 @@ void HttpAsynConnection::useCookies(std::optional<CookieRecord> cookie) {
 
 HttpResult HttpAsynConnection::startRequest(const HttpCall& call) {
     const auto address = WebAddress::parse(call.url);
+    // A redirect may send the body again, so it must not lead from a secure address to a plain one.
     if (!address || !set(CURLOPT_URL, call.url.c_str()) || !set(CURLOPT_PROTOCOLS_STR, kProtocols) ||
-        !set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols))
+        !set(CURLOPT_REDIR_PROTOCOLS_STR, address->secure ? "https" : kProtocols))
         return failure("Unsupported URL");
     if (!setHeaders(call))
         return failure("A header line holds a line break");

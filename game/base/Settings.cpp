@@ -82,7 +82,12 @@ picojson::object readDocument(const std::string& path) {
     const std::string_view source = rill::asText(file);
     picojson::value document;
     std::string complaint;
-    const auto end = picojson::parse(document, source.begin(), source.end(), &complaint);
+    auto end = source.begin();
+    try {
+        end = picojson::parse(document, source.begin(), source.end(), &complaint);
+    } catch (const std::overflow_error&) {
+        refuse(path, "it holds a number that is out of range");
+    }
     const bool hasLeftovers = source.find_first_not_of(" \t\r\n", end - source.begin()) != std::string_view::npos;
     // The parser's complaint quotes the text near the fault, which may be a key, so it is not passed on.
     if (!complaint.empty() || hasLeftovers || !document.is<picojson::object>())

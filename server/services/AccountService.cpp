@@ -16,7 +16,7 @@ constexpr const char* kSchema = R"(
 json::Object registerAccount(Dispatcher& dispatcher, const Fields& fields) {
     const std::string& isChild = fields.text("isCoppaModeOn");
     if (isChild != "0" && isChild != "1")
-        throw Refusal{Status::BadRequest, error::kMalformedRequest};
+        throw kMalformed;
 
     const std::string supportId = drawReadableCode();
     const std::string secretKey = drawSecret();

@@ -15,7 +15,8 @@ constexpr std::int64_t kSecondsBetweenRestores = 3 * 24 * 60 * 60;
 constexpr std::size_t kLargestUpload = 16 * 1024 * 1024;
 
 // A flag hash marks a device as the backup's home. Disabled ones are kept: the old device asks after its own, and an
-// upload holds the hash that was current when it was made.
+// upload holds the hash that was current when it was made. It holds the account's other secrets too, so it is stored
+// sealed with the backup key, which the services have only during a call.
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS backups (
         backup_id   TEXT PRIMARY KEY NOT NULL,
@@ -50,7 +51,7 @@ public:
         const std::string& supportId = authenticate(database_, fields);
         const std::string& id = fields.text("userId");
         if (!protocol::isValidBackupId(id))
-            throw Refusal{Status::BadRequest, error::kMalformedRequest};
+            throw kMalformed;
         if (hasUpload(id) ||
             database_.findRow("SELECT 1 FROM backups WHERE backup_id = ? AND support_id != ?", {id, supportId}))
             throw Refusal{Status::Conflict, error::kBackupIdTaken};
@@ -62,7 +63,7 @@ public:
 
     json::Object save(const Fields& fields) const {
         const std::string& id = requireOwnBackup(fields);
-        requireKey(id, fields.text("backupKey"));
+        const std::string key = requireKey(id, fields.text("backupKey"));
         if (findFlag(id, fields.text("flagHash")) != Flag::Enabled)
             throw Refusal{Status::Forbidden, error::kBackupMoved};
         const rill::Data file = rill::base64Decode(fields.text("backupData"));
@@ -74,7 +75,7 @@ public:
         database_.run("REPLACE INTO uploads VALUES (?, ?, ?, ?, ?, ?, ?)",
                       {id, now, fields.text("osType"), fields.text("appVersion"),
                        json::serialize(fields.get<json::Object>("supportData")), fields.text("checkSum"),
-                       rill::base64Encode(file)});
+                       rill::base64Encode(rill::asBytes(seal(rill::asText(file), key)))});
         json::Object message{{"isUpdate", json::Value(isUpdate)}, {"timestamp", json::number(now)}};
         if (!isUpdate)
             message.emplace("flagHash", issueFlag(id));
@@ -83,14 +84,17 @@ public:
 
     json::Object load(const Fields& fields) const {
         const std::string& id = fields.text("backupId");
-        requireKey(id, fields.text("backupKey"));
+        const std::string key = requireKey(id, fields.text("backupKey"));
         if (database_.findRow("SELECT 1 FROM backups WHERE backup_id = ? AND migrated_at > ?",
                               {id, config_.now() - kSecondsBetweenRestores}))
             throw Refusal{Status::Conflict, error::kRestoreTooSoon};
         const auto upload = database_.findRow("SELECT data, check_sum FROM uploads WHERE backup_id = ?", {id});
         if (!upload)
             throw Refusal{Status::NotFound, error::kUnknownBackupId};
-        return json::ofTexts({{"BackupData", upload->text(0)}, {"CheckSum", upload->text(1)}});
+        const auto file = unseal(rill::asText(rill::base64Decode(upload->text(0))), key);
+        if (!file)
+            throw Refusal{Status::Fault, error::kDamagedUpload};
+        return json::ofTexts({{"BackupData", rill::base64Encode(rill::asBytes(*file))}, {"CheckSum", upload->text(1)}});
     }
 
     /// A disabled hash will do: the upload may be older than the last migration, or a reply may have been lost.
@@ -109,7 +113,7 @@ public:
                               ? Flag::Unknown
                               : findFlag(idAndHash.substr(0, slash), idAndHash.substr(slash + 1));
         if (flag == Flag::Unknown)
-            throw Refusal{Status::NotFound, error::kNotFound};
+            throw kNotFound;
         return {flag == Flag::Disabled ? "disable" : "enable", "text/plain"};
     }
 
@@ -122,14 +126,15 @@ private:
         return id;
     }
 
-    /// Keys are issued in capitals, and may be typed in either case.
-    void requireKey(const std::string& id, std::string key) const {
+    /// Keys are issued in capitals, and may be typed in either case. Gives the key as it was issued.
+    std::string requireKey(const std::string& id, std::string key) const {
         const auto backup = database_.findRow("SELECT key_digest FROM backups WHERE backup_id = ?", {id});
         if (!backup)
             throw Refusal{Status::NotFound, error::kUnknownBackupId};
         std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
         if (!matchesDigest(key, backup->text(0)))
             throw Refusal{Status::Forbidden, error::kWrongBackupKey};
+        return key;
     }
 
     bool hasUpload(const std::string& id) const {

@@ -33,7 +33,7 @@ json::Object handOutGift(Database& database, const Fields& fields) {
     const auto gift = database.findRow("SELECT content FROM gifts WHERE support_id = ? AND sort_key = ?",
                                        {authenticate(database, fields), fields.text("sortKey")});
     if (!gift)
-        throw Refusal{Status::NotFound, error::kNotFound};
+        throw kNotFound;
     return {{"itemData", contentOf(*gift)}};
 }
 

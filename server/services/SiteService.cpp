@@ -8,7 +8,6 @@
 namespace bramfin::server {
 namespace {
 
-constexpr Refusal kNoSuchFile{Status::NotFound, error::kNotFound};
 
 /// When the news last changed. A later time lights the TV's lamp again.
 constexpr std::int64_t kNewsTimestamp = 1'767'225'600;
@@ -42,7 +41,7 @@ Response serveTerms(const Config& config, std::string_view name) {
     const char* end = name.data() + name.size();
     const std::string_view rest(std::from_chars(name.data(), end, version).ptr, end);
     if (version < 1 || version > config.termsVersion || (rest != "/" && rest != "/kiyaku.html"))
-        throw kNoSuchFile;
+        throw kNotFound;
     return serveSiteFile(config, "tollop/webview/kiyaku.html");
 }
 
@@ -56,12 +55,12 @@ Response serveBanner(const Config& config, std::string_view name, const Request&
         return {request.origin + "/tollop/help/" + languageOf(name) + ".html", "text/plain"};
     if (name.ends_with(".jpg"))
         return serveSiteFile(config, "tollop/banner_" + languageOf(name) + ".png");
-    throw kNoSuchFile;
+    throw kNotFound;
 }
 
 Response serveTvNotice(std::string_view name, const Request& request) {
     if (!name.ends_with(".txt"))
-        throw kNoSuchFile;
+        throw kNotFound;
     json::Object notice = json::ofTexts({{"url", request.origin + "/tollop/news/" + languageOf(name) + ".html"}});
     notice["timestamp"] = json::number(kNewsTimestamp);
     return {json::serialize(notice)};
@@ -81,7 +80,7 @@ Response serveSiteFile(const Config& config, std::string_view name) {
         if (name.starts_with(folder) && name.ends_with(".html") && name != fallback)
             return serveSiteFile(config, fallback);
     }
-    throw kNoSuchFile;
+    throw kNotFound;
 }
 
 void addSiteService(Dispatcher& dispatcher) {

@@ -33,9 +33,7 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (recipient_id, sender_id)
     ))";
 
-constexpr Refusal kMalformed{Status::BadRequest, error::kMalformedRequest};
 constexpr Refusal kNotAllowed{Status::Forbidden, error::kNotAllowed};
-constexpr Refusal kNoSuchThing{Status::NotFound, error::kNotFound};
 
 constexpr std::string_view kPermissions[] = {social::kPublicProfile, social::kUserFriends, social::kPublishActions};
 constexpr std::size_t kLongestName = 96;      ///< In bytes.
@@ -111,7 +109,7 @@ public:
             return readScore();
         if (path == std::string(social::kApplicationId) + "/scores")
             return listScores(json::find<std::string>(parameters, "after"));
-        throw kNoSuchThing;
+        throw kNotFound;
     }
 
 private:
@@ -220,7 +218,7 @@ Response servePicture(Dispatcher& dispatcher, std::string_view name) {
     const std::string_view id = name.substr(0, name.find('/'));
     const auto player = dispatcher.database().findRow("SELECT pattern_id FROM players WHERE id = ?", {id});
     if (!player || name.substr(id.size()) != "/picture")
-        throw kNoSuchThing;
+        throw kNotFound;
     return serveSiteFile(dispatcher.config(), "portraits/" + player->text(0) + ".png");
 }
 

@@ -110,7 +110,8 @@ def expect_same(expected, actual, but_for=()):
 
 @contextmanager
 def services(folder):
-    with subprocess.Popen([BUILD / "bramfin-services", "serve", folder, "--port", "0", "--country", "GB"],
+    with subprocess.Popen([BUILD / "bramfin-services", "serve", folder, "--port", "0", "--country", "GB",
+                           "--latest-version", "1001"],
                           stdout=subprocess.PIPE, text=True) as process:
         try:
             yield process.stdout.readline().strip()
@@ -140,11 +141,11 @@ def cutting(url, path):
 
 
 @contextmanager
-def damaged_upload(folder):
+def wrong_checksum(folder):
     with closing(sqlite3.connect(folder / "services.db", isolation_level=None)) as database:
-        database.execute("UPDATE uploads SET data = 'AAAA' || data")
+        database.execute("UPDATE uploads SET check_sum = '0' || check_sum")
         yield
-        database.execute("UPDATE uploads SET data = substr(data, 5)")
+        database.execute("UPDATE uploads SET check_sum = substr(check_sum, 2)")
 
 
 def transfer(root, url):
@@ -158,7 +159,7 @@ def transfer(root, url):
     new.fail_to_restore("southpond", key, "key backup_restore_failed_popup_body_id_error")
     new.fail_to_restore("northpond", "WRONG", "key backup_restore_failed_popup_body_id_error")
     new.fail_to_restore("northpond", key, "key connection_timeout_error", cutting(url, "/backup/load"))
-    with damaged_upload(root / "services"):
+    with wrong_checksum(root / "services"):
         new.fail_to_restore("northpond", key, '"E2002"')
 
     # The services move the game, but it never hears so; the next launch finishes the job.
@@ -175,7 +176,11 @@ def transfer(root, url):
 
     third.fail_to_restore("northpond", key, "key backup_limitation_error")
     old.play(f"{PRESS_START}\nuntil key start_scene_recover_confirm_body")
-    new.play(f"{PRESS_START}\nuntil scene HomeScene")
+    new.play(f"""{PRESS_START}
+        tap key update_notification_popup_move_to_store
+        tap key start_scene_start
+        tap key common_cancel
+        until scene HomeScene""")
 
     logs = [log.read_text() for log in root.glob("*/*.log*")]
     assert any("E1004" in log for log in logs), "the logs were not found"

@@ -3,6 +3,7 @@
 #include "engine/io/Base64.h"
 #include "engine/io/MD5.h"
 #include "engine/io/WholeFile.h"
+#include "server/Database.h"
 #include "server/protocol/Json.h"
 #include "server/protocol/Paths.h"
 #include "tests/support/TempFolder.h"
@@ -93,6 +94,9 @@ TEST_F(ServerTest, MalformedInputGetsAnErrorCode) {
     EXPECT_EQ(codeOf(send("/api/nothing", "")), "E1009");
     EXPECT_EQ(codeOf(send(path::kCountry, "", {{"Content-Length", "999999"}})), "E1010");
     EXPECT_EQ(codeOf(send(path::kCountry, "", {{"Content-Encoding", "gzip"}})), "E1000");
+    EXPECT_EQ(codeOf(send(path::kCountry, "", {{"Range", "bytes=0-,9-1"}})), "E1000");
+    EXPECT_EQ(codeOf(send(path::kCountry, "key=guess", {{"Range", "bytes=0-,0-"}})), "E1001") << "one reply, whole";
+    EXPECT_EQ(codeOf(send('/' + std::string(9000, 'a'), "")), "E1000");
     for (const char* page : {"/../services.db", "/flags/pickle77", "/tollop/help/en.html", "/tollop/webview/kiyaku/kiyaku"})
         EXPECT_EQ(httplib::Client(server_->getUrl()).Get(page)->status, 404) << page;
 }
@@ -102,11 +106,16 @@ TEST_F(ServerTest, BackupsOutlastARestartAndSecretsAreNotStored) {
     server_.reset();
     const std::string file(rill::asText(rill::readWholeFile(config_.databasePath)));
     EXPECT_THAT(file, testing::HasSubstr(known_["supportId"].to_str()));
-    for (const char* secret : {"secretKey", "backupKey", "flagHash"})
+    for (const char* secret : {"secretKey", "backupKey", "flagHash", "backupData"})
         EXPECT_EQ(file.find(known_[secret].to_str()), std::string::npos) << secret;
 
     server_.emplace(config_);
     EXPECT_EQ(call(path::kLoadBackup), "");
+
+    for (const char* damage : {"'AAAA' || data", "'AAAA'"}) {
+        Database(config_.databasePath).run(std::string("UPDATE uploads SET data = ") + damage);
+        EXPECT_EQ(call(path::kLoadBackup), "E1008") << damage;
+    }
 }
 
 TEST_F(ServerTest, RefusesToStartUnsafelyOrOnATakenPort) {

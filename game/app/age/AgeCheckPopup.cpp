@@ -33,7 +33,7 @@ EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholde
 
 void addAnswers(Node* window, const OnTap& onCancel, const OnTap& onOk) {
     constexpr Size kSize{238, 98};
-    auto* cancel = greenButton(text("common_no", "キャンセル"), onCancel, kSize, 28, skin::kSquareButton);
+    auto* cancel = greenButton(text("common_cancel", "キャンセル"), onCancel, kSize, 28, skin::kSquareButton);
     auto* ok = greenButton(text("age_check_popup_ok", "OK"), onOk, kSize, 32, skin::kSquareButton);
     place(window, cancel, {159, 91});
     place(window, repeatable(ok), {415, 91}); // What it opens covers it at once.

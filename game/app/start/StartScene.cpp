@@ -2,6 +2,7 @@
 
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "game/account/backup/BackupRestoreManager.h"
 #include "game/app/age/AgeCheckPopup.h"
 #include "game/app/start/BannerSprite.h"
 #include "game/app/start/CloudLayerForStart.h"
@@ -111,8 +112,8 @@ void StartScene::start() {
         showTerms();
     else if (InAppPurchaseManager::getInstance()->hasUnusedItem())
         showUnusedItemNotice();
-    else if (system.getRestoreStatus() != SystemData::kRestoreDone)
-        router::resumeRestore();
+    else if (BackupRestoreManager::needsMigration())
+        BackupRestoreManager::resumeRestore();
     else if (TutorialStatus::isNextStep(TutorialStep::OpeningStory))
         askRestore();
     else if (versions->isUpdateAvailable())

@@ -6,6 +6,7 @@
 #include "game/fishing/FishingLayout.h"
 #include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
 #include "game/services/account/SupportIdManager.h"
+#include "game/services/reporting/AnalyticsUtils.h"
 #include "game/ui/Router.h"
 #include "game/ui/scene/Navigation.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 void goHome() {
     TutorialStatus::setStatus(TutorialStep::OpeningStory);
+    AnalyticsUtils::trackEvent("tutorial", "end_fishing");
     SupportIdManager::getInstance()->registerAndFetchSupportId();
     fadeToScene(router::homeLoadingScene(), kFishingFadeSeconds);
 }
