@@ -12,6 +12,9 @@ struct WebAddress {
 
     bool isLoopback() const { return host == "localhost" || host == "127.0.0.1" || host == "[::1]"; }
 
+    /// Whether what is sent there is hidden from the network.
+    bool isPrivate() const { return secure || isLoopback(); }
+
     bool secure = false;
     std::string host; ///< In lower case.
     std::string path;

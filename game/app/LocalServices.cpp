@@ -13,7 +13,8 @@ namespace bramfin {
 namespace {
 
 server::Config configForThisGame() {
-    server::Config config{.databasePath = rill::FileUtils::getInstance()->getWritablePath() + server::Config::kDatabaseName,
+    server::Config config{.databasePath =
+                              rill::FileUtils::getInstance()->getWritablePath() + server::Config::kDatabaseName,
                           .bundleRoot = rill::FileUtils::getBundleRoot(),
                           .now = WallClock::now};
     config.takeKeysFrom(Settings::current());
@@ -32,7 +33,7 @@ LocalServices::LocalServices() {
         return;
     }
     const auto address = rill::network::WebAddress::parse(settings.serverUrl);
-    if (!address || !(address->secure || address->isLoopback()))
+    if (!address || !address->isPrivate())
         throw SettingsError("The setting \"server_url\" must be an https address, or an http address on this machine.");
     rill::network::HttpClient::getInstance()->setCertificateFileName(settings.serverCertificate);
 }

@@ -29,8 +29,7 @@ const Table& currentTable() {
     LoadedTexts& texts = loaded();
     const Language language = LanguageUtils::getLanguageType();
     if (texts.table.empty() || texts.language != language) {
-        const rill::Data file = rill::FileUtils::getInstance()->getDataFromFile(getStringFilePath(language));
-        texts.table = parse(applyCipher(rill::asText(file)));
+        texts.table = load(language);
         texts.language = language;
     }
     return texts.table;
@@ -93,6 +92,11 @@ Table parse(std::string_view source) {
         start = end + 1;
     }
     return table;
+}
+
+Table load(Language language) {
+    const rill::Data file = rill::FileUtils::getInstance()->getDataFromFile(getStringFilePath(language));
+    return parse(applyCipher(rill::asText(file)));
 }
 
 std::string getStringFilePath(Language language) {

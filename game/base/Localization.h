@@ -30,6 +30,9 @@ void setMissingKeyHandler(MissingKeyHandler handler);
 /// is \n, and the first definition of a key stays.
 Table parse(std::string_view source);
 
+/// All the texts of a language, whichever is in force. Each call reads the string file.
+Table load(Language language);
+
 /// The logical path of a language's string file.
 std::string getStringFilePath(Language language);
 

@@ -16,6 +16,6 @@ struct SavedPicture {
 std::optional<SavedPicture> saveImage(const std::string& imagePath);
 
 /// Saves the picture, and if that went well puts the text on the clipboard.
-std::optional<SavedPicture> share(const std::string& words, const std::string& imagePath);
+std::optional<SavedPicture> showActivitySheet(const std::string& words, const std::string& imagePath);
 
 } // namespace bramfin::SNSBridge

@@ -34,6 +34,7 @@ inline constexpr const char* kNotSignedUp = "E8002";
 inline constexpr const char* kNoPrices = "E9000";
 inline constexpr const char* kNoReceipt = "E9001";
 inline constexpr const char* kProductRequestFailed = "E9004";
+inline constexpr const char* kGameHasMoved = "E9997";
 inline constexpr const char* kNoAnswer = "E9998";
 inline constexpr const char* kUnexplained = "E9999";
 

@@ -33,7 +33,7 @@ bool BackupPopup::init() {
     addDetails(window);
 
     const auto onTap = [this] {
-        if (!autoStart_)
+        if (!isAutoStart())
             start();
     };
     place(window, repeatable(account::wideButton(text("backup_popup_start", "データをバックアップする"), onTap)), {301, 88});
@@ -79,7 +79,7 @@ void BackupPopup::didShownAlert() {
 }
 
 void BackupPopup::onBackKey() {
-    if (autoStart_)
+    if (isAutoStart())
         rearmBackKey();
     else
         close();

@@ -12,6 +12,7 @@ public:
 
     /// Has it make a backup as soon as it has opened.
     void setAutoStart(bool autoStart) { autoStart_ = autoStart; }
+    bool isAutoStart() const { return autoStart_; }
 
 protected:
     void didShownAlert() override;

@@ -1,5 +1,6 @@
 #include "game/app/start/SelectLanguagePopup.h"
 
+#include "game/base/Localization.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
 #include "game/data/career/Reload.h"
@@ -34,13 +35,15 @@ bool SelectLanguagePopup::init() {
 }
 
 void SelectLanguagePopup::addLanguage(Language language) {
-    if (LanguageUtils::isShipped(language) && std::ranges::count(languages_, language) == 0)
-        languages_.push_back(language);
+    if (LanguageUtils::isShipped(language) && std::ranges::count(languages_, language, &Choice::language) == 0)
+        languages_.push_back({language, getLanguageName(language)});
 }
 
 std::string SelectLanguagePopup::getLanguageName(Language language) {
     const LanguageInfo& info = LanguageUtils::getInfo(language);
-    return text(info.nameKey, info.defaultName);
+    const Localization::Table texts = Localization::load(language);
+    const auto name = texts.find(info.nameKey);
+    return name != texts.end() ? name->second : std::string(info.defaultName);
 }
 
 rill::extension::TableViewCell* SelectLanguagePopup::tableCellAtIndex(TableView* table, int index) {
@@ -49,8 +52,8 @@ rill::extension::TableViewCell* SelectLanguagePopup::tableCellAtIndex(TableView*
         cell = TableViewCell::create();
     cell->removeAllChildren();
 
-    const Language language = languages_[index];
-    Label* name = Label::createWithTTF(getLanguageName(language), LanguageUtils::getFontPathForLanguage(language), 24);
+    const auto& [language, ownName] = languages_[index];
+    Label* name = Label::createWithTTF(ownName, LanguageUtils::getFontPathForLanguage(language), 24);
     name->setColor(palette::kBrown);
     Sprite* plate = place(cell, sprite("images/signup_language_cell.png"), {296, 52});
     place(plate, fit(name, 420), {259, 42});
@@ -61,7 +64,7 @@ void SelectLanguagePopup::tableCellTouched(TableView*, TableViewCell* cell) {
     const int index = cell->getIdx();
     if (index >= 0 && index < std::ssize(languages_) && std::exchange(choosing_, false)) {
         SoundManager::playSelectSE();
-        confirm(languages_[index]);
+        confirm(languages_[index].language);
     }
 }
 

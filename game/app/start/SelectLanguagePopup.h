@@ -18,6 +18,12 @@ private:
     using TableView = rill::extension::TableView;
     using TableViewCell = rill::extension::TableViewCell;
 
+    struct Choice {
+        Language language;
+        std::string name;
+    };
+
+    /// In that language itself, so that a player finds it without being able to read the one in force.
     static std::string getLanguageName(Language language);
     void addLanguage(Language language);
 
@@ -31,7 +37,7 @@ private:
     void cancelLanguage();
     void decideLanguage(Language language);
 
-    std::vector<Language> languages_;
+    std::vector<Choice> languages_;
     bool choosing_ = true;
 };
 

@@ -113,7 +113,7 @@ void StartScene::start() {
     else if (InAppPurchaseManager::getInstance()->hasUnusedItem())
         showUnusedItemNotice();
     else if (BackupRestoreManager::needsMigration())
-        BackupRestoreManager::resumeRestore();
+        router::resumeRestore();
     else if (TutorialStatus::isNextStep(TutorialStep::OpeningStory))
         askRestore();
     else if (versions->isUpdateAvailable())

@@ -1,6 +1,7 @@
 #include "game/app/web/PageView.h"
 
 #include "engine/director/Director.h"
+#include "engine/network/WebAddress.h"
 #include "game/ui/Layout.h"
 #include "game/ui/scene/HudLayer.h"
 
@@ -13,6 +14,10 @@ WebView* addPageView(Node* parent, float bottom, float top, Callback onLoaded, C
     listen(view, rill::Director::kEventProjectionChanged, fitWindow);
     view->setScalesPageToFit(true);
     view->setVisible(false);
+    view->setOnShouldStartLoading([](WebView*, const std::string& url) {
+        const auto address = rill::network::WebAddress::parse(url);
+        return !address || address->isPrivate();
+    });
 
     view->setOnDidFinishLoading([onLoaded = std::move(onLoaded)](WebView* sender, const std::string&) {
         HudLayer::hide();

@@ -89,6 +89,12 @@ void TermsLayer::startLoading() {
     HttpClient::getInstance()->send(request);
 }
 
+void TermsLayer::onExit() {
+    if (!menu_->isVisible()) // The page that would take the busy indicator away is never going to come.
+        HudLayer::hide();
+    Layer::onExit();
+}
+
 void TermsLayer::didLoad() {
     menu_->setVisible(true);
     if (std::exchange(didJump_, true))

@@ -18,6 +18,7 @@ public:
     const Callback& getCallback() const { return callback_; }
     void setCallback(Callback onAgreed) { callback_ = std::move(onAgreed); }
     void startLoading();
+    void onExit() override;
 
 private:
     void addButtons(Node* footer);

@@ -77,6 +77,24 @@ rill::Data exportSave() {
     return file;
 }
 
+std::string backupFileChecksum(const rill::Data& file) {
+    return rill::MD5::digestHex(rill::asText(file));
+}
+
+bool writeAndImportBackup(const rill::Data& file, const std::string& backupKey) {
+    // The mark arrives with the save, or a kill could leave two devices playing one game.
+    const auto markAsRestored = [&backupKey] {
+        SystemData system;
+        system.setRestoreStatus(SystemData::kRestoreMigrationPending);
+        system.setBackupKey(backupKey);
+    };
+    DatabaseManager* database = DatabaseManager::getInstance();
+    const bool imported = rill::writeFileAtomically(database->getBackupDatabasePath(), file) &&
+                          database->importBackupDatabase(markAsRestored);
+    database->deleteBackupDatabase();
+    return imported;
+}
+
 // Each of these stores what a reply holds, and gives the error code, or the empty text if all went well.
 
 std::string storeRegistration(const Reply& reply, const std::string& backupId) {
@@ -111,20 +129,9 @@ std::string storeDownload(const Reply& reply, const std::string& backupKey) {
     if (!encoded || !checksum)
         return reply.errorCode;
     const rill::Data file = rill::base64Decode(*encoded);
-    if (rill::MD5::digestHex(rill::asText(file)) != *checksum)
+    if (backupFileChecksum(file) != *checksum)
         return error::kDamagedDownload;
-
-    // The mark arrives with the save, or a kill could leave two devices playing one game.
-    const auto markAsRestored = [&backupKey] {
-        SystemData system;
-        system.setRestoreStatus(SystemData::kRestoreMigrationPending);
-        system.setBackupKey(backupKey);
-    };
-    DatabaseManager* database = DatabaseManager::getInstance();
-    const bool imported = rill::writeFileAtomically(database->getBackupDatabasePath(), file) &&
-                          database->importBackupDatabase(markAsRestored);
-    database->deleteBackupDatabase();
-    return imported ? "" : error::kCannotImport;
+    return writeAndImportBackup(file, backupKey) ? "" : error::kCannotImport;
 }
 
 std::string storeMigration(const Reply& reply) {
@@ -210,7 +217,7 @@ void BackupManager::saveBackupData(SaveResult result) const {
     const SystemData system;
     json::Object body = json::ofTexts({
         {"backupData", rill::base64Encode(file)},
-        {"checkSum", rill::MD5::digestHex(rill::asText(file))},
+        {"checkSum", backupFileChecksum(file)},
         {"backupId", system.getBackupId()},
         {"backupKey", system.getBackupKey()},
         {"flagHash", system.getBackupFlagHash()},

@@ -48,7 +48,8 @@ std::string getHelpPageUrl() {
 }
 
 std::string getCommerceNoticeUrl() {
-    return of("/tollop/webview/asct.html");
+    const bool isJapanese = LanguageUtils::getLanguageType() == Language::Japanese;
+    return of("/tollop/webview/asct.html") + (isJapanese ? "#ja" : "");
 }
 
 std::string getProductPageUrl() {

@@ -1,10 +1,14 @@
 #include "game/shop/dia/DiaShopBaseLayer.h"
 
 #include "game/base/Notifications.h"
+#include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
+#include "game/services/account/BackupManager.h"
+#include "game/services/web/VersionManager.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
 #include "game/shop/dia/DiaShopLayer.h"
 #include "game/shop/tickets/TicketShopLayer.h"
+#include "game/ui/Router.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/ErrorPopups.h"
@@ -101,8 +105,31 @@ void DiaShopBaseLayer::didShownAlert() {
 }
 
 void DiaShopBaseLayer::runOpeningChecks() {
+    HudLayer::show();
+    BackupManager::getInstance()->checkBackupFlag([self = RefPtr(this)] {
+        HudLayer::hide();
+        if (self->isRunning() && !self->isClosed())
+            self->checkAccount();
+    });
+}
+
+void DiaShopBaseLayer::checkAccount() {
+    // What a game buys after it has moved to another device would be erased with it.
+    if (SystemData().getBackupDidRestored() == 1)
+        return APIUtils::showError(error::kGameHasMoved, [this] { close(); });
+    if (VersionManager::getInstance()->isTermsUpdated())
+        return showTerms();
     requireSupportId(
         this, [this] { checkUnValidatedItem(); }, [this] { close(); });
+}
+
+void DiaShopBaseLayer::showTerms() {
+    constexpr int kAboveWindow = 10000;
+    Node* cover = place(this, Node::create(), {}, kAboveWindow);
+    router::showTerms(cover, 0, [this, cover] {
+        cover->removeFromParent();
+        checkAccount();
+    });
 }
 
 void DiaShopBaseLayer::checkUnValidatedItem() {

@@ -21,6 +21,8 @@ private:
 
     void didShownAlert() override;
     void runOpeningChecks();
+    void checkAccount();
+    void showTerms();
     void checkUnValidatedItem();
     void creditPurchases();
     void listenToStore();

@@ -109,7 +109,7 @@ void SNSManager::postLeagueVictoryImage(int leagueId, const std::string& words) 
 }
 
 void SNSManager::postImageFile(const std::string& words, const std::string& path) {
-    const auto saved = SNSBridge::share(words, path);
+    const auto saved = SNSBridge::showActivitySheet(words, path);
     if (saved)
         countShare();
     post(saved ? notif::kSNSShareSuccess : notif::kSNSShareFailed);

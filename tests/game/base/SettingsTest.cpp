@@ -36,8 +36,9 @@ TEST(Settings, APartialFileIsCompletedAndLosesNothing) {
 
 TEST(Settings, ABrokenFileIsRefusedAndLeftAlone) {
     const rill::test::TempFolder folder;
-    for (const char* broken : {"", "{", "[]", "{} {}", R"({"window_height": "tall"})", R"({"window_height": 1e99})",
-                               R"({"server_url": 1})", R"({"database_key": "abc"})", R"({"backup_key": "'; --"})"}) {
+    for (const char* broken :
+         {"", "{", "[]", "{} {}", R"({"window_height": "tall"})", R"({"window_height": 1e99})", R"({"a": 1e999})",
+          R"({"server_url": 1})", R"({"database_key": "abc"})", R"({"backup_key": "'; --"})"}) {
         const std::string path = folder.write("settings.json", broken);
         EXPECT_THROW(Settings::load(path), SettingsError) << broken;
         EXPECT_EQ(contentOf(path), broken);
