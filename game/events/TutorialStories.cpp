@@ -3,6 +3,7 @@
 #include "game/data/career/EventRules.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/system/GameStateManager.h"
+#include "game/services/account/SupportIdManager.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/story/TalkTitleSprite.h"
 #include "game/ui/Router.h"
@@ -30,6 +31,7 @@ void TutorialStartScene::onEnterTransitionDidFinish() {
     TalkBaseScene::onEnterTransitionDidFinish();
     // Any sooner, and the start screen's fade would take this tune with it.
     SoundManager::playOpeningBGM();
+    SupportIdManager::getInstance()->registerAndFetchSupportId();
 }
 
 void TutorialStartScene::endEvent() {

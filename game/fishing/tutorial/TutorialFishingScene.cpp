@@ -5,7 +5,6 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/fishing/FishingLayout.h"
 #include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
-#include "game/services/account/SupportIdManager.h"
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/ui/Router.h"
 #include "game/ui/scene/Navigation.h"
@@ -16,7 +15,6 @@ namespace {
 void goHome() {
     TutorialStatus::setStatus(TutorialStep::OpeningStory);
     AnalyticsUtils::trackEvent("tutorial", "end_fishing");
-    SupportIdManager::getInstance()->registerAndFetchSupportId();
     fadeToScene(router::homeLoadingScene(), kFishingFadeSeconds);
 }
 

@@ -72,5 +72,8 @@ inline std::string getRandomEvent28Text() {
 inline std::string getRandomEvent2005Text() {
     return getText("sns_text_random_event_2005");
 }
+inline std::string getHashtagText() {
+    return getText("sns_text_hashtag");
+}
 
 } // namespace bramfin::ShareTextManager
