@@ -96,7 +96,9 @@ TEST_F(ServerTest, MalformedInputGetsAnErrorCode) {
     EXPECT_EQ(codeOf(send(path::kCountry, "", {{"Content-Encoding", "gzip"}})), "E1000");
     EXPECT_EQ(codeOf(send(path::kCountry, "", {{"Range", "bytes=0-,9-1"}})), "E1000");
     EXPECT_EQ(codeOf(send(path::kCountry, "key=guess", {{"Range", "bytes=0-,0-"}})), "E1001") << "one reply, whole";
-    EXPECT_EQ(codeOf(send('/' + std::string(9000, 'a'), "")), "E1000");
+    std::string longPath(9001, 'a');
+    longPath.front() = '/';
+    EXPECT_EQ(codeOf(send(longPath, "")), "E1000");
     for (const char* page : {"/../services.db", "/flags/pickle77", "/tollop/help/en.html", "/tollop/webview/kiyaku/kiyaku"})
         EXPECT_EQ(httplib::Client(server_->getUrl()).Get(page)->status, 404) << page;
 }
