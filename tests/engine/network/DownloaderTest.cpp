@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <future>
 #include <numeric>
 #include <thread>
 
@@ -29,6 +30,19 @@ protected:
                                               return !whole;
                                           });
         });
+        // Like the last, but the whole of it stalls after the first part until the test lets it go.
+        server_.Get("/stalling", [this](const httplib::Request& request, httplib::Response& response) {
+            const bool whole = request.ranges.empty();
+            response.set_content_provider(body_.size(), "text/plain",
+                                          [=, this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                              if (!whole || offset < kCutAt) {
+                                                  sink.write(&body_[offset], whole ? kCutAt : length);
+                                                  return true;
+                                              }
+                                              stalled_.wait();
+                                              return false;
+                                          });
+        });
         server_.Get("/sound",
                     [this](const auto&, httplib::Response& response) { response.set_content(body_, "text/plain"); });
         base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
@@ -37,7 +51,10 @@ protected:
             std::this_thread::yield();
     }
 
-    ~Download() override { server_.stop(); }
+    ~Download() override {
+        release_.set_value();
+        server_.stop();
+    }
 
     /// With a downloader of its own, which the handler destroys.
     DownloadResult fetch(const std::string& url, const std::string& storagePath, DownloaderHints hints = {}) {
@@ -62,6 +79,8 @@ protected:
     std::string body_ = std::string(100'000, 0);
     std::string base_;
     std::size_t bytesReported_ = 0;
+    std::promise<void> release_;
+    std::shared_future<void> stalled_ = release_.get_future().share();
     httplib::Server server_;
     std::jthread thread_;
 };
@@ -75,6 +94,26 @@ TEST_F(Download, ACutDownloadIsResumedAndTheOldFileStaysUntilThen) {
     EXPECT_EQ(bytesReported_, body_.size() - kCutAt);
     EXPECT_EQ(contentsOf("files/a"), body_);
     EXPECT_FALSE(std::filesystem::exists(writable().path("files/a.part")));
+}
+
+TEST_F(Download, ADownloadUnderWayWhenTheDownloaderEndsIsResumedByTheNext) {
+    auto downloader = std::make_unique<Downloader>();
+    std::int64_t received = 0;
+    downloader->taskProgressHandler = [&](const DownloadTask&, const DownloadProgress& progress) {
+        received = progress.totalBytesReceived;
+    };
+    downloader->taskFinishHandler = [](const DownloadTask&, const DownloadResult&) { ADD_FAILURE(); };
+    downloader->createFileTask(base_ + "/stalling", "files/b");
+    ASSERT_TRUE(stepUntil([&] { return received == kCutAt; }));
+    downloader.reset();
+    step();
+    EXPECT_EQ(std::filesystem::file_size(writable().path("files/b.part")), kCutAt);
+    EXPECT_FALSE(std::filesystem::exists(writable().path("files/b")));
+
+    EXPECT_EQ(fetch(base_ + "/stalling", "files/b").error, Error::None);
+    EXPECT_EQ(bytesReported_, body_.size() - kCutAt);
+    EXPECT_EQ(contentsOf("files/b"), body_);
+    EXPECT_FALSE(std::filesystem::exists(writable().path("files/b.part")));
 }
 
 TEST_F(Download, WithoutASuffixACutDownloadLeavesNothingBehind) {
