@@ -11,7 +11,6 @@
 namespace bramfin::server {
 namespace {
 
-
 /// The first characters of the request key take no part in the scrambling.
 constexpr std::size_t kKeyFiller = 2;
 

@@ -10,7 +10,15 @@
 
 namespace bramfin::server {
 
-enum class Status { Ok = 200, BadRequest = 400, Forbidden = 403, NotFound = 404, Conflict = 409, TooLarge = 413, Fault = 500 };
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    Conflict = 409,
+    TooLarge = 413,
+    Fault = 500
+};
 
 /// Thrown by a service to answer with an error code. All that the call has written is undone.
 struct Refusal {

@@ -1,7 +1,6 @@
 #include "engine/director/Configuration.h"
 
 #include "engine/core/Value.h"
-
 #include "engine/renderer/OpenGL.h"
 
 #include <utility>

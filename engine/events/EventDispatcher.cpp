@@ -21,13 +21,20 @@ constexpr std::string_view kReservedIds[] = {"event_come_to_foreground", "event_
 
 std::string_view listenerIdForEvent(const Event& event) {
     switch (event.getType()) {
-    case Event::Type::Keyboard: return EventListenerKeyboard::kListenerId;
-    case Event::Type::Acceleration: return EventListenerAcceleration::kListenerId;
-    case Event::Type::Mouse: return EventListenerMouse::kListenerId;
-    case Event::Type::Focus: return "__rill_focus_event";
-    case Event::Type::Controller: return "__rill_controller";
-    case Event::Type::Custom: return static_cast<const EventCustom&>(event).getEventName();
-    case Event::Type::Touch: break;
+    case Event::Type::Keyboard:
+        return EventListenerKeyboard::kListenerId;
+    case Event::Type::Acceleration:
+        return EventListenerAcceleration::kListenerId;
+    case Event::Type::Mouse:
+        return EventListenerMouse::kListenerId;
+    case Event::Type::Focus:
+        return "__rill_focus_event";
+    case Event::Type::Controller:
+        return "__rill_controller";
+    case Event::Type::Custom:
+        return static_cast<const EventCustom&>(event).getEventName();
+    case Event::Type::Touch:
+        break;
     }
     return {};
 }

@@ -25,8 +25,8 @@ struct VertexLayout {
     int stride = 0;
 };
 
-/// Vertices and indices on the GL side, with a vertex array object where there are any. A draw uses the current program,
-/// texture and blend function.
+/// Vertices and indices on the GL side, with a vertex array object where there are any. A draw uses the current
+/// program, texture and blend function.
 class GeometryBuffer {
 public:
     explicit GeometryBuffer(VertexLayout layout);

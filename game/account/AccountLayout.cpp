@@ -1,7 +1,7 @@
 #include "game/account/AccountLayout.h"
 
-#include "game/ui/controls/TextField.h"
 #include "game/account/backup/BackupCautionPopup.h"
+#include "game/ui/controls/TextField.h"
 
 namespace bramfin::account {
 
@@ -32,7 +32,8 @@ MenuItemFile* wideButton(std::string_view caption, const OnTap& onTap) {
 MenuItemFile* cautionButton() {
     auto* button = MenuItemFile::create("images/home_menu_setting_backup_btn_attention.png",
                                         [] { BackupCautionPopup::create()->open(); });
-    auto* caption = outlinedLabel(text("backup_popup_caution_button", "データバックアップの注意"), 22, palette::kBrown, 4);
+    auto* caption =
+        outlinedLabel(text("backup_popup_caution_button", "データバックアップの注意"), 22, palette::kBrown, 4);
     return repeatable(captioned(button, caption));
 }
 

@@ -26,10 +26,14 @@ struct Entry {
 };
 
 constexpr std::array kEntries{
-    Entry{"database_key", &Settings::databaseKey},   Entry{"backup_key", &Settings::backupKey},
-    Entry{"server_url", &Settings::serverUrl},       Entry{"api_key", &Settings::apiKey},
-    Entry{"auth_token", &Settings::authToken},       Entry{"request_key", &Settings::requestKey},
-    Entry{"analytics_key", &Settings::analyticsKey}, Entry{"window_width", &Settings::windowWidth},
+    Entry{"database_key", &Settings::databaseKey},
+    Entry{"backup_key", &Settings::backupKey},
+    Entry{"server_url", &Settings::serverUrl},
+    Entry{"api_key", &Settings::apiKey},
+    Entry{"auth_token", &Settings::authToken},
+    Entry{"request_key", &Settings::requestKey},
+    Entry{"analytics_key", &Settings::analyticsKey},
+    Entry{"window_width", &Settings::windowWidth},
     Entry{"window_height", &Settings::windowHeight},
     Entry{"service_key", &Settings::serviceKey},
     Entry{"server_certificate", &Settings::serverCertificate},

@@ -18,7 +18,8 @@ PopupBaseLayer* announce(const std::string& title, const career::EventOutcome& o
     const int amount = static_cast<int>(outcome.amount);
     const auto notice = [&](const EffectCue& sound, const std::string& message, std::string_view picture) {
         sound();
-        return CommonImagePopup::create(title, replaceTag(message, "num", NumberUtil::formatWithUnit(outcome.amount)), picture);
+        return CommonImagePopup::create(title, replaceTag(message, "num", NumberUtil::formatWithUnit(outcome.amount)),
+                                        picture);
     };
     const auto gain = [&](const std::string& message, std::string_view picture) {
         return notice(SoundManager::playGetItemSE, message, picture);
@@ -42,7 +43,8 @@ PopupBaseLayer* announce(const std::string& title, const career::EventOutcome& o
     case Kind::Item:
         return CommonBonusPopup::createForItem(title, outcome.effect.number, amount);
     case Kind::Food:
-        return gain(text("random_event_gain_food", "いけに たべものが\n[[num]]こ ふえた！"), "images/event_result_food.png");
+        return gain(text("random_event_gain_food", "いけに たべものが\n[[num]]こ ふえた！"),
+                    "images/event_result_food.png");
     case Kind::TrainingPoint:
         return gain(text("random_event_gain_training_point", "とっくんポイントが\n[[num]] かいふくした！"),
                     "images/event_result_training_point.png");
@@ -50,15 +52,18 @@ PopupBaseLayer* announce(const std::string& title, const career::EventOutcome& o
         return gain(text("random_event_gain_league_point", "もういちど リーグに\nちょうせんできる！"),
                     "images/event_result_league_point.png");
     case Kind::MaxLevelUp:
-        return gain(text("random_event_gain_max_level", "さいだいレベルが\n[[num]]に あがった！"), "images/event_result_up.png");
+        return gain(text("random_event_gain_max_level", "さいだいレベルが\n[[num]]に あがった！"),
+                    "images/event_result_up.png");
     case Kind::GrowUp:
         return gain(text("random_event_gain_growth", "からだが おおきく なった！"), "images/event_result_up.png");
     case Kind::PowerLoss:
         return loss(text("random_event_loss_power", "[[num]] VPを うしなった……"), "images/event_result_down.png");
     case Kind::MaxLevelDown:
-        return loss(text("random_event_loss_max_level", "さいだいレベルが\n[[num]]に さがった……"), "images/event_result_down.png");
+        return loss(text("random_event_loss_max_level", "さいだいレベルが\n[[num]]に さがった……"),
+                    "images/event_result_down.png");
     case Kind::CoinLoss:
-        return loss(text("random_event_loss_coin", "コインを [[num]]まい\nうしなった……"), "images/event_result_coin_loss.png");
+        return loss(text("random_event_loss_coin", "コインを [[num]]まい\nうしなった……"),
+                    "images/event_result_coin_loss.png");
     default:
         return nullptr;
     }

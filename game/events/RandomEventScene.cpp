@@ -77,7 +77,8 @@ void RandomEventScene::offerChoice() {
     };
 
     const std::string key = format("random_event_choice_%d", event_->getId());
-    place(choices, withCancelSound(greenButton(text("random_event_decline", "やめておく"), answer(false), kButtonSize)), {270, 54});
+    place(choices, withCancelSound(greenButton(text("random_event_decline", "やめておく"), answer(false), kButtonSize)),
+          {270, 54});
     Node* accept = place(choices, greenButton(text(key, key), answer(true), kButtonSize), {582, 54});
     if (event_->isRisky()) {
         Node* tag = place(accept, sprite("images/event_risky_tag.png"), {244, 90});
@@ -99,7 +100,8 @@ void RandomEventScene::endCareer() {
     auto* cutin = SuddenDeathCutin::create();
     addToPopupLayer(cutin);
     cutin->startAnimation(
-        [type] { RandomEventRetirePopup::create(type)->open([] { fadeToScene(router::retirementScene(), 3); }); }, false);
+        [type] { RandomEventRetirePopup::create(type)->open([] { fadeToScene(router::retirementScene(), 3); }); },
+        false);
 }
 
 void RandomEventScene::moveToHome() {

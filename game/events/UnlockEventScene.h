@@ -8,7 +8,9 @@ namespace bramfin {
 class UnlockEventScene : public TalkBaseScene {
 public:
     /// A story that is `resumed` has granted everything already.
-    static rill::Scene* createScene(int unlockId, bool resumed) { return makeScene<UnlockEventScene>(unlockId, resumed); }
+    static rill::Scene* createScene(int unlockId, bool resumed) {
+        return makeScene<UnlockEventScene>(unlockId, resumed);
+    }
     using TalkBaseScene::init;
     bool init(int unlockId, bool resumed);
 

@@ -51,7 +51,8 @@ std::optional<SavedPicture> saveImage(const std::string& imagePath) {
         return {};
 
     const LocalTime now = WallClock::localNow();
-    const std::string stem = format("%d-%02d-%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
+    const std::string stem =
+        format("%d-%02d-%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
     std::string name = stem + ".png";
     for (int copy = 2; fs::exists(folder / name, error); ++copy)
         name = format("%s_%d.png", stem, copy);

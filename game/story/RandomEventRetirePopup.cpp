@@ -57,7 +57,8 @@ bool RandomEventRetirePopup::init(Type type) {
     place(window, fit(bodyLabel(body, 26), {520, 110}), {286, 206});
 
     SNSManager::getInstance()->markShareStart();
-    place(window, CommonShareButton::create("images/event_btn_share.png", false, [ending] { share(*ending); }), {156, 88})
+    place(window, CommonShareButton::create("images/event_btn_share.png", false, [ending] { share(*ending); }),
+          {156, 88})
         ->setLabel({119, 50}, 28);
     place(window, greenButton(text("common_ok", "OK"), [this] { close(); }), {414, 88});
     return true;

@@ -16,7 +16,8 @@ bool SuddenDeathCutin::init() {
     breeder_ = place(band_, sprite("images/event_cutin_breeder.png"), {-200, 12}, anchor::kBottom);
 
     const std::string cry = text("sudden_death_name", "[[tollop_name]]ーーーーー！！");
-    cry_ = place(band_, fit(outlinedLabel(replaceTollopNameTag(cry, B::getInstance()->getName()), 52), 340), {560, 170});
+    cry_ =
+        place(band_, fit(outlinedLabel(replaceTollopNameTag(cry, B::getInstance()->getName()), 52), 340), {560, 170});
     cry_->setRotation(-8);
     cry_->setScale(0);
     swallowTouches(this);
@@ -30,11 +31,14 @@ void SuddenDeathCutin::startAnimation(Callback onEnd, bool dimsScreen) {
     SoundManager::getInstance()->fadeOutBGM(kOpenSeconds);
     SoundManager::playLeagueLoseSE();
     if (dimsScreen)
-        run(place(this, rill::LayerColor::create({0, 0, 0, 0}), -getPosition(), -1), rill::FadeTo::create(kOpenSeconds, 150));
+        run(place(this, rill::LayerColor::create({0, 0, 0, 0}), -getPosition(), -1),
+            rill::FadeTo::create(kOpenSeconds, 150));
 
     run(breeder_, delay(kOpenSeconds), rill::EaseBackOut::create(rill::MoveTo::create(0.3f, {250, 12})));
-    run(cry_, delay(0.5f), rill::EaseElasticOut::create(rill::ScaleTo::create(0.6f, 1), 0.4f), rill::JumpBy::create(1, {}, 6, 12));
-    run(band_, rill::ScaleTo::create(kOpenSeconds, 1, 1), delay(kHoldSeconds), rill::ScaleTo::create(kOpenSeconds, 1, 0));
+    run(cry_, delay(0.5f), rill::EaseElasticOut::create(rill::ScaleTo::create(0.6f, 1), 0.4f),
+        rill::JumpBy::create(1, {}, 6, 12));
+    run(band_, rill::ScaleTo::create(kOpenSeconds, 1, 1), delay(kHoldSeconds),
+        rill::ScaleTo::create(kOpenSeconds, 1, 0));
     run(this, delay(kHoldSeconds + 2 * kOpenSeconds), call([onEnd = std::move(onEnd)] { callIfSet(onEnd); }),
         rill::RemoveSelf::create());
 }

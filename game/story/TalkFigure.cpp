@@ -138,7 +138,8 @@ float TalkFigure::jump() {
 float TalkFigure::shake() {
     constexpr float kSwingSeconds = 0.07f;
     constexpr int kSwings = 4;
-    auto* swing = rill::Sequence::create(rill::RotateTo::create(kSwingSeconds, -7), rill::RotateTo::create(kSwingSeconds, 7));
+    auto* swing =
+        rill::Sequence::create(rill::RotateTo::create(kSwingSeconds, -7), rill::RotateTo::create(kSwingSeconds, 7));
     run(body_, rill::Repeat::create(swing, kSwings), rill::RotateTo::create(kSwingSeconds, 0));
     return (2 * kSwings + 1) * kSwingSeconds;
 }

@@ -8,7 +8,6 @@
 namespace bramfin::server {
 namespace {
 
-
 /// When the news last changed. A later time lights the TV's lamp again.
 constexpr std::int64_t kNewsTimestamp = 1'767'225'600;
 

@@ -45,7 +45,8 @@ std::string normalized(std::string text) {
 bool contains(std::string_view text, std::string_view word, Match match) {
     for (auto start = text.find(word); start != std::string_view::npos; start = text.find(word, start + 1)) {
         const std::size_t end = start + word.size();
-        const bool standsAlone = (start == 0 || !isLetter(text[start - 1])) && (end == text.size() || !isLetter(text[end]));
+        const bool standsAlone =
+            (start == 0 || !isLetter(text[start - 1])) && (end == text.size() || !isLetter(text[end]));
         if (match == Match::Anywhere || standsAlone)
             return true;
     }

@@ -17,8 +17,10 @@ namespace {
 class ServerTest : public testing::Test {
 protected:
     /// The message of a success, or else the error reply.
-    json::Object send(std::string_view path, const std::string& body, const httplib::Headers& headers = {{"x-api-key", "api"}}) {
-        const auto reply = httplib::Client(server_->getUrl()).Post(std::string(path), headers, body, "application/json");
+    json::Object send(std::string_view path, const std::string& body,
+                      const httplib::Headers& headers = {{"x-api-key", "api"}}) {
+        const auto reply =
+            httplib::Client(server_->getUrl()).Post(std::string(path), headers, body, "application/json");
         const json::Object root = json::parseObject(reply ? reply->body : "").value_or(json::Object());
         const auto* message = json::find<json::Object>(root, "message");
         return message ? *message : root;
@@ -99,7 +101,8 @@ TEST_F(ServerTest, MalformedInputGetsAnErrorCode) {
     std::string longPath(9001, 'a');
     longPath.front() = '/';
     EXPECT_EQ(codeOf(send(longPath, "")), "E1000");
-    for (const char* page : {"/../services.db", "/flags/pickle77", "/tollop/help/en.html", "/tollop/webview/kiyaku/kiyaku"})
+    for (const char* page :
+         {"/../services.db", "/flags/pickle77", "/tollop/help/en.html", "/tollop/webview/kiyaku/kiyaku"})
         EXPECT_EQ(httplib::Client(server_->getUrl()).Get(page)->status, 404) << page;
 }
 
@@ -132,8 +135,12 @@ TEST_F(ServerTest, RefusesToStartUnsafelyOrOnATakenPort) {
 }
 
 TEST(ServerConfigTest, TakesTheCountryFromALocaleThatNamesOne) {
-    for (const auto& [locale, country] :
-         {std::pair{"en_GB.UTF-8", "GB"}, {"zh-Hant-TW", "TW"}, {"de_DE@euro", "DE"}, {"C.UTF-8", "US"}, {"es_419", "US"}, {"", "US"}}) {
+    for (const auto& [locale, country] : {std::pair{"en_GB.UTF-8", "GB"},
+                                          {"zh-Hant-TW", "TW"},
+                                          {"de_DE@euro", "DE"},
+                                          {"C.UTF-8", "US"},
+                                          {"es_419", "US"},
+                                          {"", "US"}}) {
         Config config;
         config.setCountryFromLocale(locale);
         EXPECT_EQ(config.country, country) << locale;

@@ -11,10 +11,14 @@ namespace {
 Acceleration orient(const Acceleration& sample, SDL_DisplayOrientation orientation) {
     const auto [x, y, z, time] = sample;
     switch (orientation) {
-    case SDL_ORIENTATION_LANDSCAPE: return {-y, x, z, time};
-    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return {y, -x, z, time};
-    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return {-y, -x, z, time};
-    default: return sample;
+    case SDL_ORIENTATION_LANDSCAPE:
+        return {-y, x, z, time};
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+        return {y, -x, z, time};
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+        return {-y, -x, z, time};
+    default:
+        return sample;
     }
 }
 

@@ -36,7 +36,8 @@ bool BackupPopup::init() {
         if (!isAutoStart())
             start();
     };
-    place(window, repeatable(account::wideButton(text("backup_popup_start", "データをバックアップする"), onTap)), {301, 88});
+    place(window, repeatable(account::wideButton(text("backup_popup_start", "データをバックアップする"), onTap)),
+          {301, 88});
     place(window, closeButton(), account::kCloseButtonPosition);
     return true;
 }
@@ -60,7 +61,8 @@ void BackupPopup::addDetails(Node* window) {
 }
 
 void BackupPopup::addLastBackup(Node* page) {
-    Node* bar = place(page, account::headline(text("backup_popup_date_headline", "前回のバックアップ日時")), {296, 670});
+    Node* bar =
+        place(page, account::headline(text("backup_popup_date_headline", "前回のバックアップ日時")), {296, 670});
     place(bar, bodyLabel(BackupManager::getTimeZoneText(), 20), {484, 19}, anchor::kRight);
     Node* box = place(page, panel(skin::kItemBox, {500, 128}), {296, 568});
     dateLabel_ = place(box, bodyLabel("", 34), {251, 82});
@@ -91,9 +93,8 @@ void BackupPopup::start() {
     HudLayer::show();
     // Each backup waits a second longer than the last, which spares the server an impatient finger.
     after(this, static_cast<float>(requestCount_++), [this] {
-        BackupManager::getInstance()->saveBackupData([self = RefPtr(this)](bool ok, bool isUpdate, const auto& code) {
-            self->showResult(ok, isUpdate, code);
-        });
+        BackupManager::getInstance()->saveBackupData(
+            [self = RefPtr(this)](bool ok, bool isUpdate, const auto& code) { self->showResult(ok, isUpdate, code); });
     });
 }
 

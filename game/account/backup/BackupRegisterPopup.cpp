@@ -66,7 +66,8 @@ void BackupRegisterPopup::registerBackupId(const std::string& id) {
         if (ok)
             self->showFinishPopup();
         else if (errorCode == error::kBackupIdTaken)
-            complain(text("backup_id_register_error_desc", "この ID はすでに使われています。\nほかの ID を入力してください。"));
+            complain(text("backup_id_register_error_desc",
+                          "この ID はすでに使われています。\nほかの ID を入力してください。"));
         else
             APIUtils::showError(errorCode);
     });
@@ -84,7 +85,8 @@ void BackupRegisterPopup::showFinishPopup() {
 bool BackupIdConfirmPopup::init(std::string_view id, Callback onConfirmed) {
     if (!PopupBaseLayer::init())
         return false;
-    const std::string question = text("backup_id_register_confirm_body", "ID は変更することができません\nこの ID でよろしいですか？");
+    const std::string question =
+        text("backup_id_register_confirm_body", "ID は変更することができません\nこの ID でよろしいですか？");
     const auto confirm = [this, onConfirmed = std::move(onConfirmed)] {
         onConfirmed();
         close();

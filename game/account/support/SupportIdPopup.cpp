@@ -32,7 +32,8 @@ bool SupportIdPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     const std::string question = text("support_id_popup_desc", "サイトに移動します\nよろしいですか？");
-    const std::string version = format(text("support_app_version", "（アプリバージョン: %s）"), NativeUtils::getAppVersionShort());
+    const std::string version =
+        format(text("support_app_version", "（アプリバージョン: %s）"), NativeUtils::getAppVersionShort());
     Node* window = addWindow({572, 658});
     place(window, fit(bodyLabel(text("support_id_popup_title", "サポート"), 32), 500), {286, 620});
     place(window, fit(bodyLabel(question, 30), 520), {289, 493});

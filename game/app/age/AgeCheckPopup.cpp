@@ -8,8 +8,8 @@
 #include "game/data/system/SystemData.h"
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/reporting/FirebaseBridge.h"
-#include "game/ui/popups/AlertView.h"
 #include "game/ui/controls/TextField.h"
+#include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 
 namespace bramfin {

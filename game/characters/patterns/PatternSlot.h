@@ -13,7 +13,9 @@ constexpr PatternSlot slotOf(GrowthType size) {
 
 /// The size that a slot holds. The opponent, whose size varies, counts as full grown.
 constexpr GrowthType growthTypeOf(PatternSlot slot) {
-    return slot == PatternSlot::Child1 ? GrowthType::Mini : slot == PatternSlot::Child2 ? GrowthType::Micro : GrowthType::Normal;
+    return slot == PatternSlot::Child1   ? GrowthType::Mini
+           : slot == PatternSlot::Child2 ? GrowthType::Micro
+                                         : GrowthType::Normal;
 }
 
 } // namespace bramfin

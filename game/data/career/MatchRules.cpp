@@ -45,7 +45,8 @@ std::optional<MatchWin> payForCurrentMatch() {
 
     const bool isFirstWin = !match->wasEverWon();
     matches->applyMatchResult(match->getId(), isFirstWin);
-    return MatchWin{match->getId(), match->getLeagueId(), isFirstWin, matches->getMatchReward(match->getId(), isFirstWin)};
+    return MatchWin{match->getId(), match->getLeagueId(), isFirstWin,
+                    matches->getMatchReward(match->getId(), isFirstWin)};
 }
 
 NextStep stepAfterWin(int matchId) {

@@ -14,7 +14,8 @@ namespace {
 
 /// Each commit is one synced append to the write-ahead log. Savepoints keep their journals in memory, since
 /// temporary files are not enciphered.
-constexpr const char* kConnectionSettings = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY";
+constexpr const char* kConnectionSettings =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY";
 
 SQLiteDatabase::Connection& sharedConnection() {
     static SQLiteDatabase::Connection connection;

@@ -9,11 +9,11 @@ namespace {
 
 RetireBramfinRecord loadOne(const std::string& clauses, int parameter) {
     RetireBramfinRecord record;
-    SQLiteBase::query("SELECT name, generation, gender, pattern_id, power FROM retire_bramfin_data " + clauses,
-                      {parameter}, [&](const SQLiteStatement& row) {
-                          record = {row.columnText(0), row.columnInt(1), row.columnInt(2), row.columnInt(3),
-                                    row.columnText(4)};
-                      });
+    SQLiteBase::query(
+        "SELECT name, generation, gender, pattern_id, power FROM retire_bramfin_data " + clauses, {parameter},
+        [&](const SQLiteStatement& row) {
+            record = {row.columnText(0), row.columnInt(1), row.columnInt(2), row.columnInt(3), row.columnText(4)};
+        });
     return record;
 }
 

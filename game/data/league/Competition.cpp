@@ -22,12 +22,19 @@ SaveKey<int> furthestWon(const Competition& match) {
 } // namespace
 
 Competition::Competition(const MasterRecord& record)
-    : id_(record.getInt("id")), leagueId_(record.getInt("league_id")), nameId_(record.getInt("name_id")),
-      rewardDia_(record.getInt("reward_dia")), rewardCandy_(record.getInt("reward_candy")),
-      rewardSupportZelkie_(record.getInt("reward_support_zelkie")), rewardDecoId_(record.getInt("reward_deco_id")),
-      victoryBonusCoin_(record.getInt("victory_bonus_coin")), loserBonus_(record.getInt("loser_bonus")),
-      breederExpWin_(record.getInt64("breeder_exp_win")), enemyEstimatedVp_(record.getInt64("enemy_estimated_vp")),
-      enemyType_(record.getInt("enemy_type")), enemyPatternId_(record.getInt("enemy_pattern_id")),
+    : id_(record.getInt("id")),
+      leagueId_(record.getInt("league_id")),
+      nameId_(record.getInt("name_id")),
+      rewardDia_(record.getInt("reward_dia")),
+      rewardCandy_(record.getInt("reward_candy")),
+      rewardSupportZelkie_(record.getInt("reward_support_zelkie")),
+      rewardDecoId_(record.getInt("reward_deco_id")),
+      victoryBonusCoin_(record.getInt("victory_bonus_coin")),
+      loserBonus_(record.getInt("loser_bonus")),
+      breederExpWin_(record.getInt64("breeder_exp_win")),
+      enemyEstimatedVp_(record.getInt64("enemy_estimated_vp")),
+      enemyType_(record.getInt("enemy_type")),
+      enemyPatternId_(record.getInt("enemy_pattern_id")),
       enemyGrowthType_(record.getInt("enemy_growth_type")) {}
 
 bool Competition::isExtraLeague() const {

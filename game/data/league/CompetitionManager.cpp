@@ -37,7 +37,8 @@ void CompetitionManager::reloadData() {
 }
 
 std::vector<Competition*> CompetitionManager::getCompetitions() const {
-    return Y::getInstance()->isExtraLeague() ? matches_.all() : matches_.select(std::not_fn(&Competition::isExtraLeague));
+    return Y::getInstance()->isExtraLeague() ? matches_.all()
+                                             : matches_.select(std::not_fn(&Competition::isExtraLeague));
 }
 
 std::vector<Competition*> CompetitionManager::getLeagueCompetitions() const {

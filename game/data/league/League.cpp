@@ -11,7 +11,9 @@
 namespace bramfin {
 
 League::League(const MasterRecord& record)
-    : id_(record.getInt("id")), name_(record.getText("name")), medalName_(record.getText("medal_name")),
+    : id_(record.getInt("id")),
+      name_(record.getText("name")),
+      medalName_(record.getText("medal_name")),
       shortName_(record.getText("short_name")) {}
 
 std::string League::getDisplayName() const {

@@ -2,6 +2,7 @@
 
 #include "game/data/master/MasterRecord.h"
 #include "game/data/player/E.h"
+
 #include <algorithm>
 
 namespace bramfin {
@@ -42,7 +43,9 @@ LevelTables LevelTables::load(const std::string& family, const std::string& powe
 Upgradable::Upgradable(std::string tableName, Kind kind, const MasterRecord& record, const LevelTables& tables)
     : Buyable(std::move(tableName), kind, record.getInt("id"), record.getText("name"), record.getText("desc"),
               record.getInt("shop_order_id")),
-      tables_(tables), basePrice_(record.getInt("base_price")), unlockBreederRank_(record.getInt("unlock_breeder_rank")) {}
+      tables_(tables),
+      basePrice_(record.getInt("base_price")),
+      unlockBreederRank_(record.getInt("unlock_breeder_rank")) {}
 
 Upgradable::LevelParams Upgradable::getLevelParams(int level) const {
     return {lookUp(tables_.prices, level, getTypeId()),

@@ -1,9 +1,9 @@
 #include "game/data/player/BonusManager.h"
 
 #include "engine/math/Scalar.h"
-#include "game/data/master/MasterRecord.h"
 #include "game/data/fish/B.h"
 #include "game/data/items/ConsumableItemManager.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/pond/DecoManager.h"
 
 #include <algorithm>

@@ -271,9 +271,8 @@ int E::getCompetitionPointRecoverRemaining() const {
 }
 
 double E::getBaseDataValue(const std::string& column) const {
-    const auto row = std::ranges::find(baseData_, getBreederRank(), [](const MasterRecord& record) {
-        return record.getInt("breeder_rank");
-    });
+    const auto row = std::ranges::find(baseData_, getBreederRank(),
+                                       [](const MasterRecord& record) { return record.getInt("breeder_rank"); });
     return row != baseData_.end() ? row->getFloat(column) : 0.0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/master/MasterRecord.h"
 #include "game/data/database/Masked.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/player/Bonus.h"
 #include "game/data/player/PlayerRecord.h"
 

@@ -16,8 +16,6 @@ namespace {
 
 enum StoredFlag { kUnset = 0, kFalse = 1, kTrue = 2 };
 
-
-
 struct ItemGift {
     int itemId;
     int count;

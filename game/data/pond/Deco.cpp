@@ -15,7 +15,9 @@ namespace bramfin {
 Deco::Deco(const MasterRecord& record)
     : Buyable("decorations", Kind::Decoration, record.getInt("id"), record.getText("name"), record.getText("desc"),
               record.getInt("shop_order_id")),
-      price_(record.getInt("price")), bonusType_(record.getInt("bonus_type")), bonusNum_(record.getInt("bonus_num")),
+      price_(record.getInt("price")),
+      bonusType_(record.getInt("bonus_type")),
+      bonusNum_(record.getInt("bonus_num")),
       rewardCompetitionId_(record.getInt("reward_competition_id")) {}
 
 bool Deco::levelUp() {

@@ -20,7 +20,9 @@ constexpr int kFirstLeagueWithTreasure = 2;
 } // namespace
 
 HomeTreasure::HomeTreasure(const MasterRecord& record)
-    : id_(record.getInt("id")), freq_(record.getInt("freq")), num_(record.getInt("num")),
+    : id_(record.getInt("id")),
+      freq_(record.getInt("freq")),
+      num_(record.getInt("num")),
       genre_(static_cast<Genre>(record.getInt("genre_id"))) {}
 
 HomeTreasureManager* HomeTreasureManager::getInstance() {
@@ -66,12 +68,14 @@ std::string HomeTreasureManager::getRewardMessage(const HomeTreasure& treasure) 
     case Genre::Coins: {
         const std::string coins =
             format(text("common_bonus_popup_coin", "コイン %d枚"), NumberUtil::formatCoin(treasure.getGrantedAmount()));
-        return treasure.isCoinHeap() ? text("home_treasure_get_coin_2", "やったー！山盛りのコインだ！") + "\n" + coins : coins;
+        return treasure.isCoinHeap() ? text("home_treasure_get_coin_2", "やったー！山盛りのコインだ！") + "\n" + coins
+                                     : coins;
     }
     case Genre::Food:
         return text("home_treasure_get_food", "たべものが\nたくさんでてきた！");
     case Genre::TrainingPointItems:
-        return format(text("home_treasure_get_bramcola", "ブラムコーラを%d個\n手に入れた！\n(未実装)"), treasure.getNum());
+        return format(text("home_treasure_get_bramcola", "ブラムコーラを%d個\n手に入れた！\n(未実装)"),
+                      treasure.getNum());
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "game/data/story/CharaDataManager.h"
 
 #include "game/data/master/MasterRecord.h"
+
 #include <algorithm>
 
 namespace bramfin {

@@ -10,6 +10,7 @@
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -29,13 +30,13 @@ T meaningOf(const std::string& word, const std::map<std::string_view, T>& meanin
 
 Occurrence parseOccurrence(const std::string& word) {
     return meaningOf<Occurrence>(word, {
-        {"secret", Occurrence::Secret},
-        {"home", Occurrence::Home},
-        {"training", Occurrence::AfterTraining},
-        {"win", Occurrence::AfterWin},
-        {"lose", Occurrence::AfterLoss},
-        {"fever", Occurrence::Fever},
-    });
+                                           {"secret", Occurrence::Secret},
+                                           {"home", Occurrence::Home},
+                                           {"training", Occurrence::AfterTraining},
+                                           {"win", Occurrence::AfterWin},
+                                           {"lose", Occurrence::AfterLoss},
+                                           {"fever", Occurrence::Fever},
+                                       });
 }
 
 EventEffect parseEffect(const std::string& effect) {
@@ -78,13 +79,22 @@ Countable sightings() {
 } // namespace
 
 RandomEvent::RandomEvent(const MasterRecord& record)
-    : id_(record.getInt("id")), noteId_(record.getInt("note_id")), name_(record.getText("name")),
-      description_(record.getText("desc")), occurrence_(parseOccurrence(record.getString("occurrence"))),
-      freq_(record.getInt("freq")), introId_(record.getInt("intro_id")), charaId_(record.getInt("chara_id")),
-      backgroundId_(record.getInt("bg_id")), needLeagueId_(record.getInt("need_league_id")),
-      needGeneration_(record.getInt("need_generation")), needZelkieIds_(record.getIntList("need_zelkie_ids")),
-      commandHint_(record.getText("command_hint")), successPer_(record.getInt("success_per")),
-      reward_(parseEffect(record.getString("reward"))), penalty_(parseEffect(record.getString("penalty"))) {}
+    : id_(record.getInt("id")),
+      noteId_(record.getInt("note_id")),
+      name_(record.getText("name")),
+      description_(record.getText("desc")),
+      occurrence_(parseOccurrence(record.getString("occurrence"))),
+      freq_(record.getInt("freq")),
+      introId_(record.getInt("intro_id")),
+      charaId_(record.getInt("chara_id")),
+      backgroundId_(record.getInt("bg_id")),
+      needLeagueId_(record.getInt("need_league_id")),
+      needGeneration_(record.getInt("need_generation")),
+      needZelkieIds_(record.getIntList("need_zelkie_ids")),
+      commandHint_(record.getText("command_hint")),
+      successPer_(record.getInt("success_per")),
+      reward_(parseEffect(record.getString("reward"))),
+      penalty_(parseEffect(record.getString("penalty"))) {}
 
 std::string RandomEvent::getNameForNote() const {
     constexpr std::size_t kLongestLine = 13;
@@ -127,8 +137,8 @@ std::string RandomEvent::getUnlockHintText() const {
                                     leagueToWin->getDisplayName());
     }
     if (const SupportZelkie* creature = findMissing(needZelkieIds_)) {
-        return replaceSupportZelkieNameTag(text("random_event_hint_zelkie", "[[support_zelkie_name]]を\nなかまに しよう"),
-                                           creature->getName());
+        return replaceSupportZelkieNameTag(
+            text("random_event_hint_zelkie", "[[support_zelkie_name]]を\nなかまに しよう"), creature->getName());
     }
     return replaceGenerationNumTag(text("random_event_hint_generation", "[[generation_num]]代目まで そだてよう"),
                                    needGeneration_);

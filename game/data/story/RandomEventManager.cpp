@@ -40,7 +40,8 @@ std::vector<RandomEventIntroPage> RandomEventManager::getIntroPages(int introId)
     std::vector<RandomEventIntroPage> pages;
     for (const MasterRecord& record : MasterRecord::load("random_event_intro.json")) {
         if (record.getInt("intro_id") == introId) {
-            pages.push_back({record.getInt("page"), replaceTollopNameTag(record.getText("text"), B::getInstance()->getName()),
+            pages.push_back({record.getInt("page"),
+                             replaceTollopNameTag(record.getText("text"), B::getInstance()->getName()),
                              static_cast<RandomEventIntroPage::Outro>(record.getInt("outro_effect"))});
         }
     }
@@ -50,7 +51,8 @@ std::vector<RandomEventIntroPage> RandomEventManager::getIntroPages(int introId)
 bool RandomEventManager::drawOccasion(const std::string& occasion, SaveKey<int> counter, BonusType bonus) {
     E* player = E::getInstance();
     const int occasions = player->get(counter) + 1;
-    const int percent = parameters_.getInt(occasion + "_occurrence_per") + BonusManager::getInstance()->getBonusNum(bonus);
+    const int percent =
+        parameters_.getInt(occasion + "_occurrence_per") + BonusManager::getInstance()->getBonusNum(bonus);
     const bool occurs = drawChance(percent) || occasions >= parameters_.getInt(occasion + "_force_count");
     player->set(counter, occurs ? 0 : occasions);
     return occurs;

@@ -10,8 +10,10 @@
 namespace bramfin {
 
 Training::Training(const MasterRecord& record, const LevelTables& tables)
-    : Upgradable("trainings", Kind::Training, record, tables), bgId_(record.getInt("bg_id")),
-      successPer_(record.getInt("success_per")), rewardPowerMaxRatio_(record.getFloat("reward_power_max_ratio")),
+    : Upgradable("trainings", Kind::Training, record, tables),
+      bgId_(record.getInt("bg_id")),
+      successPer_(record.getInt("success_per")),
+      rewardPowerMaxRatio_(record.getFloat("reward_power_max_ratio")),
       startTextId_(record.getInt("start_text_id")) {}
 
 bool Training::levelUp() {

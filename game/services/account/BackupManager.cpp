@@ -72,7 +72,8 @@ json::Object describeSave() {
 /// Empty when the save cannot be exported.
 rill::Data exportSave() {
     DatabaseManager* database = DatabaseManager::getInstance();
-    rill::Data file = database->exportBackupDatabase() ? rill::readWholeFile(database->getBackupDatabasePath()) : rill::Data();
+    rill::Data file =
+        database->exportBackupDatabase() ? rill::readWholeFile(database->getBackupDatabasePath()) : rill::Data();
     database->deleteBackupDatabase();
     return file;
 }

@@ -15,7 +15,8 @@
 namespace bramfin {
 namespace {
 
-constexpr GameServer::Call kRegister{path::kRegisterSupportId, "SupportIdManager::registerAndFetchSupportId", false, true};
+constexpr GameServer::Call kRegister{path::kRegisterSupportId, "SupportIdManager::registerAndFetchSupportId", false,
+                                     true};
 
 constexpr int kMaxRetries = 5;
 constexpr float kFirstRetrySeconds = 0.125f;

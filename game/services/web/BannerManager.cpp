@@ -26,8 +26,9 @@ struct Edition {
 };
 
 constexpr Edition kEditions[] = {
-    {"JP", "jp", "ja"}, {"US", "us", "us"}, {"GB", "uk", "uk"}, {"FR", "fr", "fr"}, {"IT", "it", "it"}, {"DE", "de", "de"},
-    {"ES", "es", "es"}, {"CN", "sc", "sc"}, {"TW", "tc", "tc"}, {"HK", "tc", "tc"}, {"KR", "kr", "kr"},
+    {"JP", "jp", "ja"}, {"US", "us", "us"}, {"GB", "uk", "uk"}, {"FR", "fr", "fr"},
+    {"IT", "it", "it"}, {"DE", "de", "de"}, {"ES", "es", "es"}, {"CN", "sc", "sc"},
+    {"TW", "tc", "tc"}, {"HK", "tc", "tc"}, {"KR", "kr", "kr"},
 };
 
 Edition playersEdition() {
@@ -108,10 +109,11 @@ void BannerManager::fetchImage() {
 }
 
 void BannerManager::fetchTvData() {
-    http::get(WebAddress::of(format("%s%s.txt", path::kTvNotices, playersEdition().tv)), [](const http::Answer& answer) {
-        if (const auto notice = answer.isOk() ? json::parseObject(answer.body) : std::nullopt)
-            storeTvNotice(*notice);
-    });
+    http::get(WebAddress::of(format("%s%s.txt", path::kTvNotices, playersEdition().tv)),
+              [](const http::Answer& answer) {
+                  if (const auto notice = answer.isOk() ? json::parseObject(answer.body) : std::nullopt)
+                      storeTvNotice(*notice);
+              });
 }
 
 void BannerManager::notifyIfReady() const {

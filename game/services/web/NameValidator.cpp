@@ -20,7 +20,8 @@ constexpr int kMaxWideCharacters = 6;
 
 std::string_view wordLists() {
     const auto* application = rill::Application::getInstance();
-    const bool isChineseDevice = application && application->getCurrentLanguage() == rill::LanguageType::ChineseSimplified;
+    const bool isChineseDevice =
+        application && application->getCurrentLanguage() == rill::LanguageType::ChineseSimplified;
     return isChineseDevice || SystemData().getCountry() == "CN" ? "g1,c1" : "g1";
 }
 
@@ -73,12 +74,13 @@ void validate(std::string_view name, Completion completion) {
     // The service decodes the text once more than the rest of the form.
     const std::string form = format("key=%s&text=%s&wordlist=%s", IPAddressChecker::buildServiceKey(),
                                     percentEncode(percentEncode(name)), percentEncode(wordLists()));
-    http::post(WebAddress::of(path::kWordFilter), form, [completion = std::move(completion)](const http::Answer& answer) {
-        if (const auto verdict = answer.isOk() ? readVerdict(answer.body) : std::nullopt)
-            completion(*verdict, std::string(kRejected));
-        else
-            completion(false, answer.isMissing() ? error::kNoAnswer : error::kNoVerdict);
-    });
+    http::post(WebAddress::of(path::kWordFilter), form,
+               [completion = std::move(completion)](const http::Answer& answer) {
+                   if (const auto verdict = answer.isOk() ? readVerdict(answer.body) : std::nullopt)
+                       completion(*verdict, std::string(kRejected));
+                   else
+                       completion(false, answer.isMissing() ? error::kNoAnswer : error::kNoVerdict);
+               });
 }
 
 } // namespace bramfin::NameValidator

@@ -22,12 +22,13 @@ VersionManager* VersionManager::getInstance() {
 }
 
 void VersionManager::checkUpdate(Completion completion) {
-    http::get(WebAddress::of(path::kVersionFile), [this, completion = std::move(completion)](const http::Answer& answer) {
-        const bool ok = answer.isOk() && read(answer.body);
-        const char* failure = answer.isMissing() ? error::kNoAnswer : error::kUnexplained;
-        if (completion)
-            completion(ok, ok ? "" : failure);
-    });
+    http::get(WebAddress::of(path::kVersionFile),
+              [this, completion = std::move(completion)](const http::Answer& answer) {
+                  const bool ok = answer.isOk() && read(answer.body);
+                  const char* failure = answer.isMissing() ? error::kNoAnswer : error::kUnexplained;
+                  if (completion)
+                      completion(ok, ok ? "" : failure);
+              });
 }
 
 bool VersionManager::read(const std::string& file) {

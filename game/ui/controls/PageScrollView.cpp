@@ -1,6 +1,7 @@
 #include "game/ui/controls/PageScrollView.h"
 
 #include "engine/events/Touch.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -26,7 +26,8 @@ void Smoke::playBurst(Node* node, float scale) {
         Vec2 share;
         float endScale;
     };
-    constexpr Puff kPuffs[] = {{{0.37f, 0.2f}, 1.8f}, {{0.32f, 0.35f}, 1.6f}, {{0.77f, 0.52f}, 1.9f}, {{0.52f, 0.3f}, 2.2f}};
+    constexpr Puff kPuffs[] = {
+        {{0.37f, 0.2f}, 1.8f}, {{0.32f, 0.35f}, 1.6f}, {{0.77f, 0.52f}, 1.9f}, {{0.52f, 0.3f}, 2.2f}};
     for (const Puff& puff : kPuffs)
         addPuff(node, node->getContentSize().at(puff.share), scale * puff.endScale);
 }

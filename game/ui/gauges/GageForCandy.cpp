@@ -22,7 +22,8 @@ std::uint64_t GageForCandy::beginNextStep() {
 }
 
 void GageForCandy::rankUp(Callback resume) {
-    CommonBonusPopup::createForCandy(text("candy_gage_bonus_get_popup_title", "ゼルドロップボーナス"), Y::getCandyReward())
+    CommonBonusPopup::createForCandy(text("candy_gage_bonus_get_popup_title", "ゼルドロップボーナス"),
+                                     Y::getCandyReward())
         ->open(std::move(resume));
 }
 

@@ -11,7 +11,8 @@ bool GageForPlayerRank::init() {
     const E& player = *E::getInstance();
     rank_ = player.getBreederRank();
     if (!initWithBar("images/common_header_breeder_bg.png", "images/common_header_breeder_gauge.png", {151, 14},
-                     {player.getExpInCurrentRank(), player.getExpSpanOfRank(rank_)}, player.getExpDiffForGageAnimation()))
+                     {player.getExpInCurrentRank(), player.getExpSpanOfRank(rank_)},
+                     player.getExpDiffForGageAnimation()))
         return false;
     const float titleX = LanguageUtils::getLanguageType() == Language::Spanish ? 128 : 131;
     place(this, fit(bodyLabel(text("gage_for_player_rank_title", "ランク"), 24), 74), {titleX, 44});

@@ -24,13 +24,14 @@ bool IkesuBonusUpPopup::init(int increase) {
         return false;
     increase_ = increase;
     total_ = B::getInstance()->getIkesuBonus();
-    const std::string body =
-        replaceFishBonusTag(text("common_fish_bonus_get_body", "育成中のかくとくVPが\n[[fish_bonus]]%増えるよ"), total_);
+    const std::string body = replaceFishBonusTag(
+        text("common_fish_bonus_get_body", "育成中のかくとくVPが\n[[fish_bonus]]%増えるよ"), total_);
 
     Node* window = addWindow({572, 748}, skin::kPopup);
     place(window, fit(bodyLabel(text("common_fish_bonus_get_title", "やる気ボーナス"), 34), 500), {287, 710});
     place(window, sprite("images/event_motivation_img.png"), {286, 505});
-    place(window, fit(bodyLabel(text("fish_bonus_get_popup_current", "現在："), 38, kOrange), 210), {244, 312}, anchor::kRight);
+    place(window, fit(bodyLabel(text("fish_bonus_get_popup_current", "現在："), 38, kOrange), 210), {244, 312},
+          anchor::kRight);
     count_ = place(window, bodyLabel("", 58, kOrange), {266, 312}, anchor::kLeft);
     place(window, fit(bodyLabel(body, 28), {524, 120}), {290, 215});
     okButton_ = place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});

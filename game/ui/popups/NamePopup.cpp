@@ -4,9 +4,9 @@
 #include "game/data/fish/B.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/services/web/NameValidator.h"
+#include "game/ui/controls/TextField.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
-#include "game/ui/controls/TextField.h"
 #include "game/ui/scene/HudLayer.h"
 
 namespace bramfin {
@@ -37,7 +37,8 @@ bool NamePopup::init() {
     place(window, fit(bodyLabel(text("name_popup_title", "ニックネーム"), 32), 500), {286, 525});
     place(window, fit(bodyLabel(text("name_popup_desc", "ニックネームを つけよう！"), 28), 524), {286, 426});
     place(window, fit(bodyLabel(text("name_popup_caution", "・6文字までつけられるよ"), 23), 524), {286, 230});
-    place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524), {286, 200});
+    place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524),
+          {286, 200});
     auto* field = addField(place(window, panel(kFieldFrame, {450, 88}), {286, 327}));
     const auto submit = [this, field] {
         field->closeKeyboard();

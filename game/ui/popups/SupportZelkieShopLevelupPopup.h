@@ -20,7 +20,8 @@ public:
     using PopupBaseLayer::init;
     bool init(const SupportZelkie* creature);
 
-    /// Opens over the running screen. The answer comes as the popup begins to close: true once the payment is confirmed.
+    /// Opens over the running screen. The answer comes as the popup begins to close: true once the payment is
+    /// confirmed.
     void showWithCallback(std::function<void(bool)> answer);
 
 private:

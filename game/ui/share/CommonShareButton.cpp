@@ -10,7 +10,8 @@ bool CommonShareButton::init(std::string_view image, bool platformImage, const O
     setRepeatable(true);
     if (!platformImage)
         return initWithFile(image, onTap);
-    return initWithFile(SystemData().isCoppaModeOn() ? format("%s.png", image) : DataUtil::getPlatformImagePath(image), onTap);
+    return initWithFile(SystemData().isCoppaModeOn() ? format("%s.png", image) : DataUtil::getPlatformImagePath(image),
+                        onTap);
 }
 
 CommonShareButton* CommonShareButton::setLabel(Vec2 position, float fontSize, bool centerForLanguage,

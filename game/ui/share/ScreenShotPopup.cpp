@@ -31,11 +31,13 @@ bool ScreenShotPopup::init(const std::string& path, const std::string& words) {
 
     SNSManager* sharing = SNSManager::getInstance();
     const bool child = SystemData().isCoppaModeOn();
-    place(window, photoButton(text("screen_shot_popup_save", "保存する"), [=] { sharing->saveImageFile(path); }), {child ? 301.0f : 434.0f, 85});
+    place(window, photoButton(text("screen_shot_popup_save", "保存する"), [=] { sharing->saveImageFile(path); }),
+          {child ? 301.0f : 434.0f, 85});
     if (child)
         return true;
     sharing->markShareStart();
-    place(window, photoButton(text("sns_share_l", "シェアする"), [=] { sharing->postImageFile(words, path); }), {169, 85});
+    place(window, photoButton(text("sns_share_l", "シェアする"), [=] { sharing->postImageFile(words, path); }),
+          {169, 85});
     return true;
 }
 

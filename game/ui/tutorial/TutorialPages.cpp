@@ -1,6 +1,5 @@
-#include "game/ui/tutorial/TutorialPopup.h"
-
 #include "game/base/NumberUtil.h"
+#include "game/ui/tutorial/TutorialPopup.h"
 
 namespace bramfin {
 

@@ -1,6 +1,5 @@
 #include "game/ui/tutorial/TutorialPopup.h"
 
-
 namespace bramfin {
 
 namespace {

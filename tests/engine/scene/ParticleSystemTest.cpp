@@ -86,7 +86,9 @@ TEST_F(ParticleSystemTest, ParticlesMoveAsTheirModeSays) {
         float rotation;
     } cases[] = {
         {{{"speed", 20}, {"angle", 90}, {"gravityx", 8}, {"rotationEnd", 60}}, {2, 10}, 30},
-        {{{"speed", 20}, {"angle", 90}, {"gravityx", 8}, {"yCoordFlipped", -1}, {"rotationIsDir", true}}, {-2, -10}, -90},
+        {{{"speed", 20}, {"angle", 90}, {"gravityx", 8}, {"yCoordFlipped", -1}, {"rotationIsDir", true}},
+         {-2, -10},
+         -90},
         {{{"emitterType", 1}, {"maxRadius", 10}, {"minRadius", 30}, {"rotatePerSecond", 180}}, {0, -20}, 0},
         {{{"emitterType", 1}, {"maxRadius", 10.9f}, {"minRadius", -1}, {"configName", "whole"}}, {-10, 0}, 0},
     };

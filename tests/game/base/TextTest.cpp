@@ -41,7 +41,8 @@ c = bare;
 "link" = "http://example.invalid";
 no equals sign
 	"empty" = "";)");
-    EXPECT_THAT(table, ElementsAre(Pair("a", "one\ntwo"), Pair("b", "x = \"y\""), Pair("c", "bare"), Pair("empty", "")));
+    EXPECT_THAT(table,
+                ElementsAre(Pair("a", "one\ntwo"), Pair("b", "x = \"y\""), Pair("c", "bare"), Pair("empty", "")));
 }
 
 class LanguageTest : public ::testing::Test {
@@ -108,8 +109,14 @@ TEST_F(LanguageTest, NumbersAndDatesFollowEachLanguagesCustoms) {
 
 TEST_F(LanguageTest, UnitsCutToThreeDigits) {
     const std::pair<std::uint64_t, const char*> cases[] = {
-        {0, "0"},         {999, "999"},         {1000, "1.00k"},              {12345, "12.3k"},
-        {123456, "123k"}, {9'999'999, "9.99M"}, {1'239'000'000'000, "1.23T"}, {1'234'000'000'000'000, "1234T"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.00k"},
+        {12345, "12.3k"},
+        {123456, "123k"},
+        {9'999'999, "9.99M"},
+        {1'239'000'000'000, "1.23T"},
+        {1'234'000'000'000'000, "1234T"},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(NumberUtil::formatWithUnit(value), expected);

@@ -1,5 +1,5 @@
-#include "game/base/Localization.h"
 #include "game/base/LanguageUtils.h"
+#include "game/base/Localization.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/career/Reload.h"
 #include "game/data/fish/B.h"
@@ -16,6 +16,7 @@
 #include "game/data/story/RandomEventManager.h"
 #include "game/data/training/TrainingManager.h"
 #include "tests/support/GameDataTest.h"
+
 #include <set>
 
 namespace bramfin::test {

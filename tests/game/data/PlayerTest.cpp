@@ -126,7 +126,8 @@ TEST_F(PlayerTest, TrainingPointsReturnOnceTheirPeriodIsExceeded) {
     struct Case {
         int points, elapsed, pointsAfter;
     };
-    for (const Case& wait : {Case{0, 1800, 0}, {0, 1801, 1}, {0, 5401, 3}, {2, 10000, 3}, {3, 9000, 3}, {1, -9000, 1}}) {
+    for (const Case& wait :
+         {Case{0, 1800, 0}, {0, 1801, 1}, {0, 5401, 3}, {2, 10000, 3}, {3, 9000, 3}, {1, -9000, 1}}) {
         player_.setStamina(wait.points);
         TimeData().setStaminaUsedTime(test::kStartTime);
         WallClock::set(test::kStartTime + wait.elapsed);
@@ -167,8 +168,10 @@ TEST_F(PlayerTest, TheDiaMachineYieldsEvery22Hours) {
 }
 
 TEST_F(PlayerTest, EachSourceTakesItsOwnBonus) {
-    const std::pair<CoinSource, int> coinBonuses[] = {{CoinSource::RandomEvent, 4}, {CoinSource::Match, 5},
-                                                      {CoinSource::LevelUp, 17},    {CoinSource::Treasure, 12},
+    const std::pair<CoinSource, int> coinBonuses[] = {{CoinSource::RandomEvent, 4},
+                                                      {CoinSource::Match, 5},
+                                                      {CoinSource::LevelUp, 17},
+                                                      {CoinSource::Treasure, 12},
                                                       {CoinSource::Skill, 2}};
     for (const auto& [source, type] : coinBonuses) {
         giveFishBonus(static_cast<BonusType>(type), 50);
@@ -176,8 +179,10 @@ TEST_F(PlayerTest, EachSourceTakesItsOwnBonus) {
         EXPECT_EQ(bonus_.applyCoinBonus(101, CoinSource::Unscaled), 101);
     }
     B::getInstance()->setIkesuBonus(100);
-    const std::pair<PowerSource, int> powerBonuses[] = {{PowerSource::RandomEvent, 3}, {PowerSource::Training, 7},
-                                                        {PowerSource::Food, 6},        {PowerSource::Skill, 10},
+    const std::pair<PowerSource, int> powerBonuses[] = {{PowerSource::RandomEvent, 3},
+                                                        {PowerSource::Training, 7},
+                                                        {PowerSource::Food, 6},
+                                                        {PowerSource::Skill, 10},
                                                         {PowerSource::Other, 1}};
     for (const auto& [source, type] : powerBonuses) {
         giveFishBonus(static_cast<BonusType>(type), 50);

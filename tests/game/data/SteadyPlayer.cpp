@@ -20,6 +20,7 @@
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/story/RandomEventManager.h"
 #include "game/data/system/GameStateManager.h"
+
 #include <gtest/gtest.h>
 
 namespace bramfin::test {

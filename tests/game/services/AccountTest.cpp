@@ -41,7 +41,8 @@ protected:
         return outcomeOf([&](auto result) { backups_.registerUserId(id, result); });
     }
     std::string upload() const {
-        return outcomeOf([&](auto result) { backups_.saveBackupData([=](bool ok, bool, auto code) { result(ok, code); }); });
+        return outcomeOf(
+            [&](auto result) { backups_.saveBackupData([=](bool ok, bool, auto code) { result(ok, code); }); });
     }
     std::string download() const {
         return outcomeOf([&](auto result) { backups_.loadBackupData("pickle77", key_, result); });

@@ -78,7 +78,8 @@ TEST_F(WebClientsTest, RepliesAreSortedByStatusAndShape) {
 
 TEST_F(WebClientsTest, VersionFileChangesOnlyWhatItStates) {
     VersionManager versions;
-    for (const auto& [status, body, expected] : {Exchange{0, "", "E9998"}, {404, "{}", "E9999"}, {200, "[]", "E9999"}}) {
+    for (const auto& [status, body, expected] :
+         {Exchange{0, "", "E9998"}, {404, "{}", "E9999"}, {200, "[]", "E9999"}}) {
         answerWith(status, body);
         EXPECT_EQ(checkVersion(versions), expected);
     }
@@ -101,7 +102,8 @@ TEST_F(WebClientsTest, VersionFileChangesOnlyWhatItStates) {
 TEST_F(WebClientsTest, CountryComesFromTheServicesAndUnknownOnesProtectChildren) {
     std::vector<std::string> outcomes;
     const auto check = [&] {
-        IPAddressChecker().checkCountry([&](bool ok, const std::string& text) { outcomes.push_back(ok ? text : "failed"); });
+        IPAddressChecker().checkCountry(
+            [&](bool ok, const std::string& text) { outcomes.push_back(ok ? text : "failed"); });
         finishRequests();
     };
     check();
@@ -164,10 +166,12 @@ TEST_F(WebClientsTest, BannerAndTvIgnoreErrorPagesAndOldNews) {
 
 TEST_F(WebClientsTest, EveryAddressAndEveryLinkBehindItLeadsToAPage) {
     std::vector<std::string> due{VersionManager().getTermsPageUrl(), VersionManager().getTermsBaseUrl(),
-                                 WebAddress::getCommerceNoticeUrl(), WebAddress::of("/tollop/resource/topbanner/fr.jpg")};
+                                 WebAddress::getCommerceNoticeUrl(),
+                                 WebAddress::of("/tollop/resource/topbanner/fr.jpg")};
     for (const LanguageInfo& info : LanguageUtils::getLanguages()) {
         LanguageUtils::setPickedLanguage(info.language);
-        due.insert(due.end(), {WebAddress::getHelpPageUrl(), WebAddress::getSupportPageUrl(), WebAddress::getStorePageUrl()});
+        due.insert(due.end(),
+                   {WebAddress::getHelpPageUrl(), WebAddress::getSupportPageUrl(), WebAddress::getStorePageUrl()});
     }
     const std::regex link(R"re((?:href|src)="([^"]+)")re");
     for (std::set<std::string> seen; !due.empty(); finishRequests()) {

@@ -1,9 +1,9 @@
+#include "game/base/LanguageUtils.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/controls/PageScrollView.h"
 #include "game/ui/controls/SettingToggleButton.h"
 #include "game/ui/talk/TextBox.h"
 #include "game/ui/tutorial/TutorialPopup.h"
-#include "game/base/LanguageUtils.h"
 #include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
@@ -57,14 +57,19 @@ TEST_F(ControlsTest, APagerRestsOnWholePages) {
     pager->setDirection(PageScrollView::Direction::Horizontal);
     pager->setContentSize({1800, 600});
     pager->setPagingEnabled(true);
-    const auto swipe = [&](float dx, int frames) { return [=, this] { drag({426 - dx / 2, 500}, {426 + dx / 2, 500}, frames); }; };
+    const auto swipe = [&](float dx, int frames) {
+        return [=, this] { drag({426 - dx / 2, 500}, {426 + dx / 2, 500}, frames); };
+    };
     const std::pair<Callback, int> steps[] = {
         {swipe(-110, 6), 1},
-        {swipe(-110, 30), 1},   // Too slow for a flick, and too short for a page.
-        {swipe(-580, 120), 2},  // Slow, but far.
-        {swipe(-110, 6), 2},    // There is no further page.
-        {swipe(580, 6), 1},     // A flick turns one page, however long.
-        {[&] { scroll({426, 500}, 1); }, 0},
+        {swipe(-110, 30), 1},  // Too slow for a flick, and too short for a page.
+        {swipe(-580, 120), 2}, // Slow, but far.
+        {swipe(-110, 6), 2},   // There is no further page.
+        {swipe(580, 6), 1},    // A flick turns one page, however long.
+        {[&] {
+             scroll({426, 500}, 1);
+         },
+         0},
         {[&] { pager->scrollToPage(3, true); }, 2},
         {[&] { pager->scrollToPage(4, true); }, 2},
     };
@@ -105,7 +110,8 @@ TEST_F(ControlsTest, ATapCompletesTheLineAndTheNextGoesOnOnce) {
 TEST_F(ControlsTest, EveryPageOfHelpHasItsPictureAndItsWords) {
     for (const Language language : {Language::English, Language::Japanese}) {
         LanguageUtils::setPickedLanguage(language);
-        for (const int type : {0, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 16, 17, 18, 21, 23, 25, 26, 27, 29, 30, 31, 32, 33, 34, 39}) {
+        for (const int type :
+             {0, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 16, 17, 18, 21, 23, 25, 26, 27, 29, 30, 31, 32, 33, 34, 39}) {
             const auto pages = getTutorialPages(static_cast<TutorialPopupType>(type));
             EXPECT_FALSE(pages.empty()) << type;
             for (const TutorialPage& page : pages) {

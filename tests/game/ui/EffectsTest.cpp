@@ -5,8 +5,9 @@
 #include "game/ui/effects/Smoke.h"
 #include "game/ui/effects/SupportZelkieGetCutin.h"
 #include "game/ui/effects/Whiteout.h"
-#include <set>
 #include "tests/support/ScreenTest.h"
+
+#include <set>
 
 namespace bramfin::test {
 namespace {

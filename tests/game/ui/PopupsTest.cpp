@@ -1,8 +1,8 @@
+#include "game/base/Settings.h"
 #include "game/data/fish/B.h"
 #include "game/data/pond/DecoManager.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
-#include "game/base/Settings.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/CommonConfirmPopup.h"
@@ -25,7 +25,8 @@ TEST_F(PopupsTest, EveryQuestionIsAnsweredOnceHoweverItIsLeft) {
     const Callback questions[] = {
         [&] { rill::make<CommonConfirmPopup>()->show(note); },
         [&] {
-            CommonImagePopup::createWithTwoButtons("", "", "images/common_alert_icon_hint.png", "Cancel", "Yes", note)->open();
+            CommonImagePopup::createWithTwoButtons("", "", "images/common_alert_icon_hint.png", "Cancel", "Yes", note)
+                ->open();
         },
         [&] {
             AlertView::create()->showWithButtons("", "", "Cancel", "Yes",

@@ -8,9 +8,10 @@
 #include "game/ui/share/SNSManager.h"
 #include "game/ui/share/ScreenShotPopup.h"
 #include "game/ui/share/ShareTextManager.h"
+#include "tests/support/ScreenTest.h"
+
 #include <filesystem>
 #include <fstream>
-#include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
 namespace {
@@ -27,7 +28,9 @@ protected:
         return paths;
     }
 
-    static int shareCount() { return AchievementManager::getInstance()->getAchievement(achievement::kShares)->getCount(); }
+    static int shareCount() {
+        return AchievementManager::getInstance()->getAchievement(achievement::kShares)->getCount();
+    }
 
     void takePhoto() {
         place(screen(), CommonStatusHeader::create(), {});
