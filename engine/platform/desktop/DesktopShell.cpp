@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string_view>
 
 namespace rill {
 namespace {
@@ -25,7 +26,9 @@ int DesktopShell::getDPI() {
 
 std::string DesktopShell::getLocale() {
     const SdlBlock<SDL_Locale> first(SDL_GetPreferredLocales());
-    if (!first || !first->language)
+    // The neutral locale names no language, though SDL passes "POSIX" on as if it were one.
+    if (!first || !first->language || first->language == std::string_view("POSIX") ||
+        first->language == std::string_view("C"))
         return {};
     const std::string language = first->language;
     return first->country ? language + '_' + first->country : language;

@@ -9,6 +9,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace rill {
 namespace {
 
@@ -127,6 +131,32 @@ TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
 TEST_F(DesktopTest, OpensOnlyWebAndMailAddresses) {
     EXPECT_TRUE(game.openURL("https://example.org/"));
     EXPECT_FALSE(game.openURL("file:///bin/sh"));
+}
+
+TEST_F(DesktopTest, TakesTheLanguageFromTheEnvironmentAndEnglishForTheNeutralLocale) {
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::pair<const char*, std::optional<std::string>>(name, value ? std::optional(value) : std::nullopt);
+    };
+    const auto saved = {keep("LANGUAGE"), keep("LANG")};
+    unsetenv("LANGUAGE");
+    const struct {
+        const char* locale;
+        const char* code;
+        LanguageType language;
+    } cases[] = {
+        {"pt_BR.UTF-8", "pt", LanguageType::Portuguese},
+        {"zh_CN.UTF-8", "zh", LanguageType::ChineseSimplified},
+        {"POSIX", "en", LanguageType::English},
+        {"C", "en", LanguageType::English},
+    };
+    for (const auto& [locale, code, language] : cases) {
+        setenv("LANG", locale, 1);
+        EXPECT_EQ(game.getCurrentLanguageCode(), code) << locale;
+        EXPECT_EQ(game.getCurrentLanguage(), language) << locale;
+    }
+    for (const auto& [name, value] : saved)
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
 }
 
 TEST(LanguageTest, FollowsTheLocale) {
