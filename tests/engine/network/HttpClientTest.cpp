@@ -199,13 +199,15 @@ TEST_F(HttpClientTest, FailuresComeBackWithAReason) {
     EXPECT_THAT(fetch(server.url("/hang"))->getErrorBuffer(), HasSubstr("Timeout"));
 }
 
-TEST_F(HttpClientTest, TrustsAnUnknownCertificateOnlyWhenItIsPinnedAndNamesTheHost) {
+TEST_F(HttpClientTest, TrustsAnUnknownCertificateOnlyWhenPinnedForItsHostAndStaysSecure) {
     const Certificate certificate;
     const TestServer secure(&certificate);
     EXPECT_THAT(fetch(secure.url("/echo"))->getErrorBuffer(), HasSubstr("certificate"));
 
     client().setCertificateFileName(folder.write("right.der", certificate.der()));
     EXPECT_EQ(fetch(secure.url("/echo"))->getResponseCode(), 200);
+    EXPECT_EQ(fetch(secure.url("/redirect?to=" + secure.url("/gone")))->getResponseCode(), 404);
+    EXPECT_TRUE(failedCleanly(fetch(secure.url("/redirect?to=" + server.url("/echo")))));
     EXPECT_THAT(fetch(secure.url("/echo", "localhost"))->getErrorBuffer(), HasSubstr("certificate"));
 
     for (const std::string& pin : {folder.write("other.der", Certificate().der()), "missing.der"s}) {
