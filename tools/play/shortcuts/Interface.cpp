@@ -1,5 +1,10 @@
+#include "game/base/Text.h"
 #include "game/ui/effects/SupportZelkieGetCutin.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/popups/CommonImagePopup.h"
+#include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/popups/IkesuBonusUpPopup.h"
 #include "game/ui/popups/NamePopup.h"
 #include "game/ui/popups/SoundSettingPopup.h"
@@ -20,6 +25,25 @@ void openHelp(Command& args) {
     popup->open();
 }
 
+/// `popup picture-notice TITLE MESSAGE PICTURE [FIRST SECOND]`, with text keys for the texts.
+void showPictureNotice(Command& args) {
+    const std::string title = text(args.word(), "");
+    const std::string message = text(args.word(), "");
+    const std::string picture = args.word();
+    if (args.atEnd())
+        return CommonImagePopup::create(title, message, picture)->open();
+    const std::string first = text(args.word(), "");
+    CommonImagePopup::createWithTwoButtons(title, message, picture, first, text(args.word(), ""), {})->open();
+}
+
+/// `popup question TITLE MESSAGE FIRST SECOND`, with text keys, on the larger frame.
+void askQuestion(Command& args) {
+    std::string words[4];
+    for (std::string& word : words)
+        word = text(args.word(), "");
+    CommonPopup::create()->showWithButtons(words[0], words[1], words[2], words[3], {});
+}
+
 void welcomeCreature(Command& args) {
     auto* cutin = SupportZelkieGetCutin::create(args.integerOr(1));
     addToFullscreenLayer(cutin);
@@ -29,7 +53,15 @@ void welcomeCreature(Command& args) {
 const Popups popups{
     {"help", openHelp},
     {"new-creature", welcomeCreature},
-    {"coin-reward", [](Command& args) { CommonBonusPopup::createForCoin("Reward", args.integerOr(100))->show(); }},
+    {"error", [](Command& args) { APIUtils::showError(args.atEnd() ? "E1001" : args.word()); }},
+    {"candy-confirm", [](Command& args) { CandyConfirmPopup::create(args.integerOr(30))->show({}); }},
+    {"picture-notice", showPictureNotice},
+    {"question", askQuestion},
+    {"coin-reward", // [AMOUNT [TITLE]], the title as a text key
+     [](Command& args) {
+         const int amount = args.integerOr(100);
+         CommonBonusPopup::createForCoin(args.atEnd() ? "Reward" : text(args.word(), ""), amount)->show();
+     }},
     {"nickname", [](Command&) { NamePopup::create()->showWithCallback({}); }},
     {"photo", [](Command&) { SNSManager::getInstance()->postScreenShot(ShareTextManager::getScreenshotText()); }},
     {"pond-spirit", [](Command& args) { IkesuBonusUpPopup::create(args.integerOr(10))->open(); }},
