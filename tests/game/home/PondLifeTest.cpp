@@ -314,6 +314,18 @@ TEST_F(PondLifeTest, ARetiredFishStopsToSayWhoItWas) {
     EXPECT_EQ(find<BramfinRetireObject>(), nullptr);
 }
 
+TEST_F(PondLifeTest, ARetiredFishThatIsGoneGivesWayToAnotherOrToNone) {
+    record()->setBgBramfinGeneration(9);
+    EXPECT_EQ(BramfinRetireObject::create(), nullptr);
+
+    RetireBramfinData().insert("Crumpet", 3, 0, 2, 800);
+    BramfinRetireObject* elder = place(screen(), BramfinRetireObject::create(), {380, 500});
+    ASSERT_NE(elder, nullptr);
+    tap(elder);
+    step(10, 0.2f);
+    EXPECT_TRUE(shows("Crumpet"));
+}
+
 TEST_F(PondLifeTest, TheHeronWhenSwitchedOnEndsTheCareerOnce) {
     enter();
     find<HomeUrawazaLayer>()->enableBird();
