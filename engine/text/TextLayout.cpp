@@ -12,10 +12,19 @@ bool breaksWords(char16_t character) {
     return StringUtils::isUnicodeSpace(character) || StringUtils::isCJKUnicode(character);
 }
 
+/// Marks that may not begin a line in Chinese and Japanese: they go along with the letter before them.
+bool isClosingMark(char16_t character) {
+    constexpr std::u16string_view kMarks =
+        u"、。，．：；？！）」』】〕〉》］｝・ー…〜々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
+    return kMarks.find(character) != std::u16string_view::npos;
+}
+
 std::size_t endOfWord(std::u16string_view text, std::size_t start) {
-    if (breaksWords(text[start]))
-        return start + 1;
-    return std::find_if(text.begin() + start, text.end(), breaksWords) - text.begin();
+    auto end = text.begin() + static_cast<std::ptrdiff_t>(start) + 1;
+    if (!breaksWords(text[start]))
+        end = std::find_if(end, text.end(), breaksWords);
+    end = std::find_if_not(end, text.end(), isClosingMark);
+    return static_cast<std::size_t>(end - text.begin());
 }
 
 bool isControl(char16_t character) {

@@ -43,7 +43,8 @@ bool RandomEventScene::init(int eventId, int backgroundId, bool firstTime) {
     setBackground(backgroundId > 0 ? backgroundId : ownBackgroundId);
     getTitleSprite()->setTitle(event_->getName());
     if (firstTime)
-        place(getTitleSprite(), NewIcon::create(26, true), {392, 92});
+        // On the left, where the wallet never covers it as it counts a reward in.
+        place(getTitleSprite(), NewIcon::create(26, true), {38, 92});
     return true;
 }
 

@@ -10,7 +10,7 @@ class SquareFont : public Font {
 public:
     std::shared_ptr<FontAtlas> createFontAtlas() override {
         auto atlas = std::make_shared<FontAtlas>(*this);
-        for (const char16_t character : std::u16string_view(u"abAV魚"))
+        for (const char16_t character : std::u16string_view(u"abAV魚。「」"))
             atlas->addLetterDefinition(character, {.width = 10, .height = 10, .validDefinition = true, .xAdvance = 10});
         atlas->addLetterDefinition(u' ', {.validDefinition = true, .xAdvance = 10});
         return atlas;
@@ -39,6 +39,9 @@ TEST(TextLayout, BreaksLines) {
         {u"aa bb", {.maxLineWidth = 40, .lineBreakWithoutSpaces = true}, {40, 10}},
         {u"aaaaa b", {.maxLineWidth = 30}, {50, 10}},
         {u"魚魚魚魚", {.maxLineWidth = 30}, {30, 10}},
+        {u"魚魚魚。", {.maxLineWidth = 30}, {20, 20}},
+        {u"魚魚「魚」", {.maxLineWidth = 40}, {30, 20}},
+        {u"ab。b", {.maxLineWidth = 20}, {30, 10}},
         {u"a\n\r\nb", {}, {10, 0, 10}},
         {u"a?b", {}, {20}},
         {u"a\bab", {}, {20}},
