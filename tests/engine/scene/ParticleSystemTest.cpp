@@ -77,6 +77,10 @@ TEST_F(ParticleSystemTest, ExactlyTheDeadAreRemoved) {
     system->setTotalParticles(500);
     system->addParticles(1000);
     EXPECT_EQ(system->getParticleCount(), 500);
+    system->setTotalParticles(3);
+    system->update(0);
+    system->addParticles(1000);
+    EXPECT_EQ(system->getParticleCount(), 3) << "a smaller total keeps the room it had";
 }
 
 TEST_F(ParticleSystemTest, ParticlesMoveAsTheirModeSays) {
