@@ -30,7 +30,7 @@ bool HomeTVPopup::init() {
         return greenButton(caption, answer, {238, 98}, fontSize, skin::kSquareButton);
     };
     place(window, withCancelSound(answerButton(text("home_tv_cancel", "キャンセル"), 28, false)), {158, 90});
-    place(window, answerButton(text("home_tv_ok", "みる"), 32, true), {414, 90});
+    place(window, answerButton(text("home_tv_ok", "みる"), 32, true), {414, 91});
     return true;
 }
 
