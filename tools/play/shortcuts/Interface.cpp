@@ -10,6 +10,7 @@
 #include "game/ui/popups/SoundSettingPopup.h"
 #include "game/ui/popups/VPGetPopup.h"
 #include "game/ui/scene/BaseScene.h"
+#include "game/ui/scene/HudLayer.h"
 #include "game/ui/share/SNSManager.h"
 #include "game/ui/share/ShareTextManager.h"
 #include "game/ui/tutorial/TutorialPopup.h"
@@ -44,6 +45,23 @@ void askQuestion(Command& args) {
     CommonPopup::create()->showWithButtons(words[0], words[1], words[2], words[3], {});
 }
 
+/// `popup reward KIND [ID [COUNT]]`: dia, candy, creature, decoration or item, under a prize's title.
+void showReward(Command& args) {
+    const std::string kind = args.word();
+    const int id = args.integerOr(1);
+    const int count = args.integerOr(3);
+    const std::string title = text("map_reward_layer_title", "");
+    CommonBonusPopup* popup = kind == "dia"          ? CommonBonusPopup::createForDia(title, id)
+                              : kind == "candy"      ? CommonBonusPopup::createForCandy(title, id)
+                              : kind == "creature"   ? CommonBonusPopup::createForSupportZelkie(title, id)
+                              : kind == "decoration" ? CommonBonusPopup::createForDeco(title, id)
+                              : kind == "item"       ? CommonBonusPopup::createForItem(title, id, count)
+                                                     : nullptr;
+    if (!popup)
+        throw Failure("there is no reward of that kind");
+    popup->show();
+}
+
 void welcomeCreature(Command& args) {
     auto* cutin = SupportZelkieGetCutin::create(args.integerOr(1));
     addToFullscreenLayer(cutin);
@@ -62,6 +80,8 @@ const Popups popups{
          const int amount = args.integerOr(100);
          CommonBonusPopup::createForCoin(args.atEnd() ? "Reward" : text(args.word(), ""), amount)->show();
      }},
+    {"reward", showReward},
+    {"busy", [](Command&) { HudLayer::show(); }},
     {"nickname", [](Command&) { NamePopup::create()->showWithCallback({}); }},
     {"photo", [](Command&) { SNSManager::getInstance()->postScreenShot(ShareTextManager::getScreenshotText()); }},
     {"pond-spirit", [](Command& args) { IkesuBonusUpPopup::create(args.integerOr(10))->open(); }},
