@@ -3,6 +3,7 @@
 #include "engine/io/FileUtils.h"
 #include "game/base/Text.h"
 #include "game/base/WallClock.h"
+#include "game/data/database/SQLiteBase.h"
 #include "tools/play/Player.h"
 #include "tools/play/Screen.h"
 
@@ -66,6 +67,14 @@ Condition parseFileCondition(Command& command) {
             [=] { return files->getStringFromFile(path); }};
 }
 
+/// The save's own check of its pages, indices and constraints: "ok", or what it found wrong.
+std::string checkSave() {
+    std::string report;
+    SQLiteBase::query("PRAGMA integrity_check", {},
+                      [&](const SQLiteStatement& row) { report += (report.empty() ? "" : "\n") + row.columnText(0); });
+    return report;
+}
+
 Condition onScreen(std::function<bool(const Screen&)> test) {
     return {[test] { return test(Screen()); }, [] { return Screen().describe(); }};
 }
@@ -97,6 +106,10 @@ Condition parseCondition(const Player& player, Command& command) {
         return onScreen([&player](const Screen&) { return player.hasQuit(); });
     if (command.accept("file"))
         return parseFileCondition(command);
+    if (command.accept("save")) {
+        command.require("whole");
+        return {[] { return checkSave() == "ok"; }, [] { return checkSave() + '\n'; }};
+    }
     if (command.accept("notified"))
         return parseNotifiedCondition(command);
     if (!Target::comesNext(command))

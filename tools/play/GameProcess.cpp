@@ -5,6 +5,7 @@
 
 #include <execinfo.h>
 #include <link.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -100,11 +101,15 @@ GameProcess::GameProcess(const Options& options) {
 }
 
 GameProcess::~GameProcess() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
+    kill();
     close(socket_);
+}
+
+void GameProcess::kill() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        waitpid(std::exchange(pid_, 0), nullptr, 0);
+    }
 }
 
 std::vector<std::string> GameProcess::execute(const std::string& line) {
@@ -120,6 +125,23 @@ std::vector<std::string> GameProcess::execute(const std::string& line) {
     for (const std::string& problem : problems)
         reason += '\n' + problem;
     throw Failure(reason);
+}
+
+bool GameProcess::cutPowerDuring(const std::string& line, std::chrono::microseconds after) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point cut = Clock::now() + after;
+    sendMessage(socket_, line);
+    bool running = true;
+    for (Clock::time_point now; running && (now = Clock::now()) < cut;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(cut - now);
+        pollfd reply{socket_, POLLIN, 0};
+        if (poll(&reply, 1, static_cast<int>(left.count())) > 0) {
+            const std::string message = receiveMessage(socket_);
+            running = message.starts_with(kProblem);
+        }
+    }
+    kill();
+    return running;
 }
 
 void GameProcess::finish() {

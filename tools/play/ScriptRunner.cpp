@@ -51,6 +51,8 @@ void ScriptRunner::execute(const std::string& line, const fs::path& script, cons
         setLocale(command.word());
     } else if (command.accept("setting")) {
         changeSetting(command);
+    } else if (command.accept("powercut")) {
+        return cutPower(command, line);
     } else {
         if (!game_)
             game_.emplace(options_);
@@ -84,7 +86,26 @@ void ScriptRunner::changeSetting(Command& command) {
     std::ofstream(path) << settings.serialize();
 }
 
+void ScriptRunner::cutPower(Command& command, std::string_view line) {
+    const std::int64_t longest = command.integer64();
+    // What follows the number is the command, as it stands.
+    for (int word = 0; word < 2; ++word) {
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+        line.remove_prefix(std::min(line.find_first_of(" \t"), line.size()));
+    }
+    if (longest < 0 || Command(line).atEnd())
+        throw Failure("powercut takes the longest wait in milliseconds and a command");
+    if (!game_)
+        game_.emplace(options_);
+    // In microseconds, so that the cut falls anywhere in a frame, a statement or a write.
+    const std::chrono::microseconds after(std::uniform_int_distribution<std::int64_t>(0, longest * 1000)(dice_));
+    cutsWhileRunning_ += game_->cutPowerDuring(std::string(line), after) ? 1 : 0;
+    game_.reset();
+}
+
 bool ScriptRunner::finish() {
+    if (cutsWhileRunning_ > 0)
+        std::cout << cutsWhileRunning_ << " power cuts fell while a command ran\n";
     if (game_)
         game_->finish();
     return !metProblems_;

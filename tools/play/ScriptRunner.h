@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <random>
 
 namespace bramfin::play {
 
@@ -11,7 +12,7 @@ namespace bramfin::play {
 /// launches when the first of them comes.
 class ScriptRunner {
 public:
-    explicit ScriptRunner(Options options) : options_(std::move(options)) {}
+    explicit ScriptRunner(Options options) : options_(std::move(options)), dice_(options_.seed) {}
 
     /// These throw a `Failure` that names the line at fault.
     void runFile(const std::filesystem::path& path);
@@ -24,9 +25,12 @@ private:
     void execute(const std::string& line, const std::filesystem::path& script, const std::string& place);
     void loadHome(const std::filesystem::path& folder);
     void changeSetting(Command& command);
+    void cutPower(Command& command, std::string_view line);
 
     Options options_;
     std::optional<GameProcess> game_;
+    std::mt19937 dice_;
+    int cutsWhileRunning_ = 0;
     bool metProblems_ = false;
 };
 
