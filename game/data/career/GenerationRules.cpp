@@ -68,6 +68,8 @@ bool retireFish(RetirementType type) {
 
 bool finishRetirementTalk() {
     Transaction transaction;
+    // Where the talk could not save the retirement as it began, it is saved now, before the next fish comes.
+    retireFish(B::getInstance()->getRetirementType());
     applyPendingExp();
     B::getInstance()->startNextGeneration();
     GameStateManager::saveState(State::Fishing);

@@ -8,6 +8,7 @@
 #include "game/fishing/pond/FishingScene.h"
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {
@@ -51,8 +52,9 @@ void ReFishingPopup::reFishing() {
 void ReFishingPopup::payAndLeave() {
     close();
     const int price = FishingManager::getReFishingPrice();
+    // The fish stays caught, and nothing is charged.
     if (!career::payForReFishing())
-        return;
+        return APIUtils::showError(APIUtils::kSaveFailedCode);
     AnalyticsUtils::trackSpend("dia_consume_re_fishing", format("num_%d", FishingManager::getReFishingCount()), price);
     AnalyticsUtils::trackSpend("dia_consume_all", "re_fishing", price);
     fadeToScene(FishingScene::createScene(FishingScene::kNewFish, false), kFishingFadeSeconds);

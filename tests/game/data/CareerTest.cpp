@@ -3,6 +3,7 @@
 #include "game/data/career/MatchRules.h"
 #include "game/data/career/TrainingRules.h"
 #include "game/data/fish/B.h"
+#include "game/data/fish/RetireBramfinData.h"
 #include "game/data/fishing/FishingManager.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/league/UnlockManager.h"
@@ -98,6 +99,19 @@ TEST_F(Career, EveryStepOfARetirementIsAllOrNothingAndPaysOnce) {
     const std::string caught = dumpSave();
     EXPECT_EQ(career::beginFishing(GameStateManager::loadState().parameter1), 3);
     EXPECT_EQ(dumpSave(), caught);
+}
+
+TEST_F(Career, ARetirementThatCouldNotBeSavedIsSavedBeforeTheNextFish) {
+    reachLevelCap();
+    const std::string name = fish->getName();
+    career::beginRetirement(RetirementType::LevelMax);
+    career::finishRetirementCeremony();
+    EXPECT_TRUE(runWithFailedAccess(1, [] { EXPECT_FALSE(career::retireFish(RetirementType::LevelMax)); }));
+    EXPECT_EQ(RetireBramfinData().loadByGeneration(1).name, "");
+
+    ASSERT_TRUE(career::finishRetirementTalk());
+    EXPECT_EQ(RetireBramfinData().loadByGeneration(1).name, name);
+    EXPECT_EQ(fish->getGeneration(), 2);
 }
 
 TEST_F(Career, ARankEarnedInAMatchWaitsInTheSaveAndIsPaidOnceOnLeaving) {
