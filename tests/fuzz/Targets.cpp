@@ -3,6 +3,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/WholeFile.h"
+#include "engine/io/ZipUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/text/BMFontConfiguration.h"
 #include "game/base/DataUtil.h"
@@ -18,6 +19,7 @@
 #include "server/protocol/Encoding.h"
 #include "server/protocol/Paths.h"
 #include "tests/support/GameDataTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <sqlite3.h>
 
@@ -42,6 +44,13 @@ void image(std::string_view input) {
     rill::Image decoded;
     if (decoded.initWithImageData(rill::asBytes(input)))
         require(decoded.getWidth() > 0 && decoded.getHeight() > 0 && decoded.getDataLen() > 0);
+}
+
+/// The input is the archive; the entry asked for is "entry".
+void zipArchive(std::string_view input) {
+    static const rill::test::TempFolder folder;
+    const rill::Data entry = rill::ZipUtils::readArchiveEntry(folder.write("archive.zip", input), "entry");
+    require(entry.getSize() <= rill::ZipUtils::kMaxUnpackedSize);
 }
 
 void animation(std::string_view input) {
@@ -139,6 +148,7 @@ void backup(std::string_view input) {
 
 constexpr Target kTargets[] = {
     {"image", image},
+    {"zip-archive", zipArchive},
     {"animation", animation},
     {"property-list", propertyList},
     {"bitmap-font", bitmapFont},
