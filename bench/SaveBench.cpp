@@ -22,10 +22,14 @@ void EatFood(benchmark::State& state) {
     const test::FreshGame game;
     FoodManager& food = *FoodManager::getInstance();
     food.addFoodsToPond(static_cast<int>(state.max_iterations), true, kFoodId);
+    int commits = 0;
     for ([[maybe_unused]] auto _ : state) {
-        if (food.eatFood(kFoodId) == 0)
-            state.SkipWithError("the fish did not eat");
+        commits += test::countCommits([&] {
+            if (food.eatFood(kFoodId) == 0)
+                state.SkipWithError("the fish did not eat");
+        });
     }
+    state.counters["commits"] = benchmark::Counter(commits, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(EatFood)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -34,6 +34,11 @@ int refuseWhenDue(void* countdown, int action, const char*, const char*, const c
     return isAccess && --*static_cast<int*>(countdown) == 0 ? SQLITE_DENY : SQLITE_OK;
 }
 
+int countCommit(void* commits) {
+    ++*static_cast<int*>(commits);
+    return 0;
+}
+
 void expectCachesMatchSave() {
     for (const char* name : {"system_data", "user_data", "bramfin_data", "extra_league_data", "time_data"}) {
         const SQLiteBase table(name);
@@ -96,6 +101,14 @@ std::string dumpSave() {
         EXPECT_EQ(sqlite3_exec(SQLiteDatabase().getHandle(), sql.c_str(), appendRow, &dump, nullptr), SQLITE_OK);
     });
     return dump;
+}
+
+int countCommits(const std::function<void()>& operation) {
+    int commits = 0;
+    sqlite3_commit_hook(SQLiteDatabase().getHandle(), countCommit, &commits);
+    operation();
+    sqlite3_commit_hook(SQLiteDatabase().getHandle(), nullptr, nullptr);
+    return commits;
 }
 
 bool runWithFailedAccess(int n, const std::function<void()>& operation) {

@@ -64,6 +64,9 @@ std::string dumpSave();
 /// commit. False when the operation made fewer accesses.
 bool runWithFailedAccess(int n, const std::function<void()>& operation);
 
+/// The commits that an operation makes to the save.
+int countCommits(const std::function<void()>& operation);
+
 /// Runs an operation again and again from the present state, failing its first access to the save, then its second,
 /// and so on. Each time the save must hold the state before or the state after, the caches must agree with it, and
 /// the operation must say truly which it is. The state after is left in place.

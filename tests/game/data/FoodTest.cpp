@@ -34,7 +34,8 @@ protected:
 
 TEST_F(Eating, MovesOnePieceFromThePondIntoPendingPower) {
     const EventLog events{notif::kPowerChange, notif::kUseFood};
-    const std::uint64_t gain = foods->eatFood(1);
+    std::uint64_t gain = 0;
+    EXPECT_EQ(countCommits([&] { gain = foods->eatFood(1); }), 1);
 
     EXPECT_EQ(gain, foods->findFood(1)->getCurrentValue());
     EXPECT_EQ(fish->getPowerDiffForGageAnimation(), gain);
