@@ -105,10 +105,13 @@ void checkCharacters(Inspection& inspection, const LanguageInfo& language, const
 void checkStrings(Inspection& inspection) {
     checkSourceLines(inspection);
     for (const auto& language : LanguageUtils::getLanguages()) {
-        if (const auto texts = loadTexts(language.language); !texts.empty()) {
-            checkAgainstEnglish(inspection, language.stringFile, texts);
-            checkCharacters(inspection, language, texts);
+        const auto texts = loadTexts(language.language);
+        if (texts.empty()) {
+            inspection.report(language.stringFile, language.nameKey, "the game offers a language without texts");
+            continue;
         }
+        checkAgainstEnglish(inspection, language.stringFile, texts);
+        checkCharacters(inspection, language, texts);
     }
 }
 

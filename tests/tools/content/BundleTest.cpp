@@ -108,9 +108,16 @@ TEST_F(BundleTest, NamesTheFaultsOfStringFiles) {
     EXPECT_THAT(faultsOf(checkStrings),
                 ElementsAre(HasSubstr("content/strings/en/all.strings:2: \"link\""),
                             "content/strings/en/all.strings:4: count: already has another text",
+                            "Localized_zh: language_Chinese_tw: the game offers a language without texts",
+                            "Localized_fr: language_French: the game offers a language without texts",
+                            "Localized_it: language_Italian: the game offers a language without texts",
+                            "Localized_ge: language_German: the game offers a language without texts",
+                            "Localized_sp: language_Spanish: the game offers a language without texts",
+                            "Localized_ko: language_Korean: the game offers a language without texts",
                             "Localized_jp: count: other placeholders than the English", "Localized_jp: only: missing",
                             "Localized_jp: tag: other placeholders than the English",
-                            "Localized_jp: plain: the font lacks U+D55C"));
+                            "Localized_jp: plain: the font lacks U+D55C",
+                            "Localized_zh_cn: language_Chinese_cn: the game offers a language without texts"));
 }
 
 TEST_F(BundleTest, NamesWhatTheCodeAsksForInVain) {
