@@ -92,7 +92,12 @@ void pressKey(Player& player, KeyCode key) {
 }
 
 void monkey(Player& player, Command& command) {
-    auto& dice = player.getDice();
+    const int inputs = command.integer();
+    // A run of its own, where the script names one: each launch of the game rolls the same dice from its start.
+    std::optional<std::mt19937> ownDice;
+    if (!command.atEnd())
+        ownDice.emplace(static_cast<std::uint32_t>(command.integer64()));
+    auto& dice = ownDice ? *ownDice : player.getDice();
     const auto anywhere = [&] {
         const Rect area = visibleRect();
         std::uniform_real_distribution<float> share;
@@ -104,7 +109,7 @@ void monkey(Player& player, Command& command) {
         const Screen::Thing* pick = things.empty() ? nullptr : &things[dice() % things.size()];
         return pick && pick->inView ? pick->centre : anywhere();
     };
-    for (int left = command.integer(); left > 0 && !player.hasQuit(); --left) {
+    for (int left = inputs; left > 0 && !player.hasQuit(); --left) {
         const auto roll = dice() % 20;
         if (roll == 0) {
             pressKey(player, KeyCode::Back);
