@@ -12,6 +12,9 @@ constexpr std::uint32_t kMagic = 0x2E464C42;
 constexpr std::uint32_t kVersion = 1;
 constexpr int kTwipsPerPixel = 20;
 constexpr float kFixedOne = 65536;
+/// The objects of all draw lists together. Real animations hold a few thousand; without a bound, a short file that
+/// claims many frames of many objects, and is cut off, would fill memory with copies of them.
+constexpr std::size_t kMostDrawnObjects = 1 << 20;
 
 enum FrameFlag : unsigned { kRemoves = 0x01, kAdds = 0x02, kMoves = 0x04, kLabel = 0x08 };
 enum MoveFlag : unsigned { kLongTranslation = 0x08, kMatrix = 0x10, kColor = 0x20, kRotation = 0x40 };
@@ -144,8 +147,12 @@ FlipbookMainDef FlipbookMainDef::parse(rill::ByteSpan file) {
     if (frameCount <= 0)
         throw FlipbookFormatError("We don't have valid frames.");
     DisplayList objects;
-    for (int frame = 0; frame < frameCount; ++frame)
+    std::size_t drawn = 0;
+    for (int frame = 0; frame < frameCount; ++frame) {
         readFrame(reader, objects, definition);
+        if ((drawn += definition.frames.back().size()) > kMostDrawnObjects)
+            throw FlipbookFormatError("Cannot allocate memory.");
+    }
     return definition;
 }
 

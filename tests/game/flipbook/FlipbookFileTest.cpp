@@ -14,6 +14,15 @@ FlipbookMainDef parse(std::string_view bytes) {
     return FlipbookMainDef::parse(rill::asBytes(bytes));
 }
 
+/// A short file that claims the most frames, the first with many objects, and is cut off after it.
+std::string claimingTooMuch() {
+    W file({"a"});
+    file.i16(0x7FFF).u8(W::kAdd, 255);
+    for (int object = 0; object < 255; ++object)
+        file.add(object, 0);
+    return file.bytes;
+}
+
 TEST(FlipbookFile, RefusesWhatCannotBePlayed) {
     const std::string good = W({"a"}).i16(1).u8(0).bytes;
     const auto patched = [&](std::size_t offset, char byte) { return std::string(good).replace(offset, 1, 1, byte); };
@@ -25,6 +34,7 @@ TEST(FlipbookFile, RefusesWhatCannotBePlayed) {
         {W({}).i16(0).bytes, "We don't have valid frames."},
         {W({}).i16(-3).bytes, "We don't have valid frames."},
         {W({"a"}).i16(1).u8(W::kAdd, 1).add(0, 1).bytes, "Bad image index."},
+        {claimingTooMuch(), "Cannot allocate memory."},
     };
     for (const auto& [bytes, fault] : cases) {
         try {
