@@ -28,6 +28,7 @@ bool TalkBaseScene::init(std::string_view storyFile, std::string_view positionFi
     place(this, sprite("images/event_footer.png"), {426, 0}, anchor::kBottom);
     title_ = place(this, TalkTitleSprite::create(), {346, 1136}, anchor::kTop);
     textBox_ = place(this, TextBox::createDefault(), {426, 232});
+    textBox_->keepWrittenLines();
     textBox_->setDelegate(this);
     textBox_->hideCursor();
     swallowTouches(stage_, [this] { textBox_->onTapped(); });

@@ -62,6 +62,7 @@ bool FishingScene::init(int patternId, bool mishap) {
     addScenery();
     place(this, CommonStatusHeader::create(), {});
     textBox_ = place(this, TextBox::createDefault(), {426, 198});
+    textBox_->keepWrittenLines();
     textBox_->setDelegate(this);
     swallowTouches(this, [this] { textBox_->onTapped(); });
 

@@ -27,6 +27,15 @@ bool TextBox::init(std::string_view windowImage, std::string_view cursorImage) {
     return true;
 }
 
+void TextBox::keepWrittenLines() {
+    // Then the cursor keeps a corner of its own, which a long last line would run into.
+    constexpr float kCursorRoom = 40;
+    const Size text = getContentSize() - kMargins;
+    line_->enableWrap(false);
+    line_->setDimensions(text.width - kCursorRoom, text.height);
+    line_->setPositionX(line_->getPositionX() - kCursorRoom / 2);
+}
+
 void TextBox::showText(std::string_view speaker, std::string_view line, Callback onRead) {
     onRead_ = std::move(onRead);
     typing_ = true;

@@ -32,6 +32,11 @@ public:
     void onTapped();
 
     void hideCursor();
+
+    /// Keeps the lines as they are written: one that is too wide for the window makes the text smaller, and is not
+    /// broken. For scripts, whose lines are broken by hand.
+    void keepWrittenLines();
+
     void setDelegate(TextBoxDelegate* delegate) { delegate_ = delegate; }
 
 private:

@@ -107,6 +107,20 @@ TEST_F(ControlsTest, ATapCompletesTheLineAndTheNextGoesOnOnce) {
     EXPECT_EQ(read, 1);
 }
 
+TEST_F(ControlsTest, AScriptsLineTooWideForTheWindowIsMadeSmallerAndNotBroken) {
+    auto* box = place(screen(), TextBox::createDefault(), {426, 198});
+    const std::string line = "A line of a script that is far too long for any window\nand its second line";
+    box->showText("", line);
+    const float wrappedSize = find<MyLabel>()->getRenderingFontSize();
+    EXPECT_GT(find<MyLabel>()->getStringNumLines(), 2);
+
+    box->keepWrittenLines();
+    box->showText("", line);
+    EXPECT_EQ(find<MyLabel>()->getStringNumLines(), 2);
+    EXPECT_LT(find<MyLabel>()->getRenderingFontSize(), wrappedSize);
+    EXPECT_LE(find<MyLabel>()->getContentSize().width, box->getContentSize().width);
+}
+
 TEST_F(ControlsTest, EveryPageOfHelpHasItsPictureAndItsWords) {
     for (const Language language : {Language::English, Language::Japanese}) {
         LanguageUtils::setPickedLanguage(language);
