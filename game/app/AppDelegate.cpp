@@ -1,11 +1,13 @@
 #include "game/app/AppDelegate.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/network/HttpClient.h"
 #include "game/app/start/SignUpScene.h"
 #include "game/app/start/SplashScenes.h"
 #include "game/base/Notifications.h"
+#include "game/base/WallClock.h"
 #include "game/characters/patterns/PatternManager.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/food/FoodManager.h"
@@ -25,6 +27,8 @@
 #include "game/services/web/BannerManager.h"
 #include "game/services/web/VersionManager.h"
 #include "game/ui/Layout.h"
+#include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
 
 namespace bramfin {
 namespace {
@@ -112,6 +116,23 @@ void AppDelegate::movePatternTexturesToPrevious() {
 
 void AppDelegate::removePatternTextures() {
     PatternManager::getInstance()->removeAllTextures();
+}
+
+void AppDelegate::saveFailed() {
+    // Once a minute at most: a full disk fails every write, and some come each second.
+    constexpr std::int64_t kQuietSeconds = 60;
+    const std::int64_t now = WallClock::now();
+    if (now < nextSaveFailureNotice_)
+        return;
+    nextSaveFailureNotice_ = now + kQuietSeconds;
+    // From the next frame, since the failure may come from deep inside a screen's work.
+    Director::getInstance()->getScheduler()->performOnMainThread([] {
+        AlertView::create()->show(text("common_error_title", "エラー"),
+                                  format(text("save_failed_message", "データを保存できませんでした。\n"
+                                                                     "ディスクの空き容量を確保してから\n"
+                                                                     "続けてください。\nサポート番号: %s"),
+                                         APIUtils::kSaveFailedCode));
+    });
 }
 
 } // namespace bramfin

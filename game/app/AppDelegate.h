@@ -20,6 +20,10 @@ public:
     void setUserRank(int rank) override;
     void movePatternTexturesToPrevious() override;
     void removePatternTextures() override;
+    void saveFailed() override;
+
+private:
+    std::int64_t nextSaveFailureNotice_ = 0; ///< Unix seconds
 };
 
 } // namespace bramfin

@@ -5,7 +5,7 @@
 namespace bramfin {
 
 /// What the records ask of the layers above them. The application installs one; until then nothing happens.
-/// Each call comes after the change that causes it has been saved.
+/// Each call but `saveFailed` comes after the change that causes it has been saved.
 class GameDataDelegate {
 public:
     virtual ~GameDataDelegate() = default;
@@ -21,6 +21,10 @@ public:
 
     /// The save was thrown away, and the pattern textures of every slot go with it.
     virtual void removePatternTextures() {}
+
+    /// A read or a write of the save has failed, on a full disk for one; what it was part of is undone. It may come
+    /// in the middle of any work, so it should only take note.
+    virtual void saveFailed() {}
 
     static GameDataDelegate& current();
 

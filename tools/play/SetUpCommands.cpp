@@ -21,6 +21,9 @@
 #include "tools/play/Player.h"
 #include "tools/play/Shortcuts.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <iostream>
 
 namespace bramfin::play {
@@ -130,8 +133,18 @@ void switchServices(Player&, Command& command) {
     Settings::current().serverUrl = parseSwitch(command) ? address : "http://127.0.0.1:1";
 }
 
+/// A full disk: from now on no file may be written at all, and a write fails as it would there.
+void switchDisk(Player&, Command& command) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = command.accept("full") ? 0 : (command.require("free"), limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 const Commands commands{
     {"newgame", newGame},
+    {"disk", switchDisk},
     {"renderfish", [](Player& player, Command&) { renderFish(player); }},
     {"language", setLanguage},
     {"scene", openScene},

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/MD5.h"
 #include "game/base/Text.h"
+#include "game/data/GameDataDelegate.h"
 #include "game/data/database/Masked.h"
 #include "game/data/database/Transaction.h"
 
@@ -218,6 +219,7 @@ void SQLiteBase::onQueryError(const std::exception& error) {
     // Whatever is being worked out from the failed read must not be kept.
     ++cacheRevision;
     rill::log("Save: %s", error.what());
+    GameDataDelegate::current().saveFailed();
 }
 
 } // namespace bramfin
