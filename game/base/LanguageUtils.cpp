@@ -19,7 +19,7 @@ constexpr std::array<LanguageInfo, 9> kLanguages{{
     {Language::Italian, "Localized_it", "_it", "it", "language_Italian", "イタリア語", kDefaultFont},
     {Language::German, "Localized_ge", "_ge", "de", "language_German", "ドイツ語", kDefaultFont},
     {Language::Spanish, "Localized_sp", "_sp", "es", "language_Spanish", "スペイン語", kDefaultFont},
-    {Language::Korean, "Localized_ko", "_ko", "ko", "language_Korean", "韓国語", kDefaultFont},
+    {Language::Korean, "Localized_ko", "_ko", "ko", "language_Korean", "韓国語", "fonts/hangul.otf"},
     {Language::Japanese, "Localized_jp", "_ja", "ja", "language_Japanese", "日本語",
      "fonts/rounded-x-mplus-1c-heavy.ttf"},
     {Language::SimplifiedChinese, "Localized_zh_cn", "_zh_cn", "zh-Hans", "language_Chinese_cn", "中国語（簡体字）",

@@ -15,7 +15,8 @@ FONTS = [
     ("fonts/rounded-x-mplus-1c-heavy.ttf", M_PLUS, None),
     ("fonts/SourceHanSansSC-Heavy.otf", NOTO_CJK, 2),
     ("fonts/CustomGothicTC-Heavy.ttf", NOTO_CJK, 3),
-    ("fonts/fallback.otf", NOTO_CJK, 1),  # For Hangul and the signs that M PLUS lacks, such as the gender marks.
+    ("fonts/hangul.otf", NOTO_CJK, 1),
+    ("fonts/fallback.otf", NOTO_CJK, 1),  # For the signs that M PLUS lacks, such as the gender marks.
 ]
 
 
