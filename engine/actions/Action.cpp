@@ -1,11 +1,22 @@
 #include "engine/actions/Action.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/StringUtils.h"
 #include "engine/math/Scalar.h"
 
 #include <algorithm>
 
 namespace rill {
+
+void Action::prefetch(const Action* action, int depth) {
+    constexpr std::size_t kBytesOfAction = 96;
+    if (!action)
+        return;
+    if (depth == 0)
+        rill::prefetch(action, kBytesOfAction);
+    else
+        action->prefetchParts(depth - 1);
+}
 
 std::string Action::description() const {
     return StringUtils::format("<Action | Tag = %d", tag_);

@@ -32,6 +32,12 @@ public:
     /// Called when the action has run to its end, but not when it is removed early.
     virtual void stop() { target_ = nullptr; }
 
+    /// Asks the processor for the actions that this one drives, `depth` levels below those, so that the action
+    /// manager can have them in the cache by the time it steps them. Nothing is read but this action's own fields.
+    virtual void prefetchParts(int /*depth*/) const {}
+    /// The action itself where `depth` is 0, or the parts of its parts that many levels down.
+    static void prefetch(const Action* action, int depth);
+
     /// Null unless the action is running.
     Node* getTarget() const { return target_; }
     /// The node it was last started on, which may have died since.

@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include "engine/actions/Action.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Node.h"
 
 #include <cassert>
@@ -82,6 +83,7 @@ void ActionManager::update(float delta) {
     const RefPtr<ActionManager> keepAlive(this);
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         currentEntry_ = &*entry;
+        prefetchAhead(entry);
         if (!entry->paused)
             stepActions(*entry, delta);
 
@@ -95,6 +97,28 @@ void ActionManager::update(float delta) {
         }
     }
     currentEntry_ = nullptr;
+}
+
+// Targets and actions each live apart, so stepping them one after the other would wait on memory at every turn. So the
+// entries some turns ahead are asked for in stages: the list of actions first, then the actions and the node, then
+// each level of the actions that they drive, each stage when the one before has had a turn to arrive.
+void ActionManager::prefetchAhead(Entries::const_iterator entry) const {
+    constexpr int kLevels = 1; ///< Deeper levels cost more calls than they save.
+    constexpr int kTurnsAhead = kLevels + 2;
+    constexpr std::size_t kBytesOfNode = 256;
+    for (int ahead = 1; ahead <= kTurnsAhead && ++entry != entries_.end(); ++ahead) {
+        if (entry->actions.empty())
+            continue;
+        if (ahead == kTurnsAhead) {
+            prefetch(&*entry->actions.begin(), sizeof(Action*) * entry->actions.size());
+            continue;
+        }
+        const int depth = kTurnsAhead - 1 - ahead;
+        if (depth == 0)
+            prefetch(entry->target.get(), kBytesOfNode);
+        for (const Action* action : entry->actions)
+            Action::prefetch(action, depth);
+    }
 }
 
 void ActionManager::stepActions(TargetEntry& entry, float delta) {

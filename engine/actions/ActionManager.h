@@ -53,6 +53,7 @@ private:
 
     TargetEntry* findEntry(const Node* target) const;
     void stepActions(TargetEntry& entry, float delta);
+    void prefetchAhead(Entries::const_iterator entry) const;
     void removeActionAtIndex(std::ptrdiff_t index, TargetEntry& entry);
     /// Deletes an empty entry, unless it is its turn: that one is left to `update`.
     void deleteTargetEntry(TargetEntry& entry);

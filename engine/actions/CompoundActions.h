@@ -52,6 +52,10 @@ public:
     void startWithTarget(Node* target) override;
     void update(float time) override;
     void stop() override;
+    void prefetchParts(int depth) const override {
+        prefetch(first_, depth);
+        prefetch(second_, depth);
+    }
 
 private:
     enum class Phase { Waiting, First, Second };
@@ -82,6 +86,10 @@ public:
     void startWithTarget(Node* target) override;
     void update(float time) override;
     void stop() override;
+    void prefetchParts(int depth) const override {
+        prefetch(parts_[0], depth);
+        prefetch(parts_[1], depth);
+    }
 
 private:
     std::array<RefPtr<FiniteTimeAction>, 2> parts_; ///< Padded with a delay to the whole duration.
@@ -100,6 +108,7 @@ public:
     void update(float time) override;
     bool isDone() const override { return completed_ == times_; }
     void stop() override;
+    void prefetchParts(int depth) const override { prefetch(inner_, depth); }
 
 private:
     /// The time, from 0 to 1, by which that many repetitions are over.
@@ -125,6 +134,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float delta) override;
     bool isDone() const override { return false; }
+    void prefetchParts(int depth) const override { prefetch(inner_, depth); }
 
 private:
     RefPtr<ActionInterval> inner_;

@@ -23,6 +23,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float time) override { inner_->update(curve_(time)); }
     void stop() override;
+    void prefetchParts(int depth) const override { prefetch(inner_, depth); }
 
     ActionInterval* getInnerAction() const { return inner_; }
 
