@@ -64,7 +64,7 @@ void Engine::advance(float seconds) {
 
 bool Engine::stepUntil(const std::function<bool()>& condition) {
     using namespace std::chrono;
-    for (const auto deadline = steady_clock::now() + 10s; !condition(); std::this_thread::sleep_for(1ms)) {
+    for (const auto deadline = steady_clock::now() + 30s; !condition(); std::this_thread::sleep_for(1ms)) {
         if (steady_clock::now() > deadline)
             return false;
         desktop_.step(kFrame, FrameOutput::Blind);

@@ -54,7 +54,8 @@ public:
     void step(int frames = 1, float seconds = kFrame);
     /// Runs as many frames as make up the time.
     void advance(float seconds);
-    /// Runs frames, giving other threads time between them, until the condition holds. False after ten seconds.
+    /// Runs frames, giving other threads time between them, until the condition holds. False after thirty seconds,
+    /// a bound for a hang and no measure of speed: a loaded machine may take long over an answer from loopback.
     bool stepUntil(const std::function<bool()>& condition);
 
     // Input is delivered at once, without a frame, at points in world coordinates. `rill::simulate` has more.
