@@ -19,7 +19,7 @@ picture("share_bramfin_outline", 440, 440,
     circle(220, 220, 200).tube(ROPE, 16), [path("M-6-207L6-193").at(220, 220, turn=turn).stroke(INK, 3, 0.5) for turn in range(0, 360, 8)],
 )
 for name, words in (("copyright", "© The Bramfin authors"), ("copyright_fr", "© Les auteurs de Bramfin")):
-    for occasion in ("bramfin", "retire"):
+    for occasion in ("bramfin", "retire", "league_victory"):
         picture(f"share_{occasion}_{name}", 420, 26, text(words, 414, 19, 16, WHITE, INK, 5, anchor="end"))
 for suffix in LANGUAGE_SUFFIXES:
     icon(f"illust_logo_share_{suffix}", 150, 108, LOGO)

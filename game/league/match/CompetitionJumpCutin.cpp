@@ -84,7 +84,7 @@ void CompetitionJumpCutin::addFish(BramfinBase* fish, const Lane& lane, int heig
         });
         return;
     }
-    const float rise = view_.rise(height, kDesignSize.height);
+    const float rise = view_.rise(height, visibleRect().size.height);
     const rill::BezierConfig climb{.endPosition{20 * lane.inward, rise}, .controlPoint1{}, .controlPoint2{0, rise}};
     after(this, lane.takeOffSeconds + 0.4f, [] { SoundManager::playJumpSE(); });
     run(fish, delay(lane.takeOffSeconds), rill::EaseQuinticActionOut::create(rill::BezierBy::create(1, climb)),

@@ -104,17 +104,20 @@ void CompetitionOpeningScene::showBramfin() {
     after(this, 2.7f, [this] { finish(); });
 }
 
-/// `outward` is -1 for the left side and 1 for the right.
+/// `outward` is -1 for the left side and 1 for the right. Each fish comes in from beyond its edge of the screen.
 void CompetitionOpeningScene::slideIn(BramfinBase* fish, float outward) {
-    const auto at = [outward](float fromCentre, float y) { return Vec2{kScreenCenter.x + outward * fromCentre, y}; };
-    place(this, fish, at(826, 416), kBilling)->setScale(1.1f);
+    constexpr float kFishY = 416;
+    const bool right = outward > 0;
+    const float startX = right ? visibleRect().getMaxX() + 400 : -400;
+    place(this, fish, {startX, kFishY}, kBilling)->setScale(1.1f);
     fish->setRotation(30 * outward);
-    fish->setFlipped(outward > 0);
+    fish->setFlipped(right);
     fish->removeShadow();
     fish->playAnimation("appeal", true);
-    fish->runAction(rill::EaseQuadraticActionOut::create(rill::MoveTo::create(0.4f, at(219, 416))));
+    fish->runAction(
+        rill::EaseQuadraticActionOut::create(rill::MoveTo::create(0.4f, Vec2{right ? 646.0f : 207.0f, kFishY})));
 
-    Node* shadow = place(this, sprite("images/league_opening_shadow.png"), at(211, 236), kBackground);
+    Node* shadow = place(this, sprite("images/league_opening_shadow.png"), {right ? 637.0f : 215.0f, 236}, kBackground);
     shadow->setOpacity(0);
     run(shadow, delay(0.4f), FadeIn::create(0.3f));
 }

@@ -124,6 +124,13 @@ void CompetitionScene::showResult() {
     commentaryBox_->showResult(heights_.isWon());
     stage_->showResult(heights_);
     after(this, 3, [this] { showResultPopup(); });
+    // Over the stage's own call, so that the verdict rings out the louder.
+    if (heights_.isWon()) {
+        SoundManager::playLeagueVictorySE();
+    } else {
+        SoundManager::getInstance()->pauseBGM();
+        SoundManager::playLeagueLoseSE();
+    }
 }
 
 void CompetitionScene::showResultPopup() {

@@ -38,7 +38,7 @@ void addResultTeam(Node* screen, bool won) {
 void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title) {
     place(screen, sprite("images/league_result_light.png"), {426, 966});
     Node* plate = place(screen, panel({plateFile, {0, 0, 134, 138}, {64, 0, 2, 138}}, {392, 138}), {427, 972});
-    place(plate, fit(bodyLabel(title, 30), {280, 94}), {195, 69});
+    place(plate, fit(bodyLabel(title, 30), {260, 94}), {195, 69});
 }
 
 void addResultWindow(Node* screen, std::string_view title, std::string_view message) {

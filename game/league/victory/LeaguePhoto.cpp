@@ -1,5 +1,6 @@
 #include "game/league/victory/LeaguePhoto.h"
 
+#include "game/base/LanguageUtils.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
@@ -66,7 +67,10 @@ bool LeagueVictoryShareImage::init(int leagueId) {
     place(this, boxed(bodyLabel(champion.name, 34), {kColumnWidth, 52}), {715, 284});
     place(this, fit(bodyLabel(text("note_league_detail_popup_score", "はねた高さ"), 22), kColumnWidth), {714, 204});
     place(this, fit(bodyLabel(NumberUtil::formatMeters(champion.jumpHeight), 42), kColumnWidth), {714, 149});
-    place(this, shareRightsNotice(), {615, 16});
+    const bool french = LanguageUtils::getLanguageType() == Language::French;
+    place(this,
+          sprite(french ? "images/share_league_victory_copyright_fr.png" : "images/share_league_victory_copyright.png"),
+          {615, 16});
     return true;
 }
 

@@ -115,7 +115,7 @@ void addRank(Node* section) {
 void addWalletRow(Node* section, std::string_view line, std::string_view icon, std::string_view amount, float y) {
     place(section, sprite(line), {461, y});
     place(section, sprite(icon), {378, y + 18});
-    place(section, fit(bodyLabel(amount, 30), 136), {541, y + 20}, anchor::kRight);
+    place(section, fit(bodyLabel(amount, 30), {144, 40}), {541, y + 20}, anchor::kRight);
 }
 
 Node* makeStatusSection() {
@@ -171,7 +171,7 @@ void addRetirement(Node* page, MenuEx* menu) {
             ? format(text("player_status_popup_retire_need_num", "あと %d 回 とっくん\nをすると 引退できます"), missing)
             : format(text("player_status_popup_retire", "%sを引退させて\n次のトロップを育てられるよ"),
                      B::getInstance()->getName());
-    place(page, fit(bodyLabel(words, 24), {310, 140}), {220, 134});
+    place(page, fit(bodyLabel(words, 24), {324, 140}), {220, 134});
     auto* button =
         pageButton("images/home_status_retire_btn.png", text("player_status_popup_retire_btn", "引退"), retire);
     place(menu, button, {458, 133})->setEnabled(missing <= 0);
