@@ -55,6 +55,8 @@ public:
     /// Stops the loader thread and drops the pending requests without calling back.
     void waitForQuit();
 
+    /// How many textures the cache holds.
+    std::size_t getCount() const { return textures_.size(); }
     /// One line for each texture with its size in memory, and a total.
     std::string getCachedTextureInfo() const;
     std::string getDescription() const;

@@ -1,11 +1,15 @@
 #include "tools/play/Conditions.h"
 
+#include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
 #include "game/base/Text.h"
 #include "game/base/WallClock.h"
 #include "game/data/database/SQLiteBase.h"
 #include "tools/play/Player.h"
 #include "tools/play/Screen.h"
+
+#include <unistd.h>
 
 #include <fstream>
 #include <iomanip>
@@ -47,16 +51,23 @@ Comparison parseComparison(Command& command) {
     return found->second;
 }
 
+std::int64_t residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return std::int64_t{resident} * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 Condition parseSavedCondition(Command& command) {
-    const SavedValue saved(command);
+    const auto read = parseReading(command);
     const Comparison compare = parseComparison(command);
     const Value wanted = parseValue(command);
     const auto holds = [=] {
         // A text that was never stored reads as the number 0.
-        const Value value = saved.read();
+        const Value value = read();
         return compare(value == Value(0) && wanted.index() != value.index() ? Value("") : value, wanted);
     };
-    return {holds, [=] { return format("the value is %s\n", SavedValue::toText(saved.read())); }};
+    return {holds, [=] { return format("the value is %s\n", SavedValue::toText(read())); }};
 }
 
 Condition parseFileCondition(Command& command) {
@@ -116,6 +127,14 @@ Condition parseCondition(const Player& player, Command& command) {
         return parseSavedCondition(command);
     return onScreen(
         [target = Target(command)](const Screen& screen) { return target.findIn(screen.getThings()).has_value(); });
+}
+
+std::function<Value()> parseReading(Command& command) {
+    if (command.accept("textures"))
+        return [] { return static_cast<std::int64_t>(rill::Director::getInstance()->getTextureCache()->getCount()); };
+    if (command.accept("memory"))
+        return [] { return residentMegabytes(); };
+    return [saved = SavedValue(command)] { return saved.read(); };
 }
 
 Value parseValue(Command& command) {

@@ -17,6 +17,10 @@ struct Condition {
 
 Condition parseCondition(const Player& player, Command& command);
 
+/// TABLE KEY of the save, or a figure of the process: "textures", the number that the texture cache holds, or
+/// "memory", the resident size in megabytes.
+std::function<SavedValue::Value()> parseReading(Command& command);
+
 /// A number, a "text", "now" or "$NAME", and then perhaps "+ N" or "- N".
 SavedValue::Value parseValue(Command& command);
 

@@ -117,7 +117,7 @@ void set(Player&, Command& command) {
 
 void remember(Player&, Command& command) {
     const std::string name = command.word();
-    rememberValue(name, SavedValue(command).read());
+    rememberValue(name, parseReading(command)());
 }
 
 bool parseSwitch(Command& command) {
@@ -149,7 +149,7 @@ const Commands commands{
     {"language", setLanguage},
     {"scene", openScene},
     {"popup", openPopup},
-    {"get", [](Player&, Command& command) { std::cout << SavedValue::toText(SavedValue(command).read()) << '\n'; }},
+    {"get", [](Player&, Command& command) { std::cout << SavedValue::toText(parseReading(command)()) << '\n'; }},
     {"set", set},
     {"remember", remember},
     {"post", [](Player&, Command& command) { post(command.word()); }},
