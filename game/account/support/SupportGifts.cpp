@@ -33,7 +33,10 @@ std::string describe(const Gift& gift) {
     };
     const std::string line = text("diamond_shop_ticket_item_desc", "[[item_name]] x [[item_num]]");
     std::string message = text("item_support_have_items", "サポートから\nおくりものがあります。\nお受け取りください。");
-    for (const auto& [name, amount] : contents) {
+    for (auto [name, amount] : contents) {
+        // Some names are written to stand inside a sentence, but here each begins a line.
+        if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+            name[0] = static_cast<char>(name[0] - 'a' + 'A');
         if (amount > 0)
             message += '\n' + replaceTag(replaceTag(line, "item_name", name), "item_num", amount);
     }
