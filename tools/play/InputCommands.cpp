@@ -109,7 +109,8 @@ void monkey(Player& player, Command& command) {
         const Screen::Thing* pick = things.empty() ? nullptr : &things[dice() % things.size()];
         return pick && pick->inView ? pick->centre : anywhere();
     };
-    for (int left = inputs; left > 0 && !player.hasQuit(); --left) {
+    int left = inputs;
+    for (; left > 0 && !player.hasQuit(); --left) {
         const auto roll = dice() % 20;
         if (roll == 0) {
             pressKey(player, KeyCode::Back);
@@ -121,6 +122,8 @@ void monkey(Player& player, Command& command) {
         }
         player.step(static_cast<int>(dice() % 30));
     }
+    if (left > 0)
+        std::cout << "The game was quit after " << inputs - left << " of " << inputs << " inputs\n";
 }
 
 void type(Player& player, Command& command) {
