@@ -54,7 +54,7 @@ void CompetitionScene::buildHeader(const Competition& match) {
     const std::string league = LeagueManager::getInstance()->getLeague(leagueId_)->getDisplayName();
     auto* header = place(this, sprite("images/league_event_header.png"), {316, 1043});
     place(header, LabelUtil::addOutlineBehind(fit(outlinedLabel(league, 22, palette::kBrown, 4), 290)), {183, 98});
-    place(header, fit(bodyLabel(match.getRankName(), 32), 290), {183, 49});
+    place(header, fit(bodyLabel(match.getRankName(), 32), {290, 48}), {183, 49});
 
     const auto takePhoto = [] { SNSManager::getInstance()->postScreenShot(ShareTextManager::getScreenshotText()); };
     place(this, repeatable(MenuItemFile::create("images/league_event_btn_photo.png", takePhoto)), {562, 1041});
