@@ -5,10 +5,12 @@
 #include "engine/io/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/Service.h"
+#include "engine/platform/desktop/GLViewImpl.h"
 #include "engine/platform/desktop/SimulatedInput.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
 #include "game/base/Localization.h"
 #include "game/base/RandManager.h"
@@ -17,9 +19,11 @@
 #include "game/flipbook/FlipbookNode.h"
 #include "game/platform/notifications/LocalNotificationIOS.h"
 #include "game/platform/notifications/Notifier.h"
+#include "tools/play/Screen.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 namespace bramfin::play {
@@ -50,7 +54,10 @@ NotificationTray& notificationTray() {
     return tray;
 }
 
-Player::Player(const Options& options) : clockPath_(options.home + "clock.txt"), dice_(options.seed) {
+Player::Player(const Options& options)
+    : clockPath_(options.home + "clock.txt"),
+      dice_(options.seed),
+      times_(options.measure ? std::make_optional<FrameTimes>() : std::nullopt) {
     UnixTime time = 0;
     WallClock::set(std::ifstream(clockPath_) >> time ? time : kFirstLaunch);
     RandManager::getInstance()->seed(options.seed);
@@ -61,11 +68,18 @@ Player::Player(const Options& options) : clockPath_(options.home + "clock.txt"),
     Flipbook::FlipbookNode::setMissingLabelHandler(
         [this](auto file, auto label) { report(format("missing label %s in %s", label, file)); });
 
-    app_.emplace(AppController::Places{options.home + "settings.json", options.home}, options.window);
+    if (options.empty) {
+        Director::getInstance()->setGLView(rill::GLViewImpl::create({.title = "Empty", .size = options.window}));
+        Director::getInstance()->runWithScene(rill::Scene::create());
+    } else {
+        app_.emplace(AppController::Places{options.home + "settings.json", options.home}, options.window);
+    }
     step();
 }
 
 Player::~Player() {
+    if (times_)
+        std::cout << times_->report() << std::flush;
     app_.reset();
     rill::FileUtils::setMissingResourceHandler({});
     Localization::setMissingKeyHandler({});
@@ -82,7 +96,7 @@ bool Player::hasQuit() const {
 }
 
 void Player::step(int frames) {
-    for (int frame = 0; frame < frames && desktop_.step(kFrame, FrameOutput::Blind); ++frame) {
+    for (int frame = 0; frame < frames && runFrame(kFrame); ++frame) {
         if (const GLenum error = glGetError(); error != GL_NO_ERROR)
             report(format("GL error 0x%x", error));
         if (++framesIntoSecond_ == kFramesPerSecond) {
@@ -101,8 +115,22 @@ void Player::awaitBackgroundWork() {
         if (std::chrono::steady_clock::now() > deadline)
             throw Failure("the game never stops loading");
         std::this_thread::sleep_for(1ms);
-        desktop_.step(0, FrameOutput::Blind);
+        runFrame(0);
     }
+}
+
+bool Player::runFrame(float seconds) {
+    if (!times_)
+        return desktop_.step(seconds, FrameOutput::Blind);
+    const auto begun = FrameTimes::Clock::now();
+    if (!desktop_.step(seconds, FrameOutput::Picture))
+        return false;
+    const auto took = FrameTimes::Clock::now() - begun;
+    const rill::Scene* scene = Director::getInstance()->getRunningScene();
+    if (std::exchange(timedScene_, scene) != scene)
+        timedScreen_ = scene ? Screen().getSceneName() : std::string();
+    times_->add(took, timedScreen_, dynamic_cast<const rill::TransitionScene*>(scene) != nullptr);
+    return true;
 }
 
 void Player::wait(float seconds) {

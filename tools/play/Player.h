@@ -3,6 +3,7 @@
 #include "engine/platform/desktop/Desktop.h"
 #include "game/app/AppController.h"
 #include "tools/play/Command.h"
+#include "tools/play/FrameTimes.h"
 
 #include <random>
 #include <set>
@@ -14,6 +15,10 @@ struct Options {
     bool homeIsScratch = false;
     std::uint32_t seed = 1;
     rill::Size window{640, 1136};
+    /// Draws every frame, and at the end prints the figures of `FrameTimes`.
+    bool measure = false;
+    /// Opens only a window with an empty scene, the figures' baseline, in place of the game.
+    bool empty = false;
 };
 
 /// One launch of the real game, offscreen and on a clock of its own.
@@ -52,12 +57,16 @@ public:
 private:
     void report(std::string problem);
     void awaitBackgroundWork();
+    bool runFrame(float seconds);
 
     std::string clockPath_;
     std::mt19937 dice_;
     int framesIntoSecond_ = 0;
     std::vector<std::string> problems_;
     std::set<std::string> reported_;
+    std::optional<FrameTimes> times_;
+    const rill::Scene* timedScene_ = nullptr;
+    std::string timedScreen_;
     rill::Desktop desktop_{rill::Desktop::Display::Offscreen};
     std::optional<AppController> app_;
 };

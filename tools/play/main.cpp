@@ -9,7 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "usage: bramfin-play [--home DIR] [--seed N] [--window WxH] [SCRIPT]";
+constexpr const char* kUsage =
+    "usage: bramfin-play [--home DIR] [--seed N] [--window WxH] [--measure [--empty]] [SCRIPT]";
 
 struct Arguments {
     Options options;
@@ -31,6 +32,10 @@ Arguments parseArguments(std::span<char*> words) {
             std::ranges::replace(size, 'x', ' ');
             const rill::Vec2 corner = Command(size).point();
             options.window = {corner.x, corner.y};
+        } else if (word == "--measure") {
+            options.measure = true;
+        } else if (word == "--empty") {
+            options.empty = true;
         } else if (word.starts_with('-') || !std::exchange(arguments.script, word).empty()) {
             throw Failure(kUsage);
         }
