@@ -147,8 +147,10 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned times)
       innerIsInstant_(dynamic_cast<ActionInstant*>(action) != nullptr) {}
 
 float Repeat::timeAfter(unsigned repetitions) const {
-    // Rounding may put the last boundary just past 1, where time never gets.
-    return std::min(inner_->getDuration() / duration_ * static_cast<float>(repetitions), 1.0f);
+    const float boundary = inner_->getDuration() / duration_ * static_cast<float>(repetitions);
+    // Rounding may put the last boundary just past 1, where time never gets. A repeat of none has no last boundary:
+    // its only frame finds time below the first, far past 1.
+    return repetitions == times_ ? std::min(boundary, 1.0f) : boundary;
 }
 
 void Repeat::startWithTarget(Node* target) {

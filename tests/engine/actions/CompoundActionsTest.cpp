@@ -59,6 +59,17 @@ TEST_F(CompoundActionsTest, ARepeatCompletesEveryRepetitionWhateverTheRounding) 
     EXPECT_EQ(tick(), "x x x ");
 }
 
+TEST_F(CompoundActionsTest, ARepeatOfNoneLeavesItsActionAtTheStartAndStopsItOnce) {
+    for (const float time : {0.0f, 1.0f}) { // Its own first frame, and a sequence's frame that passes over it.
+        Repeat* none = Repeat::create(probe('a', 0.5f), 0);
+        none->startWithTarget(node);
+        none->update(time);
+        EXPECT_TRUE(none->isDone());
+        none->stop();
+        EXPECT_EQ(std::exchange(journal, {}), "a[ a0 a] ") << time;
+    }
+}
+
 TEST_F(CompoundActionsTest, AFinishedRepeatStaysFinishedWhenAnEaseSwingsBack) {
     Sequence* hop = Sequence::create(MoveBy::create(0.25f, Vec2(1, 0)), MoveBy::create(0.25f, Vec2(0, 1)));
     run(EaseElasticOut::create(Repeat::create(hop, 2), 0.3f), node);
