@@ -177,6 +177,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& sheet, std:
 
 void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& sheet, Texture2D* texture) {
     const Fields metadata = metadataOf(sheet);
+    const bool hasAliases = metadata["format"].asInt() == 3; // Older formats have no such key.
     std::optional<Image> image;
     for (const auto& [name, entry] : framesOf(sheet)) {
         if (entry.getType() != Value::Type::Map || find(name))
@@ -185,7 +186,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& sheet, Text
         SpriteFrame* frame = readFrame(fields, metadata, texture);
         if (!frame)
             continue;
-        for (const Value& alias : fields["aliases"].asValueVector())
+        for (const Value& alias : hasAliases ? fields["aliases"].asValueVector() : ValueVector())
             aliases_[alias.asString()] = name;
         if (texture && NinePatchImageParser::isNinePatchImage(name))
             recordCapInsets(frame, texture, image);

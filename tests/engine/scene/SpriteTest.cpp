@@ -254,6 +254,10 @@ TEST_F(SpriteSheetTest, ReadsEveryFormat) {
         EXPECT_EQ(picture->isRotated(), format++ >= 2);
     }
     EXPECT_EQ(read(4, "unknown", braced), nullptr);
+    ValueMap aliased = braced;
+    aliased["aliases"] = Value(ValueVector{"other name"});
+    ASSERT_NE(read(2, "aliased", aliased), nullptr);
+    EXPECT_EQ(cache()->getSpriteFrameByName("other name"), nullptr) << "aliases belong to the newest format";
     EXPECT_FALSE(read(2, "1", braced)->isRotated()) << "the first sheet keeps a name";
 }
 
