@@ -143,6 +143,7 @@ private:
 std::vector<std::uint8_t> makeDistanceMap(std::span<const std::uint8_t> coverage, int width, int height) {
     const int mapWidth = width + 2 * kDistanceMapSpread;
     const int mapHeight = height + 2 * kDistanceMapSpread;
+    // The glyph sits in the middle, so that its top reaches as far out as its other sides.
     std::vector<double> image(static_cast<std::size_t>(mapWidth) * mapHeight);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

@@ -86,7 +86,8 @@ void Label::alignText() {
     updateQuads();
 }
 
-/// Switches to the largest size at which scaled metrics fit, and tells whether that was a change.
+/// Switches to the largest size at which scaled metrics fit, and tells whether that was a change. It goes no lower
+/// than one point, at which a text that never fits still shows.
 bool Label::shrinkLabelToContentSize() {
     if (font_.type == Type::CharMap)
         return false;

@@ -140,6 +140,8 @@ void Label::updateShaderProgram() {
     if (font_.type == Type::SystemFont)
         return;
     std::string_view name = shader::kLabelNormal;
+    // The page of a bitmap font or a character map holds finished, coloured glyphs and no outline, so such a label
+    // keeps drawing its texture's colours whatever the effect.
     if (font_.type != Type::TTF)
         name = look_.shadow ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
     else if (look_.effect == LabelEffect::Outline)

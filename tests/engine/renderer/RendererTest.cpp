@@ -206,5 +206,66 @@ TEST_F(RendererTest, EachFrameClearsTheOffscreenBuffersToo) {
     EXPECT_EQ(pixelAt({20, 20}), Color4B::BLACK);
 }
 
+// Drawing trusts the shadow instead of asking the driver, so a shadow that lags behind GL draws with the wrong state.
+TEST_F(RendererTest, TheStateShadowAgreesWithTheDriver) {
+    const auto integer = [](GLenum name) {
+        GLint value = 0;
+        glGetIntegerv(name, &value);
+        return value;
+    };
+
+    // A driver may give a name out again as soon as it is freed; binding it then makes a new texture.
+    GLName name = 0;
+    glGenTextures(1, &name);
+    GL::bindTexture2DN(1, name);
+    GL::bindTexture2D(name);
+    GL::deleteTexture(name);
+    GL::bindTexture2DN(1, name);
+    EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GLint{GL_TEXTURE1});
+    GL::bindTexture2D(name);
+    EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GLint{GL_TEXTURE0});
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(name));
+    glActiveTexture(GL_TEXTURE1);
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(name));
+    glActiveTexture(GL_TEXTURE0);
+    GL::deleteTexture(name);
+
+    const auto enabledAttribs = [] {
+        std::uint32_t flags = 0;
+        for (GLuint location = 0; location < 4; ++location) {
+            GLint enabled = 0;
+            glGetVertexAttribiv(location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+            flags |= enabled ? 1U << location : 0;
+        }
+        return flags;
+    };
+    for (const std::uint32_t flags : {3U, 7U, 0U, 4U, 0U}) {
+        GL::enableVertexAttribs(flags);
+        EXPECT_EQ(enabledAttribs(), flags);
+    }
+
+    for (const BlendFunc blend : {BlendFunc::ADDITIVE, BlendFunc::DISABLE, BlendFunc::ALPHA_PREMULTIPLIED}) {
+        GL::blendFunc(blend);
+        const bool blending = blend != BlendFunc::DISABLE;
+        EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, blending);
+        EXPECT_EQ(RenderState::StateBlock::getDefault()->getBits() & RenderState::StateBlock::kBlend,
+                  blending ? 0U : 1U);
+        if (blending) {
+            EXPECT_EQ(std::pair(integer(GL_BLEND_SRC_RGB), integer(GL_BLEND_DST_RGB)),
+                      std::pair(static_cast<GLint>(blend.src), static_cast<GLint>(blend.dst)));
+        }
+    }
+
+    // What is changed behind the shadow's back reaches GL again once the shadow has been forgotten.
+    const GLName program = plainColor()->getGLProgram()->getProgram();
+    GL::useProgram(program);
+    glUseProgram(0);
+    GL::useProgram(program);
+    EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
+    GL::invalidateStateCache();
+    GL::useProgram(program);
+    EXPECT_EQ(integer(GL_CURRENT_PROGRAM), static_cast<GLint>(program));
+}
+
 } // namespace
 } // namespace rill
