@@ -14,6 +14,16 @@ Menu::Menu() = default;
 
 Menu::~Menu() = default;
 
+Menu* Menu::createWithItems(std::span<MenuItem* const> items) {
+    Vector<MenuItem*> present;
+    for (MenuItem* item : items) {
+        if (!item)
+            break;
+        present.pushBack(item);
+    }
+    return createWithArray(present);
+}
+
 bool Menu::initWithArray(const Vector<MenuItem*>& items) {
     if (!Layer::init())
         return false;

@@ -3,6 +3,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 
+#include <array>
+#include <span>
+
 namespace rill {
 
 /// A layer that turns one touch at a time into taps on the `MenuItem`s among its children.
@@ -13,10 +16,13 @@ class Menu : public Layer {
 public:
     enum class State { Waiting, TrackingTouch };
 
+    /// The items up to the first that is missing, as an argument list ends at its first null.
     template <std::derived_from<MenuItem>... Items>
     static Menu* create(Items*... items) {
-        return createWithArray({items...});
+        const std::array<MenuItem*, sizeof...(Items)> list{items...};
+        return createWithItems(list);
     }
+    static Menu* createWithItems(std::span<MenuItem* const> items);
     static Menu* createWithArray(const Vector<MenuItem*>& items) { return make<Menu>(&Menu::initWithArray, items); }
 
     Menu();

@@ -177,6 +177,14 @@ TEST_F(MenuTest, WhatLeavesUnderTheFingerIsNotActivated) {
     EXPECT_EQ(takeEvents(), "");
 }
 
+TEST_F(MenuTest, AListOfItemsEndsAtTheFirstThatIsMissing) {
+    MenuItemSprite* missing = nullptr;
+    const Menu* cut = Menu::create(makeItem("first ", {}), missing, makeItem("after ", {}));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->getChildrenCount(), 1U);
+    EXPECT_EQ(Menu::create(missing)->getChildrenCount(), 0U);
+}
+
 TEST_F(MenuTest, ACallbackMayDestroyItsItemItsMenuAndItself) {
     left->setCallback([this, word = std::string("a word too long to be stored inline")](Ref* sender) {
         left->setCallback(nullptr);
