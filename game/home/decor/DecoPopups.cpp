@@ -52,17 +52,22 @@ bool DecoSelectPopup::init(int spot) {
 }
 
 Node* DecoSelectPopup::makeView() {
+    // Each row takes this much of the list with the gap below it, and the first stands this far from the top.
+    constexpr float kDecoRowPitch = 154;
+    constexpr float kRemoveRowPitch = 124;
+    constexpr float kTopMargin = 30;
+    constexpr float kGap = 20;
+
     std::vector<Node*> rows;
-    if (DecoManager::getInstance()->getDecoAtPlace(spot_))
+    const bool canRemove = DecoManager::getInstance()->getDecoAtPlace(spot_) != nullptr;
+    if (canRemove)
         rows.push_back(makeRemoveRow());
-    for (const Deco* deco : DecoManager::getInstance()->getOwnedDecos())
+    const std::vector<Deco*> owned = DecoManager::getInstance()->getOwnedDecos();
+    for (const Deco* deco : owned)
         rows.push_back(makeDecoRow(*deco));
 
-    constexpr float kGap = 20;
-    float height = kGap;
-    for (const Node* row : rows)
-        height += row->getContentSize().height + kGap;
-    height = std::max(height, kListSize.height);
+    const float height = std::max(static_cast<float>(owned.size()) * kDecoRowPitch + kTopMargin, kListSize.height) +
+                         (canRemove ? kRemoveRowPitch : 0);
 
     auto* view = ScrollViewEx::create(kListSize);
     view->setDirection(ScrollViewEx::Direction::Vertical);
@@ -72,7 +77,7 @@ Node* DecoSelectPopup::makeView() {
     menu->setTouchAreaNode(view);
     view->setMenu(menu);
 
-    float top = height - kGap;
+    float top = height - kTopMargin;
     for (Node* row : rows) {
         const float rowHeight = row->getContentSize().height;
         place(menu, row, {kListSize.width / 2, top - rowHeight / 2});
@@ -155,7 +160,7 @@ bool DecoBgChangePopup::init() {
                     .help = text("deco_bg_change_popup_desc", "変更したい背景を選んでね"),
                     .headline = text("deco_bg_change_popup_headline", "背景"),
                     .headlineFile = kHeadline},
-                   176);
+                   176, 579);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/home/pond/HomeManager.h"
 #include "game/home/pond/HomeUniteScrollLayer.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
 #include "game/ui/controls/Badges.h"
 #include "game/ui/controls/MenuItemFile.h"
@@ -29,8 +30,9 @@ MenuItemFile* fieldButton() {
         NewFlagManager::getInstance()->clearFlag(newflag::kFieldForMenu);
         DecoBgChangePopup::create()->open();
     });
-    place(button, fit(outlinedLabel(text("deco_scene_change_btn", "背景を変更"), 24, palette::kBrown, 4), 184),
-          {102, 32});
+    Label* words = outlinedLabel(text("deco_scene_change_btn", "背景を変更"), 24, palette::kBrown, 4);
+    words->setAdditionalKerning(-0.8f);
+    place(button, LabelUtil::addOutlineBehind(fit(words, 184)), {102, 32});
     place(button, badge, button->getContentSize().at({1, 1}));
     return repeatable(button);
 }
@@ -87,7 +89,9 @@ void DecoScene::addControls() {
 
     auto* back =
         place(controls, MenuItemFile::create("images/common_btn_back.png", [this] { backToHome(); }), {174, 45});
-    place(back, fit(bodyLabel(text("deco_scene_back", "ホーム"), 20), 72), {55, 32});
+    Label* home = bodyLabel(text("deco_scene_back", "ホーム"), 20);
+    home->setAdditionalKerning(-2);
+    place(back, fit(home, 72), {55, 32});
     place(controls, fieldButton(), {602, 902});
 }
 

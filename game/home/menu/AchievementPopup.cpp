@@ -136,7 +136,9 @@ bool AchievementPopup::init() {
                     .help = text("achievement_popup_desc", "目標を達成して報酬をゲット！"),
                     .headline = text("achievement_popup_headline", "目標いちらん"),
                     .headlineFile = "images/home_menu_achievement_headline.png",
-                    .headlineIndent = 17},
+                    .headlineIndent = 17,
+                    .wordsX = 304,
+                    .closeY = -58},
                    190);
     return true;
 }

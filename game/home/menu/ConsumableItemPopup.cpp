@@ -4,6 +4,7 @@
 #include "game/data/fish/B.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/popups/AlertView.h"
 
 namespace bramfin {
@@ -33,7 +34,7 @@ void ConsumableItemPopupCell::setData(const ItemBagRow& row, Size size) {
     place(card, fit(bodyLabel(row.name, 28), 360), {160, 97}, anchor::kLeft);
     place(card, fit(leftAligned(bodyLabel(row.description, 18)), {370, 58}), {160, 38}, anchor::kLeft);
     const std::string owned = format(text("consumable_item_popup_cell_own_num", "所持数:%d"), row.count);
-    place(card, outlinedLabel(owned, 20, palette::kBrown, 4), {524, 129}, anchor::kRight);
+    place(card, LabelUtil::addOutlineBehind(outlinedLabel(owned, 20, palette::kBrown, 4)), {524, 129}, anchor::kRight);
 }
 
 bool ConsumableItemPopup::init() {
@@ -44,7 +45,9 @@ bool ConsumableItemPopup::init() {
                     .help = text("consumable_item_popup_desc", "ここからアイテムを使えるよ"),
                     .headline = text("consumable_item_popup_headline", "アイテム"),
                     .headlineFile = "images/home_menu_baggage_headline.png",
-                    .headlineIndent = 17},
+                    .headlineIndent = 17,
+                    .wordsX = 304,
+                    .closeY = -58},
                    154);
     return true;
 }

@@ -9,20 +9,20 @@ namespace bramfin {
 
 void ListPopup::addListWindow(const Heading& heading, Node* list, float height) {
     Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, height});
-    place(window, fit(bodyLabel(heading.title, 34), 520), {301, 770});
-    place(window, fit(bodyLabel(heading.help, 26), 550), {301, 692});
+    place(window, fit(bodyLabel(heading.title, 34), 520), {heading.wordsX, 770});
+    place(window, fit(bodyLabel(heading.help, 26), 550), {heading.wordsX, 692});
     place(window, headline(heading.headlineFile, heading.headline, heading.headlineIndent), {301, 625});
     place(window, list, {5, 21});
-    place(window, MenuItemFile::createCloseButton([this] { dismiss(); }), {301, -60});
+    place(window, MenuItemFile::createCloseButton([this] { dismiss(); }), {301, heading.closeY});
 }
 
-void TablePopup::addTableWindow(const Heading& heading, float rowHeight) {
+void TablePopup::addTableWindow(const Heading& heading, float rowHeight, float height) {
     rowHeight_ = rowHeight;
     table_ = TableView::create(this, kListSize);
     table_->setDelegate(this);
     table_->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
     table_->reloadData();
-    addListWindow(heading, table_);
+    addListWindow(heading, table_, height);
 }
 
 void TablePopup::reloadRows() {

@@ -18,6 +18,10 @@ protected:
         std::string headline;
         std::string_view headlineFile;
         float headlineIndent = 28;
+        /// Where the title and the help stand across the window.
+        float wordsX = 301;
+        /// How far below the window the close button hangs.
+        float closeY = -64;
     };
 
     /// Builds the window around a list of `kListSize`. `height` is that of its middle on the screen.
@@ -40,7 +44,7 @@ public:
 
 protected:
     /// The rows are asked for before this returns.
-    void addTableWindow(const Heading& heading, float rowHeight);
+    void addTableWindow(const Heading& heading, float rowHeight, float height = 578);
     /// Asks for the rows again, and stays where it is scrolled to.
     void reloadRows();
 

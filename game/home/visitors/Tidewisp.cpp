@@ -4,6 +4,7 @@
 #include "game/base/Text.h"
 #include "game/home/pond/PondLife.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Layout.h"
 #include "game/ui/effects/Shine.h"
 
@@ -95,7 +96,7 @@ void Tidewisp::addBurst() {
 }
 
 void Tidewisp::addBanner() {
-    Label* banner = outlinedLabel(text("tidewisp_fever", "FEVER!"), 48, {254, 115, 39}, 7);
+    Label* banner = LabelUtil::addOutlineBehind(outlinedLabel(text("tidewisp_fever", "FEVER!"), 48, {254, 115, 39}, 7));
     place(this, banner, {126, 236}, anchor::kBottom)->setScale(0);
     run(banner, EaseBackOut::create(ScaleTo::create(0.4f, 1)), delay(1),
         together(MoveBy::create(0.3f, Vec2(0, 100)), FadeOut::create(0.3f)), RemoveSelf::create());

@@ -5,6 +5,7 @@
 #include "game/data/fish/RetireBramfinData.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
+#include "game/data/pond/DecoManager.h"
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/TidewispFeverManager.h"
 #include "game/data/pond/TipsManager.h"
@@ -12,6 +13,7 @@
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/SystemData.h"
 #include "game/home/creatures/SupportZelkieHomeObject.h"
+#include "game/home/decor/DecoPopups.h"
 #include "game/home/menu/AchievementPopup.h"
 #include "game/home/menu/Fittings.h"
 #include "game/home/menu/MenuPopup.h"
@@ -22,6 +24,7 @@
 #include "game/home/visitors/HomeTreasureObject.h"
 #include "game/home/visitors/HomeUrawazaLayer.h"
 #include "game/story/RandomEventRetirePopup.h"
+#include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
 #include "game/ui/scene/Navigation.h"
@@ -207,6 +210,40 @@ TEST_F(PondLifeTest, AFeverEndsOnceHoweverFewComeToIt) {
     step(30, 0.5f);
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(HomeFood().getTotalNum(), 4);
+}
+
+TEST_F(PondLifeTest, TheListOfDecorationsLeavesItsMarginsAndRoomToTakeOneOff) {
+    DecoManager* decos = DecoManager::getInstance();
+    // The height of the list, and how far the first row stands from its top.
+    const auto measure = [this](int spot) {
+        DecoSelectPopup::create(spot)->open();
+        settle();
+        const auto* list = find<ScrollViewEx>();
+        float highest = 0;
+        for (const Node* row : list->getContainer()->getChildren().front()->getChildren())
+            highest = std::max(highest, row->getBoundingBox().getMaxY());
+        const float height = list->getContentSize().height;
+        closePopups();
+        return std::pair(height, height - highest);
+    };
+    struct Case {
+        int owned;
+        bool occupied;
+        float height;
+    };
+    for (const Case& given : {Case{2, false, 574}, Case{2, true, 698}, Case{5, true, 924}, Case{5, false, 800}}) {
+        for (int typeId = 1; typeId <= given.owned; ++typeId) {
+            if (!decos->getDeco(typeId)->isOwned())
+                decos->getDeco(typeId)->levelUp();
+        }
+        if (Deco* standing = decos->getDecoAtPlace(1); standing && !given.occupied)
+            standing->removeFromPlace();
+        if (given.occupied)
+            decos->placeDeco(1, 1);
+        const auto [height, margin] = measure(given.occupied ? 1 : 2);
+        EXPECT_EQ(height, given.height) << given.owned << " owned, occupied " << given.occupied;
+        EXPECT_EQ(margin, 30) << given.owned << " owned, occupied " << given.occupied;
+    }
 }
 
 TEST_F(PondLifeTest, ATreasureOpensOnce) {
