@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
 class Launch : public ::testing::Test {
@@ -26,6 +27,14 @@ protected:
         const int status = std::system(("timeout 120 " + command + " >'" + output + "' 2>&1").c_str());
         if (WEXITSTATUS(status) != 1)
             return status == 0 ? "succeeded" : "crashed";
+        return std::string(rill::asText(rill::readWholeFile(output)));
+    }
+
+    /// What a command prints as it succeeds, or "failed".
+    std::string outputOf(const std::string& command) const {
+        const std::string output = scratch.path("output");
+        if (std::system(("timeout 120 " + command + " >'" + output + "' 2>&1").c_str()) != 0)
+            return "failed";
         return std::string(rill::asText(rill::readWholeFile(output)));
     }
 
@@ -86,6 +95,18 @@ TEST_F(Launch, ThePlayerNamesTheLineThatFails) {
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(play(script), HasSubstr(message));
+}
+
+TEST_F(Launch, TheMeasuredPlayerGivesTheFiguresOfEachChangeOfScreen) {
+    const std::string script = scratch.write("test.play", "wait 1\nscene blank\nwait 1");
+    const std::string player = "'" + program("bramfin-play") + "' --measure --home '" + home.path() + "' ";
+    const std::string game = outputOf(player + script);
+    EXPECT_THAT(game, ContainsRegex("^first screen SignUpScene after [0-9]+ ms\n[0-9]+ frames: half within"));
+    EXPECT_THAT(game,
+                ContainsRegex("\nSignUpScene -> BaseScene: longest frame [0-9.]+ ms\npeak memory [1-9][0-9]* MB"));
+
+    const std::string empty = outputOf(player + "--empty " + scratch.write("empty.play", "wait 1"));
+    EXPECT_THAT(empty, ContainsRegex("^first screen Scene after [0-9]+ ms\n61 frames: .*\npeak memory [1-9][0-9]* MB"));
 }
 
 } // namespace
