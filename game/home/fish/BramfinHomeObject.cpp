@@ -6,6 +6,7 @@
 #include "game/data/fish/B.h"
 #include "game/data/food/FoodManager.h"
 #include "game/data/story/RandomEventManager.h"
+#include "game/home/header/HomeStatusHeader.h"
 #include "game/home/pond/HomeManager.h"
 #include "game/home/pond/PondShaders.h"
 #include "game/services/sound/SoundManager.h"
@@ -225,7 +226,11 @@ void BramfinHomeObject::playLevelupEffect(bool showText) {
     // Effects that follow each other closely would add up to a glare.
     const B* fish = B::getInstance();
     const bool isAnotherDue = fish->getLevelProgressWith(fish->getPowerDiffForGageAnimation()) >= 1;
-    BramfinLevelupEffect::create(this, showText, isAnotherDue ? 0.5f : 1)->startEffect();
+    auto* effect = BramfinLevelupEffect::create(this, showText, isAnotherDue ? 0.5f : 1);
+    Rect room = visibleRect();
+    room.size.height = HomeStatusHeader::kBottom - room.getMinY();
+    effect->setTextRoom(room);
+    effect->startEffect();
     bounce(0.12f, 0.1f);
 }
 

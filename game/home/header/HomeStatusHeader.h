@@ -13,6 +13,9 @@ namespace bramfin {
 /// the menu, the photo and the breeder. All that changes in it arrives by events.
 class HomeStatusHeader : public rill::Node {
 public:
+    /// How far down the screen its buttons reach.
+    static constexpr float kBottom = 862;
+
     static HomeStatusHeader* create() { return rill::make<HomeStatusHeader>(); }
     bool init() override;
 

@@ -10,6 +10,7 @@
 #include "game/home/scene/BadgeForTraining.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/wallet/WalletLayer.h"
 
 namespace bramfin {
 
@@ -22,6 +23,7 @@ bool HomeScene::init() {
     scrollLayer_ = HomeUniteScrollLayer::create();
     addChild(scrollLayer_);
     statusHeader_ = place(this, HomeStatusHeader::create(), {});
+    getWallet()->setTopRight({kScreenCenter.x + 312, HomeStatusHeader::kBottom});
     place(this, sprite("images/home_footer_bg.png"), {kScreenCenter.x, 38});
     footerBadgeLayer_ = place(this, Node::create(), {});
     footerMenu_ = place(this, Menu::create(), {});

@@ -87,18 +87,49 @@ void BramfinLevelupEffect::addRays() {
 }
 
 void BramfinLevelupEffect::addText() {
+    constexpr float kRise = 20;
     Label* words = outlinedLabel(text("bramfin_levelup_effect_levelup", "LEVEL UP!"), 46, {254, 115, 39}, 7);
     words->setAdditionalKerning(-2.3f);
-    const Vec2 foot = center_ + Vec2(0, 170 - words->getContentSize().height / 2);
-    place(getParent(), LabelUtil::addOutlineBehind(words), foot, Vec2(0.5f, 0));
+    place(getParent(), LabelUtil::addOutlineBehind(words), textFoot(words, 2 * kRise), Vec2(0.5f, 0));
     words->setOpacity(0);
     words->setScale(0);
 
-    const auto rise = [](float seconds) { return rill::MoveBy::create(seconds, Vec2(0, 20)); };
+    const auto rise = [](float seconds) { return rill::MoveBy::create(seconds, Vec2(0, kRise)); };
     run(words, delay(0.1f),
         together(EaseBackOut::create(ScaleTo::create(0.3f, 1)), EaseBackOut::create(rise(0.3f)),
                  FadeTo::create(0.3f, peakOpacity_)),
         delay(0.5f), together(rise(0.5f), FadeOut::create(0.5f)), RemoveSelf::create());
+}
+
+/// The middle of its foot, in the target's space, such that the words stay in their room all the way up.
+Vec2 BramfinLevelupEffect::textFoot(const Label* words, float rise) const {
+    constexpr float kDistance = 170;
+    const Node* target = getParent();
+    const Size size = words->getContentSize();
+    const auto onScreen = [&](Vec2 foot) {
+        const Vec2 corner = target->convertToWorldSpace(foot - Vec2(size.width / 2, 0));
+        const Vec2 opposite = target->convertToWorldSpace(foot + Vec2(size.width / 2, size.height + rise));
+        return Rect(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
+                    std::abs(opposite.y - corner.y));
+    };
+    constexpr float kMargin = 8;
+    Rect room = textRoom_.value_or(visibleRect());
+    room.origin.x += kMargin;
+    room.size.width -= 2 * kMargin;
+    Vec2 foot = center_ + Vec2(0, kDistance - size.height / 2);
+    if (onScreen(foot).getMaxY() > room.getMaxY()) {
+        const Vec2 below = center_ - Vec2(0, kDistance + size.height / 2 + rise);
+        if (onScreen(below).getMinY() >= room.getMinY())
+            foot = below;
+    }
+
+    const Rect box = onScreen(foot);
+    const float shift = box.getMinX() < room.getMinX() ? room.getMinX() - box.getMinX()
+                        : box.getMaxX() > room.getMaxX()
+                            ? std::max(room.getMaxX() - box.getMaxX(), room.getMinX() - box.getMinX())
+                            : 0;
+    const Vec2 worldFoot = target->convertToWorldSpace(foot) + Vec2(shift, 0);
+    return target->convertToNodeSpace(worldFoot);
 }
 
 void BramfinLevelupEffect::addGlint(const Glint& glint, std::string_view file, float fadeSeconds) {

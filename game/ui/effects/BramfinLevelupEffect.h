@@ -2,11 +2,13 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
 #include <string_view>
 
 namespace rill {
+class Label;
 class Sprite;
-}
+} // namespace rill
 
 namespace bramfin {
 
@@ -19,6 +21,10 @@ public:
     }
     bool initWithParent(Node* target, bool showText, float alpha);
 
+    /// Where the words must stay, in the scene's space: the visible part of the screen unless a screen says less. Where
+    /// there is no room above the target they go below it.
+    void setTextRoom(const rill::Rect& room) { textRoom_ = room; }
+
     void startEffect();
 
 private:
@@ -30,7 +36,10 @@ private:
     void addText();
     void addGlint(const Glint& glint, std::string_view file, float fadeSeconds);
 
+    rill::Vec2 textFoot(const rill::Label* words, float rise) const;
+
     rill::Vec2 center_;
+    std::optional<rill::Rect> textRoom_;
     std::uint8_t peakOpacity_ = 255;
     bool showText_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/scene/Transitions.h"
 
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
 #include "game/data/fish/B.h"
@@ -18,6 +19,8 @@ std::pair<Node*, Node*> IrisTransition::addIris() {
     outScene_->setVisible(true);
 
     Sprite* hole = sprite("images/common_transition_mask_circle.png");
+    if (hole->getTexture()) // It is drawn from tiny to twice its size.
+        hole->getTexture()->setAntiAliasTexParameters();
     hole->setPosition(kScreenCenter);
     auto* clip = place(this, rill::ClippingNode::create(hole), {}, std::numeric_limits<int>::max());
     clip->setAlphaThreshold(0);

@@ -178,8 +178,16 @@ void WalletLayer::launch(const Currency& currency, int index, int count) {
         call([&currency] { currency.sound(); }), rill::RemoveSelf::create());
 }
 
+void WalletLayer::setTopRight(Vec2 topRight) {
+    topRight_ = topRight;
+    if (wallet_->getNumberOfRunningActions() == 0)
+        wallet_->setPosition(walletPosition(wallet_->isVisible()));
+}
+
 /// Its top right corner. The screens are laid out on the middle 640 points, and so is the wallet.
 Vec2 WalletLayer::walletPosition(bool inView) const {
+    if (topRight_)
+        return inView ? *topRight_ : Vec2(visibleRect().getMaxX() + wallet_->getContentSize().width, topRight_->y);
     return {kScreenCenter.x + 312, kDesignSize.height + (inView ? -8 : wallet_->getContentSize().height)};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 
 #include <array>
+#include <optional>
 
 namespace bramfin {
 
@@ -18,6 +19,10 @@ public:
 
     /// Puts it in view at once, to stay.
     void showWallet();
+
+    /// Where its top right corner comes to rest, for a screen whose own header takes the top of the screen. Below the
+    /// top it comes in from the right-hand side.
+    void setTopRight(rill::Vec2 topRight);
 
     /// Whether a tap may open the dia shop.
     void setWalletTouchEnabled(bool enabled);
@@ -53,6 +58,7 @@ private:
 
     WalletSprite* wallet_ = nullptr;
     std::array<Counter, 2> counters_;
+    std::optional<rill::Vec2> topRight_;
     bool pinned_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "game/ui/effects/Whiteout.h"
 #include "tests/support/ScreenTest.h"
 
+#include <optional>
 #include <set>
 
 namespace bramfin::test {
@@ -37,6 +38,48 @@ TEST_F(EffectsTest, BurstsLeaveNothingOnTheirTarget) {
     EXPECT_TRUE(shows("LEVEL UP!"));
     advance(0.8f);
     EXPECT_EQ(target->getChildrenCount(), 0);
+}
+
+TEST_F(EffectsTest, TheWordsOfALevelUpStayInTheirRoom) {
+    const Rect belowHeader(visibleRect().getMinX(), 0, visibleRect().size.width, 860);
+    const struct {
+        Vec2 target;
+        float scale;
+        std::optional<Rect> room;
+        bool below;
+    } kCases[] = {
+        {kScreenCenter, 1, {}, false},
+        {{visibleRect().getMaxX() - 20, 500}, 1, {}, false},
+        {{visibleRect().getMinX() + 10, 500}, 1.5f, {}, false},
+        {{visibleRect().getMaxX() - 40, 1080}, 1, {}, true},
+        {{kScreenCenter.x, 760}, 1.2f, belowHeader, true},
+    };
+    for (const auto& shown : kCases) {
+        SCOPED_TRACE(shown.target.x);
+        SCOPED_TRACE(shown.target.y);
+        Node* target = place(screen(), Node::create(), shown.target);
+        target->setContentSize({200, 160});
+        target->setAnchorPoint(anchor::kCenter);
+        target->setScale(shown.scale);
+        auto* effect = BramfinLevelupEffect::create(target, true);
+        if (shown.room)
+            effect->setTextRoom(*shown.room);
+        effect->startEffect();
+        advance(1.5f);
+
+        const Label* words = nullptr;
+        for (Node* child : target->getChildren())
+            words = words ? words : dynamic_cast<Label*>(child);
+        ASSERT_NE(words, nullptr);
+        const Rect room = shown.room.value_or(visibleRect());
+        const Vec2 low = words->convertToWorldSpace({});
+        const Vec2 high = words->convertToWorldSpace(words->getContentSize().at(anchor::kTopRight));
+        EXPECT_GE(low.x, room.getMinX());
+        EXPECT_LE(high.x, room.getMaxX());
+        EXPECT_LE(high.y, room.getMaxY());
+        EXPECT_EQ(high.y < shown.target.y, shown.below);
+        target->removeFromParent();
+    }
 }
 
 TEST_F(EffectsTest, CloudsNeitherPileUpNorVanishInView) {

@@ -100,6 +100,25 @@ TEST_F(GaugesTest, TheWalletHoldsARewardBackUntilItIsHandedOver) {
     EXPECT_TRUE(shows("85"));
 }
 
+TEST_F(GaugesTest, AWalletToldWhereToRestComesInFromTheSideAndLeavesTheTopAlone) {
+    const Vec2 topRight(738, 862);
+    screen()->getWallet()->setTopRight(topRight);
+    player_.setCoin(100);
+    WalletAnimation::postCoinAnimationWithDBChange(50);
+    for (const float seconds : {0.1f, 0.3f}) {
+        advance(seconds);
+        const auto* wallet = find<WalletSprite>();
+        ASSERT_NE(wallet, nullptr);
+        const Vec2 corner = wallet->convertToWorldSpace(wallet->getContentSize().at(anchor::kTopRight));
+        EXPECT_FLOAT_EQ(corner.y, topRight.y);
+        EXPECT_GE(corner.x, topRight.x);
+    }
+    const auto* wallet = find<WalletSprite>();
+    EXPECT_FLOAT_EQ(wallet->convertToWorldSpace(wallet->getContentSize().at(anchor::kTopRight)).x, topRight.x);
+    advance(2.5f);
+    EXPECT_EQ(find<WalletSprite>(), nullptr);
+}
+
 TEST_F(GaugesTest, TheWalletOpensTheShopOnlyForAnAdultPastTheTutorial) {
     screen()->showWallet();
     tap(find<WalletSprite>());
