@@ -135,36 +135,47 @@ const Item* InAppPurchaseManager::findItem(const std::string& productId) const {
 }
 
 void InAppPurchaseManager::updateCurrencyData() {
-    priceAnswers_ = 0;
-    priceUpdateFailed_ = false;
+    // A request is let go only once it has heard all its answers, which the store gives in one go.
+    std::erase_if(priceRequests_, [](const PriceRequest& request) { return request.isAnswered(); });
     Store::getInstance()->setCountry(SystemData().getCountry());
     auto* prices = InAppPurchaseUtilManager::sharedInstance();
     for (const Item& item : items_)
         prices->addProductId(item.productId);
-    prices->updatePrice(this);
+    prices->updatePrice(&priceRequests_.emplace_back(this));
 }
 
-void InAppPurchaseManager::updateLocalizedPrice(const std::string& productId, const std::string& priceText,
+bool InAppPurchaseManager::updateLocalizedPrice(const std::string& productId, const std::string& priceText,
                                                 float price) {
     const auto item = std::ranges::find(items_, productId, &Item::productId);
     if (item == items_.end())
-        return;
+        return false;
     item->localizedPrice = priceText;
     if (price != 0)
         item->price = price;
-    countPriceAnswer();
+    return true;
 }
 
-void InAppPurchaseManager::failPriceUpdate() {
-    priceUpdateFailed_ = true;
-    countPriceAnswer();
+void InAppPurchaseManager::finishPriceUpdate(bool failed) {
+    pricesKnown_ = pricesKnown_ || !failed;
+    post(failed ? notif::kDidupdateCurrencyDataFailed : notif::kDidupdateCurrencyData);
 }
 
-void InAppPurchaseManager::countPriceAnswer() {
-    if (++priceAnswers_ != items_.size())
+void InAppPurchaseManager::PriceRequest::updateLocalizedPrice(const std::string& productId,
+                                                              const std::string& priceText, float price) {
+    if (!answered_ && manager_->updateLocalizedPrice(productId, priceText, price))
+        countAnswer();
+}
+
+void InAppPurchaseManager::PriceRequest::failPriceUpdate() {
+    failed_ = true;
+    countAnswer();
+}
+
+void InAppPurchaseManager::PriceRequest::countAnswer() {
+    if (answered_ || ++answers_ != manager_->items_.size())
         return;
-    pricesKnown_ = !priceUpdateFailed_;
-    post(pricesKnown_ ? notif::kDidupdateCurrencyData : notif::kDidupdateCurrencyDataFailed);
+    answered_ = true;
+    manager_->finishPriceUpdate(failed_);
 }
 
 void InAppPurchaseManager::startSpecialOffer() {

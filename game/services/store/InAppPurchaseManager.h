@@ -4,11 +4,13 @@
 #include "game/platform/store/InAppPurchase.h"
 #include "game/platform/store/InAppPurchaseUtilManager.h"
 
+#include <list>
+
 namespace bramfin {
 
 /// What the dia shop sells, and the log of what was bought. A row of the log is first noted, then valid once the
 /// services have accepted its receipt, and used in the same transaction that hands the pack over.
-class InAppPurchaseManager final : public PurchaseLedger, private InAppPurchaseUtil::Listener {
+class InAppPurchaseManager final : public PurchaseLedger {
 public:
     struct Extra {
         int itemId = 0;
@@ -47,7 +49,8 @@ public:
     /// Null for a product that is not the game's.
     const IAPItemData* findItem(const std::string& productId) const;
 
-    /// Ends in notif::kDidupdateCurrencyData or notif::kDidupdateCurrencyDataFailed.
+    /// Ends in notif::kDidupdateCurrencyData or notif::kDidupdateCurrencyDataFailed. Requests may overlap: each
+    /// ends on its own answers, and once one has succeeded the prices stay known.
     void updateCurrencyData();
     bool arePricesKnown() const { return pricesKnown_; }
 
@@ -82,13 +85,29 @@ private:
     void sendReceipt(const Store::Payment& payment, const Verdict& verdict, int retriesMade);
     int getDiaOnTheWay() const;
 
-    void updateLocalizedPrice(const std::string& productId, const std::string& priceText, float price) override;
-    void failPriceUpdate() override;
-    void countPriceAnswer();
+    /// The answers to one request for prices.
+    class PriceRequest final : public InAppPurchaseUtil::Listener {
+    public:
+        explicit PriceRequest(InAppPurchaseManager* manager) : manager_(manager) {}
+
+        void updateLocalizedPrice(const std::string& productId, const std::string& priceText, float price) override;
+        void failPriceUpdate() override;
+        bool isAnswered() const { return answered_; }
+
+    private:
+        void countAnswer();
+
+        InAppPurchaseManager* manager_;
+        std::size_t answers_ = 0;
+        bool failed_ = false;
+        bool answered_ = false;
+    };
+
+    bool updateLocalizedPrice(const std::string& productId, const std::string& priceText, float price);
+    void finishPriceUpdate(bool failed);
 
     std::vector<IAPItemData> items_;
-    std::size_t priceAnswers_ = 0;
-    bool priceUpdateFailed_ = false;
+    std::list<PriceRequest> priceRequests_;
     bool pricesKnown_ = false;
     int retriesScheduled_ = 0;
 };

@@ -28,7 +28,14 @@ std::string describeExtras(const Item& item, std::string_view separator) {
 }
 
 std::string describePrice(const Item& item) {
-    return item.localizedPrice.empty() ? format("$%.2f", item.price) : item.localizedPrice;
+    // The price that is built in is in one currency only, and may not be the buyer's.
+    return item.localizedPrice.empty() ? text("diamond_shop_confirm_popup_ok", "購入する") : item.localizedPrice;
+}
+
+std::string askToBuy(const Item& item) {
+    if (item.localizedPrice.empty())
+        return text("diamond_shop_confirm_popup_desc_unpriced", "購入します\nよろしいですか？");
+    return format(text("diamond_shop_confirm_popup_desc", "%sで購入します\nよろしいですか？"), item.localizedPrice);
 }
 
 void showStoreCheckout(const Store::Product& product, const std::function<void(Store::State)>& decide) {
@@ -50,9 +57,7 @@ bool DiaShopBuyPopup::init(Item item) {
     Node* window = addWindow({572, 648});
     place(window, fit(bodyLabel(text("diamond_shop_confirm_popup_title", "購入する"), 32), 500), {287, 608});
     addContents(window);
-    const std::string question =
-        format(text("diamond_shop_confirm_popup_desc", "%sで購入します\nよろしいですか？"), describePrice(getItem()));
-    place(window, fit(bodyLabel(question, 28), 520), {285, getItem().isDiaPack() ? 221.f : 200.f});
+    place(window, fit(bodyLabel(askToBuy(getItem()), 28), 520), {285, getItem().isDiaPack() ? 221.f : 200.f});
 
     place(window, declineButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 90});
     const std::string caption = text("diamond_shop_confirm_popup_ok", "購入する");

@@ -8,7 +8,9 @@ namespace bramfin {
 std::string describeDia(const InAppPurchaseManager::IAPItemData& item);
 std::string describeTickets(const InAppPurchaseManager::IAPItemData& item);
 std::string describeExtras(const InAppPurchaseManager::IAPItemData& item, std::string_view separator);
+/// The store's price where it has quoted one, else the word for buying.
 std::string describePrice(const InAppPurchaseManager::IAPItemData& item);
+std::string askToBuy(const InAppPurchaseManager::IAPItemData& item);
 
 /// The store's own question, which says that nothing is charged. It is the game's `Store::Checkout`.
 void showStoreCheckout(const Store::Product& product, const std::function<void(Store::State)>& decide);

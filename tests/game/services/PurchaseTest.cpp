@@ -256,6 +256,26 @@ TEST_F(PurchaseTest, PricesAreLocalAndAFailedRequestEndsToo) {
     EXPECT_EQ(events_.names().front(), notif::kDidupdateCurrencyDataFailed);
 }
 
+TEST_F(PurchaseTest, OverlappingPriceRequestsEachEndOnTheirOwnAnswers) {
+    SystemData().setCountry("GB");
+    store_->setOpen(false);
+    manager_->updateCurrencyData();
+    store_->setOpen(true);
+    manager_->updateCurrencyData();
+    passSeconds(0.1f);
+    EXPECT_EQ(events_.names(), (Names{notif::kDidupdateCurrencyDataFailed, notif::kDidupdateCurrencyData}));
+    EXPECT_TRUE(manager_->arePricesKnown());
+    EXPECT_EQ(manager_->findItem(kPack)->localizedPrice, "£2.99");
+
+    // A later failure takes nothing away from the prices that are known.
+    store_->setOpen(false);
+    manager_->updateCurrencyData();
+    passSeconds(0.1f);
+    EXPECT_EQ(events_.names().back(), notif::kDidupdateCurrencyDataFailed);
+    EXPECT_TRUE(manager_->arePricesKnown());
+    EXPECT_EQ(manager_->findItem(kPack)->localizedPrice, "£2.99");
+}
+
 TEST_F(PurchaseTest, NoPackGoesPastTheLimitOrVanishesInAFullWallet) {
     const auto& pack = *manager_->findItem(kPack);
     E* player = E::getInstance();
