@@ -4,6 +4,7 @@
 
 #include <picojson.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -44,7 +45,7 @@ void ScriptRunner::execute(const std::string& line, const fs::path& script, cons
     } else if (command.accept("restart")) {
         game_.reset();
     } else if (command.accept("load")) {
-        loadHome(script.parent_path() / command.word());
+        loadHome(script.parent_path() / expandFolder(command.word()));
     } else if (command.accept("wipe")) {
         loadHome({});
     } else if (command.accept("locale")) {
@@ -63,6 +64,18 @@ void ScriptRunner::execute(const std::string& line, const fs::path& script, cons
         return;
     }
     command.requireEnd();
+}
+
+/// A folder that begins with $NAME begins with that environment variable's value, for saves that a test made.
+fs::path ScriptRunner::expandFolder(const std::string& folder) {
+    if (!folder.starts_with('$'))
+        return folder;
+    const std::size_t end = std::min(folder.find('/'), folder.size());
+    const std::string name = folder.substr(1, end - 1);
+    const char* value = std::getenv(name.c_str()); // NOLINT(concurrency-mt-unsafe)
+    if (!value || !*value)
+        throw Failure(format("the environment has no %s", name));
+    return fs::path(value) / folder.substr(std::min(end + 1, folder.size()));
 }
 
 void ScriptRunner::loadHome(const fs::path& folder) {

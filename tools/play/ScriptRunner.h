@@ -23,6 +23,7 @@ public:
 
 private:
     void execute(const std::string& line, const std::filesystem::path& script, const std::string& place);
+    static std::filesystem::path expandFolder(const std::string& folder);
     void loadHome(const std::filesystem::path& folder);
     void changeSetting(Command& command);
     void cutPower(Command& command, std::string_view line);

@@ -250,7 +250,7 @@ void MapLayer::startNewLeagueEffect(Callback onFinished) {
     newLeagueEffectRunning_ = true;
     scrollView_->setTouchEnabled(false);
     const float farEnd = kViewSize.width - container_->getContentSize().width;
-    run(container_, MoveTo::create(2, {farEnd, 0}), delay(1), MoveTo::create(2, {0, 0}),
+    run(container_, MoveTo::create(2, {farEnd, 0}), delay(1), MoveTo::create(2, offsetToCentre(currentCell_)),
         call([this, onFinished = std::move(onFinished)] {
             scrollView_->setTouchEnabled(true);
             newLeagueEffectRunning_ = false;

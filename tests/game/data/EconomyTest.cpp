@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace bramfin::test {
@@ -24,14 +25,15 @@ constexpr int kLongestLeagueDays = 12;
 constexpr std::array kVisitHours{0, 5, 12};
 
 /// Where BRAMFIN_ECONOMY_SAVES names a folder, each league's opening leaves a folder in it with the save and the
-/// settings that hold its key.
-void keepSave(const GameEnvironment& game, std::uint32_t seed) {
+/// settings that hold its key, named for what comes next: `league` for the opening, `master` for the first match
+/// against the master that the fish wins however its supporters do, or else for the try that won.
+void keepSave(const GameEnvironment& game, std::uint32_t seed, std::string_view moment = "league") {
     namespace fs = std::filesystem;
     const char* root = std::getenv("BRAMFIN_ECONOMY_SAVES"); // NOLINT(concurrency-mt-unsafe)
     if (!root)
         return;
 
-    const fs::path folder = fs::path(root) / format("seed-%d-league-%d", seed, LeagueManager::getCurrentLeagueId());
+    const fs::path folder = fs::path(root) / format("seed-%d-%s-%d", seed, moment, LeagueManager::getCurrentLeagueId());
     fs::create_directories(folder);
     SQLiteDatabase::close();
     fs::copy(DatabaseManager::getInstance()->getDatabasePath(), folder, fs::copy_options::overwrite_existing);
@@ -79,6 +81,7 @@ protected:
     bool isBornAfterSecondLeague_ = false;
     int lastVictoryDay_ = 0;
     std::map<int, int> victoryDays_;
+    std::set<int> sureMasters_;
 };
 
 TEST_P(Balance, ThreeVisitsADayWinEveryLeagueInGoodTime) {
@@ -87,6 +90,12 @@ TEST_P(Balance, ThreeVisitsADayWinEveryLeagueInGoodTime) {
     SteadyPlayer player;
     player.onLeagueWon = [this](int leagueId) { onLeagueWon(leagueId); };
     player.onRetired = [this] { onRetired(); };
+    player.onMaster = [this](bool isSure) {
+        if (!sureMasters_.contains(LeagueManager::getCurrentLeagueId()))
+            keepSave(game_, GetParam(), "master");
+        if (isSure)
+            sureMasters_.insert(LeagueManager::getCurrentLeagueId());
+    };
     player.playTutorial();
     keepSave(game_, GetParam());
 

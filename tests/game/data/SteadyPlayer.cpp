@@ -174,6 +174,9 @@ void SteadyPlayer::compete() {
 
 NextStep SteadyPlayer::playMatch(int& wonLeagueId) {
     CompetitionManager* matches = CompetitionManager::getInstance();
+    const Competition* match = matches->getCurrentCompetition();
+    if (onMaster && match && match->isBossMatch())
+        onMaster(matches->getPlayerJumpHeight(SupportResult::Failed) > matches->getCurrentOpponentJumpHeight());
     const MatchSupport support = matches->startCompetition().value();
     if (support.result != SupportResult::Failed)
         TutorialStatus::setUnlockTutorialDone(unlockflag::kFirstSupport, false);

@@ -12,6 +12,9 @@ public:
     /// Called at home after the league's story, and after any retirement that the victory brought.
     std::function<void(int leagueId)> onLeagueWon;
     std::function<void()> onRetired;
+    /// Called at home before each match against a league's master, with whether the fish wins it even if its
+    /// supporters fail it.
+    std::function<void(bool isSure)> onMaster;
 
     void playTutorial();
 
