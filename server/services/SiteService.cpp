@@ -14,11 +14,19 @@ constexpr std::int64_t kNewsTimestamp = 1'767'225'600;
 constexpr std::pair<std::string_view, const char*> kContentTypes[] = {
     {".html", "text/html; charset=utf-8"}, {".css", "text/css"}, {".png", "image/png"}};
 
-/// The paths of the languages that the site is not written in lead to the English page.
+/// A page that a language's part of the site lacks leads to the English one.
 constexpr std::pair<std::string_view, std::string_view> kFallbacks[] = {
-    {"tollop/help/", "tollop/help/en.html"},
-    {"tollop/sc/", "tollop/en/index.html"},
+    {"tollop/help/", "tollop/help/en.html"}, {"tollop/news/", "tollop/news/en.html"},
+    {"tollop/fr/", "tollop/en/index.html"},  {"tollop/it/", "tollop/en/index.html"},
+    {"tollop/de/", "tollop/en/index.html"},  {"tollop/es/", "tollop/en/index.html"},
+    {"tollop/ko/", "tollop/en/index.html"},  {"tollop/sc/", "tollop/en/index.html"},
     {"tollop/tc/", "tollop/en/index.html"},
+};
+
+/// The names that the game gives a country's banner and notice, and the language that each is written in.
+constexpr std::pair<std::string_view, std::string_view> kEditionLanguages[] = {
+    {"jp", "ja"}, {"ja", "ja"}, {"fr", "fr"},      {"it", "it"},      {"de", "de"},
+    {"es", "es"}, {"kr", "ko"}, {"sc", "zh-Hans"}, {"tc", "zh-Hant"},
 };
 
 /// The bundle names its files by a digest of their path, so no request can reach outside "site/".
@@ -44,9 +52,14 @@ Response serveTerms(const Config& config, std::string_view name) {
     return serveSiteFile(config, "tollop/webview/kiyaku.html");
 }
 
-/// The language of a country's banner or notice, from the name of that file.
+/// The language of a country's banner or notice, from the name of that file. English is for every other country.
 std::string languageOf(std::string_view name) {
-    return name.starts_with("jp.") || name.starts_with("ja.") ? "ja" : "en";
+    const std::string_view edition = name.substr(0, name.find('.'));
+    for (const auto& [known, language] : kEditionLanguages) {
+        if (edition == known)
+            return std::string(language);
+    }
+    return "en";
 }
 
 Response serveBanner(const Config& config, std::string_view name, const Request& request) {

@@ -21,6 +21,10 @@ def banner(language, headline, invitation):
 
 banner("en", "New to fish jumping?", "Read the breeder's guide")
 banner("ja", "はじめての方へ", "あそびかたを読んでみよう")
+banner("fr", "Débutant au saut\u00a0?", "Lis le guide de l'éleveur")
+banner("it", "Nuovo del salto?", "Leggi la guida dell'allevatore")
+banner("de", "Neu beim Springen?", "Lies das Züchter-Handbuch")
+banner("es", "¿Nuevo en el salto?", "Lee la guía del criador")
 banner("ko", "높이뛰기는 처음인가요?", "사육사 안내서를 읽어 보세요")
 banner("zh-Hant", "第一次養魚跳高？", "讀一讀養魚人指南")
 banner("zh-Hans", "第一次养鱼跳高？", "读一读养鱼人指南")

@@ -13,16 +13,14 @@ struct Pages {
     std::string_view frontPage;
 };
 
-constexpr std::string_view kEnglishFrontPage = "/tollop/en/index.html";
-
 /// English comes first, and stands in for any language that is not listed.
 constexpr Pages kPages[] = {
-    {Language::English, "en", kEnglishFrontPage},
-    {Language::French, "fr", kEnglishFrontPage},
-    {Language::Italian, "it", kEnglishFrontPage},
-    {Language::German, "de", kEnglishFrontPage},
-    {Language::Spanish, "es", kEnglishFrontPage},
-    {Language::Korean, "ko", kEnglishFrontPage},
+    {Language::English, "en", "/tollop/en/index.html"},
+    {Language::French, "fr", "/tollop/fr/index.html"},
+    {Language::Italian, "it", "/tollop/it/index.html"},
+    {Language::German, "de", "/tollop/de/index.html"},
+    {Language::Spanish, "es", "/tollop/es/index.html"},
+    {Language::Korean, "ko", "/tollop/ko/index.html"},
     {Language::Japanese, "ja", "/tollop/index.html"},
     {Language::SimplifiedChinese, "zh-Hans", "/tollop/sc/index.html"},
     {Language::TraditionalChinese, "zh-Hant", "/tollop/tc/index.html"},

@@ -190,6 +190,60 @@ TEST_F(WebClientsTest, EveryAddressAndEveryLinkBehindItLeadsToAPage) {
     }
 }
 
+TEST_F(WebClientsTest, EachLanguageAndEachCountryGetsPagesInItsOwnLanguage) {
+    const auto get = [this](const std::string& url) {
+        int status = 0;
+        std::string body;
+        http::get(url, [&](const http::Answer& page) {
+            status = page.status;
+            body = page.body;
+        });
+        finishRequests();
+        EXPECT_EQ(status, 200) << url;
+        return body;
+    };
+    const auto languageOf = [&](const std::string& url) {
+        const std::string page = get(url);
+        std::smatch found;
+        return std::regex_search(page, found, std::regex(R"re(<html lang="([^"]+)")re")) ? found.str(1) : "";
+    };
+
+    const std::pair<Language, std::string> languages[] = {
+        {Language::English, "en"},
+        {Language::Japanese, "ja"},
+        {Language::French, "fr"},
+        {Language::Italian, "it"},
+        {Language::German, "de"},
+        {Language::Spanish, "es"},
+        {Language::Korean, "ko"},
+        {Language::TraditionalChinese, "zh-Hant"},
+        {Language::SimplifiedChinese, "zh-Hans"},
+    };
+    for (const auto& [language, code] : languages) {
+        LanguageUtils::setPickedLanguage(language);
+        EXPECT_EQ(languageOf(WebAddress::getProductPageUrl()), code);
+        EXPECT_EQ(languageOf(WebAddress::getSupportPageUrl()), code);
+        EXPECT_EQ(languageOf(WebAddress::getHelpPageUrl()), code);
+    }
+
+    // The banner, its link and the TV's news follow the country.
+    const std::pair<std::string, std::string> countries[] = {
+        {"JP", "ja"}, {"US", "en"}, {"GB", "en"},      {"FR", "fr"},      {"IT", "it"},      {"DE", "de"},
+        {"ES", "es"}, {"KR", "ko"}, {"TW", "zh-Hant"}, {"HK", "zh-Hant"}, {"CN", "zh-Hans"}, {"BR", "en"},
+    };
+    std::set<std::string> banners;
+    for (const auto& [country, code] : countries) {
+        SystemData().setCountry(country);
+        BannerManager manager;
+        manager.fetchAll();
+        finishRequests();
+        EXPECT_EQ(languageOf(SystemData().getTvUrl()), code) << country;
+        EXPECT_EQ(languageOf(manager.getLinkUrl()), code) << country;
+        banners.insert(get(WebAddress::of("/tollop/banner_" + code + ".png")));
+    }
+    EXPECT_EQ(banners.size(), std::size(languages));
+}
+
 TEST_F(WebClientsTest, SupportIdIsAskedForOnceAndNotBeforeTheSignUp) {
     const test::EventLog events{notif::kSupportIdDidRegistered, notif::kSupportIdFailedToRegister};
     SupportIdManager manager;
