@@ -38,19 +38,22 @@ void onDownloaded(bool ok, const std::string& errorCode) {
         APIUtils::showErrorMessage(title, errorCode);
 }
 
-MenuItemFile* squareButton(std::string_view caption, const OnTap& onTap) {
+/// A caption of two lines sits a little higher, with its lines closer.
+MenuItemFile* squareButton(std::string_view caption, float captionY, const OnTap& onTap) {
     Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
     const bool hasTwoLines = caption.find('\n') != std::string_view::npos;
     if (hasTwoLines)
         label->setLineHeight(34);
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
-    place(button, LabelUtil::addOutlineBehind(fit(label, 206)), {120, hasTwoLines ? 58.0f : 52.0f});
+    place(button, LabelUtil::addOutlineBehind(fit(label, 206)), {120, captionY + (hasTwoLines ? 5.0f : 0.0f)});
     return button;
 }
 
 rill::ui::EditBox* addEntry(Node* window, std::string_view caption, float captionY, float fieldY) {
     place(window, fit(bodyLabel(caption, 28), 450), {62, captionY}, anchor::kLeft);
-    return account::addCodeField(place(window, sprite("images/signup_takeover_input.png"), {287, fieldY}));
+    auto* field = account::addCodeField(place(window, sprite("images/signup_takeover_input.png"), {287, fieldY}));
+    field->setReturnType(rill::ui::EditBox::KeyboardReturnType::Done);
+    return field;
 }
 
 } // namespace
@@ -63,13 +66,17 @@ bool BackupRestorePopup::init() {
     place(window, fit(bodyLabel(text("backup_restore_id_popup_title", "データの引き継ぎ"), 32), 500), {290, 830});
     place(window, fit(bodyLabel(request, 26), 520), {286, 719});
     idEditBox_ = addEntry(window, text("backup_restore_id_popup_user_id", "バックアップID"), 635, 565);
+    idEditBox_->setInputFlag(rill::ui::EditBox::InputFlag::InitialCapsWord);
     keyEditBox_ = addEntry(window, text("backup_restore_id_popup_backup_key", "バックアップキー"), 479, 407);
     keyEditBox_->setMaxLength(kKeyLengthAsShown);
-    place(window, fit(bodyLabel(text("backup_restore_id_popup_caution"), 22), Size(520, 180)), {286, 259});
+    Label* caution = bodyLabel(text("backup_restore_id_popup_caution"), 22);
+    caution->setAdditionalKerning(-1.1f);
+    place(window, fit(caution, Size(520, 180)), {286, 259});
 
-    place(window, squareButton(text("common_cancel", "キャンセル"), [this] { close(); }), {159, 91});
+    // "common_no" would read "No" here: the button cancels, and says so.
+    place(window, squareButton(text("common_cancel", "キャンセル"), 52, [this] { close(); }), {159, 91});
     // Something covers it from its tap until it is wanted again.
-    auto* ok = squareButton(text("backup_restore_id_popup_ok", "データを\n引き継ぐ"), [this] { showConfirm(); });
+    auto* ok = squareButton(text("backup_restore_id_popup_ok", "データを\n引き継ぐ"), 53, [this] { showConfirm(); });
     place(window, repeatable(ok), {415, 91});
     return true;
 }

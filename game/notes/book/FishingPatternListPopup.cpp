@@ -43,6 +43,7 @@ void addGroups(Sheet* sheet, const std::vector<PatternGroup>& groups) {
         place(row, sprite(format("images/illust_bramfin_patternlist_%d.png", group.isFound() ? group.id : 0)),
               {83, 51});
         place(row, fit(bodyLabel(group.name, 26), 270), {141, 51}, anchor::kLeft);
+        // The stars are the rarity that the master gives the group, as a catch of it shows too.
         const float firstStarX = 466 - kStarSpacing * static_cast<float>(group.rarity - 1) / 2;
         for (int star = 0; star < group.rarity; ++star)
             place(row, sprite("images/fishing_patternlist_icon_rarity.png"), {firstStarX + kStarSpacing * star, 52});

@@ -22,7 +22,9 @@ bool NoteLeagueCell::init(const League* league, rill::extension::ScrollView* vie
         place(this, sprite("images/town_detail_collection_victory_cell_sash.png"), {45, 143});
         place(this, leagueTitle(*league, 0.52f, 22, 240), underPlate);
     } else {
-        place(this, bodyLabel("???", 22), underPlate);
+        Label* unknown = bodyLabel("???", 22);
+        unknown->setAdditionalKerning(-1.1f);
+        place(this, unknown, underPlate);
     }
     addNewIcon({250, 176});
     return true;

@@ -26,7 +26,7 @@ public:
     static bool hasPublishPermission();
     static bool hasReadPermissions();
 
-    /// "0" until a score has been sent in this run.
+    /// "0" until the service has told who the player is, which the first score of a run asks.
     static std::string getMyFbid();
 
     /// In centimetres. See `FBShare::ScoreStatus` for the outcomes.
