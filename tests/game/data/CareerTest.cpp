@@ -70,6 +70,33 @@ TEST_F(Career, TheTutorialsTrainingIsPlainAndTheNextIsTheBestAndBringsAnEvent) {
     EXPECT_EQ(trainings->startTodaysTraining(), 0) << "no point is left";
 }
 
+TEST_F(Career, TrainingsBoughtSinceComeNewestFirstEvenAfterAReload) {
+    finishTutorial();
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kFirstTraining, false);
+    trainings->getTraining(3)->levelUp();
+    trainings->getTraining(5)->levelUp();
+    trainings->getTraining(5)->levelUp();
+    trainings->reloadData();
+    EXPECT_EQ(trainings->pickTraining()->getTypeId(), 5);
+    EXPECT_EQ(trainings->pickTraining()->getTypeId(), 3);
+    for (int picks = 0; picks < 20; ++picks)
+        EXPECT_TRUE(trainings->pickTraining()->isOwned());
+}
+
+TEST_F(Career, ASessionsGradeScalesThePowerOfTheTrainingsLevel) {
+    const Training* training = trainings->getTraining(1);
+    const auto power = static_cast<double>(training->getLevelParams(training->getLevel()).power);
+    const OtherParameter* tuning = OtherParameter::getInstance();
+    for (const auto& [grade, percent] : {std::pair{Grade::Normal, 0},
+                                         {Grade::Success, tuning->getTrainingSuccessVpUpPer()},
+                                         {Grade::SuperSuccess, tuning->getTrainingSuperSuccessVpUpPer()}}) {
+        const TrainingManager::TrainingReward reward = trainings->computeReward(1, grade);
+        EXPECT_EQ(reward.grade, grade);
+        EXPECT_EQ(reward.power, static_cast<std::uint64_t>(power * (1 + percent / 100.0))) << percent;
+    }
+    EXPECT_GT(trainings->computeReward(1, Grade::SuperSuccess).power, trainings->computeReward(1, Grade::Normal).power);
+}
+
 TEST_F(Career, EveryRewardIsSavedTogetherWithItsResumeState) {
     finishTutorial();
     expectAllOrNothing([&] { return trainings->startTodaysTraining() != 0; });
