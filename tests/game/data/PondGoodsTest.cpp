@@ -120,6 +120,17 @@ TEST_F(PondGoods, ASkillIsReadyAgainOneSecondAfterItsTime) {
     EXPECT_FLOAT_EQ(restless.getSkillRecoveryRatio(), 1);
 }
 
+TEST_F(PondGoods, ARecoveryTimeNamesOnlyTheUnitsThatItHas) {
+    for (const auto& [seconds, words] : {std::pair<int, std::string>{5400, "1 h 30 min"},
+                                         {59, "59 s"},
+                                         {3661, "1 h 1 min 1 s"},
+                                         {7260, "2 h 1 min"},
+                                         {0, ""}}) {
+        const SupportZelkie creature(MasterRecord({{"id", 1}, {"refresh_time", seconds}}));
+        EXPECT_EQ(creature.getRefreshTimeText(), words) << seconds;
+    }
+}
+
 TEST_F(PondGoods, EverySkillSaysWhatItDidWithNoPlaceholderLeft) {
     player->setStamina(2);
     for (int typeId = 1; typeId <= 13; ++typeId) {
