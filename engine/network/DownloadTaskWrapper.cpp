@@ -2,6 +2,7 @@
 
 #include "engine/core/StringUtils.h"
 #include "engine/io/FileUtils.h"
+#include "engine/network/WebAddress.h"
 
 #include <utility>
 
@@ -33,6 +34,9 @@ DownloadTaskWrapper::DownloadTaskWrapper(DownloadTask task, const DownloaderHint
     const long timeout = hints.timeoutInSeconds != 0 ? hints.timeoutInSeconds : kDefaultTimeout;
     curl_easy_setopt(handle(), CURLOPT_URL, task_.requestURL.c_str());
     curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
+    // A file asked for over https must not arrive over a line that anyone could have tampered with.
+    const auto address = WebAddress::parse(task_.requestURL);
+    curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, address && address->secure ? "https" : "http,https");
     curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, 16L);
     curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
