@@ -1,3 +1,5 @@
+#include "engine/director/GLView.h"
+#include "engine/widgets/Helper.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/LayoutComponent.h"
 #include "tests/support/EngineTest.h"
@@ -117,6 +119,117 @@ TEST_F(WidgetTest, PercentagesFollowTheParent) {
         .edge = LayoutComponent::Axis::Edge::Center, .lowMargin = 20, .highMargin = 30, .stretch = true};
     rules->refreshLayout();
     EXPECT_EQ(child->getBoundingBox(), Rect(190, 20, 200, 150));
+}
+
+TEST_F(WidgetTest, LayoutRulesPlaceAndSizeAlongEachEdge) {
+    using Axis = LayoutComponent::Axis;
+    using enum Axis::Edge;
+    struct Case {
+        const char* what;
+        Axis axis;
+        bool percentOnly = false;
+        float anchor = 0;
+        float x = 7, width = 20;
+    };
+    // Across a parent 200 wide, from a child at x 7 and 20 wide.
+    const std::tuple<Case, float, float> cases[] = {
+        {{"left at a fraction", {.edge = Low, .lowMargin = 10, .usingSizePercent = true, .sizePercent = 0.5f}},
+         10,
+         100},
+        {{"left, centred anchor", {.edge = Low, .lowMargin = 10, .sizePercent = 0.5f, .stretch = true}, false, 0.5f},
+         60,
+         100},
+        {{"right", {.edge = High, .highMargin = 10, .usingSizePercent = true, .sizePercent = 0.25f}}, 140, 50},
+        {{"right, anchor at the right", {.edge = High, .highMargin = 10}, false, 1}, 190, 20},
+        {{"centre, stretched", {.edge = Center, .lowMargin = 30, .highMargin = 50, .stretch = true}, false, 0.5f},
+         90,
+         120},
+        {{"centre, squeezed", {.edge = Center, .lowMargin = 150, .highMargin = 100, .stretch = true}, false, 0.5f},
+         150,
+         0},
+        {{"centre at a fraction unasked", {.edge = Center, .positionPercent = 0.25f}}, 50, 20},
+        {{"no edge, stretched", {.lowMargin = 5, .sizePercent = 0.5f, .stretch = true}}, 5, 100},
+        {{"no edge, fractions",
+          {.usingPositionPercent = true, .positionPercent = 0.5f, .usingSizePercent = true, .sizePercent = 0.25f}},
+         100,
+         50},
+        {{"no edge, no rule", {.lowMargin = 5, .positionPercent = 0.5f, .sizePercent = 0.5f}}, 7, 20},
+        {{"an edge, percent only", {.edge = Low, .lowMargin = 10, .usingSizePercent = true, .sizePercent = 0.5f}, true},
+         7,
+         20},
+        {{"percent only stretches nothing",
+          {.lowMargin = 5, .usingPositionPercent = true, .positionPercent = 0.5f, .sizePercent = 0.5f, .stretch = true},
+          true},
+         100,
+         20},
+    };
+    for (const auto& [rule, x, width] : cases) {
+        Node* parent = show(Node::create());
+        parent->setContentSize({200, 100});
+        Node* child = Node::create();
+        child->setAnchorPoint({rule.anchor, 0});
+        child->setPosition({rule.x, 3});
+        child->setContentSize({rule.width, 10});
+        parent->addChild(child);
+        auto* component = LayoutComponent::create();
+        child->addComponent(component);
+        component->horizontal() = rule.axis;
+        component->setPercentOnly(rule.percentOnly);
+        component->refreshLayout();
+        EXPECT_EQ(child->getPosition(), Vec2(x, 3)) << rule.what;
+        EXPECT_EQ(child->getContentSize(), Size(width, 10)) << rule.what;
+    }
+}
+
+TEST_F(WidgetTest, LayoutMarginsAreMeasuredFromTheAnchorAndKeptAsTheParentGrows) {
+    Node* parent = show(Node::create());
+    parent->setContentSize({200, 100});
+    Node* child = Node::create();
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition({50, 50});
+    child->setContentSize({20, 10});
+    parent->addChild(child);
+    auto* component = LayoutComponent::create();
+    child->addComponent(component);
+
+    component->refreshHorizontalMargin();
+    EXPECT_EQ(component->horizontal().lowMargin, 40);
+    EXPECT_EQ(component->horizontal().highMargin, 140);
+    component->horizontal().edge = LayoutComponent::Axis::Edge::High;
+    parent->setContentSize({300, 100});
+    component->refreshLayout();
+    EXPECT_EQ(child->getPositionX(), 150);
+
+    // Resizing by a fraction measures the margins anew, only where the fraction is in use.
+    component->setPercentWidth(0.5f);
+    EXPECT_EQ(child->getContentSize().width, 20);
+    component->setUsingPercentContentSize(true);
+    component->setPercentContentSize({0.1f, 0.5f});
+    EXPECT_EQ(child->getContentSize(), Size(30, 50));
+    EXPECT_EQ(component->horizontal().lowMargin, 135);
+    EXPECT_EQ(component->vertical().highMargin, 25);
+
+    component->setActive(false);
+    parent->setContentSize({400, 100});
+    component->refreshLayout();
+    EXPECT_EQ(child->getPositionX(), 150);
+    const RefPtr<Node> kept(child);
+    child->removeFromParent();
+    component->setPercentWidth(1);
+    EXPECT_EQ(child->getContentSize().width, 30);
+}
+
+TEST_F(WidgetTest, ABoxOnScreenIsInFramePixelsFromTheTopLeft) {
+    director()->getGLView()->setDesignResolutionSize(426, 568, ResolutionPolicy::NoBorder);
+    Node* whole = show(Node::create());
+    whole->setContentSize({426, 568});
+    EXPECT_EQ(Helper::convertBoundingBoxToScreen(whole), Rect(0, 0, 852, 1136));
+
+    Node* box = Node::create();
+    box->setPosition({100, 50});
+    box->setContentSize({200, 100});
+    whole->addChild(box);
+    EXPECT_EQ(Helper::convertBoundingBoxToScreen(box), Rect(200, 836, 400, 200));
 }
 
 TEST_F(WidgetTest, RowsAndColumnsHeedMarginsAndGravityAndSoDoTheirClones) {
