@@ -24,9 +24,11 @@ inline void callIfSet(const Callback& callback) {
 void listen(rill::Node* node, std::string_view event, Callback callback);
 void listen(rill::Node* node, std::string_view event, std::function<void(rill::EventCustom*)> callback);
 
-/// The map that an event was posted with.
+/// The map that an event was posted with, which is empty when it was posted without one.
 inline const rill::ValueMap& payloadOf(const rill::EventCustom* event) {
-    return *static_cast<const rill::ValueMap*>(event->getUserData());
+    static const rill::ValueMap kNothing;
+    const auto* payload = static_cast<const rill::ValueMap*>(event->getUserData());
+    return payload ? *payload : kNothing;
 }
 
 /// A point in that map.

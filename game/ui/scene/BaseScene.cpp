@@ -16,6 +16,8 @@ rill::Layer* addLayer(Node* parent, int z) {
 
 void moveInto(Node* layer, const rill::EventCustom* event) {
     const RefPtr node = static_cast<Node*>(event->getUserData());
+    if (!node)
+        return;
     node->removeFromParentAndCleanup(false);
     layer->addChild(node);
 }

@@ -68,7 +68,7 @@ void WalletLayer::listenFor(Counter& counter) {
     const auto onGain = [this](std::string_view name, std::function<void(int amount, int flying)> handler) {
         listen(this, name, [handler = std::move(handler)](rill::EventCustom* event) {
             const auto& payload = payloadOf(event);
-            const int amount = payload.at("num").asInt();
+            const int amount = rill::valueAt(payload, "num").asInt();
             const int asked =
                 payload.contains("option_num") ? payload.at("option_num").asInt() : WalletAnimation::kFlyingCoins;
             handler(amount, asked != 0 && amount < WalletAnimation::kFlyingCoins ? amount : asked);

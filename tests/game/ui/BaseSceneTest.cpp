@@ -2,6 +2,7 @@
 #include "game/ui/scene/BackkeyManager.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/scene/Navigation.h"
+#include "game/ui/wallet/WalletSprite.h"
 #include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
@@ -86,6 +87,21 @@ TEST_F(BaseSceneTest, TheBusyIndicatorBlocksInputUntilOneHideOrTheEndOfItsScene)
     settle();
     pressBack();
     EXPECT_EQ(backKeys(), 1);
+}
+
+TEST_F(BaseSceneTest, RequestsPostedWithoutTheirPayloadShowNothingAndBreakNothing) {
+    for (const char* request :
+         {notif::kAddChildToPopupLayer, notif::kAddChildToFullscreenLayer, notif::kCoinAnimationWithDBChange,
+          notif::kDiaAnimationWithoutDBChange, notif::kCoinAnimationWithPreDecrement, notif::kShowHudOverlay}) {
+        SCOPED_TRACE(request);
+        post(request);
+        settle();
+    }
+    EXPECT_EQ(screen()->getPopupLayer()->getChildrenCount(), 0);
+    EXPECT_EQ(find<WalletSprite>(), nullptr);
+    EXPECT_EQ(screen()->getHudLayer()->getChildrenCount(), 1);
+    post(notif::kHideHudOverlay);
+    EXPECT_EQ(screen()->getHudLayer()->getChildrenCount(), 0);
 }
 
 TEST_F(BaseSceneTest, ANestedScreenLeavesPopupsToTheOuterOne) {
