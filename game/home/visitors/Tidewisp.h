@@ -15,7 +15,7 @@ public:
     bool init(Callback onLeft);
     void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
-    /// Flares up, posts "NotifTidewispTapActionFinish" and leaves.
+    /// Flares up, posts "kNotifTidewispTapActionFinish" and leaves.
     void showFeverAnim();
 
 private:
