@@ -120,6 +120,59 @@ TEST_F(PopupsTest, APowerGainIsShortenedAndCanBeLeftBeforeItsButtonShows) {
     EXPECT_TRUE(closed);
 }
 
+/// The world box of the first label under `root` whose text is `words`.
+Rect boxOfText(Node* root, std::string_view words) {
+    std::function<const Label*(Node*)> search = [&](Node* node) -> const Label* {
+        if (const auto* label = dynamic_cast<const Label*>(node); label && label->getString() == words)
+            return label;
+        for (Node* child : node->getChildren()) {
+            if (const Label* found = search(child))
+                return found;
+        }
+        return nullptr;
+    };
+    const Label* label = search(root);
+    if (!label)
+        return {};
+    const Vec2 low = label->convertToWorldSpace({});
+    const Vec2 high = label->convertToWorldSpace(label->getContentSize().at(anchor::kTopRight));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(PopupsTest, ALongTextGrowsTheWindowUpwardsAndStaysClearOfTitleAndButtons) {
+    const std::string text = "One\nTwo\nThree\nFour\nFive\nSix\nSeven\nEight";
+    const Callback openers[] = {
+        [&] { AlertView::create()->show("Title", text); },
+        [&] { CommonPopup::create()->showWithButtons("Title", text, "Cancel", "Yes", {}); },
+        [&] { CommonImagePopup::create("Title", text, "images/common_alert_icon_hint.png")->open(); },
+        [&] { CommonBonusPopup::create("Title", "Prize", "images/common_icon_l_coin.png", text)->show(); },
+    };
+    for (const Callback& open : openers) {
+        open();
+        advance(2);
+        auto* popup = find<PopupBaseLayer>();
+        ASSERT_NE(popup, nullptr);
+        const Rect body = boxOfText(popup, text);
+        const Rect title = boxOfText(popup, "Title");
+        EXPECT_LT(body.getMaxY(), title.getMinY());
+        EXPECT_LT(title.getMaxY(), visibleRect().getMaxY());
+        std::function<void(Node*)> checkButtons = [&](Node* node) {
+            if (dynamic_cast<rill::MenuItem*>(node)) {
+                EXPECT_GT(body.getMinY(), node->convertToWorldSpace(node->getContentSize().at(anchor::kTopRight)).y);
+            }
+            for (Node* child : node->getChildren())
+                checkButtons(child);
+        };
+        checkButtons(popup);
+        pressBack();
+        settle();
+        popup = find<PopupBaseLayer>();
+        if (popup) // A reward waits for its effect before it hears the key.
+            popup->close();
+        settle();
+    }
+}
+
 TEST_F(PopupsTest, EachSoundSwitchShowsAndSavesItsOwnSetting) {
     SystemData().setBgmEnable(0);
     SoundSettingPopup::create()->open();
