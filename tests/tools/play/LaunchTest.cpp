@@ -92,6 +92,9 @@ TEST_F(Launch, ThePlayerNamesTheLineThatFails) {
         {"wait 1 2", "a word too many"},
         {"get nothing coin", "no table"},
         {"wipe", "would wipe"},
+        {"load $BRAMFIN_NO_SUCH_FOLDER/saves",
+         "test.play:1: load $BRAMFIN_NO_SUCH_FOLDER/saves: the environment has no "
+         "BRAMFIN_NO_SUCH_FOLDER"},
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(play(script), HasSubstr(message));
