@@ -220,9 +220,9 @@ void HomeStatusHeader::shareScreenShot() {
 
 void HomeStatusHeader::showLevelUp() {
     constexpr Color3B kFlame{254, 112, 35};
-    Label* cheer = fit(outlinedLabel(text("home_status_header_levelup", "レベルアップ！"), 30, kFlame, 4), 220);
+    Label* cheer = fit(outlinedLabel(text("home_status_header_levelup", "レベルアップ！"), 30, kFlame, 4), 140);
     cascadeOpacity(place(background_, LabelUtil::addOutlineBehind(cheer), levelNode_->getPosition() + Vec2(0, 30)));
-    // It stands in for the level, and stays below the name.
+    // It stands in for the level, in the room left of the gauge and below the name.
     run(cheer, EaseSineOut::create(MoveBy::create(1, Vec2(0, 12))), FadeOut::create(1), RemoveSelf::create());
     levelNode_->stopAllActions();
     levelNode_->setVisible(false);
