@@ -134,8 +134,12 @@ void MapLayer::addTeam() {
 
     const Size cellSize = currentCell_->getContentSize();
     auto* tapArea = createInvisibleMenuItem(currentCell_->getFile(), [this] { openDetailPopup(); });
-    tapArea->setContentSize({cellSize.width, cellSize.height + 100});
-    tapArea->setPosition(currentCell_->getPosition());
+    // The area reaches up over the marker above the breeder too, since that is what the pointer shows a beginner.
+    const float bottom = currentCell_->getPositionY() - cellSize.height / 2 - 50;
+    const float top = std::max(bottom + cellSize.height + 100, activeMarker_->getBoundingBox().getMaxY());
+    tapArea->setContentSize({cellSize.width, top - bottom});
+    tapArea->setAnchorPoint(rill::anchor::kBottom);
+    tapArea->setPosition({currentCell_->getPositionX(), bottom});
     scrollView_->setMenu(place(container_, MenuEx::create(tapArea), {}));
     if (TutorialStatus::isInTutorial())
         place(container_, TutorialPointerSprite::create(), currentCell_->getPosition() + Vec2{0, cellSize.height + 140},
