@@ -2,32 +2,45 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/ShaderSources.h"
 
+#include <algorithm>
+#include <array>
+
 // The fragment sources ask for full precision, since half floats cannot address every texel of a large sheet.
 namespace rill::shader {
 
-constexpr std::string_view kPositionTextureColorVert = R"(
+namespace {
+
+/// The parts, one after another, in storage of their own: a source put together while compiling.
+template <const std::string_view&... Parts>
+struct Joined {
+    static constexpr auto kText = [] {
+        std::array<char, (Parts.size() + ...)> text{};
+        auto out = text.begin();
+        ((out = std::ranges::copy(Parts, out).out), ...);
+        return text;
+    }();
+    static constexpr std::string_view kView{kText.data(), kText.size()};
+};
+
+constexpr std::string_view kWithModelView = "\n#define VERTEX_MATRIX RILL_MVPMatrix";
+constexpr std::string_view kWithProjectionOnly = "\n#define VERTEX_MATRIX RILL_PMatrix";
+
+constexpr std::string_view kTexturedColorVert = R"(
 attribute vec4 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 void main() {
-    gl_Position = RILL_MVPMatrix * a_position;
+    gl_Position = VERTEX_MATRIX * a_position;
     v_fragmentColor = a_color;
     v_texCoord = a_texCoord;
 })";
 
-constexpr std::string_view kPositionTextureColorNoMVPVert = R"(
-attribute vec4 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = RILL_PMatrix * a_position;
-    v_fragmentColor = a_color;
-    v_texCoord = a_texCoord;
-})";
+} // namespace
+
+constexpr std::string_view kPositionTextureColorVert = Joined<kWithModelView, kTexturedColorVert>::kView;
+constexpr std::string_view kPositionTextureColorNoMVPVert = Joined<kWithProjectionOnly, kTexturedColorVert>::kView;
 
 constexpr std::string_view kPositionTextureVert = R"(
 attribute vec4 a_position;
@@ -96,6 +109,18 @@ void main() {
     v_color = a_color;
 })";
 
+// What the fragment sources of the textured, coloured vertex sources build on.
+constexpr std::string_view kTexturedColorInputs = R"(
+precision highp float;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+)";
+
+/// A program whose fragment source reads the colour and texture coordinate that the textured vertex sources hand on.
+constexpr ProgramSource texturedColor(std::string_view key, std::string_view vertex, std::string_view fragment) {
+    return {.key = key, .vertex = vertex, .fragment = fragment, .fragmentPrelude = kTexturedColorInputs};
+}
+
 constexpr std::string_view kColorFrag = R"(
 precision highp float;
 varying vec4 v_fragmentColor;
@@ -111,26 +136,17 @@ void main() {
 })";
 
 constexpr std::string_view kAlphaMaskFrag = R"(
-precision highp float;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
 void main() {
     gl_FragColor = vec4(v_fragmentColor.rgb, v_fragmentColor.a * texture2D(RILL_Texture0, v_texCoord).a);
 })";
 
 constexpr std::string_view kTextureColorFrag = R"(
-precision highp float;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
 void main() {
     gl_FragColor = v_fragmentColor * texture2D(RILL_Texture0, v_texCoord);
 })";
 
 constexpr std::string_view kAlphaTestFrag = R"(
-precision highp float;
 uniform float RILL_alpha_value;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
 void main() {
     vec4 texel = texture2D(RILL_Texture0, v_texCoord);
     if (texel.a <= RILL_alpha_value)
@@ -155,30 +171,21 @@ void main() {
 })";
 
 constexpr std::string_view kGrayScaleFrag = R"(
-precision highp float;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
 void main() {
     vec4 color = v_fragmentColor * texture2D(RILL_Texture0, v_texCoord);
     gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.2126, 0.7152, 0.0722))), color.a);
 })";
 
 constexpr std::string_view kDistanceFieldFrag = R"(
-precision highp float;
 uniform vec4 u_textColor;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
 void main() {
     float ink = smoothstep(0.46, 0.54, texture2D(RILL_Texture0, v_texCoord).a);
     gl_FragColor = v_fragmentColor * vec4(u_textColor.rgb, ink * u_textColor.a);
 })";
 
 constexpr std::string_view kDistanceFieldGlowFrag = R"(
-precision highp float;
 uniform vec4 u_effectColor;
 uniform vec4 u_textColor;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
 void main() {
     float field = texture2D(RILL_Texture0, v_texCoord).a;
     float ink = smoothstep(0.46, 0.54, field);
@@ -188,21 +195,15 @@ void main() {
 })";
 
 constexpr std::string_view kLabelFrag = R"(
-precision highp float;
 uniform vec4 u_textColor;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
 void main() {
     gl_FragColor = v_fragmentColor * vec4(u_textColor.rgb, u_textColor.a * texture2D(RILL_Texture0, v_texCoord).a);
 })";
 
 // The texture holds the glyph in its alpha and the outline in its luminance.
 constexpr std::string_view kLabelOutlineFrag = R"(
-precision highp float;
 uniform vec4 u_effectColor;
 uniform vec4 u_textColor;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
 void main() {
     vec4 texel = texture2D(RILL_Texture0, v_texCoord);
     float coverage = max(texel.a, texel.r);
@@ -220,16 +221,16 @@ void main() {
 })";
 
 constexpr ProgramSource kPrograms[] = {
-    {kPositionTextureColor, kPositionTextureColorVert, kTextureColorFrag},
-    {kPositionTextureColorNoMVP, kPositionTextureColorNoMVPVert, kTextureColorFrag},
-    {kPositionTextureColorAlphaTest, kPositionTextureColorVert, kAlphaTestFrag},
-    {kPositionTextureColorAlphaTestNoMV, kPositionTextureColorNoMVPVert, kAlphaTestFrag},
+    texturedColor(kPositionTextureColor, kPositionTextureColorVert, kTextureColorFrag),
+    texturedColor(kPositionTextureColorNoMVP, kPositionTextureColorNoMVPVert, kTextureColorFrag),
+    texturedColor(kPositionTextureColorAlphaTest, kPositionTextureColorVert, kAlphaTestFrag),
+    texturedColor(kPositionTextureColorAlphaTestNoMV, kPositionTextureColorNoMVPVert, kAlphaTestFrag),
     {kPositionColor, kPositionColorVert, kColorFrag},
     {kPositionColorTexAsPointsize, kSizedPointVert, kColorFrag},
     {kPositionColorNoMVP, kPositionTextureColorNoMVPVert, kColorFrag},
     {kPositionTexture, kPositionTextureVert, kTextureFrag},
     {kPositionTextureUColor, kPositionTextureVert, kTintedTextureFrag},
-    {kPositionTextureA8Color, kPositionTextureColorVert, kAlphaMaskFrag},
+    texturedColor(kPositionTextureA8Color, kPositionTextureColorVert, kAlphaMaskFrag),
     {.key = kPositionUColor,
      .vertex = kUniformColorVert,
      .fragment = kColorFrag,
@@ -240,11 +241,11 @@ constexpr ProgramSource kPrograms[] = {
      .fragment = kRoundShapeFrag,
      .extraAttribute = "a_texcoord",
      .extraLocation = GLProgram::kTexCoordLocation},
-    {kLabelDistanceFieldNormal, kPositionTextureColorVert, kDistanceFieldFrag},
-    {kLabelDistanceFieldGlow, kPositionTextureColorVert, kDistanceFieldGlowFrag},
-    {kUIGrayScale, kPositionTextureColorNoMVPVert, kGrayScaleFrag},
-    {kLabelNormal, kPositionTextureColorVert, kLabelFrag},
-    {kLabelOutline, kPositionTextureColorVert, kLabelOutlineFrag},
+    texturedColor(kLabelDistanceFieldNormal, kPositionTextureColorVert, kDistanceFieldFrag),
+    texturedColor(kLabelDistanceFieldGlow, kPositionTextureColorVert, kDistanceFieldGlowFrag),
+    texturedColor(kUIGrayScale, kPositionTextureColorNoMVPVert, kGrayScaleFrag),
+    texturedColor(kLabelNormal, kPositionTextureColorVert, kLabelFrag),
+    texturedColor(kLabelOutline, kPositionTextureColorVert, kLabelOutlineFrag),
     {kCameraClear, kCameraClearVert, kCameraClearFrag},
 };
 
