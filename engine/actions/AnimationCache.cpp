@@ -17,10 +17,6 @@ void AnimationCache::destroyInstance() {
     instance.reset();
 }
 
-void AnimationCache::addAnimation(Animation* animation, std::string_view name) {
-    animations_[std::string(name)] = animation;
-}
-
 Animation* AnimationCache::getAnimation(std::string_view name) const {
     const auto found = animations_.find(name);
     return found != animations_.end() ? found->second.get() : nullptr;

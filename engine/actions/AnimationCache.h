@@ -8,14 +8,12 @@
 
 namespace rill {
 
-/// Keeps animations by name until the director is reset.
+/// Animations by name, until the director is reset. Nothing stores one, so a look-up finds none.
 class AnimationCache {
 public:
     static AnimationCache* getInstance();
     static void destroyInstance();
 
-    /// Replaces any animation of that name.
-    void addAnimation(Animation* animation, std::string_view name);
     /// Null for an unknown name.
     Animation* getAnimation(std::string_view name) const;
 

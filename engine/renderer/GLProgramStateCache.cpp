@@ -36,12 +36,4 @@ GLProgramState* GLProgramStateCache::getGLProgramState(GLProgram* program) {
     return state;
 }
 
-void GLProgramStateCache::removeUnusedGLProgramState() {
-    std::erase_if(states_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
-}
-
-void GLProgramStateCache::removeAllGLProgramState() {
-    states_.clear();
-}
-
 } // namespace rill

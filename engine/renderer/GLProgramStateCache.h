@@ -21,10 +21,6 @@ public:
     /// The state of `program`, made on first use; null for a null program.
     GLProgramState* getGLProgramState(GLProgram* program);
 
-    /// Drops the states that no node holds, and with them the programs that nothing else uses.
-    void removeUnusedGLProgramState();
-    void removeAllGLProgramState();
-
 private:
     std::unordered_map<const GLProgram*, RefPtr<GLProgramState>> states_;
 };
