@@ -9,7 +9,7 @@
 #include "tools/play/Player.h"
 #include "tools/play/Screen.h"
 
-#include <unistd.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <iomanip>
@@ -51,11 +51,11 @@ Comparison parseComparison(Command& command) {
     return found->second;
 }
 
-std::int64_t residentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return std::int64_t{resident} * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+/// What the process has taken from the heap and not given back. Unlike the resident size, this does not count
+/// what the allocator keeps for later, whose amount follows the threads' timing and so the machine's load.
+std::int64_t heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>((heap.uordblks + heap.hblkhd) / (1024 * 1024));
 }
 
 Condition parseSavedCondition(Command& command) {
@@ -133,7 +133,7 @@ std::function<Value()> parseReading(Command& command) {
     if (command.accept("textures"))
         return [] { return static_cast<std::int64_t>(rill::Director::getInstance()->getTextureCache()->getCount()); };
     if (command.accept("memory"))
-        return [] { return residentMegabytes(); };
+        return [] { return heapMegabytes(); };
     return [saved = SavedValue(command)] { return saved.read(); };
 }
 
