@@ -26,8 +26,6 @@ public:
     /// Swaps the pictures and keeps the timing.
     void setAnimation(Animation* animation) { animation_ = animation; }
     Animation* getAnimation() const { return animation_; }
-    /// Of the frame shown last.
-    std::size_t getCurrentFrameIndex() const { return currentFrame_; }
 
 private:
     void show(const AnimationFrame& frame);

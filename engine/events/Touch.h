@@ -16,7 +16,6 @@ public:
     Vec2 getLocation() const;
     Vec2 getPreviousLocation() const;
     Vec2 getStartLocation() const;
-    Vec2 getDelta() const { return getLocation() - getPreviousLocation(); }
 
     Vec2 getLocationInView() const { return point_; }
     Vec2 getPreviousLocationInView() const { return previousPoint_; }

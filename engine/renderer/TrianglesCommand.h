@@ -37,9 +37,7 @@ public:
     void useMaterial() const;
 
     std::uint32_t getMaterialID() const { return materialID_; }
-    GLName getTextureID() const { return textureID_; }
     GLProgramState* getGLProgramState() const { return glProgramState_; }
-    BlendFunc getBlendType() const { return blendType_; }
     const V3F_C4B_T2F* getVertices() const { return triangles_.verts; }
     const std::uint16_t* getIndices() const { return triangles_.indices; }
     int getVertexCount() const { return triangles_.vertCount; }

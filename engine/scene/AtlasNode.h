@@ -20,7 +20,6 @@ public:
     /// Rewrites the quads.
     virtual void updateAtlasValues() {}
     TextureAtlas* getTextureAtlas() const { return textureAtlas_; }
-    int getQuadsToDraw() const { return quadsToDraw_; }
 
     void setTexture(Texture2D* texture) override;
     Texture2D* getTexture() const override;

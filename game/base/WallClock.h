@@ -15,10 +15,6 @@ struct LocalTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
-
-    bool isSameDay(const LocalTime& other) const {
-        return year == other.year && month == other.month && day == other.day;
-    }
 };
 
 /// The game's one wall clock. It follows the system's until a test or a tool takes it over. Any thread may

@@ -26,7 +26,6 @@ public:
     /// An invalid handler neither advances nor shows anything.
     bool isValid() const { return valid_; }
     const FlipbookSection& getSection() const { return section_; }
-    float getCurrentFrame() const { return currentFrame_; }
 
     bool hasAnimSection(std::string_view label) const { return definition_ && definition_->findSection(label); }
 

@@ -55,7 +55,6 @@ public:
     void setBackgroundHandler(std::function<void()> handler) { backgroundHandler_ = std::move(handler); }
 
     DirectorCaller& getDirectorCaller() const { return *caller_; }
-    GCControllerConnectionEventHandler& getControllerHandler() const { return *controllers_; }
 
 private:
     void handleEvent(const SDL_Event& event);

@@ -30,7 +30,6 @@ public:
 
 protected:
     Node* getContentLayer() const { return content_; }
-    rill::LayerColor* getDimLayer() const { return dim_; }
 
     /// Puts a frame into the content layer.
     Node* addWindow(Size size, const Skin& frame = skin::kAlert, Vec2 position = kScreenCenter);
