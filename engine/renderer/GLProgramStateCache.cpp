@@ -28,12 +28,13 @@ GLProgramStateCache::~GLProgramStateCache() = default;
 GLProgramState* GLProgramStateCache::getGLProgramState(GLProgram* program) {
     if (!program)
         return nullptr;
-    RefPtr<GLProgramState>& state = states_[program];
-    if (!state) {
-        state = makeRef<GLProgramState>();
-        state->init(program);
-    }
-    return state;
+    if (const auto found = states_.find(program); found != states_.end())
+        return found->second;
+    // A state whose set-up fails is neither kept nor handed out.
+    RefPtr<GLProgramState> state = makeRef<GLProgramState>();
+    if (!state->init(program))
+        return nullptr;
+    return states_.emplace(program, std::move(state)).first->second;
 }
 
 } // namespace rill
