@@ -36,8 +36,10 @@ protected:
     /// Writes a tone that is silent for its first `lead` seconds.
     std::string writeTone(const char* name, double seconds, int format = kWav16, int channels = 2, double lead = 0) {
         std::vector<float> samples(static_cast<std::size_t>(seconds * kRate) * channels);
-        for (auto i = static_cast<std::size_t>(lead * kRate) * channels; i < samples.size(); ++i)
-            samples[i] = 0.5f * std::sin(static_cast<float>(i / channels) * 0.06f);
+        for (auto i = static_cast<std::size_t>(lead * kRate) * channels; i < samples.size(); ++i) {
+            const std::size_t frame = i / channels;
+            samples[i] = 0.5f * std::sin(static_cast<float>(frame) * 0.06f);
+        }
         SF_INFO info{.samplerate = kRate, .channels = channels, .format = format};
         SNDFILE* file = sf_open(folder_.path(name).c_str(), SFM_WRITE, &info);
         sf_write_float(file, samples.data(), std::ssize(samples));

@@ -52,7 +52,7 @@ TEST(Value, CopiesAreDeepAndMovesEmptyTheSource) {
     EXPECT_EQ(tree.getDescription(), "\n{\n\tlist: \n\t[\n\t\t0: \n\t\t{\n\t\t\tn: 1\n\t\t}\n\t\t1: two\n\t]\n}\n");
 
     const Value taken = std::move(copy);
-    EXPECT_TRUE(copy.isNull());
+    EXPECT_TRUE(copy.isNull()); // NOLINT(bugprone-use-after-move): what a move leaves behind is the point here
     EXPECT_EQ(taken.getType(), Value::Type::Map);
 
     tree = tree.asValueMap()["list"];
@@ -76,7 +76,7 @@ TEST(Data, OwnsItsBlockUntilItIsGivenAway) {
     Data data(asBytes("old contents"));
     Data other(asBytes("abcdef"));
     data = std::move(other);
-    EXPECT_TRUE(other.isNull());
+    EXPECT_TRUE(other.isNull()); // NOLINT(bugprone-use-after-move): what a move leaves behind is the point here
 
     data.copy(data.getBytes() + 2, 3);
     EXPECT_EQ(asText(data), "cde");

@@ -159,7 +159,7 @@ TEST_F(EventDispatcherTest, ANodeMayBeDestroyedByTheTouchThatIsOnItsWayToIt) {
 }
 
 TEST_F(EventDispatcherTest, TheWheelStopsAtTheFrontmostTaker) {
-    const auto listen = [this](EventListenerMouse::Callback callback) {
+    const auto listen = [](EventListenerMouse::Callback callback) {
         dispatcher().addEventListenerForNode(EventListenerMouse::create(std::move(callback)), childOf(scene(), 0));
     };
     listen([this](EventMouse*) { trace += 'b'; });

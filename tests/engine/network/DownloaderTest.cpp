@@ -57,7 +57,7 @@ protected:
     }
 
     /// With a downloader of its own, which the handler destroys.
-    DownloadResult fetch(const std::string& url, const std::string& storagePath, DownloaderHints hints = {}) {
+    DownloadResult fetch(const std::string& url, const std::string& storagePath, const DownloaderHints& hints = {}) {
         DownloadResult outcome;
         auto downloader = std::make_unique<Downloader>(hints);
         downloader->taskProgressHandler = [this](const DownloadTask&, const DownloadProgress& progress) {

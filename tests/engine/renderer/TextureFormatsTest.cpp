@@ -63,7 +63,8 @@ protected:
 
         Bytes texels;
         for (int i = 0; i < kSide * kSide; ++i) {
-            const Color4B pixel = pixelAt({i % kSide + 0.5f, kSide - i / kSide - 0.5f});
+            const int row = i / kSide;
+            const Color4B pixel = pixelAt({i % kSide + 0.5f, kSide - row - 0.5f});
             const Bytes texel{pixel.r, pixel.g, pixel.b, 0};
             texels.insert(texels.end(), texel.begin(), texel.begin() + channels);
         }

@@ -105,6 +105,7 @@ TEST_F(TextureTest, AnAtlasShiftsItsQuadsAndStaysInsideItsCapacity) {
     const auto quad = [](float mark) { return V3F_C4B_T2F_Quad{.tl = {{mark, 0, 0}}}; };
     const auto marks = [&] {
         std::vector<float> found;
+        found.reserve(atlas.getTotalQuads());
         for (int i = 0; i < atlas.getTotalQuads(); ++i)
             found.push_back(atlas.getQuads()[i].tl.vertices.x);
         return found;

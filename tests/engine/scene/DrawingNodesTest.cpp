@@ -52,6 +52,7 @@ protected:
     static Sprite* quarters(std::array<Color4B, 4> colors) {
         const auto texture = makeRef<Texture2D>();
         std::vector<Color4B> texels;
+        texels.reserve(80 * 80);
         for (int i = 0; i < 80 * 80; ++i)
             texels.push_back(colors[i / (80 * 40) * 2 + i % 80 / 40]);
         texture->initWithData({&texels[0].r, texels.size() * 4}, PixelFormat::RGBA8888, 80, 80);

@@ -156,7 +156,7 @@ TEST_F(MenuTest, SelectionFollowsTheFirstFinger) {
 
 TEST_F(MenuTest, WhatLeavesUnderTheFingerIsNotActivated) {
     const std::function<void()> departures[] = {
-        [this] { director()->getGLView()->cancelAllTouches(); },
+        [] { director()->getGLView()->cancelAllTouches(); },
         [this] {
             const RefPtr<Menu> held = menu;
             menu->removeFromParent();
