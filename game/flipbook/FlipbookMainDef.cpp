@@ -150,7 +150,8 @@ FlipbookMainDef FlipbookMainDef::parse(rill::ByteSpan file) {
     std::size_t drawn = 0;
     for (int frame = 0; frame < frameCount; ++frame) {
         readFrame(reader, objects, definition);
-        if ((drawn += definition.frames.back().size()) > kMostDrawnObjects)
+        drawn += definition.frames.back().size();
+        if (drawn > kMostDrawnObjects)
             throw FlipbookFormatError("Cannot allocate memory.");
     }
     return definition;

@@ -11,6 +11,7 @@ public:
     enum class Type { Skeel = 1, Weir = 2, Sparkbob = 3, Evolution = 4, SkeelAtHome = 5 };
 
     static RandomEventRetirePopup* create(Type type) { return rill::make<RandomEventRetirePopup>(type); }
+    using PopupBaseLayer::init;
     bool init(Type type);
 };
 

@@ -31,6 +31,7 @@ public:
     static BackupIdConfirmPopup* create(std::string_view id, Callback onConfirmed) {
         return rill::make<BackupIdConfirmPopup>(id, std::move(onConfirmed));
     }
+    using PopupBaseLayer::init;
     bool init(std::string_view id, Callback onConfirmed);
 };
 

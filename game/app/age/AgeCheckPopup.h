@@ -22,6 +22,7 @@ private:
 class AgeConfirmPopup : public PopupBaseLayer {
 public:
     static AgeConfirmPopup* create(int year, int month) { return rill::make<AgeConfirmPopup>(year, month); }
+    using PopupBaseLayer::init;
     bool init(int year, int month);
 
 private:

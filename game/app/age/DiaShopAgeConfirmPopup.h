@@ -10,6 +10,7 @@ public:
     static DiaShopAgeConfirmPopup* create(int purchasableDia) {
         return rill::make<DiaShopAgeConfirmPopup>(purchasableDia);
     }
+    using PopupBaseLayer::init;
     bool init(int purchasableDia);
 
     /// Opens over the running screen. The answer comes as the popup begins to close; the back key says no.

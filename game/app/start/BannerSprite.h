@@ -11,6 +11,7 @@ class BannerSprite : public TouchableSprite {
 public:
     /// Null without a texture.
     static BannerSprite* create(rill::Texture2D* texture) { return rill::make<BannerSprite>(texture); }
+    using TouchableSprite::init;
     bool init(rill::Texture2D* texture) { return texture && initWithTexture(texture); }
 
 private:

@@ -13,6 +13,7 @@ namespace bramfin {
 class CloudLayerForStart : public rill::Layer {
 public:
     static CloudLayerForStart* create(rill::Size size) { return rill::make<CloudLayerForStart>(size); }
+    using rill::Layer::init;
     bool init(rill::Size size);
 
 private:

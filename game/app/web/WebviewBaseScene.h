@@ -18,6 +18,7 @@ public:
     static void push(std::string_view page, Source source = Source::Address, Header header = Header::Brown);
 
     ~WebviewBaseScene() override;
+    using BaseScene::init;
     bool init(std::string_view page, Source source, Header header);
     void onEnterTransitionDidFinish() override;
 

@@ -10,6 +10,7 @@ class FoodSprite : public rill::Sprite {
 public:
     /// Null for a food that has no picture.
     static FoodSprite* create(int foodId) { return rill::make<FoodSprite>(foodId); }
+    using rill::Sprite::init;
     bool init(int foodId);
 
     int getFoodId() const { return foodId_; }

@@ -12,6 +12,8 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Layout.h"
 
+#include <cmath>
+
 namespace bramfin {
 
 using namespace rill;

@@ -12,6 +12,7 @@ namespace bramfin {
 class BadgeForTraining : public rill::Sprite {
 public:
     static BadgeForTraining* create(int count) { return rill::make<BadgeForTraining>(count); }
+    using rill::Sprite::init;
     bool init(int count);
 
     void setCount(int count);

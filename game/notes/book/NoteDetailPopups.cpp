@@ -16,7 +16,7 @@
 namespace bramfin {
 namespace {
 
-constexpr TextTag<std::string_view> replaceEventNamePlaceholder{"event_name"};
+constexpr TextTag<std::string_view> replaceEventNameTag{"event_name"};
 
 } // namespace
 
@@ -70,7 +70,7 @@ bool NoteEventDetailPopup::init(const RandomEvent& event) {
         return false;
     const auto share = [name = event.getName()] {
         SNSManager::getInstance()->postScreenShot(
-            replaceEventNamePlaceholder(ShareTextManager::getCollectionEventDetailText(), name));
+            replaceEventNameTag(ShareTextManager::getCollectionEventDetailText(), name));
     };
     Node* page =
         addPage(format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()),

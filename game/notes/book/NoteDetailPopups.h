@@ -20,6 +20,7 @@ protected:
 class NodeLeagueDetailPopup : public NoteDetailPopup {
 public:
     static NodeLeagueDetailPopup* create(const League* league) { return rill::make<NodeLeagueDetailPopup>(*league); }
+    using NoteDetailPopup::init;
     bool init(const League& league);
 };
 
@@ -27,6 +28,7 @@ public:
 class NoteEventDetailPopup : public NoteDetailPopup {
 public:
     static NoteEventDetailPopup* create(const RandomEvent* event) { return rill::make<NoteEventDetailPopup>(*event); }
+    using NoteDetailPopup::init;
     bool init(const RandomEvent& event);
 };
 
@@ -36,6 +38,7 @@ public:
     static NotePatternDetailPopup* create(const FishingManager::PatternData& pattern) {
         return rill::make<NotePatternDetailPopup>(pattern);
     }
+    using NoteDetailPopup::init;
     bool init(const FishingManager::PatternData& pattern);
 
 private:

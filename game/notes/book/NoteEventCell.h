@@ -12,6 +12,7 @@ public:
     static NoteEventCell* create(const RandomEvent* event, rill::extension::ScrollView* view) {
         return rill::make<NoteEventCell>(event, view);
     }
+    using NoteCard::init;
     bool init(const RandomEvent* event, rill::extension::ScrollView* view);
 
 private:

@@ -12,6 +12,7 @@ public:
     static NoteLeagueCell* create(const League* league, rill::extension::ScrollView* view) {
         return rill::make<NoteLeagueCell>(league, view);
     }
+    using NoteCard::init;
     bool init(const League* league, rill::extension::ScrollView* view);
 
 private:

@@ -12,6 +12,7 @@ public:
     static NotePatternCell* create(const FishingManager::PatternData& pattern, rill::extension::ScrollView* view) {
         return rill::make<NotePatternCell>(pattern, view);
     }
+    using NoteCard::init;
     bool init(const FishingManager::PatternData& pattern, rill::extension::ScrollView* view);
 
 private:

@@ -9,6 +9,7 @@ namespace bramfin {
 class Sheet : public rill::extension::ScrollView {
 public:
     static Sheet* create(Size viewSize) { return rill::make<Sheet>(viewSize); }
+    using rill::extension::ScrollView::init;
     bool init(Size viewSize);
 
     /// Makes the sheet longer, and gives the new strip, whose origin is its lower left corner.

@@ -206,7 +206,9 @@ void BackupManager::checkBackupFlag(std::function<void()> done) const {
 
 void BackupManager::registerUserId(const std::string& backupId, Result result) const {
     GameServer::send(kRegister, GameServer::withAccount(json::ofTexts({{"userId", backupId}})),
-                     [backupId, result](const Reply& reply) { report(result, storeRegistration(reply, backupId)); });
+                     [backupId, result = std::move(result)](const Reply& reply) {
+                         report(result, storeRegistration(reply, backupId));
+                     });
 }
 
 void BackupManager::saveBackupData(SaveResult result) const {
@@ -226,7 +228,7 @@ void BackupManager::saveBackupData(SaveResult result) const {
         {"appVersion", NativeUtils::getAppVersionShort()},
     });
     body.emplace("supportData", describeSave());
-    GameServer::send(kSave, GameServer::withAccount(std::move(body)), [result](const Reply& reply) {
+    GameServer::send(kSave, GameServer::withAccount(std::move(body)), [result = std::move(result)](const Reply& reply) {
         const std::string code = storeUpload(reply);
         result(code.empty(), code.empty() && *reply.find<bool>("isUpdate"), code);
     });
@@ -234,14 +236,16 @@ void BackupManager::saveBackupData(SaveResult result) const {
 
 void BackupManager::loadBackupData(const std::string& backupId, const std::string& backupKey, Result result) const {
     GameServer::send(kLoad, json::ofTexts({{"backupId", backupId}, {"backupKey", backupKey}}),
-                     [backupKey, result](const Reply& reply) { report(result, storeDownload(reply, backupKey)); });
+                     [backupKey, result = std::move(result)](const Reply& reply) {
+                         report(result, storeDownload(reply, backupKey));
+                     });
 }
 
 void BackupManager::migrateServerData(Result result) const {
     const SystemData system;
     const auto body = json::ofTexts({{"backupId", system.getBackupId()}, {"oldFlagHash", system.getBackupFlagHash()}});
     GameServer::send(kMigrate, GameServer::withAccount(body),
-                     [result](const Reply& reply) { report(result, storeMigration(reply)); });
+                     [result = std::move(result)](const Reply& reply) { report(result, storeMigration(reply)); });
 }
 
 std::string BackupManager::getLastBackupDateText() {

@@ -66,12 +66,13 @@ void fetchFriends(std::string_view path, FriendsCallback callback) {
 } // namespace
 
 void fetchMeDetailsWithCallback(std::function<void(const std::optional<FBUserDetails>&)> callback) {
-    get("me", json::ofTexts({{"fields", "first_name,id"}}), [callback](const json::Object* result, auto&) {
-        if (!result)
-            return callback(std::nullopt);
-        me() = userOf(*result, "first_name");
-        callback(me());
-    });
+    get("me", json::ofTexts({{"fields", "first_name,id"}}),
+        [callback = std::move(callback)](const json::Object* result, auto&) {
+            if (!result)
+                return callback(std::nullopt);
+            me() = userOf(*result, "first_name");
+            callback(me());
+        });
 }
 
 void fetchFriendDetailsWithCallback(FriendsCallback callback) {
@@ -87,7 +88,7 @@ void fetchScoresWithCallback(const std::string& cursor, std::function<void(const
     if (!cursor.empty())
         parameters.emplace("after", cursor);
     get(format("%s/scores", social::kApplicationId), parameters,
-        [callback](const json::Object* result, const std::string& errorCode) {
+        [callback = std::move(callback)](const json::Object* result, const std::string& errorCode) {
             callback(result ? pageOf(*result) : ScorePage{{}, {}, errorCode});
         });
 }

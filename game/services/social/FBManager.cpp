@@ -107,7 +107,8 @@ void FBManager::fetchScoresPage(const std::string& cursor) {
 
 void FBManager::fetchUserIcon(const std::string& address, std::uint64_t fbid,
                               std::function<void(rill::Texture2D*, std::uint64_t)> callback) {
-    http::get(address, [address, fbid, callback, owner = std::weak_ptr(lifetime_)](const http::Answer& answer) {
+    http::get(address, [address, fbid, callback = std::move(callback),
+                        owner = std::weak_ptr(lifetime_)](const http::Answer& answer) {
         rill::Texture2D* texture = cachePicture(address, answer);
         if (!owner.expired())
             callback(texture, fbid);

@@ -18,6 +18,7 @@ void CounterScene::onEnterTransitionDidFinish() {
 void CounterScene::onExitTransitionDidStart() {
     TownDetailSceneBase::onExitTransitionDidStart();
     std::vector<std::string> seen;
+    seen.reserve(goods_.size());
     for (const Buyable* goods : goods_)
         seen.push_back(newFlags_(goods->getTypeId()));
     NewFlagManager::getInstance()->clearItemFlags(seen);

@@ -8,6 +8,7 @@ namespace bramfin {
 class DiaConfirmPopup : public CommonConfirmPopup {
 public:
     static DiaConfirmPopup* create(int price) { return rill::make<DiaConfirmPopup>(price); }
+    using CommonConfirmPopup::init;
     bool init(int price);
 
 private:

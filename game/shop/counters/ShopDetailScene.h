@@ -14,6 +14,7 @@ public:
         return makeScene<ShopDetailScene>(type, std::move(goods));
     }
 
+    using CounterScene::init;
     bool init(ShopType type, std::vector<Buyable*> goods);
 
 private:

@@ -12,6 +12,7 @@ class Deco;
 class SpecialShopBuyPopup : public PopupBaseLayer {
 public:
     static SpecialShopBuyPopup* create(Buyable* goods) { return rill::make<SpecialShopBuyPopup>(goods); }
+    using PopupBaseLayer::init;
     bool init(Buyable* goods);
 
     /// Opens over the running screen. The answer comes once: true as soon as the purchase is saved, or else false as

@@ -17,6 +17,7 @@ public:
     /// With all goods of that kind.
     static rill::Scene* createScene(Tab tab);
 
+    using CounterScene::init;
     bool init(Tab tab, std::vector<Buyable*> goods);
 
 private:

@@ -12,6 +12,7 @@ public:
     static SupportZelkieShopBuyPopup* create(const SupportZelkie* creature) {
         return rill::make<SupportZelkieShopBuyPopup>(creature);
     }
+    using PopupBaseLayer::init;
     bool init(const SupportZelkie* creature);
 
     /// Opens over the running screen. The answer comes as the popup begins to close: true once the payment is

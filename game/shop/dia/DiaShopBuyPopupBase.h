@@ -22,6 +22,7 @@ public:
     void setDelegate(DiaShopBuyPopupDelegate* delegate) { delegate_ = delegate; }
 
 protected:
+    using PopupBaseLayer::init;
     bool init(InAppPurchaseManager::IAPItemData item);
 
     const InAppPurchaseManager::IAPItemData& getItem() const { return item_; }

@@ -8,6 +8,7 @@ namespace bramfin {
 class TicketConfirmPopup : public CommonConfirmPopup {
 public:
     static TicketConfirmPopup* create(int price) { return rill::make<TicketConfirmPopup>(price); }
+    using CommonConfirmPopup::init;
     bool init(int price);
 
 private:

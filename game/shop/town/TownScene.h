@@ -15,6 +15,7 @@ public:
 
     /// Tabs count from 0.
     static rill::Scene* createScene(int tab) { return makeScene<TownScene>(tab); }
+    using BaseScene::init;
     bool init(int tab);
 
     void onEnterTransitionDidFinish() override;

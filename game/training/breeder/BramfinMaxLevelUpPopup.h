@@ -9,6 +9,7 @@ class BramfinMaxLevelUpPopup : public PopupBaseLayer {
 public:
     static BramfinMaxLevelUpPopup* create(int breederRank) { return rill::make<BramfinMaxLevelUpPopup>(breederRank); }
 
+    using PopupBaseLayer::init;
     bool init(int breederRank);
 };
 

@@ -12,6 +12,7 @@ namespace bramfin {
 class BadgeSprite : public rill::Sprite {
 public:
     static BadgeSprite* create(int count) { return rill::make<BadgeSprite>(count); }
+    using rill::Sprite::init;
     bool init(int count);
 
     void setCount(int count);
@@ -28,6 +29,7 @@ private:
 class NewIcon : public rill::Node {
 public:
     static NewIcon* create(float fontSize, bool pulsing) { return rill::make<NewIcon>(fontSize, pulsing); }
+    using rill::Node::init;
     bool init(float fontSize, bool pulsing);
 };
 

@@ -15,6 +15,7 @@ public:
     static SettingToggleButton* create(bool on, OnSwitch onSwitch) {
         return rill::make<SettingToggleButton>(on, std::move(onSwitch));
     }
+    using TouchableSprite::init;
     bool init(bool on, OnSwitch onSwitch);
 
     bool isOn() const { return on_; }

@@ -28,6 +28,7 @@ public:
         return rill::make<CloudLayer>(&CloudLayer::initOnlySmall, size, image);
     }
 
+    using rill::Layer::init;
     bool init(rill::Size size, std::string_view smallImage, std::string_view largeImage, rill::Vec2 largeStart);
     bool initOnlySmall(rill::Size size, std::string_view image);
 

@@ -12,6 +12,7 @@ class ActorBase;
 class SupportZelkieGetCutin : public rill::Layer {
 public:
     static SupportZelkieGetCutin* create(int zelkieId) { return rill::make<SupportZelkieGetCutin>(zelkieId); }
+    using rill::Layer::init;
     bool init(int zelkieId);
 
     /// Call it once the cut-in is in a scene. `onClosed` is called when the last tap has faded it out.

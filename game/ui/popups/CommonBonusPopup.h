@@ -35,6 +35,7 @@ public:
                                            std::string_view caption = {});
     static CommonBonusPopup* createForCandy(std::string_view title, int count);
 
+    using PopupBaseLayer::init;
     bool init(std::string_view title, std::string_view reward, std::string_view image, std::string_view caption);
 
     /// Opens over the running screen, unless it has been given a parent. Without `next`, OK closes it.

@@ -9,6 +9,7 @@ class IkesuBonusUpPopup : public PopupBaseLayer {
 public:
     /// `increase` is how many percent the save has just gained.
     static IkesuBonusUpPopup* create(int increase) { return rill::make<IkesuBonusUpPopup>(increase); }
+    using PopupBaseLayer::init;
     bool init(int increase);
 
 protected:

@@ -10,7 +10,7 @@
 
 namespace bramfin {
 
-void requireSupportId(Node* owner, Callback onReady, Callback onFailed) {
+void requireSupportId(Node* owner, const Callback& onReady, Callback onFailed) {
     if (!SystemData().getSupportId().empty())
         return callIfSet(onReady);
     if (!NetworkUtil::isReachable())

@@ -16,6 +16,7 @@ public:
         return rill::make<VPGetPopup>(&VPGetPopup::initWithValues, power);
     }
 
+    using PopupBaseLayer::init;
     bool init(std::string_view title, std::string_view message);
     bool initWithValues(std::uint64_t power);
 

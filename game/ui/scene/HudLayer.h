@@ -27,6 +27,7 @@ public:
 
     /// An empty message says that the game is connecting.
     static HudLayer* create(std::string_view message) { return rill::make<HudLayer>(message); }
+    using ModalLayer::init;
     bool init(std::string_view message);
 
     /// The plate with a message, and room for a fish above it.

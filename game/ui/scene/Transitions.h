@@ -40,6 +40,7 @@ public:
         return rill::make<TransitionWithCharacter>(seconds, std::move(message), scene, reversed);
     }
 
+    using IrisTransition::init;
     bool init(float seconds, std::string message, rill::Scene* scene, bool reversed);
     void onEnter() override;
 

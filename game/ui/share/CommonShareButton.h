@@ -12,6 +12,7 @@ public:
     static CommonShareButton* create(std::string_view image, bool platformImage, const OnTap& onTap) {
         return rill::make<CommonShareButton>(image, platformImage, onTap);
     }
+    using MenuItemFile::init;
     bool init(std::string_view image, bool platformImage, const OnTap& onTap);
 
     /// Adds the caption, "Share" unless another is given, and gives the button back. It is centred for a child, and

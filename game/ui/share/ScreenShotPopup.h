@@ -12,6 +12,7 @@ public:
     static ScreenShotPopup* create(const std::string& path, const std::string& words) {
         return rill::make<ScreenShotPopup>(path, words);
     }
+    using PopupBaseLayer::init;
     bool init(const std::string& path, const std::string& words);
 };
 

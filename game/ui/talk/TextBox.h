@@ -23,6 +23,7 @@ public:
         return rill::make<TextBox>(windowImage, cursorImage);
     }
     static TextBox* createDefault() { return create("images/talk_window_base.png", "images/talk_window_cursor.png"); }
+    using rill::Sprite::init;
     bool init(std::string_view windowImage, std::string_view cursorImage);
 
     /// An empty speaker hides the name plate. `onRead` is called once, for the first tap after the line is complete.

@@ -51,6 +51,7 @@ std::vector<TutorialPage> getTutorialPages(TutorialPopupType type);
 class TutorialPopup : public PopupBaseLayer {
 public:
     static TutorialPopup* create(TutorialPopupType type) { return rill::make<TutorialPopup>(type); }
+    using PopupBaseLayer::init;
     bool init(TutorialPopupType type);
 
 protected:

@@ -114,7 +114,8 @@ TEST_F(FishTest, JumpHeightIsInterpolatedBetweenTheRows) {
     const MasterRecord& low = rows[rows.size() - 2];
     const MasterRecord& high = rows.back();
     const auto halfWay = static_cast<std::uint64_t>(low.getInt64("need_vp") + high.getInt64("need_vp")) / 2;
-    EXPECT_NEAR(B::getJumpHeightForPower(halfWay), (low.getInt("height") + high.getInt("height")) / 2, 1);
+    const int halfHeight = (low.getInt("height") + high.getInt("height")) / 2;
+    EXPECT_NEAR(B::getJumpHeightForPower(halfWay), halfHeight, 1);
     EXPECT_EQ(B::getJumpHeightForPower(high.getInt64("need_vp") - 1), high.getInt("height") - 1);
     EXPECT_EQ(B::getJumpHeightForPower(halfWay * 4), high.getInt("height"));
 }

@@ -28,9 +28,9 @@ TEST_F(TicketExchangeTest, PrizesComeInOrderEachInOneTransaction) {
         else
             EXPECT_EQ(buyByTicket().value().id, prize.id);
         EXPECT_TRUE(NewFlagManager::getInstance()->isNew(newflag::kTicketItem(prize.id + 1)));
-        if ((item = ConsumableItemManager::getInstance()->getItem(prize.itemId))) {
-            EXPECT_EQ(player->getCoin(), coins + item->getCoinNum());
-            EXPECT_EQ(item->getOwnNum(), item->isCoinPack() ? 0 : owned + prize.num);
+        if (const ConsumableItem* bought = ConsumableItemManager::getInstance()->getItem(prize.itemId)) {
+            EXPECT_EQ(player->getCoin(), coins + bought->getCoinNum());
+            EXPECT_EQ(bought->getOwnNum(), bought->isCoinPack() ? 0 : owned + prize.num);
         }
     }
     EXPECT_TRUE(player->hasDiaMachine());

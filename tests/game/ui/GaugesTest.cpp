@@ -42,10 +42,11 @@ protected:
 
 TEST_F(GaugesTest, EachRankCrossedIsPresentedAndTheRemainderShown) {
     const std::uint64_t span = player_.getExpSpanOfRank(3);
-    player_.setExpDiffForGageAnimation(player_.getNeedExpForRank(3) + span / 2);
+    const std::uint64_t half = span / 2;
+    player_.setExpDiffForGageAnimation(player_.getNeedExpForRank(3) + half);
     replay();
     EXPECT_EQ(routes.ranksPresented, (std::vector{2, 3}));
-    EXPECT_NEAR(gauge_->getPercentage(), 100.0 * (span / 2) / span, 0.01);
+    EXPECT_NEAR(gauge_->getPercentage(), 100.0 * static_cast<double>(half) / static_cast<double>(span), 0.01);
     EXPECT_TRUE(shows("3"));
 }
 

@@ -5,7 +5,7 @@
 
 namespace bramfin::router {
 
-void openDiaShop(Callback /*onClosed*/) {
+void openDiaShop(Callback /*onClosed*/) { // NOLINT(performance-unnecessary-value-param): the router's own signature
     ++test::routes.diaShopsOpened;
 }
 
