@@ -87,7 +87,7 @@ std::string checkSave() {
 }
 
 Condition onScreen(std::function<bool(const Screen&)> test) {
-    return {[test] { return test(Screen()); }, [] { return Screen().describe(); }};
+    return {[test = std::move(test)] { return test(Screen()); }, [] { return Screen().describe(); }};
 }
 
 Condition parseNotifiedCondition(Command& command) {
