@@ -6,6 +6,8 @@
 #include "game/data/league/LeagueManager.h"
 #include "game/ui/LabelUtil.h"
 
+#include <algorithm>
+
 namespace bramfin {
 
 namespace {
@@ -43,7 +45,11 @@ void addContestant(Node* window, const Contestant& entry, bool onLeft) {
     place(headline, fit(bodyLabel(entry.name, 26), 210), {116, 24});
     place(headline, fit(bodyLabel(NumberUtil::formatMeters(entry.height), 38), 230), {115, -45});
     place(headline, fit(bodyLabel(power, 32, {179, 139, 113}), 230), {115, -103});
-    place(window, makeMark(entry.won), {onLeft ? 40.0f : 530.0f, 351}, onLeft ? anchor::kLeft : anchor::kRight);
+    // The mark stands at the headline's upper corner; a tall headline pushes it up so it never covers the name.
+    Label* mark = makeMark(entry.won);
+    // The label box runs a little below its letters: they may sit that much lower.
+    const float clear = 320 + headline->getContentSize().height / 2 + mark->getBoundingBox().size.height / 2 - 6;
+    place(window, mark, {onLeft ? 40.0f : 530.0f, std::max(351.0f, clear)}, onLeft ? anchor::kLeft : anchor::kRight);
 }
 
 } // namespace
