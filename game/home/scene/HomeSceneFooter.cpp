@@ -137,7 +137,9 @@ void HomeScene::addLeaguePointer() {
     constexpr std::string_view kName = "CompetitionPointerHandName";
     const Rect button = leagueButton_->getBoundingBox();
     if (!getChildByName(kName))
-        place(this, TutorialPointerSprite::create(), {button.getMinX() + 77, button.getMaxY() + 125})->setName(kName);
+        // Over the league symbol, which a wide window moves in from the button's edge.
+        place(this, TutorialPointerSprite::create(), {button.getMinX() + sideShift() + 77, button.getMaxY() + 125})
+            ->setName(kName);
 }
 
 void HomeScene::onTrainingButton() {
