@@ -52,7 +52,8 @@ bool MapDetailPopup::init() {
     place(window, sprite(DataUtil::getLocalizedImagePath("images/league_map_select_vs")), {287, 542});
 
     Node* headline = place(window, sprite("images/league_map_select_headline.png"), {285, 323});
-    place(headline, fit(bodyLabel(text("map_detail_popup_enemy", "対戦相手"), 26), 380), {221, 22});
+    // Kept inside the band between the ribbon's tails, clear of its edge.
+    place(headline, fit(bodyLabel(text("map_detail_popup_enemy", "対戦相手"), 26), Size{320, 34}), {221, 22});
     place(window, fit(bodyLabel(matches->getOpponentName(true), 36), 500), {285, 252});
     place(window, fit(bodyLabel(matches->getOpponentPowerText(), 32, kPowerColor), 500), {286, 198});
     addButtons(window, canEnter);
