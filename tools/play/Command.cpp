@@ -2,7 +2,13 @@
 
 #include "game/base/Text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace bramfin::play {
 namespace {

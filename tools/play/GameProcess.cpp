@@ -87,7 +87,8 @@ void serve(int socket, const Options& options) {
 
 GameProcess::GameProcess(const Options& options) {
     std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0 || (pid_ = fork()) < 0)
+    pid_ = socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) == 0 ? fork() : -1;
+    if (pid_ < 0)
         throw Failure(format("cannot launch the game: %s", std::strerror(errno)));
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -5,6 +5,14 @@
 #include "game/data/system/TimeData.h"
 #include "tools/play/Command.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
 namespace bramfin::play {
 namespace {
 

@@ -3,6 +3,10 @@
 #include "tools/play/Command.h"
 
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace rill {
 class Scene;

@@ -2,7 +2,16 @@
 
 #include "tools/play/ScriptRunner.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 namespace bramfin::play {
 namespace {
