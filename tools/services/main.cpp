@@ -40,8 +40,9 @@ public:
     }
 
     std::string takeText(const std::string& name, const std::string& absent = {}) {
-        auto entry = values_.extract(name);
-        return entry ? std::move(entry.mapped()) : absent;
+        if (auto entry = values_.extract(name))
+            return std::move(entry.mapped());
+        return absent;
     }
 
     int takeNumber(const std::string& name, int absent = 0, int largest = kLargestAmount) {
