@@ -138,7 +138,10 @@ void switchDisk(Player&, Command& command) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = command.accept("full") ? 0 : (command.require("free"), limit.rlim_max);
+    const bool full = command.accept("full");
+    if (!full)
+        command.require("free");
+    limit.rlim_cur = full ? 0 : limit.rlim_max;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
