@@ -28,8 +28,11 @@ Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment)
     : format_{.hAlignment = hAlignment, .vAlignment = vAlignment}, quads_(std::make_unique<GlyphQuads>()) {
     Node::setAnchorPoint(anchor::kCenter);
     customCommand_.func = [this] { onDraw(); };
-    atlasListeners_.emplace_back(FontAtlas::kPurgeEvent, [this](EventCustom* event) { onAtlasPurged(*event); });
-    atlasListeners_.emplace_back(FontAtlas::kResetEvent, [this](EventCustom* event) { onAtlasReset(*event); });
+    // The purge is heard before the reset.
+    atlasListeners_.emplace_back(
+        EventListenerCustom::create(FontAtlas::kPurgeEvent, [this](EventCustom* event) { onAtlasPurged(*event); }), 1);
+    atlasListeners_.emplace_back(
+        EventListenerCustom::create(FontAtlas::kResetEvent, [this](EventCustom* event) { onAtlasReset(*event); }), 2);
 }
 
 Label::~Label() = default;
@@ -132,6 +135,7 @@ bool Label::setTTFConfigInternal(TTFConfig config) {
 bool Label::setBMFontFilePath(std::string_view path, const Vec2& imageOffset, float fontSize) {
     if (!setFontAtlas(Type::BMFont, FontAtlasCache::getFontAtlasFNT(std::string(path), imageOffset)))
         return false;
+    // A negative size is taken as 0 too: kept, it would scale the letters by less than nothing.
     font_.requestedSize = fontSize > 0 ? fontSize : originalSizeOf(*font_.atlas) / director_->getContentScaleFactor();
     change(font_.bitmapSize, font_.requestedSize);
     return true;

@@ -163,7 +163,7 @@ private:
         Type type = Type::SystemFont;
         std::shared_ptr<FontAtlas> atlas;
         TTFConfig config;
-        float bitmapSize = 0;
+        float bitmapSize = -1;
         std::string systemName = "Helvetica";
         float systemSize = 12;
         /// The size to return to after shrinking.

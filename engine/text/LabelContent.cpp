@@ -131,9 +131,10 @@ Sprite* Label::getLetter(int index) {
     if (!letter) {
         letter = LabelLetter::create();
         placeLetter(*letter, index);
-        addChild(letter);
-        letter->updateDisplayedOpacity(displayedOpacity_);
+        // The label's own opacity, not the one it shows; the colour it shows, so that the letter keeps its tint.
+        letter->setOpacity(realOpacity_);
         letter->updateDisplayedColor(displayedColor_);
+        addChild(letter);
     }
     return letter;
 }

@@ -10,6 +10,9 @@ SliceAxis::Cuts SliceAxis::sourceCuts() const {
     return {0, within(lowCap), within(lowCap + centre), trimmed};
 }
 
+// The trimmed picture is placed where the untrimmed one would be. When the caps do not fit, the trimmed margins shrink
+// with them: a frame of 100 with caps of 30, a centre of 40 and trims of 10 drawn 30 wide gives 5, 15, 15, 25, which
+// stays inside the box, where shrinking the visible caps alone and leaving the margin whole would end at 40.
 SliceAxis::Cuts SliceAxis::stretchedCuts(float target) const {
     const float caps = length - centre;
     const float capScale = target < caps && caps > 0 ? target / caps : 1;

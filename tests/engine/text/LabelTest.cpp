@@ -115,6 +115,16 @@ TEST_F(LabelTest, LetterSpritesColourAndHideTheirLettersAcrossChangesOfFont) {
     EXPECT_EQ(label->getChildrenCount(), 1u);
 }
 
+TEST_F(LabelTest, ALetterStartsWithTheLabelsOwnOpacityNotTheOneItShows) {
+    Node* parent = show(Node::create());
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    Label* label = Label::createWithTTF("I", test::kFontFile, 120);
+    parent->addChild(label);
+    label->setOpacity(200);
+    EXPECT_EQ(label->getLetter(0)->getOpacity(), 200);
+}
+
 TEST_F(LabelTest, RebuildsItsFontAfterAPurge) {
     Label* label = showBar();
     label->getLetter(0)->setColor(Color3B::RED);

@@ -20,6 +20,11 @@ TEST(SliceAxis, KeepsTheCapsAndStretchesTheCentre) {
     const SliceAxis trimmedIntoTheCentre{.length = 100, .lowCap = 30, .centre = 40, .lowTrim = 40, .highTrim = 5};
     EXPECT_EQ(trimmedIntoTheCentre.sourceCuts(), (Cuts{0, 0, 30, 55}));
     EXPECT_EQ(trimmedIntoTheCentre.stretchedCuts(140), (Cuts{50, 50, 110, 135}));
+
+    // Narrower than its caps, a trimmed picture shrinks whole and stays inside its box.
+    const SliceAxis trimmedBothEnds{.length = 100, .lowCap = 30, .centre = 40, .lowTrim = 10, .highTrim = 10};
+    EXPECT_EQ(trimmedBothEnds.stretchedCuts(30), (Cuts{5, 15, 15, 25}));
+    EXPECT_EQ(trimmedBothEnds.stretchedCuts(100), (Cuts{10, 30, 70, 90}));
 }
 
 TEST_F(Scale9SpriteTest, MeasuresItsInsetsFromTheTopLeft) {
