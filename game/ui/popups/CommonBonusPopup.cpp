@@ -31,6 +31,11 @@ ShownReward dia(int amount) {
         "images/common_icon_l_diamond.png"};
 }
 
+/// A dia reward that follows another in the same popup shows its digits ungrouped.
+ShownReward plainDia(int amount) {
+    return {format(text("common_bonus_popup_dia", "ダイヤ %d個"), amount), "images/common_icon_l_diamond.png"};
+}
+
 ShownReward creature(int id) {
     return {SupportZelkieManager::getInstance()->getSupportZelkie(id)->getItemName(),
             format("images/illust_zelkie_m_%d.png", id)};
@@ -60,6 +65,7 @@ CommonBonusPopup* popupFor(std::string_view title, const ShownReward& reward, st
 }
 
 constexpr float kCaptionWidth = 524;
+constexpr int kWindowTag = 1234;
 
 } // namespace
 
@@ -109,6 +115,7 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     picturePosition_ = {286, height - 195};
 
     Node* window = addWindow({572, height});
+    window->setTag(kWindowTag);
     place(window, caption_, {286, 192 + excess / 2});
     place(window, fit(bodyLabel(title, 32), 500), {286, height - 38});
     place(window, sprite("images/common_alert_reward_base.png"), {286, height - 227});
@@ -116,6 +123,9 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     reward_ = place(window, boxed(bodyLabel(reward, 30), {378, 75}), {286, height - 301});
     okButton_ = place(window, largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { ok(); }), {286, 88});
     okButton_->setRepeatable(true);
+    for (Node* child : okButton_->getChildren())
+        if (dynamic_cast<Label*>(child))
+            child->setPosition({248, 49});
     okButton_->setDisabledImage(panel(skin::kLargeButton, kLargeButtonSize));
     okButton_->getDisabledImage()->setLocalZOrder(-1); // Behind the caption.
     hideReward();
@@ -157,7 +167,7 @@ void CommonBonusPopup::changeToCoin(int amount) {
 }
 
 void CommonBonusPopup::changeToDia(int amount) {
-    changeTo(dia(amount));
+    changeTo(plainDia(amount));
 }
 
 void CommonBonusPopup::changeToSupportZelkie(int zelkieId) {

@@ -76,7 +76,7 @@ TEST_F(PopupsTest, AChainOfRewardsWaitsForEachEffect) {
     tapText("OK");
     EXPECT_EQ(presses, 1);
     advance(1.6f);
-    EXPECT_TRUE(shows("5,678 dia"));
+    EXPECT_TRUE(shows("5678 dia")); // Grouped only when the popup is made for it.
     pressBack();
     settle();
     EXPECT_EQ(find<CommonBonusPopup>(), nullptr);
@@ -169,6 +169,40 @@ TEST_F(PopupsTest, ALongTextGrowsTheWindowUpwardsAndStaysClearOfTitleAndButtons)
         popup = find<PopupBaseLayer>();
         if (popup) // A reward waits for its effect before it hears the key.
             popup->close();
+        settle();
+    }
+}
+
+TEST_F(PopupsTest, ARewardWindowGrowsUpwardsOnlyForATallCaption) {
+    for (const std::string_view caption : {"Yours", "One\nTwo"}) {
+        auto* popup = CommonBonusPopup::create("Prize", "Reward", "images/common_icon_l_coin.png", caption);
+        popup->show();
+        advance(2);
+        Node* window = nullptr;
+        std::function<void(Node*)> search = [&](Node* node) {
+            if (node->getTag() == 1234)
+                window = node;
+            for (Node* child : node->getChildren())
+                search(child);
+        };
+        search(popup);
+        ASSERT_NE(window, nullptr);
+        const Node* words = nullptr;
+        window->enumerateChildren("//.*", [&](Node* node) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (label && label->getString() == caption)
+                words = label;
+            return words != nullptr;
+        });
+        ASSERT_NE(words, nullptr);
+        const float excess = std::max(0.0f, words->getContentSize().height - 44);
+        EXPECT_EQ(caption == "Yours", excess == 0) << caption;
+        EXPECT_EQ(window->getContentSize(), Size(572, 594 + excess)) << caption;
+        EXPECT_EQ(words->getPosition(), Vec2(286, 192 + excess / 2)) << caption;
+        const Rect ok = boxOfText(popup, "OK");
+        // The button's own (248, 49), a point right of and above its middle.
+        EXPECT_LT(window->convertToNodeSpace(ok.center()).distance({287, 90}), 0.5f) << caption;
+        popup->close();
         settle();
     }
 }
