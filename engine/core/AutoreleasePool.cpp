@@ -24,6 +24,7 @@ AutoreleasePool::AutoreleasePool(std::string name) : name_(std::move(name)) {
 }
 
 AutoreleasePool::~AutoreleasePool() {
+    // Until nothing is owed: what the last destructors autorelease would otherwise never be released.
     while (!empty())
         clear();
     assert(manager->getCurrentPool() == this);

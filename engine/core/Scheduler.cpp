@@ -19,6 +19,7 @@ namespace rill {
 class Scheduler::Updates {
 public:
     void add(Callback callback, const void* target, int priority, bool paused) {
+        // Held against the entry's own priority, not its neighbours': a new priority always takes, outside `update`.
         if (Entry* entry = find(target); entry && (locked_ || entry->priority == priority)) {
             entry->paused = paused;
             // The removed entry may be a dead target's, whose address is in use again, so its callback stays off.

@@ -36,6 +36,7 @@ namespace rill {
 namespace {
 
 constexpr float kPausedInterval = 0.25f;
+constexpr std::size_t kReservedScenes = 15;
 
 constexpr float kOrthographicDepth = 1024;
 constexpr float kFieldOfView = 60;
@@ -116,6 +117,7 @@ Director::Director() = default;
 
 void Director::init() {
     applyConfiguration();
+    sceneStack_.reserve(kReservedScenes);
     resetMatrixStack();
     console_ = std::make_unique<Console>();
     scheduler_ = makeRef<Scheduler>();

@@ -7,6 +7,7 @@ namespace rill {
 /// Covers the outgoing scene with a colour for half of the duration, and uncovers the incoming one for the rest.
 class TransitionFade : public TransitionScene {
 public:
+    /// Null where `scene` is null or already running: a transition without its scenes could neither enter nor draw.
     static TransitionFade* create(float seconds, Scene* scene, const Color3B& color) {
         return make<TransitionFade>(&TransitionFade::initWithColor, seconds, scene, color);
     }

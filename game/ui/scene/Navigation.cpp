@@ -19,8 +19,22 @@ void replaceScene(rill::Scene* scene) {
     Director::getInstance()->replaceScene(scene);
 }
 
+namespace {
+
+/// A fade to `scene`, or where no fade can be made the scene itself; null where it is none or already the current.
+rill::Scene* fadeOrScene(rill::Scene* scene, float seconds, rill::Color3B through) {
+    if (!scene || scene == currentScene())
+        return nullptr;
+    if (rill::Scene* fade = TransitionFade::create(seconds, scene, through))
+        return fade;
+    return scene;
+}
+
+} // namespace
+
 void fadeToScene(rill::Scene* scene, float seconds, rill::Color3B through) {
-    replaceScene(TransitionFade::create(seconds, scene, through));
+    if (rill::Scene* next = fadeOrScene(scene, seconds, through))
+        replaceScene(next);
 }
 
 void irisToScene(rill::Scene* scene) {
@@ -32,13 +46,19 @@ void travelToScene(std::string message, rill::Scene* scene, bool reversed) {
 }
 
 void pushSceneWithFade(rill::Scene* scene, float seconds, rill::Color3B through) {
-    Director::getInstance()->pushScene(TransitionFade::create(seconds, scene, through));
+    if (rill::Scene* next = fadeOrScene(scene, seconds, through))
+        Director::getInstance()->pushScene(next);
 }
 
 void popSceneWithFade(float seconds, rill::Color3B through) {
     Director* director = Director::getInstance();
-    if (rill::Scene* below = director->getPreviousScene())
-        director->popSceneWithTransition(TransitionFade::create(seconds, below, through));
+    rill::Scene* below = director->getPreviousScene();
+    if (!below)
+        return;
+    if (rill::Scene* fade = TransitionFade::create(seconds, below, through))
+        director->popSceneWithTransition(fade);
+    else
+        director->popScene();
 }
 
 } // namespace bramfin

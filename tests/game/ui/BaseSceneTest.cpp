@@ -1,3 +1,4 @@
+#include "engine/director/Director.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/scene/BackkeyManager.h"
 #include "game/ui/scene/HudLayer.h"
@@ -66,6 +67,21 @@ TEST_F(BaseSceneTest, OnlyAPopupInTheRunningSceneHoldsTheBackKey) {
     settle();
     EXPECT_EQ(backKeys(), 1);
     EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+}
+
+TEST_F(BaseSceneTest, AFadeToNoSceneOrToTheCurrentOneLeavesTheScreenRunning) {
+    rill::Scene* running = rill::Director::getInstance()->getRunningScene();
+    for (rill::Scene* target : {static_cast<rill::Scene*>(nullptr), running}) {
+        fadeToScene(target, 0.1f);
+        pushSceneWithFade(target, 0.1f);
+        settle();
+        EXPECT_EQ(rill::Director::getInstance()->getRunningScene(), running);
+    }
+    popSceneWithFade(0.1f); // Nothing waits below.
+    settle();
+    EXPECT_EQ(rill::Director::getInstance()->getRunningScene(), running);
+    pressBack();
+    EXPECT_EQ(backKeys(), 1);
 }
 
 TEST_F(BaseSceneTest, TheBusyIndicatorBlocksInputUntilOneHideOrTheEndOfItsScene) {
