@@ -72,6 +72,7 @@ void activateUnit(std::uint32_t unit) {
 
 } // namespace
 
+// The active unit is forgotten too: a new context starts on unit 0, whatever was last recorded.
 void invalidateStateCache() {
     if (Director* director = Director::findInstance())
         director->resetMatrixStack();
@@ -89,6 +90,8 @@ void deleteProgram(GLName program) {
     glDeleteProgram(program);
 }
 
+// Blending is switched at every call, not only when the factors change, because the renderer switches it for whole
+// groups of commands; and (One, Zero) is passed on as well, so that the recorded factors are those that GL holds.
 void blendFunc(BlendFactor src, BlendFactor dst) {
     const BlendFunc factors{src, dst};
     setBlend(factors != BlendFunc::DISABLE);

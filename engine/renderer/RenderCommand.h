@@ -10,7 +10,7 @@ struct Mat4;
 /// which only points at them: a command must stay alive until that frame has been rendered.
 class RenderCommand {
 public:
-    enum class Type : std::uint8_t {
+    enum class Type : std::uint32_t {
         UNKNOWN_COMMAND,
         QUAD_COMMAND,
         CUSTOM_COMMAND,

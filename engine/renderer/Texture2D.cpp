@@ -46,13 +46,24 @@ void applyFilters(bool linear, bool mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+/// The largest alignment that a single level's tightly packed rows keep; 1 for a chain of levels, whose rows shrink.
+GLint unpackAlignment(std::size_t levels, const PixelFormatInfo& info, int width) {
+    if (levels != 1 || info.compressed)
+        return 1;
+    const int rowBytes = width * info.bpp / 8;
+    for (const int alignment : {8, 4, 2})
+        if (rowBytes % alignment == 0)
+            return alignment;
+    return 1;
+}
+
 /// Fills the bound texture.
 bool uploadLevels(std::span<const MipmapInfo> levels, const PixelFormatInfo& info, int width, int height) {
     // An error left by other code must not be taken for this upload's.
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
         log("OpenGL error 0x%04X in %s %s %d", error, "engine/renderer/Texture2D", "initWithMipmaps", __LINE__);
 
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment(levels.size(), info, width));
     for (GLint level = 0; const MipmapInfo bytes : levels) {
         if (!holdsPixels(bytes, info, width, height))
             return false;

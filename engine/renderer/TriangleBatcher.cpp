@@ -51,6 +51,8 @@ void TriangleBatcher::add(const TrianglesCommand& command) {
         batches_.push_back({&command, filledIndex_, 0});
         openMaterial_ = material;
     }
+    // The batch is drawn with the material of the last command that joined it.
+    batches_.back().material = &command;
     batches_.back().indexCount += indexCount;
 
     transformVertices({command.getVertices(), vertexCount}, command.getModelView(), verts_.data() + filledVertex_);

@@ -73,7 +73,7 @@ bool Scale9Sprite::updateWithSprite(Sprite* sprite, const Rect& rect, bool rotat
     if (!sprite_)
         return false;
 
-    texture->setAntiAliasTexParameters();
+    texture->setAntiAliasTexParameters(); // Stretched, like a scaled sprite, so smoothed as one is.
     spriteRect_ = rect == Rect::ZERO ? Rect(Vec2(), texture->getContentSize()) : rect;
     rotated_ = rotated;
     offset_ = offset;

@@ -30,6 +30,7 @@ void MeshCommand::init(float globalZOrder, const Mat4& modelView, std::uint32_t 
     modelView_ = modelView;
 }
 
+// The program's own uniforms are set once for the batch, which shares the program state.
 void MeshCommand::preBatchDraw() const {
     if (material_)
         return;
