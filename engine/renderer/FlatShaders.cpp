@@ -236,6 +236,8 @@ constexpr ProgramSource kPrograms[] = {
      .fragment = kColorFrag,
      .extraAttribute = "aVertex",
      .extraLocation = GLProgram::kPositionLocation},
+    // Its texture coordinate is spelt in lower case, so the engine's own binding misses it: bound here, it reads
+    // the coordinates that draw nodes give at that location.
     {.key = kPositionLengthTextureColor,
      .vertex = kRoundShapeVert,
      .fragment = kRoundShapeFrag,

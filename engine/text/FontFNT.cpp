@@ -47,6 +47,7 @@ std::shared_ptr<FontAtlas> FontFNT::createFontAtlas() {
     atlas->setLineHeight(configuration_->commonHeight);
     const float scale = Director::getInstance()->getContentScaleFactor();
     for (const BMFontDef& character : configuration_->characters) {
+        // Cut to 16 bits, a character beyond them would take the place of another one, 0x10041 that of "A".
         if (character.charID > std::numeric_limits<char16_t>::max())
             continue;
         const Vec2 corner = (character.rect.origin + imageOffset_) / scale;

@@ -200,6 +200,8 @@ Sprite* Label::createSpriteForSystemFont(Texture2D* texture) const {
 
 void Label::createShadowSpriteForSystemFont() {
     FontDefinition definition = getFontDefinition();
+    // Bold is a second copy of the text in its own colour, as on the atlas path; in the white of its shadow it would
+    // fringe a dark text.
     const Color4B color = look_.bold ? look_.textColor : look_.shadowColor;
     RefPtr<Texture2D> texture = textSprite_->getTexture();
     if (definition.stroke.enabled || color != look_.textColor) {
