@@ -1,5 +1,6 @@
 #include "game/home/food/FoodSprite.h"
 
+#include "engine/renderer/Texture2D.h"
 #include "game/base/RandManager.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
@@ -37,7 +38,7 @@ void FoodSprite::update(float) {
 }
 
 void FoodSprite::puffSmoke() {
-    Smoke::playBurst(this, 0.4f);
+    Smoke::playBurst(this);
 }
 
 void FoodSprite::showSwipedAnimation() {
@@ -47,6 +48,8 @@ void FoodSprite::showSwipedAnimation() {
 
 void FoodSprite::showEaten() {
     setTexture(format("images/illust_food_ex_%d_half.png", getFoodId()));
+    if (Texture2D* bitten = getTexture())
+        bitten->setAntiAliasTexParameters();
     run(this, delay(0.35f), RemoveSelf::create());
 }
 

@@ -14,6 +14,7 @@
 #include "game/home/menu/ConsumableItemPopup.h"
 #include "game/home/menu/Fittings.h"
 #include "game/home/menu/StoryGoalPopup.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
 #include "game/ui/controls/Badges.h"
 #include "game/ui/controls/MenuItemFile.h"
@@ -23,14 +24,15 @@ namespace bramfin {
 namespace {
 
 constexpr std::string_view kBadge = "badge";
+constexpr std::string_view kNewIcon = "newIcon";
 
-void removeBadge(Node* button) {
-    if (Node* badge = button->getChildByName(kBadge))
-        badge->removeFromParent();
+void dropChild(Node* button, std::string_view name) {
+    if (Node* child = button->getChildByName(name))
+        child->removeFromParent();
 }
 
 void openGoal(MyMenuItem* button) {
-    removeBadge(button);
+    dropChild(button, kNewIcon);
     NewFlagManager::getInstance()->clearGoalFlag();
     post(notif::kMenuBadgeRefresh);
     StoryGoalPopup::create()->open();
@@ -76,9 +78,12 @@ void MenuPopup::addGoal(Node* window) {
           {176, 69});
 
     auto* detail = place(box, repeatable(MenuItemFile::create("images/home_menu_target_btn.png", openGoal)), {412, 67});
-    place(detail, fit(outlinedLabel(text("menu_popup_goal_detail", "詳細"), 26, palette::kBrown, 4), 102), {59, 37});
+    place(detail,
+          LabelUtil::addOutlineBehind(
+              fit(outlinedLabel(text("menu_popup_goal_detail", "詳細"), 26, palette::kBrown, 4), 102)),
+          {59, 37});
     if (NewFlagManager::getInstance()->getGoalFlag())
-        place(detail, NewIcon::create(22, true), {101, 70})->setName(kBadge);
+        place(detail, NewIcon::create(22, true), {101, 70})->setName(kNewIcon);
 }
 
 void MenuPopup::makeMenuView() {
@@ -111,7 +116,7 @@ void MenuPopup::makeMenuView() {
 void MenuPopup::makeMenuItem(std::string_view icon, std::string_view caption, Callback action, Node* badge) {
     constexpr Vec2 kSlots[] = {{126, 329}, {301, 329}, {476, 329}, {126, 153}, {301, 153}, {476, 153}};
     auto* entry = MenuItemFile::create(icon, [action = std::move(action)](MyMenuItem* button) {
-        removeBadge(button);
+        dropChild(button, kBadge);
         action();
     });
     place(entryMenu_, repeatable(entry), kSlots[entryMenu_->getChildren().size()]);

@@ -21,7 +21,7 @@ void Smoke::addPuff(Node* node, Vec2 position, float endScale) {
         place(node, puff, position, Vec2(0.5f, 0.1f))->startAnimation(0, endScale, 0.3f);
 }
 
-void Smoke::playBurst(Node* node, float scale) {
+void Smoke::playBurst(Node* node) {
     struct Puff {
         Vec2 share;
         float endScale;
@@ -29,7 +29,7 @@ void Smoke::playBurst(Node* node, float scale) {
     constexpr Puff kPuffs[] = {
         {{0.37f, 0.2f}, 1.8f}, {{0.32f, 0.35f}, 1.6f}, {{0.77f, 0.52f}, 1.9f}, {{0.52f, 0.3f}, 2.2f}};
     for (const Puff& puff : kPuffs)
-        addPuff(node, node->getContentSize().at(puff.share), scale * puff.endScale);
+        addPuff(node, node->getContentSize().at(puff.share), puff.endScale);
 }
 
 } // namespace bramfin

@@ -17,7 +17,7 @@ public:
     static void addPuff(Node* node, rill::Vec2 position, float endScale);
 
     /// Four puffs that hide the node for a moment.
-    static void playBurst(Node* node, float scale = 1);
+    static void playBurst(Node* node);
 };
 
 } // namespace bramfin

@@ -5,6 +5,7 @@
 #include "game/data/fish/RetireBramfinData.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
 #include "game/data/pond/DecoManager.h"
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/TidewispFeverManager.h"
@@ -29,6 +30,8 @@
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
 #include "game/ui/scene/Navigation.h"
 #include "tests/game/home/PondFixture.h"
+
+#include <algorithm>
 
 namespace bramfin::test {
 namespace {
@@ -302,6 +305,7 @@ TEST_F(PondLifeTest, TheTelevisionAnswersAgainAfterTheBackKey) {
 TEST_F(PondLifeTest, TheMenuFollowsThePlayer) {
     becomeChild();
     E::getInstance()->setLastUnlockedId(8);
+    NewFlagManager::getInstance()->setGoalFlag();
     MenuPopup::create()->open();
     settle();
     EXPECT_TRUE(shows("Extra League"));
@@ -311,7 +315,27 @@ TEST_F(PondLifeTest, TheMenuFollowsThePlayer) {
     E::getInstance()->unlockDiaMachine();
     EXPECT_TRUE(shows("Dia Digger"));
 
+    // The goal's button carries the news mark, and its caption stands on an outlined copy of itself.
+    Label* details = nullptr;
+    find<MenuPopup>()->enumerateChildren("//.*", [&](Node* node) {
+        auto* label = dynamic_cast<Label*>(node);
+        if (label && label->getString() == "Details" && !dynamic_cast<Label*>(label->getParent()))
+            details = label;
+        return details != nullptr;
+    });
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(std::ranges::count_if(details->getChildren(),
+                                    [](Node* child) {
+                                        const auto* copy = dynamic_cast<Label*>(child);
+                                        return copy && copy->getString() == "Details" && child->getLocalZOrder() < 0;
+                                    }),
+              1);
+    Node* goalButton = details->getParent();
+    EXPECT_NE(goalButton->getChildByName("newIcon"), nullptr);
+
     tapText("Details");
+    EXPECT_EQ(goalButton->getChildByName("newIcon"), nullptr);
+    EXPECT_FALSE(NewFlagManager::getInstance()->getGoalFlag());
     settle();
     pressBack();
     settle();

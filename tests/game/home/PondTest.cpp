@@ -1,4 +1,5 @@
 #include "engine/platform/desktop/SimulatedInput.h"
+#include "engine/renderer/Texture2D.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
 #include "game/data/pond/SupportZelkieManager.h"
@@ -7,7 +8,10 @@
 #include "game/home/pond/HomeLevelupBonusObject.h"
 #include "game/home/scene/HomeLoadingScene.h"
 #include "game/home/scene/HomeSwipeTutorialLayer.h"
+#include "game/ui/effects/Smoke.h"
 #include "tests/game/home/PondFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace bramfin::test {
 namespace {
@@ -40,6 +44,29 @@ TEST_F(PondTest, FoodThatGrewUnseenAppearsOnce) {
     for (int i = 0; i < 2; ++i)
         post(notif::kApplicationWillEnterForeground);
     EXPECT_EQ(find<HomeFoodLayer>()->getChildrenCount(), 2u);
+}
+
+TEST_F(PondTest, NewFoodArrivesInAPuffAndIsBittenSmoothly) {
+    enter();
+    dropFood({640, 400});
+    auto* piece = find<FoodSprite>();
+    ASSERT_NE(piece, nullptr);
+    advance(0.4f); // swollen, and rising
+    std::vector<float> puffs;
+    for (Node* child : piece->getChildren()) {
+        if (dynamic_cast<Smoke*>(child))
+            puffs.push_back(child->getScale());
+    }
+    EXPECT_THAT(puffs, testing::ElementsAre(testing::FloatNear(1.8f, 0.1f), testing::FloatNear(1.6f, 0.1f),
+                                            testing::FloatNear(1.9f, 0.1f), testing::FloatNear(2.2f, 0.1f)));
+
+    // The bitten picture is smoothed even where it was loaded sharp.
+    for (int bites = 0; bites < 2; ++bites) {
+        FoodSprite* bitten = place(screen(), FoodSprite::create(1), kScreenCenter);
+        bitten->showEaten();
+        EXPECT_TRUE(bitten->getTexture()->isAntialiasEnabled());
+        bitten->getTexture()->setAliasTexParameters();
+    }
 }
 
 TEST_F(PondTest, StarsInFlightAcrossLevelUpsCountOnce) {
