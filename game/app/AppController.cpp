@@ -104,6 +104,7 @@ AppController::AppController(const Places& places, std::optional<Size> windowSiz
     SocialClient::getInstance()->didFinishLaunching();
     CkInit();
     LocalNotificationIOS::setPermissionHandler(LocalNotificationManager::recordPermission);
+    LocalNotificationManager::cancelLeftovers();
     GameDataDelegate::install(&delegate_);
     delegate_.run();
     SocialClient::getInstance()->activateApp();

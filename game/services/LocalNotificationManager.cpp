@@ -43,6 +43,12 @@ void cancelAll() {
         LocalNotificationIOS::cancel(id);
 }
 
+void cancelLeftovers() {
+    LocalNotificationIOS::discardDue();
+    if (!isPushEnabled() || E::getInstance()->getLocalNotifDidAdk() != 1)
+        cancelAll();
+}
+
 bool isPushEnabled() {
     const SystemData system;
     return system.getPushEnable() == 1 && !system.isCoppaModeOn();
@@ -100,10 +106,10 @@ void cancelLimitedSale() {
 }
 
 void scheduleReturnReminders() {
-    for (const ReturnReminder& reminder : kReturnReminders) {
+    for (const ReturnReminder& reminder : kReturnReminders)
         LocalNotificationIOS::cancel(reminder.id);
+    for (const ReturnReminder& reminder : kReturnReminders)
         schedule(text(reminder.key, reminder.defaultText), reminder.days * kDay, reminder.id);
-    }
 }
 
 } // namespace bramfin::LocalNotificationManager

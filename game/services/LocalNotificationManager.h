@@ -10,6 +10,10 @@ namespace bramfin::LocalNotificationManager {
 void schedule(const std::string& text, std::int64_t delaySeconds, int id);
 void cancelAll();
 
+/// At launch: reminders outlive the game, so those that have come are dropped, and all of them where this save would
+/// not have scheduled them (switched off, a child's, never asked, or a new game after a reset).
+void cancelLeftovers();
+
 /// Never for a child whom the privacy rules protect.
 bool isPushEnabled();
 

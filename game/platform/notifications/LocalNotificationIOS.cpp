@@ -25,11 +25,25 @@ bool store(const std::vector<Notification>& notifications) {
     return rill::FileUtils::getInstance()->writeStringToFile(lines.str(), filePath());
 }
 
+std::vector<Notification> readFile() {
+    std::ifstream file(filePath());
+    std::string heading;
+    std::getline(file, heading);
+    std::vector<Notification> notifications;
+    for (Notification next; file >> next.id >> next.fireTime >> std::quoted(next.text);)
+        notifications.push_back(next);
+    return notifications;
+}
+
+UserTimers* timers() {
+    return rill::Service<UserTimers>::get();
+}
+
 /// Gives those that have left the file.
 std::vector<Notification> takeIf(const std::function<bool(const Notification&)>& isTaken) {
     std::vector<Notification> taken;
     std::vector<Notification> kept;
-    for (Notification& notification : getScheduled())
+    for (Notification& notification : readFile())
         (isTaken(notification) ? taken : kept).push_back(std::move(notification));
     return taken.empty() || store(kept) ? taken : std::vector<Notification>();
 }
@@ -55,22 +69,27 @@ bool isAllowed() {
 }
 
 void schedule(const std::string& text, std::int64_t delaySeconds, int id) {
-    auto notifications = getScheduled();
-    notifications.push_back({id, WallClock::now() + delaySeconds, text});
+    const Notification notification{id, WallClock::now() + delaySeconds, text};
+    // Where the manager refuses it, it may still come while the game is minimised.
+    if (timers() && timers()->schedule(notification))
+        return;
+    auto notifications = readFile();
+    notifications.push_back(notification);
     store(notifications);
 }
 
 void cancel(int id) {
     takeIf([id](const Notification& notification) { return notification.id == id; });
+    if (timers())
+        timers()->cancel(id);
 }
 
 std::vector<Notification> getScheduled() {
-    std::ifstream file(filePath());
-    std::string heading;
-    std::getline(file, heading);
-    std::vector<Notification> notifications;
-    for (Notification next; file >> next.id >> next.fireTime >> std::quoted(next.text);)
-        notifications.push_back(next);
+    auto notifications = readFile();
+    if (timers()) {
+        auto set = timers()->getScheduled();
+        notifications.insert(notifications.end(), set.begin(), set.end());
+    }
     return notifications;
 }
 
@@ -83,6 +102,8 @@ void deliverDue() {
 
 void discardDue() {
     takeDue();
+    if (timers())
+        timers()->discardDue();
 }
 
 } // namespace bramfin::LocalNotificationIOS

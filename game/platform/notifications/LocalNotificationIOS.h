@@ -1,20 +1,17 @@
 #pragma once
 
-#include "game/base/WallClock.h"
+#include "game/platform/notifications/UserTimers.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-/// Notifications for later. They wait in a file with their times, and go to the `Notifier` if they fall due while the
-/// game is minimised.
+/// Notifications for later. Where the user's service manager answers (an installed `UserTimers`), each is a timer of
+/// its own that comes whether the game runs or not. Elsewhere they wait in a file with their times, and go to the
+/// `Notifier` if they fall due while the game is minimised.
 namespace bramfin::LocalNotificationIOS {
 
-struct Notification {
-    int id = 0;
-    UnixTime fireTime = 0;
-    std::string text;
-};
+using Notification = UserTimers::Reminder;
 
 /// Asks for leave to notify. A desktop grants it if it can show notifications at all, so the answer comes at once.
 void registerSettings();
@@ -26,10 +23,10 @@ void schedule(const std::string& text, std::int64_t delaySeconds, int id);
 /// Cancels every notification of that id.
 void cancel(int id);
 
-/// In the order of scheduling.
+/// Those in the file in the order of scheduling, then the timers.
 std::vector<Notification> getScheduled();
 
-/// Both forget the notifications whose time has come; the first shows them.
+/// Both forget the notifications whose time has come; the first shows those of the file.
 void deliverDue();
 void discardDue();
 

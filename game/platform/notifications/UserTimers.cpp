@@ -1,0 +1,309 @@
+#include "game/platform/notifications/UserTimers.h"
+
+#include "game/base/Text.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <tuple>
+#include <utility>
+
+extern char** environ;
+
+namespace bramfin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPrefix = "bramfin-reminder-";
+constexpr std::string_view kTimerSuffix = ".timer";
+constexpr std::string_view kServiceSuffix = ".service";
+constexpr std::string_view kWantedBy = "timers.target";
+constexpr std::string_view kCalendarKey = "OnCalendar=";
+
+std::string unitNumber(int id, int copy) {
+    return copy == 1 ? std::to_string(id) : format("%d-%d", id, copy);
+}
+
+} // namespace
+
+bool UserTimers::systemctl(const std::vector<std::string>& words) {
+    std::vector<std::string> all{"systemctl", "--user", "--quiet", "--no-ask-password"};
+    all.insert(all.end(), words.begin(), words.end());
+    std::vector<char*> arguments;
+    for (std::string& word : all)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, "systemctl", &streams, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+namespace {
+
+std::string calendarTime(UnixTime time) {
+    const std::time_t seconds = time;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
+    return text;
+}
+
+std::optional<UnixTime> readCalendarTime(const std::string& text) {
+    std::tm parts{};
+    char zone[4] = {};
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d %3s", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
+                    &parts.tm_hour, &parts.tm_min, &parts.tm_sec, zone) != 7 ||
+        std::string_view(zone) != "UTC")
+        return std::nullopt;
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    return timegm(&parts);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+/// Into a file of its own first, so that the manager never reads half a unit.
+bool writeFile(const std::string& path, const std::string& contents) {
+    const std::string draft = path + ".new";
+    {
+        std::ofstream file(draft, std::ios::binary | std::ios::trunc);
+        if (!(file << contents) || !file.flush())
+            return false;
+    }
+    std::error_code error;
+    fs::rename(draft, path, error);
+    return !error;
+}
+
+/// The id and the copy of one of the game's timer files, from its name.
+std::optional<std::pair<int, int>> readUnitName(std::string_view name) {
+    if (!name.starts_with(kPrefix) || !name.ends_with(kTimerSuffix))
+        return std::nullopt;
+    name.remove_prefix(kPrefix.size());
+    name.remove_suffix(kTimerSuffix.size());
+    const auto number = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size())
+            return std::nullopt;
+        return value;
+    };
+    const std::size_t dash = name.find('-', 1);
+    const auto id = number(name.substr(0, dash));
+    const auto copy = dash == std::string_view::npos ? std::optional(1) : number(name.substr(dash + 1));
+    // Only the names that the game gives, so that "07" or "7-1" are no reminder of its.
+    if (!id || !copy || *copy < 1 || name != unitNumber(*id, *copy))
+        return std::nullopt;
+    return std::pair{*id, *copy};
+}
+
+} // namespace
+
+UserTimers::UserTimers(Places places, Control control) : places_(std::move(places)), control_(std::move(control)) {}
+
+std::unique_ptr<UserTimers> UserTimers::ofUser(const std::string& textFolder, std::string& whyNot) {
+    const auto unitFolder = userUnitFolder();
+    if (!unitFolder) {
+        whyNot = "neither XDG_CONFIG_HOME nor HOME names a folder for the user's units";
+        return nullptr;
+    }
+    std::error_code error;
+    Places places{*unitFolder, fs::read_symlink("/proc/self/exe", error).string(), textFolder};
+    Control control = systemctl;
+    if (error) {
+        whyNot = "the game cannot name its own program";
+        control = nullptr;
+    } else if (!systemctl({"show", "--property=Version"})) {
+        whyNot = "no user systemd answers";
+        control = nullptr;
+    }
+    return std::make_unique<UserTimers>(std::move(places), std::move(control));
+}
+
+std::optional<std::string> UserTimers::userUnitFolder() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (configHome && *configHome == '/')
+        return std::string(configHome) + "/systemd/user/";
+    if (home && *home == '/')
+        return std::string(home) + "/.config/systemd/user/";
+    return std::nullopt;
+}
+
+bool UserTimers::schedule(const Reminder& reminder) {
+    const auto program = programWord(places_.program);
+    if (!answers() || !program)
+        return false;
+    int copy = 1;
+    std::error_code error;
+    while (fs::exists(places_.unitFolder + unitName(reminder.id, copy) + std::string(kTimerSuffix), error))
+        ++copy;
+    const std::string name = unitName(reminder.id, copy);
+    const std::string description = format("Description=Bramfin reminder %d\n", reminder.id);
+
+    const std::string service = "[Unit]\n" + description + "\n[Service]\nType=oneshot\nExecStart=" + *program +
+                                " --remind " + argumentWord(textPath(name)) + "\n";
+    const std::string timer = "# A reminder of Bramfin, which removes it once it has come or is cancelled.\n[Unit]\n" +
+                              description + "\n[Timer]\n" + std::string(kCalendarKey) +
+                              calendarTime(reminder.fireTime) + "\nPersistent=true\nAccuracySec=1s\n\n[Install]\n" +
+                              "WantedBy=" + std::string(kWantedBy) + "\n";
+
+    fs::create_directories(places_.textFolder, error);
+    fs::create_directories(places_.unitFolder, error);
+    const Unit unit{name, reminder};
+    if (writeFile(textPath(name), reminder.text) &&
+        writeFile(places_.unitFolder + name + std::string(kServiceSuffix), service) &&
+        writeFile(places_.unitFolder + name + std::string(kTimerSuffix), timer) &&
+        control_({"enable", "--now", name + std::string(kTimerSuffix)}))
+        return true;
+    remove({unit});
+    return false;
+}
+
+void UserTimers::cancel(int id) {
+    std::vector<Unit> units = findUnits();
+    std::erase_if(units, [id](const Unit& unit) { return unit.reminder.id != id; });
+    remove(units);
+}
+
+void UserTimers::discardDue() {
+    std::vector<Unit> units = findUnits();
+    const UnixTime now = WallClock::now();
+    std::erase_if(units, [now](const Unit& unit) { return unit.reminder.fireTime > now; });
+    remove(units);
+}
+
+std::vector<UserTimers::Reminder> UserTimers::getScheduled() const {
+    std::vector<Reminder> reminders;
+    for (const Unit& unit : findUnits())
+        reminders.push_back(unit.reminder);
+    return reminders;
+}
+
+std::string UserTimers::unitName(int id, int copy) {
+    return std::string(kPrefix) + unitNumber(id, copy);
+}
+
+std::string UserTimers::argumentWord(const std::string& word) {
+    // Inside double quotes the manager undoes C escapes. It expands %-specifiers and $-variables in an argument, and
+    // reads two of either as one. Every other byte but plain printable ASCII goes as a hexadecimal escape, so that
+    // no line break or stray backslash can end or continue the line.
+    std::string quoted = "\"";
+    for (const char letter : word) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (letter == '\\' || letter == '"')
+            quoted += {'\\', letter};
+        else if (letter == '%' || letter == '$')
+            quoted += {letter, letter};
+        else if (byte < 0x20 || byte >= 0x7f)
+            quoted += format("\\x%02x", byte);
+        else
+            quoted += letter;
+    }
+    return quoted + "\"";
+}
+
+std::optional<std::string> UserTimers::programWord(const std::string& path) {
+    // The manager expands no variables in the program's name, and refuses one with quotes, backslashes or control
+    // characters in it.
+    if (path.empty() || path.front() != '/' || path.find_first_of("\"'\\\x7f") != std::string::npos ||
+        std::any_of(path.begin(), path.end(), [](char letter) { return letter > 0 && letter < ' '; }))
+        return std::nullopt;
+    std::string quoted = "\"";
+    for (const char letter : path) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (letter == '%')
+            quoted += "%%";
+        else if (byte >= 0x7f)
+            quoted += format("\\x%02x", byte);
+        else
+            quoted += letter;
+    }
+    return quoted + "\"";
+}
+
+std::vector<UserTimers::Unit> UserTimers::findUnits() const {
+    std::vector<std::tuple<int, int, Unit>> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(places_.unitFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        const auto idAndCopy = readUnitName(name);
+        if (!idAndCopy)
+            continue;
+        Unit unit{name.substr(0, name.size() - kTimerSuffix.size()), {idAndCopy->first, 0, ""}};
+        const std::string timer = readFile(entry.path().string()).value_or("");
+        if (const auto line = timer.find(kCalendarKey); line != std::string::npos)
+            unit.reminder.fireTime = readCalendarTime(timer.substr(line + kCalendarKey.size())).value_or(0);
+        unit.reminder.text = readFile(textPath(unit.name)).value_or("");
+        found.emplace_back(idAndCopy->first, idAndCopy->second, std::move(unit));
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    std::vector<Unit> units;
+    for (auto& [id, copy, unit] : found)
+        units.push_back(std::move(unit));
+    return units;
+}
+
+void UserTimers::remove(const std::vector<Unit>& units) {
+    if (units.empty())
+        return;
+    std::error_code error;
+    // The text goes first: a timer that comes meanwhile finds nothing to show.
+    for (const Unit& unit : units)
+        fs::remove(textPath(unit.name), error);
+    if (answers()) {
+        std::vector<std::string> words{"disable", "--now", "--no-reload"};
+        for (const Unit& unit : units)
+            words.push_back(unit.name + std::string(kTimerSuffix));
+        control_(words);
+    }
+    for (const Unit& unit : units) {
+        fs::remove(places_.unitFolder + std::string(kWantedBy) + ".wants/" + unit.name + std::string(kTimerSuffix),
+                   error);
+        fs::remove(places_.unitFolder + unit.name + std::string(kTimerSuffix), error);
+        fs::remove(places_.unitFolder + unit.name + std::string(kServiceSuffix), error);
+    }
+    if (answers())
+        control_({"daemon-reload"});
+}
+
+std::string UserTimers::textPath(const std::string& name) const {
+    return places_.textFolder + name + ".txt";
+}
+
+} // namespace bramfin
