@@ -104,6 +104,10 @@ for map_id in HONOURS:
     ]
     picture(f"illust_league_map_cell_ex_{map_id}", 500, 212, rect(2, 2, 496, 208, 24).ink(land.haze, BROWN, 4, marks=view))
 
+# The reward list's sky belongs to no league in particular.
+land = LANDS[1]
+picture("league_map_sky", 852, 400, backdrop(852, 400, vertical(land.zenith, (0.3, land.zenith), (0.92, land.haze), land.haze)), land.heavens(852).at(0, 110))
+
 MATCHES = master("competition_list") + master("extra_competition_list")
 for league, land in LANDS.items():
     # The extra leagues share one landscape, and each brings its own props to it.

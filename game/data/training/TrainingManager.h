@@ -26,7 +26,8 @@ public:
     void reloadData();
 
     std::vector<Training*> getTrainings() const { return trainings_.all(); }
-    std::vector<Training*> getOwnedTrainings() const { return trainings_.owned(); }
+    /// Those owned when the data were loaded, in file order, then those bought since, in the order they were bought.
+    std::vector<Training*> getOwnedTrainings() const;
     std::vector<Training*> getSortedTrainings() const { return inShopOrder(trainings_.all()); }
     Training* getTraining(int id) const { return trainings_.findType(id); }
 
@@ -34,8 +35,8 @@ public:
     const std::vector<LevelRow>& getMinPowerRows() const { return tables_.powers; }
     const std::vector<int>& getBonusLevels() const { return tables_.bonusLevels; }
 
-    /// Queues a newly owned training for the next session.
-    void addOwned(int id) { newTrainingIds_.push_back(id); }
+    /// Adds a newly owned training to the owned ones and queues it for the next session.
+    void addOwned(int id);
 
     /// Whether the next session is the first after the tutorial's.
     static bool isFirstTrainingNext();
@@ -55,6 +56,7 @@ private:
 
     LevelTables tables_;
     Catalogue<Training> trainings_;
+    std::vector<int> ownedIds_;
     std::vector<int> newTrainingIds_;
 };
 

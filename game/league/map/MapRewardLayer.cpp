@@ -8,6 +8,7 @@
 #include "game/data/pond/DecoManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/league/map/MapScenery.h"
+#include "game/ui/effects/CloudLayer.h"
 
 namespace bramfin {
 
@@ -18,6 +19,8 @@ using rill::extension::ScrollView;
 
 constexpr Size kViewSize{640, 666};
 constexpr float kCellPitch = 160;
+/// The extra leagues share one symbol.
+constexpr int kExtraLeagueSymbol = 101;
 
 struct Reward {
     std::string image;
@@ -50,13 +53,16 @@ Node* createRewardCell(bool obtained, const Reward& reward) {
     Node* cell = sprite("images/league_reward_cell.png");
     place(cell, sprite(reward.image), {78, 69});
     place(cell, fit(bodyLabel(reward.title, 28), 390), {158, 100}, kLeft);
-    place(cell, fit(leftAligned(bodyLabel(reward.body, 18)), {390, 54}), {161, 42}, kLeft);
+    Label* body = leftAligned(bodyLabel(reward.body, 18));
+    body->setDimensions(300, 50);
+    body->setOverflow(Label::Overflow::Shrink);
+    place(cell, body, {161, 35}, kLeft);
     if (obtained)
         place(cell, sprite(DataUtil::getLocalizedImagePath("images/town_detail_cell_badge_get")), {29, 123});
     return cell;
 }
 
-Node* createRow(const Competition& match, int mapId) {
+Node* createRow(const Competition& match) {
     const std::vector<Reward> rewards = rewardsOf(match);
     const float height = kCellPitch * static_cast<float>(rewards.size()) + 124;
     Node* row = rill::Layer::create();
@@ -65,7 +71,9 @@ Node* createRow(const Competition& match, int mapId) {
     const std::string title = format(text("map_reward_layer_reward_title", "%s・クリア報酬"), match.getDisplayName());
     Node* headline = place(row, sprite("images/league_reward_headline.png"), {325, height - 34});
     place(headline, fit(bodyLabel(title, 24), 470), {74, 23}, kLeft);
-    place(headline, sprite(format("images/illust_league_symbol_xs_%d.png", mapId)), {13, 26});
+    const League* league = LeagueManager::getInstance()->getLeague(match.getLeagueId());
+    const int symbolId = league && league->isExtraLeague() ? kExtraLeagueSymbol : match.getLeagueId();
+    place(headline, sprite(format("images/illust_league_symbol_xs_%d.png", symbolId)), {13, 26});
     float y = height - 167;
     for (const Reward& reward : rewards) {
         place(row, createRewardCell(match.wasEverWon(), reward), {325, y});
@@ -74,18 +82,27 @@ Node* createRow(const Competition& match, int mapId) {
     return row;
 }
 
-Node* buildList(const std::vector<Competition*>& matches, int mapId) {
+Node* buildList(const std::vector<Competition*>& matches) {
     Node* list = rill::Layer::create();
     float height = 0;
     for (const Competition* match : matches)
         if (match->getEnemyType() != Competition::EnemyType::Ordinary)
-            height += place(list, createRow(*match, mapId), {0, height})->getContentSize().height;
+            height += place(list, createRow(*match), {0, height})->getContentSize().height;
     // A list shorter than the view would sink to its foot when dragged.
     const float spare = std::max(0.0f, kViewSize.height - height);
     for (Node* row : list->getChildren())
         row->setPositionY(row->getPositionY() + spare);
     list->setContentSize({kViewSize.width, height + spare});
     return list;
+}
+
+/// The picture in the middle, and a copy at each side of it for a screen wider than the picture.
+Node* addRepeated(Node* layer, const std::string& file, float y) {
+    Node* middle = place(layer, sprite(file), {426, y});
+    const float halfWidth = middle->getContentSize().width / 2;
+    place(layer, sprite(file), {426 - halfWidth, y}, rill::anchor::kRight);
+    place(layer, sprite(file), {426 + halfWidth, y}, kLeft);
+    return middle;
 }
 
 } // namespace
@@ -97,14 +114,15 @@ bool MapRewardLayer::init() {
     const std::vector<Competition*> matches = CompetitionManager::getInstance()->getLeagueCompetitions();
     const std::string count = format(text("map_reward_layer_all_class_num", "全%d回戦"), std::ssize(matches));
 
-    addMapSky(this, format("images/illust_league_map_%d_sky.png", league->getMapId()));
-    addMapLandscape(this, *league, 667, 0);
+    Node* sky = addRepeated(this, "images/league_map_sky.png", 1013);
+    sky->addChild(CloudLayer::create(sky->getContentSize()));
+    addRepeated(this, format("images/illust_league_map_%d.png", league->getMapId()), 667);
     place(this, sprite("images/league_reward_ui_base.png"), {426, 477});
     place(this, mapTitlePlate(*league, text("map_reward_layer_title", "リーグ報酬")), {300, 959});
     place(this, sprite("images/league_reward_ui_subject.png"), {150, 805});
     place(this, fit(bodyLabel(count, 20), 540), {174, 806}, kLeft);
 
-    Node* list = buildList(matches, league->getMapId());
+    Node* list = buildList(matches);
     auto* view = place(this, ScrollView::create(kViewSize, list), {106, 99});
     view->setDirection(ScrollView::Direction::Vertical);
     view->setContentOffset({0, kViewSize.height - list->getContentSize().height});

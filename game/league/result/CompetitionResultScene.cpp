@@ -24,6 +24,9 @@ namespace bramfin {
 
 namespace {
 
+/// The rank gauge comes down from above behind the title's plate, so that its bounce never hides the title.
+constexpr int kTitleZ = 1;
+
 std::string clearText(const Competition& match) {
     const std::string words =
         text("competition_result_scene_clear", "[[league_name]]\n[[competition_num]]回戦をクリアしました！");
@@ -59,8 +62,8 @@ bool CompetitionResultScene::init(const career::MatchWin& win, int jumpHeight, s
     addSwingingNote({467, 718}, 15);
     addSwingingNote({517, 758}, -15);
     addResultTitle(this, "images/league_result_title_win.png",
-                   text("competition_result_scene_top_title", "ブリーダー\nに勝利した！"));
-    addShines(this, {{294, 1048}, {573, 1047}, {231, 911}, {623, 914}});
+                   text("competition_result_scene_top_title", "ブリーダー\nに勝利した！"), kTitleZ);
+    addShines(this, {{294, 1048}, {573, 1047}, {231, 911}, {623, 914}}, kTitleZ);
     addResultWindow(this, text("competition_result_scene_bottom_title", "バトル結果"),
                     clearText(*CompetitionManager::getInstance()->getCompetition(win.matchId)));
     addExpPlate();
@@ -94,7 +97,7 @@ void CompetitionResultScene::addExpPlate() {
 }
 
 void CompetitionResultScene::addConfetti(int papers) {
-    place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300})->addPapers(papers);
+    place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300}, kTitleZ)->addPapers(papers);
 }
 
 void CompetitionResultScene::onEnterTransitionDidFinish() {

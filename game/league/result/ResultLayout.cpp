@@ -35,9 +35,9 @@ void addResultTeam(Node* screen, bool won) {
     fish->alignToJumpShadow();
 }
 
-void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title) {
+void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title, int plateZ) {
     place(screen, sprite("images/league_result_light.png"), {426, 966});
-    Node* plate = place(screen, panel({plateFile, {0, 0, 134, 138}, {64, 0, 2, 138}}, {392, 138}), {427, 972});
+    Node* plate = place(screen, panel({plateFile, {0, 0, 134, 138}, {64, 0, 2, 138}}, {392, 138}), {427, 972}, plateZ);
     place(plate, fit(bodyLabel(title, 30), {260, 94}), {195, 69});
 }
 

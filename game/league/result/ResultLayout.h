@@ -11,8 +11,8 @@ void addResultLandscape(Node* screen, int leagueId);
 /// The breeder and the fish on that lawn, rejoicing or downcast.
 void addResultTeam(Node* screen, bool won);
 
-/// The light from above, and the plate with the title.
-void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title);
+/// The light from above, and the plate with the title, the plate at `plateZ`.
+void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title, int plateZ = 0);
 
 /// The window that fills the foot of the screen.
 void addResultWindow(Node* screen, std::string_view title, std::string_view message);

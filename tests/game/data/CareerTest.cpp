@@ -18,7 +18,9 @@
 #include "game/data/system/OtherParameter.h"
 #include "tests/support/GameDataTest.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace bramfin::test {
 namespace {
@@ -81,6 +83,27 @@ TEST_F(Career, TrainingsBoughtSinceComeNewestFirstEvenAfterAReload) {
     EXPECT_EQ(trainings->pickTraining()->getTypeId(), 3);
     for (int picks = 0; picks < 20; ++picks)
         EXPECT_TRUE(trainings->pickTraining()->isOwned());
+}
+
+TEST_F(Career, OwnedTrainingsComeInLoadOrderThenInTheOrderBought) {
+    const auto ownedIds = [&] {
+        std::vector<int> ids;
+        for (const Training* training : trainings->getOwnedTrainings())
+            ids.push_back(training->getTypeId());
+        return ids;
+    };
+    std::vector<int> expected = ownedIds();
+    for (const int id : {5, 3, 4}) {
+        ASSERT_FALSE(trainings->getTraining(id)->isOwned());
+        trainings->getTraining(id)->levelUp();
+        expected.push_back(id);
+    }
+    trainings->getTraining(5)->levelUp();
+    EXPECT_EQ(ownedIds(), expected);
+
+    trainings->reloadData();
+    std::ranges::sort(expected);
+    EXPECT_EQ(ownedIds(), expected) << "a load starts again from the file's order";
 }
 
 TEST_F(Career, ASessionsGradeScalesThePowerOfTheTrainingsLevel) {

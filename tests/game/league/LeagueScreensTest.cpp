@@ -1,0 +1,77 @@
+#include "game/base/Text.h"
+#include "game/data/fish/B.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/league/map/MapRewardLayer.h"
+#include "game/league/result/CompetitionResultScene.h"
+#include "game/ui/gauges/PlayerGageBase.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+class LeagueScreensTest : public ScreenTest {
+protected:
+    LeagueScreensTest() { TutorialStatus::setStatus(TutorialStep::Finished); }
+
+    /// The label that says just these words, anywhere under the root.
+    static Label* labelSaying(Node* root, std::string_view words) {
+        Label* found = nullptr;
+        root->enumerateChildren("//.*", [&](Node* node) {
+            auto* label = dynamic_cast<Label*>(node);
+            if (label && label->getString() == words)
+                found = label;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    /// Where the pictures on a node stand, in the order they were put there.
+    static std::vector<Vec2> picturesOn(const Node* node) {
+        std::vector<Vec2> places;
+        for (const Node* child : node->getChildren()) {
+            if (dynamic_cast<const Sprite*>(child) && !dynamic_cast<const Label*>(child))
+                places.push_back(child->getPosition());
+        }
+        return places;
+    }
+};
+
+TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
+    // Round 5 of the first league brings a creature and diamonds; a win of it puts the badge on both.
+    B::getInstance()->setMaxCompetitionWinId(5);
+    auto* rewards = place(screen(), MapRewardLayer::create(), {});
+    const std::string body = text("map_reward_layer_reward_dia_body", "");
+    Label* words = labelSaying(rewards, body);
+    ASSERT_NE(words, nullptr);
+    Node* cell = words->getParent();
+    EXPECT_EQ(words->getPosition(), Vec2(161, 35));
+    EXPECT_EQ(words->getAnchorPoint(), Vec2(0, 0.5f));
+    EXPECT_EQ(words->getDimensions(), Size(300, 50));
+    EXPECT_EQ(words->getOverflow(), Label::Overflow::Shrink);
+    EXPECT_FLOAT_EQ(words->getTTFConfig().fontSize, 18);
+
+    const Label* title = labelSaying(cell, format(text("map_reward_layer_reward_dia_title", ""), 25));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getPosition(), Vec2(158, 100));
+    EXPECT_EQ(picturesOn(cell), (std::vector<Vec2>{{78, 69}, {29, 123}})) << "the diamond, then the badge";
+
+    B::getInstance()->setMaxCompetitionWinId(4);
+    auto* unwon = place(screen(), MapRewardLayer::create(), {});
+    EXPECT_EQ(picturesOn(labelSaying(unwon, body)->getParent()), (std::vector<Vec2>{{78, 69}}));
+}
+
+TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
+    runScene(CompetitionResultScene::createScene(120, std::nullopt));
+    advance(0.3f);
+    const auto* gauge = find<PlayerGageBase>();
+    ASSERT_NE(gauge, nullptr);
+    const Label* title = labelSaying(screen(), text("competition_result_scene_top_title", ""));
+    ASSERT_NE(title, nullptr);
+    const Node* plate = title->getParent();
+    ASSERT_EQ(plate->getParent(), gauge->getParent());
+    EXPECT_LT(gauge->getLocalZOrder(), plate->getLocalZOrder());
+    EXPECT_TRUE(gauge->getBoundingBox().intersectsRect(plate->getBoundingBox())) << "it is on its way down";
+}
+
+} // namespace
+} // namespace bramfin::test
