@@ -176,10 +176,14 @@ void Repeat::update(float time) {
 
     if (innerIsInstant_)
         return;
-    if (isDone())
+    if (isDone()) {
         inner_->stop();
-    else
-        inner_->update(time - timeAfter(completed_));
+        return;
+    }
+    // Scaled to the repetition, as in the frames that cross no boundary: the bare difference would set the action
+    // back for the frame in which a repetition begins.
+    const float share = timeAfter(1);
+    inner_->update(share > 0 ? (time - timeAfter(completed_)) / share : 1);
 }
 
 void Repeat::stop() {

@@ -30,6 +30,7 @@ public:
     explicit Data(ByteSpan bytes);
     Data(const Data& other);
     Data(Data&& other) noexcept;
+    /// Frees the block held so far, so that a buffer may be assigned to whatever it holds.
     Data& operator=(Data other) noexcept;
     ~Data();
 

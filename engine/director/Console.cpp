@@ -237,7 +237,8 @@ void commandTexture(const Call& call) {
     });
 }
 
-/// The points strictly between the ends of a swipe, one pixel apart along its longer axis.
+/// The points strictly between the ends of a swipe, one pixel apart along its longer axis. They lie on the straight
+/// line between the ends, so that the last move ends where the touch is lifted rather than past it.
 std::vector<Vec2> swipePath(Vec2 from, Vec2 to) {
     const Vec2 way = to - from;
     const float length = std::max(std::abs(way.x), std::abs(way.y));

@@ -23,6 +23,7 @@ double atof(const char* text) {
 }
 
 int nextPowerOfTwo(int n) {
+    // Past the largest power that an int holds the answer would overflow, so it is 0 as for a number below 1.
     constexpr int kLargest = 1 << 30;
     return n > 0 && n <= kLargest ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(n))) : 0;
 }

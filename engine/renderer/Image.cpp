@@ -188,6 +188,7 @@ bool Image::saveToFile(std::string_view path, bool toRGB) const {
     if (!bitmap)
         return false;
     const Data file = png ? codecs::encodePng(*bitmap) : codecs::encodeJpeg(*bitmap);
+    // A file that could not be encoded or written is reported, so that nobody goes on to read it.
     return !file.isNull() && writeFileAtomically(target, file);
 }
 

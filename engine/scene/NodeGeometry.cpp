@@ -59,6 +59,7 @@ void Node::setPosition3D(const Vec3& position) {
 }
 
 void Node::setNormalizedPosition(const Vec2& fraction) {
+    // The same fraction again still counts after `setPosition` has switched fractions off.
     if (usingNormalizedPosition_ && fraction.equals(normalizedPosition_))
         return;
     normalizedPosition_ = fraction;

@@ -196,6 +196,8 @@ TextBitmap SystemText::rasterize(std::string_view text, const FontDefinition& de
     const int margin = stroke.enabled ? toPixels(std::ceil(stroke.size)) : 0;
     TextBitmap bitmap{width + 2 * margin, height + 2 * margin};
     bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
+    // The lines stand in by the margin on the left as well as from the top, so that the outline of left- or
+    // right-aligned text stays inside the bitmap rather than being cut at its edge.
     const auto paint = [&](FT_Stroker stroker, Color4B color) {
         Ink ink(bitmap, stroker);
         int baseline = margin + align(height - textHeight, definition.vertAlignment) + ascent;

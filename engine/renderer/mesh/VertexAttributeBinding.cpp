@@ -44,6 +44,8 @@ void VertexAttributeBinding::bind() const {
         GL::bindVAO(vao_);
         return;
     }
+    // The arrays first, since that makes vertex array object 0 current: the element buffer bound before it would
+    // have gone to whichever object was current.
     GL::enableVertexAttribs(flags_);
     applyToBuffers();
 }

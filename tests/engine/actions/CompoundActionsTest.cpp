@@ -59,6 +59,15 @@ TEST_F(CompoundActionsTest, ARepeatCompletesEveryRepetitionWhateverTheRounding) 
     EXPECT_EQ(tick(), "x x x ");
 }
 
+TEST_F(CompoundActionsTest, ARepeatGivesTheTimeWithinTheRepetitionInTheFrameThatBeginsIt) {
+    run(Repeat::create(probe('a', 1), 3), node);
+    tick();
+    EXPECT_EQ(tick(0.5f), "a0.5 ");
+    EXPECT_EQ(tick(1), "a1 a] a[ a0.5 ");
+    EXPECT_EQ(tick(1.25f), "a1 a] a[ a0.75 ");
+    EXPECT_EQ(tick(0.25f), "a1 a] a[ a] a] ");
+}
+
 TEST_F(CompoundActionsTest, ARepeatOfNoneLeavesItsActionAtTheStartAndStopsItOnce) {
     for (const float time : {0.0f, 1.0f}) { // Its own first frame, and a sequence's frame that passes over it.
         Repeat* none = Repeat::create(probe('a', 0.5f), 0);
