@@ -178,10 +178,8 @@ void Layout::setBackGroundImage(std::string_view name, TextureResType type) {
         return;
     background_.imageName = name;
     background_.imageType = type;
-    if (!backgroundImage_) {
-        backgroundImage_ = Scale9Sprite::create();
-        addProtectedChild(backgroundImage_, kBackgroundImageZOrder, kNoTag);
-    }
+    if (!backgroundImage_)
+        addBackGroundImage();
     if (type == TextureResType::Local)
         backgroundImage_->initWithFile(name);
     else
@@ -190,8 +188,19 @@ void Layout::setBackGroundImage(std::string_view name, TextureResType type) {
     updateBackgroundImage();
 }
 
+void Layout::addBackGroundImage() {
+    backgroundImage_ = Scale9Sprite::create();
+    addProtectedChild(backgroundImage_, kBackgroundImageZOrder, kNoTag);
+}
+
+// The image node comes even before an image, sized to the layout, so that an image given later is framed at once.
 void Layout::setBackGroundImageScale9Enabled(bool enabled) {
-    background_.scale9 = enabled;
+    if (std::exchange(background_.scale9, enabled) == enabled)
+        return;
+    if (!backgroundImage_) {
+        addBackGroundImage();
+        setBackGroundImage(background_.imageName, background_.imageType);
+    }
     updateBackgroundImage();
 }
 

@@ -99,6 +99,7 @@ private:
     void updateBackgroundImage();
     void updateBackgroundColor();
 
+    void addBackGroundImage();
     void visitWithStencil(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags);
     void visitWithScissor(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags);
     void queue(Renderer& renderer, CustomCommand& command) const;

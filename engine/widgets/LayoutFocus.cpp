@@ -69,7 +69,11 @@ Widget* Layout::searchFocus(FocusDirection direction, Widget* current) {
 Widget* Layout::receiveFocus(FocusDirection direction, Widget* current) {
     Widget* reached = passFocusToChild_ ? passFocusToChild(direction, current) : this;
     Layout* parent = parentLayoutOf(this);
-    return parent && dynamic_cast<Layout*>(reached) ? giveFocus(direction, this, parent) : reached;
+    if (!parent || !dynamic_cast<Layout*>(reached))
+        return reached;
+    // The parent looks on from this layout, which has passed the focus up.
+    parent->focusPassing_ = true;
+    return parent->findNextFocusedWidget(direction, this);
 }
 
 Widget* Layout::passFocusToChild(FocusDirection direction, Widget* current) {

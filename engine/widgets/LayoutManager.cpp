@@ -90,7 +90,8 @@ void layOutVertically(std::span<Widget* const> widgets, Size area) {
         const Gravity gravity = linear(widget)->getGravity();
         const Margin& margin = linear(widget)->getMargin();
         const Place x = gravity == Gravity::Right ? High : gravity == Gravity::CenterHorizontal ? Middle : Low;
-        widget->setPosition(positionAt(*widget, {x, High}, {Vec2(), area}) + Vec2(margin.left, -margin.top));
+        // Placed as a plain node, which leaves the widget's position percent as it was.
+        widget->Node::setPosition(positionAt(*widget, {x, High}, {Vec2(), area}) + Vec2(margin.left, -margin.top));
         area.height = widget->getBottomBoundary() - margin.bottom;
     }
 }

@@ -337,6 +337,7 @@ void Widget::copyProperties(const Widget& model) {
     setOpacity(model.getOpacity());
     touchCallback_ = model.touchCallback_;
     clickCallback_ = model.clickCallback_;
+    focused_ = model.focused_;
     focusEnabled_ = model.focusEnabled_;
     propagateTouchEvents_ = model.propagateTouchEvents_;
     copySpecialProperties(model);

@@ -124,7 +124,8 @@ void ScrollView::scrollChildren(Vec2 delta) {
         delta += getHowMuchOutOfBoundary(delta);
     }
 
-    const Rect bounds = getBoundaries();
+    // The view's own edges, not those that a magnetic list widens.
+    const Rect bounds = ScrollView::getBoundaries();
     const std::pair<MoveDirection, bool> arrivals[] = {
         {MoveDirection::BOTTOM, delta.y > 0 && inner_->getBottomBoundary() + delta.y >= bounds.getMinY()},
         {MoveDirection::TOP, delta.y < 0 && inner_->getTopBoundary() + delta.y <= bounds.getMaxY()},
@@ -171,6 +172,7 @@ void ScrollView::update(float delta) {
 
 void ScrollView::startAutoScroll(Vec2 delta, float seconds, bool attenuated) {
     autoScroll_ = {getInnerContainerPosition(), flatten(delta), seconds, attenuated, true};
+    // A brake that is on from the start slows the scroll from where it starts, not from the origin.
     autoScroll_.brakingStart = autoScroll_.start;
     if (const Vec2 out = getHowMuchOutOfBoundary(); !isNegligible(out)) {
         const Vec2 outAfterwards = getHowMuchOutOfBoundary(autoScroll_.delta);
@@ -216,6 +218,7 @@ void ScrollView::processAutoScrolling(float delta) {
     if (scroll.attenuated)
         progress = std::pow(progress - 1, 5.0f) + 1;
 
+    // A scroll that is as good as done ends exactly at its target, not the last fraction short of it.
     bool reachedEnd = 1 - progress <= getAutoScrollStopEpsilon();
     Vec2 position = scroll.start + scroll.delta * (reachedEnd ? 1 : progress);
     if (bounceEnabled_) {
