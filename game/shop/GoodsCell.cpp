@@ -57,9 +57,9 @@ void GoodsCell::addDescription(std::string words, Vec2 position, Size room) {
     place(card_, leftAligned(boxed(bodyLabel(words, 17), room)), position, anchor::kLeft);
 }
 
-void GoodsCell::addLock(std::string_view condition, float width) {
+void GoodsCell::addLock(std::string_view condition, float width, float y) {
     place(card_, sprite("images/town_detail_cell_icon_lock.png"), {174, 42});
-    addRemark(condition, {194, 38}, {width, 48});
+    addRemark(condition, {194, y}, {width, 48});
 }
 
 void GoodsCell::addOwnedStamp() {
@@ -89,7 +89,8 @@ void GoodsCell::addDiaButton(std::string_view caption, int price, const OnTap& o
     MenuItemFile* button = addButton("images/town_detail_diamond_cell_btn_blue.png", onTap, y);
     LabelUtil::addOutlineBehind(
         place(button, fit(outlinedLabel(caption, 16, kBlueOutline, 3), kCaptionWidth), kCaptionPosition));
-    addPrice(button, outlinedLabel(std::to_string(price), 24, kBlueOutline, 3), kDiaPriceIcon, kPriceHeight, 5);
+    addPrice(button, LabelUtil::addOutlineBehind(outlinedLabel(std::to_string(price), 24, kBlueOutline, 3)),
+             kDiaPriceIcon, kPriceHeight, 5);
 }
 
 } // namespace bramfin

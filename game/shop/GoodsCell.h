@@ -36,8 +36,8 @@ protected:
     /// The same for a description, whose lines were broken for a wider place.
     void addDescription(std::string words, Vec2 position, Size room);
 
-    /// Says what must happen before the goods can be had.
-    void addLock(std::string_view condition, float width = 360);
+    /// Says what must happen before the goods can be had, in small print at the height `y` beside a padlock.
+    void addLock(std::string_view condition, float width = 360, float y = 38);
 
     void addOwnedStamp();
     void addNewMark(std::string_view newFlag);

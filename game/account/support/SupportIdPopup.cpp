@@ -1,11 +1,11 @@
 #include "game/account/support/SupportIdPopup.h"
 
-#include "engine/director/Application.h"
 #include "game/account/AccountLayout.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/NativeUtils.h"
 #include "game/services/web/WebAddress.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/popups/SupportIdGate.h"
 
 namespace bramfin {
@@ -23,7 +23,7 @@ MenuItemFile* copyButton() {
 }
 
 void openSupportPage() {
-    rill::Application::getInstance()->openURL(WebAddress::getSupportPageUrl());
+    BrowserUtils::open(WebAddress::getSupportPageUrl());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/services/web/BannerManager.h"
 #include "game/ui/controls/TouchableSprite.h"
+#include "game/ui/popups/ErrorPopups.h"
 
 namespace bramfin {
 
@@ -17,7 +18,9 @@ public:
 private:
     void onTapped() override {
         SoundManager::playSelectSE();
-        BannerManager::openUrl(BannerManager::getInstance()->getLinkUrl());
+        const std::string& link = BannerManager::getInstance()->getLinkUrl();
+        if (!BannerManager::openUrl(link))
+            BrowserUtils::showCannotOpen(link);
     }
 };
 

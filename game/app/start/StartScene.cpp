@@ -212,7 +212,7 @@ void StartScene::showUpdateAlert() {
         if (pressed != Button::Second)
             return resumeSavedScene();
         armStartButton();
-        rill::Application::getInstance()->openURL(WebAddress::getStorePageUrl());
+        BrowserUtils::open(WebAddress::getStorePageUrl());
     };
     AlertView::create()->showWithButtons(
         text("update_notification_popup_title", "お知らせ"),

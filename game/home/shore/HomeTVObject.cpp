@@ -6,6 +6,7 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/services/web/BannerManager.h"
 #include "game/ui/controls/MenuItemFile.h"
+#include "game/ui/popups/ErrorPopups.h"
 
 namespace bramfin {
 
@@ -70,8 +71,8 @@ void HomeTVObject::ask() {
     playAnimation("wait2", true);
     HomeTVPopup::create()->show([this](bool watches) {
         busy_ = false;
-        if (watches)
-            BannerManager::openUrl(SystemData().getTvUrl());
+        if (const std::string page = SystemData().getTvUrl(); watches && !BannerManager::openUrl(page))
+            BrowserUtils::showCannotOpen(page);
         refresh();
     });
 }

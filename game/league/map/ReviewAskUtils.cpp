@@ -1,11 +1,11 @@
 #include "game/league/map/ReviewAskUtils.h"
 
-#include "engine/director/Application.h"
 #include "game/base/Text.h"
 #include "game/data/fish/B.h"
 #include "game/data/system/SystemData.h"
 #include "game/services/web/WebAddress.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/ErrorPopups.h"
 
 namespace bramfin::ReviewAskUtils {
 
@@ -21,7 +21,7 @@ void showReviewAskPopupPositive(const Callback& onFinished) {
         text("review_popup_2_no", "やめとく"), text("review_popup_2_yes", "おっけー！"),
         [onFinished](AlertView::Button pressed) {
             if (pressed == AlertView::Button::Second)
-                rill::Application::getInstance()->openURL(WebAddress::getStorePageUrl());
+                BrowserUtils::open(WebAddress::getStorePageUrl());
             callIfSet(onFinished);
         });
 }

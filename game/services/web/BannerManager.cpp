@@ -82,9 +82,8 @@ rill::Texture2D* BannerManager::getBannerTexture() {
     return textures()->getTextureForKey(bannerUrl("jpg"));
 }
 
-void BannerManager::openUrl(const std::string& url) {
-    if (isWebAddress(url))
-        rill::Application::getInstance()->openURL(url);
+bool BannerManager::openUrl(const std::string& url) {
+    return isWebAddress(url) && rill::Application::getInstance()->openURL(url);
 }
 
 void BannerManager::fetchUrl() {

@@ -22,8 +22,9 @@ public:
     static rill::Texture2D* getBannerTexture();
     const std::string& getLinkUrl() const { return linkUrl_; }
 
-    /// Opens a web address in the player's browser. Any other kind of address is ignored.
-    static void openUrl(const std::string& url);
+    /// Opens a web address in the player's browser. False where that could not be done, and for any other kind of
+    /// address, which is never opened.
+    static bool openUrl(const std::string& url);
 
 private:
     void fetchUrl();

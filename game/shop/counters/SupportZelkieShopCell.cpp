@@ -15,17 +15,23 @@
 namespace bramfin {
 namespace {
 
+/// Of the line under the stars: who comes, or where the creature is won.
+constexpr float kRemarkHeight = 31;
+
 void announceRankUp(const SupportZelkie& creature) {
     AlertView::create()->show(
         text("support_zelkie_shop_cell_did_rankup_title", "ランクアップ"),
         format(text("support_zelkie_shop_cell_did_rankup_body", "%sをランクアップしたよ！"), creature.getName()));
 }
 
+void reportSpend(const SupportZelkie& creature) {
+    AnalyticsUtils::trackSpend("dia_consume_zelkie", format("support_zelkie_%d", creature.getTypeId()),
+                               creature.getUnlockPrice());
+    AnalyticsUtils::trackSpend("dia_consume_all", "zelkie", creature.getUnlockPrice());
+}
+
 void announcePurchase(const SupportZelkie& creature) {
     const int id = creature.getTypeId();
-    AnalyticsUtils::trackSpend("dia_consume_zelkie", format("support_zelkie_%d", id), creature.getUnlockPrice());
-    AnalyticsUtils::trackSpend("dia_consume_all", "zelkie", creature.getUnlockPrice());
-
     const std::string title = text("support_zelkie_shop_cell_did_buy_title", "購入");
     const auto welcome = [title, id] {
         auto* cutin = SupportZelkieGetCutin::create(id);
@@ -50,6 +56,8 @@ void SupportZelkieShopCell::buy(SupportZelkie& creature, TableView* table) {
             return;
         if (!career::buy(creature))
             return APIUtils::showError(APIUtils::kSaveFailedCode);
+        if (!owned)
+            reportSpend(creature);
         refreshRows(table);
         owned ? announceRankUp(creature) : announcePurchase(creature);
     };
@@ -73,11 +81,11 @@ void SupportZelkieShopCell::makeCell(SupportZelkie& creature) {
     addRankStars(card(), creature, "images/town_detail_cell_icon_star", {170, 78}, 24);
     addNewMark(newflag::kZelkieItem(creature.getTypeId()));
     if (locked)
-        return addLock(describeLeagueReward(creature.getRewardCompetitionId()));
+        return addLock(describeLeagueReward(creature.getRewardCompetitionId()), 360, kRemarkHeight);
 
     if (creature.isOwned())
         addOwnedStamp();
-    addRemark(format(text("support_zelkie_shop_cell_name", "「%s」がくるよ"), creature.getName()), {165, 38},
+    addRemark(format(text("support_zelkie_shop_cell_name", "「%s」がくるよ"), creature.getName()), {165, kRemarkHeight},
               {258, 48});
     addActionButton(creature);
 }

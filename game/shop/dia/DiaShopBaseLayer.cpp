@@ -45,7 +45,9 @@ bool DiaShopBaseLayer::init() {
     place(window_, fit(bodyLabel(text("diamond_shop_title", "ダイヤショップ"), 34), 520), {301, 834});
     addTab(kPacks, text("common_diamond", "ダイヤ"), 158);
     addTab(kTickets, text("common_ticket", "引換券"), 444);
-    place(window_, closeButton(), {301, -64});
+    // The window reaches lower than the menu's, so its close button stands higher in it: both stand at 111, clear of
+    // the back button at the foot of the town's screens.
+    place(window_, closeButton(), {301, -43});
     showPage(kPacks);
     listenToStore();
     return true;

@@ -1,5 +1,6 @@
 #include "game/ui/popups/ErrorPopups.h"
 
+#include "engine/director/Application.h"
 #include "game/ui/popups/AlertView.h"
 #include "server/protocol/ErrorCodes.h"
 
@@ -24,6 +25,19 @@ void APIUtils::showErrorMessage(std::string_view title, std::string_view errorCo
 
 void APIUtils::showError(std::string_view errorCode, std::function<void()> onClose) {
     showErrorMessage(text("common_error_title", "エラー"), errorCode, std::move(onClose));
+}
+
+void BrowserUtils::showCannotOpen(std::string_view url) {
+    AlertView::create()->show(
+        text("common_error_title", "エラー"),
+        format(text("open_url_failed_message",
+                    "ページを開けませんでした。\nブラウザが見つかりません。\nこちらのアドレスから開けます\n%s"),
+               url));
+}
+
+void BrowserUtils::open(const std::string& url) {
+    if (!rill::Application::getInstance()->openURL(url))
+        showCannotOpen(url);
 }
 
 void ConnectionUtils::showConnectionError(std::function<void()> retry) {

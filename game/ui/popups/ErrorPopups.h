@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace bramfin::APIUtils {
@@ -16,6 +17,16 @@ void showErrorMessage(std::string_view title, std::string_view errorCode, std::f
 void showError(std::string_view errorCode, std::function<void()> onClose = {});
 
 } // namespace bramfin::APIUtils
+
+namespace bramfin::BrowserUtils {
+
+/// Tells the player that a page could not be opened, with its address to open elsewhere.
+void showCannotOpen(std::string_view url);
+
+/// Opens a page in the player's browser, or tells them that it could not be.
+void open(const std::string& url);
+
+} // namespace bramfin::BrowserUtils
 
 namespace bramfin::ConnectionUtils {
 

@@ -48,7 +48,7 @@ bool SupportZelkieShopLevelupPopup::init(const SupportZelkie* creature) {
                                                      : text("support_zelkie_shop_levelup_popup_title", "ランクアップ");
     Node* window = addWindow({572, 820});
     place(window, fit(bodyLabel(title, 34), 500), {286, 783});
-    addCreatureProfile(window, *creature, text("support_zelkie_shop_levelup_popup_skill", "スキル"), 662);
+    addCreatureProfile(window, *creature, text("support_zelkie_shop_levelup_popup_skill", "スキル"), 662, 406);
     addStrength(window, *creature);
     addButtons(window, *creature);
     return true;

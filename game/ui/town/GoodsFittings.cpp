@@ -29,14 +29,17 @@ void addPrice(Node* button, Label* amount, std::string_view icon, float y, float
     place(button, right, {seam + gap / 2, y}, anchor::kLeft);
 }
 
-MenuItemFile* declineButton(std::string_view caption, const OnTap& onTap) {
-    return withCancelSound(greenButton(caption, onTap, kOfferButtonSize, 28, skin::kSquareButton));
+MenuItemFile* declineButton(std::string_view caption, const OnTap& onTap, int outline) {
+    auto* button = MenuItemFile::createScale9(skin::kSquareButton, kOfferButtonSize, onTap);
+    LabelUtil::addOutlineBehind(
+        place(button, fit(outlinedLabel(caption, 28, palette::kGreenOutline, outline), 210), {119, 51}));
+    return withCancelSound(button);
 }
 
 MenuItemFile* payButton(std::string_view caption, int price, std::string_view icon, const OnTap& onTap) {
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, kOfferButtonSize, onTap);
     LabelUtil::addOutlineBehind(place(button, fit(outlinedLabel(caption, 25, palette::kGreenOutline), 210), {119, 69}));
-    addPrice(button, outlinedLabel(std::to_string(price), 28, kPriceOutline), icon, 33);
+    addPrice(button, LabelUtil::addOutlineBehind(outlinedLabel(std::to_string(price), 28, kPriceOutline)), icon, 33);
     return button;
 }
 
@@ -46,9 +49,11 @@ void addRankStars(Node* parent, const SupportZelkie& creature, std::string_view 
               first + Vec2(step * static_cast<float>(rank), 0));
 }
 
-void addCreatureProfile(Node* window, const SupportZelkie& creature, std::string_view skillHeading, float y) {
+void addCreatureProfile(Node* window, const SupportZelkie& creature, std::string_view skillHeading, float y,
+                        float skillTop) {
     place(window, sprite(format("images/illust_zelkie_m_%d.png", creature.getTypeId())), {123, y});
     place(window, fit(bodyLabel(creature.getItemName(), 32), 320), {219, y + 32}, anchor::kLeft);
+    // Ten stars 36 apart would reach past the window's right edge, so that many close up a little.
     addRankStars(window, creature, "images/town_detail_diamond_popup_icon_star", {235, y - 21},
                  creature.getMaxLevel() > 9 ? 33 : 36);
 
@@ -58,8 +63,10 @@ void addCreatureProfile(Node* window, const SupportZelkie& creature, std::string
     addHeadline(window, skillHeading, y - 214);
     const std::string recovery = format(text("support_zelkie_shop_buy_popup_refresh_time", "（ 回復時間： %s ）"),
                                         creature.getRefreshTimeText());
-    place(window, fit(leftAligned(bodyLabel(creature.getSkillDesc() + "\n" + recovery, 24)), {444, 120}), {72, y - 257},
-          anchor::kTopLeft);
+    Label* skill = leftAligned(bodyLabel(creature.getSkillDesc() + "\n" + recovery, 24));
+    skill->setDimensions(444, 150);
+    skill->setOverflow(Label::Overflow::ResizeHeight);
+    place(window, skill, {72, skillTop}, anchor::kTopLeft);
 }
 
 } // namespace bramfin

@@ -17,13 +17,15 @@ inline constexpr std::string_view kTicketPriceIcon = "images/town_detail_cell_bt
 void addPrice(Node* button, Label* amount, std::string_view icon, float y, float gap = 7);
 
 /// The two buttons at the foot of a popup that offers something. Each is 238 x 98.
-MenuItemFile* declineButton(std::string_view caption, const OnTap& onTap);
+MenuItemFile* declineButton(std::string_view caption, const OnTap& onTap, int outline = 5);
 MenuItemFile* payButton(std::string_view caption, int price, std::string_view icon, const OnTap& onTap);
 
 /// One star for each of the creature's ranks, lit for those it has. `stem` is the pictures' name up to "_on.png".
 void addRankStars(Node* parent, const SupportZelkie& creature, std::string_view stem, Vec2 first, float step);
 
-/// The top of a creature's popup, from its picture at the height `y` down to its skill, which ends about 400 lower.
-void addCreatureProfile(Node* window, const SupportZelkie& creature, std::string_view skillHeading, float y);
+/// The top of a creature's popup, from its picture at the height `y` down to its skill, whose text begins at the
+/// height `skillTop` and grows downwards.
+void addCreatureProfile(Node* window, const SupportZelkie& creature, std::string_view skillHeading, float y,
+                        float skillTop);
 
 } // namespace bramfin

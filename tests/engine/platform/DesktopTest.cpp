@@ -3,13 +3,18 @@
 #include "engine/events/EventAcceleration.h"
 #include "engine/events/ScopedListener.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/desktop/DesktopShell.h"
 #include "engine/platform/desktop/DirectorCaller.h"
 #include "engine/platform/desktop/GLViewImpl.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -131,6 +136,32 @@ TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
 TEST_F(DesktopTest, OpensOnlyWebAndMailAddresses) {
     EXPECT_TRUE(game.openURL("https://example.org/"));
     EXPECT_FALSE(game.openURL("file:///bin/sh"));
+}
+
+TEST(DesktopShellTest, AnAddressCountsAsOpenedOnlyWhereTheOpenerTookIt) {
+    const test::TempFolder folder;
+    const auto script = [&folder](std::string_view name, std::string_view body) {
+        const std::string path = folder.write(name, "#!/bin/sh\n" + std::string(body) + "\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    };
+    const struct {
+        std::string opener;
+        bool opened;
+    } cases[] = {
+        {script("taken", "printf %s \"$1\" > \"$(dirname \"$0\")/address\""), true},
+        {script("refused", "exit 3"), false},
+        {folder.path("missing"), false},
+        // A browser that the opener started in its own place keeps it running.
+        {script("lingering", "sleep 1"), true},
+    };
+    for (const auto& [opener, opened] : cases) {
+        DesktopShell shell(true, opener);
+        EXPECT_EQ(shell.openURL("https://example.org/a b"), opened) << opener;
+    }
+    std::ifstream written(folder.path("address"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "https://example.org/a b");
+    EXPECT_FALSE(DesktopShell(true, cases[0].opener).openURL("file:///bin/sh"));
 }
 
 TEST_F(DesktopTest, TakesTheLanguageFromTheEnvironmentAndEnglishForTheNeutralLocale) {

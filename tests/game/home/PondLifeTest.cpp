@@ -24,6 +24,7 @@
 #include "game/home/visitors/HomeFeverLayer.h"
 #include "game/home/visitors/HomeTreasureObject.h"
 #include "game/home/visitors/HomeUrawazaLayer.h"
+#include "game/shop/dia/DiaShopBaseLayer.h"
 #include "game/story/RandomEventRetirePopup.h"
 #include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
@@ -340,6 +341,25 @@ TEST_F(PondLifeTest, TheMenuFollowsThePlayer) {
     pressBack();
     settle();
     EXPECT_NE(find<StoryGoalPopup>(), nullptr);
+}
+
+TEST_F(PondLifeTest, TheDiaShopClosesFromWhereTheMenuDoes) {
+    const auto closeHeight = [this](PopupBaseLayer* popup) {
+        popup->open();
+        settle();
+        float height = -1;
+        popup->enumerateChildren("//.*", [&height](Node* node) {
+            const auto* label = dynamic_cast<rill::Label*>(node);
+            if (label && label->getString() == "Close")
+                height = node->convertToWorldSpace(node->getContentSize().center()).y;
+            return height >= 0;
+        });
+        closePopups();
+        return height;
+    };
+    const float menu = closeHeight(MenuPopup::create());
+    EXPECT_GT(menu, 0);
+    EXPECT_NEAR(closeHeight(DiaShopBaseLayer::create()), menu, 1);
 }
 
 TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {

@@ -1,3 +1,5 @@
+#include "engine/platform/Service.h"
+#include "engine/platform/desktop/DesktopShell.h"
 #include "game/base/Settings.h"
 #include "game/data/fish/B.h"
 #include "game/data/pond/DecoManager.h"
@@ -7,6 +9,7 @@
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/CommonConfirmPopup.h"
 #include "game/ui/popups/CommonImagePopup.h"
+#include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/popups/IkesuBonusUpPopup.h"
 #include "game/ui/popups/NamePopup.h"
 #include "game/ui/popups/SoundSettingPopup.h"
@@ -46,6 +49,23 @@ TEST_F(PopupsTest, EveryQuestionIsAnsweredOnceHoweverItIsLeft) {
         EXPECT_EQ(answers, (std::vector{true, false, false}));
         EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
     }
+}
+
+TEST_F(PopupsTest, APageThatTheDesktopCannotOpenIsGivenToThePlayer) {
+    struct Desktop : rill::DesktopShell {
+        explicit Desktop(bool opens) : DesktopShell(false), opens(opens) {}
+        bool openURL(const std::string& /*url*/) override { return opens; }
+        bool opens;
+    };
+    constexpr std::string_view kPage = "https://example.org/news/2020-06-15";
+    for (const bool opens : {true, false}) {
+        rill::Service<rill::Shell>::install(std::make_unique<Desktop>(opens));
+        BrowserUtils::open(std::string(kPage));
+        settle();
+        EXPECT_EQ(shows(kPage), !opens);
+        EXPECT_EQ(shows("no web browser was found"), !opens);
+    }
+    rill::Service<rill::Shell>::install(std::make_unique<rill::DesktopShell>(false));
 }
 
 TEST_F(PopupsTest, APopupThatIsOpenedTwiceStillDimsTheScreen) {
