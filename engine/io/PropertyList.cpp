@@ -1,17 +1,15 @@
 #include "engine/io/PropertyList.h"
 
+#include "engine/io/PropertyListReaders.h"
+
 #include <plist/plist.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 
 namespace rill::PropertyList {
 namespace {
-
-/// Deeper containers are left out, which bounds the recursion here and in whatever walks the result.
-constexpr int kMaxDepth = 128;
 
 struct Free {
     void operator()(void* block) const { std::free(block); }
@@ -23,7 +21,7 @@ struct FreeNode {
 
 using OwnedNode = std::unique_ptr<void, FreeNode>;
 
-/// libplist reads and prints reals in the thread's locale; this keeps their separator a point.
+/// libplist prints reals in the thread's locale; this keeps their separator a point.
 class NeutralLocaleScope {
 public:
     NeutralLocaleScope() = default;
@@ -40,13 +38,6 @@ private:
     locale_t previous_ = uselocale(neutral_);
 };
 
-template <typename T>
-T read(void (*getter)(plist_t, T*), plist_t node) {
-    T result{};
-    getter(node, &result);
-    return result;
-}
-
 std::string xmlOf(plist_t node) {
     char* xml = nullptr;
     std::uint32_t length = 0;
@@ -55,59 +46,15 @@ std::string xmlOf(plist_t node) {
     return xml ? std::string(xml, length) : std::string();
 }
 
-Value toValue(plist_t node, int depth);
-
-ValueMap toValueMap(plist_t dictionary, int depth) {
-    ValueMap map;
-    const std::unique_ptr<void, Free> iterator(read(plist_dict_new_iter, dictionary));
-    while (true) {
-        char* key = nullptr;
-        plist_t entry = nullptr;
-        plist_dict_next_item(dictionary, iterator.get(), &key, &entry);
-        const std::unique_ptr<char, Free> ownedKey(key);
-        if (!key || !entry) {
-            return map;
-        }
-        if (Value value = toValue(entry, depth + 1); !value.isNull()) {
-            map[key] = std::move(value);
-        }
-    }
-}
-
-ValueVector toValueVector(plist_t array, int depth) {
-    ValueVector vector;
-    for (std::uint32_t i = 0, size = plist_array_get_size(array); i < size; ++i) {
-        if (Value value = toValue(plist_array_get_item(array, i), depth + 1); !value.isNull()) {
-            vector.push_back(std::move(value));
-        }
-    }
-    return vector;
-}
-
-Value toValue(plist_t node, int depth) {
-    switch (depth <= kMaxDepth ? plist_get_node_type(node) : PLIST_NONE) {
-    case PLIST_STRING:
-        return plist_get_string_ptr(node, nullptr);
-    case PLIST_BOOLEAN:
-        return read(plist_get_bool_val, node) != 0;
-    case PLIST_UINT:
-        return static_cast<int>(read(plist_get_uint_val, node));
-    case PLIST_REAL:
-        return read(plist_get_real_val, node);
-    case PLIST_DICT:
-        return Value(toValueMap(node, depth));
-    case PLIST_ARRAY:
-        return Value(toValueVector(node, depth));
-    default:
-        return {};
-    }
-}
-
 OwnedNode toNode(const Value& value);
 
+/// A key or a text that XML cannot hold, such as U+0007 or a byte that is not UTF-8, leaves its entry out, so that
+/// the file stays readable.
 OwnedNode toDictionary(const ValueMap& map) {
     OwnedNode dictionary(plist_new_dict());
     for (const auto& [key, value] : map) {
+        if (!detail::isXmlText(key))
+            continue;
         if (OwnedNode node = toNode(value)) {
             plist_dict_set_item(dictionary.get(), key.c_str(), node.release());
         }
@@ -135,7 +82,7 @@ OwnedNode toNode(const Value& value) {
     case Value::Type::Boolean:
         return OwnedNode(plist_new_bool(value.asBool()));
     case Value::Type::String:
-        return OwnedNode(plist_new_string(value.asString().c_str()));
+        return detail::isXmlText(value.asString()) ? OwnedNode(plist_new_string(value.asString().c_str())) : nullptr;
     case Value::Type::Map:
         return toDictionary(value.asValueMap());
     case Value::Type::Vector:
@@ -148,20 +95,7 @@ OwnedNode toNode(const Value& value) {
 } // namespace
 
 Value parse(std::string_view document) {
-    if (document.empty() || document.size() > std::numeric_limits<std::uint32_t>::max()) {
-        return {};
-    }
-    // The number parsers of libplist stop at a terminator rather than at the given length.
-    const std::string terminated(document);
-    const NeutralLocaleScope locale;
-    plist_t root = nullptr;
-    plist_from_memory(terminated.c_str(), static_cast<std::uint32_t>(terminated.size()), &root);
-    const OwnedNode ownedRoot(root);
-    // libplist takes in a key with a zero byte, and then aborts when it is asked for that key.
-    if (!root || (document.starts_with("bplist") ? xmlOf(root) : terminated).find('\0') != std::string::npos) {
-        return {};
-    }
-    return toValue(root, 0);
+    return document.starts_with("bplist") ? detail::parseBinary(document) : detail::parseXml(document);
 }
 
 std::string toXml(const Value& root) {

@@ -31,20 +31,38 @@ struct ErrorTrap : jpeg_error_mgr {
     std::jmp_buf recovery;
 };
 
+/// Printing inks as a screen shows them. Writers that leave an Adobe marker store the inks inverted.
+void inksToRgb(const JSAMPLE* inks, bool inverted, std::size_t pixels, std::uint8_t* rgb) {
+    for (std::size_t i = 0; i < pixels; ++i, inks += 4, rgb += 3) {
+        const auto clear = [&](int channel) { return inverted ? inks[channel] : 255 - inks[channel]; };
+        const int black = clear(3);
+        for (int channel = 0; channel < 3; ++channel)
+            rgb[channel] = static_cast<std::uint8_t>((clear(channel) * black + 127) / 255);
+    }
+}
+
 bool decompress(jpeg_decompress_struct& codec, ByteSpan file, Bitmap& bitmap) {
     jpeg_create_decompress(&codec);
     jpeg_mem_src(&codec, file.data(), file.size());
     jpeg_read_header(&codec, TRUE);
     const bool grey = codec.jpeg_color_space == JCS_GRAYSCALE;
-    codec.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    // libjpeg turns inks into no other colour space, so they are read as they are and converted here.
+    const bool inked = codec.jpeg_color_space == JCS_CMYK || codec.jpeg_color_space == JCS_YCCK;
+    codec.out_color_space = grey ? JCS_GRAYSCALE : inked ? JCS_CMYK : JCS_RGB;
     if (!bitmap.allocate(codec.image_width, codec.image_height, grey ? PixelFormat::I8 : PixelFormat::RGB888))
         return false;
 
     jpeg_start_decompress(&codec);
     const std::size_t rowBytes = bitmap.rowBytes();
+    // From libjpeg's own pool, which goes with the codec even when an error jumps past this.
+    JSAMPARRAY inks = inked ? (*codec.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&codec), JPOOL_IMAGE,
+                                                         codec.output_width * 4, 1)
+                            : nullptr;
     while (codec.output_scanline < codec.output_height) {
         JSAMPROW row = &bitmap.data[codec.output_scanline * rowBytes];
-        jpeg_read_scanlines(&codec, &row, 1);
+        jpeg_read_scanlines(&codec, inks ? inks : &row, 1);
+        if (inks)
+            inksToRgb(inks[0], codec.saw_Adobe_marker, codec.output_width, row);
     }
     return true;
 }

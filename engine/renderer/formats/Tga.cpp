@@ -38,6 +38,10 @@ Status loadTgaHeader(ByteSpan file, ImageTGA& record) {
         return Status::ColorMapped;
     if (record.type != Type::TrueColor && record.type != Type::Grey && record.type != Type::RunLengthTrueColor)
         return Status::Unsupported;
+    // A depth that no pixel format takes would be refused only after its pixels had filled their block, which
+    // at 248 bits a pixel may be gigabytes.
+    if (formatOf(record) == PixelFormat::NONE)
+        return Status::Unsupported;
     return Bitmap::isValidSize(record.width, record.height) ? Status::Loaded : Status::BadHeader;
 }
 

@@ -9,6 +9,8 @@
 #include <minizip/zip.h>
 #include <zlib.h>
 
+#include <cmath>
+
 namespace rill {
 namespace {
 
@@ -134,6 +136,158 @@ TEST(PropertyList, MalformedInputGivesNothing) {
         EXPECT_TRUE(PropertyList::parse(kPropertyList.substr(0, length)).asValueVector().empty()) << length;
     EXPECT_TRUE(PropertyList::parse("bplist00" + std::string(64, '\xff')).isNull());
     EXPECT_TRUE(PropertyList::parse("not a property list").isNull());
+}
+
+/// The value's nesting: 1 for an empty container, and one more for each container that holds the first.
+int depthOf(const Value& value) {
+    int depth = 0;
+    for (const Value* level = &value; level->getType() == Value::Type::Vector; ++depth) {
+        if (level->asValueVector().empty())
+            return depth + 1;
+        level = &level->asValueVector().front();
+    }
+    return depth;
+}
+
+std::string bigEndian(std::uint64_t number, int bytes) {
+    std::string text;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+        text += static_cast<char>(number >> shift);
+    return text;
+}
+
+/// A reference to an object of binaryList.
+std::string ref(std::size_t object) {
+    return bigEndian(object, 2);
+}
+
+/// A binary property list of these objects, the first being the root.
+std::string binaryList(const std::vector<std::string>& objects) {
+    std::string file = "bplist00";
+    std::string table;
+    for (const std::string& object : objects) {
+        table += bigEndian(file.size(), 4);
+        file += object;
+    }
+    const std::size_t tableOffset = file.size();
+    return file + table + std::string(6, '\0') + "\4\2" + bigEndian(objects.size(), 8) + bigEndian(0, 8) +
+           bigEndian(tableOffset, 8);
+}
+
+/// An ASCII string object.
+std::string ascii(const std::string& text) {
+    return static_cast<char>(0x50 | text.size()) + text;
+}
+
+/// Arrays that each hold the next, `count` of them, in both forms.
+std::pair<std::string, std::string> nestedArrays(std::size_t count) {
+    std::string opening;
+    std::string closing;
+    std::vector<std::string> objects;
+    for (std::size_t i = 0; i < count; ++i) {
+        opening += "<array>";
+        closing += "</array>";
+        objects.push_back(i + 1 < count ? "\xA1" + ref(i + 1) : "\xA0");
+    }
+    return {"<plist>" + opening + closing + "</plist>", binaryList(objects)};
+}
+
+std::string inDictionary(std::string_view entry) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>a</key><integer>1</integer>)" +
+           std::string(entry) + "</dict></plist>";
+}
+
+TEST(PropertyList, RefusesAnyDocumentThatItCouldNotReadTruly) {
+    for (const char* entry : {
+             "<key>b</key><integer>abc</integer>",
+             "<key>b</key><integer></integer>",
+             "<key>b</key><integer/>",
+             "<key>b</key><integer>1.5</integer>",
+             "<key>b</key><integer>18446744073709551616</integer>",
+             "<key>b</key><real>1,5</real>",
+             "<key>b</key><real/>",
+             "<key>b</key><date>yesterday</date>",
+             "<key>b</key><date>2020-13-01T00:00:00Z</date>",
+             "<key>b</key><data>#</data>",
+             "<key>b</key><true>yes</true>",
+             "<key>b</key><string>a&#0;b</string>",
+             "<key>b</key><string>a&#7;b</string>",
+             "<key>b</key><string>a&nbsp;b</string>",
+             "<key>b</key><string>a\x07"
+             "b</string>",
+             "<key>b</key><string>\xff</string>",
+             "<key>b</key><colour>red</colour>",
+             "<key>b</key><string>x</string><string>y</string>",
+             "<key>b</key><string>x</strong>",
+         }) {
+        EXPECT_TRUE(PropertyList::parse(inDictionary(entry)).isNull()) << entry;
+    }
+
+    // A dictionary of two numbers, whose first key is the second object.
+    const auto twoNumbers = [](const std::string& firstKey) {
+        return binaryList({"\xD2" + ref(1) + ref(2) + ref(3) + ref(4), firstKey, ascii("a"), "\x10\x01", "\x10\x02"});
+    };
+    const Value sound = PropertyList::parse(twoNumbers(ascii("b")));
+    EXPECT_EQ(sound.asValueMap().size(), 2u);
+    EXPECT_EQ(valueAt(sound.asValueMap(), "a").asInt(), 2);
+
+    std::vector<std::string> doubling;
+    for (std::size_t i = 0; i < 40; ++i)
+        doubling.push_back("\xA2" + ref(i + 1) + ref(i + 1));
+    doubling.push_back("\x10\x07");
+    for (const std::string& binary : {
+             twoNumbers(ascii("a\0b"s)),
+             twoNumbers("\x62\0a\0\0"s),
+             twoNumbers("\x61\xD8\0"s),
+             twoNumbers("\x10\x05"),
+             binaryList({"\xA2" + ref(1) + ref(0), "\x09"}),
+             binaryList(doubling),
+             binaryList({"\x75" + "hello"s}),
+             binaryList({"\xA1" + ref(9)}),
+         }) {
+        EXPECT_TRUE(PropertyList::parse(binary).isNull()) << testing::PrintToString(binary);
+    }
+}
+
+TEST(PropertyList, ReadsTheFormsThatOtherWritersUse) {
+    const Value xml = PropertyList::parse("\xEF\xBB\xBF" + inDictionary(R"(
+        <!-- A comment. --><key>negative zero</key><real>-0.0</real>
+        <key>spaced</key><integer> 0x1F </integer><key>below</key><integer>-5</integer>
+        <key>beyond</key><real>+infinity</real><key>CDATA</key><string>a<![CDATA[<&>]]>&#x6C60;</string>)"));
+    const ValueMap& map = xml.asValueMap();
+    ASSERT_EQ(map.size(), 6u) << xml.getDescription();
+    EXPECT_EQ(valueAt(map, "negative zero").getType(), Value::Type::Double);
+    EXPECT_TRUE(std::signbit(valueAt(map, "negative zero").asDouble()));
+    EXPECT_EQ(valueAt(map, "spaced").asInt(), 31);
+    EXPECT_EQ(valueAt(map, "below").asInt(), -5);
+    EXPECT_TRUE(std::isinf(valueAt(map, "beyond").asDouble()));
+    EXPECT_EQ(valueAt(map, "CDATA").asString(), "a<&>池");
+
+    const Value binary = PropertyList::parse(binaryList({
+        "\xA5" + ref(1) + ref(2) + ref(3) + ref(4) + ref(5),
+        "\x22\x3F\xC0\0\0"s,
+        "\x13" + std::string(8, '\xff'),
+        "\x62\x6C\x60\0\x21"s,
+        "\x33" + std::string(8, '\0'),
+        "\x08",
+    }));
+    EXPECT_EQ(binary.getDescription(), Value(ValueVector{1.5f, -1, "池!", false}).getDescription());
+    EXPECT_EQ(binary.asValueVector().at(0).getType(), Value::Type::Float);
+}
+
+TEST(PropertyList, LeavesOutWhatLiesTooDeepInEitherForm) {
+    const auto [xml, binary] = nestedArrays(30000);
+    EXPECT_EQ(depthOf(PropertyList::parse(xml)), 129);
+    EXPECT_EQ(depthOf(PropertyList::parse(binary)), 129);
+    EXPECT_EQ(depthOf(PropertyList::parse(nestedArrays(129).first)), 129);
+    EXPECT_EQ(depthOf(PropertyList::parse(nestedArrays(129).second)), 129);
+}
+
+TEST(PropertyList, WritesOnlyWhatXmlCanHold) {
+    const ValueMap written{{"bell", "ding\x07"}, {"bad\xff", 1}, {"key\x07", 2}, {"fine", "a\tb\nc"}};
+    const std::string xml = PropertyList::toXml(Value(written));
+    EXPECT_EQ(xml.find('\x07'), std::string::npos);
+    EXPECT_EQ(PropertyList::parse(xml).getDescription(), Value(ValueMap{{"fine", "a\tb\nc"}}).getDescription());
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 #include <tiffio.h>
+
+#include <cstdio>
+// This one needs <cstdio> before it.
+#include <jpeglib.h>
 #include <webp/encode.h>
 #include <zlib.h>
 
@@ -89,6 +93,32 @@ protected:
         return read("photo.jpeg");
     }
 
+    /// One pixel of printing inks, given inverted as the usual writers store them: 255 is no ink.
+    static Bytes inkedJpeg(J_COLOR_SPACE stored, Bytes inks) {
+        jpeg_compress_struct codec{};
+        jpeg_error_mgr errors{};
+        codec.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&codec);
+        unsigned char* bytes = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&codec, &bytes, &size);
+        codec.image_width = 1;
+        codec.image_height = 1;
+        codec.input_components = 4;
+        codec.in_color_space = JCS_CMYK;
+        jpeg_set_defaults(&codec);
+        jpeg_set_colorspace(&codec, stored);
+        jpeg_set_quality(&codec, 100, TRUE);
+        jpeg_start_compress(&codec, TRUE);
+        JSAMPROW row = inks.data();
+        jpeg_write_scanlines(&codec, &row, 1);
+        jpeg_finish_compress(&codec);
+        jpeg_destroy_compress(&codec);
+        Bytes file(bytes, bytes + size);
+        std::free(bytes);
+        return file;
+    }
+
     test::TempFolder folder_;
 };
 
@@ -113,6 +143,9 @@ TEST_F(ImageTest, DecodesEachKindOfFileToItsOwnLayout) {
         {"WebP with alpha", webp(true), RGBA8888, true, kPremultiplied},
         {"opaque WebP", webp(false), RGB888, false, {200, 100, 50, 255, 255, 255}},
         {"JPEG", jpeg(), RGB888, false, {200, 100, 50}},
+        // Full magenta and half the black; the other form is exact only for greys.
+        {"CMYK JPEG", inkedJpeg(JCS_CMYK, {255, 0, 255, 128}), RGB888, false, {128, 0, 128}},
+        {"YCCK JPEG", inkedJpeg(JCS_YCCK, {255, 255, 255, 128}), RGB888, false, {128, 128, 128}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.name);
@@ -125,7 +158,7 @@ TEST_F(ImageTest, DecodesEachKindOfFileToItsOwnLayout) {
 }
 
 TEST_F(ImageTest, SurvivesEveryTruncationAndDamagedByte) {
-    for (const Bytes& file : {kRgbaPng, jpeg(), tiff(), webp(true)}) {
+    for (const Bytes& file : {kRgbaPng, jpeg(), inkedJpeg(JCS_YCCK, {255, 0, 255, 128}), tiff(), webp(true)}) {
         for (std::size_t i = 0; i < file.size(); ++i) {
             Bytes damaged = file;
             damaged[i] ^= 0x04;

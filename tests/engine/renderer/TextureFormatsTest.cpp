@@ -202,5 +202,17 @@ TEST(TgaReader, SaysWhyAFileDoesNotLoad) {
     EXPECT_EQ(loadTgaFromBuffer(tga(10, 2, {0x81, 1, 2, 3})).imageData, (Bytes{3, 2, 1, 3, 2, 1}));
 }
 
+TEST(TgaReader, RefusesADepthThatNoFormatTakesBeforeMakingRoomForItsPixels) {
+    // 16384 x 4096 at 248 bits would be 2 GB, and these packets are enough to pass the check of the length.
+    const Bytes hostile = container(18, {{0, 10 << 16}, {12, 16384}, {14, 4096 | 248 << 16}}, Bytes(16'650'000));
+    const Bytes grey = container(18, {{0, 3 << 16}, {12, 2}, {14, 1 | 16 << 16}}, Bytes(4));
+    for (const Bytes& file : {hostile, grey}) {
+        const ImageTGA record = loadTgaFromBuffer(file);
+        EXPECT_EQ(record.status, ImageTGA::Status::Unsupported);
+        EXPECT_TRUE(record.imageData.empty());
+        EXPECT_FALSE(Image().initWithImageData(file));
+    }
+}
+
 } // namespace
 } // namespace rill
