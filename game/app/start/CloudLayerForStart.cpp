@@ -31,6 +31,7 @@ bool CloudLayerForStart::init(Size size) {
     addSmallCloud({200, 300});
     schedule(
         [this, size](float) {
+            // A cloud drifts for ever, so the sky takes no more than its batch was made for.
             if (roll(0, 100) % 5 == 0 && smallClouds_->getChildrenCount() < kMostClouds)
                 addSmallCloud({size.width + 100, static_cast<float>(roll(300, 400))});
         },

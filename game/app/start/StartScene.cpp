@@ -58,6 +58,7 @@ void StartScene::addScenery() {
 }
 
 void StartScene::addButtons() {
+    // The button's picture carries no words, so its caption is laid over it.
     auto* button = MenuItemFile::create(DataUtil::getLocalizedImagePath("images/start_button"), [this] { start(); });
     captioned(button, fit(outlinedLabel(text("start_scene_start", "スタート"), 46, palette::kGreenOutline, 6), 250));
     startButton_ = place(this, button, {424, 525});
@@ -92,7 +93,7 @@ void StartScene::onEnterTransitionDidFinish() {
 
 void StartScene::showZelkie() {
     constexpr int kZapling = 1;
-    constexpr Vec2 kOnTheBank{672, 510};
+    constexpr Vec2 kOnTheBank{672, 441};
     auto* zelkie = SupportZelkieObject::create(kZapling);
     if (!zelkie)
         return;
@@ -162,6 +163,7 @@ void StartScene::resetData() {
     const std::string body =
         text("start_scene_recover_finish_body", "データをリセットしました。\nアプリを一度終了いたします。\nお手数ですが"
                                                 "、アプリ終了後に\n再びアプリを起動してください");
+    // The clock stops only once the wipe has worked: after a failed one the game goes on with the old save.
     if (!resetAllGameData())
         return APIUtils::showError(APIUtils::kSaveFailedCode);
     TimeManager::getInstance()->stopTick();
