@@ -19,6 +19,7 @@ constexpr std::array<LanguageInfo, 9> kLanguages{{
     {Language::Italian, "Localized_it", "_it", "it", "language_Italian", "イタリア語", kDefaultFont},
     {Language::German, "Localized_ge", "_ge", "de", "language_German", "ドイツ語", kDefaultFont},
     {Language::Spanish, "Localized_sp", "_sp", "es", "language_Spanish", "スペイン語", kDefaultFont},
+    // The Latin font has no Hangul, so Korean takes a font that has.
     {Language::Korean, "Localized_ko", "_ko", "ko", "language_Korean", "韓国語", "fonts/hangul.otf"},
     {Language::Japanese, "Localized_jp", "_ja", "ja", "language_Japanese", "日本語",
      "fonts/rounded-x-mplus-1c-heavy.ttf"},
@@ -42,6 +43,7 @@ const LanguageInfo& getInfo(Language language) {
     return found != kLanguages.end() ? *found : kUnknownLanguage;
 }
 
+// The player's pick is read back and put in force: a choice that changed nothing would be a choice in name only.
 Language getLanguageType() {
     return pickedLanguage != Language::None ? pickedLanguage : unpickedLanguage;
 }

@@ -17,6 +17,8 @@ bool switchReminders(bool on) {
             text("push_how_to_enable_desc", "OSの「設定」からこのアプリのプッシュ通知を許可してください"));
         return false;
     }
+    // After a refusal the OS is asked again, and the switch is stored as well: otherwise it would show a state that
+    // the save does not hold, and the next opening would show the other one.
     if (SystemData().getPushPermissionStatus() == SystemData::kPushRefused)
         LocalNotificationManager::registerSettings();
     LocalNotificationManager::setPushEnabled(on);
@@ -31,10 +33,14 @@ bool PushSettingPopup::init() {
     const std::string title = text("system_settings_notification_push", "PUSH通知");
     Node* window = addWindow({572, 420});
     place(window, fit(bodyLabel(title, 32), 500), {286, 382});
+    // From its left end, so that a longer translation grows into the window rather than out of it.
     place(window, fit(bodyLabel(title, 30), 290), {70, 246}, anchor::kLeft);
     place(window, SettingToggleButton::create(LocalNotificationManager::isPushEnabled(), switchReminders), {443, 247});
     place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, 193});
-    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    auto* ok = place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    for (Node* child : ok->getChildren())
+        if (dynamic_cast<Label*>(child))
+            child->setPosition({248, 49});
     return true;
 }
 

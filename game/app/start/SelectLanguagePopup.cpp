@@ -17,6 +17,7 @@ bool SelectLanguagePopup::init() {
         return false;
     addLanguage(LanguageUtils::getLanguageType());
     addLanguage(Language::Italian);
+    // Since the pick is put in force, every language that the bundle holds is offered.
     for (const LanguageInfo& info : LanguageUtils::getLanguages())
         addLanguage(info.language);
 
@@ -39,6 +40,7 @@ void SelectLanguagePopup::addLanguage(Language language) {
         languages_.push_back({language, getLanguageName(language)});
 }
 
+// Each name is in its own language, as it is drawn in that language's font, which may lack the letters of another.
 std::string SelectLanguagePopup::getLanguageName(Language language) {
     const LanguageInfo& info = LanguageUtils::getInfo(language);
     const Localization::Table texts = Localization::load(language);

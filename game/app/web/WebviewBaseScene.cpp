@@ -31,7 +31,7 @@ bool WebviewBaseScene::init(std::string_view page, Source source, Header header)
     constexpr Vec2 kClosePosition{173, 31};
     place(bar, fit(bodyLabel(text("common_close", "とじる"), 26, palette::kWhite), 100), kClosePosition);
     auto* area = Node::create();
-    area->setContentSize({124, 56});
+    area->setContentSize({100, 30});
     place(bar, rill::MenuItemSprite::create(area, nullptr, [this](Ref*) { close(); }), kClosePosition);
     return true;
 }

@@ -31,7 +31,18 @@ void reloadGameData() {
 }
 
 void LanguageUtils::reloadMasterData() {
-    reloadGameData();
+    FoodManager::getInstance()->reload();
+    TrainingManager::getInstance()->reloadData();
+    SupportZelkieManager::getInstance()->reloadData();
+    DecoManager::getInstance()->reloadData();
+    ConsumableItemManager::getInstance()->reloadData();
+    CompetitionManager::getInstance()->reloadData();
+    LeagueManager::getInstance()->reload();
+    BonusManager::getInstance()->reload();
+    FieldManager::getInstance()->reloadData();
+    RandomEventManager::getInstance()->reload();
+    AchievementManager::getInstance()->reloadData();
+    CharaDataManager::getInstance()->reload();
 }
 
 } // namespace bramfin

@@ -7,7 +7,7 @@ void reloadGameData();
 
 namespace LanguageUtils {
 
-/// The same, so that all names and descriptions follow a change of language.
+/// The catalogues whose records carry texts, so that all names and descriptions follow a change of language.
 void reloadMasterData();
 
 } // namespace LanguageUtils
