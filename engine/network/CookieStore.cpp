@@ -85,6 +85,8 @@ bool CookieStore::writeFile() const {
     return writeFileAtomically(fileName_, asBytes(text));
 }
 
+// Matched as a browser matches them: a domain that the address merely contains, in its query say, is no match, and a
+// cookie without a domain goes nowhere.
 std::optional<CookieRecord> CookieStore::findForUrl(const std::string& url, std::time_t now) const {
     const auto address = WebAddress::parse(url);
     if (!address)

@@ -13,6 +13,7 @@ void setScissor(GLView& view, const Rect& box) {
 
 } // namespace
 
+// A box that misses the outer one leaves nothing to draw, rather than drawing in the whole of the outer one.
 std::optional<Rect> narrowScissor(GLView& view, const Rect& box) {
     const auto outer = view.isScissorEnabled() ? std::optional(view.getScissorRect()) : std::nullopt;
     glEnable(GL_SCISSOR_TEST);

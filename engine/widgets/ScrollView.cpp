@@ -356,6 +356,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event* /*event*/) {
         pinch();
 }
 
+// A touch that ends is forgotten even while the view is hidden, or it would hold a finger for good.
 void ScrollView::onTouchEnded(Touch* touch, Event* /*event*/) {
     if (isVisible() && touchMoved_ && touches_.size() == 1 && touches_.contains(touch)) {
         if (decelerationEnabled_)

@@ -177,6 +177,8 @@ bool TableView::onTouchBegan(Touch* touch, Event* event) {
     const RefPtr<TableView> keepAlive(this);
     const bool claimed = ScrollView::onTouchBegan(touch, event);
 
+    // Only a touch that the view takes picks a cell: a refused one gets no end, and would let the first finger's
+    // lift tap the cell under the second.
     if (claimed && touches_.size() == 1) {
         const auto index = indexFromOffset(container_->convertTouchToNodeSpace(touch), cellCount());
         touchedCell_ = index ? cellAtIndex(*index) : nullptr;
