@@ -156,6 +156,8 @@ void closePinholes(GlyphBitmap& glyph, float radius) {
                 stampDisc(x, y);
 }
 
+// The map reaches out as far on every side, so its corner moves out by that much and the glyph stays where the pen
+// puts a plain one.
 GlyphBitmap asDistanceMap(GlyphBitmap glyph) {
     glyph.pixels = makeDistanceMap(glyph.pixels, glyph.width, glyph.height);
     glyph.left -= kDistanceMapSpread;

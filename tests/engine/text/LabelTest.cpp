@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/ScopedListener.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/text/LabelAtlas.h"
@@ -132,7 +133,14 @@ TEST_F(LabelTest, RebuildsItsFontAfterAPurge) {
     for (int i = 0; i < 2; ++i)
         director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::kPurgeEvent, atlas);
     EXPECT_EQ(coloursAlong(), ".");
+    // A listener of priority 1 hears the reset before the label rebuilds its font.
+    bool heardBeforeRebuild = false;
+    const ScopedListener early(
+        EventListenerCustom::create(FontAtlas::kResetEvent,
+                                    [&](EventCustom*) { heardBeforeRebuild = !label->getFontAtlas(); }),
+        1);
     director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::kResetEvent, atlas);
+    EXPECT_TRUE(heardBeforeRebuild);
     EXPECT_EQ(coloursAlong(), ".r.");
 }
 
