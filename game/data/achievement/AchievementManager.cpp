@@ -22,7 +22,7 @@ AchievementManager* AchievementManager::getInstance() {
 }
 
 AchievementManager::AchievementManager() {
-    achievements_.load("achievement.json");
+    reloadData();
 }
 
 void AchievementManager::reloadData() {

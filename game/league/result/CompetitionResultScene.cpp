@@ -90,8 +90,7 @@ void CompetitionResultScene::addExpPlate() {
     const std::string gain =
         NumberUtil::formatLongLong(BonusManager::getInstance()->applyExpBonus(win_.reward.breederExp));
     Node* plate = place(this, sprite("images/league_result_exp_bg.png"), {329, 212});
-    place(plate,
-          LabelUtil::addOutlineBehind(fit(outlinedLabel(headline, 18, palette::kBrown, 4, palette::kCream), 250)),
+    place(plate, LabelUtil::addOutlineBehind(fit(outlinedLabel(headline, 18, {141, 73, 15}, 4, palette::kCream), 250)),
           {145, 77});
     place(plate, fit(bodyLabel(format(text("competition_result_scene_exp", "+%llu"), gain), 30), 260), {145, 39});
 }

@@ -1,5 +1,6 @@
 #include "game/training/action/TrainingActionBaseLayer.h"
 
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "game/base/LayoutFile.h"
@@ -153,7 +154,9 @@ void TrainingActionBaseLayer::stopJumping() {
 void TrainingActionBaseLayer::showExclamation() {
     removeExclamation();
     const Size size = fish_->getContentSize();
-    exclamation_ = place(fish_, sprite("images/training_exclamation.png"), {size.width - 45, size.height - 15}, 2);
+    Sprite* mark = sprite("images/training_exclamation.png");
+    mark->getTexture()->setAntiAliasTexParameters();
+    exclamation_ = place(fish_, mark, {size.width - 45, size.height - 15}, 2);
 }
 
 void TrainingActionBaseLayer::removeExclamation() {

@@ -72,6 +72,8 @@ protected:
 
     BramfinBase* getFish() const { return fish_; }
     TrainingItemObject* getItem() const { return item_; }
+    /// Whether the result pose is set.
+    bool isFinished() const { return finished_; }
     rill::Vec2 getItemPosition() const { return marks_.item; }
 
 private:

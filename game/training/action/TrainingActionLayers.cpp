@@ -43,7 +43,14 @@ void TrainingActionJumpLayer::attack() {
 void TrainingActionJumpLayer::attackFast() {
     runHit(EaseQuadraticActionIn::create(toTarget(kFastLunge)), recoil(kFastLunge), delay(0.04f),
            call([this] { attackFast(); }));
-    runReaction(delay(kFastLunge), playItem("actionRush"));
+    // The rush is cut short a hundredth of a second in, and the apparatus stands until the next hit.
+    const auto playOnce = [this](std::string_view label) {
+        return call([this, label] {
+            if (!isFinished())
+                getItem()->playAnimation(label, false);
+        });
+    };
+    runReaction(delay(kFastLunge), playOnce("actionRush"), delay(0.01f), playOnce("wait"));
 }
 
 void TrainingActionPushLayer::shove(float seconds) {

@@ -20,7 +20,7 @@ bool BramfinMaxLevelUpPopup::init(int breederRank) {
     Label* body = place(window, fit(bodyLabel(news, 28), {510, 170}), {290, 248});
     TextUtil::colorLabelSubstring(body, std::to_string(level), {233, 99, 11});
 
-    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }, {247, 49}), {286, 88});
     return true;
 }
 

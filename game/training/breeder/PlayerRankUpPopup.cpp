@@ -67,12 +67,12 @@ bool PlayerRankUpPopup::init(int rank) {
     place(this, panel(kBackground, kDesignSize), kScreenCenter);
     hero_ = place(this, Hero::create(), {268, 841});
     hero_->setScale(0.85f);
-    title_ = place(this, fit(bodyLabel(text("player_rank_up_popup_title", "ブリーダーランク"), 30), {288, 62}),
+    title_ = place(this, boxed(bodyLabel(text("player_rank_up_popup_title", "ブリーダーランク"), 30), {288, 62}),
                    {521, 922 + kDrop});
     title_->setOpacity(0);
 
     rankPlate_ = place(this, panel(kRankPlate, {282, 116}), {524, 801});
-    place(rankPlate_, fit(bodyLabel(format(text("player_rank_up_popup_rank", "ランク %d"), rank), 36), {208, 62}),
+    place(rankPlate_, boxed(bodyLabel(format(text("player_rank_up_popup_rank", "ランク %d"), rank), 36), {208, 62}),
           {142, 57});
     cascadeOpacity(rankPlate_);
     rankPlate_->setScale(2);
@@ -131,14 +131,14 @@ void PlayerRankUpPopup::showBramfin() {
 void PlayerRankUpPopup::showWindow() {
     hero_->playAnimation("cheer", [this] { hero_->playAnimation("wait", true); });
     Sprite* window = place(this, sprite("images/fullscreen_rankup_window.png"), {426, 271});
-    place(window, fit(bodyLabel(text("player_rank_up_popup_title_2", "ブリーダーランクアップ"), 32), {430, 66}),
+    place(window, boxed(bodyLabel(text("player_rank_up_popup_title_2", "ブリーダーランクアップ"), 32), {430, 66}),
           {426, 502});
     run(window, slideIn(window, -kDrop), call([this] { showDetail(); }));
 }
 
 void PlayerRankUpPopup::showDetail() {
     const std::string refilled = text("player_rank_up_popup_desc_stamina", "・とっくんポイントが全回復した！");
-    Label* description = place(this, fit(bodyLabel(refilled, 26), {510, 66}), {426, 386});
+    Label* description = place(this, boxed(bodyLabel(refilled, 26), {510, 66}), {426, 386});
     description->runAction(slideIn(description, kDrop));
 
     Node* bonus = place(this, makeBonus(), {});
@@ -146,8 +146,9 @@ void PlayerRankUpPopup::showDetail() {
         call([] { WalletAnimation::postDiaAnimationWithoutDBChange(rewardDia()); }));
 
     Node* foot = place(this, Node::create(), {});
-    okButton_ = greenButton(
-        text("player_rank_up_popup_ok", "OK"), [this] { ok(); }, {504, 98}, 32, kOkButton);
+    okButton_ = MenuItemFile::createScale9(kOkButton, {504, 98}, [this] { ok(); });
+    Label* caption = outlinedLabel(text("player_rank_up_popup_ok", "OK"), 32, palette::kGreenOutline);
+    LabelUtil::addOutlineBehind(place(okButton_, fit(caption, 484), {253, 51}));
     place(foot, okButton_, {426, 92});
     run(foot, delay(1), slideIn(foot, kDrop));
 }
@@ -159,7 +160,7 @@ Node* PlayerRankUpPopup::makeBonus() {
     LabelUtil::addOutlineBehind(place(bonus, fit(caption, 280), {330, 275}));
     addDiaRow(bonus, {329, 236});
     auto* button = CommonShareButton::create("images/fullscreen_rankup_btn_share", true, [this] { share(); });
-    place(bonus, button->setLabel({100, 36}, 22), {587, 236});
+    place(bonus, button->setLabel({92, 29}, 22), {587, 236});
     return bonus;
 }
 

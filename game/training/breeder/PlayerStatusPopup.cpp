@@ -54,7 +54,7 @@ void addGauge(Node* parent, std::string_view track, std::string_view filling, Ve
 MenuItemFile* pageButton(std::string_view file, std::string_view caption, const OnTap& onTap) {
     auto* button = MenuItemFile::create(file, onTap);
     button->setCascadeColorEnabled(true);
-    return repeatable(captioned(button, outlinedLabel(caption, 24, palette::kBrown, 4, palette::kCream)));
+    return repeatable(captioned(button, outlinedLabel(caption, 24, {141, 73, 15}, 4, palette::kCream)));
 }
 
 Node* makeCandySection() {
@@ -103,19 +103,24 @@ void addRank(Node* section) {
     Label* caption = fit(bodyLabel(text("player_status_popup_breeder_rank", "ブリーダーランク"), 25), 210);
     place(section, caption, {275, 306}, anchor::kLeft);
     place(section, bodyLabel(std::to_string(rank), 40), {283 + caption->getContentSize().width, 310}, anchor::kLeft);
+    const bool isLast = player->isBreederRankMax();
     addGauge(section, "images/home_status_exp_gauge_bg.png", "images/home_status_exp_gauge.png", {410, 271},
-             player->getExpInCurrentRank(), player->getExpSpanOfCurrentRank());
-    const std::string progress = player->isBreederRankMax()
-                                     ? text("tutorial_popup_title_player_rank_max_1", "ブリーダーランク MAX")
-                                     : format("%s / %s", NumberUtil::formatLongLong(player->getExp()),
-                                              NumberUtil::formatLongLong(player->getNeedExpForRank(rank + 1)));
+             isLast ? 1 : player->getExpInCurrentRank(), isLast ? 1 : player->getExpSpanOfCurrentRank());
+    const std::string progress = isLast ? text("tutorial_popup_title_player_rank_max_1", "ブリーダーランク MAX")
+                                        : format("%s / %s", NumberUtil::formatLongLong(player->getExp()),
+                                                 NumberUtil::formatLongLong(player->getNeedExpForRank(rank + 1)));
     place(section, fit(bodyLabel(progress, 22, kFaint), 276), {274, 244}, anchor::kLeft);
 }
 
-void addWalletRow(Node* section, std::string_view line, std::string_view icon, std::string_view amount, float y) {
-    place(section, sprite(line), {461, y});
-    place(section, sprite(icon), {378, y + 18});
-    place(section, fit(bodyLabel(amount, 30), {144, 40}), {541, y + 20}, anchor::kRight);
+/// The heights of a row's line, icon and amount.
+struct RowHeights {
+    float line, icon, amount;
+};
+
+void addWalletRow(Node* section, std::string_view line, std::string_view icon, std::string_view amount, RowHeights y) {
+    place(section, sprite(line), {461, y.line});
+    place(section, sprite(icon), {378, y.icon});
+    place(section, fit(bodyLabel(amount, 30), {144, 40}), {541, y.amount}, anchor::kRight);
 }
 
 Node* makeStatusSection() {
@@ -124,11 +129,11 @@ Node* makeStatusSection() {
     addPortrait(section);
     addRank(section);
     addWalletRow(section, "images/home_status_line_coin.png", "images/home_status_icon_coin.png",
-                 NumberUtil::formatCoin(player->getCoin()), 149);
+                 NumberUtil::formatCoin(player->getCoin()), {149, 167, 170});
     addWalletRow(section, "images/home_status_line_diamond.png", "images/home_status_icon_diamond.png",
-                 NumberUtil::formatDia(player->getDiamond()), 99);
+                 NumberUtil::formatDia(player->getDiamond()), {99, 117, 118});
     addWalletRow(section, "images/home_status_line_candy.png", "images/home_status_icon_candy.png",
-                 NumberUtil::formatNumber(player->getCandy()), 49);
+                 NumberUtil::formatNumber(player->getCandy()), {49, 67, 68});
     return section;
 }
 

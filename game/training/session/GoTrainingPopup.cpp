@@ -1,5 +1,6 @@
 #include "game/training/session/GoTrainingPopup.h"
 
+#include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
@@ -9,6 +10,7 @@
 #include "game/data/player/E.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/training/session/TrainingSelectScene.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/AlertView.h"
@@ -23,9 +25,21 @@ namespace anchor = rill::anchor;
 
 namespace {
 
-MenuItemFile* squareButton(std::string_view caption, const OnTap& onTap) {
-    const float fontSize = caption.find('\n') == std::string_view::npos ? 30 : 24;
-    return greenButton(caption, onTap, {238, 98}, fontSize, skin::kSquareButton);
+Label* squareCaption(std::string_view caption) {
+    return outlinedLabel(caption, 30, palette::kGreenOutline);
+}
+
+MenuItemFile* squareButton(Label* caption, const OnTap& onTap, Vec2 shift = {}) {
+    auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
+    place(button, LabelUtil::addOutlineBehind(fit(caption, 218)), Vec2{119, 51} + shift);
+    return button;
+}
+
+MenuItemFile* recoverButton(const OnTap& onTap) {
+    Label* caption = squareCaption(text("go_training_popup_recover", "ブラムコーラで\nかいふく"));
+    caption->setAdditionalKerning(-1);
+    caption->setLineHeight(40);
+    return repeatable(squareButton(caption, onTap, {0, LanguageUtils::isNonJapaneseLanguage() ? 5.0f : 0.0f}));
 }
 
 std::string bramcolaTitle() {
@@ -94,12 +108,13 @@ void GoTrainingPopup::addCountdown(Node* plate) {
 }
 
 void GoTrainingPopup::addButtons(Node* window, int points) {
-    place(window, withCancelSound(squareButton(text("go_training_popup_cancel", "キャンセル"), [this] { close(); })),
+    place(window,
+          withCancelSound(
+              squareButton(squareCaption(text("go_training_popup_cancel", "キャンセル")), [this] { close(); })),
           {158, 90});
     place(window,
-          points > 0 ? squareButton(text("go_training_popup_ok", "出発する"), [this] { goToTraining(); })
-                     : repeatable(squareButton(text("go_training_popup_recover", "ブラムコーラで\nかいふく"),
-                                               [this] { useBramcola(); })),
+          points > 0 ? squareButton(squareCaption(text("go_training_popup_ok", "出発する")), [this] { goToTraining(); })
+                     : recoverButton([this] { useBramcola(); }),
           {414, 91});
 }
 

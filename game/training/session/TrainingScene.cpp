@@ -29,6 +29,7 @@ bool TrainingScene::init(int trainingId) {
         return false;
 
     addChild(stage_);
+    // The place's picture ends above the talk window; the footer fills the screen below it.
     place(this, sprite("images/event_footer.png"), {426, 0}, rill::anchor::kBottom);
     addHeader(*training);
     talk_ = place(this, TextBox::create("images/training_window_base.png", "images/training_window_cursor.png"),
@@ -39,7 +40,7 @@ bool TrainingScene::init(int trainingId) {
 
 void TrainingScene::addHeader(const Training& training) {
     Sprite* header = place(this, sprite("images/training_header.png"), {327, 1043}, 1);
-    place(header, fit(bodyLabel(training.getName(), 32), {322, 68}), {186, 49});
+    place(header, boxed(bodyLabel(training.getName(), 32), {322, 68}), {186, 49});
     Label* caption = outlinedLabel(text("training_scene_header", "今日のとっくん"), 22, palette::kBrown, 4);
     caption->setAdditionalKerning(-1.1f);
     LabelUtil::addOutlineBehind(place(header, fit(caption, 300), {181, 98}));

@@ -90,7 +90,7 @@ void TrainingSelectRoulette::fadeOut() {
 void TrainingSelectRoulette::showTrainingTitle(Callback onHidden) {
     Sprite* card = place(this, sprite("images/training_opening_title.png"), {447, 780});
     const std::string name = TrainingManager::getInstance()->getTraining(trainingId_)->getName();
-    place(card, fit(bodyLabel(name, 40), {305, 72}), {236, 55});
+    place(card, boxed(bodyLabel(name, 40), {305, 72}), {236, 55});
     place(card, sprite(format("images/illust_training_l_%d.png", trainingId_)), {22, 65});
     run(hidden(card), popIn(0.7f), delay(1), call([this] { caption_->runAction(FadeOut::create(kFadeSeconds)); }),
         FadeOut::create(kFadeSeconds), call(std::move(onHidden)));

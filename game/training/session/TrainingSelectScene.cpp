@@ -57,7 +57,7 @@ void TrainingSelectScene::addSkipButton() {
     auto* button = MenuItemFile::create("images/training_opening_btn_skip.png", [this] { skip(); });
     place(this, button, {visibleRect().getMaxX() - 150, 70});
     Label* caption =
-        outlinedLabel(text("trainig_select_scene_skip", "スキップ"), 20, palette::kBrown, 4, palette::kCream);
+        outlinedLabel(text("trainig_select_scene_skip", "スキップ"), 20, {141, 73, 15}, 4, palette::kCream);
     caption->setAdditionalKerning(-0.5f);
     LabelUtil::addOutlineBehind(place(button, fit(caption, 96), {63, 32}));
 }

@@ -61,6 +61,14 @@ MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, flo
     return greenButton(caption, onTap, kLargeButtonSize, fontSize, skin::kLargeButton);
 }
 
+MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec2 captionAt, float fontSize) {
+    constexpr float kMargin = 20;
+    auto* button = MenuItemFile::createScale9(skin::kLargeButton, kLargeButtonSize, onTap);
+    Label* label = fit(outlinedLabel(caption, fontSize, palette::kGreenOutline), kLargeButtonSize.width - kMargin);
+    place(button, LabelUtil::addOutlineBehind(label), captionAt);
+    return button;
+}
+
 rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap) {
     // A plain node rather than a clear picture, whose pixels would still be blended.
     auto* area = Node::create();

@@ -37,6 +37,8 @@ MenuItemFile* captioned(MenuItemFile* button, Label* caption);
 MenuItemFile* greenButton(std::string_view caption, const OnTap& onTap, Size size = kSmallButtonSize,
                           float fontSize = 28, const Skin& skin = skin::kSmallButton);
 MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, float fontSize = 32);
+/// The same with its caption at a point of the button's own.
+MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec2 captionAt, float fontSize = 32);
 
 /// An area of the size of a picture that can be tapped and is not seen. It fires every time, without a sound.
 rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap);

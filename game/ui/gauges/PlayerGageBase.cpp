@@ -96,9 +96,12 @@ void PlayerGageBase::applyPendingStep() {
 void PlayerGageBase::onProgressAnimationFinished() {
     if (step_.span == 0 || step_.value < step_.span)
         return startAnimation(false);
+    // The bar stays full while the fill is celebrated, and starts again from empty after it.
     step_ = {0, beginNextStep()};
-    bar_->setPercentage(percentageOfStep());
-    rankUp([self = RefPtr(this)] { self->startAnimation(false); });
+    rankUp([self = RefPtr(this)] {
+        self->bar_->setPercentage(self->percentageOfStep());
+        self->startAnimation(false);
+    });
 }
 
 } // namespace bramfin

@@ -28,6 +28,7 @@ protected:
             advance(4);
             if (find<PopupBaseLayer>()) {
                 ++presentations;
+                barsAtPresentation_.push_back(gauge_->getPercentage());
                 pressBack();
             }
         }
@@ -38,6 +39,7 @@ protected:
 
     E& player_ = *E::getInstance();
     PlayerGageBase* gauge_ = nullptr;
+    std::vector<float> barsAtPresentation_;
 };
 
 TEST_F(GaugesTest, EachRankCrossedIsPresentedAndTheRemainderShown) {
@@ -63,6 +65,7 @@ TEST_F(GaugesTest, AtTheLastRankEachFullBarPresentsCandy) {
     Y::getInstance()->setExpForCandy(span / 2);
     Y::getInstance()->setExpDiffForGageAnimation(span + span * 3 / 4);
     EXPECT_EQ(replay(), 2);
+    EXPECT_EQ(barsAtPresentation_, (std::vector<float>{100, 100})) << "the bar stays full while a fill is presented";
     EXPECT_NEAR(gauge_->getPercentage(), 25, 0.1);
     EXPECT_TRUE(routes.ranksPresented.empty());
 }
