@@ -135,7 +135,8 @@ bool Label::setTTFConfigInternal(TTFConfig config) {
 bool Label::setBMFontFilePath(std::string_view path, const Vec2& imageOffset, float fontSize) {
     if (!setFontAtlas(Type::BMFont, FontAtlasCache::getFontAtlasFNT(std::string(path), imageOffset)))
         return false;
-    // A negative size is taken as 0 too: kept, it would scale the letters by less than nothing.
+    // A negative size is taken as 0 too: kept, it would scale the letters by less than nothing. The size is the one
+    // that a shrunk label grows back to, as for the other fonts.
     font_.requestedSize = fontSize > 0 ? fontSize : originalSizeOf(*font_.atlas) / director_->getContentScaleFactor();
     change(font_.bitmapSize, font_.requestedSize);
     return true;
