@@ -16,6 +16,8 @@ public:
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
 
 private:
+    /// On the frame clock rather than the system's, so that a scripted run taps alike on every machine. It starts
+    /// from the layer's making.
     float sinceLastTouch_ = 0;
 };
 

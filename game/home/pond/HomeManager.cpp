@@ -7,6 +7,7 @@
 #include "game/characters/patterns/PatternManager.h"
 #include "game/data/fish/B.h"
 #include "game/data/food/HomeFood.h"
+#include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/FieldManager.h"
 
@@ -46,13 +47,19 @@ std::map<int, int> HomeManager::getFoodToShow() const {
 }
 
 void HomeManager::preloadHomeResources() {
-    std::vector<std::string> files;
-    for (const char* pattern :
-         {"images/illust_home_background_%d.png", "images/illust_home_background_%d_far.png",
-          "images/illust_home_upper_sky.png", "images/illust_home_upper_%d_bg2.png",
-          "images/illust_home_upper_%d_bg1.png", "images/illust_home_upper_%d_floor.png",
-          "images/illust_home_background_%d_surface_1.png", "images/illust_home_background_%d_surface_2.png"})
-        files.push_back(format(pattern, FieldManager::getInstance()->getCurrentFieldId()));
+    // The pond's bed, its far water and its surface are those of the background; the shore is the home stage's.
+    const int field = FieldManager::getInstance()->getCurrentFieldId();
+    const int stage = E::getHomeStage();
+    std::vector<std::string> files{
+        format("images/illust_home_background_%d.png", field),
+        format("images/illust_home_background_%d_far.png", field),
+        "images/illust_home_upper_sky.png",
+        format("images/illust_home_upper_%d_bg2.png", stage),
+        format("images/illust_home_upper_%d_bg1.png", stage),
+        format("images/illust_home_upper_%d_floor.png", stage),
+        format("images/illust_home_background_%d_surface_1.png", field),
+        format("images/illust_home_background_%d_surface_2.png", field),
+    };
     for (const std::string& file :
          PatternManager::getInstance()->getTextureFiles(slotOf(B::getInstance()->getGrowthType())))
         files.push_back(file);

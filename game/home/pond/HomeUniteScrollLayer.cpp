@@ -2,6 +2,7 @@
 
 #include "game/base/RandManager.h"
 #include "game/data/fish/B.h"
+#include "game/data/player/E.h"
 #include "game/data/pond/FieldManager.h"
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
@@ -99,7 +100,7 @@ bool HomeUniteScrollLayer::init() {
     const int fieldId = FieldManager::getInstance()->getCurrentFieldId();
     buildFront();
     buildWater(fieldId);
-    buildShore(fieldId);
+    buildShore();
     buildSurface(fieldId);
 
     if (HomeTreasureManager::getInstance()->isTreasureDue())
@@ -141,17 +142,18 @@ void HomeUniteScrollLayer::buildWater(int fieldId) {
     place(pondContent_, HomeSupportZelkieWaterLayer::create(), {0, -kFooterHeight}, 3);
 }
 
-void HomeUniteScrollLayer::buildShore(int fieldId) {
+void HomeUniteScrollLayer::buildShore() {
+    // The shore is the one of the home stage, whatever the background below the water.
+    const int stage = E::getHomeStage();
     Sprite* sky = place(pondContent_, opaque(sprite("images/illust_home_upper_sky.png")), {kMiddle, 1751});
-    place(sky, CloudLayer::create(sky->getContentSize()), {})->setCascadeColorEnabled(true);
-    sky->setCascadeColorEnabled(true);
-    sky->setColor(HomeManager::getInstance()->getBackgroundLayout().skyColor);
+    place(sky, CloudLayer::create(sky->getContentSize()), {});
 
-    Sprite* land = place(pondContent_, scenery("images/illust_home_upper_%d_bg2.png", fieldId), {kMiddle, 1619});
+    Sprite* land = place(pondContent_, scenery("images/illust_home_upper_%d_bg2.png", stage), {kMiddle, 1619});
     place(land, HomeTipsObject::create(), {102, 95});
-    place(pondContent_, scenery("images/illust_home_upper_%d_bg1.png", fieldId), {kMiddle, 1605});
-    Sprite* bank = place(pondContent_, scenery("images/illust_home_upper_%d_floor.png", fieldId), {kMiddle, 1209}, 2);
+    place(pondContent_, scenery("images/illust_home_upper_%d_bg1.png", stage), {kMiddle, 1605});
+    Sprite* bank = place(pondContent_, scenery("images/illust_home_upper_%d_floor.png", stage), {kMiddle, 1209}, 2);
     place(bank, HomeTVObject::create(), {104, 187});
+    // After the floor, which would otherwise hide the lower part of the sign.
     if (!SystemData().isCoppaModeOn())
         place(pondContent_, HomeRankingObject::create(), {1195, 1321}, 2);
     place(pondContent_, HomeSupportZelkieUpperLayer::create(), {0, -kFooterHeight}, 3);
@@ -263,6 +265,8 @@ Vec2 HomeUniteScrollLayer::randomHiddenPosition() const {
     RandManager* dice = RandManager::getInstance();
     const float left = std::max(kMargin, -getContentOffset().x);
     const float right = std::min(kPondSize.width - kMargin, getViewSize().width - getContentOffset().x);
+    // A side counts only where it leaves room beyond the margin: a view a little in from an edge would otherwise draw
+    // from a range that runs backwards.
     const bool hasRoomLeft = left > kMargin;
     const bool hasRoomRight = right < kPondSize.width - kMargin;
 

@@ -43,7 +43,7 @@ public:
 
 private:
     void buildWater(int fieldId);
-    void buildShore(int fieldId);
+    void buildShore();
     void buildSurface(int fieldId);
     void buildFront();
     void addBramfin(rill::Vec2 position);

@@ -12,7 +12,6 @@ PondLayout PondLayout::load(int fieldId) {
     layout.decorationColor = colors["decoration"].color(255);
     layout.bramfinColor = colors["bramfin"].color(255);
     layout.fishColor = colors["fish"].color(255);
-    layout.skyColor = colors["sky"].color(255);
 
     for (std::size_t i = 0; i < layout.spots.size(); ++i) {
         const LayoutFile spot = file[format("spot-%d", i + 1)];

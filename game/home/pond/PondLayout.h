@@ -33,7 +33,6 @@ struct PondLayout {
     rill::Color3B bramfinColor;
     rill::Color3B fishColor;
     /// Multiplies the sky and its clouds.
-    rill::Color3B skyColor;
     std::array<Spot, kSpotCount> spots;
 };
 

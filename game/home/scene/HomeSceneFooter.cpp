@@ -21,6 +21,9 @@ namespace {
 
 constexpr float kFadeSeconds = 0.6f;
 constexpr std::string_view kLockFile = "images/home_footer_icon_lock.png";
+constexpr int kTrainingTag = 0;
+constexpr int kTownTag = 1;
+constexpr int kLeagueTag = 2;
 
 /// The side buttons run off the screen. In a wider window, what they carry moves outward by this much.
 float sideShift() {
@@ -65,6 +68,7 @@ void HomeScene::makeLeagueButton() {
     auto* button =
         MenuItemFile::create("images/home_footer_btn_right.png", [this](MyMenuItem* item) { onLeagueButton(item); });
     leagueButton_ = place(footerMenu_, button, {750, 0}, anchor::kBottom);
+    button->setTag(kLeagueTag);
     if (TutorialStatus::isLeagueLocked()) {
         place(button, sprite(kLockFile), {79, 54});
         return;
@@ -83,6 +87,7 @@ void HomeScene::makeTrainingButton() {
     const char* file = isKzh ? "images/home_footer_btn_center_kzh.png" : "images/home_footer_btn_center.png";
     auto* button = repeatable(MenuItemFile::create(file, [this] { onTrainingButton(); }));
     trainingButton_ = place(footerMenu_, button, {426, 70});
+    button->setTag(kTrainingTag);
     trainingBadge_ = nullptr;
     if (TutorialStatus::isTrainingLocked()) {
         place(button, sprite(kLockFile), {button->getContentSize().width / 2, 58});
@@ -95,6 +100,8 @@ void HomeScene::makeTrainingButton() {
         Vec2 badge;
     };
     const Arrangement translated{{126, 56}, isLanguage({Language::French}) ? 28.0f : 30.0f, {255, 54}};
+    // The narrower button of Korean and Chinese keeps its own arrangement, as the translated one would put the badge
+    // past its right edge.
     const Arrangement arrangement = isKzh                                    ? Arrangement{{94, 55}, 32, {195, 54}}
                                     : LanguageUtils::isNonJapaneseLanguage() ? translated
                                                                              : Arrangement{{113, 56}, 30, {235, 55}};
@@ -107,6 +114,7 @@ void HomeScene::makeTrainingButton() {
 void HomeScene::makeTownButton() {
     auto* button = MenuItemFile::create("images/home_footer_btn_left.png", [this] { onTownButton(); });
     townButton_ = place(footerMenu_, button, {102, 0}, anchor::kBottom);
+    button->setTag(kTownTag);
     if (TutorialStatus::isTownLocked()) {
         place(button, sprite(kLockFile), {205, 54});
         return;
