@@ -67,11 +67,16 @@ T readThrough(Cache& cache, std::string_view key, bool useCache, Load load) {
 SQLiteBase::SQLiteBase(std::string tableName) : tableName_(std::move(tableName)), caches_(&Caches::all()[tableName_]) {}
 
 int SQLiteBase::getInt(std::string_view key, bool useCache) const {
+    // A key with no row is not cached: it is asked for again until it has one.
     return readThrough<int>(caches_->integers, key, useCache, [&] {
-        return queryInt(format("SELECT value_int FROM %s WHERE key=?", tableName_), {key});
+        std::optional<int> value;
+        query(format("SELECT value_int FROM %s WHERE key=?", tableName_), {key},
+              [&](const SQLiteStatement& row) { value = value.value_or(row.columnInt(0)); });
+        return value;
     });
 }
 
+/// A missing row is cached as 0; a failed read is not, so that it is tried again.
 int SQLiteBase::getValue(std::string_view key) const {
     return readThrough<int>(caches_->integers, key, true,
                             [&] { return queryInt(format("SELECT value FROM %s WHERE key=?", tableName_), {key}); });
@@ -79,10 +84,10 @@ int SQLiteBase::getValue(std::string_view key) const {
 
 std::string SQLiteBase::getString(std::string_view key, bool useCache) const {
     return readThrough<std::string>(caches_->texts, key, useCache, [&] {
-        std::string value;
-        const bool read = query(format("SELECT value_str FROM %s WHERE key=?", tableName_), {key},
-                                [&](const SQLiteStatement& row) { value = row.columnText(0); });
-        return read ? std::optional(value) : std::nullopt;
+        std::optional<std::string> value;
+        query(format("SELECT value_str FROM %s WHERE key=?", tableName_), {key},
+              [&](const SQLiteStatement& row) { value = value.value_or(row.columnText(0)); });
+        return value;
     });
 }
 

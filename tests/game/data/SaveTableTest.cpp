@@ -61,6 +61,19 @@ TEST_F(SaveTableTest, AccessorsShareACacheThatOnlyTheTableOutlives) {
     EXPECT_EQ(table_.get(kKey), 1);
 }
 
+TEST_F(SaveTableTest, OnlyTheAchievementsRememberAKeyThatHasNoRow) {
+    SQLiteBase achievements("achievement");
+    EXPECT_EQ(table_.getInt("late"), 0);
+    EXPECT_EQ(table_.getString("late text"), "");
+    EXPECT_EQ(achievements.getValue("late"), 0);
+    SQLiteBase::execute("INSERT INTO user_data (key, value_int) VALUES ('late', 3), ('late text', 0)");
+    SQLiteBase::execute("UPDATE user_data SET value_str = 'here' WHERE key = 'late text'");
+    SQLiteBase::execute("INSERT INTO achievement (key, value) VALUES ('late', 4)");
+    EXPECT_EQ(table_.getInt("late"), 3);
+    EXPECT_EQ(table_.getString("late text"), "here");
+    EXPECT_EQ(achievements.getValue("late"), 0);
+}
+
 TEST_F(SaveTableTest, AFailureIsNeverCached) {
     table_.setInt("n", 7);
     test::runWithFailedAccess(1, [&] { EXPECT_FALSE(table_.setInt("n", 8)); });
