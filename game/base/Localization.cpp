@@ -57,12 +57,15 @@ void parseLine(std::string_view line, Table& table) {
     if (holds("/*") || holds("//") || !holds("="))
         return;
     const auto equals = line.find('=');
+    // Only blanks and quotes are taken from the end of the key, so that "key=text" keeps its whole key.
     const std::string_view key = trim(trim(line.substr(0, equals), kBlanks), "\"");
     table.emplace(key, TextUtil::convertNewlines(unquote(trim(line.substr(equals + 1), kBlanks))));
 }
 
 } // namespace
 
+/// The call that loads the file answers as every later one does: with the first definition of the key, and with an
+/// empty text where that is what the file gives.
 std::string getText(std::string_view key, std::string_view defaultText) {
     const Table& table = currentTable();
     if (const auto found = table.find(key); found != table.end())

@@ -126,6 +126,7 @@ int B::lowerMaxLevel() {
     return changeMaxLevel(-1);
 }
 
+/// The cap stays between 1 and the cap of the last breeder rank: a cap of 0 would leave the fish no size at all.
 int B::changeMaxLevel(int step) {
     Transaction transaction;
     setMaxLevel(std::clamp(getMaxLevel() + step, 1, E::getInstance()->getLastBramfinMaxRank()));
@@ -367,6 +368,7 @@ bool B::resetForNewGeneration() {
     resetMaxLevel();
     updateMaxSize();
     announceGrowthType(growthTypeAt(getLevel()));
+    // The random events need no reloading: they are chosen from all of them, by the state of the save, at each draw.
 
     E::getInstance()->addCompetitionPoint(1, true);
     FoodManager::getInstance()->refillFood();
@@ -395,7 +397,7 @@ std::string B::getNameWithGenderMark() {
 
 std::string B::getPatternGroupName() const {
     const MasterRecord* group = findPatternGroup(getPatternId());
-    return group ? group->getText("name") : "";
+    return group ? text(group->getString("name"), group->getString("name")) : "";
 }
 
 int B::getPatternGroupRarity(int patternId) {

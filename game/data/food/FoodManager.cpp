@@ -14,6 +14,8 @@
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/TimeData.h"
 
+#include <algorithm>
+
 namespace bramfin {
 
 FoodManager* FoodManager::getInstance() {
@@ -24,6 +26,26 @@ FoodManager* FoodManager::getInstance() {
 void FoodManager::reload() {
     foods_.load("food_base_data.json", tables_);
     tables_ = LevelTables::load("food", "food_power.json", static_cast<int>(foods_.all().size()));
+    boughtSinceLoad_.clear();
+}
+
+std::vector<Food*> FoodManager::getOwnedFoods() const {
+    const auto boughtSinceLoad = [this](int typeId) {
+        return std::ranges::find(boughtSinceLoad_, typeId) != boughtSinceLoad_.end();
+    };
+    std::vector<Food*> owned =
+        foods_.select([&](const Food& food) { return food.isOwned() && !boughtSinceLoad(food.getTypeId()); });
+    for (const int typeId : boughtSinceLoad_) {
+        if (Food* food = findFood(typeId); food && food->isOwned())
+            owned.push_back(food);
+    }
+    return owned;
+}
+
+void FoodManager::addOwnedFood(int typeId) {
+    newFoodIds_.push_back(typeId);
+    if (std::ranges::find(boughtSinceLoad_, typeId) == boughtSinceLoad_.end())
+        boughtSinceLoad_.push_back(typeId);
 }
 
 Food* FoodManager::getWeakestOwnedFood() const {

@@ -25,7 +25,8 @@ public:
     void reload();
 
     std::vector<Food*> getAllFoods() const { return foods_.all(); }
-    std::vector<Food*> getOwnedFoods() const { return foods_.owned(); }
+    /// Those owned when the master files were read, in their order, and then those bought since, as they were bought.
+    std::vector<Food*> getOwnedFoods() const;
     std::vector<Food*> getFoodsSortedByShopOrder() const { return inShopOrder(foods_.all()); }
     Food* findFood(int typeId) const { return foods_.findType(typeId); }
     Food* getWeakestOwnedFood() const;
@@ -35,7 +36,7 @@ public:
     const std::vector<int>& getBonusLevels() const { return tables_.bonusLevels; }
 
     /// Queues a newly owned food for the pond.
-    void addOwnedFood(int typeId) { newFoodIds_.push_back(typeId); }
+    void addOwnedFood(int typeId);
 
     /// The newest food that has not been in the pond yet, else any owned one; null when none is owned.
     Food* pickFoodForPond();
@@ -73,6 +74,7 @@ private:
     LevelTables tables_;
     Catalogue<Food> foods_;
     std::vector<int> newFoodIds_;
+    std::vector<int> boughtSinceLoad_;
 };
 
 } // namespace bramfin

@@ -45,6 +45,8 @@ bool LeagueManager::advanceLeague() {
     } else if (TutorialStatus::getUnlockTutorialFlag(unlockflag::kAllLeaguesWon) == 0) {
         TutorialStatus::setUnlockTutorialDone(unlockflag::kAllLeaguesWon, true);
     }
+    // Nothing is reloaded: the leagues, their matches and the random events are all held from the start and chosen
+    // by the current ids at each read, so that no screen is left holding a record that a reload has freed.
     resetCompetition();
     return transaction.commit();
 }

@@ -121,6 +121,8 @@ void E::onBreederRankUp() {
     const BreederRankRow& row = findBreederRankRow(rank);
     markNewInShop(newflag::kTrainingShop, newflag::kTrainingItem, row.newTrainings);
     markNewInShop(newflag::kFoodShop, newflag::kFoodItem, row.newFoods);
+    // The items need no reloading, as a coin pack works out its coins from the rank at each read; nor is there a
+    // cache of base data to empty, as it too is looked up by the rank at each read.
 
     Transaction::afterCommit([rank] {
         GameDataDelegate::current().trackEvent("rank_users", format("rank_%d", rank));

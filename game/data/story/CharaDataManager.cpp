@@ -1,5 +1,6 @@
 #include "game/data/story/CharaDataManager.h"
 
+#include "game/base/Text.h"
 #include "game/data/master/MasterRecord.h"
 
 #include <algorithm>
@@ -13,8 +14,11 @@ CharaDataManager* CharaDataManager::getInstance() {
 
 void CharaDataManager::reload() {
     cast_.clear();
-    for (const MasterRecord& record : MasterRecord::load("characters.json"))
-        cast_.push_back({record.getInt("id"), record.getText("name")});
+    // A name is one line, taken as the string file has it.
+    for (const MasterRecord& record : MasterRecord::load("characters.json")) {
+        const std::string name = record.getString("name");
+        cast_.push_back({record.getInt("id"), text(name, name)});
+    }
 }
 
 CharaData CharaDataManager::getChara(int id) const {

@@ -52,6 +52,14 @@ MenuItemFile* captioned(MenuItemFile* button, Label* caption) {
     return button;
 }
 
+MenuItemFile* captionAt(MenuItemFile* button, Vec2 position) {
+    for (Node* child : button->getChildren()) {
+        if (dynamic_cast<Label*>(child))
+            child->setPosition(position);
+    }
+    return button;
+}
+
 MenuItemFile* greenButton(std::string_view caption, const OnTap& onTap, Size size, float fontSize, const Skin& skin) {
     return captioned(MenuItemFile::createScale9(skin, size, onTap),
                      outlinedLabel(caption, fontSize, palette::kGreenOutline));

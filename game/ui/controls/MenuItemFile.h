@@ -33,6 +33,9 @@ inline constexpr Size kLargeButtonSize{494, 94};
 /// Puts an outlined label just above the middle of a button, shrunk to fit, and gives the button back.
 MenuItemFile* captioned(MenuItemFile* button, Label* caption);
 
+/// Moves the caption that `captioned` put on the button to a point of its own, and gives the button back.
+MenuItemFile* captionAt(MenuItemFile* button, Vec2 position);
+
 /// A green button with a white caption.
 MenuItemFile* greenButton(std::string_view caption, const OnTap& onTap, Size size = kSmallButtonSize,
                           float fontSize = 28, const Skin& skin = skin::kSmallButton);

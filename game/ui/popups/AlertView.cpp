@@ -12,6 +12,7 @@ namespace {
 constexpr Size kWindowSize{580, 480};
 constexpr float kButtonY = 80;
 constexpr float kButtonGap = 18;
+constexpr int kWindowTag = 1234;
 } // namespace
 
 bool AlertView::init() {
@@ -76,10 +77,12 @@ bool AlertView::showInRunningScene() {
 
 Node* AlertView::makeView(std::string_view title, std::string_view message) {
     constexpr float kRoomForMessage = 150;
+    // A line wider than the window is shrunk to fit it: translations run longer than the text they stand for.
     Label* body = fit(bodyLabel(message, 28), kWindowSize.width - 48);
     const Size size = kWindowSize + Size(0, std::max(0.0f, body->getContentSize().height - kRoomForMessage));
 
     Node* window = addWindow(size, *frame_);
+    window->setTag(kWindowTag);
     place(window, body, size.center() + Vec2(0, 20));
     place(window, fit(bodyLabel(title, 36), 320), {size.width / 2, size.height - 40});
     return window;

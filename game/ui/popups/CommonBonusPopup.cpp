@@ -121,11 +121,10 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     place(window, sprite("images/common_alert_reward_base.png"), {286, height - 227});
     picture_ = place(window, sprite(image), picturePosition_);
     reward_ = place(window, boxed(bodyLabel(reward, 30), {378, 75}), {286, height - 301});
-    okButton_ = place(window, largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { ok(); }), {286, 88});
+    okButton_ =
+        place(window, captionAt(largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { ok(); }), {248, 49}),
+              {286, 88});
     okButton_->setRepeatable(true);
-    for (Node* child : okButton_->getChildren())
-        if (dynamic_cast<Label*>(child))
-            child->setPosition({248, 49});
     okButton_->setDisabledImage(panel(skin::kLargeButton, kLargeButtonSize));
     okButton_->getDisabledImage()->setLocalZOrder(-1); // Behind the caption.
     hideReward();

@@ -49,6 +49,8 @@ void CommonConfirmPopup::layoutOwnNum(Node* count, Node* icon) {
     place(question_, right, kStart + Vec2(left->getBoundingBox().size.width + kGap, 0), anchor::kLeft);
 }
 
+/// Every way out answers, the back key with false as cancel does: a shop that waits for the answer would otherwise
+/// keep its button disarmed.
 void CommonConfirmPopup::show(std::function<void(bool)> answer) {
     open([this, answer = std::move(answer)] {
         if (answer)

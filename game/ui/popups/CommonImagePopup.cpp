@@ -1,12 +1,18 @@
 #include "game/ui/popups/CommonImagePopup.h"
 
 namespace bramfin {
+namespace {
+
+constexpr int kWindowTag = 1234;
+
+} // namespace
 
 bool CommonImagePopup::initSingleButton(std::string_view title, std::string_view message, std::string_view image) {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = makeView(title, message, image);
-    place(window, largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); }), {286, 88});
+    place(window, captionAt(largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); }), {248, 49}),
+          {286, 88});
     return true;
 }
 
@@ -17,7 +23,7 @@ bool CommonImagePopup::initTwoButton(std::string_view title, std::string_view me
     answer_ = std::move(answer);
     const auto answerButton = [this](std::string_view caption, float fontSize, bool isSecond) {
         const auto choose = [this, isSecond] { closeWith(isSecond); };
-        return greenButton(caption, choose, {238, 98}, fontSize, skin::kSquareButton);
+        return captionAt(greenButton(caption, choose, {238, 98}, fontSize, skin::kSquareButton), {120, 52});
     };
     Node* window = makeView(title, message, image);
     place(window, answerButton(first, 28, false), {156, 88});
@@ -32,6 +38,7 @@ Node* CommonImagePopup::makeView(std::string_view title, std::string_view messag
     const float height = 570 + excess;
 
     Node* window = addWindow({572, height});
+    window->setTag(kWindowTag);
     place(window, body, {286, 254 + excess / 2});
     place(window, fit(bodyLabel(title, 32), 500), {286, height - 36});
     place(window, sprite(image), {286, height - 162});

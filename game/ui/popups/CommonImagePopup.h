@@ -28,6 +28,7 @@ protected:
     /// Builds the window, 572 wide and with its bottom 150 free for the buttons, and gives it.
     virtual Node* makeView(std::string_view title, std::string_view message, std::string_view image);
 
+    /// The back key answers as the first button does, so that a caller that waits for the answer is never left.
     void onBackKey() override { closeWith(false); }
 
 private:

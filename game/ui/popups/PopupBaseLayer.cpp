@@ -7,13 +7,22 @@
 #include <limits>
 
 namespace bramfin {
+namespace {
+
+constexpr int kContentTag = 1122;
+constexpr int kDimTag = 1123;
+
+} // namespace
 
 bool PopupBaseLayer::init() {
     if (!LayerColor::init())
         return false;
     swallowTouches(this);
+    // The back key belongs to a popup while it is on a screen, and not from its creation: one that was made and
+    // never shown would otherwise keep the key from the screen for good.
     dim_ = place(this, LayerColor::create(palette::kDim), {});
     content_ = place(this, Layer::create(), {}, 1000);
+    content_->setTag(kContentTag);
     takeBackKey(this, [this] {
         if (!std::exchange(backKeyInProgress_, true))
             onBackKey();
@@ -44,6 +53,7 @@ void PopupBaseLayer::showOn(Node* parent) {
 void PopupBaseLayer::showAnimation(Callback onClose) {
     onClose_ = std::move(onClose);
     playOpeningAnimation(content_, dim_, [this] { didShownAlert(); });
+    dim_->setTag(kDimTag);
 }
 
 void PopupBaseLayer::close() {

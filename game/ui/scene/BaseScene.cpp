@@ -50,8 +50,8 @@ bool BaseScene::init() {
     wallet_ = place(container_, WalletLayer::create(), {});
     layer1000_ = addLayer(this, 1000);
     popupLayer_ = addLayer(this, 1200);
-    layer1700_ = addLayer(this, 1700);
     layer2000_ = addLayer(this, 2000);
+    layer1700_ = addLayer(this, 1700);
     hudLayer_ = addLayer(this, 4000);
     listenForRequests();
     setKeyboardEnabled(true);
@@ -140,6 +140,7 @@ void BaseScene::showHudOverlay(std::string_view message) {
     overlay_ = place(hudLayer_, rill::LayerColor::create(palette::kDim), {});
     place(overlay_, HudLayer::makePanel(message), kScreenCenter);
     swallowTouches(overlay_);
+    // Nor does the back key: the screen must not be left while the message stands.
     takeBackKey(overlay_);
 }
 

@@ -54,7 +54,13 @@ bool RandomEventRetireShareImageBase::initWithFile(std::string_view file) {
     place(shareOnly_, shareLogo(), {779, 439});
     place(shareOnly_, shareRightsNotice(), {614, 16});
     place(shareOnly_, sprite("images/illust_event_failure_cutin.png"), {95, 105});
-    place(shareOnly_, fit(bodyLabel(cry, 15), 170), {115, 188})->setRotation(25);
+    Label* caption = place(shareOnly_, fit(bodyLabel(cry, 15), 170), {115, 188});
+    caption->setRotation(25);
+    // Small text drawn at a slant is smoothed, letter by letter.
+    for (int index = 0; index < caption->getStringLength(); ++index) {
+        if (Sprite* letter = caption->getLetter(index); letter && letter->getTexture())
+            letter->getTexture()->setAntiAliasTexParameters();
+    }
     return true;
 }
 

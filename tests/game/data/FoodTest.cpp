@@ -108,6 +108,23 @@ TEST_F(Eating, ANewFoodIsTheNextPieceEvenAfterAReload) {
     EXPECT_EQ(foods->pickFoodForPond(), foods->findFood(2));
 }
 
+TEST_F(Eating, OwnedFoodsComeAsLoadedAndThenAsBought) {
+    SQLiteBase::execute("DELETE FROM foods");
+    SQLiteBase::execute("INSERT INTO foods (type_id, level) VALUES (2, 1)");
+    relaunch();
+    for (const int typeId : {3, 1})
+        ASSERT_TRUE(foods->findFood(typeId)->levelUp());
+    const auto ids = [&] {
+        std::vector<int> owned;
+        for (const Food* food : foods->getOwnedFoods())
+            owned.push_back(food->getTypeId());
+        return owned;
+    };
+    EXPECT_EQ(ids(), (std::vector{2, 3, 1}));
+    foods->reload();
+    EXPECT_EQ(ids(), (std::vector{1, 2, 3}));
+}
+
 TEST_F(Eating, WithNoFoodOwnedNothingIsPickedOrDivided) {
     SQLiteBase::execute("DELETE FROM foods");
     relaunch();

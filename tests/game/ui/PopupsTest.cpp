@@ -193,35 +193,69 @@ TEST_F(PopupsTest, ALongTextGrowsTheWindowUpwardsAndStaysClearOfTitleAndButtons)
     }
 }
 
+/// The first node under `root`, in drawing order of the tree, that `matches`; null when none does.
+Node* nodeUnder(Node* root, const std::function<bool(const Node*)>& matches) {
+    if (matches(root))
+        return root;
+    for (Node* child : root->getChildren()) {
+        if (Node* found = nodeUnder(child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+Node* windowOf(Node* popup) {
+    return nodeUnder(popup, [](const Node* node) { return node->getTag() == 1234; });
+}
+
+Node* labelUnder(Node* root, std::string_view words) {
+    return nodeUnder(root, [words](const Node* node) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        return label && label->getString() == words;
+    });
+}
+
 TEST_F(PopupsTest, ARewardWindowGrowsUpwardsOnlyForATallCaption) {
     for (const std::string_view caption : {"Yours", "One\nTwo"}) {
         auto* popup = CommonBonusPopup::create("Prize", "Reward", "images/common_icon_l_coin.png", caption);
         popup->show();
         advance(2);
-        Node* window = nullptr;
-        std::function<void(Node*)> search = [&](Node* node) {
-            if (node->getTag() == 1234)
-                window = node;
-            for (Node* child : node->getChildren())
-                search(child);
-        };
-        search(popup);
+        Node* window = windowOf(popup);
         ASSERT_NE(window, nullptr);
-        const Node* words = nullptr;
-        window->enumerateChildren("//.*", [&](Node* node) {
-            const auto* label = dynamic_cast<const Label*>(node);
-            if (label && label->getString() == caption)
-                words = label;
-            return words != nullptr;
-        });
+        const Node* words = labelUnder(window, caption);
         ASSERT_NE(words, nullptr);
         const float excess = std::max(0.0f, words->getContentSize().height - 44);
         EXPECT_EQ(caption == "Yours", excess == 0) << caption;
         EXPECT_EQ(window->getContentSize(), Size(572, 594 + excess)) << caption;
         EXPECT_EQ(words->getPosition(), Vec2(286, 192 + excess / 2)) << caption;
-        const Rect ok = boxOfText(popup, "OK");
-        // The button's own (248, 49), a point right of and above its middle.
-        EXPECT_LT(window->convertToNodeSpace(ok.center()).distance({287, 90}), 0.5f) << caption;
+        popup->close();
+        settle();
+    }
+}
+
+TEST_F(PopupsTest, ButtonCaptionsStandAtTheirOwnPointsInATaggedWindow) {
+    const std::string_view hint = "images/common_alert_icon_hint.png";
+    const std::pair<Callback, std::vector<std::pair<std::string_view, Vec2>>> cases[] = {
+        {[] { CommonBonusPopup::create("Title", "Reward", "images/common_icon_l_coin.png")->show(); },
+         {{"OK", {248, 49}}}},
+        {[&] { CommonImagePopup::create("Title", "Body", hint)->open(); }, {{"OK", {248, 49}}}},
+        {[&] { CommonImagePopup::createWithTwoButtons("Title", "Body", hint, "No", "Yes", {})->open(); },
+         {{"No", {120, 52}}, {"Yes", {120, 52}}}},
+        {[] { AlertView::create()->show("Title", "Body"); }, {}},
+    };
+    for (const auto& [open, captions] : cases) {
+        open();
+        advance(2);
+        auto* popup = find<PopupBaseLayer>();
+        ASSERT_NE(popup, nullptr);
+        Node* window = windowOf(popup);
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(labelUnder(window, "Title"), nullptr);
+        for (const auto& [words, position] : captions) {
+            const Node* label = labelUnder(popup, words);
+            ASSERT_NE(label, nullptr) << words;
+            EXPECT_EQ(label->getPosition(), position) << words;
+        }
         popup->close();
         settle();
     }
