@@ -21,8 +21,8 @@ constexpr TextTag<std::string_view> replaceEventNameTag{"event_name"};
 } // namespace
 
 Node* NoteDetailPopup::addPage(std::string_view title, std::string_view caption, std::string_view figure,
-                               Callback share) {
-    Node* page = addWindow({572, 775}, skin::kAlert, {kScreenCenter.x, 611});
+                               Callback share, float height) {
+    Node* page = addWindow({572, height}, skin::kAlert, {kScreenCenter.x, 611});
     place(page, fit(bodyLabel(title, 32), 500), {286, 736});
     place(page, sprite("images/town_detail_collection_popup_count_bg.png"), {186, 94});
     LabelUtil::addOutlineBehind(place(page, fit(outlinedLabel(caption, 18, palette::kBrown, 4), 250), {186, 131}));
@@ -83,9 +83,11 @@ bool NotePatternDetailPopup::init(const FishingManager::PatternData& pattern) {
     if (!PopupBaseLayer::init())
         return false;
     patternName_ = pattern.name;
-    Node* page = addPage(format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern.noteId),
-                         text("note_pattern_detail_popup_count", "育てた回数"),
-                         std::to_string(PatternHistory().getCount(pattern.id)), [this] { share(); });
+    // The number is the notebook's own, as on the pattern's card, and not the pattern's id.
+    Node* page = addPage(
+        format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern.noteId),
+        text("note_pattern_detail_popup_count", "育てた回数"), std::to_string(PatternHistory().getCount(pattern.id)),
+        [this] { share(); }, 774);
     addEntry(page, pattern.name, format("images/illust_bramfin_l_%d.png", pattern.id), pattern.desc);
     place(page, sprite("images/town_detail_collection_popup_pattern_bubble.png"), {286, 477});
     return true;

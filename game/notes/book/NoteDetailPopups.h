@@ -11,7 +11,8 @@ class RandomEvent;
 /// The frame of a collection's entry: a title, a figure on a plate, and buttons to share and to close.
 class NoteDetailPopup : public PopupBaseLayer {
 protected:
-    Node* addPage(std::string_view title, std::string_view caption, std::string_view figure, Callback share);
+    Node* addPage(std::string_view title, std::string_view caption, std::string_view figure, Callback share,
+                  float height = 775);
 
     static void addEntry(Node* page, std::string_view name, std::string_view picture, std::string_view description);
 };

@@ -1,5 +1,6 @@
 #include "game/notes/book/NoteLeagueCell.h"
 
+#include "engine/renderer/Texture2D.h"
 #include "game/base/Text.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/NewFlagManager.h"
@@ -24,7 +25,7 @@ bool NoteLeagueCell::init(const League* league, rill::extension::ScrollView* vie
     } else {
         Label* unknown = bodyLabel("???", 22);
         unknown->setAdditionalKerning(-1.1f);
-        place(this, unknown, underPlate);
+        place(this, unknown, {126, -33});
     }
     addNewIcon({250, 176});
     return true;
@@ -33,6 +34,14 @@ bool NoteLeagueCell::init(const League* league, rill::extension::ScrollView* vie
 Sprite* NoteLeagueCell::createVictoryPhoto() const {
     Sprite* photo = victoryPhoto(league_->getId(), league_->loadVictoryRecord(), {253, 60});
     photo->setTextureRect({24, 10, 370, 220});
+    auto* fish = photo->getChildren().empty() ? nullptr : dynamic_cast<Sprite*>(photo->getChildren().front());
+    if (fish)
+        fish->setTextureRect({0, 0, 160, 122});
+    // The photo is drawn at a reduced scale, and so smoothed.
+    for (Sprite* picture : {photo, fish}) {
+        if (picture && picture->getTexture())
+            picture->getTexture()->setAntiAliasTexParameters();
+    }
     photo->setScale(0.6f);
     return photo;
 }
@@ -45,6 +54,8 @@ void NoteLeagueCell::onTapped() {
 Node* leagueTitle(const League& league, float symbolScale, float fontSize, float maxNameWidth) {
     Sprite* symbol = sprite(format("images/illust_league_symbol_xs_%d.png", league.getId()));
     symbol->setScale(symbolScale);
+    if (symbol->getTexture())
+        symbol->getTexture()->setAntiAliasTexParameters();
     Label* name = bodyLabel(league.getDisplayName(), fontSize);
     name->setAdditionalKerning(-1.1f);
     const float nameX = symbol->getBoundingBox().size.width + 10;

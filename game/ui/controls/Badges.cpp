@@ -1,5 +1,6 @@
 #include "game/ui/controls/Badges.h"
 
+#include "engine/renderer/Texture2D.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/Layout.h"
@@ -39,7 +40,13 @@ void BadgeSprite::startPulse() {
 }
 
 bool NewIcon::init(float fontSize, bool pulsing) {
-    Label* word = LabelUtil::addOutlineBehind(outlinedLabel(text("new_icon", "NEW"), fontSize, {251, 81, 41}, 4));
+    Label* word = outlinedLabel(text("new_icon", "NEW"), fontSize, {251, 81, 41}, 4);
+    // The pulse scales the word, so its letters are smoothed.
+    for (int index = 0; index < word->getStringLength(); ++index) {
+        if (Sprite* letter = word->getLetter(index); letter && letter->getTexture())
+            letter->getTexture()->setAntiAliasTexParameters();
+    }
+    LabelUtil::addOutlineBehind(word);
     setAnchorPoint(anchor::kCenter);
     setContentSize(word->getContentSize());
     placeCentered(this, word);

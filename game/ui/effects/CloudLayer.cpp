@@ -106,7 +106,9 @@ void CloudLayer::addPlainCloud(Vec2 start) {
     drift(addCloud(smallClouds_, start), smallCloudSeconds(), start.y);
 }
 
-/// A cloud leaves and comes back out of sight, and takes `seconds` for a whole crossing.
+/// A cloud leaves and comes back out of sight, and takes `seconds` for a whole crossing. A pass of a fixed length,
+/// the layer's width and the cloud's, would bring a cloud that starts beyond the right edge only as far as the left
+/// edge, and take it away there in full view; so each pass runs until the cloud, scaled as it is, is out of sight.
 void CloudLayer::drift(Node* cloud, int seconds, float returnHeight) {
     const float width = cloud->getBoundingBox().size.width;
     const float distance = cloud->getPositionX() + width;
@@ -121,6 +123,7 @@ void CloudLayer::nowAndThen(std::string_view key, Callback addAnother) {
     constexpr float kSeconds = 10;
     schedule(
         [this, addAnother = std::move(addAnother)](float) {
+            // The clouds are never removed, so their number is held to what one batch holds.
             if (randomInt(0, 100) % 5 == 0 && smallClouds_->getChildrenCount() < kMaxClouds)
                 addAnother();
         },

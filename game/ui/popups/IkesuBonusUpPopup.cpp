@@ -34,7 +34,8 @@ bool IkesuBonusUpPopup::init(int increase) {
           anchor::kRight);
     count_ = place(window, bodyLabel("", 58, kOrange), {266, 312}, anchor::kLeft);
     place(window, fit(bodyLabel(body, 28), {524, 120}), {290, 215});
-    okButton_ = place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    okButton_ =
+        place(window, captionAt(largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {247, 49}), {286, 88});
     okButton_->setVisible(false);
     showBonus(total_ - increase_);
     return true;
@@ -45,7 +46,8 @@ void IkesuBonusUpPopup::showBonus(int percent) {
 }
 
 void IkesuBonusUpPopup::startCountup() {
-    // The label keeps the time, so that the count ends with the window.
+    // The label keeps the time, so that the count ends with the window. The value shown follows the time itself, so
+    // that it reaches the total in one second at any frame rate and never passes it.
     count_->schedule(
         [this, elapsed = 0.0f](float seconds) mutable {
             elapsed = std::min(elapsed + seconds, kCountSeconds);

@@ -24,8 +24,9 @@ std::string forbiddenWordMessage() {
 }
 
 MenuItemFile* nameButton(std::string_view caption, const OnTap& onTap) {
-    return captioned(MenuItemFile::createScale9(skin::kSquareButton, {236, 96}, onTap),
-                     outlinedLabel(caption, 28, {62, 104, 12}));
+    return captionAt(captioned(MenuItemFile::createScale9(skin::kSquareButton, {236, 96}, onTap),
+                               outlinedLabel(caption, 28, {62, 104, 12})),
+                     {118, 51});
 }
 
 } // namespace
@@ -63,6 +64,7 @@ rill::ui::EditBox* NamePopup::addField(Node* frame) {
     return field;
 }
 
+/// The result is told however the popup is left, the back key included, so that the caller that waits is never left.
 void NamePopup::showWithCallback(std::function<void(bool)> onResult) {
     open([this, onResult = std::move(onResult)] {
         if (onResult)

@@ -14,6 +14,7 @@ void addRow(Node* window, float y, std::string_view name, bool on, SettingToggle
     place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, y - 53});
 }
 
+/// A switch that could not be saved stays as it was.
 bool switchMusic(bool on) {
     if (!SystemData().setBgmEnable(on))
         return false;
@@ -35,7 +36,7 @@ bool SoundSettingPopup::init() {
     place(window, fit(bodyLabel(text("system_settings_sound_title", "サウンド"), 32), 500), {286, 496});
     addRow(window, 370, text("system_settings_sound_bgm", "BGM設定"), saved.getBgmEnable() == 1, switchMusic);
     addRow(window, 246, text("system_settings_sound_se", "SE設定"), saved.getSeEnable() == 1, switchEffects);
-    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    place(window, captionAt(largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {248, 49}), {286, 88});
     return true;
 }
 

@@ -4,6 +4,11 @@
 #include "game/ui/effects/Entrances.h"
 
 namespace bramfin {
+namespace {
+
+constexpr int kWindowTag = 1234;
+
+} // namespace
 
 bool VPGetPopup::initWithValues(std::uint64_t power) {
     return init(text("competition_result_popup_title", "結果"),
@@ -14,11 +19,14 @@ bool VPGetPopup::init(std::string_view title, std::string_view message) {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({572, 584});
+    window->setTag(kWindowTag);
     place(window, fit(bodyLabel(title, 32), 500), {286, 545});
     place(window, sprite("images/common_alert_reward_base.png"), {286, 327});
     icon_ = place(window, sprite("images/common_icon_l_cp.png"), {286, 367});
     message_ = place(window, boxed(bodyLabel(message, 30), {378, 90}), {286, 254});
-    okButton_ = place(window, largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); }), {286, 88});
+    okButton_ =
+        place(window, captionAt(largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); }), {248, 49}),
+              {286, 88});
     shrinkAway(icon_);
     shrinkAway(message_);
     okButton_->setVisible(false);

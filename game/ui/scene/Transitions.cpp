@@ -51,7 +51,7 @@ void TransitionWithCharacter::onEnter() {
     constexpr float kLeft = 363;
     constexpr float kRight = 487;
     Sprite* fish = LoadingAnimation::swimmingFish(B::getInstance()->getGrowthType());
-    place(cover, fit(bodyLabel(message_, 36), 600), {429, 527});
+    place(cover, fit(leftAligned(bodyLabel(message_, 36)), 600), {429, 527});
     place(cover, LoadingAnimation::runningHero(), {reversed_ ? kRight : kLeft, 673})->setFlippedX(reversed_);
     place(cover, fish, {reversed_ ? kLeft : kRight, 642})->setFlippedX(reversed_);
 

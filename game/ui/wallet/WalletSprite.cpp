@@ -31,6 +31,8 @@ void WalletSprite::makeContents(bool child) {
     refresh();
 }
 
+/// The dia are shown with the dia's separator however they are refreshed, and every amount is shrunk to its room at
+/// each change, so that a count-up never runs past the wallet's icons.
 void WalletSprite::refresh() {
     refreshCoin();
     refreshDia();

@@ -233,24 +233,36 @@ TEST_F(PopupsTest, ARewardWindowGrowsUpwardsOnlyForATallCaption) {
     }
 }
 
-TEST_F(PopupsTest, ButtonCaptionsStandAtTheirOwnPointsInATaggedWindow) {
+TEST_F(PopupsTest, WindowsCarryTheirTagAndButtonCaptionsStandAtTheirOwnPoints) {
     const std::string_view hint = "images/common_alert_icon_hint.png";
-    const std::pair<Callback, std::vector<std::pair<std::string_view, Vec2>>> cases[] = {
-        {[] { CommonBonusPopup::create("Title", "Reward", "images/common_icon_l_coin.png")->show(); },
-         {{"OK", {248, 49}}}},
-        {[&] { CommonImagePopup::create("Title", "Body", hint)->open(); }, {{"OK", {248, 49}}}},
-        {[&] { CommonImagePopup::createWithTwoButtons("Title", "Body", hint, "No", "Yes", {})->open(); },
-         {{"No", {120, 52}}, {"Yes", {120, 52}}}},
-        {[] { AlertView::create()->show("Title", "Body"); }, {}},
+    struct Case {
+        Callback open;
+        bool tagged;
+        std::vector<std::pair<std::string_view, Vec2>> captions;
     };
-    for (const auto& [open, captions] : cases) {
+    const Case cases[] = {
+        {[] { CommonBonusPopup::create("Title", "Reward", "images/common_icon_l_coin.png")->show(); },
+         true,
+         {{"OK", {248, 49}}}},
+        {[&] { CommonImagePopup::create("Title", "Body", hint)->open(); }, true, {{"OK", {248, 49}}}},
+        {[&] { CommonImagePopup::createWithTwoButtons("Title", "Body", hint, "No", "Yes", {})->open(); },
+         true,
+         {{"No", {120, 52}}, {"Yes", {120, 52}}}},
+        {[] { AlertView::create()->show("Title", "Body"); }, true, {}},
+        {[] { VPGetPopup::create("Title", "Body")->open(); }, true, {{"OK", {248, 49}}}},
+        {[] { SoundSettingPopup::create()->open(); }, false, {{"OK", {248, 49}}}},
+        {[] { IkesuBonusUpPopup::create(1)->open(); }, false, {{"OK", {247, 49}}}},
+    };
+    for (const auto& [open, tagged, captions] : cases) {
         open();
         advance(2);
         auto* popup = find<PopupBaseLayer>();
         ASSERT_NE(popup, nullptr);
-        Node* window = windowOf(popup);
-        ASSERT_NE(window, nullptr);
-        EXPECT_NE(labelUnder(window, "Title"), nullptr);
+        if (tagged) {
+            Node* window = windowOf(popup);
+            ASSERT_NE(window, nullptr);
+            EXPECT_NE(labelUnder(window, "Title"), nullptr);
+        }
         for (const auto& [words, position] : captions) {
             const Node* label = labelUnder(popup, words);
             ASSERT_NE(label, nullptr) << words;
