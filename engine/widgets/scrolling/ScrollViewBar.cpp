@@ -1,5 +1,6 @@
 #include "engine/widgets/scrolling/ScrollViewBar.h"
 
+#include "engine/director/Utils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Sprite.h"
 
@@ -9,27 +10,18 @@ namespace rill::ui {
 
 namespace {
 
-constexpr int kWidth = 12;
-constexpr int kRadius = kWidth / 2;
-
 /// How much faster than the content is pulled past an edge the bar shrinks.
 constexpr float kSqueeze = 20;
 
-/// A white half disc, and below it two solid rows for the body.
-Texture2D* makeTexture() {
-    constexpr int kHeight = kRadius + 2;
-    std::vector<std::uint8_t> texels;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const float inside =
-                y >= kRadius ? 1 : kRadius + 0.5f - Vec2(x + 0.5f, y + 0.5f).distance({kRadius, kRadius});
-            texels.insert(texels.end(), {255, saturate<std::uint8_t>(255 * inside)});
-        }
-    }
-    auto* texture = make<Texture2D>();
-    texture->initWithData(texels, PixelFormat::AI88, kWidth, kHeight);
-    return texture;
-}
+/// A white half disc, 12 x 6, in a palette of thirteen steps of alpha.
+constexpr std::string_view kHalfCircleImage =
+    "iVBORw0KGgoAAAANSUhEUgAAAAwAAAAGCAMAAADAMI+zAAAAJ1BMVEX///////////////////////////////////////////////////9Ruv0S"
+    "AAAADXRSTlMAFSpAVWqAlaq/1Or/Q7xX4wAAACxJREFUeNpjYGBgYOPi4eFiYwABJiATBLiYgBwoG8gDquGBAzaEBEiKBwkAAFmUAq1RMVaOAAAA"
+    "AElFTkSuQmCC";
+
+/// A white row, 12 x 1, stretched to the bar's length.
+constexpr std::string_view kBodyImage =
+    "iVBORw0KGgoAAAANSUhEUgAAAAwAAAABCAMAAADdNb8LAAAAA1BMVEX///+nxBvIAAAAC0lEQVR42mNgQAIAAA0AAaPi+BkAAAAASUVORK5CYII=";
 
 } // namespace
 
@@ -39,16 +31,16 @@ ScrollViewBar::ScrollViewBar(const ScrollView& view, ScrollView::Direction direc
 bool ScrollViewBar::init() {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
-    const auto addPart = [this, texture = makeTexture()](const Rect& rect) {
-        auto* part = Sprite::createWithTexture(texture, rect);
+    const auto addPart = [this](Sprite* part) {
         part->setAnchorPoint(anchor::kBottom);
         addProtectedChild(part);
         return part;
     };
-    upperHalfCircle_ = addPart({0, 0, kWidth, kRadius});
-    lowerHalfCircle_ = addPart({0, 0, kWidth, kRadius});
-    body_ = addPart({0, kRadius + 1, kWidth, 1});
-    setWidth(kWidth);
+    upperHalfCircle_ = addPart(utils::createSpriteFromBase64(kHalfCircleImage));
+    lowerHalfCircle_ = addPart(Sprite::createWithTexture(
+        upperHalfCircle_->getTexture(), upperHalfCircle_->getTextureRect(), upperHalfCircle_->isTextureRectRotated()));
+    body_ = addPart(utils::createSpriteFromBase64(kBodyImage));
+    setWidth(body_->getContentSize().width);
     setColor({52, 65, 87});
     setRotation(vertical_ ? 0 : 90);
 

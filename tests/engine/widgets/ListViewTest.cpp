@@ -54,7 +54,11 @@ TEST_F(ScrollWidgets, JumpsScrollsAndShowsItsBar) {
     EXPECT_EQ(bar->getPosition(), Vec2(180, 20));
     EXPECT_EQ(events_, std::set{CONTAINER_MOVED});
     step();
-    EXPECT_NE(pixelAt({180, 60}), Color4B::BLACK);
+    // The body runs from 20 to 100, and a rounded end of six points stands out beyond each.
+    for (const float y : {17.0f, 60.0f, 103.0f})
+        EXPECT_NE(pixelAt({180, y}), Color4B::BLACK) << y;
+    for (const float y : {12.0f, 108.0f})
+        EXPECT_EQ(pixelAt({180, y}), Color4B::BLACK) << y;
 
     view->scrollToTopLeft(0.5f, true);
     advance(1);
