@@ -85,7 +85,7 @@ gauge("home_menu_achievement_cell_gauge", 204, LEAF)
 gauge("home_menu_achievement_cell_ex_gauge", 364, ORANGE)
 stars("home_menu_achievement_star", 25)
 picture("home_menu_achievement_cell_btn_blue", 156, 46, button(156, 46, "blue", lip=5))
-picture("home_menu_achievement_cell_btn_yellow", 156, 34, plate(156, 34, "#f0c98a", radius=17))
+picture("home_menu_achievement_cell_btn_yellow", 156, 46, plate(156, 46, "#f0c98a", radius=23))
 picture("home_menu_achievement_cell_ex_btn", 166, 60, button(166, 60, "blue", lip=6))
 
 

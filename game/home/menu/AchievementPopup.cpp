@@ -1,14 +1,18 @@
 #include "game/home/menu/AchievementPopup.h"
 
+#include "engine/events/EventDispatcher.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/home/menu/Fittings.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/MenuEx.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/wallet/WalletAnimation.h"
+
+#include <array>
 
 namespace bramfin {
 namespace {
@@ -40,11 +44,6 @@ CommonBonusPopup* popupFor(const AchievementRewardStep& reward) {
 
 } // namespace
 
-bool AchievementCell::init() {
-    listen(this, notif::kAchievementCellGetReward, [this] { refresh(); });
-    return true;
-}
-
 void AchievementCell::setData(AchievementData* data, Size size, Node* table) {
     data_ = data;
     table_ = table;
@@ -60,20 +59,25 @@ void AchievementCell::refresh() {
         makeNormalView();
 }
 
+// The parts of a row stand on its card. The card's picture is narrower than the row, so that rows keep a gap between
+// them, and the reward line at 28 would stand off a card that was laid out on the row.
 void AchievementCell::makeNormalView() {
     Node* card = placeCentered(this, sprite("images/home_menu_achievement_cell.png"));
     place(card, sprite(format("images/illust_achievement_s_%d.png", data_->getId())), {60, 103});
     place(card, fit(bodyLabel(data_->getName(), 25), 390), {118, 136}, anchor::kLeft);
     place(card, sprite("images/home_menu_achievement_cell_gauge_bg.png"), {222, 99});
     place(card, progressBar("images/home_menu_achievement_cell_gauge.png", progressOf(*data_)), {222, 99});
-    place(card, fit(tallyOf(*data_), 156), {346, 99}, anchor::kLeft);
+    place(card, leftAligned(boxed(tallyOf(*data_), {156, 35})), {346, 99}, anchor::kLeft);
 
     place(card, fit(bodyLabel(text("achievement_popup_num", "達成回数"), 20), 88), {116, 66}, anchor::kLeft);
-    constexpr int kStars = 5;
-    for (int i = 0; i < kStars; ++i) {
-        Sprite* star = sprite(i < data_->getAchievedCount() ? "images/home_menu_achievement_star_on.png"
-                                                            : "images/home_menu_achievement_star_off.png");
-        place(card, star, {220 + 25 * static_cast<float>(i), 67});
+    // Always five, however many steps the achievement has.
+    constexpr std::array<float, 5> kStarsX{220, 247, 270, 295, 320};
+    for (std::size_t i = 0; i < kStarsX.size(); ++i) {
+        const bool reached = static_cast<int>(i) < data_->getAchievedCount();
+        place(
+            card,
+            sprite(reached ? "images/home_menu_achievement_star_on.png" : "images/home_menu_achievement_star_off.png"),
+            {kStarsX[i], 67});
     }
     if (data_->isCompleted())
         return;
@@ -81,34 +85,47 @@ void AchievementCell::makeNormalView() {
     std::string reward = text("achievement_popup_reward", "報酬: [[item_name]] x [[item_num]]");
     reward = replaceTag(replaceTag(reward, "item_name", data_->getRewardTypeText()), "item_num",
                         data_->getCurrentReward().amount);
-    place(card, fit(bodyLabel(reward, 21), 320), {28, 24}, anchor::kLeft);
+    place(card, fit(bodyLabel(reward, 21), 320), {28, 22}, anchor::kLeft);
     if (data_->isClaimable())
-        return addClaimButton(card, "images/home_menu_achievement_cell_btn_blue.png", {436, 24});
+        return addClaimButton(card, "images/home_menu_achievement_cell_btn_blue.png", {436, 23}, {78, 23});
 
-    Node* plate = place(card, sprite("images/home_menu_achievement_cell_btn_yellow.png"), {436, 24});
-    placeCentered(plate, fit(outlinedLabel(text("achievement_popup_disable", "未達成"), 21, {179, 99, 59}, 3), 136));
+    Node* plate = place(card, sprite("images/home_menu_achievement_cell_btn_yellow.png"), {436, 23});
+    place(plate,
+          LabelUtil::addOutlineBehind(
+              fit(outlinedLabel(text("achievement_popup_disable", "未達成"), 21, {179, 99, 59}, 3), 136)),
+          {78, 23});
 }
 
 void AchievementCell::makeAllCountView() {
-    Node* card = placeCentered(this, sprite("images/home_menu_achievement_cell_ex.png"));
-    if (data_->isClaimable()) {
+    const Size size = getContentSize();
+    Node* card = place(this, sprite("images/home_menu_achievement_cell_ex.png"), {size.width / 2, size.height / 2 - 1});
+    getEventDispatcher()->removeEventListener(rewardListener_);
+    rewardListener_ =
+        rill::EventListenerCustom::create(notif::kAchievementCellGetReward, [this](rill::EventCustom*) { refresh(); });
+    getEventDispatcher()->addEventListenerForNode(rewardListener_, this);
+
+    if (data_->isClaimable() && !data_->isCompleted()) {
         const std::string news = format(text("achievement_popup_complete_all_achieve_count", "目標 %d 個達成！"),
                                         data_->getCurrentReward().threshold);
         place(card, fit(bodyLabel(news, 25), 280), {166, 68});
-        return addClaimButton(card, "images/home_menu_achievement_cell_ex_btn.png", {404, 67});
+        return addClaimButton(card, "images/home_menu_achievement_cell_ex_btn.png", {404, 67}, {83, 28});
     }
-    place(card, fit(bodyLabel(data_->getName(), 25), {460, 60}), {258, 86});
+    Label* name = bodyLabel(data_->getName(), 25);
+    if (name->getStringNumLines() > 1)
+        name->setLineSpacing(-7);
+    place(card, fit(name, {460, 60}), {258, 86});
     place(card, sprite("images/home_menu_achievement_cell_ex_gauge_bg.png"), {214, 34});
     place(card, progressBar("images/home_menu_achievement_cell_ex_gauge.png", progressOf(*data_)), {214, 34});
     place(card, fit(tallyOf(*data_), 88), {415, 34}, anchor::kLeft);
 }
 
-void AchievementCell::addClaimButton(Node* card, std::string_view file, Vec2 position) {
+void AchievementCell::addClaimButton(Node* card, std::string_view file, Vec2 position, Vec2 captionPosition) {
     MenuEx* menu = place(card, MenuEx::create(), {});
     menu->setTouchAreaNode(table_);
     auto* button = MenuItemFile::create(file, [this](MyMenuItem* tapped) { getReward(tapped); });
-    place(menu, captioned(button, outlinedLabel(text("achievement_popup_get", "GET"), 21, {20, 110, 144}, 3)),
-          position);
+    Label* caption = outlinedLabel(text("achievement_popup_get", "GET"), 21, {20, 110, 144}, 3);
+    place(button, LabelUtil::addOutlineBehind(fit(caption, button->getContentSize().width - 20)), captionPosition);
+    place(menu, button, position);
 }
 
 void AchievementCell::getReward(MyMenuItem* button) {
@@ -116,15 +133,19 @@ void AchievementCell::getReward(MyMenuItem* button) {
     if (!reward)
         return button->resetActivated();
 
+    // The reward is stored by now; the popup and the wallet only show it.
     CommonBonusPopup* popup = popupFor(*reward);
-    if (!popup)
+    if (!popup) {
+        refresh();
         return post(notif::kAchievementCellGetReward);
-    popup->show([paid = *reward](CommonBonusPopup* shown) {
+    }
+    popup->show([cell = RefPtr<AchievementCell>(this), paid = *reward](CommonBonusPopup* shown) {
         if (paid.type == RewardType::Coins)
             WalletAnimation::postCoinAnimationWithDBChange(paid.amount);
         else if (paid.type == RewardType::Dia)
             WalletAnimation::postDiaAnimationWithDBChange(paid.amount);
         shown->close();
+        cell->refresh();
         post(notif::kAchievementCellGetReward);
     });
 }
@@ -137,6 +158,7 @@ bool AchievementPopup::init() {
                     .headline = text("achievement_popup_headline", "目標いちらん"),
                     .headlineFile = "images/home_menu_achievement_headline.png",
                     .headlineIndent = 17,
+                    .headlineHeight = 20,
                     .wordsX = 304,
                     .closeY = -58},
                    190);

@@ -10,7 +10,6 @@ class MyMenuItem;
 /// One achievement: how far it has come, and the button that claims its reward.
 class AchievementCell : public rill::extension::TableViewCell {
 public:
-    bool init() override;
     /// The cell's button answers only within `table`.
     void setData(AchievementData* data, Size size, Node* table);
 
@@ -19,11 +18,13 @@ private:
     void makeNormalView();
     /// For the achievement that counts the rewards of all the others.
     void makeAllCountView();
-    void addClaimButton(Node* card, std::string_view file, Vec2 position);
+    void addClaimButton(Node* card, std::string_view file, Vec2 position, Vec2 captionPosition);
     void getReward(MyMenuItem* button);
 
     AchievementData* data_ = nullptr;
     Node* table_ = nullptr;
+    /// Held by the all-count view, which follows every claim. It is bound to the cell, and goes with it.
+    rill::EventListener* rewardListener_ = nullptr;
 };
 
 class AchievementPopup : public TablePopup {

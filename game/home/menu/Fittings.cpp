@@ -16,9 +16,9 @@ std::string formatCountdown(std::int64_t seconds) {
     return seconds >= 3600 ? format("%d:%s", seconds / 3600, minutes) : minutes;
 }
 
-Sprite* headline(std::string_view file, std::string_view words, float indent) {
+Sprite* headline(std::string_view file, std::string_view words, float indent, float height) {
     Sprite* strip = sprite(file);
-    place(strip, fit(bodyLabel(words, 24), 480), {indent, 19}, anchor::kLeft);
+    place(strip, fit(bodyLabel(words, 24), 480), {indent, height}, anchor::kLeft);
     return strip;
 }
 

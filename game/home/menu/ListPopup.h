@@ -18,6 +18,7 @@ protected:
         std::string headline;
         std::string_view headlineFile;
         float headlineIndent = 28;
+        float headlineHeight = 19;
         /// Where the title and the help stand across the window.
         float wordsX = 301;
         /// How far below the window the close button hangs.

@@ -63,6 +63,12 @@ protected:
         files->setBundleRoot(bundle);
     }
 
+    /// A text with its outline copied behind it has that copy as its one child that is a label.
+    static int copiesOf(const Node* label) {
+        return static_cast<int>(std::ranges::count_if(
+            label->getChildren(), [](const Node* child) { return dynamic_cast<const Label*>(child) != nullptr; }));
+    }
+
     void closePopups() {
         for (int presses = 0; presses < 20 && find<PopupBaseLayer>(); ++presses) {
             step(10, 0.2f);
@@ -284,6 +290,78 @@ TEST_F(PondLifeTest, ARewardOfAnUnknownKindOnlyMovesItsRowOn) {
     tapText(text("achievement_popup_get", "GET"));
     settle();
     EXPECT_TRUE(shows("1/7"));
+    closePopups();
+    achievements->reloadData();
+}
+
+TEST_F(PondLifeTest, AClaimedRowMovesOnAndSoDoesTheRowThatCountsTheClaims) {
+    AchievementManager* achievements = AchievementManager::getInstance();
+    loadMaster("achievement.json", R"([{"id": 1, "name": "achievement_name_1", "key": "complete_count",
+                                        "reward_data": "1:1:5,9:1:5"},
+                                       {"id": 4, "name": "achievement_name_4", "key": "training_count",
+                                        "reward_data": "1:2:100,2:2:100,3:2:100,4:2:100,5:2:100,6:2:100,7:2:100"}])",
+               [&] { achievements->reloadData(); });
+    countAchievement("training_count");
+    AchievementPopup::create()->open();
+    settle();
+
+    const auto labelOf = [](std::string_view words) {
+        Label* found = nullptr;
+        find<AchievementPopup>()->enumerateChildren("//.*", [&](Node* node) {
+            auto* label = dynamic_cast<Label*>(node);
+            if (label && label->getString() == words && !dynamic_cast<Label*>(label->getParent()))
+                found = label;
+            return found != nullptr;
+        });
+        return found;
+    };
+    const auto starsOf = [](Node* card) {
+        const rill::Texture2D* on = sprite("images/home_menu_achievement_star_on.png")->getTexture();
+        const rill::Texture2D* off = sprite("images/home_menu_achievement_star_off.png")->getTexture();
+        std::vector<std::pair<Vec2, bool>> stars;
+        for (Node* child : card->getChildren())
+            if (auto* star = dynamic_cast<Sprite*>(child);
+                star && (star->getTexture() == on || star->getTexture() == off))
+                stars.emplace_back(star->getPosition(), star->getTexture() == on);
+        return stars;
+    };
+    struct Placing {
+        std::string_view words;
+        Vec2 position;
+    };
+    for (const auto& [words, position] :
+         {Placing{"Goals", {17, 20}}, Placing{"1/1", {346, 99}}, Placing{"Claim", {78, 23}}, Placing{"0/1", {415, 34}},
+          Placing{"Achievements earned", {258, 86}}}) {
+        const Label* label = labelOf(words);
+        ASSERT_NE(label, nullptr) << words;
+        EXPECT_EQ(label->getPosition(), position) << words;
+    }
+    // Seven steps, and still five stars, none of them reached yet.
+    using Stars = std::vector<std::pair<Vec2, bool>>;
+    const auto fiveStars = [](int reached) {
+        Stars stars;
+        for (const float x : {220, 247, 270, 295, 320})
+            stars.emplace_back(Vec2(x, 67), static_cast<int>(stars.size()) < reached);
+        return stars;
+    };
+    EXPECT_EQ(starsOf(labelOf("1/1")->getParent()), fiveStars(0));
+    EXPECT_EQ(labelOf("1/1")->getDimensions(), Size(156, 35));
+    EXPECT_EQ(labelOf("Claim")->getParent()->getPosition(), Vec2(436, 23));
+    EXPECT_EQ(copiesOf(labelOf("Claim")), 1);
+
+    tapText("Claim");
+    step(20, 0.2f);
+    tapText("OK");
+    settle();
+    // The row that was claimed shows its next step; the row that counts claims has one to give.
+    ASSERT_NE(labelOf("1/2"), nullptr);
+    EXPECT_EQ(starsOf(labelOf("1/2")->getParent()), fiveStars(1));
+    const Label* notYet = labelOf("Not yet");
+    ASSERT_NE(notYet, nullptr);
+    EXPECT_EQ(notYet->getPosition(), Vec2(78, 23));
+    EXPECT_EQ(copiesOf(notYet), 1);
+    EXPECT_TRUE(shows("1 goals reached!"));
+    EXPECT_EQ(labelOf("Claim")->getPosition(), Vec2(83, 28));
     closePopups();
     achievements->reloadData();
 }
