@@ -105,6 +105,7 @@ AppController::AppController(const Places& places, std::optional<Size> windowSiz
     CkInit();
     LocalNotificationIOS::setPermissionHandler(LocalNotificationManager::recordPermission);
     LocalNotificationManager::cancelLeftovers();
+    LocalNotificationIOS::setInFront(true);
     GameDataDelegate::install(&delegate_);
     delegate_.run();
     SocialClient::getInstance()->activateApp();

@@ -82,6 +82,7 @@ void AppDelegate::applicationDidEnterBackground() {
     AnalyticsUtils::stop();
     Director::getInstance()->stopAnimation();
     post(notif::kApplicationDidEnterBackground);
+    LocalNotificationIOS::setInFront(false);
     LocalNotificationIOS::discardDue(); // The player was here when they fell due.
     LocalNotificationManager::scheduleStaminaMax();
     LocalNotificationManager::scheduleReturnReminders();
@@ -91,6 +92,7 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     Director::getInstance()->startAnimation();
     post(notif::kApplicationWillEnterForeground);
+    LocalNotificationIOS::setInFront(true);
     SoundManager::getInstance()->resume();
     SoundManager::getInstance()->updateBGMVolume();
     TimeData().checkDeviceTime();

@@ -8,6 +8,7 @@
 #include "game/services/reporting/CrashlyticsUtils.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,10 +17,10 @@
 namespace {
 
 /// What a reminder's timer runs: it shows the text that waits in the file, unless the reminder has been cancelled
-/// and the file is gone.
+/// and the file is gone, or the player is in the game.
 int remind(const char* textFile) {
     std::ifstream file(textFile, std::ios::binary);
-    if (!file)
+    if (!file || bramfin::UserTimers::isInFront(std::filesystem::path(textFile).parent_path().string() + "/"))
         return EXIT_SUCCESS;
     std::ostringstream text;
     text << file.rdbuf();

@@ -93,6 +93,11 @@ std::vector<Notification> getScheduled() {
     return notifications;
 }
 
+void setInFront(bool inFront) {
+    if (timers())
+        timers()->setInFront(inFront);
+}
+
 void deliverDue() {
     for (const Notification& notification : takeDue()) {
         if (Notifier* notifier = rill::Service<Notifier>::get())

@@ -26,6 +26,9 @@ void cancel(int id);
 /// Those in the file in the order of scheduling, then the timers.
 std::vector<Notification> getScheduled();
 
+/// Timers that come while the game is in front show nothing.
+void setInFront(bool inFront);
+
 /// Both forget the notifications whose time has come; the first shows those of the file.
 void deliverDue();
 void discardDue();

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +31,7 @@ constexpr std::string_view kTimerSuffix = ".timer";
 constexpr std::string_view kServiceSuffix = ".service";
 constexpr std::string_view kWantedBy = "timers.target";
 constexpr std::string_view kCalendarKey = "OnCalendar=";
+constexpr std::string_view kInFront = "in_front";
 
 std::string unitNumber(int id, int copy) {
     return copy == 1 ? std::to_string(id) : format("%d-%d", id, copy);
@@ -204,6 +206,27 @@ void UserTimers::discardDue() {
     const UnixTime now = WallClock::now();
     std::erase_if(units, [now](const Unit& unit) { return unit.reminder.fireTime > now; });
     remove(units);
+}
+
+void UserTimers::setInFront(bool inFront) {
+    std::error_code error;
+    if (!answers())
+        return;
+    if (!inFront) {
+        fs::remove(places_.textFolder + std::string(kInFront), error);
+        return;
+    }
+    fs::create_directories(places_.textFolder, error);
+    writeFile(places_.textFolder + std::string(kInFront), std::to_string(getpid()));
+}
+
+bool UserTimers::isInFront(const std::string& textFolder) {
+    // A game that has crashed leaves the mark behind, so the process that it names must still be the game.
+    const std::string process = readFile(textFolder + std::string(kInFront)).value_or("");
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/" + process + "/exe", error);
+    return !process.empty() && process.find_first_not_of("0123456789") == std::string::npos && !error &&
+           program == fs::read_symlink("/proc/self/exe", error) && !error;
 }
 
 std::vector<UserTimers::Reminder> UserTimers::getScheduled() const {

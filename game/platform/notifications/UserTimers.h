@@ -58,6 +58,11 @@ public:
     /// Those whose time has come have shown themselves.
     void discardDue();
 
+    /// While the game is in front a reminder that comes is not shown: the player is already here.
+    void setInFront(bool inFront);
+    /// Whether a game that keeps its texts in that folder runs and is in front.
+    static bool isInFront(const std::string& textFolder);
+
     /// By id, and in the order of scheduling within an id.
     std::vector<Reminder> getScheduled() const;
 

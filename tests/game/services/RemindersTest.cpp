@@ -344,6 +344,19 @@ TEST_F(ReminderTimers, TextsAndPathsStayData) {
         EXPECT_EQ(UserTimers::programWord(path), line) << path;
 }
 
+TEST_F(ReminderTimers, AReminderThatComesWhileTheGameIsInFrontIsNotShown) {
+    EXPECT_FALSE(UserTimers::isInFront(texts_));
+    LocalNotificationIOS::setInFront(true);
+    EXPECT_TRUE(UserTimers::isInFront(texts_));
+    LocalNotificationIOS::setInFront(false);
+    EXPECT_FALSE(UserTimers::isInFront(texts_));
+    // The mark of a game that crashed names a process that is gone, or another program.
+    for (const char* process : {"999999999", "1", "", "self"}) {
+        game_.folder().write("data/reminders/in_front", process);
+        EXPECT_FALSE(UserTimers::isInFront(texts_)) << process;
+    }
+}
+
 TEST_F(ReminderTimers, AProgramThatTheManagerCouldNotStartLeavesTheReminderToTheFile) {
     rill::Service<UserTimers>::install(std::make_unique<UserTimers>(
         UserTimers::Places{units_, "/opt/\"bramfin\"", texts_}, [this](const auto& words) { return obey(words); }));
