@@ -22,7 +22,8 @@ using namespace rill;
 
 namespace {
 
-/// How far the fish wanders to either side of the pond's middle.
+/// How far the fish wanders to either side of the pond's middle. The middle is where the view opens: a fish that kept
+/// to the pond's left end would be out of sight for most of its time.
 constexpr float kWanderReach = 300;
 /// The height at which the shadow is darkest. A double tap leads no lower.
 constexpr float kCruisingY = 410;
@@ -162,6 +163,7 @@ void BramfinHomeObject::eat(FoodSprite* piece) {
     isAtSurface_ = false;
     stopSwimming();
     faceTowards(piece->getPositionX());
+    // In the pond's space, so scaled as the fish is drawn: on the shared canvas a smaller fish's mouth is nearer.
     const float toMouth =
         0.45f * getContentSize().width * baseScale_ * shareOfCanvas(getGrowthType()) * (isFlipX() ? -1.0f : 1.0f);
     auto* dash = MoveTo::create(feverMode_ ? 0.14f : 0.2f, piece->getPosition() - Vec2(toMouth, 0));

@@ -22,10 +22,7 @@ bool GlassFloat::initWithActor(std::string_view name) {
 void GlassFloat::onTouchEnded(Touch* touch, Event* event) {
     if (isTouched() && isTouchEnabled() && std::exchange(isTappable_, false)) {
         SoundManager::playTabSE();
-        playAnimation("tap", [this] {
-            open();
-            runAction(RemoveSelf::create());
-        });
+        playAnimation("tap", [this] { open([self = RefPtr<GlassFloat>(this)] { self->removeFromParent(); }); });
     }
     ActorBase::onTouchEnded(touch, event);
 }

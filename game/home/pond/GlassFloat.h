@@ -2,6 +2,7 @@
 
 #include "game/characters/ActorBase.h"
 #include "game/home/pond/HomeObject.h"
+#include "game/ui/Behaviour.h"
 
 namespace bramfin {
 
@@ -12,8 +13,9 @@ public:
 
 protected:
     bool initWithActor(std::string_view name);
-    /// Hands over what was inside, when the float has burst.
-    virtual void open() = 0;
+    /// Hands over what was inside, when the float has burst. `onClosed` takes the float away, and is to be run once
+    /// what shows the contents has closed.
+    virtual void open(Callback onClosed) = 0;
 
 private:
     bool isTappable_ = true;

@@ -11,11 +11,12 @@ bool HomeLevelupBonusObject::init(int level) {
     return initWithActor("catchorb_yellow");
 }
 
-void HomeLevelupBonusObject::open() {
+void HomeLevelupBonusObject::open(Callback onClosed) {
     const int coins = B::getInstance()->receiveLevelupBonus(level_);
     const std::string title = format(text("home_levelup_bonus_object_get_popup_title", "Lv.%d達成ボーナス"), level_);
-    CommonBonusPopup::createForCoin(title, coins, "")->open([coins] {
+    CommonBonusPopup::createForCoin(title, coins, "")->open([coins, onClosed = std::move(onClosed)] {
         WalletAnimation::postCoinAnimationWithDBChange(coins);
+        onClosed();
     });
 }
 

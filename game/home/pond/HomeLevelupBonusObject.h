@@ -13,7 +13,7 @@ public:
     bool init(int level);
 
 private:
-    void open() override;
+    void open(Callback onClosed) override;
 
     int level_ = 0;
 };

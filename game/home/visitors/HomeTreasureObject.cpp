@@ -12,7 +12,7 @@
 namespace bramfin {
 namespace {
 
-void present(const HomeTreasure& treasure) {
+void present(const HomeTreasure& treasure, const Callback& onClosed) {
     const std::string title = text("home_treasure_object_find_title", "おたから はっけん！");
     const std::string message = HomeTreasureManager::getInstance()->getRewardMessage(treasure);
 
@@ -22,17 +22,19 @@ void present(const HomeTreasure& treasure) {
         CommonBonusPopup::createForCoin(title, coins, message)->show([=](CommonBonusPopup* popup) {
             WalletAnimation::postCoinAnimationWithDBChange(coins, flyingCoins);
             popup->close();
+            onClosed();
         });
     } else if (treasure.getGenreId() == HomeTreasure::Genre::Dia) {
         CommonBonusPopup::createForDia(title, treasure.getNum())
-            ->show([dia = treasure.getNum()](CommonBonusPopup* popup) {
+            ->show([dia = treasure.getNum(), onClosed](CommonBonusPopup* popup) {
                 WalletAnimation::postDiaAnimationWithDBChange(dia);
                 popup->close();
+                onClosed();
             });
     } else {
         SoundManager::playGetItemSE();
         AlertView* alert = AlertView::create();
-        alert->show(title, message);
+        alert->showWithCallback(title, message, onClosed);
         place(alert, ConfettiLayer::create(), kScreenCenter)->addPapers(30);
     }
 }
@@ -48,11 +50,13 @@ void HomeTreasureObject::onEnter() {
     Smoke::playBurst(this);
 }
 
-void HomeTreasureObject::open() {
+void HomeTreasureObject::open(Callback onClosed) {
     const HomeTreasureManager* treasures = HomeTreasureManager::getInstance();
     HomeTreasure* treasure = treasures->drawTreasure();
     if (treasure && treasures->grantTreasure(*treasure))
-        present(*treasure);
+        present(*treasure, onClosed);
+    else
+        onClosed(); // Nothing to give: the float goes empty-handed.
 }
 
 } // namespace bramfin

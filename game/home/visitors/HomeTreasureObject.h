@@ -12,7 +12,7 @@ public:
     void onEnter() override;
 
 private:
-    void open() override;
+    void open(Callback onClosed) override;
 };
 
 } // namespace bramfin

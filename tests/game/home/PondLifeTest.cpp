@@ -19,6 +19,7 @@
 #include "game/home/menu/Fittings.h"
 #include "game/home/menu/MenuPopup.h"
 #include "game/home/menu/StoryGoalPopup.h"
+#include "game/home/pond/HomeLevelupBonusObject.h"
 #include "game/home/shore/HomeTVObject.h"
 #include "game/home/visitors/BramfinRetireObject.h"
 #include "game/home/visitors/HomeFeverLayer.h"
@@ -267,7 +268,24 @@ TEST_F(PondLifeTest, ATreasureOpensOnce) {
     EXPECT_TRUE(shows("Treasure!"));
     EXPECT_LE(popups, 1);
     EXPECT_EQ(TimeData().getTime(TimeData::kLastHomeTreasureTime), WallClock::now());
+    // The burst float stays on the pond until its reward has been seen.
+    EXPECT_NE(find<HomeTreasureObject>(), nullptr);
+    closePopups();
     EXPECT_EQ(find<HomeTreasureObject>(), nullptr);
+}
+
+TEST_F(PondLifeTest, ALevelBallOpensOnceAndGoesWithItsPopup) {
+    auto* ball = place(screen(), HomeLevelupBonusObject::create(5), kScreenCenter);
+    int popups = 0;
+    listen(screen(), notif::kAddChildToPopupLayer, [&] { ++popups; });
+    tap(ball);
+    tap(ball);
+    step(10, 0.2f);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(shows("Level 5"));
+    EXPECT_NE(find<HomeLevelupBonusObject>(), nullptr);
+    closePopups();
+    EXPECT_EQ(find<HomeLevelupBonusObject>(), nullptr);
 }
 
 TEST_F(PondLifeTest, ATreasureWithNothingToDrawJustGoes) {
