@@ -28,8 +28,10 @@ void HomeRankingObject::onTapped() {
 }
 
 void HomeRankingObject::openRanking() {
-    TutorialStatus::setUnlockTutorialDone(unlockflag::kRankingIsNew, false);
-    showNewsMark(this, kMarkPosition, false);
+    if (getChildByName("icon")) {
+        TutorialStatus::setUnlockTutorialDone(unlockflag::kRankingIsNew, false);
+        showNewsMark(this, kMarkPosition, false);
+    }
     router::openRanking();
 }
 

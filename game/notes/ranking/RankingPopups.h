@@ -17,9 +17,12 @@ class RankingPopup : public RankingPopupBase, private rill::extension::TableView
 public:
     static RankingPopup* create() { return rill::make<RankingPopup>(); }
     bool init() override;
+    /// Also hides the loading indicator, which would otherwise stay up when the popup is closed while it loads.
     void close() override;
 
 private:
+    /// How far the loading has come. An answer that comes at any other step is not to the request of this popup, and
+    /// is let pass, so that it can neither start a second fetch nor put up a second error.
     enum class Step { Idle, Sending, Fetching };
 
     void didShownAlert() override { startLoading(); }
