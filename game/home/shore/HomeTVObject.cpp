@@ -5,6 +5,7 @@
 #include "game/home/menu/Fittings.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/services/web/BannerManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/ErrorPopups.h"
 
@@ -28,7 +29,10 @@ bool HomeTVPopup::init() {
             watches_ = watches;
             close();
         };
-        return greenButton(caption, answer, {238, 98}, fontSize, skin::kSquareButton);
+        auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, answer);
+        Label* words = fit(outlinedLabel(caption, fontSize, palette::kGreenOutline), 218);
+        place(button, LabelUtil::addOutlineBehind(words), {119, 51});
+        return button;
     };
     place(window, withCancelSound(answerButton(text("home_tv_cancel", "キャンセル"), 28, false)), {158, 90});
     place(window, answerButton(text("home_tv_ok", "みる"), 32, true), {414, 91});
@@ -49,15 +53,17 @@ bool HomeTVObject::init() {
 
 void HomeTVObject::refresh() {
     const SystemData system;
-    const bool isNew = system.getTvStatus() == 1;
-    showNewsMark(this, {122, 113}, isNew);
+    showNewsMark(this, {122, 113}, false);
     if (system.getTvUrl().empty())
-        setVisible(false);
-    else
-        playAnimation(isNew ? "wait2" : "wait", true);
+        return setVisible(false);
+    const bool isNew = system.getTvStatus() == 1;
+    playAnimation(isNew ? "wait2" : "wait", true);
+    if (isNew)
+        showNewsMark(this, {122, 113}, true);
 }
 
 void HomeTVObject::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    // A television that is not there, for want of news, is not tapped either: there would be nothing to watch.
     if (isTouched() && isTouchEnabled() && isVisible() && !busy_) {
         busy_ = true;
         SoundManager::playSelectSE();

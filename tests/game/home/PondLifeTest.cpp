@@ -392,9 +392,27 @@ TEST_F(PondLifeTest, TheTelevisionAnswersAgainAfterTheBackKey) {
     SystemData().setTvUrl("https://example.org/news");
     SystemData().setTvStatus(1);
     HomeTVObject* television = place(screen(), HomeTVObject::create(), kScreenCenter);
+    ASSERT_NE(television->getChildByName("icon"), nullptr);
+    EXPECT_EQ(television->getChildByName("icon")->getPosition(), Vec2(122, 113));
     for (int times = 0; times < 2; ++times) {
         tap(television);
+        for (int waits = 0; waits < 20 && !shows("something on"); ++waits)
+            settle();
+        // Both answers are captioned a point above their middle, on an outlined copy of themselves.
+        for (const std::string_view words : {"Cancel", "Watch"}) {
+            Label* caption = nullptr;
+            find<HomeTVPopup>()->enumerateChildren("//.*", [&](Node* node) {
+                auto* label = dynamic_cast<Label*>(node);
+                if (label && label->getString() == words && !dynamic_cast<Label*>(label->getParent()))
+                    caption = label;
+                return caption != nullptr;
+            });
+            ASSERT_NE(caption, nullptr) << words;
+            EXPECT_EQ(caption->getPosition(), Vec2(119, 51)) << words;
+            EXPECT_EQ(copiesOf(caption), 1) << words;
+        }
         dismiss("something on");
+        EXPECT_EQ(television->getChildByName("icon"), nullptr);
     }
     EXPECT_EQ(SystemData().getTvStatus(), 0);
 }
