@@ -37,10 +37,10 @@ bool PushSettingPopup::init() {
     place(window, fit(bodyLabel(title, 30), 290), {70, 246}, anchor::kLeft);
     place(window, SettingToggleButton::create(LocalNotificationManager::isPushEnabled(), switchReminders), {443, 247});
     place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, 193});
-    auto* ok = place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
-    for (Node* child : ok->getChildren())
-        if (dynamic_cast<Label*>(child))
-            child->setPosition({248, 49});
+    place(window,
+          largeGreenButton(
+              text("common_ok", "OK"), [this] { close(); }, Vec2(248, 49)),
+          {286, 88});
     return true;
 }
 

@@ -150,6 +150,8 @@ void Gage::onProgressFinished() {
     refreshValues();
     if (fish->getLevel() != level)
         startGageAnimation(false, 0);
+    // Only once the last step has been applied and no star is under way: a footer freed between two steps would take
+    // a tap while the fish's level is still changing.
     if (stepDiff_ == 0 && inFlight_ == 0)
         post(notif::kPowerGageAnimationFinished);
 }

@@ -222,11 +222,7 @@ void HomeStatusHeader::showLevelUp() {
     constexpr Color3B kFlame{254, 112, 35};
     Label* cheer = fit(outlinedLabel(text("home_status_header_levelup", "レベルアップ！"), 30, kFlame, 4), 140);
     cascadeOpacity(place(background_, LabelUtil::addOutlineBehind(cheer), levelNode_->getPosition() + Vec2(0, 30)));
-    // It stands in for the level, in the room left of the gauge and below the name.
-    run(cheer, EaseSineOut::create(MoveBy::create(1, Vec2(0, 12))), FadeOut::create(1), RemoveSelf::create());
-    levelNode_->stopAllActions();
-    levelNode_->setVisible(false);
-    after(levelNode_, 2, [this] { levelNode_->setVisible(true); });
+    run(cheer, EaseSineOut::create(MoveBy::create(1, Vec2(0, 50))), FadeOut::create(1), RemoveSelf::create());
 
     Sprite* flash = placeCentered(background_, sprite("images/home_header_bg.png"));
     flash->setColor(Color3B::YELLOW);

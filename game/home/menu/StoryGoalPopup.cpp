@@ -64,9 +64,12 @@ bool StoryGoalPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
 
+    constexpr Vec2 kCaption{248, 49};
     const UnlockManager* goals = UnlockManager::getInstance();
     Node* window = addWindow({572, 754}, skin::kPopup, {kScreenCenter.x, 567});
     place(window, fit(bodyLabel(text("story_goal_popup_title", "ストーリー目標"), 34), 500), {286, 715});
+    // Once every step is taken the game waits for new leagues, and there is no next step to show: the extra league
+    // stands in for it, in whatever league the player is.
     if (goals->isAllUnlocked())
         showExtraLeague(window);
     else
@@ -74,8 +77,10 @@ bool StoryGoalPopup::init() {
 
     MenuItemFile* button =
         goals->hasPendingUnlock()
-            ? largeGreenButton(text("story_goal_popup_unlock", "達成する"), [this] { startUnlockEvent(); })
-            : largeGreenButton(text("story_goal_popup_ok", "OK"), [this] { close(); });
+            ? largeGreenButton(
+                  text("story_goal_popup_unlock", "達成する"), [this] { startUnlockEvent(); }, kCaption)
+            : largeGreenButton(
+                  text("story_goal_popup_ok", "OK"), [this] { close(); }, kCaption);
     place(window, button, {286, 89});
     return true;
 }

@@ -476,6 +476,26 @@ TEST_F(PondLifeTest, TheDiaShopClosesFromWhereTheMenuDoes) {
     EXPECT_NEAR(closeHeight(DiaShopBaseLayer::create()), menu, 1);
 }
 
+TEST_F(PondLifeTest, TheStoryGoalStandsWhereItIsDrawn) {
+    StoryGoalPopup::create()->open();
+    settle();
+    struct Figure {
+        std::string_view words;
+        Vec2 position;
+    };
+    for (const Figure& figure : {Figure{"Story goal", {286, 715}}, {"Rewards", {24, 170}}, {"OK", {248, 49}}}) {
+        Label* label = nullptr;
+        find<StoryGoalPopup>()->enumerateChildren("//.*", [&](Node* node) {
+            auto* candidate = dynamic_cast<Label*>(node);
+            if (candidate && candidate->getString() == figure.words && !dynamic_cast<Label*>(node->getParent()))
+                label = candidate;
+            return label != nullptr;
+        });
+        ASSERT_NE(label, nullptr) << figure.words;
+        EXPECT_EQ(label->getPosition(), figure.position) << figure.words;
+    }
+}
+
 TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {
     const SupportZelkie* zapling = own(1);
     const int first = zapling->getLevelupParams().front();
