@@ -73,6 +73,7 @@ void recordPermission(bool granted) {
         FirebaseBridge::sendAppLanguage();
     } else {
         setPushEnabled(false);
+        FirebaseBridge::setPushNotificationStatus(false);
     }
     SystemData().setPushPermissionStatus(granted ? SystemData::kPushGranted : SystemData::kPushRefused);
 }

@@ -310,10 +310,16 @@ void UserTimers::remove(const std::vector<Unit>& units) {
     for (const Unit& unit : units)
         fs::remove(textPath(unit.name), error);
     if (answers()) {
-        std::vector<std::string> words{"disable", "--now", "--no-reload"};
+        std::vector<std::string> timers;
         for (const Unit& unit : units)
-            words.push_back(unit.name + std::string(kTimerSuffix));
-        control_(words);
+            timers.push_back(unit.name + std::string(kTimerSuffix));
+        const auto command = [&timers](std::vector<std::string> words) {
+            words.insert(words.end(), timers.begin(), timers.end());
+            return words;
+        };
+        control_(command({"disable", "--now", "--no-reload"}));
+        // The manager's note of when the timer last came.
+        control_(command({"clean", "--what=state"}));
     }
     for (const Unit& unit : units) {
         fs::remove(places_.unitFolder + std::string(kWantedBy) + ".wants/" + unit.name + std::string(kTimerSuffix),

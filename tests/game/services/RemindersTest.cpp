@@ -216,8 +216,8 @@ TEST_F(ReminderTimers, BackgroundingLeavesOneTimerForEachReminderAndMovesTheSeri
     scheduleReturnReminders();
     std::vector<std::string> expected;
     for (int id = 13; id <= 18; ++id)
-        expected.insert(expected.end(),
-                        {format("disable --now --no-reload bramfin-reminder-%d.timer", id), "daemon-reload"});
+        expected.insert(expected.end(), {format("disable --now --no-reload bramfin-reminder-%d.timer", id),
+                                         format("clean --what=state bramfin-reminder-%d.timer", id), "daemon-reload"});
     for (int id = 13; id <= 18; ++id)
         expected.push_back(format("enable --now bramfin-reminder-%d.timer", id));
     EXPECT_THAT(commands_, ElementsAreArray(expected));
@@ -238,6 +238,7 @@ TEST_F(ReminderTimers, TwoSalesAreTwoTimersAndOneCancelEndsBoth) {
     cancelLimitedSale();
     EXPECT_THAT(commands_,
                 ElementsAre("disable --now --no-reload bramfin-reminder-12.timer bramfin-reminder-12-2.timer",
+                            "clean --what=state bramfin-reminder-12.timer bramfin-reminder-12-2.timer",
                             "daemon-reload"));
     EXPECT_THAT(files(), IsEmpty());
 }
@@ -268,7 +269,8 @@ TEST_F(ReminderTimers, NothingStaysScheduledWhereAGateSaysNo) {
         scheduleStaminaMax();
         scheduleLimitedSale();
         scheduleReturnReminders();
-        ASSERT_EQ(pending().size(), 8u);
+        schedule("Nothing schedules this one.", 60, 11);
+        ASSERT_EQ(pending().size(), 9u);
 
         close();
         EXPECT_THAT(files(), IsEmpty());

@@ -129,6 +129,7 @@ TEST(UserSystemd, AReminderComesFromItsTimerAfterTheGameHasGoneAndLeavesNothingB
     for (const int id : {soon, later})
         for (const char* suffix : {".timer", ".service"})
             EXPECT_FALSE(fs::exists(*unitFolder + UserTimers::unitName(id, 1) + suffix)) << id << suffix;
+    EXPECT_FALSE(UserTimers::systemctl({"cat", UserTimers::unitName(soon, 1) + ".timer"}));
 }
 
 } // namespace
