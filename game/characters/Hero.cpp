@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kHeldFishRotation = -28;
 
+/// A fish of any other size is drawn at normal size, and so held as one.
 rill::Vec2 heldPosition(GrowthType size) {
     return size == GrowthType::Micro  ? rill::Vec2{167, 153}
            : size == GrowthType::Mini ? rill::Vec2{163, 170}

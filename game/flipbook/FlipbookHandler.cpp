@@ -55,6 +55,7 @@ bool FlipbookHandler::advanceAnimFrame(float seconds) {
     return true;
 }
 
+/// A section of one frame counts as played through, and the progress never passes the end of the section.
 float FlipbookHandler::getSectionProgress() const {
     const auto length = static_cast<float>(section_.lastFrame - section_.firstFrame);
     return length > 0 ? std::min(1.f, (currentFrame_ - static_cast<float>(section_.firstFrame)) / length) : 1;
