@@ -54,7 +54,8 @@ public:
     /// or when the save fails.
     std::optional<MatchSupport> startCompetition();
 
-    /// The same with no support, for a match that is not watched.
+    /// The same with no support, for a match that is not watched. It too is recorded for resuming, so that a point
+    /// spent on a result that could not be saved still buys a match.
     bool skipCompetition() { return enterCompetition({}); }
 
     bool advanceCompetition();

@@ -23,8 +23,8 @@ std::string League::getDisplayName() const {
            (LanguageUtils::isNonJapaneseLanguage() ? " " : "") + std::to_string(id_ - kExtraLeagueBase);
 }
 
-int League::getMapId() const {
-    return isExtraLeague() ? Y::kFirstExtraLeagueId : id_;
+int League::mapIdOf(int leagueId) {
+    return isExtraLeagueId(leagueId) ? Y::kFirstExtraLeagueId : leagueId;
 }
 
 std::string League::getMapPositionFile() const {

@@ -35,8 +35,9 @@ public:
     /// The name of a normal league; the common title and a number for an extra one.
     std::string getDisplayName() const;
 
-    /// The number in the names of the league's pictures.
-    int getMapId() const;
+    /// The number in the names of the league's pictures: the extra leagues share one set.
+    int getMapId() const { return mapIdOf(id_); }
+    static int mapIdOf(int leagueId);
     std::string getMapPositionFile() const;
 
     /// Enters the current fish in the notebook as this league's champion.

@@ -17,7 +17,7 @@ bool LeagueUnlockPopup::init(int leagueId) {
     place(window, sprite("images/league_map_unlock_flash.png"), {286, 373});
     place(window, sprite(format("images/illust_league_symbol_l_%d.png", league->getMapId())), {286, 374});
     place(window, fit(bodyLabel(message, 28), {520, 120}), {288, 221});
-    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {288, 88});
+    place(window, largeGreenButton(text("common_ok", "OK"), [this] { close(); }, {248, 49}), {288, 88});
     return true;
 }
 

@@ -34,8 +34,7 @@ rill::MenuItem* footerButton(std::string_view caption, Callback onTap) {
                                                 sprite("images/league_footer_btn_on.png"),
                                                 [onTap = std::move(onTap)](rill::Ref*) { onTap(); });
     button->setAnchorPoint(rill::anchor::kBottom);
-    place(button,
-          LabelUtil::addOutlineBehind(fit(outlinedLabel(caption, 26, palette::kBrown, 4, palette::kCream), 212)),
+    place(button, LabelUtil::addOutlineBehind(fit(outlinedLabel(caption, 26, {141, 73, 15}, 4, palette::kCream), 212)),
           {124, 46});
     return button;
 }

@@ -3,6 +3,7 @@
 #include "game/base/RandManager.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Creatures.h"
+#include "game/data/league/League.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Layout.h"
 
@@ -47,13 +48,14 @@ bool CompetitionJumpCutin::init(int leagueId, career::MatchHeights heights) {
     swallowTouches(this);
     view_ = JumpView::showing(std::max(heights.own, heights.opponent));
 
-    const std::string sky = format("images/illust_league_jump_background_%d_sky.png", leagueId);
+    const int mapId = League::mapIdOf(leagueId);
+    const std::string sky = format("images/illust_league_jump_background_%d_sky.png", mapId);
     place(this, panel({sky, {0, 0, 5, 889}, {1, 879, 2, 2}}, {852, 900}), {426, 578}, kSky);
     addChild(CompetitionJumpCutinCloudLayer::create(), kSky);
-    place(this, sprite(format("images/illust_league_jump_background_%d_back%d.png", leagueId, view_.level)), {426, 503},
+    place(this, sprite(format("images/illust_league_jump_background_%d_back%d.png", mapId, view_.level)), {426, 503},
           kBack);
-    place(this, sprite(format("images/illust_league_jump_background_%d_front%d.png", leagueId, view_.level)),
-          {426, 253}, kFront);
+    place(this, sprite(format("images/illust_league_jump_background_%d_front%d.png", mapId, view_.level)), {426, 253},
+          kFront);
     place(this, sprite("images/league_jump_black_upper.png"), {426, 1076}, kBars);
     place(this, sprite("images/league_jump_black_lower.png"), {426, 70}, kBars);
 

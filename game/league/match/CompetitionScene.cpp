@@ -29,16 +29,17 @@ bool CompetitionScene::init(MatchSupport support) {
     leagueId_ = match->getLeagueId();
     enemyType_ = match->getEnemyType();
 
-    auto* sky = place(this, sprite(format("images/illust_league_event_background_%d_sky.png", leagueId_)), {426, 966});
+    const int mapId = League::mapIdOf(leagueId_);
+    auto* sky = place(this, sprite(format("images/illust_league_event_background_%d_sky.png", mapId)), {426, 966});
     sky->addChild(CloudLayer::create(sky->getContentSize()));
-    place(this, sprite(format("images/illust_league_event_background_%d_far.png", leagueId_)), {426, 878});
+    place(this, sprite(format("images/illust_league_event_background_%d_far.png", mapId)), {426, 878});
     stage_ = CompetitionStageLayer::create(*match, support.supporterId);
     addChild(stage_);
     yellLayer_ = place(this, CompetitionYellLayer::create(), {});
     buildHeader(*match);
 
     auto* skipButton = MenuItemFile::create("images/league_event_btn_skip.png", [this] { skip(); });
-    Label* caption = outlinedLabel(text("competition_scene_skip", "スキップ"), 20, palette::kBrown, 4, palette::kCream);
+    Label* caption = outlinedLabel(text("competition_scene_skip", "スキップ"), 20, {141, 73, 15}, 4, palette::kCream);
     caption->setAdditionalKerning(-0.5f);
     place(skipButton, LabelUtil::addOutlineBehind(fit(caption, 92)), {63, 32});
     skipButton_ = place(this, repeatable(skipButton), {640, 405});
@@ -54,7 +55,7 @@ void CompetitionScene::buildHeader(const Competition& match) {
     const std::string league = LeagueManager::getInstance()->getLeague(leagueId_)->getDisplayName();
     auto* header = place(this, sprite("images/league_event_header.png"), {316, 1043});
     place(header, LabelUtil::addOutlineBehind(fit(outlinedLabel(league, 22, palette::kBrown, 4), 290)), {183, 98});
-    place(header, fit(bodyLabel(match.getRankName(), 32), {290, 48}), {183, 49});
+    place(header, boxed(bodyLabel(match.getRankName(), 32), {290, 48}), {183, 49});
 
     const auto takePhoto = [] { SNSManager::getInstance()->postScreenShot(ShareTextManager::getScreenshotText()); };
     place(this, repeatable(MenuItemFile::create("images/league_event_btn_photo.png", takePhoto)), {562, 1041});

@@ -5,6 +5,7 @@
 #include "game/characters/Hero.h"
 #include "game/characters/People.h"
 #include "game/data/fish/B.h"
+#include "game/data/league/League.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/league/match/CompetitionCutins.h"
 #include "game/league/match/CompetitionSupporter.h"
@@ -84,11 +85,12 @@ bool CompetitionStageLayer::init(const Competition& match, int supporterId) {
 }
 
 void CompetitionStageLayer::buildArena(int leagueId) {
-    const std::string file = format("images/illust_league_event_background_%d.png", leagueId);
+    const int mapId = League::mapIdOf(leagueId);
+    const std::string file = format("images/illust_league_event_background_%d.png", mapId);
     fieldWidth_ = place(this, sprite(file), {426, 592}, staging::kArena)->getContentSize().width;
     place(this, sprite(file), {426 - fieldWidth_, 592}, staging::kArena);
     place(this, sprite(file), {426 - 2 * fieldWidth_, 592}, staging::kArena);
-    place(this, sprite(format("images/illust_league_event_background_%d_field.png", leagueId)), {426, 525},
+    place(this, sprite(format("images/illust_league_event_background_%d_field.png", mapId)), {426, 525},
           staging::kArena);
     setPositionX(2 * fieldWidth_);
 }

@@ -63,9 +63,10 @@ bool LeagueVictoryScene::init(int leagueId, const MatchReward& reward) {
     leagueId_ = leagueId;
     reward_ = reward;
 
-    Node* sky = place(this, sprite(format("images/league_victory_background_%d_sky.png", leagueId)), {426, 785});
+    const int mapId = League::mapIdOf(leagueId);
+    Node* sky = place(this, sprite(format("images/league_victory_background_%d_sky.png", mapId)), {426, 785});
     sky->addChild(CloudLayer::create(sky->getContentSize()));
-    place(this, sprite(format("images/league_victory_background_%d.png", leagueId)), {426, 472});
+    place(this, sprite(format("images/league_victory_background_%d.png", mapId)), {426, 472});
     place(this, sprite("images/league_victory_black_upper.png"), {426, 1076}, kFrame);
     place(this, sprite("images/league_victory_black_lower.png"), {426, 70}, kFrame);
 
