@@ -92,7 +92,7 @@ void Database::transact(const std::function<void()>& work) {
 
 void Database::check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_ROW)
-        throw std::runtime_error(std::string("the services' database failed: ") + sqlite3_errmsg(handle_.get()));
+        throw DatabaseError(result & 0xFF, handle_ ? sqlite3_errmsg(handle_.get()) : sqlite3_errstr(result));
 }
 
 } // namespace bramfin::server

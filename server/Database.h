@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,8 +15,22 @@ struct sqlite3;
 
 namespace bramfin::server {
 
+/// A failure of SQLite, with its primary result code and its own words.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const std::string& reason)
+        : std::runtime_error("the services' database failed: " + reason), code_(code), reason_(reason) {}
+
+    int code() const { return code_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    int code_;
+    std::string reason_;
+};
+
 /// The services' SQLite file, which only its owner can read. Several processes may have it open, but one object
-/// serves one thread at a time. Every failure throws std::runtime_error.
+/// serves one thread at a time. Every failure throws DatabaseError.
 class Database {
 public:
     using Values = std::initializer_list<std::variant<std::int64_t, std::string_view>>;

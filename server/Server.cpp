@@ -1,10 +1,15 @@
 #include "server/Server.h"
 
+#include "engine/io/FileTrouble.h"
+#include "server/ConnectionPool.h"
+#include "server/Database.h"
 #include "server/Dispatcher.h"
 
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <atomic>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -12,8 +17,6 @@ namespace bramfin::server {
 namespace {
 
 using Handling = httplib::Server::HandlerResponse;
-
-constexpr std::size_t kThreads = 4;
 
 std::string schemeOf(const Config& config) {
     return config.certificatePath.empty() ? "http://" : "https://";
@@ -57,12 +60,39 @@ Handling explainRefusal(const httplib::Request& request, httplib::Response& repl
     return Handling::Handled;
 }
 
+/// What keeps the database from being used, and what to do about it, naming the file.
+std::string explain(const std::string& path, const DatabaseError& error) {
+    using enum rill::FileTrouble;
+    const std::string folder = std::filesystem::path(path).parent_path();
+    switch (rill::findFileTrouble(path)) {
+    case IsAFolder:
+        return "The services' database " + path + " is a folder, not a file. Move that folder elsewhere, and start " +
+               "again.";
+    case FileLocked:
+        return "The services' database " + path + " may not be read and written by this user. Give this user the " +
+               "right to read and write it, and start again.";
+    case FolderLocked:
+        return "The folder " + folder + " cannot be written, so the services' database in it cannot be used. Make " +
+               "the folder writable, and start again.";
+    case DiskFull:
+        return "The disk that holds the services' database " + path + " is full. Free some space on that disk, and " +
+               "start again.";
+    case None:
+        break;
+    }
+    const std::string afresh = " Move it elsewhere, and start again: the services then begin a new one, without the "
+                               "accounts and backups that it held.";
+    if (error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT)
+        return "The services' database " + path + " is damaged." + afresh;
+    return "The services' database " + path + " cannot be used: SQLite says \"" + error.reason() + "\"." + afresh;
+}
+
 } // namespace
 
 class Server::Listener {
 public:
     explicit Listener(const Config& config) : http_(makeHttpServer(config)), dispatcher_(config) {
-        http_->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
+        http_->new_task_queue = [this] { return std::make_unique<ConnectionPool>(port_).release(); };
         http_->set_socket_options(allowQuickRestart);
         http_->set_tcp_nodelay(true);
         // A refused body stays unread, and must not be taken for the connection's next request.
@@ -70,6 +100,7 @@ public:
         http_->set_pre_routing_handler([this](const auto& request, auto& reply) { return screen(request, reply); });
         http_->set_error_handler(httplib::Server::HandlerWithResponse(explainRefusal));
         http_->Post(".*", [this](const httplib::Request& request, httplib::Response& reply) {
+            ConnectionPool::requestRead();
             send(dispatcher_.post(translate(request)), reply);
         });
     }
@@ -85,6 +116,7 @@ public:
         const int port = wantedPort == 0 ? http_->bind_to_any_port(host) : wantedPort;
         if (port < 0 || (wantedPort != 0 && !http_->bind_to_port(host, port)))
             throw std::runtime_error("cannot listen on " + host + ", port " + std::to_string(wantedPort));
+        port_ = port;
         thread_ = std::thread([this] {
             http_->listen_after_bind();
             hasEnded_ = true;
@@ -106,12 +138,14 @@ private:
     /// Answers all but the POSTs that are fit to be read, before any body is.
     Handling screen(const httplib::Request& request, httplib::Response& reply) {
         ignoreRanges(request);
-        if (request.method == "GET" || request.method == "HEAD")
+        if (request.method == "GET" || request.method == "HEAD") {
+            ConnectionPool::requestRead();
             send(dispatcher_.get(translate(request)), reply);
-        else if (const auto refusal = findObjection(request))
+        } else if (const auto refusal = findObjection(request)) {
             send(Response::of(*refusal), reply);
-        else
+        } else {
             return Handling::Unhandled;
+        }
         return Handling::Handled;
     }
 
@@ -123,6 +157,11 @@ private:
         if (!request.has_header("Content-Length") || request.has_header("Transfer-Encoding") ||
             request.has_header("Content-Encoding"))
             return kMalformed;
+        // The library would read the body by the first length, and someone in between might go by another.
+        for (std::size_t i = 1; i < request.get_header_value_count("Content-Length"); ++i) {
+            if (request.get_header_value("Content-Length", i) != request.get_header_value("Content-Length"))
+                return kMalformed;
+        }
         if (request.get_header_value<std::uint64_t>("Content-Length") > *limit)
             return kTooLarge;
         return std::nullopt;
@@ -130,11 +169,17 @@ private:
 
     std::unique_ptr<httplib::Server> http_;
     Dispatcher dispatcher_;
+    int port_ = 0;
     std::atomic<bool> hasEnded_ = false;
     std::thread thread_;
 };
 
-Server::Server(const Config& config) : listener_(std::make_unique<Listener>(config)) {
+Server::Server(const Config& config) {
+    try {
+        listener_ = std::make_unique<Listener>(config);
+    } catch (const DatabaseError& error) {
+        throw std::runtime_error(explain(config.databasePath, error));
+    }
     const int port = listener_->start(config.host, config.port);
     const bool isIpv6 = config.host.find(':') != std::string::npos;
     url_ = schemeOf(config) + (isIpv6 ? '[' + config.host + ']' : config.host) + ':' + std::to_string(port);

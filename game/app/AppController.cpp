@@ -65,11 +65,8 @@ void openSave(const std::string& settingsFile) {
     using OpenResult = DatabaseManager::OpenResult;
     auto* saves = DatabaseManager::getInstance();
     const OpenResult result = saves->open();
-    if (result == OpenResult::Unreadable)
-        throw std::runtime_error(format("The save %s is damaged, or the \"database_key\" in %s is not its key.",
-                                        saves->getDatabasePath(), settingsFile));
-    if (result == OpenResult::CannotCreate)
-        throw std::runtime_error(format("The save %s cannot be written.", saves->getDatabasePath()));
+    if (result != OpenResult::Opened && result != OpenResult::Created)
+        throw std::runtime_error(saves->describeFailure(result, settingsFile));
 }
 
 void startReporting() {
@@ -93,7 +90,7 @@ AppController::Places AppController::Places::ofUser() {
 
 AppController::AppController(const Places& places, std::optional<Size> windowSize) : lock_(places.dataFolder) {
     findResources(places.dataFolder);
-    Settings::current() = Settings::load(places.settingsFile);
+    Settings::current() = Settings::load(places.settingsFile, DatabaseManager::getInstance()->getDatabasePath());
     delegate_.initGLContextAttrs();
     openWindow(windowSize.value_or(preferredWindowSize()));
 

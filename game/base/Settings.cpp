@@ -114,7 +114,9 @@ void write(const std::string& path, const Settings& settings, picojson::object d
 
 } // namespace
 
-Settings Settings::load(const std::string& path) {
+Settings Settings::load(const std::string& path, const std::string& savePath) {
+    std::error_code error;
+    const bool isMissing = fs::symlink_status(path, error).type() == fs::file_type::not_found;
     const picojson::object document = readDocument(path);
     Settings settings;
     settings.databaseKey = drawKey();
@@ -126,8 +128,21 @@ Settings Settings::load(const std::string& path) {
     }
     if (!isRawKey(settings.databaseKey) || !isRawKey(settings.backupKey))
         refuse(path, "\"database_key\" and \"backup_key\" must each be 64 hexadecimal digits");
-    if (!document.contains("database_key"))
+    if (!document.contains("database_key")) {
+        // A key drawn now would not open that save, and writing it would bury the true one for good.
+        const fs::file_type save = fs::symlink_status(savePath, error).type();
+        if (!savePath.empty() && save != fs::file_type::not_found && save != fs::file_type::directory)
+            throw SettingsError(
+                format(isMissing ? "The settings file %s is missing, and with it the \"database_key\" of the save %s, "
+                                   "which cannot be read without it. Put back the settings file that was kept with "
+                                   "the save, and start Bramfin again; to begin a new game instead, move the save "
+                                   "elsewhere."
+                                 : "The settings file %s has no \"database_key\", which the save %s needs to be read. "
+                                   "Put that save's key back into the file as \"database_key\", and start Bramfin "
+                                   "again; to begin a new game instead, move the save elsewhere.",
+                       path, savePath));
         write(path, settings, document);
+    }
     return settings;
 }
 

@@ -37,8 +37,9 @@ struct Settings {
     int windowHeight = 0;
 
     /// Reads a settings file, where a missing entry takes its default. A missing file or database key is made and
-    /// written, readable by its owner only. Throws SettingsError for a broken file, and leaves that file alone.
-    static Settings load(const std::string& path);
+    /// written, readable by its owner only, unless there is something at `savePath`: that save's key would be lost.
+    /// Throws SettingsError for a broken file or a missing key of a save, and leaves both files alone.
+    static Settings load(const std::string& path, const std::string& savePath = {});
 
     /// settings.json in the user's configuration folder.
     static std::string getDefaultPath();

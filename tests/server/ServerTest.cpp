@@ -8,11 +8,64 @@
 #include "server/protocol/Paths.h"
 #include "tests/support/TempFolder.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 namespace bramfin::server {
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A connection to the services that sends whatever it is told to, however little at a time.
+class BareClient {
+public:
+    explicit BareClient(const std::string& url) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    ~BareClient() { close(fd_); }
+
+    BareClient(const BareClient&) = delete;
+    BareClient& operator=(const BareClient&) = delete;
+
+    bool isConnected() const { return connected_; }
+
+    void send(std::string_view bytes) const { ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Whether the services have closed the connection, by now or within the time given.
+    bool hasEnded(std::chrono::milliseconds wait = 0ms) {
+        pollfd readable{.fd = fd_, .events = POLLIN};
+        for (char byte = 0; poll(&readable, 1, static_cast<int>(wait.count())) > 0; reply_ += byte) {
+            if (recv(fd_, &byte, 1, 0) <= 0)
+                return true;
+        }
+        return false;
+    }
+
+    /// All that came back, once the connection has ended.
+    const std::string& reply() {
+        hasEnded(5s);
+        return reply_;
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+    std::string reply_;
+};
 
 class ServerTest : public testing::Test {
 protected:
@@ -94,7 +147,14 @@ TEST_F(ServerTest, MalformedInputGetsAnErrorCode) {
     }
     EXPECT_EQ(codeOf(send(path::kSaveBackup, std::string(1'000'000, '['))), "E1000");
     EXPECT_EQ(codeOf(send("/api/nothing", "")), "E1009");
-    EXPECT_EQ(codeOf(send(path::kCountry, "", {{"Content-Length", "999999"}})), "E1010");
+    // The library's client would add a length of its own to this one.
+    BareClient tooLong(server_->getUrl());
+    tooLong.send("POST " + std::string(path::kCountry) +
+                 " HTTP/1.1\r\nHost: localhost\r\nx-api-key: api\r\nContent-Length: 999999\r\n\r\n");
+    const std::string& tooLongReply = tooLong.reply();
+    EXPECT_EQ(
+        codeOf(json::parseObject(tooLongReply.substr(tooLongReply.find("\r\n\r\n") + 4)).value_or(json::Object())),
+        "E1010");
     EXPECT_EQ(codeOf(send(path::kCountry, "", {{"Content-Encoding", "gzip"}})), "E1000");
     EXPECT_EQ(codeOf(send(path::kCountry, "", {{"Range", "bytes=0-,9-1"}})), "E1000");
     EXPECT_EQ(codeOf(send(path::kCountry, "key=guess", {{"Range", "bytes=0-,0-"}})), "E1001") << "one reply, whole";
@@ -132,6 +192,119 @@ TEST_F(ServerTest, RefusesToStartUnsafelyOrOnATakenPort) {
     EXPECT_THROW(Server{config_}, std::runtime_error);
     config_.certificatePath = config_.privateKeyPath = folder_.path() + "missing.pem";
     EXPECT_THROW(Server{config_}, std::runtime_error);
+}
+
+TEST_F(ServerTest, ClientsThatSendAByteAtATimeAreCutOffAndStarveNoOne) {
+    const std::string head = "POST " + std::string(path::kCountry) + " HTTP/1.1\r\nHost: localhost\r\nx-api-key: api" +
+                             "\r\nX-Padding: " + std::string(100, 'x') + "\r\nContent-Length: 100\r\n\r\n";
+    constexpr int kSlowClients = 16;
+    struct Slow {
+        std::unique_ptr<BareClient> client;
+        std::string toSend;
+        Clock::time_point connected;
+        std::optional<Clock::duration> lasted;
+    };
+    std::vector<Slow> slow;
+    for (int i = 0; i < kSlowClients; ++i) {
+        // Half of them are slow in the headers, and half in the body.
+        const bool inBody = i % 2 == 1;
+        slow.push_back(
+            {std::make_unique<BareClient>(server_->getUrl()), inBody ? std::string(100, 'b') : head, Clock::now()});
+        ASSERT_TRUE(slow.back().client->isConnected());
+        if (inBody)
+            slow.back().client->send(head);
+    }
+
+    std::optional<Clock::duration> probeTook;
+    const auto start = Clock::now();
+    // Each of them sends one byte at a time, which would restart a read time-out each time, until it is cut off.
+    while (Clock::now() - start < 15s && std::ranges::any_of(slow, [](const Slow& one) { return !one.lasted; })) {
+        for (Slow& one : slow) {
+            if (one.lasted)
+                continue;
+            if (one.client->hasEnded())
+                one.lasted = Clock::now() - one.connected;
+            else if (!one.toSend.empty())
+                one.client->send(std::exchange(one.toSend, one.toSend.substr(1)).substr(0, 1));
+        }
+        if (!probeTook && Clock::now() - start > 1s) {
+            const auto probed = Clock::now();
+            const auto answer = httplib::Client(server_->getUrl()).Get("/probe");
+            probeTook = Clock::now() - probed;
+            EXPECT_TRUE(answer) << "the probe was not answered";
+        }
+        std::this_thread::sleep_for(200ms);
+    }
+    ASSERT_TRUE(probeTook);
+    EXPECT_LT(*probeTook, 1s);
+    for (const Slow& one : slow) {
+        ASSERT_TRUE(one.lasted) << "a slow client was never cut off";
+        EXPECT_LT(*one.lasted, 10s);
+    }
+}
+
+TEST_F(ServerTest, RefusesABodyOfTwoLengths) {
+    const auto post = [&](std::string_view lengths) {
+        BareClient client(server_->getUrl());
+        client.send("POST " + std::string(path::kCountry) + " HTTP/1.1\r\nHost: localhost\r\nx-api-key: api\r\n" +
+                    std::string(lengths) + "\r\nkey=guess");
+        const std::string& reply = client.reply();
+        return reply.substr(0, reply.find('\r'));
+    };
+    EXPECT_EQ(post("Content-Length: 9\r\nContent-Length: 90\r\n"), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(post("Content-Length: 9\r\nContent-Length: 9\r\n"), post("Content-Length: 9\r\n"));
+    EXPECT_NE(post("Content-Length: 9\r\n"), "HTTP/1.1 400 Bad Request");
+}
+
+/// Why the services would not start, in a process of its own that has first run `prepare`.
+std::string startElsewhere(const Config& config, const std::function<void()>& prepare) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        prepare();
+        std::string said = "started";
+        try {
+            Server server(config);
+        } catch (const std::runtime_error& error) {
+            said = error.what();
+        }
+        _exit(write(ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string said;
+    for (char c = 0; read(ends[0], &c, 1) == 1;)
+        said += c;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return said;
+}
+
+TEST_F(ServerTest, ADatabaseThatCannotBeUsedIsNamedWithTheTrueCause) {
+    makeBackup();
+    server_.reset();
+    const std::string& path = config_.databasePath;
+    const std::string sound(rill::asText(rill::readWholeFile(path)));
+    EXPECT_THAT(startElsewhere(config_,
+                               [] {
+                                   std::signal(SIGXFSZ, SIG_IGN);
+                                   const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+                                   setrlimit(RLIMIT_FSIZE, &none);
+                               }),
+                testing::HasSubstr("The disk that holds the services' database " + path + " is full"));
+    EXPECT_TRUE(std::string(rill::asText(rill::readWholeFile(path))) == sound);
+
+    const std::string damaged = "not a database, " + std::string(4096, 'x');
+    ASSERT_TRUE(rill::writeFileAtomically(path, rill::asBytes(damaged)));
+    try {
+        Server{config_};
+        ADD_FAILURE() << "the services started on a damaged file";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("The services' database " + path + " is damaged. Move it"));
+    }
+    EXPECT_EQ(std::string(rill::asText(rill::readWholeFile(path))), damaged);
 }
 
 TEST(ServerConfigTest, TakesTheCountryFromALocaleThatNamesOne) {

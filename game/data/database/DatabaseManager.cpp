@@ -1,5 +1,6 @@
 #include "game/data/database/DatabaseManager.h"
 
+#include "engine/io/FileTrouble.h"
 #include "engine/io/FileUtils.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Settings.h"
@@ -12,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace bramfin {
@@ -149,12 +151,48 @@ std::string DatabaseManager::getBackupKey() const {
 
 DatabaseManager::OpenResult DatabaseManager::open() {
     releaseSave();
-    if (!files().isFileExist(getDatabasePath()))
+    const std::string path = getDatabasePath();
+    if (std::error_code error; std::filesystem::is_directory(path, error))
+        return OpenResult::Blocked;
+    if (!files().isFileExist(path))
         return createDatabaseIfMissing() ? OpenResult::Created : OpenResult::CannotCreate;
-    if (!attempt([this] { openSoundSave(getDatabasePath(), SQLiteDatabase::makeKey()); }))
-        return OpenResult::Unreadable;
+    // A save that cannot be opened is called damaged only when nothing else explains it.
+    if (!attempt([&] { openSoundSave(path, SQLiteDatabase::makeKey()); }))
+        return rill::findFileTrouble(path) == rill::FileTrouble::None ? OpenResult::Unreadable : OpenResult::Blocked;
     adoptSave();
     return OpenResult::Opened;
+}
+
+std::string DatabaseManager::describeFailure(OpenResult result, const std::string& settingsFile) const {
+    using enum rill::FileTrouble;
+    const std::string save = getDatabasePath();
+    const std::string folder = std::filesystem::path(save).parent_path();
+    if (result == OpenResult::Unreadable)
+        return format("The save %s is damaged, or the \"database_key\" in %s is not its key.", save, settingsFile);
+    if (result == OpenResult::CannotCreate)
+        return format("The save %s cannot be written.", save);
+    switch (rill::findFileTrouble(save)) {
+    case IsAFolder:
+        return format("The save %s is a folder, not a file. Move that folder elsewhere, and start Bramfin again: "
+                      "with no save there, it begins a new game.",
+                      save);
+    case FileLocked:
+        return format("The save %s may not be read and written by this user. It has not been changed: give this user "
+                      "the right to read and write it, and start Bramfin again.",
+                      save);
+    case FolderLocked:
+        return format("The folder %s cannot be written, so the save in it cannot be opened. The save has not been "
+                      "changed: make the folder writable (it may lie on a disk that is mounted read-only), and start "
+                      "Bramfin again.",
+                      folder);
+    case DiskFull:
+        return format("The disk that holds the save %s is full, so the save cannot be opened. It has not been "
+                      "changed: free some space on that disk, and start Bramfin again.",
+                      save);
+    case None:
+        break;
+    }
+    return format("The save %s cannot be opened just now. It has not been changed: start Bramfin again.", save);
 }
 
 bool DatabaseManager::createDatabaseIfMissing() {

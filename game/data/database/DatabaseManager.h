@@ -16,6 +16,9 @@ public:
         Created,
         /// There is a save, but it is damaged or its key is another. It is left alone, and the game must not go on.
         Unreadable,
+        /// The system keeps the save from being opened: a folder stands in its place, or its folder cannot be written,
+        /// or the disk is full. It is left alone, and the game must not go on.
+        Blocked,
         CannotCreate,
     };
 
@@ -28,6 +31,10 @@ public:
     /// Readies the save, making it at the first launch, and puts the stored language in force. Start-up calls this
     /// once the settings are loaded and the bundle can be read, before it uses any record.
     OpenResult open();
+
+    /// Why `open` gave that result, and what the player can do about it, naming the files. The key is in
+    /// `settingsFile`. For a result other than Opened and Created.
+    std::string describeFailure(OpenResult result, const std::string& settingsFile) const;
 
     /// Whether a save with the values of a new game was made by this call.
     bool createDatabaseIfMissing();

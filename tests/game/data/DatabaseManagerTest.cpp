@@ -14,6 +14,7 @@
 #include "tests/support/GameDataTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,9 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using OpenResult = DatabaseManager::OpenResult;
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Pair;
+using testing::StartsWith;
 
 std::string contentOf(const std::string& path) {
     return std::string(rill::asText(rill::readWholeFile(path)));
@@ -43,6 +46,30 @@ std::vector<std::string> damagedCopiesOf(const std::string& sound) {
     std::string flipped = sound;
     flipped[sound.size() / 2] ^= 1;
     return {"", std::string(4096, 'x'), sound.substr(0, sound.size() / 2), flipped};
+}
+
+/// What `open` gives, a tab and what the player is told, in a process of its own that has first run `prepare`.
+std::string openElsewhere(const std::function<void()>& prepare) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        prepare();
+        DatabaseManager& manager = *DatabaseManager::getInstance();
+        const OpenResult result = manager.open();
+        const std::string said =
+            format("%d\t%s", static_cast<int>(result), manager.describeFailure(result, "settings.json"));
+        _exit(write(ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string said;
+    for (char c = 0; read(ends[0], &c, 1) == 1;)
+        said += c;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return said;
 }
 
 class DatabaseManagerTest : public test::GameDataTest {
@@ -109,6 +136,54 @@ TEST_F(DatabaseManagerTest, ASaveThatCannotBeReadIsLeftAlone) {
     EXPECT_EQ(manager_.open(), OpenResult::Unreadable);
     EXPECT_FALSE(player_.setCoin(1));
     EXPECT_TRUE(contentOf(savePath_) == sound);
+}
+
+TEST_F(DatabaseManagerTest, ASaveThatTheSystemKeepsShutIsNotCalledDamagedAndIsLeftAlone) {
+    SQLiteDatabase::close();
+    const std::string sound = contentOf(savePath_);
+    const std::string folder = fs::path(savePath_).parent_path();
+    const std::string blocked = format("%d\t", static_cast<int>(OpenResult::Blocked));
+
+    // Root may write anywhere, so the save passes to someone who may not write in its folder.
+    constexpr uid_t kNobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    EXPECT_THAT(openElsewhere([&] {
+                    fs::permissions(game_.folder().path(), fs::perms::others_exec, fs::perm_options::add);
+                    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_exec);
+                    if (isRoot && (chown(savePath_.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
+                                   setuid(kNobody) != 0))
+                        _exit(1);
+                }),
+                AllOf(StartsWith(blocked), HasSubstr("The folder " + folder + " cannot be written"),
+                      testing::Not(HasSubstr("damaged"))));
+    fs::permissions(folder, fs::perms::owner_all);
+    if (isRoot) {
+        ASSERT_EQ(chown(savePath_.c_str(), 0, 0), 0);
+    }
+    EXPECT_TRUE(contentOf(savePath_) == sound);
+
+    // A full disk fails every write; so does a file that may not grow.
+    EXPECT_THAT(openElsewhere([] {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit none{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+                    setrlimit(RLIMIT_FSIZE, &none);
+                }),
+                AllOf(StartsWith(blocked), HasSubstr("The disk that holds the save " + savePath_ + " is full")));
+    EXPECT_TRUE(contentOf(savePath_) == sound);
+
+    fs::rename(savePath_, savePath_ + ".aside");
+    fs::create_directory(savePath_);
+    EXPECT_EQ(manager_.open(), OpenResult::Blocked);
+    EXPECT_THAT(manager_.describeFailure(OpenResult::Blocked, "settings.json"),
+                HasSubstr("The save " + savePath_ + " is a folder"));
+    EXPECT_TRUE(fs::is_empty(savePath_));
+    fs::remove(savePath_);
+    fs::rename(savePath_ + ".aside", savePath_);
+
+    overwrite(savePath_, sound.substr(0, sound.size() / 2));
+    EXPECT_EQ(manager_.open(), OpenResult::Unreadable);
+    EXPECT_THAT(manager_.describeFailure(OpenResult::Unreadable, "settings.json"),
+                HasSubstr("The save " + savePath_ + " is damaged"));
 }
 
 TEST_F(DatabaseManagerTest, AFailingSchemaKeepsTheOldSaveAndLeavesNoNewOne) {
