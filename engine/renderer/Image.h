@@ -99,7 +99,8 @@ private:
     /// The last step of every decoder. It fails, and changes nothing, without a bitmap.
     bool adopt(std::optional<Bitmap> bitmap, Format fileType);
 
-    Bitmap bitmap_;
+    /// An image that holds nothing yet counts as premultiplied.
+    Bitmap bitmap_{.premultiplied = true};
     Format fileType_ = Format::UNKNOWN;
     std::string filePath_;
 };

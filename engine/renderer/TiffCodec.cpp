@@ -16,13 +16,15 @@ namespace {
 struct ImageSource {
     static ImageSource& of(thandle_t handle) { return *static_cast<ImageSource*>(handle); }
 
+    /// All that is asked for, or nothing.
     static tmsize_t read(thandle_t handle, void* target, tmsize_t wanted) {
         ImageSource& source = of(handle);
         const ByteSpan unread = source.bytes.subspan(source.offset);
-        const std::size_t count = std::min(static_cast<std::size_t>(wanted), unread.size());
-        std::copy_n(unread.begin(), count, static_cast<std::uint8_t*>(target));
-        source.offset += count;
-        return static_cast<tmsize_t>(count);
+        if (wanted <= 0 || static_cast<std::size_t>(wanted) > unread.size())
+            return 0;
+        std::copy_n(unread.begin(), wanted, static_cast<std::uint8_t*>(target));
+        source.offset += wanted;
+        return wanted;
     }
 
     static toff_t seek(thandle_t handle, toff_t distance, int origin) {

@@ -80,6 +80,7 @@ BlockAlpha alphaOf(PixelFormat format) {
     return format == S3TC_DXT5 || format == ATC_INTERPOLATED_ALPHA ? BlockAlpha::Interpolated : BlockAlpha::None;
 }
 
+/// Only compressed blocks come two to a side at least: an uncompressed level of 1 x 1 takes one texel's bytes.
 std::size_t levelBytes(PixelFormat format, int width, int height) {
     if (isPvrtc(format))
         return std::size_t{8} * std::max(width / (isTwoBit(format) ? 8 : 4), 2) * std::max(height / 4, 2);
@@ -118,6 +119,8 @@ struct Levels {
     bool premultiplied = false;
 };
 
+/// A format that no table knows fails, rather than giving a picture of nothing, and so do levels that the data cannot
+/// hold. A count of 0 is one level.
 std::optional<Bitmap> load(Levels levels) {
     const PixelFormat format = getDevicePixelFormat(levels.format);
     // The check on the size bounds all the arithmetic below.
