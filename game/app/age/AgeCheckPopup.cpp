@@ -32,9 +32,8 @@ EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholde
 }
 
 void addAnswers(Node* window, const OnTap& onCancel, const OnTap& onOk) {
-    constexpr Size kSize{238, 98};
-    auto* cancel = greenButton(text("common_cancel", "キャンセル"), onCancel, kSize, 28, skin::kSquareButton);
-    auto* ok = greenButton(text("age_check_popup_ok", "OK"), onOk, kSize, 32, skin::kSquareButton);
+    auto* cancel = squareGreenButton(text("common_no", "キャンセル"), onCancel, 28, {120, 52});
+    auto* ok = squareGreenButton(text("age_check_popup_ok", "OK"), onOk, 32, {120, 53});
     place(window, cancel, {159, 91});
     place(window, repeatable(ok), {415, 91}); // What it opens covers it at once.
 }

@@ -12,7 +12,7 @@ bool DiaShopAgeConfirmPopup::init(int purchasableDia) {
         text("diamond_shop_age_confirm_popup_desc", "保護者の方にダイヤ購入の\nおゆるしをもらっていますか？");
     const std::string limit = text("diamond_shop_age_confirm_popup_left_num", "購入限度個数\nのこり %d 個");
     const auto answer = [](std::string_view caption, const OnTap& onTap) {
-        return greenButton(caption, onTap, {238, 98}, 28, skin::kSquareButton);
+        return squareGreenButton(caption, onTap, 28, {119, 51}, -0.7f);
     };
     const auto allow = [this] {
         allowed_ = true;

@@ -50,11 +50,12 @@ int ConsumableItem::getCoinNum() const {
                          : getTypeId() == kMiddleCoinPack ? "coin_m_num"
                                                           : "coin_l_num";
     const int rank = E::getInstance()->getBreederRank();
+    int coins = 0;
     for (const MasterRecord& packs : MasterRecord::load("shop_coin.json")) {
         if (packs.getInt("breeder_rank") == rank)
-            return packs.getInt(column);
+            coins = packs.getInt(column);
     }
-    return 0;
+    return coins;
 }
 
 bool ConsumableItem::addOwnNum(int amount) {
@@ -113,6 +114,7 @@ void ConsumableItem::applyEffect() const {
 
 bool ConsumableItem::use() {
     Transaction transaction;
+    // An item that is not there is not used, so that the count never goes below 0.
     if (!isOwned())
         return false;
 

@@ -9,6 +9,7 @@
 #include "game/data/system/SystemData.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace bramfin::TicketExchangeUtils {
 namespace {
@@ -44,8 +45,11 @@ std::optional<TicketExchangeItem> buyByTicket() {
     Transaction transaction;
     E* player = E::getInstance();
     const std::vector<TicketExchangeItem> prizes = loadExchangeList();
-    const auto prize = std::ranges::find(prizes, getCurrentItemId(), &TicketExchangeItem::id);
-    if (prize == prizes.end() || player->getTicket() < kPrice || !grant(*prize))
+    // Of rows with the same id, the last counts.
+    const auto backwards = prizes | std::views::reverse;
+    const auto prize = std::ranges::find(backwards, getCurrentItemId(), &TicketExchangeItem::id);
+    // Without the tickets, nothing is given, so that the count never goes below 0.
+    if (prize == backwards.end() || player->getTicket() < kPrice || !grant(*prize))
         return std::nullopt;
     player->setCurrentTicketItem(prize->id + 1);
     NewFlagManager::getInstance()->setFlag(newflag::kTicketItem(prize->id + 1));

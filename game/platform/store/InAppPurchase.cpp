@@ -27,6 +27,8 @@ void InAppPurchase::addObserverToTransactionQueue(PurchaseLedger* ledger) {
 
 void InAppPurchase::requestProductData(const std::string& productId) {
     Store::getInstance()->requestProducts({productId}, [this](const auto& products) {
+        // A product that the store does not know fails like a request that got no answer, so that the buyer is not
+        // left waiting for a payment that will never come.
         if (!products || products->empty())
             return post(notif::kBuyItemRequestFailed);
         product_ = products->front();
@@ -72,6 +74,9 @@ void InAppPurchase::handleTransaction(const Store::Payment& payment) {
     }
 }
 
+// The payment carries the price and currency that it was bought at, so one taken up at launch, before any product was
+// asked for, is valued as it was bought and not at 0. Where the payment cannot go on, the buyer is told why, and the
+// payment stays unfinished for the store to offer again.
 void InAppPurchase::validateOnServer(const Store::Payment& payment) {
     if (!ledger_->addLog(payment))
         return reportUnvalidated(payment, error::kCannotSave);
@@ -86,6 +91,7 @@ void InAppPurchase::validateOnServer(const Store::Payment& payment) {
 }
 
 void InAppPurchase::complete(const Store::Payment& payment) {
+    // Finished without its row marked valid, a paid payment would be lost.
     if (!ledger_->setValid(payment))
         return reportUnvalidated(payment, error::kCannotSave);
     Store::getInstance()->finishTransaction(payment.transactionId);

@@ -46,7 +46,11 @@ bool SpecialShopBuyPopup::init(Buyable* goods) {
     place(window, fit(bodyLabel(goods->getName(), 32), 320), {219, 390}, anchor::kLeft);
     const std::string remark = item_ ? format(text("special_shop_buy_popup_own_num", "所持数: %d"), item_->getOwnNum())
                                      : text("map_reward_layer_reward_deco", "ホーム画面に\n設置できるよ");
-    place(window, fit(leftAligned(bodyLabel(remark, 20)), {306, 60}), {219, 338}, anchor::kLeft);
+    Label* note = bodyLabel(remark, 20);
+    note->setAlignment(rill::TextHAlignment::Left, rill::TextVAlignment::Top);
+    note->setDimensions(306, 60);
+    note->setOverflow(Label::Overflow::Shrink);
+    place(window, note, {219, 338}, anchor::kLeft);
     addEffect(window);
 
     place(window, declineButton(text("special_shop_buy_popup_cancel", "キャンセル"), [this] { close(); }), {158, 91});

@@ -51,6 +51,14 @@ void showStoreCheckout(const Store::Product& product, const std::function<void(S
         text("common_cancel", "キャンセル"), text("store_checkout_confirm", "確定する"), answer);
 }
 
+namespace {
+
+MenuItemFile* squareButton(std::string_view caption, const OnTap& onTap) {
+    return squareGreenButton(caption, onTap, 28, {119, 51}, -0.7f);
+}
+
+} // namespace
+
 bool DiaShopBuyPopup::init(Item item) {
     if (!DiaShopBuyPopupBase::init(std::move(item)))
         return false;
@@ -59,10 +67,9 @@ bool DiaShopBuyPopup::init(Item item) {
     addContents(window);
     place(window, fit(bodyLabel(askToBuy(getItem()), 28), 520), {285, getItem().isDiaPack() ? 221.f : 200.f});
 
-    place(window, declineButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 90});
+    place(window, squareButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 90});
     const std::string caption = text("diamond_shop_confirm_popup_ok", "購入する");
-    const auto buy = [this] { checkCanBuy(); };
-    setOkButton(place(window, greenButton(caption, buy, {238, 98}, 28, skin::kSquareButton), {414, 90}));
+    setOkButton(place(window, squareButton(caption, [this] { checkCanBuy(); }), {414, 90}));
     listenToStore();
     return true;
 }
@@ -85,6 +92,7 @@ void DiaShopBuyPopup::showWithCallback(std::function<void(bool)> answer) {
 }
 
 void DiaShopBuyPopup::listenToStore() {
+    // Only this pack's: one bought earlier and credited now, while this popup is open, is not this one.
     listen(this, notif::kBuyItemDidApplyToDB, [this](rill::EventCustom* event) {
         if (!isClosed() && rill::valueAt(payloadOf(event), "productId").asString() == getItem().productId)
             onPurchaseApplied();
@@ -107,6 +115,7 @@ void DiaShopBuyPopup::checkCanBuy() {
     if (isClosed())
         return;
     const auto* manager = InAppPurchaseManager::getInstance();
+    // The pack must fit under the wallet's limit with what it brings, or the dia paid for would not all be credited.
     switch (manager->findObstacle(getItem())) {
     case InAppPurchaseManager::Obstacle::WalletFull:
         return AlertView::create()->showWithCallback(text("diamond_overflow_error_title", "所持数がいっぱい"),

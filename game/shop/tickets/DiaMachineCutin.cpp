@@ -56,6 +56,7 @@ void DiaMachineCutin::dig2() {
 
 void DiaMachineCutin::dig3() {
     playBoth("dig3");
+    unschedule(kSparks);
     quake(4, kFrame, kSlowBeat);
     after(this, 2, [this] { whiteout(); });
 }

@@ -70,11 +70,11 @@ void DiaMachinePopup::start() {
         run(curtain, rill::FadeOut::create(1), rill::RemoveSelf::create());
         collect();
     };
-    run(curtain, rill::FadeIn::create(1), call([onEnd] {
-            auto* cutin = DiaMachineCutin::create();
-            addToPopupLayer(cutin);
-            cutin->startAnimation(onEnd);
-        }));
+    curtain->runAction(rill::FadeIn::create(1));
+    // Above the curtain. Its own cover is black at first, so the screen goes dark at once.
+    auto* cutin = DiaMachineCutin::create();
+    addToPopupLayer(cutin);
+    cutin->startAnimation(onEnd);
 }
 
 void DiaMachinePopup::collect() {

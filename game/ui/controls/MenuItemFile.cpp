@@ -77,6 +77,17 @@ MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec
     return button;
 }
 
+MenuItemFile* squareGreenButton(std::string_view caption, const OnTap& onTap, float fontSize, Vec2 captionAt,
+                                float kerning) {
+    constexpr Size kSize{238, 98};
+    constexpr float kMargin = 28;
+    auto* button = MenuItemFile::createScale9(skin::kSquareButton, kSize, onTap);
+    Label* label = outlinedLabel(caption, fontSize, palette::kGreenOutline);
+    label->setAdditionalKerning(kerning);
+    place(button, LabelUtil::addOutlineBehind(fit(label, kSize.width - kMargin)), captionAt);
+    return button;
+}
+
 rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap) {
     // A plain node rather than a clear picture, whose pixels would still be blended.
     auto* area = Node::create();

@@ -43,6 +43,11 @@ MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, flo
 /// The same with its caption at a point of the button's own.
 MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec2 captionAt, float fontSize = 32);
 
+/// A green button of 238 x 98 for a popup's answers, whose caption stands at `captionAt`, its letters drawn closer
+/// together by `kerning`.
+MenuItemFile* squareGreenButton(std::string_view caption, const OnTap& onTap, float fontSize = 28,
+                                Vec2 captionAt = {119, 51}, float kerning = 0);
+
 /// An area of the size of a picture that can be tapped and is not seen. It fires every time, without a sound.
 rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap);
 

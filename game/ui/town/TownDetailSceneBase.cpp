@@ -33,7 +33,7 @@ bool TownDetailSceneBase::init() {
     place(this, sprite("images/town_detail_ui_subject.png"), {150, 806});
 
     auto* footer = MenuItemFile::create("images/town_detail_footer_bg.png", [this] { backToTown(); });
-    place(this, withCancelSound(footer), {426, 50}, kFooterZ);
+    place(this, footer, {426, 50}, kFooterZ);
     Label* back = outlinedLabel(text("town_detail_scene_base_back", "◀もどる"), 24, kDarkBrown, 4);
     LabelUtil::addOutlineBehind(place(footer, fit(back, 180), {466, 45}));
     return true;

@@ -1,7 +1,10 @@
 #include "engine/text/Label.h"
+#include "game/app/age/AgeCheckPopup.h"
+#include "game/app/age/DiaShopAgeConfirmPopup.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
 #include "game/shop/counters/SupportZelkieShopScene.h"
+#include "game/shop/dia/DiaShopBuyPopup.h"
 #include "tests/support/ScreenTest.h"
 
 #include <algorithm>
@@ -11,14 +14,15 @@ namespace {
 
 using CountersTest = ScreenTest;
 
-/// The first label in view whose text begins with those words.
+/// The label drawn last of those in view whose text begins with those words, other than the copies behind outlines.
 Label* labelOf(std::string_view words) {
     Label* found = nullptr;
     rill::Director::getInstance()->getRunningScene()->enumerateChildren("//.*", [&](Node* node) {
         auto* label = dynamic_cast<Label*>(node);
-        if (label && label->isVisible() && label->getString().starts_with(words))
+        if (label && label->isVisible() && label->getString().starts_with(words) &&
+            !dynamic_cast<Label*>(label->getParent()))
             found = label;
-        return found != nullptr;
+        return false;
     });
     return found;
 }
@@ -83,6 +87,31 @@ TEST_F(CountersTest, ACreaturesPopupGrowsItsSkillDownwardsAndCentresItsButtons) 
     expectPlaced({{"Details", {286, 668}}, {"OK", {247, 51}}});
     EXPECT_EQ(labelOf("OK")->getParent()->getContentSize(), Size(494, 98));
     EXPECT_EQ(labelOf("Cancel"), nullptr);
+}
+
+TEST_F(CountersTest, APacksButtonsSetTheirCaptionsCloseAtTheSameHeight) {
+    DiaShopBuyPopup::create(InAppPurchaseManager::getInstance()->getItemsOnSale().back())->showWithCallback();
+    settle();
+    for (const std::string_view caption : {"Cancel", "Buy"}) {
+        expectPlaced({{caption, {119, 51}}});
+        EXPECT_EQ(labelOf(caption)->getAdditionalKerning(), -0.7f) << caption;
+        EXPECT_EQ(copiesOf(caption), 1) << caption;
+    }
+}
+
+TEST_F(CountersTest, TheAgeQuestionsSetTheirAnswersWhereTheyBelong) {
+    DiaShopAgeConfirmPopup::create(5000)->showWithCallback([](bool /*allowed*/) {});
+    settle();
+    for (const std::string_view answer : {"Yes", "No"}) {
+        expectPlaced({{answer, {119, 51}}});
+        EXPECT_EQ(labelOf(answer)->getAdditionalKerning(), -0.7f) << answer;
+    }
+    pressBack();
+    settle();
+
+    AgeCheckPopup::create()->open();
+    settle();
+    expectPlaced({{"No", {120, 52}}, {"OK", {120, 53}}});
 }
 
 } // namespace
