@@ -107,6 +107,7 @@ int SupportZelkie::getNextSkillParam() const {
 }
 
 std::string SupportZelkie::getSkillDesc() const {
+    // Filled each time it is read, for an owned creature too: left as it stands, its number would read "%d".
     if (getSkillKind() != SkillKind::TrainingPointRecover && getSkillKind() != SkillKind::FoodDrop)
         return skillDesc_;
     return format(skillDesc_, isOwned() ? getCurrentSkillParam() : getNextSkillParam());

@@ -11,6 +11,7 @@ bool SkillTimer::init() {
     const float height =
         place(this, sprite("images/home_skill_gauge_bg.png"), {}, anchor::kBottom)->getContentSize().height;
     gauge_ = place(this, progressBar("images/home_skill_gauge.png", 0), {0, height / 2});
+    // No outlined copy behind it: the copy would go on showing the time it was made with.
     countdown_ =
         place(this, outlinedLabel(text("support_zelkie_object_left_time", "回復まであと"), 17, palette::kBrown, 4), {},
               anchor::kTop);

@@ -142,6 +142,7 @@ void SupportZelkieHomeObject::showTapAnimation() {
     playAnimation("tap", [this] {
         busy_ = false;
         playAnimation("wait", true);
+        // One that has no walk, the stump among them, waits and goes on idling rather than standing still for good.
         if (idleEnabled_)
             moveToAnotherPosition(true);
     });
