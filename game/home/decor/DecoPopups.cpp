@@ -5,6 +5,7 @@
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/pond/DecoManager.h"
 #include "game/data/pond/FieldManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/Badges.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/controls/ScrollViewEx.h"
@@ -18,7 +19,8 @@ constexpr std::string_view kHeadline = "images/home_customize_popup_headline.png
 /// The stamp on the picture of what is in the pond now.
 Node* inUseBadge(std::string_view words) {
     Sprite* badge = sprite("images/home_customize_popup_badge.png");
-    place(badge, fit(outlinedLabel(words, 18, palette::kWhite, 5, {236, 99, 24}), 96), {52, 34});
+    place(badge, LabelUtil::addOutlineBehind(fit(outlinedLabel(words, 18, palette::kWhite, 5, {236, 99, 24}), 96)),
+          {52, 34});
     return badge;
 }
 

@@ -78,7 +78,8 @@ void DecoScene::addPond() {
 
 void DecoScene::addControls() {
     Node* controls = place(this, Node::create(), {}, 1);
-    // Outlines of the pond's own controls, to show what they will hide.
+    // Outlines of the pond's own controls, to show what they will hide. The footer's stands on its foot: centred
+    // there, the footer of this screen would cover it.
     place(controls, sprite("images/home_customize_ghost_btn.png"), {219, 907});
     place(controls, sprite("images/home_customize_ghost_footer.png"), {426, 64}, anchor::kBottom);
 

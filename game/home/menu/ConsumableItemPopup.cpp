@@ -32,9 +32,9 @@ void ConsumableItemPopupCell::setData(const ItemBagRow& row, Size size) {
     Node* card = place(this, sprite("images/home_menu_baggage_cell.png"), size.center());
     place(card, sprite(format("images/illust_item_s_%d.png", row.typeId)), {77, 67});
     place(card, fit(bodyLabel(row.name, 28), 360), {160, 97}, anchor::kLeft);
-    place(card, fit(leftAligned(bodyLabel(row.description, 18)), {370, 58}), {160, 38}, anchor::kLeft);
+    place(card, fit(leftAligned(bodyLabel(row.description, 18)), {370, 58}), {160, 36}, anchor::kLeft);
     const std::string owned = format(text("consumable_item_popup_cell_own_num", "所持数:%d"), row.count);
-    place(card, LabelUtil::addOutlineBehind(outlinedLabel(owned, 20, palette::kBrown, 4)), {524, 129}, anchor::kRight);
+    place(card, LabelUtil::addOutlineBehind(outlinedLabel(owned, 20, {141, 73, 15}, 4)), {524, 129}, anchor::kRight);
 }
 
 bool ConsumableItemPopup::init() {
