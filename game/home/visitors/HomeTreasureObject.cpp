@@ -53,10 +53,12 @@ void HomeTreasureObject::onEnter() {
 void HomeTreasureObject::open(Callback onClosed) {
     const HomeTreasureManager* treasures = HomeTreasureManager::getInstance();
     HomeTreasure* treasure = treasures->drawTreasure();
+    // With nothing to draw, the float goes empty-handed. A reward that could not be saved is undone with the time of
+    // the opening, so nothing is shown for it, and the treasure is still due at the next visit.
     if (treasure && treasures->grantTreasure(*treasure))
         present(*treasure, onClosed);
     else
-        onClosed(); // Nothing to give: the float goes empty-handed.
+        onClosed();
 }
 
 } // namespace bramfin
