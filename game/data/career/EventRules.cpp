@@ -131,6 +131,15 @@ std::optional<EventOutcome> sufferSecretEvent(int eventId) {
     return transaction.commitWith(outcome);
 }
 
+bool sufferHeronAtHome() {
+    Transaction transaction;
+    beginRetirement(RetirementType::RandomEvent);
+    if (const RandomEvent* heron = RandomEventManager::getInstance()->getEventById(RandomEvent::kHeronAtHome))
+        heron->incrementCount();
+    B::getInstance()->incrementEventCount();
+    return transaction.commit();
+}
+
 bool beginSpecialShopStory() {
     Transaction transaction;
     if (TutorialStatus::isUnlockTutorialDone(unlockflag::kSpecialShopStory, true)) {

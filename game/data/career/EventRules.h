@@ -27,9 +27,14 @@ NextStep goToEvent(const RandomEvent* event, int placeBackgroundId);
 /// no choice is always taken.
 std::optional<EventOutcome> resolveEvent(int eventId, bool takesChance);
 
-/// Counts and applies, in one go, an event that has no story scene: the heron at the pond, or the wrong catch, after
-/// which the fishing starts over.
+/// Counts and applies, in one go, an event that has no story scene: the wrong catch, after which the fishing starts
+/// over.
 std::optional<EventOutcome> sufferSecretEvent(int eventId);
+
+/// The heron that takes the fish from the pond: the career ends in a retirement after a random event, which a restart
+/// resumes, and the heron's event is counted. Which event it was is not recorded, so the retirement is shared in the
+/// plain words.
+bool sufferHeronAtHome();
 
 /// Gives the mayor's decoration as his story of the special shop begins, unless he has given it before.
 bool beginSpecialShopStory();

@@ -71,11 +71,14 @@ void HomeUrawazaLayer::hideSkeel() {
 }
 
 void HomeUrawazaLayer::startSkeelAttack(Vec2 fish) {
+    // A pond built after the bird was due has none yet; it comes from its height at once. Without a bird at all the
+    // fish is taken all the same.
     showSkeel();
     if (!bird_)
         return catchBramfin();
     unschedule(kWatch);
     lurking_ = false;
+    // Whatever flight it was on ends here, so that the attack's moves are its only ones.
     bird_->stopAllActions();
 
     const float outOfSight = convertToWorldSpace(bird_->getPosition()).y - visibleRect().getMaxY();
@@ -89,7 +92,7 @@ void HomeUrawazaLayer::startSkeelAttack(Vec2 fish) {
 }
 
 void HomeUrawazaLayer::catchBramfin() {
-    if (!career::sufferSecretEvent(RandomEvent::kHeronAtHome))
+    if (!career::sufferHeronAtHome())
         return fadeToScene(router::homeScene(), 0.6f);
 
     auto* cutin = SuddenDeathCutin::create();

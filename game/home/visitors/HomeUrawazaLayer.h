@@ -24,6 +24,8 @@ private:
     void catchBramfin();
 
     Node* bird_ = nullptr;
+    /// From the bird's arrival until it flies off or attacks. Only a lurking bird watches to be seen, or flies off: one
+    /// that was told to go while it still glided in would otherwise go on creeping from where it is parked, in view.
     bool lurking_ = false;
 };
 

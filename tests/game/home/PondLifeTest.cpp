@@ -11,6 +11,7 @@
 #include "game/data/pond/TidewispFeverManager.h"
 #include "game/data/pond/TipsManager.h"
 #include "game/data/story/RandomEventManager.h"
+#include "game/data/system/GameStateManager.h"
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/SystemData.h"
 #include "game/home/creatures/SupportZelkieHomeObject.h"
@@ -554,6 +555,10 @@ TEST_F(PondLifeTest, TheHeronWhenSwitchedOnEndsTheCareerOnce) {
     EXPECT_NE(find<RandomEventRetirePopup>(), nullptr);
     EXPECT_EQ(record()->getRetirementType(), RetirementType::RandomEvent);
     EXPECT_EQ(RandomEventManager::getInstance()->getEventById(RandomEvent::kHeronAtHome)->getCount(), 1);
+    EXPECT_EQ(record()->getEventCount(), 1);
+    // A restart goes on to the retirement, which is shared in its plain words.
+    EXPECT_EQ(GameStateManager::loadState().state, GameStateManager::State::Retirement);
+    EXPECT_EQ(record()->getRetirementTypeForAccident(), 0);
 }
 
 } // namespace
