@@ -63,7 +63,7 @@ public:
     /// Whether a game that keeps its texts in that folder runs and is in front.
     static bool isInFront(const std::string& textFolder);
 
-    /// By id, and in the order of scheduling within an id.
+    /// By id, and the copies of an id by the number in their names.
     std::vector<Reminder> getScheduled() const;
 
     /// The unit name of a reminder's timer and service, without the suffix.
