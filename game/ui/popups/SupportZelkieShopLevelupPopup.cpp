@@ -55,7 +55,10 @@ bool SupportZelkieShopLevelupPopup::init(const SupportZelkie* creature) {
 }
 
 void SupportZelkieShopLevelupPopup::addButtons(Node* window, const SupportZelkie& creature) {
-    const auto leave = [this] { close(); };
+    const auto leave = [this] {
+        answered_ = true;
+        close();
+    };
     if (creature.isMaxLevel()) {
         place(window, withCancelSound(largeGreenButton(text("common_ok", "ok"), leave, 28)), {286, 90});
         return;
@@ -69,7 +72,7 @@ void SupportZelkieShopLevelupPopup::addButtons(Node* window, const SupportZelkie
 
 void SupportZelkieShopLevelupPopup::showWithCallback(std::function<void(bool)> answer) {
     open([this, answer = std::move(answer)] {
-        if (answer)
+        if (answer && answered_)
             answer(confirmed_);
     });
 }
@@ -81,7 +84,7 @@ void SupportZelkieShopLevelupPopup::buy(int price) {
         if (!yes)
             return;
         SoundManager::playCandyRankupSE(false, 0.75f);
-        confirmed_ = true;
+        confirmed_ = answered_ = true;
         close();
     });
 }

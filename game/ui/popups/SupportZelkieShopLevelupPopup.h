@@ -29,6 +29,8 @@ private:
     void buy(int price);
 
     bool confirmed_ = false;
+    /// Cancel, OK or a confirmed payment answers; the back key leaves without an answer.
+    bool answered_ = false;
 };
 
 } // namespace bramfin

@@ -515,6 +515,25 @@ TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {
     }
 }
 
+TEST_F(PondLifeTest, TheRankUpAnswersItsButtonsAndNotTheBackKey) {
+    SupportZelkie* zapling = own(1);
+    std::vector<bool> answers;
+    const auto ask = [&] {
+        SupportZelkieShopLevelupPopup::create(zapling)->showWithCallback([&](bool yes) { answers.push_back(yes); });
+        settle();
+    };
+    ask();
+    pressBack();
+    settle();
+    EXPECT_EQ(find<SupportZelkieShopLevelupPopup>(), nullptr);
+    EXPECT_TRUE(answers.empty());
+
+    ask();
+    tapText(text("support_zelkie_shop_levelup_popup_cancel", "キャンセル"));
+    settle();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
 TEST_F(PondLifeTest, ARetiredFishStopsToSayWhoItWas) {
     RetireBramfinData().insert("Biscuit", 7, 1, 1, 1200);
     record()->setBgBramfinGeneration(7);
