@@ -56,7 +56,8 @@ bool HomeTreasureManager::grantTreasure(HomeTreasure& treasure) const {
         player->addDia(treasure.getNum(), false, true);
         break;
     case Genre::TrainingPointItems:
-        ConsumableItemManager::getInstance()->getTrainingPointItem()->addOwnNum(treasure.getNum());
+        if (ConsumableItem* item = ConsumableItemManager::getInstance()->getTrainingPointItem())
+            item->addOwnNum(treasure.getNum());
         break;
     }
     TimeData().setLastHomeTreasureTime(WallClock::now());

@@ -90,10 +90,10 @@ void HomeFeverLayer::finishFever() {
 }
 
 void HomeFeverLayer::sendSwimmers(int count) {
-    for (int pair = 0; pair < count / 2; ++pair) {
+    for (int i = 0; i < count / 2; ++i)
         moveZelkie(Hartling::createRandom());
+    for (int i = 0; i < count / 2; ++i)
         moveZelkie(Reefet::createRandom());
-    }
     if (swimmers_ == 0)
         finishFever();
 }
