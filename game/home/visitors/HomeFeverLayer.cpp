@@ -46,7 +46,7 @@ bool HomeFeverLayer::init() {
     listen(this, notif::kTidewispTapActionFinish,
            [this] { sendSwimmers(OtherParameter::getInstance()->getTidewispFeverFoodNum()); });
     if (TidewispFeverManager::canAppear())
-        after(this, 3, [this] { showTidewisp(); });
+        scheduleOnce([this](float) { showTidewisp(); }, 3, "showtidewisp");
     return true;
 }
 
@@ -61,6 +61,7 @@ void HomeFeverLayer::showTidewisp() {
     if (!visitor_)
         return;
     place(this, visitor_, {getContentSize().width + 200, dice::between(600.f, 700.f)});
+    // One that comes while the pond holds still holds still too.
     visitor_->setTouchEnabled(HomeSubLayer::isTouchEnabled());
 }
 
@@ -83,10 +84,10 @@ void HomeFeverLayer::startFever() {
 }
 
 void HomeFeverLayer::finishFever() {
+    post(notif::kFinishTidewispFever);
     unschedule(kAddShine);
     unschedule(kPlayMusic);
-    post(notif::kFinishTidewispFever);
-    SoundManager::playHomeBGM(true);
+    SoundManager::playHomeBGM();
 }
 
 void HomeFeverLayer::sendSwimmers(int count) {

@@ -68,7 +68,6 @@ void Tidewisp::onTouchEnded(Touch* touch, Event* event) {
 void Tidewisp::showFeverAnim() {
     SoundManager::playFeverSE();
     playAnimation("tap", [this] {
-        playAnimation("wait", true);
         post(notif::kTidewispTapActionFinish);
         moveOut(2);
     });
@@ -80,19 +79,14 @@ void Tidewisp::addBurst() {
     place(this, flash<EaseExponentialOut>("images/home_fever_line.png", 0), {108, 119}, -1);
     place(this, flash<EaseExponentialOut>("images/home_fever_line.png", 0), {117, 115}, -1)->setRotation(90);
 
-    // Each wave is two stars and a ring.
-    constexpr Vec2 kWaves[][3] = {
-        {{-73, 139}, {28, 239}, {-25, 190}},
-        {{184, 228}, {263, 96}, {237, 170}},
-        {{167, -49}, {-2, 3}, {83, -28}},
-    };
-    float wait = 0;
-    for (const auto& [star, twin, ring] : kWaves) {
-        place(this, flash<EaseBackOut>("images/home_fever_circle.png", wait), ring);
-        for (const Vec2 position : {star, twin})
-            place(this, flash<EaseBackOut>("images/home_fever_star.png", wait + kBlink / 2), position);
-        wait += kBlink;
-    }
+    // Stars spring up two by two, and rings one by one, each a moment after the last.
+    constexpr Vec2 kStars[] = {{-73, 139}, {28, 239}, {184, 228}, {263, 96}, {167, -49}, {-2, 3}};
+    constexpr Vec2 kRings[] = {{-25, 190}, {237, 170}, {83, -28}};
+    for (int i = 0; i < 6; ++i)
+        place(this, flash<EaseBackOut>("images/home_fever_star.png", static_cast<float>(i / 2) * kBlink + kBlink / 2),
+              kStars[i]);
+    for (int i = 0; i < 3; ++i)
+        place(this, flash<EaseBackOut>("images/home_fever_circle.png", static_cast<float>(i) * kBlink), kRings[i]);
 }
 
 void Tidewisp::addBanner() {

@@ -1,6 +1,7 @@
 #include "engine/io/FileUtils.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Notifications.h"
+#include "game/characters/Creatures.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/RetireBramfinData.h"
 #include "game/data/items/ConsumableItemManager.h"
@@ -219,6 +220,11 @@ TEST_F(PondLifeTest, AFeverEndsOnceHoweverFewComeToIt) {
     EXPECT_EQ(ends, 1);
 
     fever->sendSwimmers(5);
+    // The seahorses set out first, then the shrimps.
+    std::vector<bool> seahorses;
+    for (Node* swimmer : fever->getChildren())
+        seahorses.push_back(dynamic_cast<Hartling*>(swimmer) != nullptr);
+    EXPECT_EQ(seahorses, (std::vector<bool>{true, true, false, false}));
     step(30, 0.5f);
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(HomeFood().getTotalNum(), 4);
