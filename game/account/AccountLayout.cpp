@@ -32,9 +32,9 @@ MenuItemFile* wideButton(std::string_view caption, const OnTap& onTap) {
 MenuItemFile* cautionButton() {
     auto* button = MenuItemFile::create("images/home_menu_setting_backup_btn_attention.png",
                                         [] { BackupCautionPopup::create()->open(); });
-    auto* caption =
-        outlinedLabel(text("backup_popup_caution_button", "データバックアップの注意"), 22, palette::kBrown, 4);
-    return repeatable(captioned(button, caption));
+    constexpr Color3B kOutline{141, 73, 15};
+    auto* caption = outlinedLabel(text("backup_popup_caution_button", "データバックアップの注意"), 22, kOutline, 4);
+    return repeatable(captionAt(captioned(button, caption), {185, 26}));
 }
 
 Label* backupTitle() {

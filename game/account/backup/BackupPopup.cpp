@@ -20,7 +20,8 @@ void addIdAndKey(Node* page) {
     place(box, fit(bodyLabel(system.getBackupId(), 28), 460), {250, 149});
     place(box, fit(bodyLabel(text("backup_key_name", "バックアップキー"), 22), 436), {32, 94}, anchor::kLeft);
     place(box, fit(bodyLabel(account::inGroupsOfFour(system.getBackupKey()), 28), 460), {250, 49});
-    place(page, fit(bodyLabel(text("backup_popup_caution_desc"), 20, account::kCautionColor), 520), {298, 111});
+    constexpr Color3B kKeyCautionColor{235, 114, 62};
+    place(page, fit(bodyLabel(text("backup_popup_caution_desc"), 20, kKeyCautionColor), 520), {298, 111});
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void BackupPopup::didShownAlert() {
 }
 
 void BackupPopup::onBackKey() {
-    if (isAutoStart())
+    if (isAutoStart() || busy_)
         rearmBackKey();
     else
         close();
@@ -90,6 +91,7 @@ void BackupPopup::onBackKey() {
 void BackupPopup::start() {
     if (!NetworkUtil::isReachable())
         return ConnectionUtils::showConnectionError();
+    busy_ = true;
     HudLayer::show();
     // Each backup waits a second longer than the last, which spares the server an impatient finger.
     after(this, static_cast<float>(requestCount_++), [this] {
@@ -100,6 +102,7 @@ void BackupPopup::start() {
 
 void BackupPopup::showResult(bool ok, bool isUpdate, const std::string& errorCode) {
     HudLayer::hide();
+    busy_ = false;
     if (!ok)
         return APIUtils::showError(errorCode);
     const std::string message = isUpdate

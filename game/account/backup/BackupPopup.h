@@ -29,6 +29,8 @@ private:
     Label* timeLabel_ = nullptr;
     int requestCount_ = 0;
     bool autoStart_ = false;
+    /// From the start of a backup until its result.
+    bool busy_ = false;
 };
 
 } // namespace bramfin

@@ -67,8 +67,11 @@ void migrateServerStatus() {
         if (ok)
             return generatePattern();
         HudOverlay::hide();
-        AlertView::create()->showWithCallback(failureTitle(), text("backup_restore_failed_popup_body_connection_error"),
-                                              announceError);
+        AlertView::create()->showWithCallback(
+            failureTitle(),
+            text("backup_restore_failed_popup_body_connection_error",
+                 "通信エラーです。\n通信状況を確認して、\n再度お試しお試しください。"),
+            announceError);
     });
 }
 
@@ -81,7 +84,7 @@ bool needsMigration() {
 void resumeRestore() {
     if (SystemData().getRestoreStatus() == SystemData::kRestoreMigrationPending) {
         migrateServerStatus();
-    } else if (needsMigration()) {
+    } else if (SystemData().getRestoreStatus() == SystemData::kRestoreTexturesPending) {
         showOverlay();
         generatePattern();
     }

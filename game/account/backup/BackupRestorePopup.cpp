@@ -33,7 +33,9 @@ void onDownloaded(bool ok, const std::string& errorCode) {
     else if (errorCode == error::kUnknownBackupId || errorCode == error::kWrongBackupKey)
         AlertView::create()->show(title, wrongIdText());
     else if (errorCode == error::kRestoreTooSoon)
-        AlertView::create()->show(title, text("backup_limitation_error"));
+        AlertView::create()->show(
+            title, text("backup_limitation_error",
+                        "バックアップデータの\n復元を行うには\n前回の復元から\n3日以上経過する必要があります"));
     else
         APIUtils::showErrorMessage(title, errorCode);
 }
@@ -69,7 +71,10 @@ bool BackupRestorePopup::init() {
     idEditBox_->setInputFlag(rill::ui::EditBox::InputFlag::InitialCapsWord);
     keyEditBox_ = addEntry(window, text("backup_restore_id_popup_backup_key", "バックアップキー"), 479, 407);
     keyEditBox_->setMaxLength(kKeyLengthAsShown);
-    Label* caution = bodyLabel(text("backup_restore_id_popup_caution"), 22);
+    Label* caution = bodyLabel(text("backup_restore_id_popup_caution",
+                                    "※データの引き継ぎが終わると、\n旧端末で続きから遊ぶことはできなくなり、\n"
+                                    "他の端末へデータの引き継ぎをすることも\n3日間はできなくなります。"),
+                               22);
     caution->setAdditionalKerning(-1.1f);
     place(window, fit(caution, Size(520, 180)), {286, 259});
 
@@ -87,8 +92,12 @@ void BackupRestorePopup::showConfirm() {
             self->requestRestore();
     };
     AlertView::create()->showWithButtons(text("backup_restore_caution_popup_title", "引き継ぎの注意"),
-                                         text("backup_restore_caution_popup_body"), text("common_cancel", "キャンセル"),
-                                         text("common_ok", "OK"), onAnswer);
+                                         text("backup_restore_caution_popup_body",
+                                              "異なるOSへ引き継ぎする場合、\n所持している全てのダイヤ、\n"
+                                              "引換券は引き継ぐことができません。\n引き継ぎを行う前に\n"
+                                              "アイテムなどへの交換を推奨します。\n※同じOSの場合はダイヤ、\n"
+                                              "引換券を引き継ぐことが出来ます。"),
+                                         text("common_cancel", "キャンセル"), text("common_ok", "OK"), onAnswer);
 }
 
 void BackupRestorePopup::requestRestore() {

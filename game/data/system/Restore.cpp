@@ -25,6 +25,8 @@ void applyCrossPlatformRestore(SystemData& system) {
 
 } // namespace
 
+// All at once, with the end of the restore: one cut short here is taken up again at the next launch rather than left
+// half done.
 bool completeRestore() {
     Transaction transaction;
     SystemData system;

@@ -259,6 +259,7 @@ std::string BackupManager::getLastBackupTimeText() {
         return "-";
     if (LanguageUtils::getLanguageType() != Language::English)
         return format("%02d:%02d", time->tm_hour, time->tm_min);
+    // On the twelve-hour dial noon is 12 p.m. and midnight 12 a.m.
     const int hourOnDial = (time->tm_hour + 11) % 12 + 1;
     return format("%d:%02d %s(US Date Format)", hourOnDial, time->tm_min, time->tm_hour < 12 ? "a.m." : "p.m.");
 }
