@@ -10,8 +10,6 @@ namespace bramfin {
 bool BramfinFishingResultObject::init() {
     if (!BramfinBase::init(true, PatternSlot::Child2, "wait"))
         return false;
-    setAntiAlias(true);
-    removeShadow();
     if (B::getInstance()->getPatternId() != FishingManager::kGoldPatternId)
         return true;
     if (auto* glitter = rill::ParticleSystemQuad::create("particles/fishing_bramfin_flash.plist"))

@@ -4,7 +4,8 @@
 
 namespace bramfin {
 
-/// The fish that has just been caught: at its smallest, and with no shadow. A golden one sparkles.
+/// The fish that has just been caught, at its smallest. A golden one sparkles. Its shadow and filtering are the
+/// caller's to set.
 class BramfinFishingResultObject : public BramfinBase {
 public:
     static BramfinFishingResultObject* create() { return rill::make<BramfinFishingResultObject>(); }

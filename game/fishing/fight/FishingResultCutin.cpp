@@ -75,6 +75,10 @@ void FishingResultCutin::showAnimation(Callback onFinished) {
 
 Node* FishingResultCutin::makeCatch() const {
     auto* fish = BramfinFishingResultObject::create();
+    if (!fish)
+        return Node::create();
+    fish->setAntiAlias(true);
+    fish->removeShadow();
     fish->playAnimation("hop", true);
     fish->setFlipped(true);
     return fish;

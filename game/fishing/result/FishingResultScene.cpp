@@ -83,7 +83,11 @@ bool FishingResultScene::init(bool tutorial) {
                format(text("fishing_result_scene_ikesu_bonus_num", "VP +%d%%"), fish->getIkesuBonus()));
     }
     addRow(tutorial ? 289 : 225, text("fishing_result_scene_fish_bonus", "個体ボーナス"), describeIndividualBonus());
-    place(this, BramfinFishingResultObject::create(), {422, 812});
+    if (auto* caught = BramfinFishingResultObject::create()) {
+        caught->setAntiAlias(true);
+        caught->removeShadow();
+        place(this, caught, {422, 812});
+    }
     makeButtons();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "game/home/pond/PondShaders.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Behaviour.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Layout.h"
 
 #include <cmath>
@@ -30,8 +31,10 @@ constexpr std::string_view kSwim = "swim";
 bool BramfinRetireObject::init() {
     const RetireBramfinData retired;
     const int latest = B::getInstance()->getBgBramfinGeneration();
-    RetireBramfinRecord fish = latest != 0 ? retired.loadByGeneration(latest) : RetireBramfinRecord{};
-    if (fish.patternId == 0)
+    RetireBramfinRecord fish = latest != 0 ? retired.loadByGeneration(latest) : retired.loadRandom();
+    // The fish retired last may have no row, when storing it failed: any other retired fish then comes instead, and a
+    // record that was not found is not shown at all, as it has no pictures.
+    if (fish.patternId == 0 && latest != 0)
         fish = retired.loadRandom();
     if (fish.patternId == 0)
         return false;
@@ -41,11 +44,12 @@ bool BramfinRetireObject::init() {
     if (!loadAnimation(kAnimation))
         return false;
 
-    const auto power = static_cast<std::uint64_t>(NumberUtil::parseLongLong(fish.power));
-    caption_ = format("%s %s\n%s", format(text("note_bramfin_status_generation_value", "%d代目"), fish.generation),
-                      fish.name, NumberUtil::formatCP(power));
+    name_ = fish.name;
+    generation_ = fish.generation;
+    powerText_ = NumberUtil::formatCP(static_cast<std::uint64_t>(NumberUtil::parseLongLong(fish.power)));
     playAnimation("wait", true);
     fade(kIntoBlue, 2);
+    removeShadow();
     setSwallowTouches(true);
     return true;
 }
@@ -58,14 +62,11 @@ void BramfinRetireObject::startSwimming(float endX) {
 void BramfinRetireObject::updateSwim(float seconds) {
     constexpr float kSpeed = 30;
     constexpr float kWellInView = 400;
-    if (nameShown_)
-        return;
-
     setPosition(getPosition() + Vec2(kSpeed * seconds, std::sin(seconds)));
     if (getPositionX() > endX_) {
         unschedule(kSwim);
         post(notif::kBramfinRetireObjectMoveDidFinish);
-        runAction(RemoveSelf::create());
+        removeFromParent();
     } else if (getPositionX() > kWellInView && !std::exchange(passedMark_, true)) {
         B::getInstance()->setBgBramfinGeneration(0);
     }
@@ -81,23 +82,29 @@ bool BramfinRetireObject::onTouchBegan(Touch* touch, Event* event) {
 }
 
 void BramfinRetireObject::showName() {
+    unschedule(kSwim);
     nameShown_ = true;
     fade(kOutOfBlue, 2);
 
-    Label* name = outlinedLabel(caption_, 18, {229, 95, 21}, 4);
+    const std::string caption = format(
+        "%s %s\n%s", format(text("note_bramfin_status_generation_value", "%d代目"), generation_), name_, powerText_);
+    Label* name = outlinedLabel(caption, 18, {229, 95, 21}, 4);
+    name->setAdditionalKerning(-0.9f);
     name->setLineHeight(22);
-    name->setScale(1 / getScale());
-    name->setOpacity(0);
     const Vec2 rise(0, 20);
-    place(this, name, Vec2(77, 153) / getScale() - rise);
+    place(this, LabelUtil::addOutlineBehind(name), Vec2(77, 153) / getScale());
+    name->setScale(1 / getScale());
+    name->setPosition(name->getPosition() - rise);
+    name->setOpacity(0);
     run(name, together(EaseBackOut::create(MoveBy::create(0.3f, rise)), FadeIn::create(0.3f)), delay(3),
         call([this] { resumeSwimming(); }), together(MoveBy::create(0.3f, -rise), FadeOut::create(0.3f)),
         RemoveSelf::create());
 }
 
 void BramfinRetireObject::resumeSwimming() {
-    nameShown_ = false;
     fade(kIntoBlue, 1);
+    schedule([this](float seconds) { updateSwim(seconds); }, kSwim);
+    nameShown_ = false;
 }
 
 void BramfinRetireObject::fade(std::string_view shaderFile, float seconds) {
@@ -106,7 +113,7 @@ void BramfinRetireObject::fade(std::string_view shaderFile, float seconds) {
         return;
     const Director* director = Director::getInstance();
     shader->setUniformFloat("u_frameInterval", director->getAnimationInterval());
-    shader->setUniformFloat("u_CurrentFrame", static_cast<float>(director->getTotalFrames()));
+    shader->setUniformInt("u_CurrentFrame", static_cast<int>(director->getTotalFrames()));
     shader->setUniformFloat("u_ChangeTime", seconds);
     const Color4F water(HomeManager::getInstance()->getBramfinColor());
     shader->setUniformVec4("u_overlayColor", {water.r, water.g, water.b, water.a});

@@ -23,7 +23,9 @@ private:
     void resumeSwimming();
     void fade(std::string_view shaderFile, float seconds);
 
-    std::string caption_;
+    std::string name_;
+    int generation_ = 0;
+    std::string powerText_;
     float endX_ = 0;
     bool nameShown_ = false;
     bool passedMark_ = false;

@@ -555,6 +555,41 @@ TEST_F(PondLifeTest, ARetiredFishStopsToSayWhoItWas) {
     EXPECT_EQ(find<BramfinRetireObject>(), nullptr);
 }
 
+TEST_F(PondLifeTest, ARetiredFishsNameKeepsItsSizeAndPlaceOnScreenAndWaitsWithTheFish) {
+    RetireBramfinData().insert("Biscuit", 7, 1, 1, 1200);
+    for (const float scale : {0.5f, 1.0f, 2.0f}) {
+        BramfinRetireObject* elder = place(screen(), BramfinRetireObject::create(), {380, 500});
+        elder->setScale(scale);
+        elder->startSwimming(2000);
+        tap(elder);
+        step(3, 0.2f);
+        const Vec2 stopped = elder->getPosition();
+        tap(elder);
+        step(3, 0.2f);
+        Label* name = nullptr;
+        int names = 0;
+        for (Node* child : elder->getChildren()) {
+            if (auto* label = dynamic_cast<Label*>(child)) {
+                name = label;
+                ++names;
+            }
+        }
+        ASSERT_EQ(names, 1) << "a second tap while it is shown adds nothing, at scale " << scale;
+        EXPECT_EQ(elder->getPosition(), stopped) << "the fish waits while its name is up";
+        EXPECT_FLOAT_EQ(name->getScale() * scale, 1) << scale;
+        EXPECT_NEAR(name->getPositionX() * scale, 77, 1e-3) << scale;
+        EXPECT_NEAR(name->getPositionY() * scale, 153, 1e-3) << scale;
+        EXPECT_FLOAT_EQ(name->getAdditionalKerning(), -0.9f);
+        EXPECT_FLOAT_EQ(name->getLineHeight(), 22);
+        EXPECT_EQ(copiesOf(name), 1);
+        EXPECT_NE(name->getString().find(" Biscuit\n"), std::string::npos) << name->getString();
+
+        step(20, 0.2f);
+        EXPECT_GT(elder->getPositionX(), stopped.x) << "and swims on once it is gone";
+        elder->removeFromParent();
+    }
+}
+
 TEST_F(PondLifeTest, ARetiredFishThatIsGoneGivesWayToAnotherOrToNone) {
     record()->setBgBramfinGeneration(9);
     EXPECT_EQ(BramfinRetireObject::create(), nullptr);
