@@ -39,6 +39,8 @@ bool RetireBramfinData::insert(const std::string& name, int generation, int gend
 }
 
 bool RetireBramfinData::insertCurrentBramfin() {
+    // The row and the pond's pointer to it are kept together or not at all, so that no generation is shown first
+    // whose row was never stored.
     Transaction transaction;
     B* fish = B::getInstance();
     insert(fish->getName(), fish->getGeneration(), fish->getGender(), fish->getPatternId(), fish->getPower());
