@@ -20,6 +20,7 @@ void Shake::update(float progress) {
     if (count_ > 0)
         nextAt_ += 1.0f / count_;
     const rill::Vec2 reach = strength_ * (dampen_ ? 1 - progress : 1);
+    // The game's own generator, so that a seeded run shakes the same way each time.
     RandManager* random = RandManager::getInstance();
     setOffset({reach.x * random->getRandomFloat(-1, 1), reach.y * random->getRandomFloat(-1, 1)});
 }

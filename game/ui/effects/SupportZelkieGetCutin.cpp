@@ -28,9 +28,10 @@ const SupportZelkie& record(int id) {
     return *SupportZelkieManager::getInstance()->getSupportZelkie(id);
 }
 
-/// Lifts the label, and gives the action that lets it sink back as it appears.
-rill::ActionInterval* sinkIn(Label* label) {
-    unseen(label)->setPosition(label->getPosition() + kDrop);
+/// Lifts the label, and gives the action that lets it sink back as it appears from that opacity.
+rill::ActionInterval* sinkIn(Label* label, std::uint8_t opacity = 0) {
+    label->setOpacity(opacity);
+    label->setPosition(label->getPosition() + kDrop);
     return together(FadeIn::create(0.7f), rill::EaseSineOut::create(rill::MoveBy::create(0.7f, -kDrop)));
 }
 
@@ -47,7 +48,10 @@ bool SupportZelkieGetCutin::init(int zelkieId) {
             close();
     };
     swallowTouches(this, proceed);
+    // The back key counts as the closing tap, and before that reaches nothing beneath the cut-in.
     takeBackKey(this, proceed);
+    const LayoutFile layout = LayoutFile::load("json/fullscreen/getzelkie/fullscreen_getzelkie_zelkie.json");
+    creaturePosition_ = layout[format("zelkie_%d", zelkieId)].point(kScreenCenter);
     cascadeOpacity(this);
     setOpacity(0);
     SoundManager::getInstance()->fadeBGMTo(1, 0.3f);
@@ -94,7 +98,7 @@ void SupportZelkieGetCutin::showLabel() {
     const std::string words = record(zelkieId_).getItemName() + "\n" + text("common_bonus_popup_get", "をゲット！");
     label_ = boxed(bodyLabel(words, 38, inWater_ ? Color3B(0, 120, 159) : palette::kBrown), {580, 120});
     place(this, label_, {426, 315}, kItem);
-    run(label_, sinkIn(label_), delay(0.7f), call([this] { whiteout(); }));
+    run(label_, sinkIn(label_, 9), delay(0.7f), call([this] { whiteout(); }));
 }
 
 void SupportZelkieGetCutin::whiteout() {
@@ -117,8 +121,7 @@ void SupportZelkieGetCutin::swapToZelkie() {
     creature_ = SupportZelkieObject::create(zelkieId_);
     if (!creature_)
         return;
-    const LayoutFile layout = LayoutFile::load("json/fullscreen/getzelkie/fullscreen_getzelkie_zelkie.json");
-    place(this, creature_, layout[format("zelkie_%d", zelkieId_)].point(kScreenCenter), kCreature)->setFlipped(true);
+    place(this, creature_, creaturePosition_, kCreature)->setFlipped(true);
 }
 
 void SupportZelkieGetCutin::showZelkieLabel() {
@@ -136,8 +139,8 @@ void SupportZelkieGetCutin::showZelkieLabel() {
 }
 
 void SupportZelkieGetCutin::showProceedText() {
-    place(this, fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240),
-          {617, 33}, kBars);
+    place(this, bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), {617, 33},
+          kBars);
     tapEnabled_ = true;
 }
 

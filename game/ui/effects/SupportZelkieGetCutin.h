@@ -35,6 +35,7 @@ private:
     Sprite* item_ = nullptr;
     Label* label_ = nullptr;
     ActorBase* creature_ = nullptr;
+    Vec2 creaturePosition_;
     Callback onClosed_;
 };
 
