@@ -18,6 +18,7 @@
 #include "game/home/creatures/SupportZelkieHomeObject.h"
 #include "game/home/decor/DecoPopups.h"
 #include "game/home/menu/AchievementPopup.h"
+#include "game/home/menu/ConsumableItemPopup.h"
 #include "game/home/menu/Fittings.h"
 #include "game/home/menu/MenuPopup.h"
 #include "game/home/menu/StoryGoalPopup.h"
@@ -518,6 +519,30 @@ TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {
         EXPECT_EQ(shows("need more"), candy < 5);
         closePopups();
         EXPECT_EQ(paid, candy == 5);
+    }
+}
+
+TEST_F(PondLifeTest, ABagRowStandsWhereItIsDrawn) {
+    auto* cell = rill::make<ConsumableItemPopupCell>();
+    cell->setData({.typeId = 1, .name = "Bramcola", .description = "Fizzy", .count = 2}, {592, 154});
+    Node* card = cell->getChildren().front();
+    struct Figure {
+        std::string_view words;
+        Vec2 position;
+        Color4B outline;
+    };
+    for (const Figure& figure :
+         {Figure{"Bramcola", {160, 97}, {}}, {"Fizzy", {160, 36}, {}}, {"Owned: 2", {524, 129}, {141, 73, 15, 255}}}) {
+        const auto found = std::ranges::find_if(card->getChildren(), [&](Node* node) {
+            const auto* label = dynamic_cast<Label*>(node);
+            return label && label->getString() == figure.words;
+        });
+        ASSERT_NE(found, card->getChildren().end()) << figure.words;
+        const auto* label = static_cast<Label*>(*found);
+        EXPECT_EQ(label->getPosition(), figure.position) << figure.words;
+        if (figure.outline.a > 0) {
+            EXPECT_EQ(label->getEffectColor(), figure.outline) << figure.words;
+        }
     }
 }
 

@@ -1,7 +1,10 @@
+#include "engine/director/Director.h"
 #include "engine/platform/desktop/SimulatedInput.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
+#include "game/data/pond/FieldManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/system/GameStateManager.h"
 #include "game/home/food/HomeFoodLayer.h"
@@ -12,6 +15,8 @@
 #include "tests/game/home/PondFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace bramfin::test {
 namespace {
@@ -67,6 +72,23 @@ TEST_F(PondTest, NewFoodArrivesInAPuffAndIsBittenSmoothly) {
         EXPECT_TRUE(bitten->getTexture()->isAntialiasEnabled());
         bitten->getTexture()->setAliasTexParameters();
     }
+}
+
+TEST_F(PondTest, TheShoreIsTheHomeStagesWhateverTheBackground) {
+    FieldManager::getInstance()->setCurrentField(2);
+    enter();
+    std::set<const rill::Texture2D*> shown;
+    pond()->getContainer()->enumerateChildren("//.*", [&](Node* node) {
+        if (const auto* picture = dynamic_cast<Sprite*>(node))
+            shown.insert(picture->getTexture());
+        return false;
+    });
+    rill::TextureCache* textures = rill::Director::getInstance()->getTextureCache();
+    for (const char* shore : {"images/illust_home_upper_1_bg1.png", "images/illust_home_upper_1_bg2.png",
+                              "images/illust_home_upper_1_floor.png", "images/illust_home_background_2.png"})
+        EXPECT_TRUE(shown.contains(textures->addImage(shore))) << shore;
+    EXPECT_FALSE(shown.contains(textures->addImage("images/illust_home_upper_2_bg2.png")));
+    FieldManager::getInstance()->setCurrentField(1);
 }
 
 TEST_F(PondTest, StarsInFlightAcrossLevelUpsCountOnce) {
