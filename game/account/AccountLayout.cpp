@@ -1,6 +1,7 @@
 #include "game/account/AccountLayout.h"
 
 #include "game/account/backup/BackupCautionPopup.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/TextField.h"
 
 namespace bramfin::account {
@@ -27,6 +28,14 @@ rill::ui::EditBox* addCodeField(Node* frame) {
 MenuItemFile* wideButton(std::string_view caption, const OnTap& onTap) {
     return captioned(MenuItemFile::create("images/home_menu_setting_backup_btn.png", onTap),
                      outlinedLabel(caption, 30, palette::kGreenOutline));
+}
+
+MenuItemFile* answerButton(std::string_view caption, const OnTap& onTap) {
+    auto* button = MenuItemFile::createScale9(skin::kSmallButton, kSmallButtonSize, onTap);
+    Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
+    label->setAdditionalKerning(-0.7f);
+    place(button, LabelUtil::addOutlineBehind(fit(label, 218)), {119, 48});
+    return button;
 }
 
 MenuItemFile* cautionButton() {

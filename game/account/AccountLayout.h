@@ -27,6 +27,9 @@ rill::ui::EditBox* addCodeField(Node* frame);
 
 MenuItemFile* wideButton(std::string_view caption, const OnTap& onTap);
 
+/// One of the two green answers at the foot of a small popup, 238 x 94, its caption set close.
+MenuItemFile* answerButton(std::string_view caption, const OnTap& onTap);
+
 /// Opens the notes on backups.
 MenuItemFile* cautionButton();
 

@@ -5,7 +5,6 @@
 #include "game/account/backup/BackupPopup.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/services/account/BackupManager.h"
-#include "game/ui/LabelUtil.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/popups/SupportIdGate.h"
@@ -96,15 +95,9 @@ bool BackupIdConfirmPopup::init(std::string_view id, Callback onConfirmed) {
     place(window, fit(bodyLabel(text("backup_id_register_confirm_title", "確認"), 32), 500), {286, 446});
     place(window, fit(bodyLabel(id, 32), 520), {286, 336});
     place(window, fit(bodyLabel(question, 28), 520), {287, 242});
-    const auto answer = [](std::string_view caption, const OnTap& onTap) {
-        auto* button = MenuItemFile::createScale9(skin::kSmallButton, kSmallButtonSize, onTap);
-        Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
-        label->setAdditionalKerning(-0.7f);
-        place(button, LabelUtil::addOutlineBehind(fit(label, 218)), {119, 48});
-        return button;
-    };
-    place(window, answer(text("backup_id_register_confirm_cancel", "キャンセル"), [this] { close(); }), {158, 88});
-    place(window, answer(text("backup_id_register_confirm_ok", "OK"), confirm), {414, 88});
+    place(window, account::answerButton(text("backup_id_register_confirm_cancel", "キャンセル"), [this] { close(); }),
+          {158, 88});
+    place(window, account::answerButton(text("backup_id_register_confirm_ok", "OK"), confirm), {414, 88});
     return true;
 }
 

@@ -18,8 +18,10 @@ void copySupportId() {
 }
 
 MenuItemFile* copyButton() {
-    auto* caption = outlinedLabel(text("support_id_popup_copy", "コピー"), 23, palette::kBrown, 4, palette::kCream);
-    return repeatable(captioned(MenuItemFile::create("images/home_menu_support_btn_copy.png", copySupportId), caption));
+    constexpr Color3B kOutline{141, 73, 15};
+    auto* caption = outlinedLabel(text("support_id_popup_copy", "コピー"), 23, kOutline, 4, palette::kCream);
+    auto* button = MenuItemFile::create("images/home_menu_support_btn_copy.png", copySupportId);
+    return repeatable(captionAt(captioned(button, caption), {79, 24}));
 }
 
 void openSupportPage() {
@@ -45,8 +47,8 @@ bool SupportIdPopup::init() {
     supportIdLabel_ = place(window, bodyLabel("", 28), {286, 236});
     refreshSupportId();
 
-    place(window, greenButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
-    place(window, greenButton(text("common_yes", "はい"), openSupportPage), {414, 88});
+    place(window, account::answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
+    place(window, account::answerButton(text("common_yes", "はい"), openSupportPage), {414, 88});
     return true;
 }
 

@@ -60,7 +60,7 @@ bool TermsLayer::init() {
 
 void TermsLayer::addButtons(Node* footer) {
     const auto answer = [](std::string_view caption, const OnTap& onTap) {
-        return greenButton(caption, onTap, {238, 98}, 30, skin::kSquareButton);
+        return squareGreenButton(caption, onTap, 30, {120, 51});
     };
     menu_ = place(footer, Node::create(), {});
     menu_->setVisible(false);

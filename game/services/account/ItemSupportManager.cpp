@@ -40,7 +40,9 @@ std::optional<std::vector<std::string>> readSortKeys(const Reply& reply) {
     return keys;
 }
 
-/// Notes the keys and gives the first that is waiting, or the empty text; nothing when the save fails.
+/// Notes the keys and gives the first that is waiting, or the empty text; nothing when the save fails. Only a gift that
+/// the server still lists is asked for, so that one it has handed out already, whose answer was lost, cannot stand in
+/// the way of the others for good.
 std::optional<std::string> getUnusedSortKey(const std::vector<std::string>& listed) {
     Transaction transaction;
     std::string unused;
@@ -57,6 +59,7 @@ void applyUnusedItem(const std::string& sortKey, const Result& result) {
     GameServer::send(kHandOut, body, [sortKey, result](const Reply& reply) {
         const auto* item = reply.find<json::Object>("itemData");
         const auto gift = item ? Gift::fromJson(*item) : std::nullopt;
+        // Only the gift asked for is credited: another would not be in the log as waiting.
         if (!gift || gift->sortKey != sortKey)
             result(std::nullopt, reply.errorCode);
         else if (!applyItemData(*gift))

@@ -1,4 +1,9 @@
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "game/account/backup/BackupPopup.h"
+#include "game/account/backup/BackupRegisterPopup.h"
+#include "game/account/support/SupportIdPopup.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/ui/scene/HudLayer.h"
 #include "tests/support/ScreenTest.h"
@@ -7,6 +12,18 @@ namespace bramfin::test {
 namespace {
 
 using BackupTest = ScreenTest;
+
+/// The label drawn last with just those words, other than the copies behind outlines.
+Label* labelOf(std::string_view words) {
+    Label* found = nullptr;
+    rill::Director::getInstance()->getRunningScene()->enumerateChildren("//.*", [&](Node* node) {
+        auto* label = dynamic_cast<Label*>(node);
+        if (label && label->isVisible() && label->getString() == words && !dynamic_cast<Label*>(label->getParent()))
+            found = label;
+        return false;
+    });
+    return found;
+}
 
 TEST_F(BackupTest, TheBackKeyWaitsForABackupThatHasBegun) {
     NetworkUtil::overrideReachable(true);
@@ -23,6 +40,30 @@ TEST_F(BackupTest, TheBackKeyWaitsForABackupThatHasBegun) {
     pressBack();
     settle();
     EXPECT_NE(find<BackupPopup>(), nullptr);
+}
+
+TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
+    const struct {
+        std::function<PopupBaseLayer*()> open;
+        std::string_view caption;
+        Vec2 position;
+        float kerning;
+    } cases[] = {
+        {[] { return BackupPopup::create(); }, "Before you back up", {185, 26}, 0},
+        {[] { return SupportIdPopup::create(); }, "Copy", {79, 24}, 0},
+        {[] { return SupportIdPopup::create(); }, "Yes", {119, 48}, -0.7f},
+        {[] { return BackupIdConfirmPopup::create("Pickle", {}); }, "OK", {119, 48}, -0.7f},
+    };
+    for (const auto& [open, caption, position, kerning] : cases) {
+        open()->open();
+        settle();
+        const Label* label = labelOf(caption);
+        ASSERT_NE(label, nullptr) << caption;
+        EXPECT_EQ(label->getPosition(), position) << caption;
+        EXPECT_EQ(label->getAdditionalKerning(), kerning) << caption;
+        pressBack();
+        settle();
+    }
 }
 
 } // namespace
