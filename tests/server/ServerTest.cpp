@@ -208,8 +208,8 @@ TEST_F(ServerTest, ClientsThatSendAByteAtATimeAreCutOffAndStarveNoOne) {
     for (int i = 0; i < kSlowClients; ++i) {
         // Half of them are slow in the headers, and half in the body.
         const bool inBody = i % 2 == 1;
-        slow.push_back(
-            {std::make_unique<BareClient>(server_->getUrl()), inBody ? std::string(100, 'b') : head, Clock::now()});
+        auto client = std::make_unique<BareClient>(server_->getUrl());
+        slow.push_back({std::move(client), inBody ? std::string(100, 'b') : head, Clock::now()});
         ASSERT_TRUE(slow.back().client->isConnected());
         if (inBody)
             slow.back().client->send(head);
