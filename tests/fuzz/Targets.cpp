@@ -61,8 +61,10 @@ void animation(std::string_view input) {
     }
 }
 
+/// What is read can be written, and what is written can be read again.
 void propertyList(std::string_view input) {
-    rill::PropertyList::toXml(rill::PropertyList::parse(input));
+    const std::string xml = rill::PropertyList::toXml(rill::PropertyList::parse(input));
+    require(xml.empty() || !rill::PropertyList::parse(xml).isNull());
 }
 
 void bitmapFont(std::string_view input) {
