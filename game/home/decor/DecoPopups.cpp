@@ -15,6 +15,8 @@ namespace bramfin {
 namespace {
 
 constexpr std::string_view kHeadline = "images/home_customize_popup_headline.png";
+/// 39 below the top of the window.
+constexpr float kTitleY = 808 - 39;
 
 /// The stamp on the picture of what is in the pond now.
 Node* inUseBadge(std::string_view words) {
@@ -48,7 +50,8 @@ bool DecoSelectPopup::init(int spot) {
     addListWindow({.title = text("deco_select_popup_title", "デコ配置"),
                    .help = text("deco_select_popup_desc", "置きたいデコを選んでね"),
                    .headline = text("deco_select_popup_headline", "デコレーション"),
-                   .headlineFile = kHeadline},
+                   .headlineFile = kHeadline,
+                   .titleY = kTitleY},
                   makeView(), 600);
     return true;
 }
@@ -161,7 +164,8 @@ bool DecoBgChangePopup::init() {
     addTableWindow({.title = text("deco_bg_change_popup_title", "背景変更"),
                     .help = text("deco_bg_change_popup_desc", "変更したい背景を選んでね"),
                     .headline = text("deco_bg_change_popup_headline", "背景"),
-                    .headlineFile = kHeadline},
+                    .headlineFile = kHeadline,
+                    .titleY = kTitleY},
                    176, 579);
     return true;
 }

@@ -21,6 +21,7 @@ protected:
         float headlineHeight = 19;
         /// Where the title and the help stand across the window.
         float wordsX = 301;
+        float titleY = 770;
         /// How far below the window the close button hangs.
         float closeY = -64;
     };
