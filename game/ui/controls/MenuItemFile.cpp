@@ -1,5 +1,6 @@
 #include "game/ui/controls/MenuItemFile.h"
 
+#include "engine/renderer/Texture2D.h"
 #include "game/ui/LabelUtil.h"
 
 namespace bramfin {
@@ -26,6 +27,9 @@ bool MenuItemFile::initWithFile(std::string_view file, const OnTap& onTap) {
 }
 
 bool MenuItemFile::initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap) {
+    // The pressed look is drawn shrunk, and so smoothed.
+    if (auto* picture = dynamic_cast<Sprite*>(selected); picture && picture->getTexture())
+        picture->getTexture()->setAntiAliasTexParameters();
     selected->setColor(palette::kPressed);
     disabled->setColor(palette::kPressed);
     return initWithNormalSprite(normal, selected, disabled, onTap.callback());
