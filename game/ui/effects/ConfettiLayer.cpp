@@ -12,9 +12,7 @@ constexpr float kFlipStep = 0.035f;
 } // namespace
 
 bool ConfettiPaper::init() {
-    // Drawn from 0 to 100, so the first paper comes a little more often than the other three.
-    const int paper = RandManager::getInstance()->getRandomInt(0, 100) % 4 + 1;
-    if (!initWithFile(format("images/common_effect_paper_%d.png", paper)))
+    if (!initWithFile(format("images/common_effect_paper_%d.png", RandManager::getInstance()->getRandomInt(1, 4))))
         return false;
     setupRandom();
     return true;
