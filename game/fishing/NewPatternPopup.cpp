@@ -5,6 +5,7 @@
 #include "game/data/fish/B.h"
 #include "game/data/fishing/FishingManager.h"
 #include "game/data/system/OtherParameter.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/effects/Entrances.h"
 #include "game/ui/effects/Shine.h"
@@ -110,7 +111,7 @@ void NewPatternPopup::showBottomBG() {
 }
 
 void NewPatternPopup::showPatternName() {
-    Label* name = fit(bodyLabel(patternName_, 40), 560);
+    Label* name = bodyLabel(patternName_, 40);
     place(this, name, {426, name->getStringNumLines() > 1 ? 399.0f : 384.0f});
     name->runAction(slideIn<rill::EaseQuadraticActionInOut>(name, 20));
 
@@ -133,10 +134,10 @@ void NewPatternPopup::showDesc() {
 
 void NewPatternPopup::showButton() {
     Node* row = place(this, Node::create(), {});
-    place(row,
-          greenButton(
-              text("new_pattern_popup_ok", "OK"), [this] { getBonus(); }, {504, 98}, 32, kButton),
-          {426, 92});
+    auto* ok = place(row, MenuItemFile::createScale9(kButton, {504, 98}, [this] { getBonus(); }), {426, 92});
+    place(ok,
+          LabelUtil::addOutlineBehind(outlinedLabel(text("new_pattern_popup_ok", "OK"), 32, palette::kGreenOutline)),
+          {253, 51});
     row->runAction(slideIn(row, 20));
 }
 
@@ -154,6 +155,7 @@ void NewPatternPopup::getBonus() {
 }
 
 void NewPatternPopup::close() {
+    cascadeOpacity(this);
     run(this, rill::ScaleTo::create(0.15f, 0.8f), call([this] {
             SoundManager::getInstance()->playBGMWithId(savedBgm_);
             callIfSet(onClosed_);

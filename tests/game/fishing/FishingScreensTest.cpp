@@ -1,0 +1,74 @@
+#include "engine/scene/ParticleSystem.h"
+#include "game/base/Text.h"
+#include "game/data/fish/B.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/fishing/BramfinFishingResultObject.h"
+#include "game/fishing/NewPatternPopup.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+class FishingScreensTest : public ScreenTest {
+protected:
+    FishingScreensTest() { TutorialStatus::setStatus(TutorialStep::Finished); }
+
+    /// The label that says just these words, anywhere under the root.
+    static Label* labelSaying(Node* root, std::string_view words) {
+        Label* found = nullptr;
+        root->enumerateChildren("//.*", [&](Node* node) {
+            auto* label = dynamic_cast<Label*>(node);
+            if (label && label->getString() == words)
+                found = label;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    static int labelsOn(const Node* node) {
+        int count = 0;
+        for (const Node* child : node->getChildren())
+            count += dynamic_cast<const Label*>(child) != nullptr;
+        return count;
+    }
+};
+
+TEST_F(FishingScreensTest, OnlyAGoldenCatchSparklesAndItsSparksFollowIt) {
+    for (const int pattern : {99, 1, 5}) {
+        B::getInstance()->setPatternId(pattern);
+        auto* fish = place(screen(), BramfinFishingResultObject::create(), kScreenCenter);
+        ASSERT_NE(fish, nullptr);
+        std::vector<rill::ParticleSystem*> sparks;
+        for (Node* child : fish->getChildren()) {
+            if (auto* system = dynamic_cast<rill::ParticleSystem*>(child))
+                sparks.push_back(system);
+        }
+        ASSERT_EQ(sparks.size(), pattern == 99 ? 1u : 0u) << pattern;
+        if (!sparks.empty()) {
+            EXPECT_EQ(sparks.front()->getPosition(), fish->getContentSize().center());
+            EXPECT_EQ(sparks.front()->getPositionType(), rill::ParticleSystem::PositionType::Relative);
+        }
+        EXPECT_EQ(fish->getGrowthType(), GrowthType::Micro);
+        fish->removeFromParent();
+    }
+}
+
+TEST_F(FishingScreensTest, TheNewPatternWindowKeepsItsTextsInTheirPlaces) {
+    auto* popup = place(screen(), NewPatternPopup::createForCurrentBramfin(), {});
+    popup->showWithCallback({});
+    advance(8);
+    const Label* ok = labelSaying(popup, text("new_pattern_popup_ok", ""));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->getPosition(), Vec2(253, 51));
+    EXPECT_EQ(ok->getParent()->getContentSize(), Size(504, 98));
+    EXPECT_FLOAT_EQ(ok->getTTFConfig().fontSize, 32);
+    EXPECT_EQ(labelsOn(ok), 1) << "the outlined copy behind it";
+
+    const Label* title = labelSaying(popup, text("new_pattern_popup_title", ""));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getPosition(), Vec2(420, 502));
+    EXPECT_EQ(title->getDimensions(), Size(490, 56));
+}
+
+} // namespace
+} // namespace bramfin::test
