@@ -42,6 +42,7 @@ bool FishingResultCutin::init(int rarity) {
     rarity_ = rarity;
 
     place(this, panel(kWater, {852, 890}), {426, 580});
+    // The weeds and the light are pictures of their own, as the water behind them is stretched to fit.
     place(this, sprite("images/fishing_event_result_weeds.png"), {426, 135}, anchor::kBottom);
     place(this, sprite("images/fishing_result_light.png"), {430, 596});
     addRisingBubbles(this, kDesignSize.height);
@@ -49,6 +50,7 @@ bool FishingResultCutin::init(int rarity) {
     cascadeOpacity(this);
     setOpacity(0);
 
+    // Narrowed where a translation is long: on the narrowest window the screen ends 129 to the right of it.
     proceedHint_ = fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240);
     place(this, proceedHint_, {617, 44}, kFrameZ)->setVisible(false);
     listenForTaps();
@@ -127,6 +129,7 @@ void FishingResultCutin::showTitle() {
     Node* title = place(this, Node::create(), {0, kDrop});
     if (rarity_ == kUncommon || rarity_ == kRare) {
         place(title, rarity_ == kRare ? panel(kRareBand, {396, 186}) : panel(kUncommonBand, {376, 174}), {426, 848});
+        // Shrunk where a translation would stand out of the band, or out of the screen.
         place(title, fit(bodyLabel(getTitleText(), 32), Size{310, 132}), {433, 846});
     } else {
         place(title, fit(bodyLabel(getTitleText(), 42), 580), {427, 836});

@@ -139,8 +139,9 @@ void SupportZelkieGetCutin::showZelkieLabel() {
 }
 
 void SupportZelkieGetCutin::showProceedText() {
-    place(this, bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), {617, 33},
-          kBars);
+    // Narrowed where a translation is long: on the narrowest window the screen ends 129 to the right of it.
+    place(this, fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240),
+          {617, 33}, kBars);
     tapEnabled_ = true;
 }
 

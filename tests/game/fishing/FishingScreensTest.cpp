@@ -4,6 +4,7 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/fishing/BramfinFishingResultObject.h"
 #include "game/fishing/NewPatternPopup.h"
+#include "game/fishing/fight/FishingResultCutin.h"
 #include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
@@ -50,6 +51,46 @@ TEST_F(FishingScreensTest, OnlyAGoldenCatchSparklesAndItsSparksFollowIt) {
         }
         EXPECT_EQ(fish->getGrowthType(), GrowthType::Micro);
         fish->removeFromParent();
+    }
+}
+
+TEST_F(FishingScreensTest, ACatchIsTalkedThroughTapByTapAndATapOnTypingOnlyCompletesIt) {
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        B::getInstance()->setIndivisualBonusRarity(2);
+        auto* cutin = place(screen(), FishingResultCutin::create(1), {});
+        cutin->setTutorial(tutorial);
+        int finished = 0;
+        cutin->showAnimation([&] { ++finished; });
+        advance(1);
+        tap(kScreenCenter);
+        step(2);
+        EXPECT_EQ(finished, 0) << "the catch is still on its way in";
+
+        advance(4.5f);
+        const auto* comment = find<MyLabel>();
+        ASSERT_NE(comment, nullptr);
+        const std::string remark = tutorial ? text("tutorial_fishing_comment", "") : comment->getString();
+        EXPECT_EQ(comment->getString(), remark);
+        tap(kScreenCenter);
+        step(2);
+        EXPECT_TRUE(shows(text("fishing_result_cutin_proceed", ""))) << "the tap completed the remark";
+        EXPECT_EQ(comment->getString(), remark) << "and did not move on";
+        EXPECT_EQ(finished, 0);
+
+        if (!tutorial) {
+            tap(kScreenCenter);
+            advance(3);
+            EXPECT_EQ(comment->getString(), text("fishing_result_text_fish_bonus_2", "")) << "the fish's bonus";
+            EXPECT_EQ(finished, 0);
+        }
+        tap(kScreenCenter);
+        step(2);
+        EXPECT_EQ(finished, 1);
+        tap(kScreenCenter);
+        step(2);
+        EXPECT_EQ(finished, 1) << "only once";
+        cutin->removeFromParent();
     }
 }
 
