@@ -132,7 +132,9 @@ bool createTexture(const PatternData& part, std::string_view growthDir, const st
 }
 
 bool createDummyTexture(const std::string& outputFile) {
-    return save({1, 1}, outputFile);
+    Pixels white(1, 1);
+    std::ranges::fill(white.bytes, 255);
+    return save(white, outputFile);
 }
 
 } // namespace bramfin::PatternUtils

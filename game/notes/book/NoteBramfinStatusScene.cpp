@@ -53,7 +53,7 @@ bool NoteBramfinStatusScene::init() {
               text("note_bramfin_status_desc", "いま そだてている トロップの\nきろくを 見れるよ"),
               fish.getNameWithGenderMark());
 
-    Sheet* sheet = place(this, Sheet::create(kListArea.size), kListArea.origin);
+    Sheet* sheet = place(this, Sheet::create(kNoteArea.size), kNoteArea.origin);
     sheet->addStrip(12);
     Sprite* tank = sheet->addLine(sprite("images/town_detail_collection_status_tank.png"), kMiddle, 18);
     BramfinBase* swimmer = placeCentered(tank, BramfinBase::createCurrent());

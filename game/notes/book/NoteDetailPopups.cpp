@@ -25,7 +25,8 @@ Node* NoteDetailPopup::addPage(std::string_view title, std::string_view caption,
     Node* page = addWindow({572, height}, skin::kAlert, {kScreenCenter.x, 611});
     place(page, fit(bodyLabel(title, 32), 500), {286, 736});
     place(page, sprite("images/town_detail_collection_popup_count_bg.png"), {186, 94});
-    LabelUtil::addOutlineBehind(place(page, fit(outlinedLabel(caption, 18, palette::kBrown, 4), 250), {186, 131}));
+    constexpr Color3B kOutline{141, 73, 15};
+    LabelUtil::addOutlineBehind(place(page, fit(outlinedLabel(caption, 18, kOutline, 4), 250), {186, 131}));
     place(page, fit(bodyLabel(figure, 36), 250), {187, 90});
     auto* button = CommonShareButton::create("images/town_detail_collection_popup_btn_share", true, std::move(share));
     place(page, button->setLabel({92, 29}, 22), {433, 94});

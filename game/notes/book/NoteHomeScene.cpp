@@ -28,12 +28,14 @@ Label* percentLabel(int percent, float size, float kerning) {
 bool NoteHomeScene::init() {
     if (!TownChildScene::init())
         return false;
-    setHeader("images/town_top_collection_background.png", "images/town_top_collection_title_icon.png",
-              text("note_home_scene_title", "資料室"),
-              text("note_home_scene_desc", "きみとトロップのかつやくを\nここで ふりかえられるよ"));
+    LabelUtil::addOutlineBehind(
+        setHeader("images/town_top_collection_background.png", "images/town_top_collection_title_icon.png",
+                  text("note_home_scene_title", "資料室"),
+                  text("note_home_scene_desc", "きみとトロップのかつやくを\nここで ふりかえられるよ")));
 
     Sprite* plate = place(this, sprite("images/town_top_collection_bg_complete.png"), {637, 934});
-    Label* caption = outlinedLabel(text("note_home_scene_all_per", "コンプリート"), 20, palette::kBrown, 4);
+    constexpr Color3B kOutline{141, 73, 15};
+    Label* caption = outlinedLabel(text("note_home_scene_all_per", "コンプリート"), 20, kOutline, 4);
     caption->setAdditionalKerning(-1);
     LabelUtil::addOutlineBehind(place(plate, fit(caption, 130), {65, 66}));
     place(plate, percentLabel(NoteManager::getTotalCompletePercent(), 30, -1.5f), {64, 33});

@@ -66,7 +66,7 @@ bool NotePatternScene::init() {
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getCollectionPatternTopText(), "found_pattern_num",
                                                NoteManager::getFoundPatternCount()));
 
-    Sheet* sheet = place(this, Sheet::create(kListArea.size), kListArea.origin);
+    Sheet* sheet = place(this, Sheet::create(kNoteArea.size), kNoteArea.origin);
     for (const PatternGroup& group : PatternGroup::sort(FishingManager::getAllPatterns()))
         addGroup(sheet, group);
     return true;

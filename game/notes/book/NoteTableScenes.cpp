@@ -44,7 +44,7 @@ bool NoteLeagueScene::init() {
         text("note_league_scene_desc", "いままでに 挑戦した リーグの\n優勝したトロップを 見れるよ"),
         format(text("note_league_desc_small", "リーグコンプリート: %d%%"), NoteManager::getLeagueCompletePercent()));
     leagues_ = LeagueManager::getInstance()->getLeagues();
-    addTable(this);
+    addTable(this, kNoteArea);
     getStatusHeader()->setShareText(
         replaceTag(ShareTextManager::getCollectionLeagueTopText(), "league_num", NoteManager::getClearedLeagueCount()));
     return true;
@@ -74,7 +74,7 @@ bool NoteEventScene::init() {
         text("note_event_scene_desc", "いままでに おきた イベントを\n記録しているよ"),
         format(text("note_event_desc_small", "イベントコンプリート: %d%%"), NoteManager::getEventCompletePercent()));
     events_ = RandomEventManager::getInstance()->getAllEventList();
-    addTable(this);
+    addTable(this, kNoteArea);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getCollectionEventTopText(), "found_event_num",
                                                NoteManager::getFoundEventCount()));
     return true;

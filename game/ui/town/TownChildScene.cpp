@@ -27,13 +27,13 @@ void TownChildScene::onEnterTransitionDidFinish() {
     tapsEnabled_ = true;
 }
 
-void TownChildScene::setHeader(std::string_view background, std::string_view titleIcon, std::string_view title,
-                               std::string_view description) {
+Label* TownChildScene::setHeader(std::string_view background, std::string_view titleIcon, std::string_view title,
+                                 std::string_view description) {
     place(this, sprite(background), {426, 948}, kBehindBoard);
     Sprite* plate = place(this, sprite("images/town_top_title_bg.png"), {426, 786});
     place(plate, sprite(titleIcon), {44, 44});
     LabelUtil::addOutlineBehind(place(plate, fit(outlinedLabel(title, 30), 250), {216, 41}));
-    place(this, fit(bodyLabel(description, 21), {580, 60}), {426, 718});
+    return place(this, fit(bodyLabel(description, 21), {580, 60}), {426, 718});
 }
 
 MenuItemFile* TownChildScene::addCounter(const Counter& counter, Vec2 position) {

@@ -45,8 +45,8 @@ public:
 
 protected:
     /// `background` is 852 x 376, and `titleIcon` about 84 x 84.
-    void setHeader(std::string_view background, std::string_view titleIcon, std::string_view title,
-                   std::string_view description);
+    Label* setHeader(std::string_view background, std::string_view titleIcon, std::string_view title,
+                     std::string_view description);
 
     /// Only the first tap on any of the counters counts, until the town is back.
     MenuItemFile* addCounter(const Counter& counter, Vec2 position);

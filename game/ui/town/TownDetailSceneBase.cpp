@@ -58,10 +58,11 @@ void TownDetailSceneBase::setHeader(std::string_view titleIcon, std::string_view
     place(this, fit(leftAligned(bodyLabel(smallDescription, 20, kDarkBrown)), {545, 56}), {175, 806}, anchor::kLeft);
 }
 
-rill::extension::TableView* TownDetailSceneBase::addTable(rill::extension::TableViewDataSource* source) {
-    auto* table = rill::extension::TableView::create(source, kListArea.size);
+rill::extension::TableView* TownDetailSceneBase::addTable(rill::extension::TableViewDataSource* source,
+                                                          const Rect& area) {
+    auto* table = rill::extension::TableView::create(source, area.size);
     table->setVerticalFillOrder(rill::extension::TableView::VerticalFillOrder::TopDown);
-    place(this, table, kListArea.origin)->reloadData();
+    place(this, table, area.origin)->reloadData();
     return table;
 }
 

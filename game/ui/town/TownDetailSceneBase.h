@@ -18,8 +18,9 @@ inline constexpr float kTownFadeSeconds = 0.6f;
 /// A subclass's `init` calls this one first.
 class TownDetailSceneBase : public BaseScene {
 public:
-    /// The part of the board that is left for the screen's content.
+    /// The part of the board that is left for the screen's content. The notebook's pages stand a point higher.
     static constexpr Rect kListArea{106, 99, 640, 666};
+    static constexpr Rect kNoteArea{106, 100, 640, 666};
 
     bool init() override;
 
@@ -32,7 +33,7 @@ protected:
                    std::string_view smallDescription);
 
     /// Fills the list area with a table that runs from the top down. The source is asked for its rows at once.
-    rill::extension::TableView* addTable(rill::extension::TableViewDataSource* source);
+    rill::extension::TableView* addTable(rill::extension::TableViewDataSource* source, const Rect& area = kListArea);
 
     CommonStatusHeader* getStatusHeader() const { return statusHeader_; }
 

@@ -68,6 +68,12 @@ TEST_F(PatternUtilsTest, TheFileNameChoosesTheCanvasAndAMissingLayerWritesNothin
 
     EXPECT_FALSE(PatternUtils::createTexture({"hop", "hop_1", {"0_base", "1_gone"}}, "mini", "x.png", false, {}));
     EXPECT_FALSE(rill::FileUtils::getInstance()->isFileExist(writable().path("x.png")));
+
+    // A part that is not wanted is one white pixel.
+    ASSERT_TRUE(PatternUtils::createDummyTexture("dummy.png") &&
+                result_.initWithImageFile(writable().path("dummy.png")));
+    EXPECT_EQ(std::pair(result_.getWidth(), result_.getHeight()), std::pair(1, 1));
+    EXPECT_EQ(pixel(0, 0), Color4B::WHITE);
 }
 
 class PatternManagerTest : public test::CharacterTest {
