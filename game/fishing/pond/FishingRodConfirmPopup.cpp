@@ -19,8 +19,9 @@ bool FishingRodConfirmPopup::init() {
         accepted_ = true;
         close();
     };
-    place(window, greenButton(text("fishing_scene_select_cancel", "えらびなおす"), [this] { close(); }), {158, 88});
-    place(window, greenButton(text("fishing_scene_select_ok", "これにする"), accept), {414, 88});
+    place(window, greenButtonAt(text("fishing_scene_select_cancel", "えらびなおす"), [this] { close(); }, {119, 49}),
+          {158, 88});
+    place(window, greenButtonAt(text("fishing_scene_select_ok", "これにする"), accept, {119, 49}), {414, 88});
     return true;
 }
 

@@ -117,7 +117,9 @@ void FishingScene::showText(std::size_t line) {
         onRead = [this] { textBox_->hideCursor(); };
     }
     fisherman_->playAnimation("talk", true);
-    textBox_->showText(text("fishing_scene_name", "つりじいさん"), lines_[line], std::move(onRead));
+    const std::string speaker =
+        line + 1 == lines_.size() ? text("fishing_scene_name", "おじさん") : text("fishing_scene_name", "つりじいさん");
+    textBox_->showText(speaker, lines_[line], std::move(onRead));
 }
 
 void FishingScene::showRod() {

@@ -20,7 +20,7 @@ bool CompetitionLoadingScene::init(bool afterWin) {
     setBackKeyToastEnabled(true);
     addChild(rill::LayerColor::create({255, 219, 127, 255}));
     place(this, fit(bodyLabel(text("competitino_manager_move", "移動中..."), 36), 580), {429, 527});
-    listen(this, notif::kPatternCreateFinish, [this] { after(this, 0.45f, [this] { moveScene(); }); });
+    listen(this, notif::kPatternCreateFinish, [this] { moveScene(); });
     return true;
 }
 

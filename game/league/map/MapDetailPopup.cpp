@@ -1,6 +1,7 @@
 #include "game/league/map/MapDetailPopup.h"
 
 #include "game/base/DataUtil.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/characters/BramfinBase.h"
@@ -10,6 +11,7 @@
 #include "game/league/map/MapSubFooter.h"
 #include "game/league/match/MatchEntry.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonImagePopup.h"
@@ -61,15 +63,23 @@ bool MapDetailPopup::init() {
 }
 
 void MapDetailPopup::addButtons(Node* window, bool canEnter) {
-    const auto addButton = [window](std::string_view caption, float x, const OnTap& onTap) {
-        return place(window, greenButton(caption, onTap, {238, 104}, 28, skin::kSquareButton), {x, 93});
+    constexpr Color3B kActionOutline{62, 104, 12};
+    const auto addButton = [window](Label* caption, float x, const OnTap& onTap, Vec2 shift = {}) {
+        auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 104}, onTap);
+        place(button, LabelUtil::addOutlineBehind(fit(caption, 218)), Vec2{119, 53} + shift);
+        return place(window, button, {x, 93});
     };
-    addButton(text("map_detail_popup_cancel", "キャンセル"), 158, [this] { close(); });
-    if (canEnter)
-        actionButton_ = addButton(text("map_detail_popup_ok", "挑戦する"), 414, [this] { entry(); });
-    else
-        actionButton_ =
-            addButton(text("map_detail_popup_recover", "リーグドリンクで\n回復"), 414, [this] { recover(); });
+    addButton(outlinedLabel(text("map_detail_popup_cancel", "キャンセル"), 28, palette::kGreenOutline, 4), 158,
+              [this] { close(); });
+    if (canEnter) {
+        actionButton_ = addButton(outlinedLabel(text("map_detail_popup_ok", "挑戦する"), 28, kActionOutline, 4), 414,
+                                  [this] { entry(); });
+        return;
+    }
+    Label* caption = outlinedLabel(text("map_detail_popup_recover", "リーグドリンクで\n回復"), 28, kActionOutline, 4);
+    caption->setLineHeight(38);
+    actionButton_ =
+        addButton(caption, 414, [this] { recover(); }, {0, LanguageUtils::isNonJapaneseLanguage() ? 5.0f : 0.0f});
 }
 
 void MapDetailPopup::entry() {

@@ -28,7 +28,7 @@ bool CompetitionCommentaryTextBox::init() {
     if (!initWithFile("images/league_event_window.png"))
         return false;
     title_ = place(this, sprite("images/league_event_window_title.png"), {427, 319});
-    place(title_, fit(bodyLabel(text("competition_scene_name", "実況"), 32), 360), {249, 34});
+    place(title_, boxed(bodyLabel(text("competition_scene_name", "実況"), 32), {410, 66}), {249, 34});
 
     label_ = place(this, MyLabel::create("", 30, {550, 182}), {426, 166});
     label_->setTextColor(Color4B(palette::kBrown));

@@ -1,6 +1,5 @@
 #include "game/league/match/CompetitionCutins.h"
 
-#include "game/base/LanguageUtils.h"
 #include "game/data/fish/B.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/services/sound/SoundManager.h"
@@ -27,7 +26,7 @@ bool CompetitionCutinBase::initWithLook(const Look& look, std::string_view words
     icon_->setOpacity(0);
 
     label_ = place(band, MyLabel::create(words, 32), {426, 48});
-    label_->setAdditionalKerning(LanguageUtils::isNonJapaneseLanguage() ? 0 : -1.6f);
+    label_->setAdditionalKerning(-1.6f);
     fit(label_, 600)->setVisible(false);
     label_->setDelegate(this);
     return true;

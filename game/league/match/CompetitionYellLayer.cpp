@@ -36,7 +36,8 @@ void CompetitionYellLayer::yell() {
     const float size = std::round(loud ? dice.getRandomFloat(35, 45) : dice.getRandomFloat(20, 30));
     const Rect screen = visibleRect();
     const float y = dice.getRandomFloat(400, 1000);
-    Label* label = place(this, outlinedLabel(words, size, palette::kBrown, 2), {screen.getMaxX(), y}, anchor::kLeft);
+    Label* label =
+        place(this, outlinedLabel(words, size, palette::kBrown, 2), {screen.getMaxX() + 100, y}, anchor::kLeft);
     const Vec2 across{-(screen.size.width + label->getContentSize().width), 0};
     run(label, rill::MoveBy::create(dice.getRandomFloat(1, 4), across), rill::RemoveSelf::create());
     SoundManager::playSelectSE(false, 0.8f);

@@ -65,10 +65,8 @@ void CompetitionResultLoseScene::getLoseReward() {
     }
     WalletAnimation::postCoinAnimationWithDBChange(*coins);
     const std::string title = text("competition_result_scene_get_reward_coin_popup_title", "ファイトマネー");
-    CommonBonusPopup::createForCoin(title, *coins)->show([](CommonBonusPopup* popup) {
-        popup->close();
-        moveScene();
-    });
+    // The popup stays up while the screen moves on.
+    CommonBonusPopup::createForCoin(title, *coins)->show([](CommonBonusPopup*) { moveScene(); });
 }
 
 } // namespace bramfin

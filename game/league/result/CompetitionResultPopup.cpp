@@ -5,6 +5,7 @@
 #include "game/data/fish/B.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/ui/LabelUtil.h"
+#include "game/ui/controls/MenuItemFile.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ void addContestant(Node* window, const Contestant& entry, bool onLeft) {
                            sprite(entry.won ? "images/league_event_result_headline_win.png"
                                             : "images/league_event_result_headline_lose.png"),
                            {x - 1, 320});
-    place(headline, fit(bodyLabel(entry.name, 26), 210), {116, 24});
+    place(headline, boxed(bodyLabel(entry.name, 26), {210, 50}), {116, 24});
     place(headline, fit(bodyLabel(NumberUtil::formatMeters(entry.height), 38), 230), {115, -45});
     place(headline, fit(bodyLabel(power, 32, {179, 139, 113}), 230), {115, -103});
     // The mark stands at the headline's upper corner; a tall headline pushes it up so it never covers the name.
@@ -76,8 +77,10 @@ bool CompetitionResultPopup::init(career::MatchHeights heights, int matchId) {
                   false);
 
     const auto ok = [this] { close(); };
-    place(window, greenButton(text("competition_result_popup_ok", "OK"), ok, {494, 98}, 32, skin::kSquareButton),
-          {286, 90});
+    auto* button = MenuItemFile::createScale9(skin::kSquareButton, {494, 98}, ok);
+    Label* caption = outlinedLabel(text("competition_result_popup_ok", "OK"), 32, palette::kGreenOutline);
+    LabelUtil::addOutlineBehind(place(button, fit(caption, 474), {248, 51}));
+    place(window, button, {286, 90});
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "game/characters/Hero.h"
 #include "game/characters/patterns/PatternManager.h"
 #include "game/data/fish/B.h"
+#include "game/data/league/League.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
 #include "game/ui/effects/CloudLayer.h"
 #include "game/ui/popups/AlertView.h"
@@ -17,10 +19,11 @@ namespace bramfin {
 
 void addResultLandscape(Node* screen, int leagueId) {
     constexpr Size kSkySize{852, 330};
-    const std::string file = format("images/league_result_background_%d_sky.png", leagueId);
+    const int mapId = League::mapIdOf(leagueId);
+    const std::string file = format("images/league_result_background_%d_sky.png", mapId);
     Node* sky = place(screen, panel({file, {0, 0, 5, 327}, {1, 318, 2, 2}}, kSkySize), {426, 971});
     sky->addChild(CloudLayer::create(kSkySize));
-    place(screen, sprite(format("images/league_result_background_%d.png", leagueId)), {426, 793});
+    place(screen, sprite(format("images/league_result_background_%d.png", mapId)), {426, 793});
 }
 
 void addResultTeam(Node* screen, bool won) {
@@ -38,13 +41,13 @@ void addResultTeam(Node* screen, bool won) {
 void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title, int plateZ) {
     place(screen, sprite("images/league_result_light.png"), {426, 966});
     Node* plate = place(screen, panel({plateFile, {0, 0, 134, 138}, {64, 0, 2, 138}}, {392, 138}), {427, 972}, plateZ);
-    place(plate, fit(bodyLabel(title, 30), {260, 94}), {195, 69});
+    place(plate, boxed(bodyLabel(title, 30), {260, 94}), {195, 69});
 }
 
 void addResultWindow(Node* screen, std::string_view title, std::string_view message) {
     place(screen, sprite("images/league_result_window.png"), {426, 241});
-    place(screen, fit(bodyLabel(title, 32), 430), {427, 441});
-    place(screen, fit(bodyLabel(message, 28), {510, 116}), {427, 332});
+    place(screen, boxed(bodyLabel(title, 32), {430, 66}), {427, 441});
+    place(screen, boxed(bodyLabel(message, 28), {510, 116}), {427, 332});
 }
 
 void addResultShareButton(Node* screen, Vec2 position, std::string_view shareText, int jumpHeight) {
@@ -58,8 +61,10 @@ void addResultShareButton(Node* screen, Vec2 position, std::string_view shareTex
 
 MenuItemFile* addResultOkButton(Node* screen, const OnTap& onTap) {
     constexpr Skin kSkin{"images/league_result_btn.png", {0, 0, 70, 98}, {34, 0, 2, 98}};
-    return place(screen, greenButton(text("competition_result_scene_ok", "OK"), onTap, {504, 98}, 32, kSkin),
-                 {426, 91});
+    auto* button = MenuItemFile::createScale9(kSkin, {504, 98}, onTap);
+    Label* caption = outlinedLabel(text("competition_result_scene_ok", "OK"), 32, palette::kGreenOutline);
+    LabelUtil::addOutlineBehind(place(button, fit(caption, 484), {253, 51}));
+    return place(screen, button, {426, 91});
 }
 
 void announceRetirement(std::string_view title) {

@@ -47,7 +47,7 @@ bool LeaguePhotoPopup::init(int leagueId) {
     place(window,
           CommonShareButton::create("images/league_victory_photo_btn_share", true, share)->setLabel({92, 29}, 22),
           {433, 209});
-    place(window, largeGreenButton(text("league_photo_popup_ok", "OK"), [this] { close(); }), {286, 88});
+    place(window, largeGreenButton(text("league_photo_popup_ok", "OK"), [this] { close(); }, {248, 49}), {286, 88});
     return true;
 }
 

@@ -211,6 +211,7 @@ void LeagueVictoryScene::awardMedal() {
     medalLayer_ = place(this, Node::create(), {}, kTitles);
     run(place(medalLayer_, unseen(sprite("images/league_victory_medal_light.png")), {426, 815}), delay(0.5f),
         FadeIn::create(0.5f));
+    // 14 points above its place, so that two lines of it clear the top of the medal.
     run(place(medalLayer_, unseen(fit(outlinedLabel(words, 32, kOutline, 6), 560)), {433, 886}), FadeIn::create(0.5f));
 
     Node* medal = place(medalLayer_, unseen(largeMedal()), {426, 758});

@@ -51,8 +51,8 @@ void MedalGetPopup::showMedal() {
 
 void MedalGetPopup::showButton() {
     constexpr Vec2 kDrop{0, -20};
-    Node* button =
-        place(board_, largeGreenButton(text("medal_get_popup_ok", "OK"), [this] { close(); }), Vec2{286, 88} - kDrop);
+    Node* button = place(board_, largeGreenButton(text("medal_get_popup_ok", "OK"), [this] { close(); }, {248, 49}),
+                         Vec2{286, 88} - kDrop);
     cascadeOpacity(button);
     button->setOpacity(0);
     run(button,

@@ -73,10 +73,11 @@ MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, flo
     return greenButton(caption, onTap, kLargeButtonSize, fontSize, skin::kLargeButton);
 }
 
-MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec2 captionAt, float fontSize) {
+MenuItemFile* greenButtonAt(std::string_view caption, const OnTap& onTap, Vec2 captionAt, Size size, float fontSize,
+                            const Skin& skin) {
     constexpr float kMargin = 20;
-    auto* button = MenuItemFile::createScale9(skin::kLargeButton, kLargeButtonSize, onTap);
-    Label* label = fit(outlinedLabel(caption, fontSize, palette::kGreenOutline), kLargeButtonSize.width - kMargin);
+    auto* button = MenuItemFile::createScale9(skin, size, onTap);
+    Label* label = fit(outlinedLabel(caption, fontSize, palette::kGreenOutline), size.width - kMargin);
     place(button, LabelUtil::addOutlineBehind(label), captionAt);
     return button;
 }
@@ -90,6 +91,10 @@ MenuItemFile* squareGreenButton(std::string_view caption, const OnTap& onTap, fl
     label->setAdditionalKerning(kerning);
     place(button, LabelUtil::addOutlineBehind(fit(label, kSize.width - kMargin)), captionAt);
     return button;
+}
+
+MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec2 captionAt, float fontSize) {
+    return greenButtonAt(caption, onTap, captionAt, kLargeButtonSize, fontSize, skin::kLargeButton);
 }
 
 rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap) {

@@ -40,7 +40,9 @@ MenuItemFile* captionAt(MenuItemFile* button, Vec2 position);
 MenuItemFile* greenButton(std::string_view caption, const OnTap& onTap, Size size = kSmallButtonSize,
                           float fontSize = 28, const Skin& skin = skin::kSmallButton);
 MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, float fontSize = 32);
-/// The same with its caption at a point of the button's own.
+/// A green button whose caption stands at a point of the button's own.
+MenuItemFile* greenButtonAt(std::string_view caption, const OnTap& onTap, Vec2 captionAt, Size size = kSmallButtonSize,
+                            float fontSize = 28, const Skin& skin = skin::kSmallButton);
 MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec2 captionAt, float fontSize = 32);
 
 /// A green button of 238 x 98 for a popup's answers, whose caption stands at `captionAt`, its letters drawn closer

@@ -1,6 +1,8 @@
+#include "engine/platform/Device.h"
 #include "game/base/Text.h"
 #include "game/data/fish/B.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/league/map/MapRewardLayer.h"
 #include "game/league/result/CompetitionResultScene.h"
 #include "game/ui/gauges/PlayerGageBase.h"
@@ -71,6 +73,21 @@ TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
     ASSERT_EQ(plate->getParent(), gauge->getParent());
     EXPECT_LT(gauge->getLocalZOrder(), plate->getLocalZOrder());
     EXPECT_TRUE(gauge->getBoundingBox().intersectsRect(plate->getBoundingBox())) << "it is on its way down";
+}
+
+TEST_F(LeagueScreensTest, AFishLostToAnEventIsSharedUnderItsOwnName) {
+    B::getInstance()->saveName("Fennel");
+    B::getInstance()->setRetirementTypeForAccident(3);
+    auto* card = place(screen(), RetirementScoreSprite::create(), {426, 795});
+    card->showScore([] {});
+    advance(2);
+    card->showScore2([](bool) {});
+    advance(2);
+    tapText(text("common_share", ""));
+    advance(1);
+    const std::string shared = rill::Device::getClipboardText();
+    EXPECT_NE(shared.find("Fennel"), std::string::npos) << shared;
+    EXPECT_EQ(shared.find("[["), std::string::npos) << shared;
 }
 
 } // namespace
