@@ -122,6 +122,7 @@ bool RankingLoginPopup::init() {
     Node* window = addRankingWindow();
     const std::string notice =
         text("ranking_popup_need_login_desc", "ランキングに参加すると トロップの\n名前と記録が みんなに見えます");
+    // Higher than the mark and the notice would stand alone, to leave room for the line that names the service.
     place(window, sprite("images/menu_ranking_icon_fb.png"), {301, 490});
     place(window, fit(bodyLabel(notice, 28), {540, 124}), {302, 328});
     place(window, fit(bodyLabel(describeService(), 22), {540, 80}), {302, 205});
@@ -130,7 +131,7 @@ bool RankingLoginPopup::init() {
         requireSupportId(
             this, [this] { startLogin(); }, [this] { loginButton_->resetActivated(); });
     };
-    loginButton_ = place(window, largeGreenButton(text("ranking_popup_login", "参加する"), join), {301, 93});
+    loginButton_ = place(window, largeGreenButton(text("ranking_popup_login", "参加する"), join, {248, 49}), {301, 93});
 
     for (const char* event :
          {notif::kFBLoginSuccess, notif::kFBRequestReadPermissionSuccess, notif::kFBRequestWritePermissionSuccess})

@@ -26,6 +26,7 @@ void requestScore(Method method, int score, SocialClient::Handler handler) {
                                          std::move(handler));
 }
 
+/// A score that could not be posted is reported as a failure, not as posted.
 void postScore(int score, ScoreStatus onSuccess) {
     requestScore(Method::Post, score,
                  [onSuccess](const json::Object* result, auto&) { report(result ? onSuccess : ScoreStatus::Failed); });

@@ -58,6 +58,7 @@ std::string getSupportPageUrl() {
     return getProductPageUrl() + "#faq";
 }
 
+// A desktop game has no store page of its own: its versions and their news are on the product page.
 std::string getStorePageUrl() {
     return getProductPageUrl() + "#updates";
 }

@@ -10,8 +10,9 @@ namespace {
 constexpr float kLargestPhoto = 454;
 
 MenuItemFile* photoButton(std::string_view caption, const OnTap& onTap) {
-    return repeatable(captioned(MenuItemFile::create("images/home_photo_btn.png", onTap),
-                                outlinedLabel(caption, 26, {141, 73, 15}, 4, palette::kCream)));
+    MenuItemFile* button = captioned(MenuItemFile::create("images/home_photo_btn.png", onTap),
+                                     outlinedLabel(caption, 26, {141, 73, 15}, 4, palette::kCream));
+    return repeatable(captionAt(button, button->getContentSize().center()));
 }
 
 } // namespace
