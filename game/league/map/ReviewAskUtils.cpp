@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kAskAtMatchId = 11;
 
+/// Asks the store to open the page on its review tab.
+constexpr std::string_view kReviewQuery = "ls=1&mt=8";
+
+} // namespace
+
 void showReviewAskPopupPositive(const Callback& onFinished) {
     AlertView::create()->showWithButtons(
         text("review_popup_2_title", "ほっほ！"),
@@ -21,7 +26,7 @@ void showReviewAskPopupPositive(const Callback& onFinished) {
         text("review_popup_2_no", "やめとく"), text("review_popup_2_yes", "おっけー！"),
         [onFinished](AlertView::Button pressed) {
             if (pressed == AlertView::Button::Second)
-                BrowserUtils::open(WebAddress::getStorePageUrl());
+                BrowserUtils::open(WebAddress::getStorePageUrl(kReviewQuery));
             callIfSet(onFinished);
         });
 }
@@ -33,8 +38,6 @@ void showReviewAskPopupNegative(const Callback& onFinished) {
              "そうか…\nなかなか正直に言うの…！\nもっと良い町になるよう\nわしもがんばらんといかんの！"),
         onFinished);
 }
-
-} // namespace
 
 bool shouldShowReviewAsk() {
     return SystemData().getReviewAsk() != 1 && B::getInstance()->getCompetitionId() == kAskAtMatchId;

@@ -59,8 +59,11 @@ std::string getSupportPageUrl() {
 }
 
 // A desktop game has no store page of its own: its versions and their news are on the product page.
-std::string getStorePageUrl() {
-    return getProductPageUrl() + "#updates";
+std::string getStorePageUrl(std::string_view query) {
+    std::string url = getProductPageUrl();
+    if (!query.empty())
+        url.append("?").append(query);
+    return url + "#updates";
 }
 
 } // namespace bramfin::WebAddress

@@ -16,7 +16,7 @@ std::string getSupportPageUrl();
 /// The game's front page, which shared texts link to.
 std::string getProductPageUrl();
 
-/// Where the game is updated and reviewed.
-std::string getStorePageUrl();
+/// Where the game is updated and reviewed; a query, without its "?", is put before the page's anchor.
+std::string getStorePageUrl(std::string_view query = {});
 
 } // namespace bramfin::WebAddress
