@@ -23,6 +23,7 @@ CommonShareButton* CommonShareButton::setLabel(Vec2 position, float fontSize, bo
                                                 : std::string(caption);
     if (child || (centerForLanguage && LanguageUtils::getLanguageType() == Language::Spanish))
         position = getContentSize().center();
+    // Shrunk where a translation would reach past the button's edge.
     const float reach = std::min(position.x, getContentSize().width - position.x) - kMargin;
     place(this, fit(bodyLabel(words, fontSize, palette::kWhite), 2 * reach), position);
     return this;

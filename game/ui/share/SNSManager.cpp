@@ -34,13 +34,15 @@ void discard(const char* fileName) {
     rill::Director::getInstance()->getTextureCache()->removeTextureForKey(path);
 }
 
-void report(const std::optional<SNSBridge::SavedPicture>& saved, const std::string& success,
-            const std::string& failure) {
-    if (saved)
-        AlertView::create()->show(text("screen_shot_popup_title", "フォト"),
-                                  format("%s\n\n%s\n%s", success, saved->folder, saved->fileName));
-    else
-        AlertView::create()->show(text("sns_bridge_error_title", "エラー"), failure);
+constexpr std::string_view kEnableScreenShotKey = "enableScreendShot";
+
+/// The desktop's share sheet and photo album are a folder: the player is told which, and the name of the file.
+std::string whereSaved(const std::string& message, const SNSBridge::SavedPicture& saved) {
+    return format("%s\n\n%s\n%s", message, saved.folder, saved.fileName);
+}
+
+rill::Scheduler* scheduler() {
+    return rill::Director::getInstance()->getScheduler();
 }
 
 } // namespace
@@ -51,26 +53,34 @@ SNSManager* SNSManager::getInstance() {
 }
 
 void SNSManager::postScreenShot(const std::string& words) {
-    if (!std::exchange(screenshotEnabled_, false))
+    if (!screenshotEnabled_)
         return;
+    screenshotEnabled_ = false;
     SoundManager::playCameraSE();
+    scheduler()->unschedule(kEnableScreenShotKey, this);
     saveScreenShot([this, words](const std::string& path) {
         flashScreen();
-        ScreenShotPopup::create(path, words)->open();
-        screenshotEnabled_ = true;
+        ScreenShotPopup* popup = ScreenShotPopup::create(path, words);
+        popup->setOnShown([this] { enableScreenShot(); });
+        popup->open();
+        scheduler()->schedule([this](float) { enableScreenShot(); }, this, 0, 0, 1.0f, false, kEnableScreenShotKey);
     });
+}
+
+void SNSManager::enableScreenShot() {
+    screenshotEnabled_ = true;
 }
 
 void SNSManager::saveScreenShot(std::function<void(const std::string&)> onSaved) {
     discard(kScreenshotFile);
+    // A capture that failed still opens the popup, which then shows no picture.
     rill::utils::captureScreen(
-        [onSaved = std::move(onSaved)](bool saved, const std::string& path) { onSaved(saved ? path : ""); },
-        kScreenshotFile);
+        [onSaved = std::move(onSaved)](bool /*saved*/, const std::string& path) { onSaved(path); }, kScreenshotFile);
 }
 
 void SNSManager::flashScreen() {
     run(place(currentScene(), rill::LayerColor::create(Color4B(palette::kWhite)), {}), rill::FadeOut::create(0.5f),
-        call([] { post(notif::kSavedScreenShot); }), rill::RemoveSelf::create());
+        rill::RemoveSelf::create(), call([] { post(notif::kSavedScreenShot); }));
 }
 
 void SNSManager::postImage(Sprite* picture, const std::string& words) {
@@ -81,13 +91,13 @@ void SNSManager::postImage(Sprite* picture, const std::string& words) {
     };
     const Size size = picture ? picture->getContentSize() : Size::ZERO;
     auto* canvas = picture ? RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
-                                                   rill::PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8)
+                                                   rill::PixelFormat::RGBA8888)
                            : nullptr;
     if (!canvas)
         return deliver("");
 
     picture->setPosition(size.center());
-    canvas->beginWithClear(0, 0, 0, 0, 1, 0);
+    canvas->beginWithClear(0, 0, 0, 0);
     picture->visit();
     canvas->end();
     canvas->saveToFile(kShareFile, true, [deliver, alive = RefPtr(picture)](RenderTexture*, const std::string& path) {
@@ -112,19 +122,31 @@ void SNSManager::postImageFile(const std::string& words, const std::string& path
     const auto saved = SNSBridge::showActivitySheet(words, path);
     if (saved)
         countShare();
-    post(saved ? notif::kSNSShareSuccess : notif::kSNSShareFailed);
-    report(saved, text("sns_bridge_shared", "画像を保存して\n文章をコピーしました"),
-           text("sns_bridge_error_body", "エラーが発生しました"));
+    // The outcome reaches the screens at the next frame, as a share sheet's would. The desktop's sheet is a folder
+    // and the clipboard, so a share that went well is reported too, with where the picture went.
+    scheduler()->performOnMainThread([saved] {
+        post(saved ? notif::kSNSShareSuccess : notif::kSNSShareFailed);
+        if (saved)
+            AlertView::create()->show(
+                text("screen_shot_popup_title", "フォト"),
+                whereSaved(text("sns_bridge_shared", "画像を保存して\n文章をコピーしました"), *saved));
+        else
+            AlertView::create()->show(text("sns_bridge_error_title", "エラー"),
+                                      text("sns_bridge_error_body", "エラーが発生しました"));
+    });
 }
 
 void SNSManager::saveImageFile(const std::string& path) {
-    report(SNSBridge::saveImage(path), text("image_util_success", "画像を保存しました"),
-           text("image_util_failed", "画像の保存に失敗しました"));
+    const auto saved = SNSBridge::saveImage(path);
+    AlertView::create()->show("", saved ? whereSaved(text("image_util_success", "画像を保存しました"), *saved)
+                                        : text("image_util_failed", "画像の保存に失敗しました"));
 }
 
 void SNSManager::countShare() {
-    if (!SystemData().isCoppaModeOn() && std::exchange(shareUncounted_, false))
-        countAchievement(achievement::kShares);
+    if (SystemData().isCoppaModeOn() || shareStart_ == lastCountedStart_)
+        return;
+    countAchievement(achievement::kShares);
+    lastCountedStart_ = shareStart_;
 }
 
 } // namespace bramfin

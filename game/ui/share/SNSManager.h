@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/base/WallClock.h"
+
 #include <functional>
 #include <string>
 
@@ -11,6 +13,9 @@ namespace bramfin {
 
 /// Takes screenshots and shares pictures. A shared picture lands in the user's pictures folder with its text on the
 /// clipboard, and the player is told where. A child's is only saved.
+///
+/// The calls name neither the screen that shares nor a share target: what is shared and where it goes are the same
+/// whichever screen asks.
 class SNSManager {
 public:
     static SNSManager* getInstance();
@@ -28,16 +33,20 @@ public:
     void postImageFile(const std::string& words, const std::string& path);
     void saveImageFile(const std::string& path);
 
-    /// Call it on building a share button: the next share, and only that one, counts towards the achievement.
-    void markShareStart() { shareUncounted_ = true; }
+    /// Call it on building a share button. The shares that follow count towards the achievement once, until the next
+    /// call in a later second.
+    void markShareStart() { shareStart_ = WallClock::now(); }
 
 private:
     void saveScreenShot(std::function<void(const std::string& path)> onSaved);
     void flashScreen();
     void countShare();
+    void enableScreenShot();
 
     bool screenshotEnabled_ = true;
-    bool shareUncounted_ = false;
+    /// Unix seconds; 0 before any share button was built.
+    UnixTime shareStart_ = 0;
+    UnixTime lastCountedStart_ = 0;
 };
 
 } // namespace bramfin

@@ -1,6 +1,8 @@
 #include "game/ui/share/ScreenShotPopup.h"
 
+#include "engine/io/FileUtils.h"
 #include "game/data/system/SystemData.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/share/SNSManager.h"
 
 namespace bramfin {
@@ -10,9 +12,12 @@ namespace {
 constexpr float kLargestPhoto = 454;
 
 MenuItemFile* photoButton(std::string_view caption, const OnTap& onTap) {
-    MenuItemFile* button = captioned(MenuItemFile::create("images/home_photo_btn.png", onTap),
-                                     outlinedLabel(caption, 26, {141, 73, 15}, 4, palette::kCream));
-    return repeatable(captionAt(button, button->getContentSize().center()));
+    constexpr float kMargin = 20;
+    auto* button = MenuItemFile::create("images/home_photo_btn.png", onTap);
+    const Size size = button->getContentSize();
+    Label* label = fit(outlinedLabel(caption, 26, {141, 73, 15}, 4, palette::kCream), size.width - kMargin);
+    place(button, LabelUtil::addOutlineBehind(label), size.center());
+    return button;
 }
 
 } // namespace
@@ -20,26 +25,58 @@ MenuItemFile* photoButton(std::string_view caption, const OnTap& onTap) {
 bool ScreenShotPopup::init(const std::string& path, const std::string& words) {
     if (!PopupBaseLayer::init())
         return false;
+    path_ = path;
+    words_ = words;
     Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, 579});
-    place(window, fit(bodyLabel(text("screen_shot_popup_title", "フォト"), 34), 520), {301, 769});
-    place(window, fit(bodyLabel(text("screen_shot_popup_desc", "みんなにシェアしよう！"), 28), 550), {301, 694});
+    const float middle = window->getContentSize().width / 2;
+    // Shrunk only where a translation is wider than the window.
+    place(window, fit(bodyLabel(text("screen_shot_popup_title", "フォト"), 34), 520), {middle, 769});
+    place(window, fit(bodyLabel(text("screen_shot_popup_desc", "みんなにシェアしよう！"), 28), 550), {middle, 694});
     place(window, sprite("images/home_photo_base.png"), {300, 403});
     if (Sprite* photo = path.empty() ? nullptr : Sprite::create(path)) {
         const Size size = photo->getContentSize();
         place(window, photo, {300, 402})->setScale(std::min(1.0f, kLargestPhoto / std::max(size.width, size.height)));
     }
-    place(window, closeButton(), {301, -58});
+    place(window, closeButton(), {middle, -58});
 
-    SNSManager* sharing = SNSManager::getInstance();
-    const bool child = SystemData().isCoppaModeOn();
-    place(window, photoButton(text("screen_shot_popup_save", "保存する"), [=] { sharing->saveImageFile(path); }),
-          {child ? 301.0f : 434.0f, 85});
-    if (child)
-        return true;
-    sharing->markShareStart();
-    place(window, photoButton(text("sns_share_l", "シェアする"), [=] { sharing->postImageFile(words, path); }),
-          {169, 85});
+    const std::string saveCaption = text("screen_shot_popup_save", "保存する");
+    if (SystemData().isCoppaModeOn()) {
+        saveButton_ = place(window, photoButton(saveCaption, [this] { save(); }), {middle, 85});
+    } else {
+        SNSManager::getInstance()->markShareStart();
+        shareButton_ = place(window, photoButton(text("sns_share_l", "シェアする"), [this] { share(); }), {169, 85});
+        saveButton_ = place(window, photoButton(saveCaption, [this] { save(); }), {434, 85});
+    }
+
+    listen(this, notif::kSNSShareSuccess, [this] { enableButtons(); });
+    listen(this, notif::kSNSShareFailed, [this] { enableButtons(); });
     return true;
+}
+
+void ScreenShotPopup::share() {
+    SNSManager::getInstance()->postImageFile(words_, rill::FileUtils::getInstance()->fullPathForFilename(path_));
+    scheduleEnableButton();
+}
+
+void ScreenShotPopup::save() {
+    SNSManager::getInstance()->saveImageFile(rill::FileUtils::getInstance()->fullPathForFilename(path_));
+    scheduleEnableButton();
+}
+
+void ScreenShotPopup::scheduleEnableButton() {
+    scheduleOnce([this](float) { enableButtons(); }, 0.1f, "scheduleEnableButton");
+}
+
+void ScreenShotPopup::enableButtons() {
+    for (MyMenuItem* button : {shareButton_, saveButton_}) {
+        if (button)
+            button->resetActivated();
+    }
+}
+
+void ScreenShotPopup::didShownAlert() {
+    if (auto onShown = std::exchange(onShown_, nullptr))
+        onShown();
 }
 
 } // namespace bramfin

@@ -6,7 +6,9 @@
 
 namespace bramfin {
 
-/// A photo that has just been taken, to share or to save.
+/// A photo that has just been taken, to share or to save. A child may only save it.
+///
+/// Each button ignores taps from its use until a tenth of a second later, or until the share's outcome is known.
 class ScreenShotPopup : public PopupBaseLayer {
 public:
     static ScreenShotPopup* create(const std::string& path, const std::string& words) {
@@ -14,6 +16,22 @@ public:
     }
     using PopupBaseLayer::init;
     bool init(const std::string& path, const std::string& words);
+
+    /// Called once, when the popup has finished opening.
+    void setOnShown(Callback onShown) { onShown_ = std::move(onShown); }
+
+private:
+    void share();
+    void save();
+    void scheduleEnableButton();
+    void enableButtons();
+    void didShownAlert() override;
+
+    std::string path_;
+    std::string words_;
+    MyMenuItem* shareButton_ = nullptr;
+    MyMenuItem* saveButton_ = nullptr;
+    Callback onShown_;
 };
 
 } // namespace bramfin

@@ -1,10 +1,14 @@
 #include "engine/platform/Device.h"
 #include "engine/renderer/Image.h"
+#include "game/base/LanguageUtils.h"
+#include "game/base/WallClock.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/B.h"
 #include "game/platform/SNSBridge.h"
 #include "game/ui/gauges/CommonStatusHeader.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/scene/Navigation.h"
+#include "game/ui/share/CommonShareButton.h"
 #include "game/ui/share/SNSManager.h"
 #include "game/ui/share/ScreenShotPopup.h"
 #include "game/ui/share/ShareTextManager.h"
@@ -40,6 +44,29 @@ protected:
         advance(0.6f);
     }
 
+    /// The sprite that a node of the popup shows at a point of its window.
+    template <class T = Sprite>
+    static T* nodeAt(Vec2 position) {
+        T* found = nullptr;
+        find<ScreenShotPopup>()->enumerateChildren("//.*", [&](Node* node) {
+            if (auto* typed = dynamic_cast<T*>(node); typed && node->getPosition().distance(position) < 0.01f)
+                found = typed;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    /// A picture file of that size.
+    std::string pictureOf(Size size) {
+        const auto width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+        const std::vector<std::uint8_t> pixels(4 * width * height, 200);
+        rill::Image image;
+        image.initWithRawData(pixels, width, height);
+        const std::string path = game_.folder().path(format("picture-%dx%d.png", width, height));
+        image.saveToFile(path, false);
+        return path;
+    }
+
     void dismissAlertSaying(std::string_view words) {
         ASSERT_TRUE(stepUntil([] { return find<AlertView>(); }));
         EXPECT_TRUE(shows(words)) << words;
@@ -61,11 +88,102 @@ TEST_F(SharingTest, APhotoCanBeSharedAgainAndCountsOnce) {
     EXPECT_TRUE(rill::Device::getClipboardText().starts_with("A day in Weirmouth with 100%s. #Bramfin "));
 }
 
+TEST_F(SharingTest, APhotoIsShrunkOnlyWhereItIsLargerThanItsFrame) {
+    for (const auto& [size, scale] : {std::pair(Size(640, 1136), 454.0f / 1136), std::pair(Size(400, 300), 1.0f),
+                                      std::pair(Size(454, 454), 1.0f), std::pair(Size(1000, 200), 0.454f)}) {
+        ScreenShotPopup::create(pictureOf(size), "Look!")->open();
+        settle();
+        Sprite* photo = nodeAt({300, 402});
+        ASSERT_NE(photo, nullptr);
+        EXPECT_FLOAT_EQ(photo->getScale(), scale) << size.width << " x " << size.height;
+        pressBack();
+        settle();
+    }
+
+    // What is not a picture leaves the frame empty, and the buttons in their places.
+    allowMissingResources();
+    for (const std::string& path : {std::string(), game_.folder().path("missing.png")}) {
+        ScreenShotPopup::create(path, "Look!")->open();
+        settle();
+        EXPECT_EQ(nodeAt({300, 402}), nullptr);
+        EXPECT_NE(nodeAt<MyMenuItem>({169, 85}), nullptr);
+        EXPECT_NE(nodeAt<MyMenuItem>({434, 85}), nullptr);
+        pressBack();
+        settle();
+    }
+}
+
+TEST_F(SharingTest, AButtonOfThePopupAnswersOnceATenthOfASecond) {
+    ScreenShotPopup::create(pictureOf({400, 300}), "Look!")->open();
+    settle();
+    const Vec2 share = nodeAt<MyMenuItem>({169, 85})->convertToWorldSpace({});
+    const Vec2 middle = share + nodeAt<MyMenuItem>({169, 85})->getContentSize().center();
+    tap(middle);
+    tap(middle);
+    advance(0.2f);
+    EXPECT_EQ(savedPictures().size(), 1);
+    pressBack();
+    settle();
+    tapText("Share");
+    advance(0.2f);
+    EXPECT_EQ(savedPictures().size(), 2);
+}
+
+TEST_F(SharingTest, EachShareStartCountsOnceAndStartsInTheSameSecondAreOne) {
+    WallClock::set(1'700'000'000);
+    const auto shareFromANewPopup = [&] {
+        ScreenShotPopup::create(pictureOf({400, 300}), "Look!")->open();
+        settle();
+        tapText("Share");
+        dismissAlertSaying("clipboard");
+        pressBack();
+        settle();
+    };
+    SNSManager::getInstance()->postImageFile("Look!", pictureOf({10, 10}));
+    settle();
+    EXPECT_EQ(shareCount(), 0); // No share button was ever built.
+    shareFromANewPopup();
+    shareFromANewPopup();
+    EXPECT_EQ(shareCount(), 1);
+    WallClock::advance(1);
+    shareFromANewPopup();
+    EXPECT_EQ(shareCount(), 2);
+}
+
+TEST_F(SharingTest, TheFlashEndsWithTheNoticeThatThePhotoIsTaken) {
+    int notices = 0;
+    listen(screen(), notif::kSavedScreenShot, [&] { ++notices; });
+    takePhoto();
+    advance(0.5f);
+    EXPECT_EQ(notices, 1);
+    for (const Node* child : currentScene()->getChildren())
+        EXPECT_EQ(dynamic_cast<const rill::LayerColor*>(child), nullptr) << "the flash is still there";
+}
+
+TEST_F(SharingTest, AShareButtonSavesForAChild) {
+    for (const bool child : {false, true}) {
+        if (child)
+            becomeChild();
+        auto* button =
+            CommonShareButton::create("images/league_result_btn_share", true, [] {})->setLabel({60, 40}, 24, true);
+        const std::string file =
+            child ? "images/league_result_btn_share.png" : "images/league_result_btn_share_ios.png";
+        EXPECT_EQ(static_cast<Sprite*>(button->getNormalImage())->getTexture(), sprite(file)->getTexture()) << file;
+        Label* label = nullptr;
+        for (Node* node : button->getChildren())
+            label = label ? label : dynamic_cast<Label*>(node);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), child ? "Save" : "Share");
+        EXPECT_LT(label->getPosition().distance(child ? button->getContentSize().center() : Vec2(60, 40)), 0.01f);
+    }
+}
+
 TEST_F(SharingTest, AChildOnlySaves) {
     becomeChild();
     rill::Device::setClipboardText("untouched");
     takePhoto();
     EXPECT_FALSE(shows("Share"));
+    EXPECT_NE(nodeAt<MyMenuItem>({301, 85}), nullptr);
     SNSManager::getInstance()->postBramfinImage("Look!");
     dismissAlertSaying("has been saved");
     EXPECT_EQ(savedPictures().size(), 1);
