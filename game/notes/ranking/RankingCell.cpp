@@ -24,8 +24,10 @@ void RankingCell::initCell(const FBManager::FBUserData& record, int index, Size 
 
     Label* name = leftAligned(boxed(bodyLabel(record.name, 22), {200, 60}));
     name->setLineSpacing(-5);
-    place(content_, fit(bodyLabel(format("%d.", index + 1), 26), 80), {43, 36});
+    place(content_, Sprite::create(), {112, 37});
+    place(content_, bodyLabel(format("%d.", index + 1), 26), {43, 36});
     place(content_, name, {164, 36}, anchor::kLeft);
+    // Shrunk where a language writes lengths too wide for the end of the row.
     place(content_, fit(bodyLabel(NumberUtil::formatMeters(record.score), 32), 150), {451, 35});
     place(content_, sprite("images/menu_ranking_underline.png"), {257, 5});
     if (!record.hasNoPicture)

@@ -34,6 +34,7 @@ std::string describeService() {
 
 Node* RankingPopupBase::addRankingWindow() {
     Node* window = addWindow({602, 808}, skin::kPopup);
+    // The texts shrink only where a translation is wider than the window.
     place(window, fit(bodyLabel(text("ranking_popup_title", "友達ランキング"), 32), 520), {301, 770});
     place(window, fit(bodyLabel(text("ranking_popup_desc", "ともだちとヴィムパワーを競おう！"), 26), 540), {298, 692});
     Sprite* bar = place(window, sprite("images/menu_ranking_headline.png"), {301, 625});
@@ -120,18 +121,22 @@ bool RankingLoginPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addRankingWindow();
+    // The friends are those of the game's own services, not of an outside network: the texts say what joining
+    // shows to whom, and a line below the notice names the machine that the services run on, which takes the room
+    // that the mark and the notice give up.
     const std::string notice =
         text("ranking_popup_need_login_desc", "ランキングに参加すると トロップの\n名前と記録が みんなに見えます");
-    // Higher than the mark and the notice would stand alone, to leave room for the line that names the service.
     place(window, sprite("images/menu_ranking_icon_fb.png"), {301, 490});
     place(window, fit(bodyLabel(notice, 28), {540, 124}), {302, 328});
     place(window, fit(bodyLabel(describeService(), 22), {540, 80}), {302, 205});
 
+    // Joining needs the support id that the services know the player by.
     const auto join = [this] {
         requireSupportId(
             this, [this] { startLogin(); }, [this] { loginButton_->resetActivated(); });
     };
-    loginButton_ = place(window, largeGreenButton(text("ranking_popup_login", "参加する"), join, {248, 49}), {301, 93});
+    loginButton_ =
+        place(window, largeGreenButton(text("ranking_popup_login", "参加する"), join, {248, 49}, 32), {301, 93});
 
     for (const char* event :
          {notif::kFBLoginSuccess, notif::kFBRequestReadPermissionSuccess, notif::kFBRequestWritePermissionSuccess})
@@ -143,21 +148,29 @@ bool RankingLoginPopup::init() {
 }
 
 void RankingLoginPopup::startLogin() {
-    if (!FBManager::isLoggedIn())
+    if (!FBManager::isLoggedIn()) {
+        phase_ = Phase::Read;
         FBManager::login();
-    else if (!FBManager::hasReadPermissions())
+    } else if (!FBManager::hasReadPermissions()) {
+        phase_ = Phase::Read;
         FBManager::requestFriendPermission();
-    else
-        afterLogin();
+    } else if (!FBManager::hasPublishPermission()) {
+        phase_ = Phase::Publish;
+        FBManager::requestWritePermission();
+    }
 }
 
 void RankingLoginPopup::afterLogin() {
     if (isClosed())
         return;
-    if (!FBManager::hasReadPermissions())
-        return showPermissionError();
-    if (!FBManager::hasPublishPermission())
+    if (phase_ == Phase::Read) {
+        if (!FBManager::hasReadPermissions())
+            return showPermissionError();
+        phase_ = Phase::Publish;
         return FBManager::requestWritePermission();
+    }
+    if (!FBManager::hasPublishPermission())
+        return showPermissionError();
     AlertView::create()->showWithCallback(text("ranking_login_popup_login_success_title", "接続"),
                                           text("ranking_login_popup_login_success_body", "ランキングと\n接続しました"),
                                           [popup = RefPtr(this)] {

@@ -52,7 +52,11 @@ private:
     void afterLogin();
     void showPermissionError();
 
+    /// Which permissions the step under way asks for.
+    enum class Phase { Read, Publish };
+
     MyMenuItem* loginButton_ = nullptr;
+    Phase phase_ = Phase::Read;
 };
 
 } // namespace bramfin
