@@ -1,0 +1,71 @@
+#include "game/notes/ranking/RankingCell.h"
+
+#include "engine/director/Director.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
+#include "game/base/NumberUtil.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+using RankingCellTest = ScreenTest;
+
+/// What the cell's content holds at a point, or null.
+template <class T>
+T* atPoint(rill::Node* cell, Vec2 point) {
+    T* found = nullptr;
+    cell->enumerateChildren("//.*", [&](Node* node) {
+        if (auto* typed = dynamic_cast<T*>(node); typed && node->getPosition().distance(point) < 0.01f)
+            found = typed;
+        return found != nullptr;
+    });
+    return found;
+}
+
+TEST_F(RankingCellTest, ARowShowsItsPlaceNameAndJumpAndAWaitingPicture) {
+    auto* cell = rill::make<RankingCell>();
+    place(screen(), cell, {});
+    cell->initCell({123, "Pickle", 42, false}, 0, {592, 74});
+
+    Label* place = atPoint<Label>(cell, {43, 36});
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->getString(), "1.");
+    Label* name = atPoint<Label>(cell, {164, 36});
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "Pickle");
+    EXPECT_EQ(name->getAnchorPoint(), anchor::kLeft);
+    Label* jump = atPoint<Label>(cell, {451, 35});
+    ASSERT_NE(jump, nullptr);
+    EXPECT_EQ(jump->getString(), NumberUtil::formatMeters(123));
+    EXPECT_NE(atPoint<Sprite>(cell, {257, 5}), nullptr);
+
+    // Until the picture comes, its place holds an empty sprite.
+    Sprite* picture = atPoint<Sprite>(cell, {112, 37});
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getContentSize(), Size::ZERO);
+}
+
+TEST_F(RankingCellTest, APictureThatIsCachedIsShownAtOnce) {
+    const std::vector<std::uint8_t> pixels(4 * 44 * 44, 255);
+    rill::Image image;
+    image.initWithRawData(pixels, 44, 44);
+    auto* cell = rill::make<RankingCell>();
+    place(screen(), cell, {});
+    cell->initCell({500, "Marmalade", 7, false}, 3, {592, 74});
+    const std::string address = FBGraph::meProfilePictureURL(7, 44);
+    rill::Texture2D* texture = rill::Director::getInstance()->getTextureCache()->addImage(&image, address);
+
+    cell->initCell({500, "Marmalade", 7, false}, 3, {592, 74});
+    bool shown = false;
+    cell->enumerateChildren("//.*", [&](Node* node) {
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        shown = shown || (sprite && sprite->getTexture() == texture && node->getPosition().distance({112, 37}) < 0.01f);
+        return shown;
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(atPoint<Label>(cell, {43, 36})->getString(), "4.");
+}
+
+} // namespace
+} // namespace bramfin::test
