@@ -75,6 +75,7 @@ bool FishingResultScene::init(bool tutorial) {
         ->setShareText(replacePatternNameTag(ShareTextManager::getFishingText(), fish->getPatternGroupName()));
 
     place(this, sprite("images/fishing_result_window_base.png"), {426, 288});
+    // The texts of the card are narrowed only where a translation would not fit on it.
     place(this, fit(bodyLabel(text("fishing_result_scene_title", "つり結果"), 32), 560), {427, 535});
     addNameRow();
     addRow(353, text("fishing_result_scene_pattern", "もよう"), fish->getPatternGroupName());
@@ -127,9 +128,8 @@ void FishingResultScene::makeButtons() {
 
 void FishingResultScene::addAcceptButton(Vec2 position) {
     auto* accept = repeatable(MenuItemFile::create(kButtonImage, [this] { showNamePopup(); }));
-    place(this,
-          captioned(accept, outlinedLabel(text("fishing_result_scene_ok", "この子にする"), 28, kDarkGreenOutline)),
-          position);
+    captioned(accept, outlinedLabel(text("fishing_result_scene_ok", "この子にする"), 28, kDarkGreenOutline));
+    place(this, captionAt(accept, {124, 52}), position);
 }
 
 void FishingResultScene::reFishingConfirm() {

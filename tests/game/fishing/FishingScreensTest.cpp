@@ -1,10 +1,15 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/base/Text.h"
 #include "game/data/fish/B.h"
+#include "game/data/fishing/FishingManager.h"
+#include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/fishing/BramfinFishingResultObject.h"
 #include "game/fishing/NewPatternPopup.h"
 #include "game/fishing/fight/FishingResultCutin.h"
+#include "game/fishing/result/FishingResultScene.h"
+#include "game/fishing/result/ReFishingPopup.h"
+#include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
@@ -91,6 +96,43 @@ TEST_F(FishingScreensTest, ACatchIsTalkedThroughTapByTapAndATapOnTypingOnlyCompl
         step(2);
         EXPECT_EQ(finished, 1) << "only once";
         cutin->removeFromParent();
+    }
+}
+
+TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlaces) {
+    runScene(FishingResultScene::createScene());
+    const struct {
+        const char* key;
+        Vec2 position;
+        float size;
+    } kTexts[] = {
+        {"fishing_result_scene_title", {427, 535}, 32},
+        {"fishing_result_scene_pattern", {111, 20}, 22},
+        {"fishing_result_scene_re_fishing", {124, 68}, 25},
+        {"fishing_result_scene_ok", {124, 52}, 28},
+    };
+    for (const auto& expected : kTexts) {
+        const Label* label = labelSaying(screen(), text(expected.key, ""));
+        ASSERT_NE(label, nullptr) << expected.key;
+        EXPECT_EQ(label->getPosition(), expected.position) << expected.key;
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, expected.size) << expected.key;
+    }
+    const Label* growth = labelSaying(screen(), text("fishing_result_scene_ikesu_bonus", ""));
+    const Label* own = labelSaying(screen(), text("fishing_result_scene_fish_bonus", ""));
+    ASSERT_NE(growth, nullptr);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(growth->getParent()->getPosition(), Vec2(281, 289));
+    EXPECT_EQ(own->getParent()->getPosition(), Vec2(281, 225));
+}
+
+TEST_F(FishingScreensTest, FishingAgainAsksForTheDiamondsItCosts) {
+    for (const int short_ : {0, 1}) {
+        runScene(FishingResultScene::createScene());
+        E::getInstance()->setDiamond(FishingManager::getReFishingPrice() - short_);
+        tapText(text("fishing_result_scene_re_fishing", ""));
+        settle();
+        EXPECT_EQ(find<ReFishingPopup>() != nullptr, short_ == 0) << short_;
+        EXPECT_EQ(find<AlertView>() != nullptr, short_ == 1) << short_;
     }
 }
 
