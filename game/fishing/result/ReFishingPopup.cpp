@@ -7,8 +7,8 @@
 #include "game/fishing/FishingLayout.h"
 #include "game/fishing/pond/FishingScene.h"
 #include "game/services/reporting/AnalyticsUtils.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/popups/AlertView.h"
-#include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {
@@ -17,6 +17,7 @@ bool ReFishingPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({572, 618});
+    // The texts are narrowed only where a translation would not fit in the window or on its buttons.
     place(window, fit(bodyLabel(text("re_fishing_popup_title", "つりなおし"), 32), 500), {286, 579});
     place(window,
           fit(bodyLabel(text("re_fishing_popup_desc", "つりぼりに もどって\nもういちど べつのトロップを つりますか？"),
@@ -31,8 +32,9 @@ bool ReFishingPopup::init() {
           anchor::kLeft);
 
     constexpr Size kButtonSize{236, 96};
-    auto* cancel = greenButton(
-        text("re_fishing_popup_cancel", "キャンセル"), [this] { close(); }, kButtonSize, 28, skin::kSquareButton);
+    auto* cancel = MenuItemFile::createScale9(skin::kSquareButton, kButtonSize, [this] { close(); });
+    Label* cancelCaption = outlinedLabel(text("re_fishing_popup_cancel", "キャンセル"), 28, kDarkGreenOutline, 4);
+    place(cancel, LabelUtil::addOutlineBehind(fit(cancelCaption, kButtonSize.width - 20)), {118, 51});
     place(window, withCancelSound(cancel), {162, 90});
     auto* confirm = MenuItemFile::createScale9(skin::kSquareButton, kButtonSize, [this] { reFishing(); });
     place(window,
@@ -52,9 +54,10 @@ void ReFishingPopup::reFishing() {
 void ReFishingPopup::payAndLeave() {
     close();
     const int price = FishingManager::getReFishingPrice();
-    // The fish stays caught, and nothing is charged.
+    // The fish stays caught, and nothing is charged. The save has told the player why: a second alert would name
+    // another cause.
     if (!career::payForReFishing())
-        return APIUtils::showError(APIUtils::kSaveFailedCode);
+        return;
     AnalyticsUtils::trackSpend("dia_consume_re_fishing", format("num_%d", FishingManager::getReFishingCount()), price);
     AnalyticsUtils::trackSpend("dia_consume_all", "re_fishing", price);
     fadeToScene(FishingScene::createScene(FishingScene::kNewFish, false), kFishingFadeSeconds);

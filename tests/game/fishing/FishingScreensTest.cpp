@@ -136,6 +136,39 @@ TEST_F(FishingScreensTest, FishingAgainAsksForTheDiamondsItCosts) {
     }
 }
 
+TEST_F(FishingScreensTest, TheButtonsToFishAgainCarryTheirCaptionsAsDrawn) {
+    runScene(FishingResultScene::createScene());
+    auto* popup = ReFishingPopup::create();
+    popup->open();
+    settle();
+    const struct {
+        const char* key;
+        Vec2 position;
+        float size;
+        int outline;
+    } kCaptions[] = {
+        {"re_fishing_popup_cancel", {118, 51}, 28, 4},
+        {"re_fishing_popup_ok", {124, 68}, 25, 5},
+    };
+    for (const auto& expected : kCaptions) {
+        // The confirm button says what the title says, so the caption is looked for on the buttons.
+        const Label* caption = nullptr;
+        popup->enumerateChildren("//.*", [&](Node* node) {
+            auto* label = dynamic_cast<Label*>(node);
+            if (label && label->getString() == text(expected.key, "") &&
+                label->getParent()->getContentSize() == Size(236, 96))
+                caption = label;
+            return caption != nullptr;
+        });
+        ASSERT_NE(caption, nullptr) << expected.key;
+        EXPECT_EQ(caption->getPosition(), expected.position) << expected.key;
+        EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, expected.size) << expected.key;
+        EXPECT_EQ(caption->getTTFConfig().outlineSize, expected.outline) << expected.key;
+        EXPECT_EQ(caption->getEffectColor(), Color4B(62, 104, 12, 255)) << expected.key;
+        EXPECT_EQ(labelsOn(caption), 1) << expected.key;
+    }
+}
+
 TEST_F(FishingScreensTest, TheNewPatternWindowKeepsItsTextsInTheirPlaces) {
     auto* popup = place(screen(), NewPatternPopup::createForCurrentBramfin(), {});
     popup->showWithCallback({});
