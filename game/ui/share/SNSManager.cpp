@@ -123,7 +123,8 @@ void SNSManager::postImageFile(const std::string& words, const std::string& path
     if (saved)
         countShare();
     // The outcome reaches the screens at the next frame, as a share sheet's would. The desktop's sheet is a folder
-    // and the clipboard, so a share that went well is reported too, with where the picture went.
+    // and the clipboard, so a share that went well is reported too, with where the picture went; either outcome is
+    // told in the game's own alert rather than in a window of the system's.
     scheduler()->performOnMainThread([saved] {
         post(saved ? notif::kSNSShareSuccess : notif::kSNSShareFailed);
         if (saved)
