@@ -1,6 +1,7 @@
 #include "game/platform/notifications/UserTimers.h"
 
 #include "game/base/Text.h"
+#include "game/platform/CappedLog.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,9 +15,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <sstream>
-#include <tuple>
 #include <utility>
 
 extern char** environ;
@@ -29,6 +31,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kPrefix = "bramfin-reminder-";
 constexpr std::string_view kTimerSuffix = ".timer";
 constexpr std::string_view kServiceSuffix = ".service";
+constexpr std::string_view kTextSuffix = ".txt";
+constexpr std::string_view kDraftSuffix = ".new";
 constexpr std::string_view kWantedBy = "timers.target";
 constexpr std::string_view kCalendarKey = "OnCalendar=";
 constexpr std::string_view kInFront = "in_front";
@@ -99,23 +103,40 @@ std::optional<std::string> readFile(const std::string& path) {
 
 /// Into a file of its own first, so that the manager never reads half a unit.
 bool writeFile(const std::string& path, const std::string& contents) {
-    const std::string draft = path + ".new";
+    const std::string draft = path + std::string(kDraftSuffix);
+    bool written = false;
     {
         std::ofstream file(draft, std::ios::binary | std::ios::trunc);
-        if (!(file << contents) || !file.flush())
-            return false;
+        written = file << contents && file.flush();
     }
     std::error_code error;
-    fs::rename(draft, path, error);
-    return !error;
+    if (written)
+        fs::rename(draft, path, error);
+    if (written && !error)
+        return true;
+    fs::remove(draft, error);
+    return false;
 }
 
-/// The id and the copy of one of the game's timer files, from its name.
+/// The unit name that one of the game's files belongs to, from the file's name: its timer, its service, its text or a
+/// draft of one of them.
+std::optional<std::string_view> unitOfFile(std::string_view file, std::initializer_list<std::string_view> suffixes) {
+    if (file.ends_with(kDraftSuffix))
+        file.remove_suffix(kDraftSuffix.size());
+    for (const std::string_view suffix : suffixes) {
+        if (file.ends_with(suffix)) {
+            file.remove_suffix(suffix.size());
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The id and the copy of one of the game's units, from its name.
 std::optional<std::pair<int, int>> readUnitName(std::string_view name) {
-    if (!name.starts_with(kPrefix) || !name.ends_with(kTimerSuffix))
+    if (!name.starts_with(kPrefix))
         return std::nullopt;
     name.remove_prefix(kPrefix.size());
-    name.remove_suffix(kTimerSuffix.size());
     const auto number = [](std::string_view digits) -> std::optional<int> {
         int value = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -166,32 +187,44 @@ std::optional<std::string> UserTimers::userUnitFolder() {
 }
 
 bool UserTimers::schedule(const Reminder& reminder) {
-    const auto program = programWord(places_.program);
-    if (!answers() || !program)
+    if (!answers())
         return false;
+    const auto program = programWord(places_.program);
+    if (program && set(reminder, *program))
+        return true;
+    if (!std::exchange(toldRefusal_, true))
+        kCrashLog.write(format("log UserTimers the user systemd did not take reminder %d: those that it does not take "
+                               "wait in reminders.txt and come only while the game is minimised",
+                               reminder.id));
+    return false;
+}
+
+bool UserTimers::set(const Reminder& reminder, const std::string& program) {
     int copy = 1;
     std::error_code error;
     while (fs::exists(places_.unitFolder + unitName(reminder.id, copy) + std::string(kTimerSuffix), error))
         ++copy;
     const std::string name = unitName(reminder.id, copy);
     const std::string description = format("Description=Bramfin reminder %d\n", reminder.id);
+    // The manager lets a time that has already passed go by without starting the service, so such a reminder comes
+    // a second from now instead.
+    const UnixTime fireTime = std::max(reminder.fireTime, WallClock::now() + 1);
 
-    const std::string service = "[Unit]\n" + description + "\n[Service]\nType=oneshot\nExecStart=" + *program +
+    const std::string service = "[Unit]\n" + description + "\n[Service]\nType=oneshot\nExecStart=" + program +
                                 " --remind " + argumentWord(textPath(name)) + "\n";
     const std::string timer = "# A reminder of Bramfin, which removes it once it has come or is cancelled.\n[Unit]\n" +
-                              description + "\n[Timer]\n" + std::string(kCalendarKey) +
-                              calendarTime(reminder.fireTime) + "\nPersistent=true\nAccuracySec=1s\n\n[Install]\n" +
+                              description + "\n[Timer]\n" + std::string(kCalendarKey) + calendarTime(fireTime) +
+                              "\nPersistent=true\nAccuracySec=1s\n\n[Install]\n" +
                               "WantedBy=" + std::string(kWantedBy) + "\n";
 
     fs::create_directories(places_.textFolder, error);
     fs::create_directories(places_.unitFolder, error);
-    const Unit unit{name, reminder};
-    if (writeFile(textPath(name), reminder.text) &&
-        writeFile(places_.unitFolder + name + std::string(kServiceSuffix), service) &&
-        writeFile(places_.unitFolder + name + std::string(kTimerSuffix), timer) &&
-        control_({"enable", "--now", name + std::string(kTimerSuffix)}))
+    const bool written = writeFile(textPath(name), reminder.text) &&
+                         writeFile(places_.unitFolder + name + std::string(kServiceSuffix), service) &&
+                         writeFile(places_.unitFolder + name + std::string(kTimerSuffix), timer);
+    if (written && control_({"enable", "--now", name + std::string(kTimerSuffix)}))
         return true;
-    remove({unit});
+    remove({{name, reminder, written}});
     return false;
 }
 
@@ -232,7 +265,8 @@ bool UserTimers::isInFront(const std::string& textFolder) {
 std::vector<UserTimers::Reminder> UserTimers::getScheduled() const {
     std::vector<Reminder> reminders;
     for (const Unit& unit : findUnits())
-        reminders.push_back(unit.reminder);
+        if (unit.hasTimer)
+            reminders.push_back(unit.reminder);
     return reminders;
 }
 
@@ -279,26 +313,29 @@ std::optional<std::string> UserTimers::programWord(const std::string& path) {
 }
 
 std::vector<UserTimers::Unit> UserTimers::findUnits() const {
-    std::vector<std::tuple<int, int, Unit>> found;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(places_.unitFolder, error)) {
-        const std::string name = entry.path().filename().string();
-        const auto idAndCopy = readUnitName(name);
-        if (!idAndCopy)
-            continue;
-        Unit unit{name.substr(0, name.size() - kTimerSuffix.size()), {idAndCopy->first, 0, ""}};
-        const std::string timer = readFile(entry.path().string()).value_or("");
-        if (const auto line = timer.find(kCalendarKey); line != std::string::npos)
-            unit.reminder.fireTime = readCalendarTime(timer.substr(line + kCalendarKey.size())).value_or(0);
-        unit.reminder.text = readFile(textPath(unit.name)).value_or("");
-        found.emplace_back(idAndCopy->first, idAndCopy->second, std::move(unit));
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
-    });
+    std::map<std::pair<int, int>, Unit> found;
+    const auto gather = [&found](const std::string& folder, std::initializer_list<std::string_view> suffixes) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            const std::string file = entry.path().filename().string();
+            const auto name = unitOfFile(file, suffixes);
+            if (const auto idAndCopy = name ? readUnitName(*name) : std::nullopt)
+                found.try_emplace(*idAndCopy, Unit{std::string(*name), {idAndCopy->first, 0, ""}});
+        }
+    };
+    gather(places_.unitFolder, {kTimerSuffix, kServiceSuffix});
+    gather(places_.textFolder, {kTextSuffix});
+
     std::vector<Unit> units;
-    for (auto& [id, copy, unit] : found)
+    for (auto& [idAndCopy, unit] : found) {
+        if (const auto timer = readFile(places_.unitFolder + unit.name + std::string(kTimerSuffix))) {
+            unit.hasTimer = true;
+            if (const auto line = timer->find(kCalendarKey); line != std::string::npos)
+                unit.reminder.fireTime = readCalendarTime(timer->substr(line + kCalendarKey.size())).value_or(0);
+        }
+        unit.reminder.text = readFile(textPath(unit.name)).value_or("");
         units.push_back(std::move(unit));
+    }
     return units;
 }
 
@@ -307,12 +344,16 @@ void UserTimers::remove(const std::vector<Unit>& units) {
         return;
     std::error_code error;
     // The text goes first: a timer that comes meanwhile finds nothing to show.
-    for (const Unit& unit : units)
+    for (const Unit& unit : units) {
         fs::remove(textPath(unit.name), error);
-    if (answers()) {
-        std::vector<std::string> timers;
-        for (const Unit& unit : units)
+        fs::remove(textPath(unit.name) + std::string(kDraftSuffix), error);
+    }
+    // Only timers that the manager can know: a name that it cannot find would fail the whole command.
+    std::vector<std::string> timers;
+    for (const Unit& unit : units)
+        if (unit.hasTimer)
             timers.push_back(unit.name + std::string(kTimerSuffix));
+    if (answers() && !timers.empty()) {
         const auto command = [&timers](std::vector<std::string> words) {
             words.insert(words.end(), timers.begin(), timers.end());
             return words;
@@ -324,15 +365,18 @@ void UserTimers::remove(const std::vector<Unit>& units) {
     for (const Unit& unit : units) {
         fs::remove(places_.unitFolder + std::string(kWantedBy) + ".wants/" + unit.name + std::string(kTimerSuffix),
                    error);
-        fs::remove(places_.unitFolder + unit.name + std::string(kTimerSuffix), error);
-        fs::remove(places_.unitFolder + unit.name + std::string(kServiceSuffix), error);
+        for (const std::string_view suffix : {kTimerSuffix, kServiceSuffix}) {
+            const std::string path = places_.unitFolder + unit.name + std::string(suffix);
+            fs::remove(path, error);
+            fs::remove(path + std::string(kDraftSuffix), error);
+        }
     }
-    if (answers())
+    if (answers() && !timers.empty())
         control_({"daemon-reload"});
 }
 
 std::string UserTimers::textPath(const std::string& name) const {
-    return places_.textFolder + name + ".txt";
+    return places_.textFolder + name + std::string(kTextSuffix);
 }
 
 } // namespace bramfin

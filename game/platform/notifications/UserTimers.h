@@ -49,7 +49,7 @@ public:
 
     bool answers() const { return static_cast<bool>(control_); }
 
-    /// False, leaving nothing behind, where the manager cannot take it.
+    /// False, leaving nothing behind, where the manager cannot take it. The first refusal goes to the crash log.
     bool schedule(const Reminder& reminder);
 
     /// Every timer of that id, at once.
@@ -78,14 +78,19 @@ private:
     struct Unit {
         std::string name;
         Reminder reminder;
+        /// False for what a scheduling cut short left behind: it never comes, and counts as come.
+        bool hasTimer = false;
     };
 
+    /// Every unit that one of the game's files belongs to, by id and copy.
     std::vector<Unit> findUnits() const;
+    bool set(const Reminder& reminder, const std::string& program);
     void remove(const std::vector<Unit>& units);
     std::string textPath(const std::string& name) const;
 
     Places places_;
     Control control_;
+    bool toldRefusal_ = false;
 };
 
 } // namespace bramfin

@@ -1,3 +1,4 @@
+#include "engine/io/FileUtils.h"
 #include "engine/platform/Service.h"
 #include "game/base/Text.h"
 #include "game/data/player/E.h"
@@ -310,6 +311,43 @@ TEST_F(ReminderTimers, WithoutTheManagerTheFileServesAndEarlierTimersCanStillBeC
     EXPECT_THAT(pending(), IsEmpty());
     EXPECT_THAT(files(), IsEmpty());
     EXPECT_THAT(commands_, IsEmpty());
+}
+
+TEST_F(ReminderTimers, AReminderWhoseTimeHasPassedComesAtOnce) {
+    // The points were due half an hour ago and the tick has not counted them yet.
+    E::getInstance()->setStamina(0);
+    TimeData().setStaminaUsedTime(WallClock::now() - 7200);
+    scheduleStaminaMax();
+    EXPECT_THAT(pending(), ElementsAre(Pair(10, 1)));
+    EXPECT_THAT(readWhole(units_ + "bramfin-reminder-10.timer"), HasSubstr("OnCalendar=2020-06-15 12:00:01 UTC\n"));
+}
+
+TEST_F(ReminderTimers, NoFileOfAReminderOutlivesIt) {
+    // A game that was stopped in the middle of scheduling leaves a service, a text or a draft without a timer.
+    scheduleLimitedSale();
+    for (const char* left :
+         {"config/systemd/user/bramfin-reminder-12-2.service", "config/systemd/user/bramfin-reminder-12-3.timer.new",
+          "data/reminders/bramfin-reminder-12-2.txt", "data/reminders/bramfin-reminder-14.txt.new"})
+        game_.folder().write(left, "");
+    EXPECT_THAT(pending(), ElementsAre(Pair(12, 2 * kDay)));
+    commands_.clear();
+    cancelLimitedSale();
+    // Only the timer that the manager knows is named to it.
+    EXPECT_THAT(commands_, ElementsAre("disable --now --no-reload bramfin-reminder-12.timer",
+                                       "clean --what=state bramfin-reminder-12.timer", "daemon-reload"));
+    EXPECT_THAT(files(), ElementsAre("data/reminders/bramfin-reminder-14.txt.new"));
+    cancelLeftovers();
+    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_EQ(commands_.size(), 3u);
+
+    // A unit file that cannot be put in place takes its draft with it, and the reminder waits in the file.
+    fs::create_directories(units_ + "bramfin-reminder-13.service");
+    schedule("One day on.", kDay, 13);
+    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_THAT(pending(), ElementsAre(Pair(13, kDay)));
+    const auto* files = rill::FileUtils::getInstance();
+    EXPECT_THAT(files->getStringFromFile(files->getWritablePath() + "crash.log"),
+                HasSubstr("the user systemd did not take reminder 13"));
 }
 
 TEST_F(ReminderTimers, TextsAndPathsStayData) {

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -105,9 +107,12 @@ TEST(UserSystemd, AReminderComesFromItsTimerAfterTheGameHasGoneAndLeavesNothingB
 
     WallClock::useSystemClock();
     const rill::test::TempFolder scratch;
-    // The texts' folder shows that no path can change the command that the manager runs.
-    UserTimers timers({*unitFolder, program("bramfin"), scratch.path("100% ${HOME} $HOME \"odd\" \\ ;\nfolder/")},
-                      UserTimers::systemctl);
+    // The program's folder and the texts' folder show that no path can change the command that the manager runs.
+    const fs::path game = scratch.path("100% ${HOME} $x; \xc3\xbc/bramfin");
+    fs::create_directories(game.parent_path());
+    fs::create_symlink(program("bramfin"), game);
+    const std::string texts = scratch.path("100% ${HOME} $HOME \"odd\" \\ ;\nfolder/");
+    UserTimers timers({*unitFolder, game, texts}, UserTimers::systemctl);
     // Ids that the game never gives, so that the player's own reminders are left alone.
     const int soon = 900'000 + getpid() % 50'000;
     const int later = soon + 50'000;
@@ -124,11 +129,28 @@ TEST(UserSystemd, AReminderComesFromItsTimerAfterTheGameHasGoneAndLeavesNothingB
     timers.cancel(later);
     EXPECT_FALSE(UserTimers::systemctl({"is-enabled", UserTimers::unitName(later, 1) + ".timer"}));
     EXPECT_FALSE(UserTimers::systemctl({"is-active", UserTimers::unitName(later, 1) + ".timer"}));
-    timers.discardDue();
-    EXPECT_THAT(timers.getScheduled(), ::testing::IsEmpty());
-    for (const int id : {soon, later})
+    // The player's own reminders that have come are left for the game to drop.
+    const auto scheduled = timers.getScheduled();
+    if (std::all_of(scheduled.begin(), scheduled.end(),
+                    [&](const auto& reminder) { return reminder.id == soon || reminder.fireTime > WallClock::now(); }))
+        timers.discardDue();
+    else
+        timers.cancel(soon);
+    for (const auto& reminder : timers.getScheduled())
+        EXPECT_NE(reminder.id, soon);
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string stamps = dataHome && *dataHome == '/'
+                                   ? std::string(dataHome) + "/systemd/timers/"
+                                   : std::string(std::getenv("HOME")) + "/.local/share/systemd/timers/";
+    for (const int id : {soon, later}) {
+        const std::string name = UserTimers::unitName(id, 1);
         for (const char* suffix : {".timer", ".service"})
-            EXPECT_FALSE(fs::exists(*unitFolder + UserTimers::unitName(id, 1) + suffix)) << id << suffix;
+            EXPECT_FALSE(fs::exists(*unitFolder + name + suffix)) << id << suffix;
+        EXPECT_FALSE(fs::exists(*unitFolder + "timers.target.wants/" + name + ".timer")) << id;
+        // The manager's note of when the timer came.
+        EXPECT_FALSE(fs::exists(stamps + "stamp-" + name + ".timer")) << id;
+    }
+    EXPECT_TRUE(fs::is_empty(texts));
     EXPECT_FALSE(UserTimers::systemctl({"cat", UserTimers::unitName(soon, 1) + ".timer"}));
 }
 
