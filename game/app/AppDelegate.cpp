@@ -27,7 +27,6 @@
 #include "game/services/web/BannerManager.h"
 #include "game/services/web/VersionManager.h"
 #include "game/ui/Layout.h"
-#include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 
 namespace bramfin {
@@ -128,13 +127,7 @@ void AppDelegate::saveFailed() {
         return;
     nextSaveFailureNotice_ = now + kQuietSeconds;
     // From the next frame, since the failure may come from deep inside a screen's work.
-    Director::getInstance()->getScheduler()->performOnMainThread([] {
-        AlertView::create()->show(text("common_error_title", "エラー"),
-                                  format(text("save_failed_message", "データを保存できませんでした。\n"
-                                                                     "ディスクの空き容量を確保してから\n"
-                                                                     "続けてください。\nサポート番号: %s"),
-                                         APIUtils::kSaveFailedCode));
-    });
+    Director::getInstance()->getScheduler()->performOnMainThread([] { APIUtils::showSaveFailure(); });
 }
 
 } // namespace bramfin

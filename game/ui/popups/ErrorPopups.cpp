@@ -1,5 +1,6 @@
 #include "game/ui/popups/ErrorPopups.h"
 
+#include "engine/core/RefPtr.h"
 #include "engine/director/Application.h"
 #include "game/ui/popups/AlertView.h"
 #include "server/protocol/ErrorCodes.h"
@@ -17,10 +18,47 @@ std::string describe(std::string_view errorCode) {
                   errorCode);
 }
 
+/// The save's alert while it is open, with what waits for it to close.
+struct SaveFailureNotice {
+    RefPtr<AlertView> alert;
+    std::vector<std::function<void()>> onClose;
+
+    bool isOpen() const { return alert && alert->getParent() && !alert->isClosed(); }
+};
+
+SaveFailureNotice& saveFailureNotice() {
+    static SaveFailureNotice notice;
+    return notice;
+}
+
 } // namespace
 
 void APIUtils::showErrorMessage(std::string_view title, std::string_view errorCode, std::function<void()> onClose) {
+    // It is the disk, not the connection; and one alert says so, whoever else notices.
+    if (errorCode == kSaveFailedCode)
+        return showSaveFailure(std::move(onClose));
     AlertView::create()->showWithCallback(title, describe(errorCode), std::move(onClose));
+}
+
+void APIUtils::showSaveFailure(std::function<void()> onClose) {
+    SaveFailureNotice& notice = saveFailureNotice();
+    if (!notice.isOpen())
+        notice = {AlertView::create(), {}};
+    if (onClose)
+        notice.onClose.push_back(std::move(onClose));
+    if (notice.alert->getParent())
+        return;
+    notice.alert->showWithCallback(
+        text("common_error_title", "エラー"),
+        format(
+            text(
+                "save_failed_message",
+                "データを保存できませんでした。\nディスクの空き容量を確保してから\n続けてください。\nサポート番号: %s"),
+            kSaveFailedCode),
+        [] {
+            for (const auto& waiting : std::exchange(saveFailureNotice().onClose, {}))
+                waiting();
+        });
 }
 
 void APIUtils::showError(std::string_view errorCode, std::function<void()> onClose) {

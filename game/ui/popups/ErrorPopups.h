@@ -16,6 +16,10 @@ void showErrorMessage(std::string_view title, std::string_view errorCode, std::f
 /// The same under the usual title.
 void showError(std::string_view errorCode, std::function<void()> onClose = {});
 
+/// Tells the player that their progress could not be saved. While that alert is open, another failure shows no
+/// second one: its `onClose` waits for the open alert instead. The error popups above do this for `kSaveFailedCode`.
+void showSaveFailure(std::function<void()> onClose = {});
+
 } // namespace bramfin::APIUtils
 
 namespace bramfin::BrowserUtils {

@@ -68,6 +68,23 @@ TEST_F(PopupsTest, APageThatTheDesktopCannotOpenIsGivenToThePlayer) {
     rill::Service<rill::Shell>::install(std::make_unique<rill::DesktopShell>(false));
 }
 
+TEST_F(PopupsTest, ASaveThatFailsIsToldOnceAndForWhatItIs) {
+    int closed = 0;
+    APIUtils::showError(APIUtils::kSaveFailedCode, [&closed] { ++closed; });
+    APIUtils::showSaveFailure([&closed] { ++closed; });
+    settle();
+    EXPECT_TRUE(shows("could not be saved"));
+    EXPECT_FALSE(shows("connection"));
+    tapText("OK");
+    settle();
+    EXPECT_EQ(find<AlertView>(), nullptr);
+    EXPECT_EQ(closed, 2);
+
+    APIUtils::showSaveFailure();
+    settle();
+    EXPECT_NE(find<AlertView>(), nullptr);
+}
+
 TEST_F(PopupsTest, APopupThatIsOpenedTwiceStillDimsTheScreen) {
     screen()->addChild(rill::LayerColor::create({255, 255, 255, 255}));
     auto* alert = AlertView::create();
