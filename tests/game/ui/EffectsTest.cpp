@@ -1,4 +1,5 @@
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/data/pond/SupportZelkieManager.h"
 #include "game/ui/effects/BramfinLevelupEffect.h"
 #include "game/ui/effects/CloudLayer.h"
 #include "game/ui/effects/Shake.h"
@@ -27,6 +28,21 @@ TEST_F(EffectsTest, AShakeJumpsAsOftenAsAskedAndLeavesNoOffset) {
     EXPECT_EQ(places.size(), 5);
     settle();
     EXPECT_LT(node->getPosition().distance({100, 100}), 0.01f);
+}
+
+TEST_F(EffectsTest, AShakeWithoutACountJumpsEachFrameAndADampenedOneEndsWhereItBegan) {
+    Node* node = place(screen(), Node::create(), {100, 100});
+    node->runAction(Shake::createWithoutCount(0.4f, {30, 30}, true));
+    std::set<float> places;
+    for (int frame = 0; frame < 20; ++frame) {
+        step();
+        places.insert(node->getPositionX());
+        const float reach = std::abs(node->getPositionX() - 100);
+        EXPECT_LE(reach, 30 * (1 - frame / 24.0f) + 0.01f) << "it calms down, frame " << frame;
+    }
+    EXPECT_GE(places.size(), 18u);
+    settle();
+    EXPECT_EQ(node->getPosition(), Vec2(100, 100));
 }
 
 TEST_F(EffectsTest, BurstsLeaveNothingOnTheirTarget) {
@@ -113,6 +129,34 @@ TEST_F(EffectsTest, ANewCreatureCannotBeSkippedAndIsClosedOnce) {
     advance(1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(find<SupportZelkieGetCutin>(), nullptr);
+}
+
+TEST_F(EffectsTest, ANewCreatureOfTheWaterIsWelcomedInTheWater) {
+    allowMissingResources();
+    std::optional<int> water;
+    std::optional<int> land;
+    for (const SupportZelkie* creature : SupportZelkieManager::getInstance()->getAll())
+        (creature->isWaterDweller() ? water : land) = creature->getTypeId();
+    ASSERT_TRUE(water && land);
+    for (const int id : {*water, *land}) {
+        const SupportZelkie& creature = *SupportZelkieManager::getInstance()->getSupportZelkie(id);
+        auto* cutin = place(screen(), SupportZelkieGetCutin::create(id), {});
+        cutin->startAnimation({});
+        advance(3.5f);
+        int shadows = 0;
+        const Label* label = nullptr;
+        for (Node* child : cutin->getChildren()) {
+            shadows += child->getPosition() == Vec2(329, 479);
+            if (auto* words = dynamic_cast<Label*>(child);
+                words && words->getString().starts_with(creature.getItemName()))
+                label = words;
+        }
+        EXPECT_EQ(shadows, id == *water ? 0 : 1) << id;
+        ASSERT_NE(label, nullptr) << id;
+        EXPECT_EQ(label->getColor(), id == *water ? Color3B(0, 120, 159) : palette::kBrown) << id;
+        EXPECT_EQ(label->getPosition(), Vec2(426, 315)) << id;
+        cutin->removeFromParent();
+    }
 }
 
 TEST_F(EffectsTest, AWhiteoutCountsFromTheMomentItIsMade) {
