@@ -67,7 +67,7 @@ public:
     TargetPlatform getTargetPlatform() const { return TargetPlatform::Phone; }
     const std::string& getVersion() const { return version_; }
     /// Hands the address to the user's browser or mail program.
-    bool openURL(const std::string& url);
+    static bool openURL(const std::string& url);
 
 private:
     std::string version_;

@@ -83,7 +83,7 @@ rill::Texture2D* BannerManager::getBannerTexture() {
 }
 
 bool BannerManager::openUrl(const std::string& url) {
-    return isWebAddress(url) && rill::Application::getInstance()->openURL(url);
+    return isWebAddress(url) && rill::Application::openURL(url);
 }
 
 void BannerManager::fetchUrl() {
