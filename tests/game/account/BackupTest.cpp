@@ -3,7 +3,10 @@
 #include "engine/text/Label.h"
 #include "game/account/backup/BackupPopup.h"
 #include "game/account/backup/BackupRegisterPopup.h"
+#include "game/account/backup/BackupRestoreManager.h"
 #include "game/account/support/SupportIdPopup.h"
+#include "game/base/Notifications.h"
+#include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/ui/scene/HudLayer.h"
 #include "tests/support/ScreenTest.h"
@@ -64,6 +67,24 @@ TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
         pressBack();
         settle();
     }
+}
+
+TEST_F(BackupTest, ARestoreIsTakenUpOnlyFromAStepThatItKnows) {
+    const EventLog events{notif::kShowHudOverlay, notif::kRestoreDataError};
+    for (const int status : {0, 3, -1}) {
+        SystemData().setRestoreStatus(status);
+        BackupRestoreManager::resumeRestore();
+        settle();
+    }
+    EXPECT_TRUE(events.names().empty());
+
+    // The move to this device comes first, and without a connection it fails at once.
+    NetworkUtil::overrideReachable(false);
+    SystemData().setRestoreStatus(SystemData::kRestoreMigrationPending);
+    BackupRestoreManager::resumeRestore();
+    pressBack();
+    settle();
+    EXPECT_EQ(events.names(), std::vector<std::string>{notif::kRestoreDataError});
 }
 
 } // namespace
