@@ -100,6 +100,7 @@ void BackupRestorePopup::showConfirm() {
                                          text("common_cancel", "キャンセル"), text("common_ok", "OK"), onAnswer);
 }
 
+// The fields' texts as they stand: at a desktop the player need not leave a field before pressing OK.
 void BackupRestorePopup::requestRestore() {
     const std::string id = idEditBox_->getText();
     std::string key = keyEditBox_->getText();

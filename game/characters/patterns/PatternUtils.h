@@ -20,7 +20,7 @@ namespace bramfin::PatternUtils {
 bool createTexture(const PatternData& part, std::string_view growthDir, const std::string& outputFile, bool isMale,
                    const PatternColors& colors);
 
-/// Writes one clear pixel in the place of a part that is not needed.
+/// Writes one white pixel in the place of a part that is not needed.
 bool createDummyTexture(const std::string& outputFile);
 
 } // namespace bramfin::PatternUtils

@@ -98,6 +98,7 @@ bool writeAndImportBackup(const rill::Data& file, const std::string& backupKey) 
 
 // Each of these stores what a reply holds, and gives the error code, or the empty text if all went well.
 
+// The ID, its key and the flag hash are stored together, so that no kill can leave one without the others.
 std::string storeRegistration(const Reply& reply, const std::string& backupId) {
     const auto* key = reply.find<std::string>("backupKey");
     const auto* flagHash = reply.find<std::string>("flagHash");

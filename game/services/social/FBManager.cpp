@@ -92,6 +92,7 @@ void FBManager::fetchScores() {
 
 void FBManager::fetchScoresPage(const std::string& cursor) {
     FBGraph::fetchScoresWithCallback(cursor, [cursor, serial = latestFetch().serial](const FBGraph::ScorePage& page) {
+        // A page of a fetch that a newer one has replaced, or a cursor that leads back to itself, ends nothing.
         if (serial != latestFetch().serial)
             return;
         Scores& scores = latestFetch().scores;

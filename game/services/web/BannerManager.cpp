@@ -55,6 +55,7 @@ rill::TextureCache* textures() {
 void storeTvNotice(const json::Object& notice) {
     Transaction transaction;
     SystemData system;
+    // Only a web address is kept, as only that is ever opened.
     if (const auto* url = json::find<std::string>(notice, "url"); url && (url->empty() || isWebAddress(*url)))
         system.setTvUrl(*url);
     if (const auto timestamp = json::findInt(notice, "timestamp")) {
