@@ -31,6 +31,7 @@ Competition::Competition(const MasterRecord& record)
       rewardDecoId_(record.getInt("reward_deco_id")),
       victoryBonusCoin_(record.getInt("victory_bonus_coin")),
       loserBonus_(record.getInt("loser_bonus")),
+      // Read at full width: a power or an experience past 32 bits would otherwise wrap.
       breederExpWin_(record.getInt64("breeder_exp_win")),
       enemyEstimatedVp_(record.getInt64("enemy_estimated_vp")),
       enemyType_(record.getInt("enemy_type")),

@@ -115,23 +115,25 @@ bool CompetitionManager::applyMatchResult(int matchId, bool isFirstWin) {
 
     Transaction transaction;
     const MatchReward reward = getMatchReward(matchId, isFirstWin);
-    obtain(SupportZelkieManager::getInstance()->getSupportZelkie(reward.supportZelkieId));
-    obtain(DecoManager::getInstance()->getDeco(reward.decorationId));
+    B* fish = B::getInstance();
+    if (isFirstWin) {
+        obtain(SupportZelkieManager::getInstance()->getSupportZelkie(reward.supportZelkieId));
+        obtain(DecoManager::getInstance()->getDeco(reward.decorationId));
+        match->markWon();
+    }
 
     E* player = E::getInstance();
     player->addCoin(reward.coins, CoinSource::Match, 0, true);
     player->addDia(reward.diamonds, false, true);
     player->addBreederExp(reward.breederExp);
     player->addCandy(reward.candy);
-    player->addCompetitionPoint(1, true);
-
-    B* fish = B::getInstance();
-    match->markWon();
     fish->incrementWinCount();
-    fish->setLoseCount(0);
+    countAchievement(achievement::kMatchesWon);
+    // A won match gives its point back.
+    player->addCompetitionPoint(1, true);
     if (match->isBossMatch())
         fish->setConauerLeagueId(match->getLeagueId());
-    countAchievement(achievement::kMatchesWon);
+    fish->setLoseCount(0);
     return transaction.commit();
 }
 

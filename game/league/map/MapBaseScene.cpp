@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::string_view kNewIconName = "newIcon";
 
+/// Captions that run longer than the button, in some languages, are shrunk to fit it.
 rill::MenuItem* footerButton(std::string_view caption, Callback onTap) {
     auto* button = rill::MenuItemSprite::create(sprite("images/league_footer_btn_off.png"),
                                                 sprite("images/league_footer_btn_on.png"),
@@ -54,14 +55,17 @@ bool takeNotice(int flag, bool whenUnset = false) {
 } // namespace
 
 bool MapBaseScene::init(bool afterWin) {
-    map_ = MapLayer::create(afterWin);
-    if (!map_ || !BaseScene::init())
+    if (!BaseScene::init())
         return false;
     SoundManager::playLeagueMapBGM();
     showWallet();
 
-    addChild(map_);
-    Node* rewards = place(this, MapRewardLayer::create(), {});
+    Node* content = place(this, rill::Layer::create(), {});
+    map_ = MapLayer::create(afterWin);
+    if (!map_)
+        return false;
+    content->addChild(map_);
+    Node* rewards = place(content, MapRewardLayer::create(), {});
     rewards->setVisible(false);
     addFooter(rewards);
     addChild(CommonStatusHeader::create());
@@ -82,10 +86,9 @@ void MapBaseScene::addFooter(Node* rewards) {
 
     auto* mapButton = footerButton(text("map_base_scene_map", "リーグマップ"), [this] { switchTab(map_); });
     auto* rewardButton = footerButton(text("map_base_scene_reward", "報酬一覧"), [this, rewards] {
-        if (Node* mark = tabs_[1].button->getChildByName(kNewIconName)) {
+        if (Node* mark = tabs_[1].button->getChildByName(kNewIconName))
             mark->removeFromParent();
-            NewFlagManager::getInstance()->clearFlag(newflag::kLeagueReward);
-        }
+        NewFlagManager::getInstance()->clearFlag(newflag::kLeagueReward);
         switchTab(rewards);
     });
     tabs_ = {{{map_, place(footerMenu_, mapButton, {371, 0})}, {rewards, place(footerMenu_, rewardButton, {623, 0})}}};
@@ -101,6 +104,7 @@ void MapBaseScene::addFooter(Node* rewards) {
 
 void MapBaseScene::switchTab(const Node* page) {
     SoundManager::playTabSE();
+    // The menu lets go of a tapped button, so the current tab's button is chosen again also when the tab stays.
     for (const Tab& tab : tabs_) {
         tab.page->setVisible(tab.page == page);
         tab.page == page ? tab.button->selected() : tab.button->unselected();
@@ -109,7 +113,15 @@ void MapBaseScene::switchTab(const Node* page) {
 
 void MapBaseScene::setFooterEnabled(bool enabled) {
     footerEnabled_ = enabled;
-    footerMenu_->setEnabled(enabled);
+    for (Node* child : footerMenu_->getChildren()) {
+        if (auto* item = dynamic_cast<rill::MenuItem*>(child))
+            item->setEnabled(enabled);
+    }
+    // Switching a tab button shows its plain look, so the current one is shown as chosen again.
+    for (const Tab& tab : tabs_) {
+        if (tab.page->isVisible())
+            tab.button->selected();
+    }
     getWallet()->setWalletTouchEnabled(enabled);
 }
 
@@ -180,8 +192,10 @@ void MapBaseScene::moveToHome() {
 }
 
 void MapBaseScene::onBackKey() {
-    if (!footerEnabled_ || !backButton_)
+    if (!footerEnabled_)
         return rearmBackKey();
+    if (!backButton_ || TutorialStatus::isInTutorial())
+        return; // The key stays blocked while the tutorial runs.
     SoundManager::playSelectSE();
     moveToHome();
 }

@@ -3,6 +3,7 @@
 #include "game/data/fish/B.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
+#include "game/league/map/MapBaseScene.h"
 #include "game/league/map/MapRewardLayer.h"
 #include "game/league/result/CompetitionResultScene.h"
 #include "game/ui/gauges/PlayerGageBase.h"
@@ -25,6 +26,12 @@ protected:
             return found != nullptr;
         });
         return found;
+    }
+
+    /// The footer's button that carries these words.
+    static rill::MenuItem* footerButton(std::string_view words) {
+        const Label* caption = labelSaying(screen(), words);
+        return caption ? dynamic_cast<rill::MenuItem*>(caption->getParent()) : nullptr;
     }
 
     /// Where the pictures on a node stand, in the order they were put there.
@@ -60,6 +67,47 @@ TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
     B::getInstance()->setMaxCompetitionWinId(4);
     auto* unwon = place(screen(), MapRewardLayer::create(), {});
     EXPECT_EQ(picturesOn(labelSaying(unwon, body)->getParent()), (std::vector<Vec2>{{78, 69}}));
+}
+
+TEST_F(LeagueScreensTest, TheLeagueScreensFooterWaitsForTheWinAndKeepsItsTabChosen) {
+    B::getInstance()->setCompetitionId(2);
+    B::getInstance()->setMaxCompetitionWinId(1);
+    runScene(MapBaseScene::createScene(true));
+    rill::MenuItem* back = footerButton(text("map_base_scene_back", ""));
+    rill::MenuItem* mapTab = footerButton(text("map_base_scene_map", ""));
+    rill::MenuItem* rewardTab = footerButton(text("map_base_scene_reward", ""));
+    ASSERT_TRUE(back && mapTab && rewardTab);
+    EXPECT_EQ(back->getPosition(), Vec2(174, 45));
+    EXPECT_EQ(mapTab->getPosition(), Vec2(371, 0));
+    EXPECT_EQ(rewardTab->getPosition(), Vec2(623, 0));
+    for (const rill::MenuItem* item : {back, mapTab, rewardTab})
+        EXPECT_FALSE(item->isEnabled()) << "every button waits for the win";
+    EXPECT_TRUE(mapTab->isSelected()) << "and the map's tab still looks chosen";
+
+    pressBack();
+    advance(8);
+    const std::string again = text("map_base_scene_win_again_body", "");
+    ASSERT_TRUE(shows(again));
+    EXPECT_FALSE(back->isEnabled());
+    tapText(text("common_bonus_popup_ok", ""));
+    settle();
+    EXPECT_FALSE(shows(again));
+    for (const rill::MenuItem* item : {back, mapTab, rewardTab})
+        EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(mapTab->isSelected());
+
+    tap(mapTab);
+    EXPECT_TRUE(mapTab->isSelected()) << "the current tab again";
+    tap(rewardTab);
+    EXPECT_TRUE(rewardTab->isSelected());
+    EXPECT_FALSE(mapTab->isSelected());
+
+    // The back key that was pressed while the footer waited is heard again.
+    B* fish = B::getInstance();
+    fish->setPower(fish->getNeedPowerForRank(fish->getMaxLevel()));
+    pressBack();
+    settle();
+    EXPECT_TRUE(shows(text("map_base_scene_level_max_title", "")));
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
