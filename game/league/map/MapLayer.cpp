@@ -184,7 +184,8 @@ void MapLayer::prepareWinAnimation() {
     nextBall_ = currentCell_->addBall();
     for (Node* later : {activeMarker_, lastWinMark_.thing, lastWinMark_.shadow})
         later->setOpacity(0);
-    scrollView_->setContentOffset((offsetToCentre(lastWonCell_) + offsetToCentre(currentCell_)) / 2);
+    const float halfway = (currentCell_->getPositionX() - lastWonCell_->getPositionX()) / 2;
+    scrollView_->setContentOffset(offsetToCentre(currentCell_) + Vec2{halfway, 0});
 }
 
 void MapLayer::startWinAnimation() {
@@ -254,7 +255,7 @@ void MapLayer::startNewLeagueEffect(Callback onFinished) {
     newLeagueEffectRunning_ = true;
     scrollView_->setTouchEnabled(false);
     const float farEnd = kViewSize.width - container_->getContentSize().width;
-    run(container_, MoveTo::create(2, {farEnd, 0}), delay(1), MoveTo::create(2, offsetToCentre(currentCell_)),
+    run(container_, MoveTo::create(2, {farEnd, 0}), delay(1), MoveTo::create(2, Vec2{0, 0}),
         call([this, onFinished = std::move(onFinished)] {
             scrollView_->setTouchEnabled(true);
             newLeagueEffectRunning_ = false;
