@@ -8,32 +8,17 @@
 #include "game/services/reporting/CrashlyticsUtils.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string_view>
-
-namespace {
-
-/// What a reminder's timer runs: it shows the text that waits in the file, unless the reminder has been cancelled
-/// and the file is gone, or the player is in the game.
-int remind(const char* textFile) {
-    std::ifstream file(textFile, std::ios::binary);
-    if (!file || bramfin::UserTimers::isInFront(std::filesystem::path(textFile).parent_path().string() + "/"))
-        return EXIT_SUCCESS;
-    std::ostringstream text;
-    text << file.rdbuf();
-    bramfin::DesktopNotifier().show(text.str());
-    return EXIT_SUCCESS;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace bramfin;
-    if (argc == 3 && std::string_view(argv[1]) == "--remind")
-        return remind(argv[2]);
+    if (argc == 3 && std::string_view(argv[1]) == "--remind") {
+        DesktopNotifier notifier;
+        UserTimers::remind(argv[2], notifier);
+        return EXIT_SUCCESS;
+    }
 
     std::optional<rill::Desktop> desktop;
     std::optional<AppController> app;

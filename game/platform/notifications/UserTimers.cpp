@@ -262,6 +262,12 @@ bool UserTimers::isInFront(const std::string& textFolder) {
            program == fs::read_symlink("/proc/self/exe", error) && !error;
 }
 
+void UserTimers::remind(const std::string& textFile, Notifier& notifier) {
+    const auto text = readFile(textFile);
+    if (text && !isInFront(fs::path(textFile).parent_path().string() + "/"))
+        notifier.show(*text);
+}
+
 std::vector<UserTimers::Reminder> UserTimers::getScheduled() const {
     std::vector<Reminder> reminders;
     for (const Unit& unit : findUnits())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/base/WallClock.h"
+#include "game/platform/notifications/Notifier.h"
 
 #include <functional>
 #include <memory>
@@ -62,6 +63,9 @@ public:
     void setInFront(bool inFront);
     /// Whether a game that keeps its texts in that folder runs and is in front.
     static bool isInFront(const std::string& textFolder);
+    /// What a reminder's timer runs: shows the text that waits in the file, unless the reminder has been cancelled
+    /// and the file is gone, or the player is in the game.
+    static void remind(const std::string& textFile, Notifier& notifier);
 
     /// By id, and the copies of an id by the number in their names.
     std::vector<Reminder> getScheduled() const;

@@ -6,6 +6,7 @@
 #include "game/data/system/SystemData.h"
 #include "game/data/system/TimeData.h"
 #include "game/platform/notifications/LocalNotificationIOS.h"
+#include "game/platform/notifications/Notifier.h"
 #include "game/platform/notifications/UserTimers.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/TimeManager.h"
@@ -385,6 +386,21 @@ TEST_F(ReminderTimers, TextsAndPathsStayData) {
 }
 
 TEST_F(ReminderTimers, AReminderThatComesWhileTheGameIsInFrontIsNotShown) {
+    struct Shown : Notifier {
+        bool isAvailable() override { return true; }
+        void show(const std::string& text) override { texts.push_back(text); }
+        std::vector<std::string> texts;
+    } shown;
+    schedule("Come back to the pond!", 60, 13);
+    const std::string textFile = texts_ + "bramfin-reminder-13.txt";
+    UserTimers::remind(textFile, shown);
+    LocalNotificationIOS::setInFront(true);
+    UserTimers::remind(textFile, shown);
+    LocalNotificationIOS::setInFront(false);
+    LocalNotificationIOS::cancel(13);
+    UserTimers::remind(textFile, shown);
+    EXPECT_THAT(shown.texts, ElementsAre("Come back to the pond!"));
+
     EXPECT_FALSE(UserTimers::isInFront(texts_));
     LocalNotificationIOS::setInFront(true);
     EXPECT_TRUE(UserTimers::isInFront(texts_));
