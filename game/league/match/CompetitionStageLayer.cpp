@@ -88,8 +88,8 @@ void CompetitionStageLayer::buildArena(int leagueId) {
     const int mapId = League::mapIdOf(leagueId);
     const std::string file = format("images/illust_league_event_background_%d.png", mapId);
     fieldWidth_ = place(this, sprite(file), {426, 592}, staging::kArena)->getContentSize().width;
-    place(this, sprite(file), {426 - fieldWidth_, 592}, staging::kArena);
-    place(this, sprite(file), {426 - 2 * fieldWidth_, 592}, staging::kArena);
+    place(this, sprite(file), {426 - fieldWidth_ / 2, 592}, anchor::kRight, staging::kArena);
+    place(this, sprite(file), {426 - 3 * fieldWidth_ / 2, 592}, anchor::kRight, staging::kArena);
     place(this, sprite(format("images/illust_league_event_background_%d_field.png", mapId)), {426, 525},
           staging::kArena);
     setPositionX(2 * fieldWidth_);
@@ -113,7 +113,8 @@ void CompetitionStageLayer::throwFish() {
     fish->setPosition(hand);
     fish->playAnimation("hop-plain", true);
 
-    const float stride = (kPlayerFishSpot.x - peak.x) / 5;
+    // The last hop lands a point right of the spot that a skip puts the fish on.
+    const float stride = (fieldWidth_ - 218) / 5;
     const auto up = [stride](float seconds, float height) {
         return rill::EaseSineOut::create(MoveBy::create(seconds, Vec2{stride, height}));
     };
@@ -143,9 +144,10 @@ void CompetitionStageLayer::putFishOnPitch() {
 }
 
 void CompetitionStageLayer::showBreeders() {
+    // The arm that held the fish would otherwise stay raised on the throw's last frame.
     hero_->hideArm();
     runIn(hero_, -kOffStage, kPlayerCorner);
-    runIn(opponent_.breeder, kDesignSize.width + kOffStage, kOpponentCorner);
+    runIn(opponent_.breeder, visibleRect().size.width + kOffStage, kOpponentCorner);
     post(notif::kCompetitionStageReady);
 }
 

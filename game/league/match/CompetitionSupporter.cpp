@@ -45,6 +45,7 @@ void CompetitionSupporter::showSupportZelkieCutin(Node* fish, SupportResult resu
     result_ = result;
     staging::hop(this, [this] {
         place(getParent(), CompetitionZelkieCutin::create(getTypeId()), {}, staging::kCutins)->start([this] {
+            unpinShadow();
             startSupportAnim();
         });
     });
@@ -65,8 +66,8 @@ void CompetitionSupporter::sendPower(Vec2 offset, Callback onArrived) {
     run(icon, delay(0.3f),
         together(ScaleTo::create(1.2f, 0.8f), rill::FadeIn::create(1.2f), rill::RotateBy::create(1.2f, 720),
                  EaseQuarticActionInOut::create(rill::MoveBy::create(1.2f, offset))),
-        EaseQuarticActionInOut::create(rill::MoveTo::create(0.8f, fish_->getPosition())), call(std::move(onArrived)),
-        rill::RemoveSelf::create());
+        EaseQuarticActionInOut::create(rill::MoveTo::create(0.8f, fish_->getPosition())), rill::FadeOut::create(0),
+        call(std::move(onArrived)), rill::RemoveSelf::create());
 }
 
 void CompetitionSupporter::startVpUpAnim() {

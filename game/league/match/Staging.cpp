@@ -11,8 +11,7 @@ using rill::MoveBy;
 void hop(ActorBase* actor, Callback onLanded) {
     actor->pinShadowToGround();
     run(actor, rill::EaseQuadraticActionInOut::create(MoveBy::create(0.3f, Vec2{0, 30})),
-        rill::EaseBounceOut::create(MoveBy::create(0.3f, Vec2{0, -30})), call([actor] { actor->unpinShadow(); }),
-        call(std::move(onLanded)));
+        rill::EaseBounceOut::create(MoveBy::create(0.3f, Vec2{0, -30})), call(std::move(onLanded)));
 }
 
 void emitUnder(Node* fish, std::string_view file, int z, float seconds) {

@@ -13,7 +13,7 @@ namespace bramfin::staging {
 /// The order of drawing on the stage.
 enum Depth { kBehindArena, kArena, kSupporter, kBreeders, kFish, kResult, kCutins };
 
-/// The hop that announces an actor's cut-in.
+/// The hop that announces an actor's cut-in. The shadow stays pinned to the ground.
 void hop(ActorBase* actor, Callback onLanded);
 
 /// Particles from under a fish, in the fish's parent.

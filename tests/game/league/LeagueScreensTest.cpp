@@ -1,10 +1,14 @@
 #include "engine/platform/Device.h"
 #include "game/base/Text.h"
+#include "game/characters/BramfinBase.h"
+#include "game/characters/Hero.h"
 #include "game/data/fish/B.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/league/map/MapBaseScene.h"
 #include "game/league/map/MapRewardLayer.h"
+#include "game/league/match/CompetitionScene.h"
+#include "game/league/match/CompetitionStageLayer.h"
 #include "game/league/result/CompetitionResultScene.h"
 #include "game/ui/gauges/PlayerGageBase.h"
 #include "tests/support/ScreenTest.h"
@@ -108,6 +112,52 @@ TEST_F(LeagueScreensTest, TheLeagueScreensFooterWaitsForTheWinAndKeepsItsTabChos
     pressBack();
     settle();
     EXPECT_TRUE(shows(text("map_base_scene_level_max_title", "")));
+}
+
+TEST_F(LeagueScreensTest, TheMatchsStageIsReadyWithEveryoneInTheirPlaces) {
+    // The throw's five hops end a point right of the spot that a skip puts the fish on.
+    struct Case {
+        bool skipped;
+        float fishX;
+    };
+    for (const Case& c : {Case{false, 269}, Case{true, 268}}) {
+        SCOPED_TRACE(c.skipped ? "skipped" : "watched");
+        allowMissingResources(); // The opponent's fish is not drawn here.
+        runScene(CompetitionScene::createScene({}));
+        auto* stage = find<CompetitionStageLayer>();
+        ASSERT_NE(stage, nullptr);
+        const auto* hero = find<Hero>();
+        ASSERT_NE(hero, nullptr);
+        const auto held = std::ranges::find_if(
+            hero->getChildren(), [](const Node* child) { return dynamic_cast<const BramfinBase*>(child) != nullptr; });
+        ASSERT_NE(held, hero->getChildren().end());
+        const Node* player = *held;
+        float arenaWidth = 0;
+        std::vector<std::pair<float, Vec2>> arena;
+        for (const Node* child : stage->getChildren()) {
+            if (dynamic_cast<const Sprite*>(child) && child->getPositionY() == 592) {
+                arena.emplace_back(child->getPositionX(), child->getAnchorPoint());
+                arenaWidth = child->getContentSize().width;
+            }
+        }
+        ASSERT_EQ(arena.size(), 3u);
+        EXPECT_EQ(arena[1], (std::pair{426 - arenaWidth / 2, Vec2(1, 0.5f)}));
+        EXPECT_EQ(arena[2], (std::pair{426 - 3 * arenaWidth / 2, Vec2(1, 0.5f)}));
+        EXPECT_FLOAT_EQ(stage->getPositionX(), 2 * arenaWidth);
+
+        advance(0.6f);
+        if (c.skipped) {
+            tapText(text("competition_scene_skip", ""));
+            advance(1);
+        } else {
+            advance(11);
+        }
+        EXPECT_EQ(stage->getPosition(), Vec2::ZERO);
+        ASSERT_EQ(player->getParent(), stage);
+        EXPECT_FLOAT_EQ(player->getPositionX(), c.fishX);
+        EXPECT_EQ(hero->getPosition(), Vec2(190, 805));
+        EXPECT_FLOAT_EQ(hero->getScale(), 0.68f);
+    }
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
