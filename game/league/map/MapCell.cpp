@@ -25,8 +25,8 @@ bool MapCell::init(const Competition& match, int number, int mapId) {
     file_ = format("images/illust_league_map_cell_%s_%d.png", large_ ? "l" : "s", mapId);
     if (!initWithFile(file_))
         return false;
-    Node* plate = place(this, sprite("images/league_map_label_bg.png"), {getContentSize().width / 2, 19}, 1);
-    place(plate, fit(bodyLabel(format(text("map_layer_cell_label", "%d戦目"), number), 19), 116), {83, 17});
+    labelPlate_ = place(this, sprite("images/league_map_label_bg.png"), {getContentSize().width / 2, 19}, 1);
+    place(labelPlate_, fit(bodyLabel(format(text("map_layer_cell_label", "%d戦目"), number), 19), 116), {83, 17});
     return true;
 }
 
@@ -38,13 +38,21 @@ MapCell::Standing<Node> MapCell::addWinMark() {
 }
 
 MapCell::Standing<ActorBase> MapCell::addBall() {
-    const Vec2 position = large_ ? Vec2{198, 86} : Vec2{128, 82};
+    return addBallTo(this, {}, 0);
+}
+
+MapCell::Standing<ActorBase> MapCell::addBallAbove(int z) {
+    return addBallTo(getParent(), toParent({}, {}), z);
+}
+
+MapCell::Standing<ActorBase> MapCell::addBallTo(Node* holder, Vec2 origin, int z) {
+    const Vec2 position = origin + (large_ ? Vec2{198, 86} : Vec2{128, 82});
     auto* ball = ActorBase::create(format("animations/actors/league_ball_%d.flb", ballKind_));
     ball->playAnimation("wait", true);
     ball->setFlipped(true);
     ball->setRotation(10);
-    Node* shadow = place(this, sprite(kShadow), position - Vec2{0, ball->getContentSize().height / 2 - 16});
-    return {place(this, ball, position), shadow};
+    Node* shadow = place(holder, sprite(kShadow), position - Vec2{0, ball->getContentSize().height / 2 - 16}, z);
+    return {place(holder, ball, position, z), shadow};
 }
 
 Node* MapCell::addActiveMarker() {

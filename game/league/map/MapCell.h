@@ -24,10 +24,14 @@ public:
     bool init(const Competition& match, int number, int mapId);
 
     const std::string& getFile() const { return file_; }
+    /// The plate under the cell that carries its number.
+    Node* getLabelPlate() const { return labelPlate_; }
 
     Standing<Node> addWinMark();
     /// The float that stands for an opponent yet to be met.
     Standing<ActorBase> addBall();
+    /// The same float at the same spot, but in the parent at `z`, so that it is drawn over what lies on the map.
+    Standing<ActorBase> addBallAbove(int z);
     /// The bobbing sign over the match that can be entered. It goes to the parent, in front of whoever stands there.
     Node* addActiveMarker();
 
@@ -37,8 +41,10 @@ public:
 
 private:
     Vec2 toParent(Vec2 onSmall, Vec2 onLarge) const;
+    Standing<ActorBase> addBallTo(Node* holder, Vec2 origin, int z);
 
     std::string file_;
+    Node* labelPlate_ = nullptr;
     int ballKind_ = 0;
     bool large_ = false;
 };

@@ -22,6 +22,7 @@
 #include "game/ui/tutorial/TutorialPointerSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bramfin {
 
@@ -34,17 +35,25 @@ constexpr Size kViewSize{kDesignSize.width, 800};
 constexpr float kWalkSeconds = 2;
 
 /// What lies over what on the map.
-enum Depth { kLines = 1, kCells, kObjects, kTeam = 5, kPointer };
+enum Depth { kLines = 1, kCells, kObjects, kNextBall, kTeam, kPointer, kTapArea = 8 };
 
+/// Empty for a map without leaves.
 std::string_view leavesOf(int mapId) {
     switch (mapId) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+    case 101:
+        return "particles/league_flutter_leaf_green.plist";
     case 3:
     case 7:
         return "particles/league_flutter_leaf_orange.plist";
     case 8:
         return "particles/league_flutter_leaf_while.plist";
     default:
-        return "particles/league_flutter_leaf_green.plist";
+        return {};
     }
 }
 
@@ -64,12 +73,13 @@ bool MapLayer::init(bool afterWin) {
         return false;
     const int mapId = league->getMapId();
     const LayoutFile layout = LayoutFile::load(league->getMapPositionFile());
+    // No narrower than the view, so that the scroll has a range to keep to.
     const float width = std::max(kViewSize.width, layout["width"].number());
 
+    place(this, MapSubFooter::create([this] { showReadiness(true); }), {426, 151}, 8);
     addMapSky(this, format("images/illust_league_map_%d_sky.png", mapId));
     addLeaves(mapId);
     place(this, mapTitlePlate(*league, league->getDisplayName()), {294, 962}, 8);
-    place(this, MapSubFooter::create([this] { showReadiness(true); }), {426, 151}, 8);
 
     container_ = rill::Layer::create();
     container_->setContentSize({width, kViewSize.height});
@@ -82,8 +92,8 @@ bool MapLayer::init(bool afterWin) {
         return false;
     for (const LayoutFile& object : layout["objects"].elements()) {
         const int imageId = static_cast<int>(object["image_id"].number());
-        place(container_, sprite(format("images/illust_league_map_%d_object_%d.png", mapId, imageId)), object.point(),
-              kObjects);
+        const Vec2 at{std::trunc(object["x"].number()), std::trunc(object["y"].number())};
+        place(container_, sprite(format("images/illust_league_map_%d_object_%d.png", mapId, imageId)), at, kObjects);
     }
 
     addTeam();
@@ -95,7 +105,10 @@ bool MapLayer::init(bool afterWin) {
 }
 
 void MapLayer::addLeaves(int mapId) {
-    if (auto* leaves = rill::ParticleSystemQuad::create(leavesOf(mapId)))
+    const std::string_view file = leavesOf(mapId);
+    if (file.empty())
+        return;
+    if (auto* leaves = rill::ParticleSystemQuad::create(file))
         place(this, leaves, {visibleRect().getMaxX(), kScreenCenter.y}, 7);
 }
 
@@ -140,7 +153,7 @@ void MapLayer::addTeam() {
     tapArea->setContentSize({cellSize.width, top - bottom});
     tapArea->setAnchorPoint(rill::anchor::kBottom);
     tapArea->setPosition({currentCell_->getPositionX(), bottom});
-    scrollView_->setMenu(place(container_, MenuEx::create(tapArea), {}));
+    scrollView_->setMenu(place(container_, MenuEx::create(tapArea), {}, kTapArea));
     if (TutorialStatus::isInTutorial())
         place(container_, TutorialPointerSprite::create(), currentCell_->getPosition() + Vec2{0, cellSize.height + 140},
               kPointer);
@@ -181,26 +194,31 @@ void MapLayer::onEnterTransitionDidFinish() {
 void MapLayer::prepareWinAnimation() {
     winAnimationPending_ = true;
     standOn(lastWonCell_);
-    nextBall_ = currentCell_->addBall();
+    nextBall_ = currentCell_->addBallAbove(kNextBall);
     for (Node* later : {activeMarker_, lastWinMark_.thing, lastWinMark_.shadow})
         later->setOpacity(0);
+    cascadeOpacity(currentCell_->getLabelPlate());
     const float halfway = (currentCell_->getPositionX() - lastWonCell_->getPositionX()) / 2;
     scrollView_->setContentOffset(offsetToCentre(currentCell_) + Vec2{halfway, 0});
 }
 
 void MapLayer::startWinAnimation() {
     scrollView_->setTouchEnabled(false);
-    SoundManager::playLeagueCheerLargeSE();
-    auto* confetti = place(this, ConfettiLayer::create(), kScreenCenter, 8);
-    confetti->addPapers(30);
-    cascadeOpacity(confetti);
-    run(confetti, delay(1.5f), rill::FadeOut::create(0.3f), rill::RemoveSelf::create());
-
-    breeder_->playAnimation("cheer", [this] { breeder_->playAnimation("wait", true); });
-    fish_->pinShadowToGround();
-    run(fish_, rill::EaseQuarticActionOut::create(MoveBy::create(0.7f, {0, 40})),
-        rill::EaseQuadraticActionIn::create(MoveBy::create(0.3f, {0, -40})), call([this] { fish_->unpinShadow(); }));
-    after(this, 1.5f, [this] { openNextBall(); });
+    const auto confetti = [this] {
+        SoundManager::playLeagueCheerLargeSE();
+        auto* papers = place(this, ConfettiLayer::create(), kScreenCenter, 8);
+        papers->addPapers(30);
+        cascadeOpacity(papers);
+        run(papers, delay(1.5f), rill::FadeOut::create(0.3f), rill::RemoveSelf::create());
+    };
+    const auto cheer = [this] {
+        breeder_->playAnimation("cheer", [this] { breeder_->playAnimation("wait", true); });
+        fish_->pinShadowToGround();
+        run(fish_, rill::EaseQuarticActionOut::create(MoveBy::create(0.7f, {0, 40})),
+            rill::EaseQuadraticActionIn::create(MoveBy::create(0.3f, {0, -40})),
+            call([this] { fish_->unpinShadow(); }));
+    };
+    run(this, delay(0), call(confetti), call(cheer), delay(1.5f), call([this] { openNextBall(); }));
 }
 
 void MapLayer::openNextBall() {
@@ -208,7 +226,7 @@ void MapLayer::openNextBall() {
         Smoke::playBurst(nextBall_.thing);
         run(nextBall_.thing, rill::FadeOut::create(0.15f));
         run(nextBall_.shadow, rill::FadeOut::create(0.5f));
-        after(this, 0.5f, [this] { goNextCell(); });
+        scheduleOnce([this](float) { goNextCell(); }, 0.5f, "goNextCell");
     };
     run(nextBall_.thing, MoveBy::create(0.4f, {0, 20}), call([this, burst] {
             SoundManager::playTabSE();
@@ -229,8 +247,8 @@ void MapLayer::goNextCell() {
         }));
     run(fish_, MoveTo::create(kWalkSeconds, fishSpotOn(currentCell_)));
     run(container_, MoveTo::create(kWalkSeconds, offsetToCentre(currentCell_)));
-    after(this, 0.3f, [this] { showWinIcon(); });
-    after(this, kWalkSeconds, [this] { showCurrent(); });
+    scheduleOnce([this](float) { showWinIcon(); }, 0.3f, "showWinIcon");
+    scheduleOnce([this](float) { showCurrent(); }, kWalkSeconds, "showCurrent");
 }
 
 void MapLayer::showWinIcon() {
@@ -244,22 +262,26 @@ void MapLayer::showWinIcon() {
 
 void MapLayer::showCurrent() {
     run(activeMarker_, growIn());
-    after(this, 0.5f, [] { post(notif::kMapWinEffectDidFinish); });
-    after(this, 1, [this] {
-        winAnimationPending_ = false;
-        scrollView_->setTouchEnabled(true);
-    });
+    run(currentCell_->getLabelPlate(), growIn());
+    scheduleOnce([](float) { post(notif::kMapWinEffectDidFinish); }, 0.5f, "finish");
+    scheduleOnce(
+        [this](float) {
+            winAnimationPending_ = false;
+            scrollView_->setTouchEnabled(true);
+        },
+        1, "enableTap");
 }
 
 void MapLayer::startNewLeagueEffect(Callback onFinished) {
     newLeagueEffectRunning_ = true;
     scrollView_->setTouchEnabled(false);
     const float farEnd = kViewSize.width - container_->getContentSize().width;
-    run(container_, MoveTo::create(2, {farEnd, 0}), delay(1), MoveTo::create(2, Vec2{0, 0}),
+    const float y = container_->getPositionY();
+    run(container_, MoveTo::create(2, {farEnd, y}), delay(1), MoveTo::create(2, {0, y}),
         call([this, onFinished = std::move(onFinished)] {
             scrollView_->setTouchEnabled(true);
+            callIfSet(onFinished);
             newLeagueEffectRunning_ = false;
-            onFinished();
         }));
 }
 

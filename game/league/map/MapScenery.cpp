@@ -13,13 +13,14 @@ void addMapSky(Node* layer, std::string_view file) {
 
 void addMapLandscape(Node* layer, const League& league, float y, float width) {
     const std::string file = format("images/illust_league_map_%d.png", league.getMapId());
-    const float step = place(layer, sprite(file), {426, y})->getContentSize().width;
-    if (step <= 0)
+    const Sprite* first = place(layer, sprite(file), {426, y});
+    const Rect box = first->getBoundingBox();
+    if (box.size.width <= 0)
         return;
-    // One more at each end is seen when the map is dragged past it.
-    place(layer, sprite(file), {426 - step, y});
-    for (float x = 426 + step; x - step / 2 < width + kDesignSize.width; x += step)
-        place(layer, sprite(file), {x, y});
+    // The one to the left is seen when the map is dragged past its start.
+    place(layer, sprite(file), box.origin, anchor::kBottomRight);
+    for (float x = box.getMaxX(); x < width; x += box.size.width)
+        place(layer, sprite(file), {x, y}, anchor::kLeft);
 }
 
 Node* mapTitlePlate(const League& league, std::string_view title) {

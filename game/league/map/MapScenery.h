@@ -10,7 +10,8 @@ class League;
 /// A sky with drifting clouds, at the top of the screen.
 void addMapSky(Node* layer, std::string_view file);
 
-/// The league's landscape, repeated from the left of the screen to `width`, with its middle at the level `y`.
+/// The league's landscape, repeated from the left of the screen to `width`, and once more to the left of it, with its
+/// middle at the level `y`.
 void addMapLandscape(Node* layer, const League& league, float y, float width);
 
 /// The plate with the league's symbol, and a title on it.

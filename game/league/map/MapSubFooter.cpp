@@ -1,9 +1,12 @@
 #include "game/league/map/MapSubFooter.h"
 
+#include "engine/events/EventDispatcher.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/data/fish/B.h"
 #include "game/data/player/E.h"
+
+#include <utility>
 
 namespace bramfin {
 
@@ -32,11 +35,13 @@ bool MapSubFooter::init(Callback onRecovered) {
         return true;
     }
     onRecovered_ = std::move(onRecovered);
-    place(this, fit(bodyLabel(text("map_layer_left_time", "トロップの回復まで:"), 25), 290), {444, 58},
-          rill::anchor::kRight);
-    place(this, sprite("images/league_map_subfooter_icon_time.png"), {482, 60});
+    caption_ = place(this, fit(bodyLabel(text("map_layer_left_time", "トロップの回復まで:"), 25), 290), {444, 58},
+                     rill::anchor::kRight);
+    caption_->setAlignment(rill::TextHAlignment::Right);
+    icon_ = place(this, sprite("images/league_map_subfooter_icon_time.png"), {482, 60});
     countdown_ = place(this, bodyLabel("", 36), {583, 60});
-    listen(this, notif::kSecTick, [this] { updateCountdown(); });
+    tick_ = rill::EventListenerCustom::create(notif::kSecTick, [this](rill::EventCustom*) { updateCountdown(); });
+    getEventDispatcher()->addEventListenerForNode(tick_, this);
     updateCountdown();
     return true;
 }
@@ -52,8 +57,10 @@ void MapSubFooter::updateCountdown() {
         countdown_->setString(clockText(std::max(0, E::getInstance()->getCompetitionPointRecoverRemaining() - 1)));
         return;
     }
-    countdown_ = nullptr;
-    removeAllChildren();
+    getEventDispatcher()->removeEventListener(std::exchange(tick_, nullptr));
+    countdown_->setString("00:00");
+    for (Node* node : {static_cast<Node*>(std::exchange(countdown_, nullptr)), static_cast<Node*>(caption_), icon_})
+        node->setVisible(false);
     showCallToCompete();
     onRecovered_();
 }

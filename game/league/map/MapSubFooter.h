@@ -20,7 +20,10 @@ private:
     void showCallToCompete();
     void updateCountdown();
 
+    Label* caption_ = nullptr;
+    Node* icon_ = nullptr;
     Label* countdown_ = nullptr;
+    rill::EventListenerCustom* tick_ = nullptr;
     Callback onRecovered_;
 };
 
