@@ -172,152 +172,154 @@ TEST_F(LeagueScreensTest, TheMatchsStageIsReadyWithEveryoneInTheirPlaces) {
         EXPECT_EQ(hero->getPosition(), Vec2(190, 805));
         EXPECT_FLOAT_EQ(hero->getScale(), 0.68f);
     }
-    /// The scrolling part of a league's map.
-    Node* mapOf(const MapLayer* layer) {
-        for (Node* child : layer->getChildren()) {
-            if (auto* view = dynamic_cast<ScrollViewEx*>(child))
-                return view->getContainer();
-        }
-        return nullptr;
+}
+
+/// The scrolling part of a league's map.
+Node* mapOf(const MapLayer* layer) {
+    for (Node* child : layer->getChildren()) {
+        if (auto* view = dynamic_cast<ScrollViewEx*>(child))
+            return view->getContainer();
     }
+    return nullptr;
+}
 
-    template <class T>
-    std::vector<T*> childrenOf(const Node* node) {
-        std::vector<T*> found;
-        for (Node* child : node->getChildren()) {
-            if (auto* one = dynamic_cast<T*>(child))
-                found.push_back(one);
-        }
-        return found;
+template <class T>
+std::vector<T*> childrenOf(const Node* node) {
+    std::vector<T*> found;
+    for (Node* child : node->getChildren()) {
+        if (auto* one = dynamic_cast<T*>(child))
+            found.push_back(one);
     }
+    return found;
+}
 
-    TEST_F(LeagueScreensTest, TheLeagueMapLaysItsLandscapeOutAndWaitsForTheLeaguePoint) {
-        const League* league = LeagueManager::getInstance()->getCurrentLeague();
-        const float width = LayoutFile::load(league->getMapPositionFile())["width"].number();
-        E::getInstance()->useCompetitionPoint();
-        auto* layer = place(screen(), MapLayer::create(false), {});
-        Node* map = mapOf(layer);
-        ASSERT_NE(map, nullptr);
+TEST_F(LeagueScreensTest, TheLeagueMapLaysItsLandscapeOutAndWaitsForTheLeaguePoint) {
+    const League* league = LeagueManager::getInstance()->getCurrentLeague();
+    const float width = LayoutFile::load(league->getMapPositionFile())["width"].number();
+    E::getInstance()->useCompetitionPoint();
+    auto* layer = place(screen(), MapLayer::create(false), {});
+    Node* map = mapOf(layer);
+    ASSERT_NE(map, nullptr);
 
-        // The landscape: the first one in the middle of the screen, one to its left, then as many as reach the end.
-        const rill::Texture2D* landscape =
-            sprite(format("images/illust_league_map_%d.png", league->getMapId()))->getTexture();
-        std::vector<const Sprite*> pieces;
-        for (const Sprite* piece : childrenOf<Sprite>(map)) {
-            if (piece->getTexture() == landscape)
-                pieces.push_back(piece);
-        }
-        ASSERT_GE(pieces.size(), 3u);
-        const float step = pieces[0]->getContentSize().width;
-        EXPECT_EQ(pieces[0]->getPosition(), Vec2(426, 400));
-        EXPECT_EQ(pieces[1]->getAnchorPoint(), Vec2(1, 0));
-        EXPECT_EQ(pieces[1]->getPosition(), pieces[0]->getBoundingBox().origin);
-        for (std::size_t i = 2; i < pieces.size(); ++i) {
-            EXPECT_EQ(pieces[i]->getAnchorPoint(), Vec2(0, 0.5f));
-            EXPECT_EQ(pieces[i]->getPosition(), Vec2(426 + step / 2 + step * static_cast<float>(i - 2), 400));
-        }
-        EXPECT_LT(pieces.back()->getPositionX(), width);
-        EXPECT_GE(pieces.back()->getPositionX() + step, width);
+    // The landscape: the first one in the middle of the screen, one to its left, then as many as reach the end.
+    const rill::Texture2D* landscape =
+        sprite(format("images/illust_league_map_%d.png", league->getMapId()))->getTexture();
+    std::vector<const Sprite*> pieces;
+    for (const Sprite* piece : childrenOf<Sprite>(map)) {
+        if (piece->getTexture() == landscape)
+            pieces.push_back(piece);
+    }
+    ASSERT_GE(pieces.size(), 3u);
+    const float step = pieces[0]->getContentSize().width;
+    EXPECT_EQ(pieces[0]->getPosition(), Vec2(426, 400));
+    EXPECT_EQ(pieces[1]->getAnchorPoint(), Vec2(1, 0));
+    EXPECT_EQ(pieces[1]->getPosition(), pieces[0]->getBoundingBox().origin);
+    for (std::size_t i = 2; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i]->getAnchorPoint(), Vec2(0, 0.5f));
+        EXPECT_EQ(pieces[i]->getPosition(), Vec2(426 + step / 2 + step * static_cast<float>(i - 2), 400));
+    }
+    EXPECT_LT(pieces.back()->getPositionX(), width);
+    EXPECT_GE(pieces.back()->getPositionX() + step, width);
 
-        const auto menus = childrenOf<rill::Menu>(map);
-        ASSERT_EQ(menus.size(), 1u);
-        EXPECT_EQ(menus[0]->getLocalZOrder(), 8) << "the tap area on the current cell";
+    const auto menus = childrenOf<rill::Menu>(map);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0]->getLocalZOrder(), 8) << "the tap area on the current cell";
 
-        // The wait for the point, as the clock runs down.
-        Label* caption = labelSaying(layer, text("map_layer_left_time", ""));
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->getPosition(), Vec2(444, 58));
-        EXPECT_EQ(caption->getAnchorPoint(), Vec2(1, 0.5f));
-        EXPECT_EQ(caption->getHorizontalAlignment(), rill::TextHAlignment::Right);
-        Label* clock = labelSaying(layer, "1:29:59");
-        ASSERT_NE(clock, nullptr) << "the whole wait";
-        EXPECT_EQ(clock->getPosition(), Vec2(583, 60));
-        const struct {
-            int elapsed;
-            const char* shows;
-        } waits[] = {{1799, "1:00:00"}, {1800, "59:59"}, {5341, "00:58"}};
-        for (const auto& wait : waits) {
-            WallClock::set(test::kStartTime + wait.elapsed);
-            post(notif::kSecTick);
-            EXPECT_EQ(clock->getString(), wait.shows) << wait.elapsed;
-        }
-
-        // Once the point is back, the call to compete takes the clock's place for good.
-        E::getInstance()->addCompetitionPoint(1, false);
+    // The wait for the point, as the clock runs down.
+    Label* caption = labelSaying(layer, text("map_layer_left_time", ""));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getPosition(), Vec2(444, 58));
+    EXPECT_EQ(caption->getAnchorPoint(), Vec2(1, 0.5f));
+    EXPECT_EQ(caption->getHorizontalAlignment(), rill::TextHAlignment::Right);
+    Label* clock = labelSaying(layer, "1:29:59");
+    ASSERT_NE(clock, nullptr) << "the whole wait";
+    EXPECT_EQ(clock->getPosition(), Vec2(583, 60));
+    const struct {
+        int elapsed;
+        const char* shows;
+    } waits[] = {{1799, "1:00:00"}, {1800, "59:59"}, {5341, "00:58"}};
+    for (const auto& wait : waits) {
+        WallClock::set(test::kStartTime + wait.elapsed);
         post(notif::kSecTick);
-        EXPECT_FALSE(clock->isVisible());
-        EXPECT_EQ(clock->getString(), "00:00");
-        EXPECT_FALSE(caption->isVisible());
-        const Label* call = labelSaying(layer, text("map_layer_title", ""));
-        ASSERT_NE(call, nullptr);
-        EXPECT_EQ(call->getPosition(), call->getParent()->getContentSize().center());
-        E::getInstance()->useCompetitionPoint();
-        post(notif::kSecTick);
-        EXPECT_FALSE(clock->isVisible()) << "the clock stays stopped";
-        EXPECT_EQ(clock->getString(), "00:00");
+        EXPECT_EQ(clock->getString(), wait.shows) << wait.elapsed;
     }
 
-    TEST_F(LeagueScreensTest, AfterAWinTheMapOpensTheNextBallAndMovesOn) {
-        const auto matches = CompetitionManager::getInstance()->getLeagueCompetitions();
-        ASSERT_GE(matches.size(), 3u);
-        B::getInstance()->setCompetitionId(matches[1]->getId());
-        EventLog events{notif::kMapWinEffectDidFinish};
-        auto* layer = place(screen(), MapLayer::create(true), {});
-        Node* map = mapOf(layer);
-        ASSERT_NE(map, nullptr);
-        const auto cells = childrenOf<MapCell>(map);
-        ASSERT_EQ(cells.size(), matches.size());
-        const float won = cells[0]->getPositionX();
-        const float next = cells[1]->getPositionX();
-        const float centred = std::clamp(426 - next, 852 - map->getContentSize().width, 0.0f);
+    // Once the point is back, the call to compete takes the clock's place for good.
+    E::getInstance()->addCompetitionPoint(1, false);
+    post(notif::kSecTick);
+    EXPECT_FALSE(clock->isVisible());
+    EXPECT_EQ(clock->getString(), "00:00");
+    EXPECT_FALSE(caption->isVisible());
+    const Label* call = labelSaying(layer, text("map_layer_title", ""));
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->getPosition(), call->getParent()->getContentSize().center());
+    E::getInstance()->useCompetitionPoint();
+    post(notif::kSecTick);
+    EXPECT_FALSE(clock->isVisible()) << "the clock stays stopped";
+    EXPECT_EQ(clock->getString(), "00:00");
+}
 
-        // The next ball stands over what lies on the map, at its spot on the cell.
-        const auto balls = childrenOf<ActorBase>(map);
-        const auto ball =
-            std::find_if(balls.begin(), balls.end(), [](const ActorBase* one) { return one->getLocalZOrder() == 4; });
-        ASSERT_NE(ball, balls.end());
-        const Vec2 corner = cells[1]->getPosition() - cells[1]->getContentSize().center();
-        EXPECT_EQ((*ball)->getPosition(), corner + Vec2(128, 82));
-        EXPECT_TRUE(cells[1]->getLabelPlate()->isCascadeOpacityEnabled());
-        EXPECT_FLOAT_EQ(map->getPositionX(), centred + (next - won) / 2) << "between the two cells";
+TEST_F(LeagueScreensTest, AfterAWinTheMapOpensTheNextBallAndMovesOn) {
+    const auto matches = CompetitionManager::getInstance()->getLeagueCompetitions();
+    ASSERT_GE(matches.size(), 3u);
+    B::getInstance()->setCompetitionId(matches[1]->getId());
+    EventLog events{notif::kMapWinEffectDidFinish};
+    auto* layer = place(screen(), MapLayer::create(true), {});
+    Node* map = mapOf(layer);
+    ASSERT_NE(map, nullptr);
+    const auto cells = childrenOf<MapCell>(map);
+    ASSERT_EQ(cells.size(), matches.size());
+    const float won = cells[0]->getPositionX();
+    const float next = cells[1]->getPositionX();
+    const float centred = std::clamp(426 - next, 852 - map->getContentSize().width, 0.0f);
 
+    // The next ball stands over what lies on the map, at its spot on the cell.
+    const auto balls = childrenOf<ActorBase>(map);
+    const auto ball =
+        std::find_if(balls.begin(), balls.end(), [](const ActorBase* one) { return one->getLocalZOrder() == 4; });
+    ASSERT_NE(ball, balls.end());
+    const Vec2 corner = cells[1]->getPosition() - cells[1]->getContentSize().center();
+    EXPECT_EQ((*ball)->getPosition(), corner + Vec2(128, 82));
+    EXPECT_TRUE(cells[1]->getLabelPlate()->isCascadeOpacityEnabled());
+    EXPECT_FLOAT_EQ(map->getPositionX(), centred + (next - won) / 2) << "between the two cells";
+
+    advance(1);
+    tap(cells[1]);
+    EXPECT_EQ(find<PopupBaseLayer>(), nullptr) << "no match while the animation runs";
+    for (int second = 0; second < 12 && layer->isWinAnimationPending(); ++second)
         advance(1);
-        tap(cells[1]);
-        EXPECT_EQ(find<PopupBaseLayer>(), nullptr) << "no match while the animation runs";
-        for (int second = 0; second < 12 && layer->isWinAnimationPending(); ++second)
-            advance(1);
-        EXPECT_FALSE(layer->isWinAnimationPending());
-        EXPECT_EQ(events.names(), std::vector<std::string>{notif::kMapWinEffectDidFinish});
-        EXPECT_FLOAT_EQ(map->getPositionX(), centred);
-    }
+    EXPECT_FALSE(layer->isWinAnimationPending());
+    EXPECT_EQ(events.names(), std::vector<std::string>{notif::kMapWinEffectDidFinish});
+    EXPECT_FLOAT_EQ(map->getPositionX(), centred);
+}
 
-    TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
-        runScene(CompetitionResultScene::createScene(120, std::nullopt));
-        advance(0.3f);
-        const auto* gauge = find<PlayerGageBase>();
-        ASSERT_NE(gauge, nullptr);
-        const Label* title = labelSaying(screen(), text("competition_result_scene_top_title", ""));
-        ASSERT_NE(title, nullptr);
-        const Node* plate = title->getParent();
-        ASSERT_EQ(plate->getParent(), gauge->getParent());
-        EXPECT_LT(gauge->getLocalZOrder(), plate->getLocalZOrder());
-        EXPECT_TRUE(gauge->getBoundingBox().intersectsRect(plate->getBoundingBox())) << "it is on its way down";
-    }
+TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
+    runScene(CompetitionResultScene::createScene(120, std::nullopt));
+    advance(0.3f);
+    const auto* gauge = find<PlayerGageBase>();
+    ASSERT_NE(gauge, nullptr);
+    const Label* title = labelSaying(screen(), text("competition_result_scene_top_title", ""));
+    ASSERT_NE(title, nullptr);
+    const Node* plate = title->getParent();
+    ASSERT_EQ(plate->getParent(), gauge->getParent());
+    EXPECT_LT(gauge->getLocalZOrder(), plate->getLocalZOrder());
+    EXPECT_TRUE(gauge->getBoundingBox().intersectsRect(plate->getBoundingBox())) << "it is on its way down";
+}
 
-    TEST_F(LeagueScreensTest, AFishLostToAnEventIsSharedUnderItsOwnName) {
-        B::getInstance()->saveName("Fennel");
-        B::getInstance()->setRetirementTypeForAccident(3);
-        auto* card = place(screen(), RetirementScoreSprite::create(), {426, 795});
-        card->showScore([] {});
-        advance(2);
-        card->showScore2([](bool) {});
-        advance(2);
-        tapText(text("common_share", ""));
-        advance(1);
-        const std::string shared = rill::Device::getClipboardText();
-        EXPECT_NE(shared.find("Fennel"), std::string::npos) << shared;
-        EXPECT_EQ(shared.find("[["), std::string::npos) << shared;
-    }
+TEST_F(LeagueScreensTest, AFishLostToAnEventIsSharedUnderItsOwnName) {
+    B::getInstance()->saveName("Fennel");
+    B::getInstance()->setRetirementTypeForAccident(3);
+    auto* card = place(screen(), RetirementScoreSprite::create(), {426, 795});
+    card->showScore([] {});
+    advance(2);
+    card->showScore2([](bool) {});
+    advance(2);
+    tapText(text("common_share", ""));
+    advance(1);
+    const std::string shared = rill::Device::getClipboardText();
+    EXPECT_NE(shared.find("Fennel"), std::string::npos) << shared;
+    EXPECT_EQ(shared.find("[["), std::string::npos) << shared;
+}
 
 } // namespace
 } // namespace bramfin::test
