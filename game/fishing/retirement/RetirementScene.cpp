@@ -138,7 +138,12 @@ void RetirementScene::showScore() {
 
 void RetirementScene::showMedal() {
     auto* medal = place(this, RetirementGotMedalLayer::create(), {});
-    medal->show([this, medal] { onTap_ = [this, medal] { medal->hide([this] { runOut(); }); }; });
+    medal->show([this, medal] {
+        // The medal waits for a tap as the screens before and after it do, and says so as they do.
+        Label* hint = bodyLabel(text("league_victory_scene_proceed", "画面タップで次へ▶"), 22, palette::kWhite);
+        place(medal, fit(hint, 240), {617, 44});
+        onTap_ = [this, medal] { medal->hide([this] { runOut(); }); };
+    });
 }
 
 void RetirementScene::runOut() {
