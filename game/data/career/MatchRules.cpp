@@ -43,6 +43,7 @@ std::optional<MatchWin> payForCurrentMatch() {
     if (!match)
         return std::nullopt;
 
+    // Read from the save, not from the caller: a league that is played again pays its first-win rewards once.
     const bool isFirstWin = !match->wasEverWon();
     matches->applyMatchResult(match->getId(), isFirstWin);
     return MatchWin{match->getId(), match->getLeagueId(), isFirstWin,

@@ -30,8 +30,8 @@ constexpr int kTitleZ = 1;
 std::string clearText(const Competition& match) {
     const std::string words =
         text("competition_result_scene_clear", "[[league_name]]\n[[competition_num]]回戦をクリアしました！");
-    return replaceLeagueNameTag(replaceCompetitionNumTag(words, match.getMatchNumber()),
-                                LeagueManager::getInstance()->getLeague(match.getLeagueId())->getDisplayName());
+    const std::string league = LeagueManager::getInstance()->getLeague(match.getLeagueId())->getDisplayName();
+    return replaceCompetitionNumTag(replaceLeagueNameTag(words, league), match.getMatchNumber());
 }
 
 } // namespace

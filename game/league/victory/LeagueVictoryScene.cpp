@@ -151,6 +151,7 @@ void LeagueVictoryScene::throwFish() {
     fish->setPosition({527, 574});
 
     const auto letGo = [this] {
+        // The arm that held the fish would otherwise stay raised on the throw's last frame.
         hero_->hideArm();
         hero_->playAnimation("wait", true);
     };

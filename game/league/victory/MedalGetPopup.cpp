@@ -28,8 +28,10 @@ bool MedalGetPopup::init(int leagueId) {
     board_ = place(getContentLayer(), sprite("images/league_victory_medal_bg.png"), kScreenCenter);
     place(board_, sprite("images/league_victory_medal_headline.png"), {286, 461});
     place(board_, fit(bodyLabel(text("medal_get_popup_title", "リーグ制覇"), 24), 440), {75, 460}, rill::anchor::kLeft);
+    // Medals are numbered by the leagues' places in the list, from 1.
+    int id = 0;
     for (const League* league : LeagueManager::getInstance()->getLeagues()) {
-        const int id = league->getId();
+        ++id;
         Node* slot = place(board_, id < leagueId ? medalOf(id) : sprite("images/league_victory_medal_icon_lock.png"),
                            slotOf(id));
         place(slot, fit(bodyLabel(id <= leagueId ? league->getShortName() : "???", 19), 120), {44, -13});

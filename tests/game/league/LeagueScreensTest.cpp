@@ -20,6 +20,7 @@
 #include "game/league/match/CompetitionScene.h"
 #include "game/league/match/CompetitionStageLayer.h"
 #include "game/league/result/CompetitionResultScene.h"
+#include "game/league/victory/MedalGetPopup.h"
 #include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/gauges/PlayerGageBase.h"
 #include "game/ui/popups/PopupBaseLayer.h"
@@ -50,6 +51,12 @@ protected:
     static rill::MenuItem* footerButton(std::string_view words) {
         const Label* caption = labelSaying(screen(), words);
         return caption ? dynamic_cast<rill::MenuItem*>(caption->getParent()) : nullptr;
+    }
+
+    /// Whether the node draws that picture.
+    static bool draws(const Node* node, std::string_view file) {
+        const auto* picture = dynamic_cast<const Sprite*>(node);
+        return picture && !dynamic_cast<const Label*>(node) && picture->getTexture() == sprite(file)->getTexture();
     }
 
     /// Where the pictures on a node stand, in the order they were put there.
@@ -291,6 +298,59 @@ TEST_F(LeagueScreensTest, AfterAWinTheMapOpensTheNextBallAndMovesOn) {
     EXPECT_FALSE(layer->isWinAnimationPending());
     EXPECT_EQ(events.names(), std::vector<std::string>{notif::kMapWinEffectDidFinish});
     EXPECT_FLOAT_EQ(map->getPositionX(), centred);
+}
+
+TEST_F(LeagueScreensTest, TheMedalBoardShowsTheLeaguesBeforeTheConqueredOneAndItsNameUnderALock) {
+    const std::vector<League*> leagues = LeagueManager::getInstance()->getLeagues();
+    ASSERT_GE(leagues.size(), 4u);
+    auto* popup = place(screen(), MedalGetPopup::create(3), {});
+    const Node* board = nullptr;
+    popup->enumerateChildren("//.*", [&](Node* node) {
+        if (draws(node, "images/league_victory_medal_bg.png"))
+            board = node;
+        return board != nullptr;
+    });
+    ASSERT_NE(board, nullptr);
+    const auto pictureAt = [board](Vec2 slot) -> const Sprite* {
+        for (const Node* child : board->getChildren()) {
+            const auto* picture = dynamic_cast<const Sprite*>(child);
+            if (picture && !dynamic_cast<const Label*>(child) && child->getPosition() == slot)
+                return picture;
+        }
+        return nullptr;
+    };
+    struct Case {
+        Vec2 slot;
+        std::string picture;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {{94, 371}, "images/illust_league_medal_s_1.png", leagues[0]->getShortName()},
+        {{222, 371}, "images/illust_league_medal_s_2.png", leagues[1]->getShortName()},
+        {{350, 371}, "images/league_victory_medal_icon_lock.png", leagues[2]->getShortName()},
+        {{478, 371}, "images/league_victory_medal_icon_lock.png", "???"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const Sprite* slot = pictureAt(c.slot);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(draws(slot, c.picture));
+        const Label* caption = labelSaying(const_cast<Sprite*>(slot), c.caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getPosition(), Vec2(44, -13));
+    }
+
+    popup->showAnimation([] {});
+    advance(1.5f);
+    const Sprite* landed = nullptr;
+    for (const Node* child : board->getChildren()) {
+        if (child->getPosition() == Vec2(350, 371) && draws(child, "images/illust_league_medal_s_3.png"))
+            landed = static_cast<const Sprite*>(child);
+    }
+    ASSERT_NE(landed, nullptr) << "the conquered league's medal lands on its lock";
+    EXPECT_FALSE(shows(text("medal_get_popup_ok", ""))) << "the button comes once the medal has landed";
+    advance(1);
+    EXPECT_TRUE(shows(text("medal_get_popup_ok", "")));
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
