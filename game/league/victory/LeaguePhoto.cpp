@@ -1,5 +1,6 @@
 #include "game/league/victory/LeaguePhoto.h"
 
+#include "engine/renderer/Texture2D.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
@@ -16,6 +17,7 @@ namespace bramfin {
 
 namespace {
 
+// The texts are narrowed only where a translation would not fit.
 Label* victoryLine(const League& league) {
     return fit(bodyLabel(format(text("league_photo_popup_victory", "%s優勝"), league.getDisplayName()), 32), 510);
 }
@@ -62,7 +64,13 @@ bool LeagueVictoryShareImage::init(int leagueId) {
     place(this, shareLogo(), {778, 441});
     place(this, sprite(format("images/illust_league_symbol_xs_%d.png", leagueId)), {92, 437});
     place(this, victoryLine(*league), {130, 436}, rill::anchor::kLeft);
-    place(this, victoryPhoto(leagueId, champion, {277, 80}), {301, 234})->setRotation(-1.5f);
+    // The photo stands askew, so it and the fish on it are filtered smoothly.
+    Sprite* photo = place(this, victoryPhoto(leagueId, champion, {277, 80}), {301, 234});
+    photo->setRotation(-1.5f);
+    for (Node* picture : {static_cast<Node*>(photo), photo->getChildren().front()}) {
+        if (rill::Texture2D* texture = static_cast<Sprite*>(picture)->getTexture())
+            texture->setAntiAliasTexParameters();
+    }
     place(this, fit(bodyLabel(generation, 24), kColumnWidth), {715, 339});
     place(this, boxed(bodyLabel(champion.name, 34), {kColumnWidth, 52}), {715, 284});
     place(this, fit(bodyLabel(text("note_league_detail_popup_score", "はねた高さ"), 22), kColumnWidth), {714, 204});

@@ -20,6 +20,7 @@
 #include "game/league/match/CompetitionScene.h"
 #include "game/league/match/CompetitionStageLayer.h"
 #include "game/league/result/CompetitionResultScene.h"
+#include "game/league/victory/LeaguePhoto.h"
 #include "game/league/victory/MedalGetPopup.h"
 #include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/gauges/PlayerGageBase.h"
@@ -364,6 +365,48 @@ TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
     ASSERT_EQ(plate->getParent(), gauge->getParent());
     EXPECT_LT(gauge->getLocalZOrder(), plate->getLocalZOrder());
     EXPECT_TRUE(gauge->getBoundingBox().intersectsRect(plate->getBoundingBox())) << "it is on its way down";
+}
+
+TEST_F(LeagueScreensTest, TheVictoryPictureHoldsTheChampionOnRecordAskewAndSmooth) {
+    B::getInstance()->saveName("Fennel");
+    ASSERT_TRUE(LeagueManager::getInstance()->getLeague(1)->saveVictoryRecord(234));
+    RefPtr<LeagueVictoryShareImage> picture(LeagueVictoryShareImage::create(1));
+    ASSERT_NE(picture, nullptr);
+
+    struct Case {
+        std::string words;
+        Vec2 position;
+        float fontSize;
+    };
+    const League* league = LeagueManager::getInstance()->getLeague(1);
+    for (const Case& c : {
+             Case{format(text("league_photo_popup_victory", ""), league->getDisplayName()), {130, 436}, 32},
+             Case{format(text("home_status_header_generation", ""), B::getInstance()->getGeneration()), {715, 339}, 24},
+             Case{"Fennel", {715, 284}, 34},
+             Case{text("note_league_detail_popup_score", ""), {714, 204}, 22},
+             Case{"2.34 m", {714, 149}, 42},
+         }) {
+        SCOPED_TRACE(c.words);
+        const Label* label = labelSaying(picture.get(), c.words);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), c.position);
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, c.fontSize);
+        EXPECT_EQ(label->getColor(), palette::kBrown);
+    }
+    EXPECT_EQ(labelSaying(picture.get(), "Fennel")->getDimensions(), Size(270, 52));
+    EXPECT_EQ(labelSaying(picture.get(), "Fennel")->getOverflow(), Label::Overflow::Shrink);
+
+    const auto photo = std::ranges::find_if(picture->getChildren(),
+                                            [](const Node* child) { return child->getPosition() == Vec2(301, 234); });
+    ASSERT_NE(photo, picture->getChildren().end());
+    EXPECT_FLOAT_EQ((*photo)->getRotation(), -1.5f);
+    ASSERT_EQ((*photo)->getChildren().size(), 1u);
+    const auto* fish = static_cast<const Sprite*>((*photo)->getChildren().front());
+    EXPECT_EQ(fish->getPosition(), Vec2(277, 80));
+    for (const Sprite* askew : {static_cast<const Sprite*>(*photo), fish}) {
+        ASSERT_NE(askew->getTexture(), nullptr);
+        EXPECT_TRUE(askew->getTexture()->isAntialiasEnabled());
+    }
 }
 
 TEST_F(LeagueScreensTest, AFishLostToAnEventIsSharedUnderItsOwnName) {
