@@ -69,7 +69,8 @@ std::optional<MatchSupport> CompetitionManager::startCompetition() {
 bool CompetitionManager::enterCompetition(MatchSupport support) {
     Transaction transaction;
     const Competition* match = getCurrentCompetition();
-    if (!match || E::getInstance()->getConmetitionPoint() < 1)
+    // A fish at its level cap has its last match without a point.
+    if (!match || (E::getInstance()->getConmetitionPoint() < 1 && !B::getInstance()->isLevelMax()))
         return false;
 
     GameStateManager::saveState(GameStateManager::State::Competition, support.supporterId,

@@ -50,8 +50,8 @@ public:
     Competition* getCurrentCompetition() const;
     Competition* findBossCompetition(int leagueId) const;
 
-    /// Draws the support, spends the point and records the match for resuming. Nothing without a point or a match,
-    /// or when the save fails.
+    /// Draws the support, spends the point and records the match for resuming. Nothing without a match, without a
+    /// point below the level cap, or when the save fails.
     std::optional<MatchSupport> startCompetition();
 
     /// The same with no support, for a match that is not watched. It too is recorded for resuming, so that a point

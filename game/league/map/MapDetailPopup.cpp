@@ -125,12 +125,15 @@ void MapDetailPopup::useItem() {
     ConsumableItem* drink = leagueDrink();
     const auto closeMe = [this] { close(); };
     // The point may have come back by itself while the popup was open.
-    if (!drink->canUse() || !drink->use())
+    if (!drink->canUse())
         return AlertView::create()->showWithCallback(
             text("consumable_item_popup_cant_use_title", "アイテム"),
             format(text("consumable_item_popup_cant_use_body", "「%s」\nは今はつかえないよ！"), drink->getName()),
             closeMe);
     SoundManager::playItemSE();
+    // A use that could not be saved is told by the save's own alert, and nothing is spent.
+    if (!drink->use())
+        return actionButton_->resetActivated();
     post(notif::kCompetitionPointRecoverByItem);
     AlertView::create()->showWithCallback(
         text("map_detail_popup_use_title", "リーグポイント回復！"),

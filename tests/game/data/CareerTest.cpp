@@ -205,6 +205,19 @@ TEST_F(Career, ATieIsWonAndASkippedMatchCanBeResumed) {
     EXPECT_EQ(career::leaveWonMatch(1).place, Place::TutorialFinishStory);
 }
 
+TEST_F(Career, AFishAtItsLevelCapEntersItsLastMatchWithoutAPoint) {
+    player->setConmetitionPoint(0);
+    EXPECT_FALSE(matches->startCompetition());
+    EXPECT_FALSE(matches->skipCompetition());
+    EXPECT_NE(savedState(), State::Competition);
+
+    reachLevelCap();
+    ASSERT_TRUE(matches->startCompetition().has_value());
+    EXPECT_EQ(savedState(), State::Competition);
+    EXPECT_EQ(player->getConmetitionPoint(), 0);
+    EXPECT_TRUE(matches->getCurrentCompetition()->wasEverEntered());
+}
+
 TEST_F(Career, AThirdLossBringsItsEventAndALossAtTheCapEndsTheCareer) {
     finishTutorial();
     fish->setLoseCount(2);
