@@ -67,8 +67,10 @@ void ConnectionPool::enqueue(std::function<void()> serve) {
     const auto sockets = acceptedOn(port_);
     std::unique_lock lock(mutex_);
     for (const auto& [fd, inode] : sockets) {
-        const bool known = std::ranges::any_of(
-            connections_, [&](const Connection& known) { return known.fd == fd && known.inode == inode; });
+        // By the socket alone: the pool's own descriptors of the sockets under way are found too, and a cut-off by
+        // one of them would end a connection that another job owns.
+        const bool known =
+            std::ranges::any_of(connections_, [&](const Connection& known) { return known.inode == inode; });
         const int watcher = known ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (watcher >= 0)
             job.connections.push_back(connections_.insert(
@@ -76,7 +78,8 @@ void ConnectionPool::enqueue(std::function<void()> serve) {
                 Connection{.fd = fd, .inode = inode, .watcher = watcher, .deadline = arrived + kRequestTime}));
     }
     jobs_.push_back(std::move(job));
-    if (idle_ == 0 && threads_.size() < kMaxThreads)
+    // A thread that was woken for an earlier job may not have taken it yet, so the jobs are counted, not the wakings.
+    if (jobs_.size() > idle_ && threads_.size() < kMaxThreads)
         threads_.emplace_back([this] { work(); });
     lock.unlock();
     jobsWaiting_.notify_one();

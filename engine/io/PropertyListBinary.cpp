@@ -14,6 +14,10 @@ constexpr std::size_t kTrailerBytes = 32;
 /// Objects may be shared, and each use is a value of its own: this keeps a few kilobytes from multiplying into
 /// gigabytes.
 constexpr std::size_t kMaxValues = std::size_t{1} << 20;
+/// The same goes for text: a long string that is used again and again is copied each time, keys included. Read
+/// unshared, a document's text takes at most one and a half times its bytes.
+constexpr std::size_t kTextPerDocumentByte = 4;
+constexpr std::size_t kTextBeyondDocument = std::size_t{16} << 20;
 
 /// Thrown at the first fault, and caught where the reading began.
 struct Malformed {};
@@ -57,6 +61,7 @@ public:
         require(table_ >= kSignature.size() && table_ <= trailer && count_ >= 1 && top_ < count_);
         require(count_ <= (trailer - table_) / offsetBytes_);
         onPath_.resize(count_);
+        textLeft_ = kTextBeyondDocument + kTextPerDocumentByte * bytes_.size();
     }
 
     Value read() { return object(top_, 0); }
@@ -108,11 +113,12 @@ private:
     }
 
     /// Keys are strings; a zero byte is refused in them and in any text, which could not be handed on whole.
-    std::string text(std::size_t offset) const {
+    std::string text(std::size_t offset) {
         const auto [length, start] = lengthAt(offset);
         std::string result;
         if (Kind{static_cast<std::uint8_t>(byteAt(offset) >> 4)} == Kind::AsciiString) {
             requireObjectBytes(start, length);
+            spendText(length);
             result = bytes_.substr(start, length);
             for (const char c : result)
                 require(c != 0 && static_cast<unsigned char>(c) < 0x80);
@@ -121,6 +127,7 @@ private:
         require(Kind{static_cast<std::uint8_t>(byteAt(offset) >> 4)} == Kind::Utf16String);
         require(length <= (table_ - std::min<std::uint64_t>(start, table_)) / 2);
         requireObjectBytes(start, length * 2);
+        spendText(length * 3); // The most that UTF-8 takes for a unit of UTF-16.
         std::u16string units(length, 0);
         for (std::size_t i = 0; i < length; ++i) {
             units[i] = static_cast<char16_t>(bigEndian(start + 2 * i, 2));
@@ -128,6 +135,11 @@ private:
         }
         require(StringUtils::UTF16ToUTF8(units, result));
         return result;
+    }
+
+    void spendText(std::uint64_t bytes) {
+        require(bytes <= textLeft_);
+        textLeft_ -= bytes;
     }
 
     Value container(std::uint64_t index, std::size_t offset, int depth) {
@@ -227,6 +239,7 @@ private:
     std::uint64_t table_ = 0;
     std::vector<bool> onPath_;
     std::size_t made_ = 0;
+    std::size_t textLeft_ = 0;
 };
 
 } // namespace

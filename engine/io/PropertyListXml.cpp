@@ -281,7 +281,9 @@ private:
                 appendReference(text);
             } else {
                 require(rest_.front() != '<');
-                const std::size_t end = std::min(rest_.find('<'), rest_.find('&'));
+                // One search for either, which stops at the nearer: two would each run on to the end of the document
+                // for every stretch of text between references.
+                const std::size_t end = rest_.find_first_of("<&");
                 text += rest_.substr(0, end);
                 rest_.remove_prefix(std::min(end, rest_.size()));
             }

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace bramfin::server {
@@ -241,6 +242,22 @@ TEST_F(ServerTest, ClientsThatSendAByteAtATimeAreCutOffAndStarveNoOne) {
         ASSERT_TRUE(one.lasted) << "a slow client was never cut off";
         EXPECT_LT(*one.lasted, 10s);
     }
+}
+
+TEST_F(ServerTest, ConnectionsAtOnceCostAFewDescriptorsEach) {
+    const auto descriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const auto before = descriptors();
+    constexpr int kClients = 24;
+    std::vector<std::unique_ptr<BareClient>> waiting;
+    for (int i = 0; i < kClients; ++i) {
+        waiting.push_back(std::make_unique<BareClient>(server_->getUrl()));
+        ASSERT_TRUE(waiting.back()->isConnected());
+    }
+    ASSERT_TRUE(httplib::Client(server_->getUrl()).Get("/probe")) << "every connection has been taken up by now";
+    // Each has its end here, the services' end, and the services' own watch on it.
+    EXPECT_LE(descriptors() - before, 3 * kClients + 2);
+    for (const auto& client : waiting)
+        EXPECT_FALSE(client->hasEnded()) << "cut off before its time";
 }
 
 TEST_F(ServerTest, RefusesABodyOfTwoLengths) {

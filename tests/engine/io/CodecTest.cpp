@@ -9,6 +9,7 @@
 #include <minizip/zip.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace rill {
@@ -235,6 +236,13 @@ TEST(PropertyList, RefusesAnyDocumentThatItCouldNotReadTruly) {
     for (std::size_t i = 0; i < 40; ++i)
         doubling.push_back("\xA2" + ref(i + 1) + ref(i + 1));
     doubling.push_back("\x10\x07");
+    // 60,000 uses of one string of 60,000 letters, as values and as keys: gigabytes from a few hundred kilobytes.
+    std::string manyUses;
+    for (int i = 0; i < 60000; ++i)
+        manyUses += ref(1);
+    const std::string longText = "\x5F\x11" + bigEndian(60000, 2) + std::string(60000, 'x');
+    const std::string manyValues = "\xAF\x11" + bigEndian(60000, 2) + manyUses;
+    const std::string manyKeys = "\xDF\x11" + bigEndian(30000, 2) + manyUses;
     for (const std::string& binary : {
              twoNumbers(ascii("a\0b"s)),
              twoNumbers("\x62\0a\0\0"s),
@@ -242,6 +250,8 @@ TEST(PropertyList, RefusesAnyDocumentThatItCouldNotReadTruly) {
              twoNumbers("\x10\x05"),
              binaryList({"\xA2" + ref(1) + ref(0), "\x09"}),
              binaryList(doubling),
+             binaryList({manyValues, longText}),
+             binaryList({manyKeys, longText}),
              binaryList({"\x75" + "hello"s}),
              binaryList({"\xA1" + ref(9)}),
          }) {
@@ -273,6 +283,17 @@ TEST(PropertyList, ReadsTheFormsThatOtherWritersUse) {
     }));
     EXPECT_EQ(binary.getDescription(), Value(ValueVector{1.5f, -1, "池!", false}).getDescription());
     EXPECT_EQ(binary.asValueVector().at(0).getType(), Value::Type::Float);
+}
+
+TEST(PropertyList, ReadsALongTextOfManyReferencesInTime) {
+    std::string text;
+    for (int i = 0; i < 1'400'000; ++i)
+        text += "x&amp;";
+    const auto start = std::chrono::steady_clock::now();
+    const Value read = PropertyList::parse("<plist><string>" + text + "</string></plist>");
+    EXPECT_EQ(read.asString().size(), 2u * 1'400'000);
+    // Linear, it takes a fraction of a second; searching the rest of the document at each reference took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(PropertyList, LeavesOutWhatLiesTooDeepInEitherForm) {
