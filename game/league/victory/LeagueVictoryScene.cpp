@@ -60,6 +60,7 @@ rill::Scene* LeagueVictoryScene::createResumedScene(int leagueId, bool isFirstWi
 bool LeagueVictoryScene::init(int leagueId, const MatchReward& reward) {
     if (!BaseScene::init())
         return false;
+    getWallet()->setWalletTouchEnabled(false);
     leagueId_ = leagueId;
     reward_ = reward;
 
@@ -79,7 +80,6 @@ bool LeagueVictoryScene::init(int leagueId, const MatchReward& reward) {
     place(this, ConfettiLayer::create(), kScreenCenter, kCast)->addPapers(30);
 
     swallowTouches(this, [this] { handleTap(); });
-    getWallet()->setWalletTouchEnabled(false);
     RewardHandout::holdBackWallet(this, reward);
     return true;
 }
@@ -118,8 +118,8 @@ void LeagueVictoryScene::showProceedLabel(Step onTap) {
 
 void LeagueVictoryScene::handleTap() {
     if (const Step step = std::exchange(tapStep_, nullptr)) {
-        std::exchange(proceedLabel_, nullptr)->removeFromParent();
         (this->*step)();
+        std::exchange(proceedLabel_, nullptr)->removeFromParent();
     }
 }
 
@@ -146,7 +146,9 @@ void LeagueVictoryScene::throwFish() {
         fish_->pinShadowToGround();
     };
     place(this, fish_, landing, kCast)->setRotation(0);
+    fish->setFlipped(true);
     land();
+    fish->setFlipped(false);
     fish->playAnimation("hop-plain", true);
     fish->setPosition({527, 574});
 
@@ -247,7 +249,7 @@ void LeagueVictoryScene::showPhotoPopup() {
 }
 
 void LeagueVictoryScene::showBonusPopupFirst() {
-    place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300}, kCast)->addPapers(30);
+    place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300})->addPapers(30);
     RewardHandout::showToChampion(text("league_victory_scene_bonus_title", "勝利ボーナス"), reward_,
                                   [this] { finish(); });
 }

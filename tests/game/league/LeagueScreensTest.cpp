@@ -21,8 +21,10 @@
 #include "game/league/match/CompetitionStageLayer.h"
 #include "game/league/result/CompetitionResultScene.h"
 #include "game/league/victory/LeaguePhoto.h"
+#include "game/league/victory/LeagueVictoryScene.h"
 #include "game/league/victory/MedalGetPopup.h"
 #include "game/ui/controls/ScrollViewEx.h"
+#include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/gauges/PlayerGageBase.h"
 #include "game/ui/popups/PopupBaseLayer.h"
 #include "tests/support/ScreenTest.h"
@@ -352,6 +354,58 @@ TEST_F(LeagueScreensTest, TheMedalBoardShowsTheLeaguesBeforeTheConqueredOneAndIt
     EXPECT_FALSE(shows(text("medal_get_popup_ok", ""))) << "the button comes once the medal has landed";
     advance(1);
     EXPECT_TRUE(shows(text("medal_get_popup_ok", "")));
+}
+
+TEST_F(LeagueScreensTest, TheChampionsCeremonyStandsAsDrawn) {
+    runScene(LeagueVictoryScene::createResumedScene(1, true));
+    const auto labelAt = [](std::string_view key) {
+        Label* label = labelSaying(screen(), text(key, ""));
+        return label ? label->getPosition() : Vec2(-1, -1);
+    };
+    // The run, the throw and the title.
+    advance(15);
+    const std::string title = format(text("league_victory_scene_title", ""), text("league_name_1", ""));
+    Label* titleLabel = labelSaying(screen(), title);
+    ASSERT_NE(titleLabel, nullptr);
+    EXPECT_EQ(titleLabel->getPosition(), Vec2(217, 85)) << "sunk in from its place";
+    EXPECT_EQ(titleLabel->getParent()->getPosition(), Vec2(425, 825));
+    EXPECT_EQ(titleLabel->getParent()->getLocalZOrder(), 2);
+    EXPECT_EQ(labelAt("league_victory_scene_proceed"), Vec2(617, 44));
+    const auto* fish = find<BramfinBase>();
+    ASSERT_NE(fish, nullptr);
+    EXPECT_TRUE(fish->isFlipX()) << "it turns as it lands";
+    EXPECT_EQ(fish->getPosition(), Vec2(533, 387 - fish->getJumpShadowY()));
+
+    // The experience and the gauge, then the medal.
+    tap(Vec2{426, 600});
+    advance(8);
+    ASSERT_TRUE(shows(text("league_victory_scene_proceed", "")));
+    tap(Vec2{426, 600});
+    advance(2.2f);
+    const std::string medalWords =
+        format(text("league_victory_scene_medal_get", ""), LeagueManager::getInstance()->getLeague(1)->getMedalName());
+    const Label* medalLabel = labelSaying(screen(), medalWords);
+    ASSERT_NE(medalLabel, nullptr);
+    EXPECT_EQ(medalLabel->getPosition(), Vec2(433, 886));
+    std::vector<Vec2> medalLayer;
+    for (const Node* child : medalLabel->getParent()->getChildren())
+        medalLayer.push_back(child->getPosition());
+    EXPECT_EQ(medalLayer, (std::vector<Vec2>{{426, 815}, {433, 886}, {426, 758}})) << "the glow, the words, the medal";
+
+    // The medal's popup, the photo and its popup, then the prizes under the second shower of confetti.
+    for (int second = 0; second < 10 && !shows(text("medal_get_popup_ok", "")); ++second)
+        advance(1);
+    tapText(text("medal_get_popup_ok", ""));
+    for (int second = 0; second < 10 && !find<LeaguePhotoPopup>(); ++second)
+        advance(1);
+    settle();
+    tapText(text("league_photo_popup_ok", ""));
+    settle();
+    const auto showers = childrenOf<ConfettiLayer>(screen());
+    const auto second = std::ranges::find_if(
+        showers, [](const ConfettiLayer* shower) { return shower->getPosition() == kScreenCenter + Vec2(0, 300); });
+    ASSERT_NE(second, showers.end());
+    EXPECT_EQ((*second)->getLocalZOrder(), 0) << "behind the cast";
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
