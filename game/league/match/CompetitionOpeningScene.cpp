@@ -13,6 +13,8 @@
 #include "game/ui/effects/Shine.h"
 #include "game/ui/scene/Navigation.h"
 
+#include <algorithm>
+
 namespace bramfin {
 
 using rill::FadeIn;
@@ -27,14 +29,17 @@ std::string titleOf(const Competition& match) {
                                : league + "\n" + match.getRankName();
 }
 
-/// Smaller for each letter beyond the sixth, as long as that leaves it legible.
+/// Two points smaller for each letter beyond the sixth. A name longer than any that can be given still gets a size
+/// that can be drawn; `fit` narrows it from there.
 float fontSizeFor(std::string_view name) {
-    return static_cast<float>(std::clamp(32 - 2 * (NameValidator::countCharacters(name) - 6), 22, 32));
+    const int letters = NameValidator::countCharacters(name);
+    return static_cast<float>(letters < 7 ? 32 : std::max(32 - 2 * (letters - 6), 12));
 }
 
 } // namespace
 
 bool CompetitionOpeningScene::init(MatchSupport support) {
+    // Without a match there is nothing to bill.
     const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
     if (!match || !BaseScene::init())
         return false;
@@ -44,13 +49,14 @@ bool CompetitionOpeningScene::init(MatchSupport support) {
     place(this, sprite("images/league_opening_header.png"), {426, 1076}, kBars);
     place(this, sprite("images/league_opening_footer.png"), {426, 70}, kBars);
     titlePlate_ = place(this, sprite("images/league_opening_title.png"), {425, 822}, kBilling);
+    // Shrinks only where a translation, or a long league name, would run off the plate.
     place(titlePlate_, fit(bodyLabel(titleOf(*match), 44), {370, 130}), {223, 92});
     cascadeOpacity(titlePlate_);
     titlePlate_->setOpacity(0);
 
     for (int count = 0; count < 3; ++count)
         showLine();
-    runForever(background_, delay(0.1f), call([this] { showLine(); }));
+    schedule([this](float) { showLine(); }, 0.1f, "showLine");
     return true;
 }
 
@@ -72,7 +78,9 @@ void CompetitionOpeningScene::onEnterTransitionDidFinish() {
 
 void CompetitionOpeningScene::showTitle() {
     const auto shine = [this] { addShines(this, {{264, 918}, {594, 919}, {229, 734}, {621, 748}}, kBilling); };
-    const auto confetti = [this] { place(this, ConfettiLayer::create(), {426, 822}, kConfetti)->addPapers(30); };
+    const auto confetti = [this] {
+        place(this, ConfettiLayer::create(), {visibleRect().center().x, 822}, kConfetti)->addPapers(30);
+    };
     titlePlate_->setScale(2);
     run(titlePlate_, delay(1), FadeIn::create(0), call([] { SoundManager::playLeagueOpeningSE(); }),
         rill::EaseBounceOut::create(rill::ScaleTo::create(0.8f, 1)), call(shine), delay(0.3f), call(confetti),
@@ -80,12 +88,13 @@ void CompetitionOpeningScene::showTitle() {
 }
 
 void CompetitionOpeningScene::showName() {
+    // Shrinks only where a translation would reach the names.
     Label* versus = place(this, fit(bodyLabel(text("common_vs", "VS."), 40), 84), {430, 663}, kBilling);
     versus->setOpacity(0);
     versus->runAction(FadeIn::create(0.5f));
     dropName(B::getInstance()->getName(), 257);
     dropName(CompetitionManager::getInstance()->getOpponentName(false), 597);
-    after(this, 0.8f, [this] { showBramfin(); });
+    scheduleOnce([this](float) { showBramfin(); }, 0.8f, "showBramfin");
 }
 
 void CompetitionOpeningScene::dropName(const std::string& name, float x) {
@@ -101,7 +110,7 @@ void CompetitionOpeningScene::dropName(const std::string& name, float x) {
 void CompetitionOpeningScene::showBramfin() {
     slideIn(BramfinBase::createCurrent(), -1);
     slideIn(BramfinBase::create(true, PatternSlot::Enemy), 1);
-    after(this, 2.7f, [this] { finish(); });
+    scheduleOnce([this](float) { finish(); }, 2.7f, "finish");
 }
 
 /// `outward` is -1 for the left side and 1 for the right. Each fish comes in from beyond its edge of the screen.
@@ -114,12 +123,13 @@ void CompetitionOpeningScene::slideIn(BramfinBase* fish, float outward) {
     fish->setFlipped(right);
     fish->removeShadow();
     fish->playAnimation("appeal", true);
-    fish->runAction(
-        rill::EaseQuadraticActionOut::create(rill::MoveTo::create(0.4f, Vec2{right ? 646.0f : 207.0f, kFishY})));
-
-    Node* shadow = place(this, sprite("images/league_opening_shadow.png"), {right ? 637.0f : 215.0f, 236}, kBackground);
-    shadow->setOpacity(0);
-    run(shadow, delay(0.4f), FadeIn::create(0.3f));
+    const Vec2 shadowAt{right ? 637.0f : 215.0f, 236};
+    run(fish, rill::EaseQuadraticActionOut::create(rill::MoveTo::create(0.4f, Vec2{right ? 646.0f : 207.0f, kFishY})),
+        call([this, shadowAt] {
+            Node* shadow = place(this, sprite("images/league_opening_shadow.png"), shadowAt);
+            shadow->setOpacity(0);
+            shadow->runAction(FadeIn::create(0.3f));
+        }));
 }
 
 void CompetitionOpeningScene::finish() {

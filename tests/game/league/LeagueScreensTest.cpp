@@ -1,5 +1,7 @@
+#include "engine/core/Scheduler.h"
 #include "engine/platform/Device.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Menu.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Text.h"
@@ -17,6 +19,7 @@
 #include "game/league/map/MapCell.h"
 #include "game/league/map/MapLayer.h"
 #include "game/league/map/MapRewardLayer.h"
+#include "game/league/match/CompetitionOpeningScene.h"
 #include "game/league/match/CompetitionScene.h"
 #include "game/league/match/CompetitionStageLayer.h"
 #include "game/league/result/CompetitionResultScene.h"
@@ -406,6 +409,108 @@ TEST_F(LeagueScreensTest, TheChampionsCeremonyStandsAsDrawn) {
         showers, [](const ConfettiLayer* shower) { return shower->getPosition() == kScreenCenter + Vec2(0, 300); });
     ASSERT_NE(second, showers.end());
     EXPECT_EQ((*second)->getLocalZOrder(), 0) << "behind the cast";
+}
+
+TEST_F(LeagueScreensTest, AnOpeningBillsTheMatchStageByStageAndGoesOnToIt) {
+    const CompetitionManager* matches = CompetitionManager::getInstance();
+    const Competition* special = nullptr;
+    for (int id = 1; id < 1000 && !special; ++id) {
+        const Competition* match = matches->getCompetition(id);
+        if (match && match->getEnemyType() == Competition::EnemyType::Special)
+            special = match;
+    }
+    ASSERT_NE(special, nullptr);
+    const Competition* master = matches->findBossCompetition(1);
+    ASSERT_NE(master, nullptr);
+    const auto leagueName = [](const Competition* match) {
+        return LeagueManager::getInstance()->getLeague(match->getLeagueId())->getDisplayName();
+    };
+
+    struct Case {
+        const Competition* match;
+        std::string title;
+        std::string name;
+        float nameSize; // two points less for each letter beyond the sixth
+    };
+    const Case cases[] = {
+        {special, leagueName(special) + "\n" + special->getRankName(), "Fennel", 32},
+        {master, format(text("map_detail_popup_master", ""), leagueName(master)), "Fennelweed", 24},
+        {special, leagueName(special) + "\n" + special->getRankName(), "Fennelweedss", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        allowMissingResources(); // The fish are not drawn here.
+        B::getInstance()->setCompetitionId(c.match->getId());
+        B::getInstance()->saveName(c.name);
+        runScene(CompetitionOpeningScene::createScene({}));
+        Node* opening = screen();
+
+        const Label* title = labelSaying(opening, c.title);
+        ASSERT_NE(title, nullptr);
+        const Node* plate = title->getParent();
+        EXPECT_EQ(plate->getPosition(), Vec2(425, 822));
+        EXPECT_EQ(plate->getLocalZOrder(), 2);
+        EXPECT_EQ(plate->getOpacity(), 0);
+        EXPECT_FLOAT_EQ(plate->getScale(), 2);
+        EXPECT_EQ(title->getPosition(), Vec2(223, 92));
+        EXPECT_FLOAT_EQ(title->getTTFConfig().fontSize, 44);
+        EXPECT_EQ(title->getColor(), palette::kBrown);
+        std::vector<std::pair<Vec2, int>> bars;
+        for (const Node* child : opening->getChildren()) {
+            if (child->getLocalZOrder() == 3)
+                bars.emplace_back(child->getPosition(), child->getLocalZOrder());
+        }
+        EXPECT_EQ(bars, (std::vector<std::pair<Vec2, int>>{{{426, 1076}, 3}, {{426, 70}, 3}}));
+        EXPECT_TRUE(opening->getScheduler()->isScheduled("showLine", opening));
+
+        advance(2.65f); // the plate's landing, the shines, the confetti and a moment more
+        EXPECT_EQ(plate->getOpacity(), 255);
+        const auto* confetti = find<ConfettiLayer>();
+        ASSERT_NE(confetti, nullptr);
+        EXPECT_EQ(confetti->getPosition(), Vec2(visibleRect().center().x, 822));
+        EXPECT_EQ(confetti->getLocalZOrder(), 1);
+        const Label* versus = labelSaying(opening, text("common_vs", ""));
+        ASSERT_NE(versus, nullptr);
+        EXPECT_EQ(versus->getPosition(), Vec2(430, 663));
+        EXPECT_FLOAT_EQ(versus->getTTFConfig().fontSize, 40);
+        EXPECT_EQ(versus->getLocalZOrder(), 2);
+        const Label* mine = labelSaying(opening, c.name);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_FLOAT_EQ(mine->getTTFConfig().fontSize, c.nameSize);
+        EXPECT_EQ(mine->getColor(), palette::kBrown);
+        EXPECT_LT(mine->getOpacity(), 255) << "it is still coming down";
+
+        advance(0.6f);
+        EXPECT_EQ(mine->getPosition(), Vec2(257, 649));
+        EXPECT_EQ(mine->getOpacity(), 255);
+        const Label* theirs = labelSaying(opening, matches->getOpponentName(false));
+        ASSERT_NE(theirs, nullptr);
+        EXPECT_EQ(theirs->getPosition(), Vec2(597, 649));
+        std::vector<Vec2> underlines;
+        for (const Node* child : opening->getChildren()) {
+            if (child->getPositionY() == 610 && child->getScaleX() == 1)
+                underlines.push_back(child->getPosition());
+        }
+        EXPECT_EQ(underlines, (std::vector<Vec2>{{256, 610}, {596, 610}}));
+
+        advance(1); // the fish come in from both sides, then their shadows darken
+        std::vector<std::pair<Vec2, float>> fish;
+        for (const BramfinBase* one : childrenOf<BramfinBase>(opening)) {
+            fish.emplace_back(one->getPosition(), one->getRotation());
+            EXPECT_FLOAT_EQ(one->getScale(), 1.1f);
+        }
+        EXPECT_EQ(fish, (std::vector<std::pair<Vec2, float>>{{{207, 416}, -30}, {{646, 416}, 30}}));
+        std::vector<Vec2> shadows;
+        for (const Node* child : opening->getChildren()) {
+            if (child->getPositionY() == 236 && child->getOpacity() == 255)
+                shadows.push_back(child->getPosition());
+        }
+        EXPECT_EQ(shadows, (std::vector<Vec2>{{215, 236}, {637, 236}}));
+
+        advance(4.5f); // the white flash and the fade through it
+        EXPECT_NE(find<CompetitionScene>(), nullptr);
+        EXPECT_EQ(find<CompetitionOpeningScene>(), nullptr);
+    }
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
