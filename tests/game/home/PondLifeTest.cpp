@@ -73,6 +73,26 @@ protected:
             label->getChildren(), [](const Node* child) { return dynamic_cast<const Label*>(child) != nullptr; }));
     }
 
+    /// The first label under `root` with just those words, leaving out the outlined copies behind labels.
+    static Label* labelIn(Node* root, std::string_view words) {
+        Label* found = nullptr;
+        root->enumerateChildren("//.*", [&](Node* node) {
+            auto* label = dynamic_cast<Label*>(node);
+            if (label && label->getString() == words && !dynamic_cast<Label*>(node->getParent()))
+                found = label;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    /// How many copies of its words a label draws behind itself.
+    static long copiesBehind(const Label* label) {
+        return std::ranges::count_if(label->getChildren(), [label](Node* child) {
+            const auto* copy = dynamic_cast<Label*>(child);
+            return copy && copy->getString() == label->getString() && child->getLocalZOrder() < 0;
+        });
+    }
+
     void closePopups() {
         for (int presses = 0; presses < 20 && find<PopupBaseLayer>(); ++presses) {
             step(10, 0.2f);
@@ -265,6 +285,19 @@ TEST_F(PondLifeTest, TheListOfDecorationsLeavesItsMarginsAndRoomToTakeOneOff) {
     }
 }
 
+TEST_F(PondLifeTest, APlacedDecorationIsStampedOnAnOutlinedCopy) {
+    DecoManager* decos = DecoManager::getInstance();
+    if (!decos->getDeco(1)->isOwned())
+        decos->getDeco(1)->levelUp();
+    decos->placeDeco(1, 1);
+    DecoSelectPopup::create(2)->open();
+    settle();
+    const Label* stamp = labelIn(find<DecoSelectPopup>(), "Placed");
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(copiesBehind(stamp), 1);
+    closePopups();
+}
+
 TEST_F(PondLifeTest, ATreasureOpensOnce) {
     TimeData().setTime(0, TimeData::kLastHomeTreasureTime);
     HomeTreasureObject* treasure = place(screen(), HomeTreasureObject::create(), kScreenCenter);
@@ -439,20 +472,9 @@ TEST_F(PondLifeTest, TheMenuFollowsThePlayer) {
     EXPECT_TRUE(shows("Dia Digger"));
 
     // The goal's button carries the news mark, and its caption stands on an outlined copy of itself.
-    Label* details = nullptr;
-    find<MenuPopup>()->enumerateChildren("//.*", [&](Node* node) {
-        auto* label = dynamic_cast<Label*>(node);
-        if (label && label->getString() == "Details" && !dynamic_cast<Label*>(label->getParent()))
-            details = label;
-        return details != nullptr;
-    });
+    Label* details = labelIn(find<MenuPopup>(), "Details");
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(std::ranges::count_if(details->getChildren(),
-                                    [](Node* child) {
-                                        const auto* copy = dynamic_cast<Label*>(child);
-                                        return copy && copy->getString() == "Details" && child->getLocalZOrder() < 0;
-                                    }),
-              1);
+    EXPECT_EQ(copiesBehind(details), 1);
     Node* goalButton = details->getParent();
     EXPECT_NE(goalButton->getChildByName("newIcon"), nullptr);
 
@@ -492,13 +514,7 @@ TEST_F(PondLifeTest, TheStoryGoalStandsWhereItIsDrawn) {
         Vec2 position;
     };
     for (const Figure& figure : {Figure{"Story goal", {286, 715}}, {"Rewards", {24, 170}}, {"OK", {248, 49}}}) {
-        Label* label = nullptr;
-        find<StoryGoalPopup>()->enumerateChildren("//.*", [&](Node* node) {
-            auto* candidate = dynamic_cast<Label*>(node);
-            if (candidate && candidate->getString() == figure.words && !dynamic_cast<Label*>(node->getParent()))
-                label = candidate;
-            return label != nullptr;
-        });
+        const Label* label = labelIn(find<StoryGoalPopup>(), figure.words);
         ASSERT_NE(label, nullptr) << figure.words;
         EXPECT_EQ(label->getPosition(), figure.position) << figure.words;
     }
