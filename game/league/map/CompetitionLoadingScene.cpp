@@ -26,21 +26,26 @@ bool CompetitionLoadingScene::init(bool afterWin) {
 
 void CompetitionLoadingScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
-    LoadingAnimation::showHeroWithFish(B::getInstance()->getGrowthType());
-    after(this, 0.1f, [this] { startCreatePattern(); });
+    startCreatePattern();
 }
 
 void CompetitionLoadingScene::startCreatePattern() {
-    // Textures that are there already do not say whose they are, and a retirement or a restore changes the opponent.
-    if (const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition())
-        PatternManager::getInstance()->createEnemyTextures(match->getEnemyPatternId(), match->getEnemyGrowthType(),
-                                                           match->getOpponentGender());
-    else
-        moveScene();
+    LoadingAnimation::showHeroWithFish(B::getInstance()->getGrowthType());
+    // Made anew each time: textures that are there already do not say whose they are, and a retirement or a restore
+    // changes the opponent.
+    scheduleOnce(
+        [this](float) {
+            if (const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition())
+                PatternManager::getInstance()->createEnemyTextures(
+                    match->getEnemyPatternId(), match->getEnemyGrowthType(), match->getOpponentGender());
+            else
+                moveScene();
+        },
+        0.1f, "create_pattern");
 }
 
 void CompetitionLoadingScene::moveScene() {
-    stopAllActions();
+    unschedule("create_pattern");
     LoadingAnimation::hideHero();
     rill::Scene* map = MapBaseScene::createScene(afterWin_);
     fadeToScene(map ? map : router::homeScene(), 0.6f);

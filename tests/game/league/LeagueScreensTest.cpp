@@ -9,12 +9,14 @@
 #include "game/characters/ActorBase.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Hero.h"
+#include "game/characters/patterns/PatternManager.h"
 #include "game/data/fish/B.h"
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
+#include "game/league/map/CompetitionLoadingScene.h"
 #include "game/league/map/MapBaseScene.h"
 #include "game/league/map/MapCell.h"
 #include "game/league/map/MapLayer.h"
@@ -511,6 +513,23 @@ TEST_F(LeagueScreensTest, AnOpeningBillsTheMatchStageByStageAndGoesOnToIt) {
         EXPECT_NE(find<CompetitionScene>(), nullptr);
         EXPECT_EQ(find<CompetitionOpeningScene>(), nullptr);
     }
+}
+
+TEST_F(LeagueScreensTest, TheWayToTheMapMakesTheOpponentsTexturesAndKeepsTheBackKeyOut) {
+    PatternManager::getInstance()->removeTextures(PatternSlot::Enemy);
+    runScene(CompetitionLoadingScene::createScene(false));
+    const Label* moving = labelSaying(screen(), text("competitino_manager_move", ""));
+    ASSERT_NE(moving, nullptr);
+    EXPECT_EQ(moving->getPosition(), Vec2(429, 527));
+    EXPECT_FLOAT_EQ(moving->getTTFConfig().fontSize, 36);
+    EXPECT_EQ(moving->getColor(), Color3B(140, 72, 14));
+    pressBack();
+    advance(0.05f);
+    EXPECT_NE(dynamic_cast<CompetitionLoadingScene*>(screen()), nullptr) << "the back key leads nowhere";
+    for (int second = 0; second < 10 && !dynamic_cast<MapBaseScene*>(screen()); ++second)
+        advance(1);
+    EXPECT_NE(dynamic_cast<MapBaseScene*>(screen()), nullptr);
+    EXPECT_TRUE(PatternManager::getInstance()->hasTextures(PatternSlot::Enemy));
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
