@@ -136,6 +136,7 @@ void HomeScene::setFooterEnabled(bool enabled) {
 }
 
 void HomeScene::addTrainingPointer() {
+    // With the footer's badges, so that a rebuilt footer takes the old pointer with it rather than showing two.
     const Rect button = trainingButton_->getBoundingBox();
     place(footerBadgeLayer_, TutorialPointerSprite::create(),
           {trainingButton_->getPositionX(), button.getMaxY() + 100});
