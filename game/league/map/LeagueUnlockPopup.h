@@ -4,7 +4,7 @@
 
 namespace bramfin {
 
-/// Announces that a new league can be entered.
+/// Announces that a new league can be entered: the current one, whose id the league screen passes.
 class LeagueUnlockPopup : public PopupBaseLayer {
 public:
     static LeagueUnlockPopup* create(int leagueId) { return rill::make<LeagueUnlockPopup>(leagueId); }

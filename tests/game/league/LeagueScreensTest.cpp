@@ -15,8 +15,10 @@
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/player/Y.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/league/map/CompetitionLoadingScene.h"
+#include "game/league/map/LeagueUnlockPopup.h"
 #include "game/league/map/MapBaseScene.h"
 #include "game/league/map/MapCell.h"
 #include "game/league/map/MapLayer.h"
@@ -543,6 +545,57 @@ TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
     ASSERT_EQ(plate->getParent(), gauge->getParent());
     EXPECT_LT(gauge->getLocalZOrder(), plate->getLocalZOrder());
     EXPECT_TRUE(gauge->getBoundingBox().intersectsRect(plate->getBoundingBox())) << "it is on its way down";
+}
+
+TEST_F(LeagueScreensTest, TheNewLeaguePopupShowsTheCurrentLeagueUnderItsSymbol) {
+    struct Case {
+        bool extra;
+        int leagueId;
+        int mapId;
+    };
+    for (const Case& c : {Case{false, 2, 2}, Case{true, 102, 101}}) {
+        SCOPED_TRACE(c.leagueId);
+        E::getInstance()->setLeagueId(c.extra ? 8 : c.leagueId);
+        Y::getInstance()->setExtraLeagueFlag(c.extra ? 1 : 0);
+        Y::getInstance()->setExtraLeagueId(c.extra ? c.leagueId : 0);
+        const League* league = LeagueManager::getInstance()->getCurrentLeague();
+        ASSERT_NE(league, nullptr);
+        ASSERT_EQ(league->getId(), c.leagueId);
+        const std::string name = league->getDisplayName();
+        if (c.extra) {
+            EXPECT_TRUE(name.starts_with(text("tutorial_popup_title_extra_league", "")) && name.ends_with("2")) << name;
+        }
+
+        auto* popup = LeagueUnlockPopup::create(c.leagueId);
+        ASSERT_NE(popup, nullptr);
+        popup->open();
+        settle();
+        const Label* title = labelSaying(popup, name);
+        ASSERT_NE(title, nullptr);
+        const Node* window = title->getParent();
+        EXPECT_EQ(window->getPosition(), Vec2(426, 568));
+        EXPECT_EQ(window->getContentSize(), Size(572, 562));
+        EXPECT_EQ(title->getPosition(), Vec2(288, 524));
+        EXPECT_FLOAT_EQ(title->getTTFConfig().fontSize, 32);
+        const Label* message = labelSaying(popup, format(text("league_unlock_popup_body", ""), name));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->getPosition(), Vec2(288, 221));
+        EXPECT_FLOAT_EQ(message->getTTFConfig().fontSize, 28);
+        const auto symbol = std::ranges::find_if(window->getChildren(), [&](const Node* child) {
+            return draws(child, format("images/illust_league_symbol_l_%d.png", c.mapId));
+        });
+        ASSERT_NE(symbol, window->getChildren().end());
+        EXPECT_EQ((*symbol)->getPosition(), Vec2(286, 374));
+        EXPECT_EQ(picturesOn(window).front(), Vec2(286, 373)) << "the flash, behind the symbol";
+
+        const Label* ok = labelSaying(popup, text("common_ok", ""));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->getPosition(), Vec2(248, 49));
+        EXPECT_EQ(ok->getParent()->getPosition(), Vec2(288, 88));
+        tap(ok);
+        settle();
+        EXPECT_FALSE(shows(name));
+    }
 }
 
 TEST_F(LeagueScreensTest, TheVictoryPictureHoldsTheChampionOnRecordAskewAndSmooth) {
