@@ -39,7 +39,8 @@ bool suits(const MasterRecord& line, const Competition& match, const B& fish) {
     return false;
 }
 
-/// A record without takes is always due.
+/// A record without takes is always due, so that every line that suits the match is said. The game's own lines each
+/// come in several takes, of which one a match is said.
 bool isDue(const MasterRecord& line, int turn) {
     const int takes = line.getInt("takes");
     return takes < 1 || turn % takes == line.getInt("take");
@@ -62,6 +63,7 @@ void CompetitionCommentaryManager::loadData() {
             continue;
         std::string words = line.getText("text");
         words = replaceLeagueNameTag(replaceCompetitionNumTag(words, match->getMatchNumber()), league);
+        // The fish's name goes in last: it is the player's, and whatever it holds is said as it stands.
         lines_.push_back(replaceTollopNameTag(words, fish->getName()));
     }
 }

@@ -29,25 +29,25 @@ bool CompetitionCommentaryTextBox::init() {
         return false;
     title_ = place(this, sprite("images/league_event_window_title.png"), {427, 319});
     place(title_, boxed(bodyLabel(text("competition_scene_name", "実況"), 32), {410, 66}), {249, 34});
+    cascadeOpacity(title_);
 
     label_ = place(this, MyLabel::create("", 30, {550, 182}), {426, 166});
     label_->setTextColor(Color4B(palette::kBrown));
     label_->setDelegate(this);
     label_->setFastShowText(true);
 
-    listen(this, notif::kCompetitionStageReady, [this] {
-        stageReady_ = true;
-        checkAllReady();
-    });
+    listen(this, notif::kCompetitionStageReady, [this] { stageReady_ = true; });
     listen(this, notif::kCompetitionSupportAnimEnd, [this](rill::EventCustom* event) {
         showSupportText(rill::valueAt(payloadOf(event), "support_id").asInt());
     });
     return true;
 }
 
-void CompetitionCommentaryTextBox::say(std::string_view words, Callback onShown) {
+void CompetitionCommentaryTextBox::say(std::string_view words, bool showsTitle, Callback onShown) {
     onShown_ = std::move(onShown);
-    title_->setVisible(true);
+    if (showsTitle)
+        title_->setVisible(true);
+    // The label faded out when the button came; the texts of the match are typed on it again.
     label_->stopAllActions();
     label_->setOpacity(255);
     label_->setString(words);
@@ -66,15 +66,12 @@ void CompetitionCommentaryTextBox::start() {
 
 void CompetitionCommentaryTextBox::showTextFromArray() {
     if (lines_.empty()) {
-        after(this, 0.5f, [this] {
-            linesDone_ = true;
-            checkAllReady();
-        });
+        after(this, 0.5f, [this] { checkAllReady(); });
         return;
     }
     // Other languages are typed faster than they are read.
     after(this, LanguageUtils::isNonJapaneseLanguage() ? 1.5f : 0.5f, [this] {
-        say(lines_.front(), [this] { showTextFromArray(); });
+        say(lines_.front(), false, [this] { showTextFromArray(); });
         lines_.pop_front();
     });
 }
@@ -86,8 +83,10 @@ void CompetitionCommentaryTextBox::skip() {
 }
 
 void CompetitionCommentaryTextBox::checkAllReady() {
-    if (linesDone_ && stageReady_)
+    if (stageReady_)
         ready();
+    else
+        after(this, 0.1f, [this] { checkAllReady(); });
 }
 
 void CompetitionCommentaryTextBox::ready() {
@@ -133,25 +132,27 @@ void CompetitionCommentaryTextBox::showSupportText(int supporterId) {
     const std::string words = text("competition_commentary_support",
                                    "[[support_zelkie_name]]の応援で\n[[tollop_name]]が一時的に\nパワーアップしたぞ！");
     const std::string supporter = SupportZelkieManager::getInstance()->getSupportZelkie(supporterId)->getName();
-    say(withFishName(replaceSupportZelkieNameTag(words, supporter)),
+    say(withFishName(replaceSupportZelkieNameTag(words, supporter)), true,
         [] { post(notif::kCompetitionSupportCommentEnd); });
 }
 
 void CompetitionCommentaryTextBox::showJumpText() {
-    say(withFishName(text("competition_commentary_text_box_jump", "▶飛んだー！")));
+    say(withFishName(text("competition_commentary_text_box_jump", "▶飛んだー！")), true);
 }
 
 void CompetitionCommentaryTextBox::showJumpDidFinishText() {
-    say(withFishName(text("competition_commentary_text_box_jump_finish", "▶あ、あー")));
+    say(withFishName(text("competition_commentary_text_box_jump_finish", "▶あ、あー")), false);
 }
 
 void CompetitionCommentaryTextBox::showBeforeResultText() {
-    say(withFishName(text("competition_commentary_text_box_before_result", "▶早くも落ちてきたぞ！\n結果はどうだ！？")));
+    say(withFishName(text("competition_commentary_text_box_before_result", "▶早くも落ちてきたぞ！\n結果はどうだ！？")),
+        false);
 }
 
 void CompetitionCommentaryTextBox::showResult(bool won) {
     say(withFishName(won ? text("competition_commentary_win", "▶[[tollop_name]]の 勝利ー！！！！！！")
-                         : text("competition_commentary_lose", "▶あ、あー\n[[tollop_name]]は\nまけてしまったー！")));
+                         : text("competition_commentary_lose", "▶あ、あー\n[[tollop_name]]は\nまけてしまったー！")),
+        false);
 }
 
 } // namespace bramfin

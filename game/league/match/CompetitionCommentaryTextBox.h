@@ -27,7 +27,8 @@ public:
 
 private:
     void onTextShown() override;
-    void say(std::string_view words, Callback onShown = {});
+    /// The title comes back with the cheer and with the jump.
+    void say(std::string_view words, bool showsTitle, Callback onShown = {});
     void showTextFromArray();
     void checkAllReady();
     void ready();
@@ -41,7 +42,6 @@ private:
     Node* startButton_ = nullptr;
     std::deque<std::string> lines_;
     Callback onShown_;
-    bool linesDone_ = false;
     bool stageReady_ = false;
 };
 

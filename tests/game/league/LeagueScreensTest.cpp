@@ -5,6 +5,7 @@
 #include "engine/scene/Menu.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Text.h"
+#include "game/base/TextTags.h"
 #include "game/base/WallClock.h"
 #include "game/characters/ActorBase.h"
 #include "game/characters/BramfinBase.h"
@@ -23,6 +24,7 @@
 #include "game/league/map/MapCell.h"
 #include "game/league/map/MapLayer.h"
 #include "game/league/map/MapRewardLayer.h"
+#include "game/league/match/CompetitionCommentaryTextBox.h"
 #include "game/league/match/CompetitionOpeningScene.h"
 #include "game/league/match/CompetitionScene.h"
 #include "game/league/match/CompetitionStageLayer.h"
@@ -596,6 +598,58 @@ TEST_F(LeagueScreensTest, TheNewLeaguePopupShowsTheCurrentLeagueUnderItsSymbol) 
         settle();
         EXPECT_FALSE(shows(name));
     }
+}
+
+TEST_F(LeagueScreensTest, TheCommentatorWaitsForTheStageAndThenOffersTheStart) {
+    int readies = 0;
+    int starts = 0;
+    listen(screen(), notif::kCompetitionCommentaryReady, [&] { ++readies; });
+    listen(screen(), notif::kCompetitionReadyButtonTapped, [&] { ++starts; });
+    auto* box = place(screen(), CompetitionCommentaryTextBox::create(), {426, 166});
+    const Label* title = labelSaying(box, text("competition_scene_name", ""));
+    ASSERT_NE(title, nullptr);
+    const Node* plate = title->getParent();
+    EXPECT_EQ(plate->getPosition(), Vec2(427, 319));
+    EXPECT_TRUE(plate->isCascadeOpacityEnabled());
+    EXPECT_EQ(title->getPosition(), Vec2(249, 34));
+
+    box->start();
+    advance(60);
+    EXPECT_EQ(readies, 0) << "the lines are said, and the stage is not ready yet";
+    EXPECT_TRUE(plate->isVisible());
+    post(notif::kCompetitionStageReady);
+    EXPECT_EQ(readies, 0) << "it is seen at the next look, a tenth of a second on";
+    advance(0.11f);
+    EXPECT_EQ(readies, 1);
+    EXPECT_FALSE(plate->isVisible());
+
+    advance(1.1f);
+    const Label* prompt = labelSaying(box, text("competition_commentary_text_box_ready", ""));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getPosition(), Vec2(426, 246));
+    EXPECT_EQ(prompt->getOpacity(), 255);
+    const Label* jump = labelSaying(box, text("competition_commentary_text_box_start_jump", ""));
+    ASSERT_NE(jump, nullptr);
+    EXPECT_EQ(jump->getPosition(), Vec2(255, 111));
+    Node* button = jump->getParent();
+    EXPECT_EQ(button->getPosition(), Vec2(426, 106));
+    EXPECT_FLOAT_EQ(button->getScale(), 1);
+    const std::string name =
+        replaceTollopNameTag(text("competition_commentary_text_box_start_name", ""), B::getInstance()->getName());
+    ASSERT_NE(labelSaying(button, name), nullptr);
+    EXPECT_EQ(labelSaying(button, name)->getPosition(), Vec2(257, 60));
+
+    tap(button);
+    tap(button);
+    advance(1);
+    EXPECT_EQ(starts, 1) << "the button answers its first tap only";
+    box->skip();
+    EXPECT_EQ(readies, 1) << "and it is ready once";
+
+    box->showJumpDidFinishText();
+    EXPECT_FALSE(plate->isVisible()) << "the title comes back only with the cheer or the jump";
+    box->showJumpText();
+    EXPECT_TRUE(plate->isVisible());
 }
 
 TEST_F(LeagueScreensTest, TheVictoryPictureHoldsTheChampionOnRecordAskewAndSmooth) {
