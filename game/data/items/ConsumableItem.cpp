@@ -35,7 +35,7 @@ std::string ConsumableItem::getDesc() const {
         return format(Buyable::getDesc(), NumberUtil::formatCoin(getCoinNum())) + "\n" +
                text("coin_get_item_notice", "枚数は、ブリーダーランクに応じるよ");
     }
-    return withVpUpTerms(Buyable::getDesc(), "hour", "power_up_per");
+    return getTypeId() == kVpUp ? withVpUpTerms(Buyable::getDesc(), "hour", "power_up_per") : Buyable::getDesc();
 }
 
 bool ConsumableItem::canAfford() const {
@@ -49,6 +49,7 @@ int ConsumableItem::getCoinNum() const {
     const char* column = getTypeId() == kSmallCoinPack    ? "coin_s_num"
                          : getTypeId() == kMiddleCoinPack ? "coin_m_num"
                                                           : "coin_l_num";
+    // At the rank of the moment, which is what a record built anew at each rank-up would hold.
     const int rank = E::getInstance()->getBreederRank();
     int coins = 0;
     for (const MasterRecord& packs : MasterRecord::load("shop_coin.json")) {
