@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/database/Masked.h"
 #include "game/ui/popups/CommonConfirmPopup.h"
 
 namespace bramfin {
@@ -14,7 +15,7 @@ public:
 private:
     void ok() override;
 
-    int price_ = 0;
+    MaskedInt price_;
 };
 
 } // namespace bramfin
