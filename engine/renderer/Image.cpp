@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 
 namespace rill {
 
@@ -157,11 +158,16 @@ bool Image::initWithImageFileThreadSafe(std::string_view fullPath) {
 }
 
 bool Image::initWithImageData(ByteSpan bytes) {
-    const std::optional<Data> unwrapped = unwrap(bytes);
-    if (unwrapped)
-        bytes = *unwrapped;
-    const FileKind* kind = kindOf(bytes);
-    return kind ? (this->*kind->decode)(bytes) : initWithTGAData(loadTgaFromBuffer(bytes));
+    // Pictures are decoded on the loader thread too, where a shortage that escaped would end the game.
+    try {
+        const std::optional<Data> unwrapped = unwrap(bytes);
+        if (unwrapped)
+            bytes = *unwrapped;
+        const FileKind* kind = kindOf(bytes);
+        return kind ? (this->*kind->decode)(bytes) : initWithTGAData(loadTgaFromBuffer(bytes));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 bool Image::adopt(std::optional<Bitmap> bitmap, Format fileType) {

@@ -5,7 +5,10 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <tiffio.h>
+#include <unistd.h>
 
 #include <cstdio>
 // This one needs <cstdio> before it.
@@ -181,6 +184,39 @@ TEST_F(ImageTest, RefusesSizesThatItCannotHoldAndKeepsWhatItHad) {
     EXPECT_FALSE(image.initWithRawData(kStraight, 0, 1));
     EXPECT_FALSE(image.initWithRawData(kStraight, -1, -2));
     EXPECT_THAT(image.getData(), ElementsAreArray(kPremultiplied));
+}
+
+TEST_F(ImageTest, AnImageThatFindsNoRoomIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the process instead";
+#endif
+    // 8192 x 8192 run-length pixels of 32 bits, 256 MB, in runs of 128.
+    Bytes runs;
+    for (std::size_t i = 0; i < std::size_t{8192} * 8192 / 128; ++i)
+        runs.insert(runs.end(), {0xFF, 1, 2, 3, 4});
+    const Bytes file = Bytes{0, 0, 10} + Bytes(9) + Bytes{0x00, 0x20, 0x00, 0x20, 32, 0} + runs;
+    const pid_t child = fork();
+    if (child == 0) {
+        std::size_t pages = 0;
+        std::FILE* memory = std::fopen("/proc/self/statm", "r");
+        const bool measured = memory && std::fscanf(memory, "%zu", &pages) == 1;
+        // Room for the test itself, but not for the pixels.
+        const rlimit room{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (std::size_t{64} << 20),
+                          .rlim_max = RLIM_INFINITY};
+        if (!measured || setrlimit(RLIMIT_AS, &room) != 0)
+            _exit(2);
+        try {
+            _exit(Image().initWithImageData(file) ? 1 : 0);
+        } catch (const std::bad_alloc&) {
+            _exit(3);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: decoded after all; 2: the room was not limited; 3: the shortage was thrown";
+    EXPECT_TRUE(Image().initWithImageData(file)) << "the file itself is sound";
 }
 
 TEST_F(ImageTest, UnscramblesFilesThatBearTheSignature) {
