@@ -32,12 +32,11 @@ void CompetitionYellLayer::yell() {
     const std::string words = makeYellText(dice);
     const bool loud = dice.getRandomInt(0, 100) % 10 == 0;
 
-    // Whole sizes, since each size costs a glyph atlas; outlined, to be read against snow.
-    const float size = std::round(loud ? dice.getRandomFloat(35, 45) : dice.getRandomFloat(20, 30));
+    const float size = loud ? dice.getRandomFloat(35, 45) : dice.getRandomFloat(20, 30);
     const Rect screen = visibleRect();
     const float y = dice.getRandomFloat(400, 1000);
-    Label* label =
-        place(this, outlinedLabel(words, size, palette::kBrown, 2), {screen.getMaxX() + 100, y}, anchor::kLeft);
+    // From beyond the visible edge, wherever the window puts it.
+    Label* label = place(this, bodyLabel(words, size, palette::kWhite), {screen.getMaxX() + 100, y}, anchor::kLeft);
     const Vec2 across{-(screen.size.width + label->getContentSize().width), 0};
     run(label, rill::MoveBy::create(dice.getRandomFloat(1, 4), across), rill::RemoveSelf::create());
     SoundManager::playSelectSE(false, 0.8f);

@@ -28,6 +28,7 @@
 #include "game/league/match/CompetitionOpeningScene.h"
 #include "game/league/match/CompetitionScene.h"
 #include "game/league/match/CompetitionStageLayer.h"
+#include "game/league/match/CompetitionYellLayer.h"
 #include "game/league/result/CompetitionResultScene.h"
 #include "game/league/victory/LeaguePhoto.h"
 #include "game/league/victory/LeagueVictoryScene.h"
@@ -534,6 +535,30 @@ TEST_F(LeagueScreensTest, TheWayToTheMapMakesTheOpponentsTexturesAndKeepsTheBack
         advance(1);
     EXPECT_NE(dynamic_cast<MapBaseScene*>(screen()), nullptr);
     EXPECT_TRUE(PatternManager::getInstance()->hasTextures(PatternSlot::Enemy));
+}
+
+TEST_F(LeagueScreensTest, YellsAreWhiteWordsFromBeyondTheEdgeAndSomeAreLarge) {
+    auto* crowd = place(screen(), CompetitionYellLayer::create(), {});
+    constexpr int kYells = 60;
+    for (int i = 0; i < kYells; ++i)
+        crowd->yell();
+    ASSERT_EQ(crowd->getChildrenCount(), static_cast<std::size_t>(kYells));
+    int large = 0;
+    for (const Node* child : crowd->getChildren()) {
+        const auto* yell = dynamic_cast<const Label*>(child);
+        ASSERT_NE(yell, nullptr);
+        const float size = yell->getTTFConfig().fontSize;
+        EXPECT_TRUE((size >= 20 && size <= 30) || (size >= 35 && size <= 45)) << size;
+        large += size >= 35;
+        EXPECT_EQ(yell->getTTFConfig().outlineSize, 0);
+        EXPECT_EQ(yell->getTextColor(), Color4B(255, 255, 255, 255));
+        EXPECT_EQ(yell->getAnchorPoint(), Vec2(0, 0.5f));
+        EXPECT_FLOAT_EQ(yell->getPositionX(), visibleRect().getMaxX() + 100);
+    }
+    EXPECT_GT(large, 0);
+    EXPECT_LT(large, kYells / 3);
+    advance(4.1f);
+    EXPECT_EQ(crowd->getChildrenCount(), 0u) << "each crosses and goes";
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
