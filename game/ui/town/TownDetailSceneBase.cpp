@@ -14,7 +14,6 @@ namespace {
 constexpr Color3B kTitleBrown{141, 73, 15};
 constexpr Color3B kDarkBrown{121, 64, 8};
 constexpr int kSpecialShopTab = 1;
-constexpr int kFooterZ = 1; ///< Its upper edge overlaps the list.
 
 } // namespace
 
@@ -30,10 +29,16 @@ bool TownDetailSceneBase::init() {
     place(this, sprite("images/town_detail_ui_base.png"), {426, 477});
     statusHeader_ = CommonStatusHeader::create();
     addChild(statusHeader_);
+
+    titleIcon_ = place(this, sprite("images/town_detail_coin_food_title_icon.png"), {199, 955});
+    titleLabel_ = place(titleIcon_, outlinedLabel("", 24, kTitleBrown), {63, 29});
+    titleLabel_->setAdditionalKerning(-1.2f);
+    descLabel_ = place(this, leftAligned(outlinedLabel("", 22, palette::kWhite, 4, kTitleBrown)), {452, 952});
+    smallDescLabel_ = place(this, leftAligned(bodyLabel("", 20, kDarkBrown)), {175, 806}, anchor::kLeft);
     place(this, sprite("images/town_detail_ui_subject.png"), {150, 806});
 
     auto* footer = MenuItemFile::create("images/town_detail_footer_bg.png", [this] { backToTown(); });
-    place(this, footer, {426, 50}, kFooterZ);
+    place(this, footer, {visibleRect().center().x, 50});
     Label* back = outlinedLabel(text("town_detail_scene_base_back", "◀もどる"), 24, kDarkBrown, 4);
     LabelUtil::addOutlineBehind(place(footer, fit(back, 180), {466, 45}));
     return true;
@@ -48,14 +53,14 @@ void TownDetailSceneBase::backToTown() {
 
 void TownDetailSceneBase::setHeader(std::string_view titleIcon, std::string_view title, std::string_view description,
                                     std::string_view smallDescription) {
-    Sprite* icon = place(this, sprite(titleIcon), {199, 955});
-    Label* name = outlinedLabel(title, 24, kTitleBrown);
-    name->setAdditionalKerning(-1.2f);
-    LabelUtil::addOutlineBehind(place(icon, fit(name, 150), {63, 29}));
-
-    Label* about = leftAligned(outlinedLabel(description, 22, palette::kWhite, 4, kTitleBrown));
-    LabelUtil::addOutlineBehind(place(this, fit(about, {350, 100}), {452, 952}));
-    place(this, fit(leftAligned(bodyLabel(smallDescription, 20, kDarkBrown)), {545, 56}), {175, 806}, anchor::kLeft);
+    titleIcon_->setTexture(titleIcon);
+    // The texts shrink only where a translation is longer than there is room for.
+    titleLabel_->setString(title);
+    fit(titleLabel_, 150);
+    descLabel_->setString(description);
+    fit(descLabel_, {350, 100});
+    smallDescLabel_->setString(smallDescription);
+    fit(smallDescLabel_, {545, 56});
 }
 
 rill::extension::TableView* TownDetailSceneBase::addTable(rill::extension::TableViewDataSource* source,

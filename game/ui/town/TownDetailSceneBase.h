@@ -28,7 +28,8 @@ public:
     void backToTown();
 
 protected:
-    /// `titleIcon` is a picture of 126 x 130, whose lowest 50 are a plate for the title.
+    /// `titleIcon` is a picture of 126 x 130, whose lowest 50 are a plate for the title. Until this is called, the
+    /// texts are empty.
     void setHeader(std::string_view titleIcon, std::string_view title, std::string_view description,
                    std::string_view smallDescription);
 
@@ -41,6 +42,10 @@ protected:
 
 private:
     CommonStatusHeader* statusHeader_ = nullptr;
+    Sprite* titleIcon_ = nullptr;
+    Label* titleLabel_ = nullptr; ///< On the title icon's plate.
+    Label* descLabel_ = nullptr;
+    Label* smallDescLabel_ = nullptr; ///< Beside the subject plate.
 };
 
 /// A cell that the table has to spare, or a new one. All of the table's cells must be of this class.

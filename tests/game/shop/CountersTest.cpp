@@ -1,3 +1,5 @@
+#include "engine/director/Director.h"
+#include "engine/scene/TransitionFade.h"
 #include "engine/text/Label.h"
 #include "game/app/age/AgeCheckPopup.h"
 #include "game/app/age/DiaShopAgeConfirmPopup.h"
@@ -5,6 +7,9 @@
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
 #include "game/shop/counters/SupportZelkieShopScene.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
+#include "game/shop/town/TownScene.h"
+#include "game/ui/scene/Navigation.h"
+#include "game/ui/town/TownDetailSceneBase.h"
 #include "tests/support/ScreenTest.h"
 
 #include <algorithm>
@@ -112,6 +117,129 @@ TEST_F(CountersTest, TheAgeQuestionsSetTheirAnswersWhereTheyBelong) {
     AgeCheckPopup::create()->open();
     settle();
     expectPlaced({{"No", {120, 52}}, {"OK", {120, 53}}});
+}
+
+TEST_F(CountersTest, ADetailScreensFrameHoldsItsTextsInPlaceAndLeadsBack) {
+    runScene(SupportZelkieShopScene::createScene());
+    settle();
+    constexpr Color4B kBrown{141, 73, 15, 255};
+    struct Text {
+        std::string_view key;
+        Vec2 position;
+        Vec2 anchor;
+        float size;
+        Color4B textColor;
+        Color4B outline;
+        int outlineSize;
+        rill::TextHAlignment alignment;
+    };
+    const Text texts[] = {
+        {"support_zelkie_shop_scene_title",
+         {63, 29},
+         anchor::kCenter,
+         24,
+         Color4B::WHITE,
+         kBrown,
+         5,
+         rill::TextHAlignment::Center},
+        {"support_zelkie_shop_scene_desc",
+         {452, 952},
+         anchor::kCenter,
+         22,
+         kBrown,
+         Color4B::WHITE,
+         4,
+         rill::TextHAlignment::Left},
+        {"support_zelkie_shop_scene_desc_small",
+         {175, 806},
+         anchor::kLeft,
+         20,
+         Color4B::WHITE,
+         {},
+         0,
+         rill::TextHAlignment::Left},
+        {"town_detail_scene_base_back",
+         {466, 45},
+         anchor::kCenter,
+         24,
+         Color4B::WHITE,
+         {121, 64, 8, 255},
+         4,
+         rill::TextHAlignment::Center},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.key);
+        const Label* label = labelOf(text(t.key, ""));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), t.position);
+        EXPECT_EQ(label->getAnchorPoint(), t.anchor);
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, t.size);
+        EXPECT_EQ(label->getTextColor(), t.textColor);
+        EXPECT_EQ(label->getTTFConfig().outlineSize, t.outlineSize);
+        if (t.outlineSize > 0) {
+            EXPECT_EQ(label->getEffectColor(), t.outline);
+        }
+        EXPECT_EQ(label->getHorizontalAlignment(), t.alignment);
+        EXPECT_EQ(copiesOf(text(t.key, "")), t.key == "town_detail_scene_base_back" ? 1 : 0)
+            << "only the way back has its outline copied behind it";
+    }
+    const Label* title = labelOf(text("support_zelkie_shop_scene_title", ""));
+    EXPECT_EQ(title->getParent()->getPosition(), Vec2(199, 955));
+    EXPECT_FLOAT_EQ(title->getAdditionalKerning(), -1.2f);
+    const Label* small = labelOf(text("support_zelkie_shop_scene_desc_small", ""));
+    EXPECT_EQ(small->getColor(), Color3B(121, 64, 8));
+    const Node* footer = labelOf(text("town_detail_scene_base_back", ""))->getParent();
+    EXPECT_EQ(footer->getPosition(), Vec2(visibleRect().center().x, 50));
+    EXPECT_EQ(footer->getParent()->getLocalZOrder(), 0) << "the screen's own content is drawn over the footer";
+    const auto& children = small->getParent()->getChildren();
+    const auto subject = std::ranges::find_if(children, [](const Node* child) {
+        return child->getPosition() == Vec2(150, 806) && !dynamic_cast<const Label*>(child);
+    });
+    ASSERT_NE(subject, children.end());
+    EXPECT_GT(subject - children.begin(), std::ranges::find(children, small) - children.begin())
+        << "the subject plate is drawn over the text beside it";
+
+    // Back goes to the screen below, or else to the town; the key does what the footer does.
+    for (const bool pushed : {true, false}) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(pushed ? "pushed" : "alone") + (byKey ? ", by the key" : ", by the footer"));
+            runScene(makeScene<BaseScene>());
+            rill::Scene* below = currentScene();
+            if (pushed) {
+                rill::Director::getInstance()->pushScene(SupportZelkieShopScene::createScene());
+                step();
+            } else {
+                runScene(SupportZelkieShopScene::createScene());
+            }
+            settle();
+            if (byKey)
+                pressBack();
+            else
+                tapText(text("town_detail_scene_base_back", ""));
+            advance(0.5f);
+            EXPECT_NE(dynamic_cast<rill::TransitionFade*>(rill::Director::getInstance()->getRunningScene()), nullptr)
+                << "a fade of 0.6 s is under way";
+            advance(0.3f);
+            EXPECT_EQ(find<SupportZelkieShopScene>(), nullptr);
+            if (pushed) {
+                EXPECT_EQ(currentScene(), below);
+            } else {
+                EXPECT_NE(find<TownScene>(), nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(CountersTest, ADetailScreenWhoseTextsAreNotSetLeavesThemEmpty) {
+    runScene(makeScene<TownDetailSceneBase>());
+    std::vector<Vec2> empty;
+    screen()->enumerateChildren("//.*", [&](Node* node) {
+        if (const auto* label = dynamic_cast<const Label*>(node); label && label->getString().empty())
+            empty.push_back(label->getPosition());
+        return false;
+    });
+    std::ranges::sort(empty, [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    EXPECT_EQ(empty, (std::vector<Vec2>{{63, 29}, {175, 806}, {452, 952}}));
 }
 
 } // namespace
