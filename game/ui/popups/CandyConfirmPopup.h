@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/database/Masked.h"
 #include "game/ui/popups/CommonConfirmPopup.h"
 
 namespace bramfin {
@@ -15,7 +16,7 @@ protected:
     void ok() override;
 
 private:
-    int price_ = 0;
+    MaskedInt price_;
 };
 
 } // namespace bramfin
