@@ -286,8 +286,8 @@ bool E::unlockDiaMachine() {
 }
 
 int E::getDiaMachineRemaining() const {
-    const UnixTime lastUse = TimeData().getLastDiaMachineTime();
-    return lastUse > WallClock::now() ? 0 : secondsUntil(lastUse + kDiaMachineSeconds);
+    // A clock put back after a dig makes the wait longer, never shorter.
+    return secondsUntil(TimeData().getLastDiaMachineTime() + kDiaMachineSeconds);
 }
 
 bool E::receiveDiaMachineDia() {

@@ -36,9 +36,10 @@ bool DiaMachineCutin::init() {
     background_ = place(this, sprite("images/diamondmachine_bg.png"), kBackgroundPosition);
     breeder_ = place(this, ActorBase::create("animations/actors/hero_diamachine.flb"), {316, 412}, Vec2(0.5f, 0));
     machine_ = place(this, ActorBase::create("animations/actors/diamachine.flb"), {458, 461});
-    place(this, sprite("images/diamondmachine_black_upper.png"), {426, 1076}, 1);
-    place(this, sprite("images/diamondmachine_black_lower.png"), {426, 70}, 1);
-    cover_ = place(this, rill::LayerColor::create(Color4B(0, 0, 0, 255)), {}, 2);
+    place(this, sprite("images/diamondmachine_black_upper.png"), {426, 1076});
+    place(this, sprite("images/diamondmachine_black_lower.png"), {426, 70});
+    // What comes later, the sparks, the smoke, the confetti and the reward, is put over the bars and the cover.
+    cover_ = place(this, rill::LayerColor::create(Color4B(0, 0, 0, 255)), {});
     return true;
 }
 
@@ -89,7 +90,7 @@ void DiaMachineCutin::happy() {
 void DiaMachineCutin::showDiaPopup() {
     auto* reward =
         CommonBonusPopup::createForDia(text("diamond_machine_popup_title", "ダイヤ堀り機"), E::kDiaMachineYield);
-    addChild(reward, 1);
+    addChild(reward);
     reward->show([this](CommonBonusPopup* popup) {
         popup->close();
         cover_->runAction(rill::FadeIn::create(1));
@@ -113,6 +114,7 @@ void DiaMachineCutin::quake(float reach, float pause, float sparkInterval) {
 
 void DiaMachineCutin::stopQuake() {
     unschedule(kSparks);
+    // Back to its place, wherever the shaking left it.
     background_->stopAllActions();
     background_->setPosition(kBackgroundPosition);
 }

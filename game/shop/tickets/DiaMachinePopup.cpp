@@ -14,6 +14,7 @@ bool DiaMachinePopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({602, 808}, skin::kPopup, {426, 578});
+    // The texts are narrowed only where a translation would not fit.
     place(window, fit(bodyLabel(text("diamond_machine_popup_title", "ダイヤ堀り機"), 34), 520), {304, 770});
     place(window, fit(bodyLabel(text("diamond_machine_popup_desc", "ダイヤを 100 個入手できるよ"), 26), 540),
           {301, 692});
@@ -52,6 +53,7 @@ void DiaMachinePopup::refreshButtonLabel() {
         buttonLabel_->removeFromParent();
     // The node holds the caption together with its outline.
     buttonLabel_ = place(digButton_, Node::create(), {247, 49});
+    buttonLabel_->setName("buttonLabel");
     const Color3B outline = digButton_->isEnabled() ? palette::kGreenOutline : Color3B(91, 91, 91);
     Label* caption = outlinedLabel(text("diamond_machine_popup_start", "ダイヤを掘り出す"), 30, outline);
     LabelUtil::addOutlineBehind(place(buttonLabel_, fit(caption, 440), {}));

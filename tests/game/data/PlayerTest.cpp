@@ -165,6 +165,10 @@ TEST_F(PlayerTest, TheDiaMachineYieldsEvery22Hours) {
     EXPECT_EQ(player_.getDiaMachineRemaining(), 1);
     WallClock::advance(1);
     EXPECT_TRUE(player_.isDiaMachineReady());
+
+    player_.receiveDiaMachineDia();
+    WallClock::advance(-3600);
+    EXPECT_EQ(player_.getDiaMachineRemaining(), 79200 + 3600) << "a clock put back is no way round the wait";
 }
 
 TEST_F(PlayerTest, EachSourceTakesItsOwnBonus) {

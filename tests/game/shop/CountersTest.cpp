@@ -3,10 +3,14 @@
 #include "engine/text/Label.h"
 #include "game/app/age/AgeCheckPopup.h"
 #include "game/app/age/DiaShopAgeConfirmPopup.h"
+#include "game/base/Notifications.h"
+#include "game/base/WallClock.h"
+#include "game/data/player/E.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
 #include "game/shop/counters/SupportZelkieShopScene.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
+#include "game/shop/tickets/DiaMachinePopup.h"
 #include "game/shop/town/TownScene.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/town/TownDetailSceneBase.h"
@@ -58,6 +62,41 @@ int copiesOf(std::string_view words) {
         return -1;
     return static_cast<int>(std::ranges::count_if(
         label->getChildren(), [](const Node* child) { return dynamic_cast<const Label*>(child) != nullptr; }));
+}
+
+TEST_F(CountersTest, TheDiaMachinesCountdownOpensItsButtonForTheLastSecond) {
+    E* player = E::getInstance();
+    ASSERT_TRUE(player->unlockDiaMachine() && player->receiveDiaMachineDia());
+    DiaMachinePopup::create()->open();
+    settle();
+    const std::string start = text("diamond_machine_popup_start", "");
+    expectPlaced({{text("diamond_machine_popup_title", ""), {304, 770}},
+                  {text("diamond_machine_popup_desc", ""), {301, 692}},
+                  {text("diamond_machine_popup_next", ""), {247, 110}},
+                  {"21:59:59", {245, 53}}});
+    const Node* caption = labelOf(start)->getParent();
+    EXPECT_EQ(caption->getName(), "buttonLabel");
+    EXPECT_EQ(caption->getPosition(), Vec2(247, 49));
+    const auto* button = dynamic_cast<const rill::MenuItem*>(caption->getParent());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getPosition(), Vec2(301, 94));
+
+    struct Case {
+        int secondsOn;
+        std::string_view shown;
+        bool enabled;
+        Color4B outline;
+    };
+    for (const Case& c :
+         {Case{0, "21:59:59", false, {91, 91, 91, 255}}, Case{79200 - 2, "00:00:01", false, {91, 91, 91, 255}},
+          Case{1, "00:00:00", true, {71, 107, 27, 255}}}) {
+        SCOPED_TRACE(c.shown);
+        WallClock::advance(c.secondsOn);
+        post(notif::kSecTick);
+        ASSERT_NE(labelOf(c.shown), nullptr);
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(labelOf(start)->getEffectColor(), c.outline);
+    }
 }
 
 TEST_F(CountersTest, ACreaturesRowSaysWhoComesOrWhereItIsWonUnderItsStars) {
