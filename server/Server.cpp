@@ -8,6 +8,7 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <stdexcept>
@@ -58,6 +59,14 @@ Handling explainRefusal(const httplib::Request& request, httplib::Response& repl
     const bool isTooLarge = reply.status == static_cast<int>(Status::TooLarge);
     send(Response::of(isTooLarge ? kTooLarge : kMalformed), reply);
     return Handling::Handled;
+}
+
+/// Digits alone, but for the spaces around them.
+bool isDecimal(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    return first != std::string_view::npos &&
+           std::all_of(text.begin() + first, text.begin() + last + 1, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 /// What keeps the database from being used, and what to do about it, naming the file.
@@ -157,9 +166,11 @@ private:
         if (!request.has_header("Content-Length") || request.has_header("Transfer-Encoding") ||
             request.has_header("Content-Encoding"))
             return kMalformed;
-        // The library would read the body by the first length, and someone in between might go by another.
-        for (std::size_t i = 1; i < request.get_header_value_count("Content-Length"); ++i) {
-            if (request.get_header_value("Content-Length", i) != request.get_header_value("Content-Length"))
+        // The library would read the body by the first length, and someone in between might go by another. It would
+        // also read "9, 90", "+9" or "9a" as 9: only digits are a length.
+        for (std::size_t i = 0; i < request.get_header_value_count("Content-Length"); ++i) {
+            const std::string length = request.get_header_value("Content-Length", i);
+            if (!isDecimal(length) || length != request.get_header_value("Content-Length"))
                 return kMalformed;
         }
         if (request.get_header_value<std::uint64_t>("Content-Length") > *limit)

@@ -260,7 +260,7 @@ TEST_F(ServerTest, ConnectionsAtOnceCostAFewDescriptorsEach) {
         EXPECT_FALSE(client->hasEnded()) << "cut off before its time";
 }
 
-TEST_F(ServerTest, RefusesABodyOfTwoLengths) {
+TEST_F(ServerTest, RefusesABodyOfTwoLengthsOrOfALengthThatIsNoNumber) {
     const auto post = [&](std::string_view lengths) {
         BareClient client(server_->getUrl());
         client.send("POST " + std::string(path::kCountry) + " HTTP/1.1\r\nHost: localhost\r\nx-api-key: api\r\n" +
@@ -268,7 +268,11 @@ TEST_F(ServerTest, RefusesABodyOfTwoLengths) {
         const std::string& reply = client.reply();
         return reply.substr(0, reply.find('\r'));
     };
-    EXPECT_EQ(post("Content-Length: 9\r\nContent-Length: 90\r\n"), "HTTP/1.1 400 Bad Request");
+    for (const char* lengths :
+         {"Content-Length: 9\r\nContent-Length: 90\r\n", "Content-Length: 9\r\ncontent-length: 09\r\n",
+          "Content-Length: 9, 90\r\n", "Content-Length: +9\r\n", "Content-Length: 9a\r\n", "Content-Length: -1\r\n"})
+        EXPECT_EQ(post(lengths), "HTTP/1.1 400 Bad Request") << lengths;
+    EXPECT_EQ(post("Content-Length:  9 \r\n"), post("Content-Length: 9\r\n"));
     EXPECT_EQ(post("Content-Length: 9\r\nContent-Length: 9\r\n"), post("Content-Length: 9\r\n"));
     EXPECT_NE(post("Content-Length: 9\r\n"), "HTTP/1.1 400 Bad Request");
 }
