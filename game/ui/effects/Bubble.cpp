@@ -30,7 +30,7 @@ bool Bubble::init() {
 void Bubble::startRise(float height, float minDuration, float maxDuration) {
     RandManager* dice = RandManager::getInstance();
     const float seconds = dice->getRandomFloat(minDuration, maxDuration);
-    rise(height, seconds, dice->getRandomFloat(0, kSway));
+    rise(height, seconds, -dice->getRandomFloat(-kSway, 0));
 }
 
 void Bubble::rise(float height, float seconds, float drift) {

@@ -1,6 +1,8 @@
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/base/RandManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/ui/effects/BramfinLevelupEffect.h"
+#include "game/ui/effects/Bubble.h"
 #include "game/ui/effects/CloudLayer.h"
 #include "game/ui/effects/Shake.h"
 #include "game/ui/effects/Smoke.h"
@@ -43,6 +45,35 @@ TEST_F(EffectsTest, AShakeWithoutACountJumpsEachFrameAndADampenedOneEndsWhereItB
     EXPECT_GE(places.size(), 18u);
     settle();
     EXPECT_EQ(node->getPosition(), Vec2(100, 100));
+}
+
+TEST_F(EffectsTest, ABubbleDriftsLeftThenSwaysAsOftenAsItsRiseAllowsAndIsGoneAtTheTop) {
+    // The time of the rise is drawn first, then the drift, both from the game's dice.
+    struct Case {
+        float seconds;
+        int sways;
+    };
+    for (const Case& c : {Case{5.9f, 2}, Case{6.0f, 3}}) {
+        SCOPED_TRACE(c.seconds);
+        RandManager* dice = RandManager::getInstance();
+        const RefPtr<Bubble> bubble = place(screen(), Bubble::create(), {100, 0});
+        dice->seed(11);
+        dice->getRandomFloat(c.seconds, c.seconds);
+        const float drift = dice->getRandomFloat(-50, 0);
+        dice->seed(11);
+        bubble->startRise(500, c.seconds, c.seconds);
+        advance(-drift / 50);
+        EXPECT_NEAR(bubble->getPositionX(), 100 + drift, 0.5f);
+        std::set<int> rights;
+        for (float t = 0; t < c.seconds - 0.05f; t += 0.05f) {
+            step(3, 0.05f / 3);
+            if (bubble->getPositionX() > 100 + drift + 49)
+                rights.insert(static_cast<int>(t / 2));
+        }
+        EXPECT_EQ(static_cast<int>(rights.size()), c.sways);
+        advance(1);
+        EXPECT_EQ(bubble->getParent(), nullptr);
+    }
 }
 
 TEST_F(EffectsTest, BurstsLeaveNothingOnTheirTarget) {
