@@ -65,9 +65,10 @@ bool DiaShopBuyPopup::init(Item item) {
     Node* window = addWindow({572, 648});
     place(window, fit(bodyLabel(text("diamond_shop_confirm_popup_title", "購入する"), 32), 500), {287, 608});
     addContents(window);
+    // A special pack names its extras under the panel, and the question steps down to leave them room.
     place(window, fit(bodyLabel(askToBuy(getItem()), 28), 520), {285, getItem().isDiaPack() ? 221.f : 200.f});
 
-    place(window, squareButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 90});
+    place(window, squareButton(text("common_cancel", "キャンセル"), [this] { cancel(); }), {158, 90});
     const std::string caption = text("diamond_shop_confirm_popup_ok", "購入する");
     setOkButton(place(window, squareButton(caption, [this] { checkCanBuy(); }), {414, 90}));
     listenToStore();
@@ -84,11 +85,17 @@ void DiaShopBuyPopup::addContents(Node* window) {
         place(window, fit(bodyLabel("+ " + describeExtras(getItem(), ", "), 22), 500), {286, 268});
 }
 
-void DiaShopBuyPopup::showWithCallback(std::function<void(bool)> answer) {
-    open([this, answer = std::move(answer)] {
-        if (answer)
-            answer(bought_);
-    });
+void DiaShopBuyPopup::showWithCallback(std::function<void(bool)> callback) {
+    callback_ = std::move(callback);
+    open();
+}
+
+void DiaShopBuyPopup::cancel() {
+    if (isClosed())
+        return;
+    close();
+    if (callback_)
+        callback_(false);
 }
 
 void DiaShopBuyPopup::listenToStore() {
@@ -97,9 +104,14 @@ void DiaShopBuyPopup::listenToStore() {
         if (!isClosed() && rill::valueAt(payloadOf(event), "productId").asString() == getItem().productId)
             onPurchaseApplied();
     });
+    for (const char* outcome : {notif::kBuyItemFailed, notif::kBuyItemDeferred}) {
+        listen(this, outcome, [rearm = rearming()] {
+            HudLayer::hide();
+            rearm();
+        });
+    }
     // A purchase can be complete and yet wait for room in the wallet.
-    for (const char* outcome : {notif::kBuyItemFailed, notif::kBuyItemDeferred, notif::kBuyItemComplete})
-        listen(this, outcome, rearming());
+    listen(this, notif::kBuyItemComplete, rearming());
     listen(this, notif::kIAPValidationFailed, [this] { close(); });
 }
 
@@ -107,8 +119,9 @@ void DiaShopBuyPopup::onPurchaseApplied() {
     HudLayer::hide();
     if (getDelegate())
         getDelegate()->didBuy(getItem());
-    bought_ = true;
     close();
+    if (callback_)
+        callback_(true);
 }
 
 void DiaShopBuyPopup::checkCanBuy() {
@@ -121,6 +134,7 @@ void DiaShopBuyPopup::checkCanBuy() {
         return AlertView::create()->showWithCallback(text("diamond_overflow_error_title", "所持数がいっぱい"),
                                                      text("diamond_overflow_error_body", "これ以上購入できないよ"),
                                                      rearming());
+    // Nor may it take the dia bought so far past what one player may buy in all.
     case InAppPurchaseManager::Obstacle::PurchaseLimit:
         return AlertView::create()->showWithCallback(
             text("diamond_shop_limit_error_title", "購入上限"),

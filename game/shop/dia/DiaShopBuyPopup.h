@@ -23,16 +23,19 @@ public:
     }
     bool init(InAppPurchaseManager::IAPItemData item);
 
-    /// Opens over the running screen. The answer comes as the popup begins to close: true if the pack was credited.
-    void showWithCallback(std::function<void(bool)> answer = {});
+    /// Opens over the running screen. The answer is true once the pack is credited, false when the player cancels; a
+    /// popup that the store's refusal closes gives none.
+    void showWithCallback(std::function<void(bool)> callback = {});
 
 private:
+    void onBackKey() override { cancel(); }
     void addContents(Node* window);
+    void cancel();
     void listenToStore();
     void checkCanBuy();
     void onPurchaseApplied();
 
-    bool bought_ = false;
+    std::function<void(bool)> callback_;
 };
 
 } // namespace bramfin

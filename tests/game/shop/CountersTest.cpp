@@ -12,11 +12,13 @@
 #include "game/shop/dia/DiaShopBuyPopup.h"
 #include "game/shop/tickets/DiaMachinePopup.h"
 #include "game/shop/town/TownScene.h"
+#include "game/ui/scene/HudLayer.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/town/TownDetailSceneBase.h"
 #include "tests/support/ScreenTest.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace bramfin::test {
 namespace {
@@ -140,6 +142,46 @@ TEST_F(CountersTest, APacksButtonsSetTheirCaptionsCloseAtTheSameHeight) {
         expectPlaced({{caption, {119, 51}}});
         EXPECT_EQ(labelOf(caption)->getAdditionalKerning(), -0.7f) << caption;
         EXPECT_EQ(copiesOf(caption), 1) << caption;
+    }
+}
+
+TEST_F(CountersTest, APacksPopupAnswersForACancelOrThePurchaseAndWaitsOutAStoreThatGaveNothing) {
+    struct Case {
+        std::string_view what;
+        std::function<void()> act;
+        bool whileBusy;
+        bool staysOpen;
+        bool hidesBusyIndicator;
+        std::optional<bool> answer;
+    };
+    const InAppPurchaseManager::IAPItemData item = InAppPurchaseManager::getInstance()->getItemsOnSale().front();
+    const rill::ValueMap thisPack{{"productId", rill::Value(item.productId)}};
+    const Case cases[] = {
+        {"failed", [] { post(notif::kBuyItemFailed); }, true, true, true, std::nullopt},
+        {"deferred", [] { post(notif::kBuyItemDeferred); }, true, true, true, std::nullopt},
+        // The shop beneath takes the indicator away when it tells of the refusal.
+        {"refused", [&] { post(notif::kIAPValidationFailed, thisPack); }, true, false, false, std::nullopt},
+        {"applied", [&] { post(notif::kBuyItemDidApplyToDB, thisPack); }, true, false, true, true},
+        {"cancelled", [this] { tapText("Cancel"); }, false, false, true, false},
+        {"back key", [this] { pressBack(); }, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> answers;
+        auto* popup = DiaShopBuyPopup::create(item);
+        popup->showWithCallback([&answers](bool bought) { answers.push_back(bought); });
+        settle();
+        if (c.whileBusy)
+            HudLayer::show();
+        c.act();
+        settle();
+        EXPECT_EQ(find<DiaShopBuyPopup>() != nullptr, c.staysOpen) << c.what;
+        EXPECT_EQ(find<HudLayer>() == nullptr, c.hidesBusyIndicator) << c.what;
+        HudLayer::hide();
+        EXPECT_EQ(answers, c.answer ? std::vector{*c.answer} : std::vector<bool>{}) << c.what;
+        if (c.staysOpen) {
+            pressBack();
+            settle();
+        }
     }
 }
 
