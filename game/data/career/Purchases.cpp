@@ -49,11 +49,11 @@ bool buy(SupportZelkie& creature) {
     if (!isOnSale || !creature.canAfford())
         return false;
 
-    if (creature.isOwned())
-        E::getInstance()->useCandy(creature.getPrice());
-    else
-        E::getInstance()->useDia(creature.getUnlockPrice());
+    // A rank-up costs the candy of the level that it leaves.
+    const bool isRankUp = creature.isOwned();
+    const int price = isRankUp ? creature.getPrice() : creature.getUnlockPrice();
     creature.levelUp();
+    isRankUp ? E::getInstance()->useCandy(price) : E::getInstance()->useDia(price);
     return transaction.commit();
 }
 

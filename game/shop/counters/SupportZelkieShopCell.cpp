@@ -78,16 +78,19 @@ void SupportZelkieShopCell::makeCell(SupportZelkie& creature) {
     const bool locked = isLocked(creature);
     addPicture(format("images/illust_zelkie_s_%d.png", creature.getTypeId()));
     addName(creature.getItemName(), 111, locked ? 390 : 266);
-    addRankStars(card(), creature, "images/town_detail_cell_icon_star", {170, 78}, 24);
-    addNewMark(newflag::kZelkieItem(creature.getTypeId()));
-    if (locked)
-        return addLock(describeLeagueReward(creature.getRewardCompetitionId()), 360, kRemarkHeight);
-
     if (creature.isOwned())
         addOwnedStamp();
-    addRemark(format(text("support_zelkie_shop_cell_name", "「%s」がくるよ"), creature.getName()), {165, kRemarkHeight},
-              {258, 48});
-    addActionButton(creature);
+    if (locked) {
+        addLock(describeLeagueReward(creature.getRewardCompetitionId()), 360, kRemarkHeight);
+    } else {
+        addRemark(format(text("support_zelkie_shop_cell_name", "「%s」がくるよ"), creature.getName()),
+                  {165, kRemarkHeight}, {258, 48});
+    }
+    addRankStars(card(), creature, "images/town_detail_cell_icon_star", {170, 78}, 24);
+    // A creature that the player has not yet seen in the shop is marked as new, like the goods of the other counters.
+    addNewMark(newflag::kZelkieItem(creature.getTypeId()));
+    if (!locked)
+        addActionButton(creature);
 }
 
 void SupportZelkieShopCell::addActionButton(SupportZelkie& creature) {

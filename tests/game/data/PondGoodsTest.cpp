@@ -53,6 +53,17 @@ TEST_F(PondGoods, EveryPurchaseIsAllOrNothing) {
     EXPECT_FALSE(career::buy(*creatures->getSupportZelkie(kPaddlebug))) << "a prize";
 }
 
+TEST_F(PondGoods, ARankUpCostsTheCandyOfTheLevelThatItLeaves) {
+    // Its prices by level are 1, 2, 4, 6 and 8.
+    SupportZelkie* dozewood = own(kDozewood);
+    dozewood->levelUp();
+    player->setCandy(10);
+    ASSERT_TRUE(career::buy(*dozewood));
+    EXPECT_EQ(dozewood->getLevel(), 3);
+    EXPECT_EQ(player->getCandy(), 8);
+    EXPECT_EQ(dozewood->getPrice(), 4);
+}
+
 TEST_F(PondGoods, ADecorationCountsAtOnceAndEachSpotHoldsOne) {
     Deco* lily = decos->getDeco(1);
     EXPECT_DOUBLE_EQ(BonusManager::getInstance()->getUpRate(lily->getBonusType()), 1);
