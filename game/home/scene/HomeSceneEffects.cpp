@@ -132,6 +132,7 @@ Node* HomeScene::addConfetti(int z) {
 }
 
 void HomeScene::showOOOOPopup() {
+    // Once only: the entry and the level-up's event may both ask for it.
     if (BramfinHomeObject::isEvolving() || std::exchange(levelMaxShown_, true))
         return;
     bramfinEffectRunning_ = true;
