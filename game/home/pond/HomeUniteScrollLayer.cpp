@@ -55,10 +55,13 @@ Sprite* opaque(Sprite* picture) {
     return picture;
 }
 
-void switchTouchOfChildren(const Node* parent, bool enabled) {
+/// The single things count only where `withObjects` is set: on the front layer, only the sub-layers are switched.
+void switchTouchOfChildren(const Node* parent, bool enabled, bool withObjects) {
     for (Node* child : parent->getChildren()) {
-        if (auto* touchable = dynamic_cast<HomeTouchSwitch*>(child))
-            touchable->setTouchEnabled(enabled);
+        if (auto* layer = dynamic_cast<HomeSubLayer*>(child))
+            layer->setTouchEnabled(enabled);
+        else if (auto* object = withObjects ? dynamic_cast<HomeObject*>(child) : nullptr)
+            object->setTouchEnabled(enabled);
     }
 }
 
@@ -251,8 +254,8 @@ Vec2 HomeUniteScrollLayer::clampOffset(Vec2 offset) const {
 }
 
 void HomeUniteScrollLayer::switchTouch(bool enabled) {
-    switchTouchOfChildren(pondContent_, enabled);
-    switchTouchOfChildren(frontLayer_, enabled);
+    switchTouchOfChildren(pondContent_, enabled, true);
+    switchTouchOfChildren(frontLayer_, enabled, false);
     setTouchEnabled(enabled);
     if (enabled)
         scrollViewDidScroll(this); // Whoever held the pond may have moved it.

@@ -7,12 +7,14 @@
 #include "game/data/pond/FieldManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/system/GameStateManager.h"
+#include "game/home/fish/HomeBramfinLayer.h"
 #include "game/home/food/HomeFoodLayer.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
 #include "game/home/scene/HomeLoadingScene.h"
 #include "game/home/scene/HomeSwipeTutorialLayer.h"
 #include "game/ui/effects/Smoke.h"
 #include "tests/game/home/PondFixture.h"
+#include "tests/support/GameDataTest.h"
 
 #include <gmock/gmock.h>
 
@@ -215,6 +217,50 @@ TEST_F(PondTest, TheFishFollowsTheViewAndADoubleTap) {
     advance(1.1f);
     EXPECT_NEAR(fish()->getPositionX(), 400, 2);
     EXPECT_NEAR(fish()->getPositionY(), 410, 20);
+}
+
+TEST_F(PondTest, TouchesWithinAThirdOfASecondMakeADoubleTapWhereTheSecondFalls) {
+    auto* layer = place(screen(), HomeBramfinLayer::create(), {100, 50});
+    step();
+    const EventLog heard({notif::kHomeDoubleTap});
+    struct Touch {
+        float after; ///< seconds since the touch before
+        bool enabled;
+        std::size_t doubleTaps; ///< heard so far
+    };
+    const Touch touches[] = {
+        {1, true, 0},     {0.25f, true, 1}, // one double tap
+        {0.35f, true, 1},                   // too slow
+        {0.1f, true, 2},  {0.1f, true, 3},  // three quick touches make two
+        {0.5f, true, 3},  {0.2f, false, 3}, // switched off, but the time is still taken
+        {0.2f, true, 4},
+    };
+    for (const Touch& t : touches) {
+        layer->HomeSubLayer::setTouchEnabled(t.enabled);
+        advance(t.after);
+        tap(Vec2{300, 200});
+        EXPECT_EQ(heard.names().size(), t.doubleTaps) << heard.names().size();
+    }
+    EXPECT_NEAR(heard.last("x").asFloat(), 200, 1) << "in the layer's own space";
+    EXPECT_NEAR(heard.last("y").asFloat(), 150, 1);
+}
+
+TEST_F(PondTest, ThePondSwitchesItsThingsAndLayersButOnlyTheLayersInFront) {
+    struct Thing : rill::Node, HomeObject {};
+    struct Family : rill::Layer, HomeSubLayer {};
+    enter();
+    auto* back = place(pond()->getContainer(), rill::make<Thing>(), {});
+    auto* backFamily = place(pond()->getContainer(), rill::make<Family>(), {});
+    auto* front = place(pond()->getFrontLayer(), rill::make<Thing>(), {});
+    auto* frontFamily = place(pond()->getFrontLayer(), rill::make<Family>(), {});
+    pond()->disableTouch();
+    EXPECT_FALSE(back->isTouchEnabled());
+    EXPECT_FALSE(backFamily->HomeSubLayer::isTouchEnabled());
+    EXPECT_TRUE(front->isTouchEnabled()) << "a single thing in front is left to itself";
+    EXPECT_FALSE(frontFamily->HomeSubLayer::isTouchEnabled());
+    pond()->enableTouch();
+    EXPECT_TRUE(back->isTouchEnabled());
+    EXPECT_TRUE(frontFamily->HomeSubLayer::isTouchEnabled());
 }
 
 TEST_F(PondTest, TheHiddenTricksComeAtTheirCounts) {
