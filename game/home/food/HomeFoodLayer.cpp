@@ -78,9 +78,9 @@ void HomeFoodLayer::touchFoodAt(const Touch* touch) {
     for (FoodSprite* piece : std::vector(foods_)) {
         if (!piece->getBoundingBox().containsPoint(point))
             continue;
-        std::erase(foods_, piece);
         piece->showSwipedAnimation();
         post(notif::kHomeTouchFood, piece);
+        std::erase(foods_, piece);
     }
 }
 
