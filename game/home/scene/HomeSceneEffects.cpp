@@ -24,8 +24,8 @@ constexpr int kVeilZ = 1;
 constexpr int kLiftedZ = 2;
 constexpr int kGlitterZ = 100;
 
-Sparkle* addSparkle(Node* parent, Vec2 position, float scale) {
-    Sparkle* sparkle = place(parent, Sparkle::create(), position, kGlitterZ);
+Sparkle* addSparkle(Node* parent, Vec2 position, float scale, int z = 0) {
+    Sparkle* sparkle = place(parent, Sparkle::create(), position, z);
     sparkle->setScale(scale);
     return sparkle;
 }
@@ -82,7 +82,7 @@ void HomeScene::recoverZelkieSkill(Vec2 from, Vec2 to, int targetId) {
         if (auto* creature = dynamic_cast<Node*>(SupportZelkieManager::getInstance()->findHomeObject(targetId)))
             BramfinLevelupEffect::create(creature, false)->startEffect();
     };
-    run(addSparkle(pond, pond->convertToNodeSpace(from), 0.5f),
+    run(addSparkle(pond, pond->convertToNodeSpace(from), 0.5f, kGlitterZ),
         together(ScaleTo::create(0.5f, 1), EaseQuarticActionOut::create(MoveBy::create(0.5f, Vec2(0, 120)))),
         delay(0.5f), glideTo(pond->convertToNodeSpace(to)), call(arrive),
         together(FadeOut::create(1), MoveBy::create(1, Vec2(0, -10))), RemoveSelf::create());
