@@ -1,5 +1,7 @@
 #include "server/ConnectionPool.h"
 
+#include "server/ReceivedBytes.h"
+
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -17,6 +19,7 @@ struct Current {
     ConnectionPool* pool = nullptr;
     std::mutex* mutex = nullptr;
     std::vector<bool*> armed;
+    std::vector<bool*> headersRead;
 };
 
 /// What the thread is serving.
@@ -100,6 +103,14 @@ void ConnectionPool::shutdown() {
     watcher_.join();
 }
 
+void ConnectionPool::headersRead() {
+    if (!current.pool)
+        return;
+    const std::lock_guard lock(*current.mutex);
+    for (bool* read : current.headersRead)
+        *read = true;
+}
+
 void ConnectionPool::requestRead() {
     if (!current.pool)
         return;
@@ -119,8 +130,10 @@ void ConnectionPool::work() {
         const Job job = std::move(jobs_.front());
         jobs_.pop_front();
         current = {.pool = this, .mutex = &mutex_};
-        for (const auto& connection : job.connections)
+        for (const auto& connection : job.connections) {
             current.armed.push_back(&connection->armed);
+            current.headersRead.push_back(&connection->headersRead);
+        }
         lock.unlock();
         job.serve();
         lock.lock();
@@ -144,12 +157,14 @@ void ConnectionPool::watch() {
         for (Connection& connection : connections_) {
             if (!connection.armed)
                 continue;
-            if (connection.deadline <= now) {
+            const bool isFlooding =
+                !connection.headersRead && bytesReceived(connection.watcher).value_or(0) > kHeaderBytes;
+            if (connection.deadline <= now || isFlooding) {
                 // The reads of the connection's thread then end at once, and it closes the connection.
                 ::shutdown(connection.watcher, SHUT_RDWR);
                 connection.armed = false;
             } else {
-                next = std::min(next, connection.deadline);
+                next = std::min(next, connection.headersRead ? connection.deadline : now + kHeaderCheck);
             }
         }
         if (next == std::chrono::steady_clock::time_point::max())

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <list>
 #include <memory>
@@ -17,10 +18,15 @@ namespace bramfin::server {
 /// Serves each connection on a thread of its own, up to kMaxThreads at once, and cuts off a connection whose request
 /// has not been read whole within kRequestTime of its arrival. The read time-out alone would not do: each byte that
 /// arrives restarts it, so a few clients that send a byte a second could hold every thread for as long as they like.
+/// A connection whose headers run past kHeaderBytes is cut off too: the library keeps every header line it is sent,
+/// at several times its length, and within kRequestTime a client could send hundreds of megabytes.
 class ConnectionPool : public httplib::TaskQueue {
 public:
     static constexpr std::size_t kMaxThreads = 64;
     static constexpr std::chrono::seconds kRequestTime{5};
+    static constexpr std::uint64_t kHeaderBytes = 64 * 1024;
+    /// How often the bytes that have come in are counted, while headers are still being read.
+    static constexpr std::chrono::milliseconds kHeaderCheck{50};
 
     /// For the connections accepted on this port of this process.
     explicit ConnectionPool(int port);
@@ -35,6 +41,9 @@ public:
     /// Waits for the connections that are under way.
     void shutdown() override;
 
+    /// Says, on a connection's own thread, that its headers have been read: its body may run past kHeaderBytes.
+    static void headersRead();
+
     /// Says, on a connection's own thread, that its request has been read: its answer is not cut off.
     static void requestRead();
 
@@ -47,6 +56,7 @@ private:
         int watcher = -1;
         std::chrono::steady_clock::time_point deadline;
         bool armed = true;
+        bool headersRead = false;
     };
 
     struct Job {

@@ -146,6 +146,7 @@ private:
 
     /// Answers all but the POSTs that are fit to be read, before any body is.
     Handling screen(const httplib::Request& request, httplib::Response& reply) {
+        ConnectionPool::headersRead();
         ignoreRanges(request);
         if (request.method == "GET" || request.method == "HEAD") {
             ConnectionPool::requestRead();

@@ -3,6 +3,7 @@
 #include "engine/io/Base64.h"
 #include "engine/io/MD5.h"
 #include "engine/io/WholeFile.h"
+#include "server/ConnectionPool.h"
 #include "server/Database.h"
 #include "server/protocol/Json.h"
 #include "server/protocol/Paths.h"
@@ -258,6 +259,23 @@ TEST_F(ServerTest, ConnectionsAtOnceCostAFewDescriptorsEach) {
     EXPECT_LE(descriptors() - before, 3 * kClients + 2);
     for (const auto& client : waiting)
         EXPECT_FALSE(client->hasEnded()) << "cut off before its time";
+}
+
+TEST_F(ServerTest, HeadersBeyondTheirBoundAreCutOffAtOnce) {
+    const std::string line = "X-Padding: " + std::string(100, 'x') + "\r\n";
+    std::string lines;
+    while (lines.size() < 2 * ConnectionPool::kHeaderBytes)
+        lines += line;
+    BareClient flood(server_->getUrl());
+    flood.send("GET /probe HTTP/1.1\r\nHost: localhost\r\n" + lines);
+    // Well before the time for the whole request runs out, which would end it too.
+    EXPECT_TRUE(
+        flood.hasEnded(std::chrono::duration_cast<std::chrono::milliseconds>(ConnectionPool::kRequestTime) / 2));
+
+    BareClient within(server_->getUrl());
+    within.send("GET /probe HTTP/1.1\r\nHost: localhost\r\n" +
+                lines.substr(0, ConnectionPool::kHeaderBytes / 2 / line.size() * line.size()) + "\r\n");
+    EXPECT_THAT(within.reply(), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(ServerTest, RefusesABodyOfTwoLengthsOrOfALengthThatIsNoNumber) {
