@@ -22,6 +22,7 @@ bool BadgeForTraining::init(int count) {
 }
 
 void BadgeForTraining::setCount(int count) {
+    count_ = count;
     countLabel_->setString(std::to_string(count));
     setTexture(pictureFor(count));
 }

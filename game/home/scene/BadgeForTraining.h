@@ -16,8 +16,10 @@ public:
     bool init(int count);
 
     void setCount(int count);
+    int getCount() const { return count_; }
 
 private:
+    int count_ = 0;
     rill::Label* countLabel_ = nullptr;
 };
 

@@ -50,6 +50,8 @@ void HomeScene::listenForLocks() {
     on(notif::kSupportSkillFinish, [this] { --skillsRunning_; });
     on(notif::kBramfinGrowthLevelUp, [this] { bramfinEffectRunning_ = true; });
     on(notif::kBramfinChangeDidFinish, [this] { bramfinEffectRunning_ = levelMaxShown_; });
+    // The fish's evolution also holds the pond: a tap in the second before its alert would leave the pond, and the
+    // alert with it.
     for (const char* farewell : {notif::kHomeDisableTap, notif::kBramfinEvolutionStart})
         listen(this, farewell, [this] { setTouchEnabled(false); });
 }

@@ -35,7 +35,8 @@ protected:
 private:
     void listenForLocks();
     void listenForEffects();
-    /// The footer works only while nothing at all holds it.
+    /// The footer works only while nothing at all holds it: the gauge, each running skill, the fish's presentations,
+    /// the fever and the pond's own hold are counted apart, as the end of one must not free a footer another holds.
     void refreshFooter();
     void askGameFinish();
 

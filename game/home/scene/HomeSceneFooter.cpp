@@ -30,13 +30,15 @@ float sideShift() {
     return (visibleRect().size.width - 640) / 4;
 }
 
+/// A longer translation shrinks to stay on its button.
 Label* footerLabel(std::string_view words, float size, float maxWidth) {
     return LabelUtil::addOutlineBehind(fit(outlinedLabel(words, size, palette::kBrown, 4), maxWidth));
 }
 
 Sprite* bobbingNotice(std::string_view words, Vec2 wordsPosition) {
     Sprite* notice = sprite("images/home_footer_notification.png");
-    place(notice, footerLabel(words, 20, notice->getContentSize().width - 10), wordsPosition);
+    const Size box(notice->getContentSize().width - 10, 50);
+    place(notice, LabelUtil::addOutlineBehind(boxed(outlinedLabel(words, 20, palette::kBrown, 4), box)), wordsPosition);
     auto* rise = MoveBy::create(0.75f, Vec2(0, 10));
     runForever(notice, rise, rise->reverse());
     return notice;
@@ -54,6 +56,7 @@ bool isPowerPending() {
 } // namespace
 
 void HomeScene::makeButtons() {
+    // One menu, emptied and filled again, so that a tutorial's hand laid over the footer stays above it.
     footerMenu_->removeAllChildren();
     footerBadgeLayer_->removeAllChildren();
     makeLeagueButton();

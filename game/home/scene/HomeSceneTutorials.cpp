@@ -19,6 +19,8 @@
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/tutorial/TutorialPopup.h"
 
+#include <algorithm>
+
 namespace bramfin {
 
 using namespace rill;
@@ -70,7 +72,9 @@ bool hasFoodLeft() {
 void HomeScene::listenForTutorials() {
     if (TutorialStatus::isTrainingLocked())
         listen(this, notif::kHomeEatFoodFinish, [this] { handleFoodTutorial(); });
-    listen(this, notif::kPowerApplyToGage, [this] { showNewUnitTutorial(); });
+    const auto isLessonPending = [](const UnitLesson& lesson) { return isPending(lesson.flag); };
+    if (std::any_of(std::begin(kUnitLessons), std::end(kUnitLessons), isLessonPending))
+        listen(this, notif::kPowerApplyToGage, [this] { showNewUnitTutorial(); });
 }
 
 // On entering

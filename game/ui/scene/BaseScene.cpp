@@ -110,8 +110,8 @@ void BaseScene::onKeyReleased(rill::EventKeyboard::KeyCode key, rill::Event*) {
 void BaseScene::onBackKey() {
     if (!backKeyToast_)
         return;
-    NativeUtils::showToast(text("backkey_disabled_toast_text_home", "今はバックキーを使用できません"));
     rearmBackKey();
+    NativeUtils::showToast(text("backkey_disabled_toast_text_home", "今はバックキーを使用できません"));
 }
 
 void BaseScene::showHud() {

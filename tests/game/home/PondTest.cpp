@@ -4,14 +4,17 @@
 #include "engine/renderer/TextureCache.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
 #include "game/data/pond/FieldManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/system/GameStateManager.h"
 #include "game/home/fish/HomeBramfinLayer.h"
 #include "game/home/food/HomeFoodLayer.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
+#include "game/home/scene/BadgeForTraining.h"
 #include "game/home/scene/HomeLoadingScene.h"
 #include "game/home/scene/HomeSwipeTutorialLayer.h"
+#include "game/ui/Layout.h"
 #include "game/ui/effects/Smoke.h"
 #include "tests/game/home/PondFixture.h"
 #include "tests/support/GameDataTest.h"
@@ -293,6 +296,54 @@ TEST_F(PondTest, ANewCatchFallsInOnce) {
     advance(1.2f);
     EXPECT_NEAR(fish()->getPositionY(), 568, 20);
     EXPECT_FALSE(record()->isAfterFishing());
+}
+
+TEST_F(PondTest, TheFooterStandsWhereItIsDrawn) {
+    E::getInstance()->addCompetitionPoint(1, false);
+    NewFlagManager::getInstance()->setFlag(newflag::kTown);
+    enter();
+
+    const float shift = (visibleRect().size.width - 640) / 4;
+    struct Case {
+        std::string_view words;
+        Vec2 position;
+        float fontSize;
+        Size box;
+    };
+    const Case cases[] = {
+        {"League", {shift + 80, 29}, 25, {}},
+        {"Training", {126, 56}, 30, {}},
+        {"Town", {209 - shift, 29}, 25, {}},
+        // The words on the bobbing notices are boxed in the notice, less 5 points a side.
+        {"Ready", {42, 27}, 20, {74, 50}},
+        {"NEW", {42, 27}, 20, {74, 50}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.words);
+        rill::Label* label = nullptr;
+        screen()->enumerateChildren("//.*", [&](Node* node) {
+            auto* candidate = dynamic_cast<rill::Label*>(node);
+            if (candidate && candidate->getString() == expected.words && !dynamic_cast<rill::Label*>(node->getParent()))
+                label = candidate;
+            return label != nullptr;
+        });
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), expected.position);
+        EXPECT_EQ(label->getTTFConfig().fontSize, expected.fontSize);
+        EXPECT_EQ(label->getDimensions(), expected.box);
+        EXPECT_EQ(label->getTTFConfig().outlineSize, 4);
+        EXPECT_EQ(label->getEffectColor(), Color4B(140, 72, 14, 255));
+        const auto& children = label->getChildren();
+        EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                                [](Node* child) { return dynamic_cast<rill::Label*>(child) != nullptr; }),
+                  1)
+            << "the outline's copy behind the text";
+    }
+
+    auto* badge = find<BadgeForTraining>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getPosition(), Vec2(255, 54));
+    EXPECT_EQ(badge->getCount(), E::getInstance()->getStamina());
 }
 
 TEST_F(PondTest, TheTutorialUnlocksTheFooterButtonByButton) {
