@@ -48,7 +48,7 @@ bool BramfinBase::init(bool usePattern, PatternSlot slot, std::string_view partP
     if (!loadAnimation(patterned ? patterns->getAnimationPath(slot) : sizeClassOf(size).plainAnimation))
         return false;
     growthType_ = size;
-    setAntiAlias(true);
+    setAntiAlias(true); // Smooth from the start: the window's scale and the pond's zoom stretch it, scaled or not.
     loadCharacterJson("json/swf/character_1002.json");
     playAnimation("wait", true);
     return true;
