@@ -342,13 +342,26 @@ private:
         }
     }
 
-    /// Without recursion, so that the depth of a document costs only memory.
+    /// The next tag within the innermost open container, as nextIn.
+    std::optional<Tag> nextWithin(std::vector<Container>& open, const std::vector<bool>& deeper) {
+        if (deeper.empty())
+            return nextIn(open.back());
+        Container leftOut{.isDict = deeper.back(), .kept = false};
+        return nextIn(leftOut);
+    }
+
+    /// Without recursion, so that the depth of a document costs only memory: a bit for each container beyond the
+    /// bound, whose contents are read past.
     Value readValue(Tag tag) {
         std::vector<Container> open;
+        std::vector<bool> deeper; // Whether each is a dictionary.
         while (true) {
-            const bool kept = open.size() <= static_cast<std::size_t>(kMaxDepth);
+            const bool kept = open.size() + deeper.size() <= static_cast<std::size_t>(kMaxDepth);
             if ((tag.name == "dict" || tag.name == "array") && !tag.empty) {
-                open.push_back({.isDict = tag.name == "dict", .kept = kept});
+                if (kept)
+                    open.push_back({.isDict = tag.name == "dict"});
+                else
+                    deeper.push_back(tag.name == "dict");
             } else {
                 Value value;
                 if (tag.name == "dict" || tag.name == "array")
@@ -357,10 +370,17 @@ private:
                     value = std::move(scalar);
                 if (open.empty())
                     return value;
-                add(open.back(), std::move(value));
+                if (deeper.empty())
+                    add(open.back(), std::move(value));
             }
             std::optional<Tag> next;
-            while (!(next = nextIn(open.back()))) {
+            while (!(next = nextWithin(open, deeper))) {
+                if (!deeper.empty()) {
+                    deeper.pop_back();
+                    if (deeper.empty())
+                        add(open.back(), Value()); // Its key goes with it.
+                    continue;
+                }
                 Value finished = open.back().take();
                 open.pop_back();
                 if (open.empty())

@@ -302,6 +302,23 @@ TEST(PropertyList, LeavesOutWhatLiesTooDeepInEitherForm) {
     EXPECT_EQ(depthOf(PropertyList::parse(binary)), 129);
     EXPECT_EQ(depthOf(PropertyList::parse(nestedArrays(129).first)), 129);
     EXPECT_EQ(depthOf(PropertyList::parse(nestedArrays(129).second)), 129);
+
+    // Beside what lies beyond the bound, the dictionaries keep the rest.
+    std::string arrays;
+    std::string ends;
+    for (int i = 0; i < 127; ++i) {
+        arrays += "<array>";
+        ends += "</array>";
+    }
+    const Value read = PropertyList::parse("<plist>" + arrays +
+                                           "<dict><key>deep</key><dict><key>x</key><array><integer>1</integer></"
+                                           "array></dict><key>kept</key><true/></dict>" +
+                                           "<integer>2</integer>" + ends + "</plist>");
+    const Value* level = &read;
+    for (int i = 0; i < 127 && level->getType() == Value::Type::Vector && !level->asValueVector().empty(); ++i)
+        level = &level->asValueVector().front();
+    EXPECT_EQ(level->getDescription(),
+              Value(ValueMap{{"deep", Value(ValueMap())}, {"kept", Value(true)}}).getDescription());
 }
 
 TEST(PropertyList, WritesOnlyWhatXmlCanHold) {
