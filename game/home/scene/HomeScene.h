@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/ScopedListener.h"
+#include "game/ui/popups/PopupBaseLayer.h"
 #include "game/ui/scene/BaseScene.h"
 
 namespace rill {
@@ -61,7 +62,7 @@ private:
     void awaitLevelGoalPopup();
     void handleLevelGoalPopup();
     void showCompletionRewards();
-    void finishTutorial();
+    void finishTutorial(PopupBaseLayer* rewards);
     void showNotificationPopup();
     void startSupoprtZelkieTutorial();
     void finishSupportZelkieTutorial();

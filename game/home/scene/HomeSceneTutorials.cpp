@@ -153,7 +153,8 @@ void HomeScene::showTrainingStartTutorial() {
 }
 
 void HomeScene::awaitLevelGoalPopup() {
-    // The popup points at the league, whose button is held until the training's power has gone into the gauge.
+    // The popup points at the league, whose button is held until the training's power has gone into the gauge. That
+    // takes longer than a fixed two seconds where the fish grows on the way, so the popup waits for the footer.
     static constexpr std::string_view kKey = "handleLevelGoalPopup";
     const auto check = [this](float) {
         if (!tapEnabled_)
@@ -182,8 +183,7 @@ void HomeScene::showCompletionRewards() {
     Node* confetti = addConfetti(1);
 
     const auto finish = [this, confetti](CommonBonusPopup* popup) {
-        popup->close();
-        finishTutorial();
+        finishTutorial(popup);
         run(confetti, FadeOut::create(1), RemoveSelf::create());
     };
     const auto showDrinks = [finish](CommonBonusPopup* popup) {
@@ -196,9 +196,10 @@ void HomeScene::showCompletionRewards() {
     });
 }
 
-void HomeScene::finishTutorial() {
+void HomeScene::finishTutorial(PopupBaseLayer* rewards) {
     TutorialStatus::setStatus(TutorialStep::Finished);
     AnalyticsUtils::trackEvent("tutorial", "finish");
+    rewards->close();
     makeButtons();
     showNotificationPopup();
 }

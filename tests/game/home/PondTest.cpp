@@ -358,6 +358,28 @@ TEST_F(PondTest, TheTutorialUnlocksTheFooterButtonByButton) {
     }
 }
 
+TEST_F(PondTest, TheLevelGoalComesAtOnceOrOnceTheGaugeHasTakenTheTrainingsPower) {
+    const std::string goal = text("tutorial_popup_title_65");
+    for (const std::uint64_t pending : {0, 40}) {
+        SCOPED_TRACE(pending);
+        TutorialStatus::setStatus(TutorialStep::TrainingDone);
+        // The story of the special shop, still to come in the tutorial, is what has the entry look at all.
+        TutorialStatus::setUnlockTutorialDone(unlockflag::kSpecialShopStory, true);
+        record()->setPowerDiffForGageAnimation(pending);
+        enter();
+        EXPECT_EQ(shows(goal), pending == 0);
+        if (pending == 0)
+            continue;
+        EXPECT_EQ(enabledButtons(), "---");
+        for (int waits = 0; waits < 40 && record()->getPowerDiffForGageAnimation() != 0; ++waits) {
+            EXPECT_FALSE(shows(goal));
+            advance(0.25f);
+        }
+        settle();
+        EXPECT_TRUE(shows(goal));
+    }
+}
+
 TEST_F(PondTest, TheFirstMealLeadsToTrainingEvenIfOneTapTakesAll) {
     TutorialStatus::setStatus(TutorialStep::PondIntroduced);
     enter();
