@@ -44,7 +44,11 @@ void showExtraLeague(Node* window) {
         text("tutorial_popup_detail_extra_league",
              "アップデートで新しいリーグが\n追加されるまで、\nエクストラリーグに挑戦！\n賞品をゲットしよう！");
     Node* box = place(window, sprite("images/home_menu_target_value_bg_ex.png"), {286, 260});
-    place(box, fit(leftAligned(bodyLabel(detail, 22)), {430, 148}), {235, 94});
+    Label* words = bodyLabel(detail, 22);
+    words->setDimensions(430, 148);
+    words->setAlignment(rill::TextHAlignment::Left, rill::TextVAlignment::Center);
+    words->setOverflow(Label::Overflow::Shrink);
+    place(box, words, {235, 94});
 }
 
 } // namespace

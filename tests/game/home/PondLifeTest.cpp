@@ -5,6 +5,7 @@
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/RetireBramfinData.h"
 #include "game/data/items/ConsumableItemManager.h"
+#include "game/data/league/UnlockManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/pond/DecoManager.h"
@@ -518,6 +519,19 @@ TEST_F(PondLifeTest, TheStoryGoalStandsWhereItIsDrawn) {
         ASSERT_NE(label, nullptr) << figure.words;
         EXPECT_EQ(label->getPosition(), figure.position) << figure.words;
     }
+}
+
+TEST_F(PondLifeTest, OnceEveryStepIsTakenTheGoalExplainsTheExtraLeagueInItsFrame) {
+    E::getInstance()->setLastUnlockedId(UnlockManager::getInstance()->getUnlockList().back().id);
+    StoryGoalPopup::create()->open();
+    settle();
+    const Label* detail = labelIn(find<StoryGoalPopup>(), text("tutorial_popup_detail_extra_league", ""));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getPosition(), Vec2(235, 94));
+    EXPECT_EQ(detail->getDimensions(), Size(430, 148));
+    EXPECT_EQ(detail->getHorizontalAlignment(), rill::TextHAlignment::Left);
+    EXPECT_EQ(detail->getOverflow(), Label::Overflow::Shrink);
+    EXPECT_FLOAT_EQ(detail->getTTFConfig().fontSize, 22);
 }
 
 TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {
