@@ -133,7 +133,7 @@ void ActorBase::pinShadowToGround() {
 
 rill::Node* ActorBase::createShadow(std::string_view label, float alpha) {
     if (alpha == kShadowAlpha && isCascadeOpacityEnabled())
-        alpha *= static_cast<float>(getDisplayedOpacity()) / 255;
+        alpha *= static_cast<float>(getOpacity()) / 255;
     const auto [center, size] = getShadowShape(label);
     auto* shadow = rill::DrawNode::create();
     shadow->setAnchorPoint(rill::anchor::kCenter);

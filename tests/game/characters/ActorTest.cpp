@@ -1,3 +1,4 @@
+#include "engine/scene/LayerColor.h"
 #include "game/characters/BramfinForStartScene.h"
 #include "game/characters/Creatures.h"
 #include "game/characters/Hero.h"
@@ -61,6 +62,25 @@ TEST_F(ActorTest, TheShadowFollowsLabelFlipAndGround) {
     fish->setPositionY(0);
     fish->playAnimation("hop", true);
     EXPECT_EQ(fish->getChildrenCount(), 0u);
+}
+
+TEST_F(ActorTest, TheShadowTakesTheFishsOwnOpacityNotThatOfAFadingParent) {
+    show(rill::LayerColor::create({255, 255, 255, 255}));
+    auto* pond = show(rill::Node::create());
+    pond->setCascadeOpacityEnabled(true);
+    pond->setOpacity(128);
+    auto* fish = BramfinBase::create(false, GrowthType::Normal);
+    pond->addChild(fish);
+    fish->setPosition(400, 600);
+    fish->loadCharacterJson(writable().write("layout.json", R"({"shadow": {
+        "default": {"x": 0, "y": -200, "w": 120, "h": 120}}})"));
+    fish->setCascadeOpacityEnabled(true);
+    fish->playAnimation("wait", true);
+    fish->setOpacity(255);
+    pond->setOpacity(255);
+    step();
+    // Black at a tenth over white, as for a fish in full view, not a twentieth left from the fade.
+    EXPECT_TRUE(isNear(pixelAt(fish->convertToWorldSpace({0, -200})), {229, 229, 229, 255}, 3));
 }
 
 TEST_F(ActorTest, FishOfEverySizeHopOnOneGround) {
