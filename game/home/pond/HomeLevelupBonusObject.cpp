@@ -14,10 +14,12 @@ bool HomeLevelupBonusObject::init(int level) {
 void HomeLevelupBonusObject::open(Callback onClosed) {
     const int coins = B::getInstance()->receiveLevelupBonus(level_);
     const std::string title = format(text("home_levelup_bonus_object_get_popup_title", "Lv.%d達成ボーナス"), level_);
-    CommonBonusPopup::createForCoin(title, coins, "")->open([coins, onClosed = std::move(onClosed)] {
-        WalletAnimation::postCoinAnimationWithDBChange(coins);
-        onClosed();
-    });
+    CommonBonusPopup::createForCoin(title, coins, "")
+        ->show([coins, onClosed = std::move(onClosed)](CommonBonusPopup* popup) {
+            WalletAnimation::postCoinAnimationWithDBChange(coins);
+            popup->close();
+            onClosed();
+        });
 }
 
 } // namespace bramfin

@@ -326,8 +326,29 @@ TEST_F(PondLifeTest, ALevelBallOpensOnceAndGoesWithItsPopup) {
     EXPECT_EQ(popups, 1);
     EXPECT_TRUE(shows("Level 5"));
     EXPECT_NE(find<HomeLevelupBonusObject>(), nullptr);
+    std::vector<bool> popupOpenAtCoins;
+    listen(screen(), notif::kCoinAnimationWithDBChange,
+           [&] { popupOpenAtCoins.push_back(find<PopupBaseLayer>() && !find<PopupBaseLayer>()->isClosed()); });
+    advance(2); // until OK comes
+    tapText("OK");
+    EXPECT_EQ(popupOpenAtCoins, std::vector<bool>{true}) << "the coins fly as OK closes the popup";
+    EXPECT_EQ(find<HomeLevelupBonusObject>(), nullptr) << "and the ball goes with them";
     closePopups();
-    EXPECT_EQ(find<HomeLevelupBonusObject>(), nullptr);
+}
+
+TEST_F(PondLifeTest, ALevelBallIgnoresATapWhileThePondHoldsStillAndStaysTappable) {
+    auto* ball = place(screen(), HomeLevelupBonusObject::create(5), kScreenCenter);
+    int popups = 0;
+    listen(screen(), notif::kAddChildToPopupLayer, [&] { ++popups; });
+    ball->setTouchEnabled(false);
+    tap(ball);
+    step(10, 0.2f);
+    EXPECT_EQ(popups, 0);
+    ball->setTouchEnabled(true);
+    tap(ball);
+    step(10, 0.2f);
+    EXPECT_EQ(popups, 1);
+    closePopups();
 }
 
 TEST_F(PondLifeTest, ATreasureWithNothingToDrawJustGoes) {
