@@ -224,7 +224,9 @@ void HomeStatusHeader::showLevelUp() {
     cascadeOpacity(place(background_, LabelUtil::addOutlineBehind(cheer), levelNode_->getPosition() + Vec2(0, 30)));
     run(cheer, EaseSineOut::create(MoveBy::create(1, Vec2(0, 50))), FadeOut::create(1), RemoveSelf::create());
 
-    Sprite* flash = placeCentered(background_, sprite("images/home_header_bg.png"));
+    Sprite* flash = Sprite::create();
+    flash->setTextureRect(background_->getTextureRect());
+    placeCentered(background_, flash);
     flash->setColor(Color3B::YELLOW);
     flash->setOpacity(0);
     run(flash, FadeTo::create(0.1f, 100), FadeOut::create(0.5f), RemoveSelf::create());
@@ -250,6 +252,7 @@ void HomeStatusHeader::showVpUpModeLeftTime() {
     vpUpLayer_ = place(background_, Node::create(), {});
     vpUpTimeLabel_ = place(vpUpLayer_, outlinedLabel("", 22, kOutline, 4, palette::kCream), {546, 134}, anchor::kRight);
     vpUpTimeLabel_->setAdditionalKerning(-0.55f);
+    LabelUtil::addOutlineBehind(vpUpTimeLabel_);
     updateVpUpModeLeftTime();
 
     const auto prepend = [this](Node* node, const Node* next, float gap) {

@@ -31,6 +31,7 @@ bool PowerCounter::init(Label* label, Formatter formatter) {
     });
     // The count ends when the gauge has saved its step, which may be a frame after the time is up.
     listen(this, notif::kPowerApplyToGage, [this] { refreshPower(); });
+    listen(this, notif::kBramfinLevelUp, [this] { refreshPower(); });
     return true;
 }
 

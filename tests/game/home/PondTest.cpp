@@ -2,6 +2,7 @@
 #include "engine/platform/desktop/SimulatedInput.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "game/base/NumberUtil.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
@@ -10,6 +11,7 @@
 #include "game/data/system/GameStateManager.h"
 #include "game/home/fish/HomeBramfinLayer.h"
 #include "game/home/food/HomeFoodLayer.h"
+#include "game/home/header/HomeStatusHeader.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
 #include "game/home/scene/BadgeForTraining.h"
 #include "game/home/scene/HomeLoadingScene.h"
@@ -450,6 +452,36 @@ TEST_F(PondTest, APowerUpCountsDownInPlaceOfTheCaption) {
     WallClock::advance(3600);
     post(notif::kSecTick);
     EXPECT_TRUE(shows("Vim Power"));
+}
+
+TEST_F(PondTest, ALevelUpFlashesTheWholeHeaderAndShowsTheStoredPower) {
+    enter();
+    const auto* header = find<HomeStatusHeader>();
+    ASSERT_NE(header, nullptr);
+    const auto strips = header->getChildren();
+    const auto strip =
+        std::ranges::find_if(strips, [](const Node* child) { return child->getPosition() == Vec2(426, 1026); });
+    ASSERT_NE(strip, strips.end());
+    const auto* background = static_cast<const Sprite*>(*strip);
+
+    bool levelledUp = false;
+    listen(screen(), notif::kBramfinLevelUp, [&] { levelledUp = true; });
+    gain(record()->getNeedPowerForRank(record()->getLevel() + 1) - record()->getPower());
+    for (int frame = 0; frame < 600 && !levelledUp; ++frame)
+        step();
+    ASSERT_TRUE(levelledUp);
+    step();
+    const Sprite* flash = nullptr;
+    for (const Node* child : background->getChildren()) {
+        if (const auto* picture = dynamic_cast<const Sprite*>(child);
+            picture && !dynamic_cast<const Label*>(child) && picture->getColor() == Color3B(255, 255, 0))
+            flash = picture;
+    }
+    ASSERT_NE(flash, nullptr);
+    EXPECT_NE(flash->getTexture(), background->getTexture()) << "a plain strip, not the header's picture";
+    EXPECT_EQ(flash->getContentSize(), background->getContentSize());
+    EXPECT_EQ(flash->getPosition(), background->getContentSize().center());
+    EXPECT_TRUE(shows(NumberUtil::formatWithUnit(record()->getPower())));
 }
 
 TEST_F(PondTest, TheLoadingScreenWaitsForThePicturesAndLeavesOnce) {
