@@ -74,7 +74,13 @@ void ConnectionPool::enqueue(std::function<void()> serve) {
         // one of them would end a connection that another job owns.
         const bool known =
             std::ranges::any_of(connections_, [&](const Connection& known) { return known.inode == inode; });
-        const int watcher = known ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        int watcher = known ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        // The socket may have ended since the search, and its number gone to another file.
+        if (struct stat status{};
+            watcher >= 0 && (fstat(watcher, &status) != 0 || status.st_ino != inode || !S_ISSOCK(status.st_mode))) {
+            close(watcher);
+            watcher = -1;
+        }
         if (watcher >= 0)
             job.connections.push_back(connections_.insert(
                 connections_.end(),
