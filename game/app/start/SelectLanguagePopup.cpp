@@ -7,7 +7,6 @@
 #include "game/data/fish/B.h"
 #include "game/data/system/SystemData.h"
 #include "game/services/reporting/FirebaseBridge.h"
-#include "game/services/sound/SoundManager.h"
 #include "game/ui/popups/AlertView.h"
 
 namespace bramfin {
@@ -64,10 +63,8 @@ rill::extension::TableViewCell* SelectLanguagePopup::tableCellAtIndex(TableView*
 
 void SelectLanguagePopup::tableCellTouched(TableView*, TableViewCell* cell) {
     const int index = cell->getIdx();
-    if (index >= 0 && index < std::ssize(languages_) && std::exchange(choosing_, false)) {
-        SoundManager::playSelectSE();
+    if (index >= 0 && index < std::ssize(languages_) && std::exchange(choosing_, false))
         confirm(languages_[index].language);
-    }
 }
 
 void SelectLanguagePopup::confirm(Language language) {
