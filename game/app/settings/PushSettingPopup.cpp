@@ -11,7 +11,8 @@ namespace {
 
 /// Says whether the save now holds that state, which is then the one to show.
 bool switchReminders(bool on) {
-    if (!LocalNotificationManager::isAllowedByOS()) {
+    // Off is always taken: the desktop keeps a reminder's timer even while it has no way to show the reminder.
+    if (on && !LocalNotificationManager::isAllowedByOS()) {
         AlertView::create()->show(
             text("common_error_title", "エラー"),
             text("push_how_to_enable_desc", "OSの「設定」からこのアプリのプッシュ通知を許可してください"));
