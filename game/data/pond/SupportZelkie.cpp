@@ -81,6 +81,14 @@ SupportZelkie::SupportZelkie(const MasterRecord& record)
     }
 }
 
+bool SupportZelkie::levelUp() {
+    Transaction transaction;
+    if (!isOwned())
+        Transaction::afterCommit([id = getTypeId()] { SupportZelkieManager::getInstance()->addOwned(id); });
+    Buyable::levelUp();
+    return transaction.commit();
+}
+
 int SupportZelkie::getPrice() const {
     return entryAt(levelupPrices_, getLevel());
 }

@@ -43,6 +43,9 @@ public:
 
     explicit SupportZelkie(const MasterRecord& record);
 
+    /// The first level makes it owned, and puts it after those owned before.
+    bool levelUp() override;
+
     const std::string& getItemName() const { return itemName_; }
     int getBonusType() const { return bonusType_; }
 

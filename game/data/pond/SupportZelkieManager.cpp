@@ -29,12 +29,31 @@ void SupportZelkieManager::reloadData() {
     placed_.clear();
     homeLayouts_.reset();
     creatures_.load("support_zelkie.json");
+    ownedIds_.clear();
+    for (const SupportZelkie* creature : creatures_.owned())
+        ownedIds_.push_back(creature->getTypeId());
+}
+
+std::vector<SupportZelkie*> SupportZelkieManager::getOwned() const {
+    // A purchase that was undone leaves its id here but no level in the save, so the save has the last word; one owned
+    // without passing addOwned still counts, after the others.
+    std::vector<SupportZelkie*> owned;
+    for (const int id : ownedIds_) {
+        SupportZelkie* creature = getSupportZelkie(id);
+        if (creature && creature->isOwned() && std::ranges::find(owned, creature) == owned.end())
+            owned.push_back(creature);
+    }
+    for (SupportZelkie* creature : creatures_.owned()) {
+        if (std::ranges::find(owned, creature) == owned.end())
+            owned.push_back(creature);
+    }
+    return owned;
 }
 
 int SupportZelkieManager::pickRandomLeagueSupporter() const {
     constexpr int kDrawLimit = 1000;
-    const std::vector<SupportZelkie*> supporters = creatures_.select(
-        [](const SupportZelkie& creature) { return creature.isOwned() && !creature.isWaterDweller(); });
+    std::vector<SupportZelkie*> supporters = getOwned();
+    std::erase_if(supporters, &SupportZelkie::isWaterDweller);
     return supporters.empty() ? 0 : supporters[dice::index(supporters.size(), kDrawLimit)]->getTypeId();
 }
 
@@ -52,17 +71,22 @@ bool SupportZelkieManager::areAllSkillsReady() const {
 void SupportZelkieManager::assignHomePlacements() {
     placed_.clear();
     homeObjects_.clear();
-    for (const Room& room : kRooms) {
-        const std::size_t full = placed_.size() + room.places;
-        for (const bool isReady : {true, false}) {
-            std::vector<SupportZelkie*> candidates = creatures_.select([&](const SupportZelkie& creature) {
-                return creature.isOwned() && creature.getHabitat() == room.habitat &&
-                       creature.isSkillReady() == isReady;
-            });
-            while (placed_.size() < full && !candidates.empty())
-                placed_.push_back(dice::take(candidates));
+    const std::vector<SupportZelkie*> owned = getOwned();
+    std::array<std::vector<SupportZelkie*>, kRooms.size()> groups;
+    // The ready ones of every group are drawn first, then the rest of every group.
+    for (const bool isReady : {true, false}) {
+        for (std::size_t room = 0; room < kRooms.size(); ++room) {
+            std::vector<SupportZelkie*> candidates;
+            for (SupportZelkie* creature : owned) {
+                if (creature->getHabitat() == kRooms[room].habitat && creature->isSkillReady() == isReady)
+                    candidates.push_back(creature);
+            }
+            while (groups[room].size() < kRooms[room].places && !candidates.empty())
+                groups[room].push_back(dice::take(candidates));
         }
     }
+    for (const std::vector<SupportZelkie*>& group : groups)
+        placed_.insert(placed_.end(), group.begin(), group.end());
 }
 
 std::vector<SupportZelkie*> SupportZelkieManager::placedAt(Habitat habitat) const {

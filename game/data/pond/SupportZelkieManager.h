@@ -29,7 +29,9 @@ public:
 
     /// In shop order.
     std::vector<SupportZelkie*> getAll() const { return inShopOrder(creatures_.all()); }
-    std::vector<SupportZelkie*> getOwned() const { return creatures_.owned(); }
+    /// Those owned when the data were loaded, in file order, then those bought since, in the order they were bought.
+    std::vector<SupportZelkie*> getOwned() const;
+    void addOwned(int typeId) { ownedIds_.push_back(typeId); }
     SupportZelkie* getSupportZelkie(int typeId) const { return creatures_.findType(typeId); }
 
     /// Any owned creature that can leave the water; 0 when there is none.
@@ -67,6 +69,7 @@ private:
     std::map<int, HomeLayout> loadHomePositions() const;
 
     Catalogue<SupportZelkie> creatures_;
+    std::vector<int> ownedIds_;
     std::vector<SupportZelkie*> placed_;
     std::map<int, HomeObject*> homeObjects_;
     mutable std::optional<std::map<int, HomeLayout>> homeLayouts_;

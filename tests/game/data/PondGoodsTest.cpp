@@ -171,6 +171,18 @@ TEST_F(PondGoods, WhorlRecoversAnotherOrKeepsItsSkill) {
     EXPECT_FALSE(whorl->isSkillReady());
 }
 
+TEST_F(PondGoods, TheOwnedCreaturesComeInLoadOrderAndThenInTheOrderBought) {
+    own(kRummage);
+    own(kDozewood);
+    creatures->reloadData();
+    own(kPaddlebug);
+    own(kZapling);
+    std::vector<int> ids;
+    for (const SupportZelkie* creature : creatures->getOwned())
+        ids.push_back(creature->getTypeId());
+    EXPECT_EQ(ids, (std::vector<int>{kDozewood, kRummage, kPaddlebug, kZapling}));
+}
+
 TEST_F(PondGoods, AReadyCreatureAlwaysGetsAPlace) {
     for (const int typeId : {3, 5, 13})
         own(typeId)->markSkillUsed();
