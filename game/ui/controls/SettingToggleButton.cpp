@@ -1,6 +1,5 @@
 #include "game/ui/controls/SettingToggleButton.h"
 
-#include "game/services/sound/SoundManager.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/Layout.h"
 
@@ -35,7 +34,6 @@ void SettingToggleButton::onTapped() {
     if (!onSwitch_(!on_))
         return;
     setOn(!on_);
-    SoundManager::playSelectSE();
 }
 
 } // namespace bramfin
