@@ -52,15 +52,17 @@ bool BramfinHomeObject::init() {
     setScale(baseScale_);
     playAnimation("wait", true);
     surfaceLine_ = place(this, DrawNode::create(), {});
-    overlay_ = loadPondShader("shaders/overlay-color-2.fsh", ShaderFor::Fish);
-    setOverlay(1, 0, 0);
-    birdEventEnabled_ = RandomEventManager::isHomeBirdEventEnabled();
-    stillrockEventEnabled_ = RandomEventManager::isHomeObjectFlagEnabled();
 
     listenForEvents();
     startBobbing();
     startCheckingEatList();
     schedule([this](float) { updateWaterSurface(); }, "updateWaterSurface");
+    const Color4B pond = HomeManager::getInstance()->getBramfinColor();
+    tint_ = {pond.r, pond.g, pond.b};
+    overlay_ = loadPondShader("shaders/overlay-color-2.fsh", ShaderFor::Fish);
+    setOverlay(1, 0, 0);
+    birdEventEnabled_ = RandomEventManager::isHomeBirdEventEnabled();
+    stillrockEventEnabled_ = RandomEventManager::isHomeObjectFlagEnabled();
     return true;
 }
 
@@ -80,6 +82,7 @@ void BramfinHomeObject::listenForEvents() {
         startCheckingEatList();
     });
     listen(this, notif::kHomeDoubleTap, [this](EventCustom* event) { moveToDoubleTap(pointOf(event)); });
+    // A fever that begins again before the last one has died down keeps its pace.
     listen(this, notif::kStartTidewispFever, [this] {
         unschedule("finishFever");
         feverMode_ = true;
@@ -179,6 +182,7 @@ void BramfinHomeObject::chew(FoodSprite* piece) {
     run(this, bite(), bite(), call([this] {
             isEating_ = false;
             playAnimation("wait", true);
+            // A fish that a presentation has taken in hand goes where it is led, not off on its rounds.
             if (!isHeld_)
                 startAutoMoveAction();
         }));
@@ -292,7 +296,7 @@ void BramfinHomeObject::putShadow(float alpha) {
     removePondShadow();
     pondShadow_ = place(getParent(), DrawNode::create(), {}, -1);
     pondShadow_->setScale(getScale() * shareOfCanvas(getGrowthType()),
-                          getScale() * kHeight * baseScale_ / (2 * shadowRadius()));
+                          getScale() * std::trunc(kHeight * baseScale_) / std::trunc(0.75f * getContentSize().width));
     updateShadowPosition(alpha);
     schedule([this, alpha](float) { updateShadowPosition(alpha); }, "update_shadow_position");
 }

@@ -37,7 +37,8 @@ public:
     /// Without `onArrive`, the fish wanders on from there.
     void move(rill::Vec2 target, float duration, Callback onArrive = {});
     bool isAtSurface() const { return isAtSurface_; }
-    /// While this is off the surface neither cuts the fish nor holds it down, so that it can fall in from above.
+    /// While this is off the surface neither cuts the fish nor holds it down, so that it can fall in from above. The
+    /// two go together: a fish waiting above the pond to be dropped in is out of sight, and there is nothing to cut.
     void setBoundToWater(bool bound) { isBoundToWater_ = bound; }
 
     // Eating.
@@ -111,6 +112,8 @@ private:
 
     EatList eatList_;
     float baseScale_ = 1;
+    /// The pond's colour for the fish, as it was when the fish came in.
+    rill::Color3B tint_;
     rill::RefPtr<rill::GLProgramState> overlay_;
     rill::DrawNode* pondShadow_ = nullptr;
     rill::DrawNode* surfaceLine_ = nullptr;

@@ -85,7 +85,7 @@ void BramfinHomeObject::crossSurfaceZone() {
 void BramfinHomeObject::setOverlay(float alpha, float opacityStartY, float opacityEndY) {
     if (isHeld_ || !overlay_)
         return;
-    const Color4F tint(HomeManager::getInstance()->getBramfinColor());
+    const Color4F tint(tint_);
     overlay_->setUniformVec4("u_overlayColor", {tint.r, tint.g, tint.b, alpha});
     overlay_->setUniformFloat("u_opacityStartY", opacityStartY);
     overlay_->setUniformFloat("u_opacityEndY", opacityEndY);
@@ -113,6 +113,7 @@ void BramfinHomeObject::viewHasMoveToBottom() {
 }
 
 void BramfinHomeObject::moveToWaterTop() {
+    // A rise under way is left to finish: a second would only race it to the same spot.
     if (HomeManager::getInstance()->isUpperPondLocked() || isAtSurface_ || isEating_ || isRising_)
         return;
     stopSwimming();
@@ -174,6 +175,7 @@ void BramfinHomeObject::leap() {
     auto* recover = call([this] {
         canHop_ = true;
         playAnimation("wait", true);
+        // The scale that it rests at rather than the one it leapt with, which a level-up's bounce may have held.
         setScale(baseScale_);
     });
     auto* settle = call([this] {
