@@ -26,6 +26,7 @@ void HomeTipsObject::onTapped() {
     showTips();
 }
 
+// The tips' rule is the data's; the popup that shows one is the board's own.
 void HomeTipsObject::showTips() {
     CommonImagePopup::create(text("tip_popup_title", "いけすの立て札"), TipsManager::chooseTip(),
                              "images/common_alert_icon_hint.png")
