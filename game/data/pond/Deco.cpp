@@ -9,6 +9,7 @@
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/pond/DecoManager.h"
 
 namespace bramfin {
 
@@ -22,7 +23,8 @@ Deco::Deco(const MasterRecord& record)
 
 bool Deco::levelUp() {
     Transaction transaction;
-    if (!isOwned()) {
+    const bool wasOwned = isOwned();
+    if (!wasOwned) {
         countAchievement(achievement::kDecorationsOwned);
         if (TutorialStatus::isUnlockTutorialDone(unlockflag::kFirstDecoration, true)) {
             TutorialStatus::setUnlockTutorialDone(unlockflag::kDecorationHelp, true);
@@ -32,8 +34,12 @@ bool Deco::levelUp() {
         NewFlagManager::getInstance()->addFlagValue(newflag::kDecoForMenu, 1);
     }
     Buyable::levelUp();
+    const bool bought = transaction.commit();
+    if (bought && !wasOwned)
+        DecoManager::getInstance()->addOwned();
+    // Whatever came of it, the rates are worked out afresh.
     BonusManager::getInstance()->clearCache();
-    return transaction.commit();
+    return bought;
 }
 
 bool Deco::canAfford() const {
@@ -41,11 +47,11 @@ bool Deco::canAfford() const {
 }
 
 std::string Deco::getBonusDescription() const {
-    const std::string pattern = getBonusType() == BonusType::FoodCapacity
+    const BonusTypeRecord bonus = BonusManager::getInstance()->getBonusType(getBonusType());
+    const std::string pattern = bonus.id == static_cast<int>(BonusType::FoodCapacity)
                                     ? text("deco_bonus_desc_food_max", "[[bonus_type_name]] +[[bonus_type_num]]個")
                                     : text("deco_bonus_desc", "[[bonus_type_name]] +[[bonus_type_num]]%");
-    const std::string name = BonusManager::getInstance()->getBonusType(getBonusType()).name;
-    return replaceBonusTypeNumTag(replaceBonusTypeNameTag(pattern, name), bonusNum_);
+    return replaceBonusTypeNumTag(replaceBonusTypeNameTag(pattern, bonus.name), bonusNum_);
 }
 
 } // namespace bramfin

@@ -13,11 +13,19 @@ public:
     static DecoManager* getInstance();
 
     /// Reads the master file again. Earlier pointers die.
-    void reloadData() { decos_.load("decoration.json"); }
+    void reloadData() {
+        decos_.load("decoration.json");
+        ownedInShopOrder_ = false;
+    }
 
     std::vector<Deco*> getDecos() const { return decos_.all(); }
     std::vector<Deco*> getSortedDecos() const { return inShopOrder(decos_.all()); }
-    std::vector<Deco*> getOwnedDecos() const { return inShopOrder(decos_.owned()); }
+    /// In file order after a load, and in shop order from the first purchase on.
+    std::vector<Deco*> getOwnedDecos() const {
+        return ownedInShopOrder_ ? inShopOrder(decos_.owned()) : decos_.owned();
+    }
+    /// For a decoration that has just been bought.
+    void addOwned() { ownedInShopOrder_ = true; }
 
     /// These give null when there is none.
     Deco* getDeco(int typeId) const { return decos_.findType(typeId); }
@@ -32,6 +40,7 @@ private:
     DecoManager() { reloadData(); }
 
     Catalogue<Deco> decos_;
+    bool ownedInShopOrder_ = false;
 };
 
 } // namespace bramfin

@@ -1,4 +1,7 @@
+#include "engine/io/FileUtils.h"
+#include "game/base/DataUtil.h"
 #include "game/base/Notifications.h"
+#include "game/base/Text.h"
 #include "game/base/TextTags.h"
 #include "game/data/career/Purchases.h"
 #include "game/data/fish/B.h"
@@ -11,6 +14,7 @@
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "tests/support/GameDataTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace bramfin::test {
 namespace {
@@ -79,6 +83,40 @@ TEST_F(PondGoods, ADecorationCountsAtOnceAndEachSpotHoldsOne) {
     decos->placeDeco(2, 5);
     EXPECT_FALSE(lily->isPlaced());
     EXPECT_EQ(decos->getDecoAtPlace(5), decos->getDeco(2));
+}
+
+TEST_F(PondGoods, OwnedDecorationsComeInFileOrderUntilOneIsBought) {
+    // The shop's order runs against the file's here.
+    const auto record = [](int id, int shopOrder) {
+        return format(R"({"id": %d, "shop_order_id": %d, "name": "n", "desc": "d", "price": 10, "bonus_type": 6,)"
+                      R"( "bonus_num": 1, "reward_competition_id": 0})",
+                      id, shopOrder);
+    };
+    const std::string json = "[" + record(1, 3) + "," + record(2, 2) + "," + record(3, 1) + "]";
+    rill::FileUtils* files = rill::FileUtils::getInstance();
+    const std::string bundle = files->getBundleRoot();
+    const rill::test::TempFolder other;
+    other.writeResource(DataUtil::getMasterDataPath("decoration.json"), DataUtil::applyDataCipher(json));
+    const auto ownedIds = [this] {
+        std::vector<int> ids;
+        for (const Deco* deco : decos->getOwnedDecos())
+            ids.push_back(deco->getTypeId());
+        return ids;
+    };
+
+    files->setBundleRoot(other.path());
+    decos->reloadData();
+    decos->getDeco(1)->levelUp();
+    decos->getDeco(3)->levelUp();
+    EXPECT_EQ(ownedIds(), (std::vector<int>{3, 1}));
+    decos->reloadData();
+    EXPECT_EQ(ownedIds(), (std::vector<int>{1, 3})) << "as loaded";
+    decos->getDeco(1)->levelUp();
+    EXPECT_EQ(ownedIds(), (std::vector<int>{1, 3})) << "a second level adds nothing";
+    decos->getDeco(2)->levelUp();
+    EXPECT_EQ(ownedIds(), (std::vector<int>{3, 2, 1}));
+    files->setBundleRoot(bundle);
+    decos->reloadData();
 }
 
 TEST_F(PondGoods, AnItemWorksOnlyWhenOneIsTakenFromTheBag) {
