@@ -90,10 +90,7 @@ void SupportZelkieHomeObject::performSkill(std::function<void()> onEnd) {
     post(notif::kSupportSkillStart);
     SoundManager::playFeverSE();
     popSkillIcon();
-    playAnimation("skill", [this, onEnd = std::move(onEnd)] {
-        playAnimation("wait", true);
-        onEnd();
-    });
+    playAnimation("skill", std::move(onEnd));
 }
 
 void SupportZelkieHomeObject::startSkillAction(const SkillResult& result) {
@@ -112,7 +109,8 @@ void SupportZelkieHomeObject::startSkillAction(const SkillResult& result) {
         }
         break;
     case SkillKind::TreasureCall:
-        after(this, 0.5f, [this] { postFrom(worldPosition(this) + Vec2(0, 50), notif::kAppearTreasure); });
+        scheduleOnce([this](float) { postFrom(worldPosition(this) + Vec2(0, 50), notif::kAppearTreasure); }, 0.5f,
+                     "showTreasure");
         break;
     default:
         break;
@@ -131,8 +129,8 @@ void SupportZelkieHomeObject::finishSkillAction(const SkillResult& result) {
     case SkillKind::FoodDrop:
         AlertView::create()->showWithCallback(name, result.message, [this] {
             getSupportZelkie()->dropSkillFood();
-            checkSkill();
             endSkill();
+            checkSkill();
         });
         break;
     case SkillKind::ItemDraw:
@@ -147,7 +145,7 @@ void SupportZelkieHomeObject::finishSkillAction(const SkillResult& result) {
         break;
     case SkillKind::SkillRecover:
         // The sparkle is still on its way to the other creature.
-        after(this, 1, report);
+        scheduleOnce([report](float) { report(); }, 1, "showResult");
         break;
     default:
         report();
@@ -197,8 +195,10 @@ void SupportZelkieHomeObject::skillFailedAction(const SkillResult& result) {
 }
 
 void SupportZelkieHomeObject::endSkill() {
+    busy_ = false;
     post(notif::kSupportSkillFinish);
-    resumeIdle();
+    playAnimation("wait", true);
+    startIdle();
 }
 
 void SupportZelkieHomeObject::resumeIdle() {
