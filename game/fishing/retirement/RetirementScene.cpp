@@ -33,7 +33,7 @@ bool RetirementScene::init() {
     addScenery();
     addWalkers();
     addTitle();
-    curtain_ = place(this, sprite("images/retire_black.png"), {kScreenCenter.x, 140}, Vec2{0.5f, 0}, 1);
+    curtain_ = place(this, sprite("images/retire_black.png"), {kScreenCenter.x, 140}, Vec2{0.5f, 0});
     scheduleUpdate();
     swallowTouches(this, [this] { callIfSet(std::exchange(onTap_, {})); });
     return true;
@@ -75,6 +75,7 @@ void RetirementScene::addWalkers() {
 void RetirementScene::addTitle() {
     B* fish = B::getInstance();
     title_ = place(this, Node::create(), {});
+    // The lines are narrowed only where a translation or a long name would not fit.
     const auto addLine = [this](Label* label, Vec2 position) {
         return place(title_, LabelUtil::addOutlineBehind(fit(label, 520)), position);
     };

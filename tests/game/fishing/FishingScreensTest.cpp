@@ -1,5 +1,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/base/Text.h"
+#include "game/characters/BramfinBase.h"
+#include "game/characters/Creatures.h"
+#include "game/characters/Hero.h"
 #include "game/data/fish/B.h"
 #include "game/data/fishing/FishingManager.h"
 #include "game/data/player/E.h"
@@ -9,6 +12,8 @@
 #include "game/fishing/fight/FishingResultCutin.h"
 #include "game/fishing/result/FishingResultScene.h"
 #include "game/fishing/result/ReFishingPopup.h"
+#include "game/fishing/retirement/RetirementScene.h"
+#include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
 
@@ -184,6 +189,59 @@ TEST_F(FishingScreensTest, TheNewPatternWindowKeepsItsTextsInTheirPlaces) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getPosition(), Vec2(420, 502));
     EXPECT_EQ(title->getDimensions(), Size(490, 56));
+}
+
+TEST_F(FishingScreensTest, TheRetiringFishWalksHomeWithItsBreederOrTheBreederAlone) {
+    struct Case {
+        RetirementType type;
+        int isDrakkow;
+        float companionStart; ///< Beyond the right edge; 0 for none.
+        Vec2 companionEnd;
+        std::string_view heroLabel;
+    };
+    for (const Case& c : {Case{RetirementType::LevelMax, 0, 300, {361, 351}, "run"},
+                          Case{RetirementType::Evolution, 1, 600, {489, 541}, "run"},
+                          Case{RetirementType::RandomEvent, 0, 0, {}, "depress-walk"}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        B::getInstance()->setRetirementType(c.type);
+        B::getInstance()->setIsDrakkow(c.isDrakkow);
+        runScene(RetirementScene::createScene());
+        const float right = visibleRect().getMaxX();
+        const auto* hero = find<Hero>();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->getCurrentLabel(), c.heroLabel);
+        const ActorBase* companion = c.isDrakkow ? static_cast<ActorBase*>(find<Drakkow>()) : find<BramfinBase>();
+        if (c.companionStart == 0) {
+            EXPECT_EQ(companion, nullptr);
+            EXPECT_EQ(hero->getPosition(), Vec2(494, 427));
+        } else {
+            ASSERT_NE(companion, nullptr);
+            EXPECT_EQ(companion->getPosition(), Vec2(right + c.companionStart, c.companionEnd.y));
+            EXPECT_EQ(hero->getPosition(), Vec2(right + 400, 427));
+            EXPECT_FLOAT_EQ(companion->getScale(), c.isDrakkow ? 1.1f : 1);
+        }
+
+        const std::string generation = format(text("retirement_scene_title_1", ""), B::getInstance()->getGeneration());
+        const Label* title = labelSaying(screen(), generation);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getPosition(), Vec2(426, 879));
+        EXPECT_EQ(labelSaying(screen(), B::getInstance()->getName())->getPosition(), Vec2(407, 805));
+        EXPECT_EQ(labelSaying(screen(), text("retirement_scene_title_2", ""))->getPosition(), Vec2(427, 728));
+
+        advance(3); // Alone, the breeder has the title shown by now.
+        if (companion) {
+            tap(hero);
+            advance(3.5f);
+            EXPECT_EQ(find<RetirementScoreSprite>(), nullptr) << "a tap during the walk in changes nothing";
+            advance(1);
+            EXPECT_EQ(companion->getPosition(), c.companionEnd);
+        }
+        EXPECT_EQ(hero->getPosition(), Vec2(494, 427));
+        EXPECT_GT(title->getParent()->getOpacity(), 200);
+        tap(hero);
+        advance(0.5f);
+        EXPECT_NE(find<RetirementScoreSprite>(), nullptr);
+    }
 }
 
 } // namespace
