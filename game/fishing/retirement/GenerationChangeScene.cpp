@@ -35,10 +35,10 @@ bool GenerationChangeScene::init() {
 }
 
 void GenerationChangeScene::effectTriggerBeforeText() {
-    Node* fish = getCharacter("chara_1");
-    if (fish && getTalkManager().getCurrentTalkData()->effectTriggerBefore == kSwimAwayTrigger)
-        swimAway(fish);
+    const int trigger = getTalkManager().getCurrentTalkData()->effectTriggerBefore;
     finishEffectBeforeText();
+    if (Node* fish = getCharacter("chara_1"); fish && trigger == kSwimAwayTrigger)
+        swimAway(fish);
 }
 
 void GenerationChangeScene::swimAway(Node* fish) {
