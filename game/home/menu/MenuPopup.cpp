@@ -61,10 +61,10 @@ bool MenuPopup::init() {
     Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, 579});
     place(window, bodyLabel(text("menu_popup_title", "MENU"), 34), {301, 769});
     place(window, headline(kHeadline, text("menu_popup_headline", "ストーリー目標")), {301, 676});
+    place(window, closeButton(), {301, -64});
     addGoal(window);
     place(window, headline(kHeadline, text("menu_popup_headline_menu", "メニュー")), {301, 430});
     entryMenu_ = place(window, rill::Menu::create(), {});
-    place(window, closeButton(), {301, -64});
 
     makeMenuView();
     listen(this, notif::kMenuPopupRefresh, [this] { makeMenuView(); });
@@ -74,6 +74,7 @@ bool MenuPopup::init() {
 void MenuPopup::addGoal(Node* window) {
     const std::string league = Y::getInstance()->isExtraLeague() ? extraLeagueName() : goalLeagueName();
     Node* box = place(window, sprite("images/home_menu_target_bg.png"), {301, 563});
+    // Here and on the entries, a longer translation shrinks to stay on its box or button.
     place(box, fit(bodyLabel(format(text("menu_popup_goal_desc", "%sを\nクリアしよう！"), league), 26), 320),
           {176, 69});
 

@@ -509,6 +509,75 @@ TEST_F(PondLifeTest, TheMenuFollowsThePlayer) {
     EXPECT_NE(find<StoryGoalPopup>(), nullptr);
 }
 
+TEST_F(PondLifeTest, TheMenusEntriesTakeTheirSlotsInOrder) {
+    const Vec2 slots[] = {{126, 329}, {301, 329}, {476, 329}, {126, 153}, {301, 153}, {476, 153}};
+    struct Case {
+        std::string_view player;
+        TutorialStep reached;
+        bool child;
+        std::vector<std::string_view> entries;
+    };
+    // In this order, as a child stays one and the digger stays owned.
+    const Case cases[] = {
+        {"with neither the digger nor the rules for children",
+         TutorialStep::Finished,
+         false,
+         {"Decorate", "Bag", "Achievements", "Get dia", "Settings"}},
+        {"still in the tutorial", TutorialStep::Recap, false, {"Settings"}},
+        {"a child with the digger",
+         TutorialStep::Finished,
+         true,
+         {"Decorate", "Bag", "Achievements", "Settings", "Dia Digger"}},
+    };
+    NewFlagManager::getInstance()->setFlag(newflag::kFieldForMenu, 2);
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.player);
+        TutorialStatus::setStatus(expected.reached);
+        if (expected.child) {
+            becomeChild();
+            E::getInstance()->unlockDiaMachine();
+        }
+        auto* menu = MenuPopup::create();
+        menu->open();
+        settle();
+        for (std::size_t slot = 0; slot < expected.entries.size(); ++slot) {
+            Label* caption = labelIn(menu, expected.entries[slot]);
+            ASSERT_NE(caption, nullptr) << expected.entries[slot];
+            EXPECT_EQ(caption->getPosition(), Vec2(62, -16)) << expected.entries[slot];
+            EXPECT_EQ(caption->getParent()->getPosition(), slots[slot]) << expected.entries[slot];
+            EXPECT_EQ(caption->getParent()->getParent()->getChildrenCount(), expected.entries.size());
+        }
+        // The news of the pond's backgrounds counts on the decorating entry.
+        Label* decorate = labelIn(menu, "Decorate");
+        Node* badge = decorate ? decorate->getParent()->getChildByName("badge") : nullptr;
+        EXPECT_EQ(badge && badge->isVisible(), expected.reached == TutorialStep::Finished);
+        closePopups();
+    }
+}
+
+TEST_F(PondLifeTest, TheMenuStandsWhereItIsDrawn) {
+    auto* menu = MenuPopup::create();
+    menu->open();
+    settle();
+    struct Figure {
+        std::string_view words;
+        Vec2 position;
+        float fontSize;
+    };
+    const Figure figures[] = {
+        {"MENU", {301, 769}, 34}, {"Story goal", {28, 19}, 24}, {"Menu", {28, 19}, 24}, {"Details", {59, 37}, 26}};
+    for (const Figure& figure : figures) {
+        SCOPED_TRACE(figure.words);
+        const Label* label = labelIn(menu, figure.words);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), figure.position);
+        EXPECT_EQ(label->getTTFConfig().fontSize, figure.fontSize);
+    }
+    const Label* goal = labelIn(menu, format(text("menu_popup_goal_desc", ""), goalLeagueName()));
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->getPosition(), Vec2(176, 69));
+}
+
 TEST_F(PondLifeTest, TheDiaShopClosesFromWhereTheMenuDoes) {
     const auto closeHeight = [this](PopupBaseLayer* popup) {
         popup->open();
