@@ -13,6 +13,7 @@ namespace {
 using namespace rill;
 
 constexpr int kIdleTag = 10;
+constexpr int kFloatTag = 11;
 /// The stump has roots: it neither walks nor needs to be told to sleep.
 constexpr int kDozewood = 3;
 
@@ -28,18 +29,18 @@ bool SupportZelkieHomeObject::init(int typeId) {
 
     setScale(SupportZelkieManager::getInstance()->getHomeScale(typeId));
     setAnchorPoint(anchor::kBottom);
-    setFlipped(dice::coinToss());
-    setSwallowTouches(true);
-    timer_ = place(this, SkillTimer::create(), {getContentSize().width / 2, 20}, 1);
+    timer_ = place(this, SkillTimer::create(), {getContentSize().width / 2, 20});
 
     checkSkill();
     listen(this, notif::kSecTick, [this] { updateLeftTime(); });
+    setFlipped(dice::coinToss());
+    setSwallowTouches(true);
 
     if (getSupportZelkie()->isWaterDweller()) {
         const auto drift = [seconds = dice::between(1.8f, 2.2f)](float rise) {
             return EaseSineInOut::create(MoveBy::create(seconds, Vec2(0, rise)));
         };
-        runForever(this, drift(15), drift(-15));
+        runForever(this, drift(15), drift(-15))->setTag(kFloatTag);
     }
     return true;
 }
@@ -79,6 +80,8 @@ void SupportZelkieHomeObject::becomeReady() {
 void SupportZelkieHomeObject::showPendingSkillIcon() {
     if (!getSupportZelkie()->getFlag())
         return;
+    // The record may have become ready since the last tick. The mark is taken off either way, as one left on a
+    // creature that is not ready yet would keep its icon hidden when it is.
     updateLeftTime();
     getSupportZelkie()->setFlag(false);
     if (skillReady_)
@@ -245,6 +248,7 @@ Vec2 SupportZelkieHomeObject::drawDestination() const {
     if (getSupportZelkie()->isWaterDweller())
         return {dice::between(0.f, moveArea_.width), dice::between(0.f, moveArea_.height)};
 
+    // Drawing among the other spots is drawing until another comes up, without looping for ever where there is none.
     std::vector<Vec2> elsewhere = spots_;
     std::erase_if(elsewhere, [this](Vec2 spot) { return spot.distance(getPosition()) < 1; });
     return elsewhere.empty() ? getPosition() : dice::take(elsewhere);

@@ -208,6 +208,17 @@ TEST_F(PondLifeTest, ARestingCreatureShowsItsCountdownAndWakesOnTheTick) {
     EXPECT_GT(E::getInstance()->getCoin(), coins);
 }
 
+TEST_F(PondLifeTest, AWaterDwellerFloatsOnThroughItsIdling) {
+    const auto dwellers = SupportZelkieManager::getInstance()->getAll();
+    const auto dweller = std::ranges::find_if(dwellers, [](const SupportZelkie* one) { return one->isWaterDweller(); });
+    ASSERT_NE(dweller, dwellers.end());
+    SupportZelkieHomeObject* creature = meet((*dweller)->getTypeId());
+    creature->setIdleEnabled(true);
+    creature->startIdle();
+    creature->stopIdle();
+    EXPECT_NE(creature->getActionByTag(11), nullptr);
+}
+
 TEST_F(PondLifeTest, NewTipsComeOneATapInOrder) {
     E* player = E::getInstance();
     player->setExp(player->getNeedExpForRank(3));
