@@ -83,6 +83,7 @@ SupportZelkie::SupportZelkie(const MasterRecord& record)
 
 bool SupportZelkie::levelUp() {
     Transaction transaction;
+    // The random events that need a creature ask for it by its level when they are drawn, so need no word of it.
     if (!isOwned())
         Transaction::afterCommit([id = getTypeId()] { SupportZelkieManager::getInstance()->addOwned(id); });
     Buyable::levelUp();

@@ -11,9 +11,6 @@ namespace bramfin {
 class MasterRecord;
 
 /// A kind of support creature: it lives by the pond and has one skill, which needs time to recover after each use.
-///
-/// Its first level-up tells nobody: the owned creatures and the events that need one are read from the levels when
-/// they are asked for.
 class SupportZelkie : public Buyable {
 public:
     enum class SkillKind {
