@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/database/Masked.h"
 #include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
@@ -26,7 +27,7 @@ private:
     void onSlotCreated();
     void setProgress(float percent);
 
-    int patternId_ = 0;
+    MaskedInt patternId_;
     CreateType type_ = CreateType::AllSizes;
     int slotsDone_ = 0;
     int partsDone_ = 0;
