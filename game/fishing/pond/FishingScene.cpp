@@ -106,7 +106,6 @@ void FishingScene::showHero() {
 }
 
 void FishingScene::showChara() {
-    fisherman_->playAnimation("walk", true);
     run(fisherman_, walkTo(kFishermanPlace, 1.5f), call([this] { showText(0); }));
 }
 

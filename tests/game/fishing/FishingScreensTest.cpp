@@ -3,6 +3,8 @@
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Creatures.h"
 #include "game/characters/Hero.h"
+#include "game/characters/People.h"
+#include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/B.h"
 #include "game/data/fishing/FishingManager.h"
 #include "game/data/player/E.h"
@@ -10,6 +12,7 @@
 #include "game/fishing/BramfinFishingResultObject.h"
 #include "game/fishing/NewPatternPopup.h"
 #include "game/fishing/fight/FishingResultCutin.h"
+#include "game/fishing/pond/FishingScene.h"
 #include "game/fishing/result/FishingResultScene.h"
 #include "game/fishing/result/ReFishingPopup.h"
 #include "game/fishing/retirement/RetirementScene.h"
@@ -241,6 +244,42 @@ TEST_F(FishingScreensTest, TheRetiringFishWalksHomeWithItsBreederOrTheBreederAlo
         tap(hero);
         advance(0.5f);
         EXPECT_NE(find<RetirementScoreSprite>(), nullptr);
+    }
+}
+
+TEST_F(FishingScreensTest, ThePondKeepsADrawnFishAndStandsReadyForAReturnVisit) {
+    struct Case {
+        int patternId;
+        int reFishing;
+        bool drawn;
+        Vec2 heroStart;
+        std::string_view firstLine;
+    };
+    const AchievementData* catches = AchievementManager::getInstance()->getAchievement(achievement::kFishCaught);
+    for (const Case& c : {Case{7, 0, false, {visibleRect().getMinX() - 300, 711}, "fishing_scene_text_1"},
+                          Case{-1, 0, true, {visibleRect().getMinX() - 300, 711}, "fishing_scene_text_1"},
+                          Case{0, 1, true, {226, 714}, "fishing_scene_text_1_re_fishing"}}) {
+        SCOPED_TRACE(c.patternId);
+        for (int tries = 0; tries < c.reFishing; ++tries)
+            FishingManager::incrementReFishingCount();
+        B::getInstance()->updateAfterFishingFlag(false);
+        const int caught = catches->getCount();
+        allowMissingResources(); // The fish's pattern is not drawn here.
+        runScene(FishingScene::createScene(c.patternId, false));
+        EXPECT_TRUE(B::getInstance()->isAfterFishing());
+        EXPECT_EQ(catches->getCount(), caught + (c.drawn ? 1 : 0));
+        const auto* hero = find<Hero>();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->getPosition(), c.heroStart);
+        EXPECT_EQ(hero->getLocalZOrder(), 2);
+        const auto* fisherman = find<Character>();
+        ASSERT_NE(fisherman, nullptr);
+        EXPECT_FLOAT_EQ(fisherman->getScale(), 0.85f);
+        EXPECT_EQ(fisherman->getPosition(), c.reFishing ? Vec2(598, 795) : Vec2(visibleRect().getMaxX() + 300, 786));
+        if (c.reFishing) {
+            advance(1);
+            EXPECT_TRUE(shows(text(c.firstLine, ""))) << "the talk begins at once";
+        }
     }
 }
 
