@@ -16,6 +16,8 @@ namespace {
 constexpr float kPageFadeSeconds = 0.5f;
 constexpr float kRowSeconds = 0.3f;
 
+// The texts shrink only where a translation, or a long number, would leave its room on the card.
+
 Node* levelRow() {
     const B* fish = B::getInstance();
     Node* row = Node::create();
@@ -36,20 +38,30 @@ Node* countRow(std::string_view caption, int count, Vec2 left, float right) {
     return row;
 }
 
-/// Slides the rows into a page that is about to fade in, one after the other. Gives the seconds until the last is in
-/// its place. Until its turn a row is hidden, and so takes no taps.
-float addRows(Node* page, std::initializer_list<Node*> rows) {
-    float wait = kPageFadeSeconds;
-    for (Node* row : rows) {
-        cascadeOpacity(place(page, row, {0, 50}));
-        row->setOpacity(0);
-        row->setVisible(false);
-        run(row, delay(wait), call([row] { row->setVisible(true); }),
-            together(rill::EaseQuadraticActionOut::create(rill::MoveTo::create(kRowSeconds, Vec2{})),
-                     rill::FadeIn::create(kRowSeconds)));
-        wait += kRowSeconds;
+using RowMaker = std::function<Node*()>;
+
+/// Builds each row once the one before it is in place, reading its numbers then, and slides it down into the page;
+/// then `done`.
+void slideRows(Node* page, std::shared_ptr<const std::vector<RowMaker>> rows, std::size_t next, Callback done) {
+    if (next == rows->size()) {
+        callIfSet(done);
+        return;
     }
-    return wait;
+    Node* row = (*rows)[next]();
+    cascadeOpacity(place(page, row, {0, 50}));
+    row->setOpacity(0);
+    run(row,
+        together(rill::EaseQuadraticActionOut::create(rill::MoveTo::create(kRowSeconds, Vec2{})),
+                 rill::FadeIn::create(kRowSeconds)),
+        call([page, rows, next, done] { slideRows(page, rows, next + 1, done); }));
+}
+
+/// Once the page has faded in.
+void addRows(Node* page, std::vector<RowMaker> rows, Callback done = {}) {
+    run(page, delay(kPageFadeSeconds),
+        call([page, rows = std::make_shared<const std::vector<RowMaker>>(std::move(rows)), done] {
+            slideRows(page, rows, 0, done);
+        }));
 }
 
 std::string shareText() {
@@ -89,33 +101,43 @@ Node* RetirementScoreSprite::addPage(std::initializer_list<float> rules) {
 }
 
 void RetirementScoreSprite::showScore(Callback onPageShown) {
-    const B* fish = B::getInstance();
     runAction(rill::FadeIn::create(kPageFadeSeconds));
-    const float seconds = addRows(page_, {levelRow(),
-                                          countRow(text("retirement_score_sprite_eat", "たべものを食べた回数"),
-                                                   fish->getEatCount(), {60, 164}, 489),
-                                          countRow(text("retirement_score_sprite_training", "とっくんした回数"),
-                                                   fish->getTrainingCount(), {60, 77}, 489)});
-
-    Sprite* cursor = place(page_, sprite("images/retire_window_cursor.png"), {513, 2});
-    cursor->setOpacity(0);
-    run(cursor, delay(seconds), call(std::move(onPageShown)),
-        call([cursor] { runForever(cursor, rill::FadeIn::create(0.8f), rill::FadeOut::create(0)); }));
+    Node* page = page_;
+    const auto blink = [page, onPageShown = std::move(onPageShown)] {
+        callIfSet(onPageShown);
+        Sprite* cursor = place(page, sprite("images/retire_window_cursor.png"), {513, 2});
+        cursor->setOpacity(0);
+        runForever(cursor, rill::FadeIn::create(0.8f), rill::FadeOut::create(0));
+    };
+    addRows(page,
+            {levelRow,
+             [] {
+                 return countRow(text("retirement_score_sprite_eat", "たべものを食べた回数"),
+                                 B::getInstance()->getEatCount(), {60, 164}, 489);
+             },
+             [] {
+                 return countRow(text("retirement_score_sprite_training", "とっくんした回数"),
+                                 B::getInstance()->getTrainingCount(), {60, 77}, 489);
+             }},
+            blink);
 }
 
 void RetirementScoreSprite::showScore2(std::function<void(bool)> onClosed) {
-    const B* fish = B::getInstance();
     onClosed_ = std::move(onClosed);
-    run(page_, rill::FadeOut::create(0.3f), rill::RemoveSelf::create());
+    page_->runAction(rill::FadeOut::create(0.3f));
 
     page_ = addPage({217, 130});
     page_->setOpacity(0);
     page_->runAction(rill::FadeIn::create(kPageFadeSeconds));
-    addRows(
-        page_,
-        {countRow(text("retirement_score_sprite_event", "イベントに出会った数"), fish->getEventCount(), {55, 251}, 476),
-         countRow(text("retirement_score_sprite_win", "バトルで勝った数"), fish->getWinCount(), {55, 165}, 476),
-         makeButtons()});
+    addRows(page_, {[] {
+                        return countRow(text("retirement_score_sprite_event", "イベントに出会った数"),
+                                        B::getInstance()->getEventCount(), {55, 251}, 476);
+                    },
+                    [] {
+                        return countRow(text("retirement_score_sprite_win", "バトルで勝った数"),
+                                        B::getInstance()->getWinCount(), {55, 165}, 476);
+                    },
+                    [this] { return makeButtons(); }});
 }
 
 Node* RetirementScoreSprite::makeButtons() {
@@ -126,14 +148,15 @@ Node* RetirementScoreSprite::makeButtons() {
     place(row, share->setLabel({100, 32}, 24), {134, 65});
 
     auto* next = MenuItemFile::create("images/retire_window_btn_next.png", [this] { hide(); });
-    place(row,
-          captioned(next, outlinedLabel(text("retirement_score_sprite_next", "つぎへ すすむ"), 24,
-                                        palette::kGreenOutline, 4)),
-          {394, 65});
+    Label* caption =
+        outlinedLabel(text("retirement_score_sprite_next", "つぎへ すすむ"), 24, palette::kGreenOutline, 4);
+    place(next, LabelUtil::addOutlineBehind(fit(caption, 218)), {119, 33});
+    place(row, next, {394, 65});
     return row;
 }
 
 void RetirementScoreSprite::hide() {
+    cascadeOpacity(this);
     run(this, rill::FadeOut::create(0.5f), call([this] {
             setVisible(false); // Or its buttons would go on taking the ceremony's taps.
             onClosed_(career::hasMedal());

@@ -283,5 +283,63 @@ TEST_F(FishingScreensTest, ThePondKeepsADrawnFishAndStandsReadyForAReturnVisit) 
     }
 }
 
+TEST_F(FishingScreensTest, TheCareerCardFillsLineByLineAndOffersItsButtonsLast) {
+    B::getInstance()->setRetirementTypeForAccident(0);
+    auto* card = place(screen(), RetirementScoreSprite::create(), {426, 568});
+    bool pageShown = false;
+    card->showScore([&] { pageShown = true; });
+    const std::string eat = text("retirement_score_sprite_eat", "");
+    advance(0.6f);
+    EXPECT_NE(labelSaying(card, text("retirement_score_sprite_level", "")), nullptr);
+    EXPECT_EQ(labelSaying(card, eat), nullptr) << "a line is built once the one before it is in place";
+    advance(0.9f);
+    EXPECT_TRUE(pageShown);
+
+    struct Line {
+        std::string key;
+        Vec2 caption;
+        Vec2 count; ///< right-aligned
+    };
+    const Line firstPage[] = {
+        {"retirement_score_sprite_eat", {60, 164}, {489, 166}},
+        {"retirement_score_sprite_training", {60, 77}, {489, 79}},
+    };
+    for (const Line& line : firstPage) {
+        SCOPED_TRACE(line.key);
+        const Label* caption = labelSaying(card, text(line.key, ""));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getPosition(), line.caption);
+        EXPECT_EQ(caption->getAnchorPoint(), anchor::kLeft);
+        EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 26);
+        const Node* row = caption->getParent();
+        EXPECT_EQ(row->getPosition(), Vec2::ZERO);
+        const auto count = std::ranges::find_if(row->getChildren(), [&](const Node* child) {
+            return child != caption && dynamic_cast<const Label*>(child);
+        });
+        ASSERT_NE(count, row->getChildren().end());
+        EXPECT_EQ((*count)->getPosition(), line.count);
+        EXPECT_EQ((*count)->getAnchorPoint(), anchor::kRight);
+        EXPECT_EQ(static_cast<const Label*>(*count)->getString(), "0") << "a fish that never did it";
+    }
+    const Node* firstPageLayer = labelSaying(card, eat)->getParent()->getParent();
+
+    bool medal = true;
+    card->showScore2([&](bool hasMedal) { medal = hasMedal; });
+    advance(1);
+    EXPECT_EQ(labelSaying(card, text("retirement_score_sprite_next", "")), nullptr)
+        << "the buttons come after the last line";
+    advance(0.6f);
+    const Label* next = labelSaying(card, text("retirement_score_sprite_next", ""));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getPosition(), Vec2(119, 33));
+    EXPECT_EQ(next->getParent()->getPosition(), Vec2(394, 65));
+    EXPECT_EQ(firstPageLayer->getParent(), card) << "the first page only fades";
+    EXPECT_EQ(firstPageLayer->getOpacity(), 0);
+
+    tapText(text("retirement_score_sprite_next", ""));
+    advance(0.6f);
+    EXPECT_FALSE(medal);
+}
+
 } // namespace
 } // namespace bramfin::test
