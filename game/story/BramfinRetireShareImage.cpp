@@ -65,7 +65,12 @@ void BramfinRetireShareImage::addScore() {
     const auto addCaption = [this](const std::string& caption, Vec2 position, float room) {
         place(this, fit(bodyLabel(caption, 22), room), position, anchor::kLeft);
     };
-    const auto addCount = [this](int count, float y) { place(this, bodyLabel(std::to_string(count), 34), {798, y}); };
+    const auto addCount = [this](int count, float y) {
+        Label* label = bodyLabel(std::to_string(count), 34);
+        label->setDimensions(500, 100);
+        label->setAlignment(rill::TextHAlignment::Center, rill::TextVAlignment::Center);
+        place(this, label, {798, y});
+    };
 
     addCaption(text("retirement_score_sprite_level", "レベル:"), {440, 406}, 90);
     place(this, bodyLabel(std::to_string(fish->getLevel()), 38), {567, 407});

@@ -17,6 +17,7 @@
 #include "game/fishing/result/ReFishingPopup.h"
 #include "game/fishing/retirement/RetirementScene.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
+#include "game/story/BramfinRetireShareImage.h"
 #include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
 
@@ -131,6 +132,43 @@ TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlaces) {
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(growth->getParent()->getPosition(), Vec2(281, 289));
     EXPECT_EQ(own->getParent()->getPosition(), Vec2(281, 225));
+}
+
+TEST_F(FishingScreensTest, TheRetiredFishsPictureKeepsItsScoreInItsPlaces) {
+    B* fish = B::getInstance();
+    fish->setEatCount(12);
+    fish->setTrainingCount(34);
+    fish->setEventCount(5);
+    fish->setWinCount(67);
+    RefPtr<BramfinRetireShareImage> picture = BramfinRetireShareImage::create();
+    ASSERT_NE(picture, nullptr);
+    const struct {
+        const char* key;
+        Vec2 caption;
+        std::string value;
+        float valueY;
+    } kCounts[] = {
+        {"retirement_score_sprite_eat", {440, 326}, "12", 329},
+        {"retirement_score_sprite_training", {440, 249}, "34", 252},
+        {"retirement_score_sprite_event", {440, 185}, "5", 188},
+        {"retirement_score_sprite_win", {440, 109}, "67", 113},
+    };
+    for (const auto& expected : kCounts) {
+        SCOPED_TRACE(expected.key);
+        const Label* caption = labelSaying(picture.get(), text(expected.key, ""));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getPosition(), expected.caption);
+        EXPECT_EQ(caption->getAnchorPoint(), Vec2(0, 0.5f));
+        const Label* value = labelSaying(picture.get(), expected.value);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->getPosition(), Vec2(798, expected.valueY));
+        EXPECT_EQ(value->getDimensions(), Size(500, 100)) << "centred in its box";
+        EXPECT_EQ(value->getHorizontalAlignment(), rill::TextHAlignment::Center);
+        EXPECT_FLOAT_EQ(value->getTTFConfig().fontSize, 34);
+    }
+    const Label* score = labelSaying(picture.get(), text("retirement_scene_title_2", ""));
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->getPosition(), Vec2(200, 322)) << "without a medal, on the left";
 }
 
 TEST_F(FishingScreensTest, FishingAgainAsksForTheDiamondsItCosts) {
