@@ -3,6 +3,7 @@
 #include "game/base/Text.h"
 #include "game/data/pond/SupportZelkie.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/town/GoodsFittings.h"
@@ -60,13 +61,17 @@ void SupportZelkieShopLevelupPopup::addButtons(Node* window, const SupportZelkie
         close();
     };
     if (creature.isMaxLevel()) {
-        place(window, withCancelSound(largeGreenButton(text("common_ok", "ok"), leave, 28)), {286, 90});
+        auto* ok = MenuItemFile::createScale9(skin::kLargeButton, {494, 98}, leave);
+        Label* caption = fit(outlinedLabel(text("common_ok", "ok"), 28, palette::kGreenOutline, 4), 474);
+        // In the button's middle: 286 across is the middle of the window, and would push "OK" 39 points right.
+        place(ok, LabelUtil::addOutlineBehind(caption), {247, 51});
+        place(window, withCancelSound(ok), {286, 90});
         return;
     }
 
     const int price = creature.getPrice();
     const std::string caption = text("support_zelkie_shop_levelup_popup_buy", "購入する");
-    place(window, declineButton(text("support_zelkie_shop_levelup_popup_cancel", "キャンセル"), leave), {158, 90});
+    place(window, declineButton(text("support_zelkie_shop_levelup_popup_cancel", "キャンセル"), leave, 4), {158, 90});
     place(window, repeatable(payButton(caption, price, kCandyPriceIcon, [this, price] { buy(price); })), {414, 90});
 }
 

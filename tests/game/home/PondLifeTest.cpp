@@ -696,6 +696,59 @@ TEST_F(PondLifeTest, TheRankUpAnswersItsButtonsAndNotTheBackKey) {
     EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
+TEST_F(PondLifeTest, TheRankUpPopupStandsAsDrawnBelowAndAtTheTopRank) {
+    SupportZelkie* zapling = own(1);
+    struct Figure {
+        std::string words;
+        Vec2 position;
+        float size;
+        int outline; ///< 0 for a plain text, which has no copy behind it.
+    };
+    const auto check = [&](const std::vector<Figure>& figures) {
+        SupportZelkieShopLevelupPopup::create(zapling)->showWithCallback({});
+        settle();
+        auto* popup = find<SupportZelkieShopLevelupPopup>();
+        for (const Figure& figure : figures) {
+            // The title and the buy button may share their words, so the text is looked for at its place.
+            const Label* label = nullptr;
+            popup->enumerateChildren("//.*", [&](Node* node) {
+                auto* candidate = dynamic_cast<Label*>(node);
+                if (candidate && candidate->getString() == figure.words && !dynamic_cast<Label*>(node->getParent()) &&
+                    candidate->getPosition() == figure.position)
+                    label = candidate;
+                return label != nullptr;
+            });
+            if (!label) {
+                ADD_FAILURE() << figure.words << " is not at its place";
+                continue;
+            }
+            EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, figure.size) << figure.words;
+            EXPECT_EQ(label->getTTFConfig().outlineSize, figure.outline) << figure.words;
+            EXPECT_EQ(copiesBehind(label), figure.outline > 0 ? 1 : 0) << figure.words;
+        }
+        return popup;
+    };
+
+    const std::string cancel = text("support_zelkie_shop_levelup_popup_cancel", "キャンセル");
+    check({{text("support_zelkie_shop_levelup_popup_title", "ランクアップ"), {286, 783}, 34, 0},
+           {text("support_zelkie_shop_levelup_popup_skill", "スキル"), {21, 19}, 22, 0},
+           {formatSkillValue(*zapling, zapling->getCurrentSkillParam()), {151, 37}, 28, 0},
+           {formatSkillValue(*zapling, zapling->getNextSkillParam()), {319, 37}, 28, 0},
+           {cancel, {119, 51}, 28, 4},
+           {text("support_zelkie_shop_levelup_popup_buy", "購入する"), {119, 69}, 25, 5}});
+    closePopups();
+
+    while (!zapling->isMaxLevel())
+        zapling->levelUp();
+    const std::string ok = text("common_ok", "ok");
+    auto* popup = check({{text("menu_popup_goal_detail", "詳細"), {286, 783}, 34, 0},
+                         {formatSkillValue(*zapling, zapling->getCurrentSkillParam()), {235, 37}, 28, 0},
+                         {ok, {247, 51}, 28, 4}});
+    EXPECT_EQ(labelIn(popup, ok)->getParent()->getContentSize(), Size(494, 98));
+    EXPECT_EQ(labelIn(popup, cancel), nullptr);
+    closePopups();
+}
+
 TEST_F(PondLifeTest, ARetiredFishStopsToSayWhoItWas) {
     RetireBramfinData().insert("Biscuit", 7, 1, 1, 1200);
     record()->setBgBramfinGeneration(7);
