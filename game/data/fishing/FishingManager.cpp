@@ -148,6 +148,15 @@ PatternData FishingManager::getPatternData(int id) {
     return found == patterns.end() ? PatternData{} : *found;
 }
 
+int FishingManager::getPatternGroupId(int id) {
+    int groupId = 0;
+    for (const MasterRecord& record : MasterRecord::load("bramfin_pattern_data.json")) {
+        if (record.getInt("id") == id)
+            groupId = record.getInt("group_id");
+    }
+    return groupId;
+}
+
 int FishingManager::getReFishingCount() {
     return B::getInstance()->getReFishingCount();
 }

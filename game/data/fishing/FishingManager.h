@@ -58,7 +58,8 @@ public:
 
     /// An unknown id gives an empty record, and group 0.
     static PatternData getPatternData(int id);
-    static int getPatternGroupId(int id) { return getPatternData(id).groupId; }
+    /// Of the last row with that id; 0 when there is none.
+    static int getPatternGroupId(int id);
 
     static int getReFishingCount();
     static int incrementReFishingCount();
