@@ -164,7 +164,7 @@ void ConnectionPool::watch() {
             if (!connection.armed)
                 continue;
             const bool isFlooding =
-                !connection.headersRead && bytesReceived(connection.watcher).value_or(0) > kHeaderBytes;
+                !connection.headersRead && bytesTaken(connection.watcher).value_or(0) > kHeaderBytes;
             if (connection.deadline <= now || isFlooding) {
                 // The reads of the connection's thread then end at once, and it closes the connection.
                 ::shutdown(connection.watcher, SHUT_RDWR);

@@ -19,13 +19,14 @@ namespace bramfin::server {
 /// has not been read whole within kRequestTime of its arrival. The read time-out alone would not do: each byte that
 /// arrives restarts it, so a few clients that send a byte a second could hold every thread for as long as they like.
 /// A connection whose headers run past kHeaderBytes is cut off too: the library keeps every header line it is sent,
-/// at several times its length, and within kRequestTime a client could send hundreds of megabytes.
+/// at several times its length, and within kRequestTime a client could send hundreds of megabytes. What counts is what
+/// the library has read, so a large body that arrives before its headers have been looked at is no flood.
 class ConnectionPool : public httplib::TaskQueue {
 public:
     static constexpr std::size_t kMaxThreads = 64;
     static constexpr std::chrono::seconds kRequestTime{5};
     static constexpr std::uint64_t kHeaderBytes = 64 * 1024;
-    /// How often the bytes that have come in are counted, while headers are still being read.
+    /// How often the bytes read are counted, while headers are still being read.
     static constexpr std::chrono::milliseconds kHeaderCheck{50};
 
     /// For the connections accepted on this port of this process.

@@ -9,4 +9,7 @@ namespace bramfin::server {
 /// not say.
 std::optional<std::uint64_t> bytesReceived(int socket);
 
+/// How many of those the process has read: a body that has come in but waits unread behind its headers is not counted.
+std::optional<std::uint64_t> bytesTaken(int socket);
+
 } // namespace bramfin::server
