@@ -67,6 +67,7 @@ Training* TrainingManager::pickTraining() {
 
 int TrainingManager::startTodaysTraining() {
     Transaction transaction;
+    // Without a training point nothing starts, so the points never go below 0.
     const Training* training = E::getInstance()->getStamina() > 0 ? pickTraining() : nullptr;
     if (!training)
         return 0;
