@@ -20,12 +20,14 @@ struct Round {
     std::string_view label;
     float splashInterval;
     void (HeroFishing::*showEffort)();
+    /// That of the wait that ends the round.
+    std::string_view nextKey;
 };
 
 constexpr Round kRounds[] = {
-    {"battle", 0.15f, &HeroFishing::showHurryPopup},
-    {"battle2", 0.1f, &HeroFishing::pulseHurryPopup},
-    {"battle3", 0.05f, &HeroFishing::pulseHurryPopupMore},
+    {"battle", 0.15f, &HeroFishing::showHurryPopup, "startSecondFight"},
+    {"battle2", 0.1f, &HeroFishing::pulseHurryPopup, "startThirdFight"},
+    {"battle3", 0.05f, &HeroFishing::pulseHurryPopupMore, "startCatchAction"},
 };
 constexpr float kRoundSeconds = 2;
 constexpr std::string_view kSplashKey = "kWaterSESchedule";
@@ -73,17 +75,14 @@ void FishingCutinScene::onEnterTransitionDidFinish() {
 }
 
 void FishingCutinScene::startAnimation() {
-    after(this, 4, [this] { startHitAction(); });
+    scheduleOnce([this](float) { startHitAction(); }, 4, "startHitAction");
 }
 
 void FishingCutinScene::startHitAction() {
     hero_->playAnimation("hit", [this] {
         hero_->playAnimation("pull", true);
         hero_->showHitPopup();
-        after(this, 1.3f, [this] {
-            hero_->hideHitPopup();
-            startFight(0);
-        });
+        scheduleOnce([this](float) { startFight(0); }, 1.3f, "startFirstFight");
     });
     rod_->playAnimation("hit", [this] { rod_->playAnimation("pull", true); });
 }
@@ -94,14 +93,17 @@ void FishingCutinScene::startFight(int round) {
     schedule([](float) { SoundManager::playWaterSE(); }, fight.splashInterval, kSplashKey);
     hero_->playAnimation(fight.label, true);
     rod_->playAnimation(fight.label, true);
+    if (round == 0)
+        hero_->hideHitPopup();
     (hero_->*fight.showEffort)();
 
-    after(this, kRoundSeconds, [this, fought = round + 1] {
+    const auto next = [this, fought = round + 1](float) {
         if (fought == rarity_ || fought == std::ssize(kRounds))
             startCatchAction();
         else
             startFight(fought);
-    });
+    };
+    scheduleOnce(next, kRoundSeconds, fight.nextKey);
 }
 
 void FishingCutinScene::startCatchAction() {

@@ -1,8 +1,10 @@
+#include "engine/core/Scheduler.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/base/Text.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Creatures.h"
 #include "game/characters/Hero.h"
+#include "game/characters/HeroFishing.h"
 #include "game/characters/People.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/B.h"
@@ -11,6 +13,7 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/fishing/BramfinFishingResultObject.h"
 #include "game/fishing/NewPatternPopup.h"
+#include "game/fishing/fight/FishingCutinScene.h"
 #include "game/fishing/fight/FishingResultCutin.h"
 #include "game/fishing/pond/FishingScene.h"
 #include "game/fishing/result/FishingResultScene.h"
@@ -20,6 +23,9 @@
 #include "game/story/BramfinRetireShareImage.h"
 #include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
+
+#include <map>
+#include <set>
 
 namespace bramfin::test {
 namespace {
@@ -169,6 +175,35 @@ TEST_F(FishingScreensTest, TheRetiredFishsPictureKeepsItsScoreInItsPlaces) {
     const Label* score = labelSaying(picture.get(), text("retirement_scene_title_2", ""));
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->getPosition(), Vec2(200, 322)) << "without a medal, on the left";
+}
+
+TEST_F(FishingScreensTest, TheFightLastsAsManyRoundsAsTheFishIsRareAndItsSplashingStopsAtTheCatch) {
+    std::map<int, int> patternOfRarity;
+    for (int id = 1; id <= 500 && patternOfRarity.size() < 3; ++id)
+        patternOfRarity.try_emplace(B::getPatternGroupRarity(id), id);
+    const std::pair<int, std::set<std::string>> cases[] = {
+        {1, {"battle"}}, {2, {"battle", "battle2"}}, {3, {"battle", "battle2", "battle3"}}};
+    for (const auto& [rarity, rounds] : cases) {
+        SCOPED_TRACE(rarity);
+        ASSERT_TRUE(patternOfRarity.contains(rarity));
+        runScene(FishingCutinScene::createScene(patternOfRarity[rarity]));
+        step(1, 0.1f);
+        const rill::Scheduler* scheduler = screen()->getScheduler();
+        EXPECT_TRUE(scheduler->isScheduled("startHitAction", screen()));
+
+        std::set<std::string> fought;
+        for (int frames = 0; frames < 600 && !find<FishingResultCutin>(); ++frames) {
+            const std::string& label = find<HeroFishing>()->getCurrentLabel();
+            if (label.starts_with("battle"))
+                fought.insert(label);
+            if (label == "land") {
+                ASSERT_FALSE(scheduler->isScheduled("kWaterSESchedule", screen()));
+            }
+            step(1, 0.05f);
+        }
+        EXPECT_NE(find<FishingResultCutin>(), nullptr);
+        EXPECT_EQ(fought, rounds);
+    }
 }
 
 TEST_F(FishingScreensTest, FishingAgainAsksForTheDiamondsItCosts) {
