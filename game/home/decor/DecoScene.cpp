@@ -24,16 +24,17 @@ constexpr float kPondWidth = 1280;
 constexpr float kFooterHeight = 100;
 
 MenuItemFile* fieldButton() {
-    BadgeSprite* badge = BadgeSprite::create(NewFlagManager::getInstance()->getFlag(newflag::kFieldForMenu));
-    auto* button = MenuItemFile::create("images/home_customize_btn.png", [badge] {
-        badge->setCount(0);
+    auto* button = MenuItemFile::create("images/home_customize_btn.png", [](MyMenuItem* button) {
+        if (Node* badge = button->getChildByName("badge"))
+            badge->removeFromParent();
         NewFlagManager::getInstance()->clearFlag(newflag::kFieldForMenu);
         DecoBgChangePopup::create()->open();
     });
     Label* words = outlinedLabel(text("deco_scene_change_btn", "背景を変更"), 24, palette::kBrown, 4);
     words->setAdditionalKerning(-0.8f);
     place(button, LabelUtil::addOutlineBehind(fit(words, 184)), {102, 32});
-    place(button, badge, button->getContentSize().at({1, 1}));
+    if (const int newFields = NewFlagManager::getInstance()->getFlag(newflag::kFieldForMenu); newFields > 0)
+        place(button, BadgeSprite::create(newFields), button->getContentSize().at({1, 1}))->setName("badge");
     return repeatable(button);
 }
 
@@ -72,7 +73,6 @@ void DecoScene::addPond() {
     ScrollView* view = place(this, ScrollView::create(viewSize, pond_), {visible.origin.x, kFooterHeight});
     view->setDirection(ScrollView::Direction::Horizontal);
     view->setBounceable(false);
-    view->setContentOffset({(viewSize.width - kPondWidth) / 2, 0});
     onFieldChanged();
 }
 
@@ -102,13 +102,13 @@ void DecoScene::onFieldChanged() {
     place(pond_, sprite(format("images/illust_home_background_%d_far.png", fieldId)), {}, Vec2::ZERO);
     background_ = place(pond_, sprite(format("images/illust_home_background_%d.png", fieldId)), {}, Vec2::ZERO);
     place(pond_, makeWaterSurface(fieldId), {kPondWidth / 2, 974});
-    HomeManager::getInstance()->loadBackgroundColors();
     refreshSpots();
 }
 
 void DecoScene::refreshSpots() {
     constexpr std::uint8_t kSeeThrough = 128;
     background_->removeAllChildren();
+    HomeManager::getInstance()->loadBackgroundColors();
     for (int spot = 1; spot <= PondLayout::kSpotCount; ++spot) {
         if (auto* circle = DecoPlaceCircle::create(spot))
             place(background_, circle, HomeManager::getInstance()->getBackgroundLayout().spot(spot).selectable);

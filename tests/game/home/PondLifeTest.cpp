@@ -18,6 +18,7 @@
 #include "game/data/system/SystemData.h"
 #include "game/home/creatures/SupportZelkieHomeObject.h"
 #include "game/home/decor/DecoPopups.h"
+#include "game/home/decor/DecoScene.h"
 #include "game/home/menu/AchievementPopup.h"
 #include "game/home/menu/ConsumableItemPopup.h"
 #include "game/home/menu/Fittings.h"
@@ -308,6 +309,26 @@ TEST_F(PondLifeTest, APlacedDecorationIsStampedOnAnOutlinedCopy) {
     ASSERT_NE(stamp, nullptr);
     EXPECT_EQ(copiesBehind(stamp), 1);
     closePopups();
+}
+
+TEST_F(PondLifeTest, TheDecorationScenesBadgeCountsNewPondsUntilTheButtonIsTapped) {
+    const auto badge = [] {
+        Node* button = labelIn(screen(), "Change pond")->getParent();
+        return button->getChildByName("badge");
+    };
+    NewFlagManager::getInstance()->setFlag(newflag::kFieldForMenu, 2);
+    runScene(DecoScene::createScene());
+    settle();
+    ASSERT_NE(badge(), nullptr);
+    tapText("Change pond");
+    settle();
+    EXPECT_EQ(badge(), nullptr);
+    EXPECT_EQ(NewFlagManager::getInstance()->getFlag(newflag::kFieldForMenu), 0);
+    closePopups();
+
+    runScene(DecoScene::createScene());
+    settle();
+    EXPECT_EQ(badge(), nullptr);
 }
 
 TEST_F(PondLifeTest, ATreasureOpensOnce) {
