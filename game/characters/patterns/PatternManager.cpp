@@ -202,10 +202,9 @@ void PatternManager::removeTextures(PatternSlot slot) {
 }
 
 void PatternManager::removeAllTextures() {
-    for (const PatternSlot slot : kGrowthSlots)
+    for (const PatternSlot slot :
+         {PatternSlot::Mine, PatternSlot::Child1, PatternSlot::Child2, PatternSlot::Enemy, PatternSlot::Prev})
         removeTextures(slot);
-    removeTextures(PatternSlot::Prev);
-    removeTextures(PatternSlot::Enemy);
 }
 
 void PatternManager::releaseTextures(PatternSlot slot) {
