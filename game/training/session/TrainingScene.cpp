@@ -19,6 +19,7 @@
 namespace bramfin {
 
 bool TrainingScene::init(int trainingId) {
+    // An id the master data does not know, as from a damaged save, opens no scene.
     const Training* training = TrainingManager::getInstance()->getTraining(trainingId);
     if (!training || !BaseScene::init())
         return false;
@@ -43,6 +44,7 @@ void TrainingScene::addHeader(const Training& training) {
     place(header, boxed(bodyLabel(training.getName(), 32), {322, 68}), {186, 49});
     Label* caption = outlinedLabel(text("training_scene_header", "今日のとっくん"), 22, palette::kBrown, 4);
     caption->setAdditionalKerning(-1.1f);
+    // A longer translation shrinks to stay on the header.
     LabelUtil::addOutlineBehind(place(header, fit(caption, 300), {181, 98}));
 
     auto* photo = MenuItemFile::create("images/training_btn_photo.png", [] {
@@ -53,6 +55,7 @@ void TrainingScene::addHeader(const Training& training) {
 
 void TrainingScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
+    // A screen laid over this one and taken off again brings it back on screen, which must not start it over.
     if (!std::exchange(started_, true))
         startTraining();
     SoundManager::playTrainingBGM();
@@ -101,6 +104,7 @@ void TrainingScene::decideRandomEvent() {
         return;
     }
 
+    // The event is already on record and counted, so that a restart during its intro opens it.
     stage_->stopJumping();
     stage_->showExclamation();
     const int introId = RandomEventManager::getInstance()->getEventById(next.eventId)->getIntroId();
