@@ -15,6 +15,7 @@
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonImagePopup.h"
+#include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/scene/Navigation.h"
 
 #include <algorithm>
@@ -154,7 +155,10 @@ void GoTrainingPopup::useBramcola() {
 void GoTrainingPopup::drinkBramcola() {
     ConsumableItem* item = ConsumableItemManager::getInstance()->getTrainingPointItem();
     const Callback leave = [self = RefPtr<GoTrainingPopup>(this)] { self->close(); };
-    if (item->canUse() && item->use()) {
+    if (item->canUse()) {
+        // A soda that could not be saved is not spent; the save's own alert says why.
+        if (!item->use())
+            return APIUtils::showError(APIUtils::kSaveFailedCode, leave);
         SoundManager::playItemSE();
         AlertView::create()->showWithCallback(
             bramcolaTitle(), text("go_training_popup_use_body", "ブラムコーラをつかって\n1ポイント回復しました！"),
