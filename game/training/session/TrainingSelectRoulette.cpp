@@ -56,7 +56,7 @@ void TrainingSelectRoulette::spin(const Callback& onStopped) {
             SoundManager::playTabSE();
         },
         0.1f, "roulette");
-    after(this, 1.5f, [this, onStopped] { stop(onStopped); });
+    scheduleOnce([this, onStopped](float) { stop(onStopped); }, 1.5f, "stopRoulette");
 }
 
 void TrainingSelectRoulette::stop(Callback onStopped) {
@@ -69,6 +69,7 @@ void TrainingSelectRoulette::stop(Callback onStopped) {
 
 void TrainingSelectRoulette::skipAnimation() {
     stopAllActions();
+    unschedule("stopRoulette");
     picture_->stopAllActions();
     for (Node* part : {bubbles_[0], bubbles_[1], bubbles_[2], caption_}) {
         part->stopAllActions();
@@ -83,8 +84,8 @@ void TrainingSelectRoulette::showPicture(int trainingId) {
 }
 
 void TrainingSelectRoulette::fadeOut() {
-    for (Node* bubble : bubbles_)
-        bubble->runAction(FadeOut::create(kFadeSeconds));
+    for (Node* part : {bubbles_[0], bubbles_[1], bubbles_[2], static_cast<Node*>(picture_)})
+        part->runAction(FadeOut::create(kFadeSeconds));
 }
 
 void TrainingSelectRoulette::showTrainingTitle(Callback onHidden) {

@@ -40,7 +40,6 @@ bool TrainingSelectScene::init() {
     fish_->playAnimation("hop", true);
     hero_ = place(this, Hero::create(), {kOffLeft, kHeroStop.y});
     hero_->playAnimation("run", true);
-    roulette_ = place(this, TrainingSelectRoulette::create(trainingId_), {});
     addSkipButton();
     return true;
 }
@@ -64,24 +63,43 @@ void TrainingSelectScene::addSkipButton() {
 
 void TrainingSelectScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
-    if (!selected_)
-        after(hero_, 0.6f, [this] { startEnterAnimation(); });
+    scheduleOnce([this](float) { startEnterAnimation(); }, 0.6f, "startEnterAnimation");
 }
 
 void TrainingSelectScene::startEnterAnimation() {
+    if (selected_)
+        return;
+    const auto whileRunning = [this](Callback step) {
+        return call([this, step = std::move(step)] {
+            if (!selected_)
+                step();
+        });
+    };
+    run(hero_, runTo(kHeroStop), whileRunning([this] { hero_->playAnimation("wait", true); }), delay(0.7f),
+        whileRunning([this] {
+            hero_->playAnimation("think", true);
+            startRoulette();
+        }));
     fish_->runAction(runTo(kFishStop));
-    run(hero_, runTo(kHeroStop), call([this] { hero_->playAnimation("wait", true); }), delay(0.7f),
-        call([this] { startRoulette(); }));
+}
+
+void TrainingSelectScene::addRoulette() {
+    if (!roulette_)
+        roulette_ = place(this, TrainingSelectRoulette::create(trainingId_), {});
 }
 
 void TrainingSelectScene::startRoulette() {
-    hero_->playAnimation("think", true);
-    roulette_->startRoulette([this] { didSelected(); });
+    addRoulette();
+    roulette_->startRoulette([this] {
+        if (!selected_)
+            didSelected();
+    });
 }
 
 void TrainingSelectScene::skip() {
     if (selected_)
         return;
+    addRoulette();
     // Whatever was still to come hangs on the two of them or on the roulette, and ends here.
     hero_->stopAllActions();
     fish_->stopAllActions();

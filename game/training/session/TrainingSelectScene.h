@@ -21,6 +21,8 @@ private:
     void addScenery();
     void addSkipButton();
     void startEnterAnimation();
+    /// The roulette comes only when it is needed: at the end of the walk, or at a skip.
+    void addRoulette();
     void startRoulette();
     void skip();
     void didSelected();

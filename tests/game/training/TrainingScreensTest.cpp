@@ -1,0 +1,42 @@
+#include "game/characters/Hero.h"
+#include "game/data/player/E.h"
+#include "game/data/player/TutorialStatus.h"
+#include "game/training/session/TrainingSelectRoulette.h"
+#include "game/training/session/TrainingSelectScene.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+class TrainingScreensTest : public ScreenTest {
+protected:
+    TrainingScreensTest() { TutorialStatus::setStatus(TutorialStep::Finished); }
+};
+
+TEST_F(TrainingScreensTest, TheRouletteComesAtTheEndOfTheWalkOrAtASkipThatEndsTheWalk) {
+    // The walk in: 0.6 s of waiting, 1 s of running and 0.7 s of standing.
+    for (const float skipAfter : {-1.0f, 0.3f, 1.2f}) { // never, while waiting, while running
+        SCOPED_TRACE(skipAfter);
+        E::getInstance()->setStamina(E::kMaxStamina);
+        runScene(TrainingSelectScene::createScene());
+        ASSERT_NE(screen(), nullptr);
+        if (skipAfter < 0) {
+            advance(2.2f);
+            EXPECT_EQ(find<TrainingSelectRoulette>(), nullptr) << "not while the breeder still stands";
+            advance(0.2f);
+            EXPECT_NE(find<TrainingSelectRoulette>(), nullptr);
+            continue;
+        }
+        advance(skipAfter);
+        EXPECT_EQ(find<TrainingSelectRoulette>(), nullptr);
+        tapText(text("trainig_select_scene_skip", ""));
+        EXPECT_NE(find<TrainingSelectRoulette>(), nullptr);
+        const auto* hero = find<Hero>();
+        ASSERT_NE(hero, nullptr);
+        advance(2);
+        EXPECT_EQ(hero->getPosition(), Vec2(344, 455)) << "what the walk had still to do comes to nothing";
+    }
+}
+
+} // namespace
+} // namespace bramfin::test
