@@ -9,15 +9,11 @@ namespace bramfin {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr int kCoverZ = 1;
 
 } // namespace
 
 bool FishingCutinForTutorialScene::init() {
-    if (!FishingCutinScene::init(PatternHistory::kDefaultPatternId))
-        return false;
-    cover_ = place(this, rill::LayerColor::create({0, 0, 0, 255}), {}, kCoverZ);
-    return true;
+    return FishingCutinScene::init(PatternHistory::kDefaultPatternId);
 }
 
 void FishingCutinForTutorialScene::startAnimation(Callback onFinished) {
@@ -30,6 +26,7 @@ void FishingCutinForTutorialScene::showResult() {
     cutin->setTutorial(true);
     cutin->showAnimation([this, cutin] {
         fadeIn([this, cutin] {
+            // Left behind, it would go on hearing the taps that are meant for the result screen.
             cutin->removeFromParent();
             showResultScene();
         });
@@ -39,22 +36,22 @@ void FishingCutinForTutorialScene::showResult() {
 void FishingCutinForTutorialScene::showResultScene() {
     auto* result = place(this, FishingResultForTutorialScene::create(), {});
     result->setCallback([this] {
-        swallowTouches(cover_);
-        fadeIn(onFinished_);
+        // The result screen takes no second tap while it goes.
+        swallowTouches(fadeIn(onFinished_));
     });
     fadeOut({});
 }
 
-void FishingCutinForTutorialScene::fadeOut(Callback onClear) {
-    run(cover_, rill::FadeOut::create(kFadeSeconds), call([this, onClear = std::move(onClear)] {
-            cover_->setVisible(false);
-            callIfSet(onClear);
-        }));
+Node* FishingCutinForTutorialScene::fadeOut(Callback onClear) {
+    auto* black = place(this, rill::LayerColor::create({0, 0, 0, 255}), {});
+    run(black, rill::FadeOut::create(kFadeSeconds), call([onClear = std::move(onClear)] { callIfSet(onClear); }));
+    return black;
 }
 
-void FishingCutinForTutorialScene::fadeIn(Callback onBlack) {
-    cover_->setVisible(true);
-    run(cover_, rill::FadeIn::create(kFadeSeconds), call(std::move(onBlack)));
+Node* FishingCutinForTutorialScene::fadeIn(Callback onBlack) {
+    auto* black = place(this, rill::LayerColor::create({0, 0, 0, 0}), {});
+    run(black, rill::FadeIn::create(kFadeSeconds), call([onBlack = std::move(onBlack)] { callIfSet(onBlack); }));
+    return black;
 }
 
 } // namespace bramfin

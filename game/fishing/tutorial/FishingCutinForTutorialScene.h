@@ -20,11 +20,10 @@ private:
     void showResult() override;
     void showResultScene();
 
-    /// These fade a black cover: out of it, and into it.
-    void fadeOut(Callback onClear);
-    void fadeIn(Callback onBlack);
+    /// These lay a new black layer over all that is there, which fades out of black, or into it; it stays.
+    Node* fadeOut(Callback onClear);
+    Node* fadeIn(Callback onBlack);
 
-    Node* cover_ = nullptr;
     Callback onFinished_;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/core/Scheduler.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/base/Text.h"
 #include "game/characters/BramfinBase.h"
@@ -20,6 +21,7 @@
 #include "game/fishing/result/ReFishingPopup.h"
 #include "game/fishing/retirement/RetirementScene.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
+#include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
 #include "game/story/BramfinRetireShareImage.h"
 #include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
@@ -412,6 +414,27 @@ TEST_F(FishingScreensTest, TheCareerCardFillsLineByLineAndOffersItsButtonsLast) 
     tapText(text("retirement_score_sprite_next", ""));
     advance(0.6f);
     EXPECT_FALSE(medal);
+}
+
+TEST_F(FishingScreensTest, TheFirstCatchWaitsForItsStartAndComesOutOfBlackIntoTheTutorialsCatch) {
+    auto* fight = place(screen(), FishingCutinForTutorialScene::create(), {});
+    advance(8);
+    EXPECT_EQ(find<FishingResultCutin>(), nullptr) << "nothing happens before the start";
+
+    const auto blacks = [fight] {
+        std::vector<int> opacities;
+        for (const Node* child : fight->getChildren()) {
+            if (dynamic_cast<const rill::LayerColor*>(child) && child->getColor() == Color3B::BLACK)
+                opacities.push_back(child->getOpacity());
+        }
+        return opacities;
+    };
+    EXPECT_EQ(blacks(), std::vector<int>{}) << "nor is anything laid over it";
+    fight->startAnimation([] {});
+    EXPECT_EQ(blacks(), std::vector<int>{255}) << "a new black layer, which fades out";
+    ASSERT_TRUE(stepUntil([] { return find<FishingResultCutin>() != nullptr; }));
+    EXPECT_TRUE(find<FishingResultCutin>()->isTutorial());
+    EXPECT_EQ(blacks(), std::vector<int>{0}) << "and stays";
 }
 
 } // namespace
