@@ -10,6 +10,8 @@ namespace {
 
 constexpr UnixTime kSecondsPerDay = 86400;
 
+/// Asked at every look rather than once at loading, as the rules for children can come to apply to a player after the
+/// list has been read.
 bool isOffered(const AchievementData& data) {
     return data.getKey() != achievement::kShares || !SystemData().isCoppaModeOn();
 }
@@ -22,10 +24,10 @@ AchievementManager* AchievementManager::getInstance() {
 }
 
 AchievementManager::AchievementManager() {
-    reloadData();
+    loadData();
 }
 
-void AchievementManager::reloadData() {
+void AchievementManager::loadData() {
     achievements_.load("achievement.json");
     recountRewardable();
 }

@@ -34,8 +34,10 @@ class AchievementManager {
 public:
     static AchievementManager* getInstance();
 
-    /// Reads the master file again and recounts. Earlier pointers die.
-    void reloadData();
+    /// Reads the master file and recounts. Earlier pointers die.
+    void loadData();
+    /// After a change of language, so that the names follow it.
+    void reloadData() { loadData(); }
 
     std::vector<AchievementData*> getAchievements() const;
 

@@ -1,6 +1,7 @@
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/player/E.h"
+#include "game/data/system/SystemData.h"
 #include "tests/support/GameDataTest.h"
 
 namespace bramfin::test {
@@ -53,6 +54,23 @@ TEST_F(Achievements, ACountThatIsUndoneIsForgotten) {
 TEST_F(Achievements, ClaimingIsAllOrNothing) {
     countAchievement(achievement::kFishCaught);
     expectAllOrNothing([&] { return find(achievement::kFishCaught)->claimReward().has_value(); });
+}
+
+TEST_F(Achievements, AChildHasNoShareAchievementToListOrToCountOnTheBadge) {
+    AchievementData* shares = find(achievement::kShares);
+    ASSERT_NE(shares, nullptr);
+    shares->addCount(shares->getRewardSteps().front().threshold);
+    EXPECT_EQ(manager->getRewardableCount(), 1);
+
+    SystemData saved;
+    saved.setIsCoppaCountry(1);
+    saved.setBirthYear(WallClock::localNow().year - 8);
+    saved.setBirthMonth(1);
+    manager->loadData();
+    EXPECT_EQ(find(achievement::kShares), nullptr);
+    EXPECT_TRUE(std::ranges::none_of(manager->getAchievements(),
+                                     [](const AchievementData* one) { return one->getKey() == achievement::kShares; }));
+    EXPECT_EQ(manager->getRewardableCount(), 0);
 }
 
 TEST_F(Achievements, ALoginDayIsAFullDayAndSurvivesAClockSetBack) {
