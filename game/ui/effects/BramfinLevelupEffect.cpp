@@ -59,6 +59,7 @@ void BramfinLevelupEffect::startEffect() {
         together(ScaleTo::create(0.1f, 0.5f), FadeTo::create(0.1f, peakOpacity_)),
         EaseExponentialIn::create(ScaleTo::create(0.2f, 1)), FadeOut::create(0.1f), RemoveSelf::create());
 
+    // Gone when the burst is over, with or without the words, so that nothing is left behind on a target that stays.
     run(this, delay(kWindUpSeconds), call([this] { burst(); }), delay(kBurstSeconds), RemoveSelf::create());
 }
 
