@@ -46,13 +46,14 @@ Label* makeGradeCaption(TrainingManager::ResultType grade) {
                440);
 }
 
-/// Two strokes on each side, which point at the words.
+/// Two strokes on each side, which point at the words. The stroke is drawn level, so each is turned towards them.
 void addFlashes(Node* caption) {
     const float width = caption->getContentSize().width;
     for (const Vec2 position : {Vec2{-22, 79}, Vec2{-32, 25}, Vec2{width + 23, 79}, Vec2{width + 33, 25}}) {
         Sprite* flash = place(caption, sprite("images/training_icon_flash.png"), position);
         flash->setRotation((position.y > 50 ? 35.0f : -10.0f) * (position.x < 0 ? 1.0f : -1.0f));
         flash->setFlippedX(position.x > 0);
+        run(flash, delay(2.1f), FadeOut::create(0.5f));
     }
     cascadeOpacity(caption);
 }
@@ -96,7 +97,7 @@ void TrainingActionBaseLayer::startHardTrainingAction(Callback onFinished) {
     unschedule("attack");
     hero_->playAnimation("cheer", false);
     startHardHits();
-    after(this, 1.9f, [this, onFinished = std::move(onFinished)] { fade(onFinished); });
+    scheduleOnce([this, onFinished = std::move(onFinished)](float) { fade(onFinished); }, 1.9f, "fadeout");
 }
 
 void TrainingActionBaseLayer::startHardHits() {
@@ -114,6 +115,7 @@ void TrainingActionBaseLayer::showResult() {
     finished_ = true;
     unschedule("attack_hard");
     fish_->stopActionByTag(kHitTag);
+    // A reaction still under way would nudge the apparatus off the mark it rests on for the result.
     item_->stopActionByTag(kHitTag);
 
     hero_->setPosition(marks_.heroResult);

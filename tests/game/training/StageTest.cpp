@@ -1,0 +1,127 @@
+#include "engine/core/Scheduler.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/scene/ParticleSystemQuad.h"
+#include "game/characters/BramfinBase.h"
+#include "game/data/training/TrainingManager.h"
+#include "game/training/action/TrainingActionLayers.h"
+#include "game/ui/Layout.h"
+#include "tests/support/ScreenTest.h"
+
+#include <gtest/gtest.h>
+
+namespace bramfin::test {
+namespace {
+
+using Grade = TrainingManager::ResultType;
+
+class StageTest : public ScreenTest {
+protected:
+    TrainingActionBaseLayer* build(int trainingId, Grade grade) {
+        const Training* training = TrainingManager::getInstance()->getTraining(trainingId);
+        EXPECT_NE(training, nullptr);
+        TrainingActionBaseLayer* stage = createTrainingActionLayer(*training, grade);
+        EXPECT_NE(stage, nullptr);
+        screen()->addChild(stage);
+        return stage;
+    }
+
+    static bool scheduled(const TrainingActionBaseLayer* stage, std::string_view key) {
+        return stage->getScheduler()->isScheduled(key, stage);
+    }
+
+    template <class T>
+    static std::vector<T*> childrenOf(const Node* parent) {
+        std::vector<T*> found;
+        for (Node* child : parent->getChildren()) {
+            if (auto* node = dynamic_cast<T*>(child))
+                found.push_back(node);
+        }
+        return found;
+    }
+};
+
+TEST_F(StageTest, TheHardHitsEndInTheResultPoseAndTheFinishComesOnceTheScreenIsClear) {
+    for (const int trainingId : {1, 2, 3, 4}) {
+        TrainingActionBaseLayer* stage = build(trainingId, Grade::Normal);
+        stage->startTrainingAction();
+        advance(1.5f);
+        int finished = 0;
+        stage->startHardTrainingAction([&] { ++finished; });
+        EXPECT_FALSE(scheduled(stage, "attack")) << trainingId;
+        EXPECT_TRUE(scheduled(stage, "fadeout")) << trainingId;
+
+        advance(1.9f + 0.5f + 0.05f); // the black has covered the stage, and the result pose is set
+        EXPECT_FALSE(scheduled(stage, "attack_hard")) << trainingId;
+        EXPECT_EQ(finished, 0) << trainingId;
+        advance(0.1f + 0.5f + 0.1f);
+        EXPECT_EQ(finished, 1) << trainingId;
+        stage->removeFromParent();
+    }
+}
+
+TEST_F(StageTest, EachGradeHasItsSparkAndCaption) {
+    struct Case {
+        Grade grade;
+        bool atFish; ///< else the middle of the stage
+        Vec2 offset;
+        float fontSize;
+    };
+    for (const Case& c : {Case{Grade::Normal, true, {0, 0}, 40}, Case{Grade::Success, true, {0, 20}, 48},
+                          Case{Grade::SuperSuccess, false, {426, 756}, 54}}) {
+        TrainingActionBaseLayer* stage = build(1, c.grade);
+        const auto fish = childrenOf<BramfinBase>(stage);
+        ASSERT_EQ(fish.size(), 1u);
+        fish.front()->setPosition(300, 500);
+        stage->showSuccessMark({});
+
+        const auto sparks = childrenOf<rill::ParticleSystemQuad>(stage);
+        ASSERT_EQ(sparks.size(), 1u);
+        EXPECT_EQ(sparks.front()->getPosition(), (c.atFish ? Vec2(300, 500) : Vec2()) + c.offset);
+        EXPECT_EQ(sparks.front()->getLocalZOrder(), 2);
+
+        const auto captions = childrenOf<Label>(stage);
+        ASSERT_EQ(captions.size(), 1u);
+        EXPECT_FLOAT_EQ(captions.front()->getTTFConfig().fontSize, c.fontSize);
+        EXPECT_EQ(captions.front()->getTTFConfig().outlineSize, 6);
+        stage->removeFromParent();
+    }
+}
+
+TEST_F(StageTest, TheCaptionsStrokesFadeOnTheirOwnAfterItRises) {
+    TrainingActionBaseLayer* stage = build(1, Grade::Success);
+    stage->showSuccessMark({});
+    advance(0.55f);
+    Label* caption = childrenOf<Label>(stage).front();
+    std::vector<rill::Sprite*> strokes = childrenOf<rill::Sprite>(caption);
+    // The letters are sprites too, of a texture that no file holds.
+    std::erase_if(strokes, [](const rill::Sprite* sprite) {
+        return !sprite->getTexture() || sprite->getTexture()->getPath().empty();
+    });
+    ASSERT_EQ(strokes.size(), 4u);
+    advance(2.1f + 0.5f);
+    for (const rill::Sprite* stroke : strokes)
+        EXPECT_EQ(stroke->getOpacity(), 0);
+}
+
+TEST_F(StageTest, OneExclamationAtATimeAndNoneWhenTheyRunOff) {
+    TrainingActionBaseLayer* stage = build(1, Grade::Normal);
+    BramfinBase* fish = childrenOf<BramfinBase>(stage).front();
+    const auto marks = [fish] {
+        return std::ranges::count_if(fish->getChildren(), [](const Node* child) {
+            const auto* mark = dynamic_cast<const rill::Sprite*>(child);
+            return mark && mark->getLocalZOrder() == 2;
+        });
+    };
+    const auto before = marks();
+    stage->showExclamation();
+    stage->showExclamation();
+    EXPECT_EQ(marks(), before + 1);
+    bool gone = false;
+    stage->moveOut([&] { gone = true; });
+    EXPECT_EQ(marks(), before);
+    advance(1.1f);
+    EXPECT_TRUE(gone);
+}
+
+} // namespace
+} // namespace bramfin::test
