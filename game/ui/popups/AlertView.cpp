@@ -89,16 +89,20 @@ Node* AlertView::makeView(std::string_view title, std::string_view message) {
 }
 
 rill::MenuItemSprite* AlertView::makeButton(std::string_view caption, Button index, bool large) {
-    if (caption.ends_with("png")) {
+    rill::MenuItemSprite* button = nullptr;
+    if (caption.size() > 3 && caption.ends_with("png")) {
         Sprite* pressed = sprite(caption);
         pressed->setColor({100, 100, 100});
-        return rill::MenuItemSprite::create(sprite(caption), pressed, [this, index](Ref*) { closeWith(index); });
+        button = rill::MenuItemSprite::create(sprite(caption), pressed, [this, index](Ref*) { closeWith(index); });
+    } else {
+        const Size size = large ? Size(492, 96) : kSmallButtonSize;
+        auto* captioned = MenuItemFile::createScale9(large ? skin::kLargeButton : skin::kSmallButton, size,
+                                                     [this, index] { closeWith(index); });
+        captioned->setSelectSound(index != Button::First);
+        captioned->addChild(makeCaption(caption, size));
+        button = captioned;
     }
-    const Size size = large ? Size(492, 96) : kSmallButtonSize;
-    auto* button = MenuItemFile::createScale9(large ? skin::kLargeButton : skin::kSmallButton, size,
-                                              [this, index] { closeWith(index); });
-    button->setSelectSound(index != Button::First);
-    button->addChild(makeCaption(caption, size));
+    button->setTag(static_cast<int>(index));
     return button;
 }
 

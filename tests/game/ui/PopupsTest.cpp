@@ -290,6 +290,41 @@ TEST_F(PopupsTest, WindowsCarryTheirTagAndButtonCaptionsStandAtTheirOwnPoints) {
     }
 }
 
+TEST_F(PopupsTest, AnAlertsButtonsStandAroundItsMiddleAndCarryTheirIndex) {
+    struct Button {
+        std::string_view caption;
+        Vec2 position;
+        Size size;
+        bool selectSound;
+    };
+    struct Case {
+        std::string_view second;
+        std::vector<Button> buttons;
+    };
+    const Case cases[] = {
+        {"", {{"Fine", {290, 80}, {492, 96}, false}}},
+        {"Sure", {{"Fine", {290 - 9 - 119, 80}, {238, 94}, false}, {"Sure", {290 + 9 + 119, 80}, {238, 94}, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        AlertView::create()->showWithButtons("Title", "Body", "Fine", c.second, {});
+        advance(1);
+        for (std::size_t index = 0; index < c.buttons.size(); ++index) {
+            const Button& expected = c.buttons[index];
+            const Node* caption = labelUnder(find<AlertView>(), expected.caption);
+            ASSERT_NE(caption, nullptr) << expected.caption;
+            const auto* button = dynamic_cast<const MyMenuItem*>(caption->getParent());
+            ASSERT_NE(button, nullptr) << expected.caption;
+            EXPECT_EQ(button->getTag(), static_cast<int>(index)) << expected.caption;
+            EXPECT_EQ(button->getPosition(), expected.position) << expected.caption;
+            EXPECT_EQ(button->getContentSize(), expected.size) << expected.caption;
+            EXPECT_EQ(button->isSelectSound(), expected.selectSound) << expected.caption;
+        }
+        find<AlertView>()->close();
+        settle();
+    }
+}
+
 TEST_F(PopupsTest, EachSoundSwitchShowsAndSavesItsOwnSetting) {
     SystemData().setBgmEnable(0);
     SoundSettingPopup::create()->open();
