@@ -51,14 +51,14 @@ bool HudLayer::init(std::string_view message) {
         return false;
     dim_ = place(this, rill::LayerColor::create(palette::kDim), {});
     content_ = place(this, Layer::create(), {}, 1000);
-    Node* plate =
-        place(content_, makePanel(message.empty() ? text("common_connecting", "通信中…") : message), kScreenCenter);
-    place(plate, LoadingAnimation::swimmingFish(GrowthType::Mini), {210, 285});
+    place(content_, makePanel(message.empty() ? text("common_connecting", "通信中…") : message, true), kScreenCenter);
     return true;
 }
 
-Node* HudLayer::makePanel(std::string_view message) {
+Node* HudLayer::makePanel(std::string_view message, bool withFish) {
     Sprite* plate = sprite("images/menu_ranking_loading_bg.png");
+    if (withFish)
+        place(plate, LoadingAnimation::swimmingFish(GrowthType::Mini), {210, 285});
     place(plate, fit(bodyLabel(message, 28), 400), {221, 149});
     return plate;
 }

@@ -30,8 +30,8 @@ public:
     using ModalLayer::init;
     bool init(std::string_view message);
 
-    /// The plate with a message, and room for a fish above it.
-    static rill::Node* makePanel(std::string_view message);
+    /// The plate with a message, and above it a swimming fish or room for one.
+    static rill::Node* makePanel(std::string_view message, bool withFish = false);
 
     void showAnimation() override { playOpeningAnimation(content_, dim_); }
 
