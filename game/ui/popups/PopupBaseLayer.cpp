@@ -76,7 +76,9 @@ void PopupBaseLayer::closeAlert() {
     dim_->stopAllActions();
     cascadeOpacity(content_);
     content_->runAction(together(rill::ScaleTo::create(kSeconds, 0.8f), rill::FadeOut::create(kSeconds)));
-    dim_->runAction(rill::FadeOut::create(kSeconds));
+    // A popup that never played its opening keeps its dim until it is removed.
+    if (dim_->getTag() == kDimTag)
+        dim_->runAction(rill::FadeOut::create(kSeconds));
     after(this, kSeconds, [this] { leave(); });
 }
 

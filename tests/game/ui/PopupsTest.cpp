@@ -94,6 +94,33 @@ TEST_F(PopupsTest, APopupThatIsOpenedTwiceStillDimsTheScreen) {
     EXPECT_NEAR(pixelAt({20, 20}).r, 179, 2);
 }
 
+TEST_F(PopupsTest, OnlyAPopupThatOpenedWithItsAnimationFadesItsDimAsItCloses) {
+    screen()->addChild(rill::LayerColor::create({255, 255, 255, 255}));
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated);
+        auto* popup = rill::make<PopupBaseLayer>();
+        if (animated)
+            popup->open();
+        else
+            screen()->getPopupLayer()->addChild(popup);
+        if (!animated) {
+            advance(1 / 60.f);
+            EXPECT_NEAR(pixelAt({20, 20}).r, 179, 2) << "dimmed at once";
+        }
+        settle();
+        EXPECT_NEAR(pixelAt({20, 20}).r, 179, 2);
+        popup->close();
+        advance(0.1f);
+        if (animated) {
+            EXPECT_GT(pixelAt({20, 20}).r, 200);
+        } else {
+            EXPECT_NEAR(pixelAt({20, 20}).r, 179, 2);
+        }
+        settle();
+        EXPECT_NEAR(pixelAt({20, 20}).r, 255, 2) << "and gone";
+    }
+}
+
 TEST_F(PopupsTest, AChainOfRewardsWaitsForEachEffect) {
     int presses = 0;
     CommonBonusPopup::createForCoin("Prize", 1234)->show([&](CommonBonusPopup* popup) {
