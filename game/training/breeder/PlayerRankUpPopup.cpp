@@ -59,6 +59,7 @@ bool PlayerRankUpPopup::init(int rank) {
     earlierMusic_ = SoundManager::getInstance()->getBGMId();
     SoundManager::playBreederLevelUpBGM();
     swallowTouches(this);
+    // The back key, like a touch, must not reach the screen below; once the OK button is there it answers for it.
     takeBackKey(this, [this] {
         if (okButton_)
             okButton_->activate();
