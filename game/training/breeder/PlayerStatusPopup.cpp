@@ -36,9 +36,10 @@ constexpr float kStatusHeight = 350;
 constexpr float kLowerPageHeight = 810;
 constexpr float kRetirementHeight = 230;
 
-void addHeadline(Node* parent, std::string_view words, float y) {
+/// `captionY` is the caption's height on the strip, which is 40 high.
+void addHeadline(Node* parent, std::string_view words, float y, float captionY = 19) {
     Sprite* headline = place(parent, sprite("images/home_status_headline.png"), {296, y});
-    place(headline, fit(bodyLabel(words, 24), 450), {27, 19}, anchor::kLeft);
+    place(headline, fit(bodyLabel(words, 24), 450), {27, captionY}, anchor::kLeft);
 }
 
 void addGauge(Node* parent, std::string_view track, std::string_view filling, Vec2 position, std::uint64_t value,
@@ -52,14 +53,19 @@ void addGauge(Node* parent, std::string_view track, std::string_view filling, Ve
 }
 
 MenuItemFile* pageButton(std::string_view file, std::string_view caption, const OnTap& onTap) {
+    constexpr float kMargin = 20;
     auto* button = MenuItemFile::create(file, onTap);
     button->setCascadeColorEnabled(true);
-    return repeatable(captioned(button, outlinedLabel(caption, 24, {141, 73, 15}, 4, palette::kCream)));
+    const Size size = button->getContentSize();
+    Label* words = fit(outlinedLabel(caption, 24, {141, 73, 15}, 4, palette::kCream), size.width - kMargin);
+    place(button, LabelUtil::addOutlineBehind(words), size.center());
+    return repeatable(button);
 }
 
 Node* makeCandySection() {
     Node* section = Node::create();
     const std::uint64_t span = Y::getInstance()->getCandyExpMax();
+    // A gauge whose maximum was lowered under it reads as full, not as more than full.
     const std::uint64_t exp = std::min(Y::getInstance()->getCandyExp(), span);
     addHeadline(section, text("player_status_popup_candy_bonus", "ランク MAX 特典"), 476);
     place(section, sprite("images/home_status_zelcandy_icon.png"), {114, 376});
@@ -146,11 +152,11 @@ void addMedals(Node* page) {
         const int column = (id - 1) % kColumns;
         const int row = (id - 1) / kColumns;
         const Vec2 position{104 + 128 * static_cast<float>(column), 711 - 124 * static_cast<float>(row)};
-        place(page,
-              conquered ? sprite(format("images/illust_league_medal_s_%d.png", id))
-                        : sprite("images/home_status_medal_lock.png"),
-              position);
-        place(page, fit(bodyLabel(conquered ? league->getShortName() : "???", 19), 122), position - Vec2{0, 57});
+        Sprite* medal = place(page,
+                              conquered ? sprite(format("images/illust_league_medal_s_%d.png", id))
+                                        : sprite("images/home_status_medal_lock.png"),
+                              position);
+        place(medal, fit(bodyLabel(conquered ? league->getShortName() : "???", 19), 122), {44, -13});
     }
 }
 
@@ -221,7 +227,7 @@ bool PlayerStatusPopup::init() {
 }
 
 void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
-    addHeadline(page, text("player_status_popup_nickname", "トロップのニックネーム"), 466);
+    addHeadline(page, text("player_status_popup_nickname", "トロップのニックネーム"), 466, 20);
     Sprite* plate = place(page, sprite("images/home_status_nickname_bg.png"), {222, 373});
     nickname_ = place(plate, boxed(bodyLabel(B::getInstance()->getName(), 26), {280, 50}), {152, 39});
     place(menu,

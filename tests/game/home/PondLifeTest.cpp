@@ -32,6 +32,7 @@
 #include "game/home/visitors/HomeUrawazaLayer.h"
 #include "game/shop/dia/DiaShopBaseLayer.h"
 #include "game/story/RandomEventRetirePopup.h"
+#include "game/training/breeder/PlayerStatusPopup.h"
 #include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
@@ -329,6 +330,32 @@ TEST_F(PondLifeTest, TheDecorationScenesBadgeCountsNewPondsUntilTheButtonIsTappe
     runScene(DecoScene::createScene());
     settle();
     EXPECT_EQ(badge(), nullptr);
+}
+
+TEST_F(PondLifeTest, TheStatusSheetSetsItsCaptionsOnTheirStripsAndItsNamesUnderTheirMedals) {
+    E::getInstance()->setLeagueId(8);
+    PlayerStatusPopup::create()->open();
+    settle();
+    auto* sheet = find<PlayerStatusPopup>();
+    struct Placing {
+        std::string words;
+        Vec2 position;
+    };
+    const Placing placings[] = {
+        // On the 40-high strips of the headlines.
+        {text("player_status_popup_leagure", "リーグ制覇"), {27, 19}},
+        {text("player_status_popup_nickname", "トロップのニックネーム"), {27, 20}},
+        {text("player_status_popup_retire_headline", "引退"), {27, 19}},
+        // Under a medal of 88 x 92, and in the middle of the 150 x 76 button.
+        {"???", {44, -13}},
+        {text("player_status_popup_change_name_btn", "変更"), {75, 38}},
+    };
+    for (const auto& [words, position] : placings) {
+        const Label* label = labelIn(sheet, words);
+        ASSERT_NE(label, nullptr) << words;
+        EXPECT_EQ(label->getPosition(), position) << words;
+    }
+    closePopups();
 }
 
 TEST_F(PondLifeTest, ATreasureOpensOnce) {
