@@ -11,8 +11,9 @@ bool CommonImagePopup::initSingleButton(std::string_view title, std::string_view
     if (!PopupBaseLayer::init())
         return false;
     Node* window = makeView(title, message, image);
-    place(window, captionAt(largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); }), {248, 49}),
-          {286, 88});
+    MenuItemFile* ok = largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); });
+    ok->setRepeatable(true); // A tap while the popup closes reaches it again, and closing twice does nothing.
+    place(window, captionAt(ok, {248, 49}), {286, 88});
     return true;
 }
 
@@ -33,6 +34,7 @@ bool CommonImagePopup::initTwoButton(std::string_view title, std::string_view me
 
 Node* CommonImagePopup::makeView(std::string_view title, std::string_view message, std::string_view image) {
     constexpr float kRoomForMessage = 128;
+    // The texts shrink only where a translation is wider than the window.
     Label* body = fit(bodyLabel(message, 28), 524);
     const float excess = std::max(0.0f, body->getContentSize().height - kRoomForMessage);
     const float height = 570 + excess;

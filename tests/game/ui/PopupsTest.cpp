@@ -352,6 +352,26 @@ TEST_F(PopupsTest, AnAlertsButtonsStandAroundItsMiddleAndCarryTheirIndex) {
     }
 }
 
+TEST_F(PopupsTest, AnImagePopupsOkTakesASecondTapAndItsAnswersHaveTheirOwnSizes) {
+    const std::string_view hint = "images/common_alert_icon_hint.png";
+    CommonImagePopup::create("Title", "Body", hint)->open();
+    advance(1);
+    const auto* ok = dynamic_cast<const MyMenuItem*>(labelUnder(find<PopupBaseLayer>(), "OK")->getParent());
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isRepeatable());
+    find<PopupBaseLayer>()->close();
+    settle();
+
+    CommonImagePopup::createWithTwoButtons("Title", "Body", hint, "No", "Yes", {})->open();
+    advance(1);
+    for (const auto& [words, size] : {std::pair{"No", 28.0f}, std::pair{"Yes", 32.0f}}) {
+        const auto* caption = dynamic_cast<const Label*>(labelUnder(find<PopupBaseLayer>(), words));
+        ASSERT_NE(caption, nullptr) << words;
+        EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, size) << words;
+        EXPECT_FALSE(static_cast<const MyMenuItem*>(caption->getParent())->isRepeatable()) << words;
+    }
+}
+
 TEST_F(PopupsTest, EachSoundSwitchShowsAndSavesItsOwnSetting) {
     SystemData().setBgmEnable(0);
     SoundSettingPopup::create()->open();
