@@ -60,6 +60,7 @@ bool NodeLeagueDetailPopup::init(const League& league) {
 
     const std::string line =
         text("note_league_detail_popup_bramfin_name", "- [[generation_num]]代目 [[tollop_name]] -");
+    // The generation goes in before the name, so that a name that happens to hold a tag is shown as it was typed.
     const std::string name = replaceTollopNameTag(replaceGenerationNumTag(line, champion.generation), champion.name);
     place(page, fit(bodyLabel(name, 26), 500), {286, 234});
     place(page, sprite("images/town_detail_collection_popup_victory_underline.png"), {286, 197});
