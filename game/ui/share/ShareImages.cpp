@@ -50,11 +50,12 @@ bool RandomEventRetireShareImageBase::initWithFile(std::string_view file) {
         return false;
     const std::string cry =
         replaceTollopNameTag(text("sudden_death_name", "[[tollop_name]]ーーーーー！！"), B::getInstance()->getName());
-    shareOnly_ = place(this, rill::Layer::create(), {}, 100);
-    place(shareOnly_, shareLogo(), {779, 439});
-    place(shareOnly_, shareRightsNotice(), {614, 16});
-    place(shareOnly_, sprite("images/illust_event_failure_cutin.png"), {95, 105});
-    Label* caption = place(shareOnly_, fit(bodyLabel(cry, 15), 170), {115, 188});
+    constexpr int kOnTop = 100;
+    shareOnly_ = place(this, rill::Layer::create(), {}, kOnTop);
+    place(shareOnly_, shareLogo(), {779, 439}, kOnTop);
+    place(shareOnly_, shareRightsNotice(), {614, 16}, kOnTop);
+    place(shareOnly_, sprite("images/illust_event_failure_cutin.png"), {95, 105}, kOnTop);
+    Label* caption = place(shareOnly_, fit(bodyLabel(cry, 15), 170), {115, 188}, kOnTop);
     caption->setRotation(25);
     // Small text drawn at a slant is smoothed, letter by letter.
     for (int index = 0; index < caption->getStringLength(); ++index) {
