@@ -35,6 +35,8 @@ private:
     void turnTo(int index);
 
     rill::Size pageSize_;
+    /// How long the touch has lasted, on the game's clock rather than the wall's, so that a swipe is judged the same
+    /// however fast the frames are drawn. A quick one turns one page from the page it began on.
     float touchSeconds_ = 0;
     float touchStartX_ = 0;
     int touchStartPage_ = 0;
