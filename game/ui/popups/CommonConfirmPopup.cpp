@@ -24,8 +24,8 @@ bool CommonConfirmPopup::init() {
     place(window_, panel(skin::kItemBox, {470, 88}), {286, 215});
     place(window_, fit(bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), 190), {251, 214},
           anchor::kRight);
-    place(window_, answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
     question_ = place(window_, Node::create(), {});
+    place(window_, answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
     yesButton_ = place(window_, answerButton(text("common_yes", "はい"), [this] { ok(); }), {414, 88});
     return true;
 }
@@ -35,6 +35,7 @@ void CommonConfirmPopup::setQuestion(std::string_view question, std::string_view
     question_->removeAllChildren();
     question_->setCascadeOpacityEnabled(true);
     place(question_, fit(bodyLabel(question, 30), {520, 160}), {283, 345});
+    // A picture wider than this is shrunk, so that the row stays inside its panel.
     constexpr float kIconWidth = 60;
     Sprite* icon = sprite(iconFile);
     LabelUtil::fitScaleToWidth(icon, kIconWidth);

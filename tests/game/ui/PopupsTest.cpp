@@ -1,11 +1,14 @@
 #include "engine/platform/Service.h"
 #include "engine/platform/desktop/DesktopShell.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/Settings.h"
 #include "game/data/fish/B.h"
+#include "game/data/player/E.h"
 #include "game/data/pond/DecoManager.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/CommonConfirmPopup.h"
 #include "game/ui/popups/CommonImagePopup.h"
@@ -370,6 +373,32 @@ TEST_F(PopupsTest, AnImagePopupsOkTakesASecondTapAndItsAnswersHaveTheirOwnSizes)
         EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, size) << words;
         EXPECT_FALSE(static_cast<const MyMenuItem*>(caption->getParent())->isRepeatable()) << words;
     }
+}
+
+TEST_F(PopupsTest, TheOwnedCountAndItsIconStandSideBySideInTheLanguagesOrder) {
+    E::getInstance()->setCandy(12);
+    for (const Language language : {Language::English, Language::Japanese}) {
+        LanguageUtils::setPickedLanguage(language);
+        CandyConfirmPopup::create(5)->show({});
+        settle();
+        const Node* count = labelUnder(find<CandyConfirmPopup>(), "12");
+        ASSERT_NE(count, nullptr);
+        const auto row = count->getParent()->getChildren();
+        const auto icon = std::ranges::find_if(row, [](const Node* node) { return dynamic_cast<const Sprite*>(node); });
+        ASSERT_NE(icon, row.end());
+        const rill::Rect number = count->getBoundingBox();
+        const rill::Rect picture = (*icon)->getBoundingBox();
+        const bool countFirst = language != Language::Japanese;
+        const rill::Rect& first = countFirst ? number : picture;
+        const rill::Rect& second = countFirst ? picture : number;
+        EXPECT_FLOAT_EQ(first.getMinX(), 304) << static_cast<int>(language);
+        EXPECT_FLOAT_EQ(second.getMinX() - first.getMaxX(), 5) << static_cast<int>(language);
+        EXPECT_FLOAT_EQ((first.getMinY() + first.getMaxY()) / 2, 214);
+        EXPECT_FLOAT_EQ((second.getMinY() + second.getMaxY()) / 2, 214);
+        find<CandyConfirmPopup>()->close();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(PopupsTest, EachSoundSwitchShowsAndSavesItsOwnSetting) {
