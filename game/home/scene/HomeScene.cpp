@@ -32,7 +32,6 @@ bool HomeScene::init() {
     listenForLocks();
     listenForEffects();
     listenForTutorials();
-    setBackKeyToastEnabled(true);
     scheduleUpdate();
     return true;
 }
@@ -114,7 +113,8 @@ void HomeScene::setTouchEnabled(bool enabled) {
 
 void HomeScene::onBackKey() {
     if (!tapEnabled_ || !scrollLayer_->isTouchEnabled()) {
-        BaseScene::onBackKey();
+        rearmBackKey();
+        showBackKeyToast();
         return;
     }
     SoundManager::playSelectSE();

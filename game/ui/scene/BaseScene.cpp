@@ -110,7 +110,11 @@ void BaseScene::onKeyReleased(rill::EventKeyboard::KeyCode key, rill::Event*) {
 void BaseScene::onBackKey() {
     if (!backKeyToast_)
         return;
+    showBackKeyToast();
     rearmBackKey();
+}
+
+void BaseScene::showBackKeyToast() {
     NativeUtils::showToast(text("backkey_disabled_toast_text_home", "今はバックキーを使用できません"));
 }
 

@@ -38,6 +38,8 @@ protected:
     /// The screen's answer to the back key. No further press is heard until it calls `rearmBackKey`.
     virtual void onBackKey();
     void rearmBackKey() { backKeyInProgress_ = false; }
+    /// That the back key cannot be used now.
+    static void showBackKeyToast();
 
     /// For a screen that cannot be left by the key, and says so.
     void setBackKeyToastEnabled(bool enabled) { backKeyToast_ = enabled; }

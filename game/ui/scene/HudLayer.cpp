@@ -59,7 +59,9 @@ Node* HudLayer::makePanel(std::string_view message, bool withFish) {
     Sprite* plate = sprite("images/menu_ranking_loading_bg.png");
     if (withFish)
         place(plate, LoadingAnimation::swimmingFish(GrowthType::Mini), {210, 285});
-    place(plate, fit(bodyLabel(message, 28), 400), {221, 149});
+    // A longer translation shrinks to stay on the plate.
+    Label* words = place(plate, fit(bodyLabel(message, 28, palette::kWhite), 400), {221, 149});
+    words->setColor(palette::kBrown);
     return plate;
 }
 

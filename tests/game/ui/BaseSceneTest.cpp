@@ -1,4 +1,5 @@
 #include "engine/director/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/scene/BackkeyManager.h"
 #include "game/ui/scene/HudLayer.h"
@@ -23,6 +24,23 @@ private:
     void onBackKey() override {
         ++backKeys;
         rearmBackKey();
+    }
+};
+
+/// Leaves the back key to the default answer, with or without the toast.
+class PlainScreen : public BaseScene {
+public:
+    using BaseScene::init;
+    bool init(bool toast) {
+        setBackKeyToastEnabled(toast);
+        return BaseScene::init();
+    }
+    int backKeys = 0;
+
+private:
+    void onBackKey() override {
+        ++backKeys;
+        BaseScene::onBackKey();
     }
 };
 
@@ -118,6 +136,38 @@ TEST_F(BaseSceneTest, RequestsPostedWithoutTheirPayloadShowNothingAndBreakNothin
     EXPECT_EQ(screen()->getHudLayer()->getChildrenCount(), 1);
     post(notif::kHideHudOverlay);
     EXPECT_EQ(screen()->getHudLayer()->getChildrenCount(), 0);
+}
+
+TEST_F(BaseSceneTest, TheDefaultBackKeyIsHeardAgainOnlyWhereItSaysItCannotBeUsed) {
+    for (const auto& [toast, heard] : {std::pair{true, 3}, {false, 1}}) {
+        SCOPED_TRACE(toast);
+        runScene(makeScene<PlainScreen>(toast));
+        for (int presses = 0; presses < 3; ++presses)
+            pressBack();
+        EXPECT_EQ(find<PlainScreen>()->backKeys, heard);
+    }
+}
+
+TEST_F(BaseSceneTest, AMessageOverlayKeepsItsFirstWordsAndStandsWhereItIsDrawn) {
+    for (const char* message : {"first words", "second words"})
+        post(notif::kShowHudOverlay, rill::ValueMap{{"message", rill::Value(message)}});
+    ASSERT_EQ(screen()->getHudLayer()->getChildrenCount(), 1U);
+    const auto* dim = dynamic_cast<rill::LayerColor*>(screen()->getHudLayer()->getChildren().front());
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getColor(), rill::Color3B(65, 50, 35));
+    EXPECT_EQ(dim->getOpacity(), 102);
+    EXPECT_FALSE(shows("second words"));
+
+    rill::Label* words = nullptr;
+    screen()->enumerateChildren("//.*", [&](Node* node) {
+        words = dynamic_cast<rill::Label*>(node);
+        return words && words->getString() == "first words";
+    });
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->getPosition(), Vec2(221, 149));
+    EXPECT_EQ(words->getTTFConfig().fontSize, 28);
+    EXPECT_EQ(words->getColor(), rill::Color3B(140, 72, 14)) << "the label's own colour tints its text";
+    EXPECT_EQ(words->getParent()->getPosition(), rill::Director::getInstance()->getWinSize().center());
 }
 
 TEST_F(BaseSceneTest, ANestedScreenLeavesPopupsToTheOuterOne) {
