@@ -21,15 +21,15 @@ void MenuEx::cancelSelection() {
 
 bool MenuEx::onTouchBegan(rill::Touch* touch, rill::Event* event) {
     cancelled_ = false;
-    if (touchArea_ &&
-        !touchArea_->getBoundingBox().containsPoint(touchArea_->getParent()->convertTouchToNodeSpace(touch)))
-        return false;
+    if (touchArea_)
+        beganInArea_ =
+            touchArea_->getBoundingBox().containsPoint(touchArea_->getParent()->convertTouchToNodeSpace(touch));
     return Menu::onTouchBegan(touch, event);
 }
 
 void MenuEx::onTouchMoved(rill::Touch* touch, rill::Event* event) {
     // A button in a list travels with the finger that scrolls it, so the finger never leaves it.
-    constexpr float kTapTolerance = 16;
+    constexpr float kTapTolerance = 10;
     if (touchArea_ && touch->getLocation().distance(touch->getStartLocation()) > kTapTolerance)
         cancelSelection();
     if (!cancelled_)
@@ -37,7 +37,7 @@ void MenuEx::onTouchMoved(rill::Touch* touch, rill::Event* event) {
 }
 
 void MenuEx::onTouchEnded(rill::Touch* touch, rill::Event* event) {
-    cancelled_ ? Menu::onTouchCancelled(touch, event) : Menu::onTouchEnded(touch, event);
+    cancelled_ || !beganInArea_ ? Menu::onTouchCancelled(touch, event) : Menu::onTouchEnded(touch, event);
 }
 
 } // namespace bramfin

@@ -30,6 +30,7 @@ public:
 private:
     rill::Node* touchArea_ = nullptr;
     bool cancelled_ = false;
+    bool beganInArea_ = true; ///< Kept from the last touch while there is no area.
 };
 
 } // namespace bramfin

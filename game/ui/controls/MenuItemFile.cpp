@@ -35,6 +35,8 @@ bool MenuItemFile::initWithSprites(Node* normal, Node* selected, Node* disabled,
     return initWithNormalSprite(normal, selected, disabled, onTap.callback());
 }
 
+/// The press shrinks a button from the scale that it was given, and gives that back, so that one drawn smaller keeps
+/// its size.
 void MenuItemFile::selected() {
     constexpr float kPressedScale = 0.94f;
     if (!isSelected())

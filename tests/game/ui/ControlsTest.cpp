@@ -52,6 +52,25 @@ TEST_F(ControlsTest, AFingerThatStraysNoLongerTapsEvenIfItReturns) {
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(ControlsTest, AMenuTiedToAnAreaThatIsNoScrollViewStillLetsAStrayingFingerGo) {
+    int taps = 0;
+    auto* area = place(screen(), Node::create(), {200, 400});
+    area->setContentSize({400, 400});
+    auto* menu = place(area, MenuEx::create(), {});
+    menu->setTouchAreaNode(area);
+    place(menu, repeatable(greenButton("Go", [&] { ++taps; })), {200, 200});
+    step();
+    const Vec2 target = area->convertToWorldSpace({200, 200});
+    for (const auto& [stray, fired] : {std::pair(8.0f, 1), std::pair(12.0f, 0)}) {
+        taps = 0;
+        touchDown(target);
+        touchMove(target + Vec2(stray, 0));
+        touchMove(target);
+        touchUp(target);
+        EXPECT_EQ(taps, fired) << stray;
+    }
+}
+
 TEST_F(ControlsTest, APagerRestsOnWholePages) {
     auto* pager = place(screen(), PageScrollView::create({600, 600}), {126, 200});
     pager->setDirection(PageScrollView::Direction::Horizontal);
