@@ -41,6 +41,8 @@ bool NamePopup::init() {
     place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524),
           {286, 200});
     auto* field = addField(place(window, panel(kFieldFrame, {450, 88}), {286, 327}));
+    // A tap outside the field ends the typing first, as it does on a touch screen, so an emptied field holds the
+    // default name by the time it is checked.
     const auto submit = [this, field] {
         field->closeKeyboard();
         validateName(field->getText());
@@ -116,6 +118,7 @@ void NamePopup::refuse(std::string_view reason) {
 
 void NamePopup::store(const std::string& name) {
     stored_ = B::getInstance()->saveName(name);
+    // A name that the disk would not take is not called stored; the popup stays for another try.
     if (!stored_)
         return refuse(text("name_save_error", "名前を保存できませんでした"));
     post(notif::kBramfinNameHasChanged);
