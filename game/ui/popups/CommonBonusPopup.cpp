@@ -150,7 +150,7 @@ void CommonBonusPopup::startEffect(Next next) {
     if (next)
         next_ = std::move(next);
     hideReward();
-    picture_->runAction(jumpIn(20, [] { SoundManager::playGetItemSE(); }));
+    run(picture_, delay(0), jumpIn(20, [] { SoundManager::playGetItemSE(); }));
     run(reward_, delay(0.5f), popIn(0.5f));
     run(caption_, delay(1), rill::EaseQuadraticActionOut::create(rill::FadeIn::create(0.5f)),
         call([this] { okButton_->setEnabled(true); }));
