@@ -23,6 +23,7 @@ void hide(int tag) {
 
 /// The offset is in a phone's screen points, which are two design points each.
 void show(Sprite* player, int tag, Vec2 offset) {
+    // One shown twice is still there once, so that the one hide that follows takes it away.
     hide(tag);
     player->setTag(tag);
     if (currentScene())
