@@ -34,7 +34,8 @@ void ConsumableItemPopupCell::setData(const ItemBagRow& row, Size size) {
     place(card, fit(bodyLabel(row.name, 28), 360), {160, 97}, anchor::kLeft);
     place(card, fit(leftAligned(bodyLabel(row.description, 18)), {370, 58}), {160, 36}, anchor::kLeft);
     const std::string owned = format(text("consumable_item_popup_cell_own_num", "所持数:%d"), row.count);
-    place(card, LabelUtil::addOutlineBehind(outlinedLabel(owned, 20, {141, 73, 15}, 4)), {524, 129}, anchor::kRight);
+    place(card, LabelUtil::addOutlineBehind(outlinedLabel(owned, 20, {141, 73, 15}, 4, palette::kBrown)), {524, 129},
+          anchor::kRight);
 }
 
 bool ConsumableItemPopup::init() {
@@ -46,6 +47,7 @@ bool ConsumableItemPopup::init() {
                     .headline = text("consumable_item_popup_headline", "アイテム"),
                     .headlineFile = "images/home_menu_baggage_headline.png",
                     .headlineIndent = 17,
+                    .headlineHeight = 20,
                     .wordsX = 304,
                     .closeY = -58},
                    154);
@@ -85,10 +87,13 @@ void ConsumableItemPopup::tableCellTouched(TableView*, TableViewCell* cell) {
 
 void ConsumableItemPopup::useItem(ConsumableItem& item) {
     // A point may have come back by itself while the question was up.
-    if (!item.canUse() || !item.use())
+    if (!item.canUse())
         return refuse(item);
 
     SoundManager::playItemSE();
+    // A use that could not be saved is told by the save's own alert, and nothing is spent.
+    if (!item.use())
+        return;
     AlertView::create()->show(text("consumable_item_popup_use_finish_title", "完了"), item.getUseMessage());
     refreshRows();
     reloadRows();

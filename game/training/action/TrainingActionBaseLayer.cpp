@@ -53,9 +53,9 @@ void addFlashes(Node* caption) {
         Sprite* flash = place(caption, sprite("images/training_icon_flash.png"), position);
         flash->setRotation((position.y > 50 ? 35.0f : -10.0f) * (position.x < 0 ? 1.0f : -1.0f));
         flash->setFlippedX(position.x > 0);
+        // They outlast the words by a second, so the words do not take them along as they fade.
         run(flash, delay(2.1f), FadeOut::create(0.5f));
     }
-    cascadeOpacity(caption);
 }
 
 } // namespace

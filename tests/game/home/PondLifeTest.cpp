@@ -701,6 +701,22 @@ TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {
     }
 }
 
+TEST_F(PondLifeTest, TheBagsHeadingsStandWhereTheyAreDrawn) {
+    ConsumableItemPopup::create()->open();
+    settle();
+    struct Figure {
+        std::string key;
+        Vec2 position;
+    };
+    for (const Figure& figure : {Figure{"consumable_item_popup_title", {304, 770}},
+                                 {"consumable_item_popup_desc", {304, 692}},
+                                 {"consumable_item_popup_headline", {17, 20}}}) {
+        const Label* label = labelIn(find<ConsumableItemPopup>(), text(figure.key, ""));
+        ASSERT_NE(label, nullptr) << figure.key;
+        EXPECT_EQ(label->getPosition(), figure.position) << figure.key;
+    }
+}
+
 TEST_F(PondLifeTest, ABagRowStandsWhereItIsDrawn) {
     auto* cell = rill::make<ConsumableItemPopupCell>();
     cell->setData({.typeId = 1, .name = "Bramcola", .description = "Fizzy", .count = 2}, {592, 154});
@@ -721,6 +737,7 @@ TEST_F(PondLifeTest, ABagRowStandsWhereItIsDrawn) {
         EXPECT_EQ(label->getPosition(), figure.position) << figure.words;
         if (figure.outline.a > 0) {
             EXPECT_EQ(label->getEffectColor(), figure.outline) << figure.words;
+            EXPECT_EQ(label->getTextColor(), Color4B(140, 72, 14, 255)) << figure.words << ", brown as the rest";
         }
     }
 }
