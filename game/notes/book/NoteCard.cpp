@@ -41,6 +41,7 @@ void NoteCard::openDetail(PopupBaseLayer* popup) {
 }
 
 bool NoteCard::onTouchBegan(rill::Touch* touch, rill::Event* event) {
+    // A press on the part of a card that the list has scrolled out of sight is no press, even if it ends in sight.
     return isInView(touch) && TouchableSprite::onTouchBegan(touch, event);
 }
 
