@@ -22,6 +22,8 @@ constexpr TextTag<std::string_view> replaceEventNameTag{"event_name"};
 
 Node* NoteDetailPopup::addPage(std::string_view title, std::string_view caption, std::string_view figure,
                                Callback share, float height) {
+    // The frame of the page comes first and its entry after it; none of them overlaps another. Longer translations
+    // shrink to stay in their places.
     Node* page = addWindow({572, height}, skin::kAlert, {kScreenCenter.x, 611});
     place(page, fit(bodyLabel(title, 32), 500), {286, 736});
     place(page, sprite("images/town_detail_collection_popup_count_bg.png"), {186, 94});

@@ -1,0 +1,49 @@
+#include "game/base/Text.h"
+#include "game/notes/book/NoteDetailPopups.h"
+#include "tests/support/ScreenTest.h"
+
+namespace bramfin::test {
+namespace {
+
+using NoteDetailPopupTest = ScreenTest;
+
+TEST_F(NoteDetailPopupTest, APatternsPageStandsWhereItIsDrawn) {
+    const FishingManager::PatternData pattern = FishingManager::getAllPatterns().front();
+    auto* popup = NotePatternDetailPopup::create(pattern);
+    ASSERT_NE(popup, nullptr);
+    popup->open();
+    settle();
+
+    struct Figure {
+        std::string words;
+        Vec2 position;
+        float fontSize;
+        bool outlinedCopy;
+    };
+    const Figure figures[] = {
+        {format(text("note_pattern_detail_popup_title", ""), pattern.noteId), {286, 736}, 32, false},
+        {pattern.name, {286, 655}, 34, false},
+        {pattern.desc, {286, 248}, 24, false},
+        {text("note_pattern_detail_popup_count", ""), {186, 131}, 18, true},
+        {"0", {187, 90}, 36, false}, // Never raised.
+    };
+    for (const Figure& figure : figures) {
+        SCOPED_TRACE(figure.words);
+        Label* label = nullptr;
+        popup->enumerateChildren("//.*", [&](Node* node) {
+            auto* candidate = dynamic_cast<Label*>(node);
+            if (candidate && candidate->getString() == figure.words && !dynamic_cast<Label*>(node->getParent()))
+                label = candidate;
+            return label != nullptr;
+        });
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), figure.position);
+        EXPECT_EQ(label->getTTFConfig().fontSize, figure.fontSize);
+        const auto& children = label->getChildren();
+        EXPECT_EQ(std::ranges::any_of(children, [](Node* child) { return dynamic_cast<Label*>(child) != nullptr; }),
+                  figure.outlinedCopy);
+    }
+}
+
+} // namespace
+} // namespace bramfin::test
