@@ -3,14 +3,15 @@
 #include "game/base/NumberUtil.h"
 #include "game/base/TextTags.h"
 #include "game/data/fish/B.h"
-#include "game/ui/effects/Entrances.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace bramfin {
 
 namespace {
 
 constexpr Color3B kOrange{234, 100, 11};
-constexpr float kCountSeconds = 1;
 constexpr std::string_view kCountKey = "countup";
 
 std::string replaceFishBonusTag(std::string_view words, int percent) {
@@ -22,10 +23,10 @@ std::string replaceFishBonusTag(std::string_view words, int percent) {
 bool IkesuBonusUpPopup::init(int increase) {
     if (!PopupBaseLayer::init())
         return false;
-    increase_ = increase;
-    total_ = B::getInstance()->getIkesuBonus();
-    const std::string body = replaceFishBonusTag(
-        text("common_fish_bonus_get_body", "育成中のかくとくVPが\n[[fish_bonus]]%増えるよ"), total_);
+    remaining_ = increase;
+    const int total = B::getInstance()->getIkesuBonus();
+    const std::string body =
+        replaceFishBonusTag(text("common_fish_bonus_get_body", "育成中のかくとくVPが\n[[fish_bonus]]%増えるよ"), total);
 
     Node* window = addWindow({572, 748}, skin::kPopup);
     place(window, fit(bodyLabel(text("common_fish_bonus_get_title", "やる気ボーナス"), 34), 500), {287, 710});
@@ -36,8 +37,10 @@ bool IkesuBonusUpPopup::init(int increase) {
     place(window, fit(bodyLabel(body, 28), {524, 120}), {290, 215});
     okButton_ =
         place(window, captionAt(largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {247, 49}), {286, 88});
+    cascadeOpacity(okButton_);
+    okButton_->setOpacity(0);
     okButton_->setVisible(false);
-    showBonus(total_ - increase_);
+    showBonus(total - remaining_);
     return true;
 }
 
@@ -46,21 +49,28 @@ void IkesuBonusUpPopup::showBonus(int percent) {
 }
 
 void IkesuBonusUpPopup::startCountup() {
-    // The label keeps the time, so that the count ends with the window. The value shown follows the time itself, so
-    // that it reaches the total in one second at any frame rate and never passes it.
-    count_->schedule(
-        [this, elapsed = 0.0f](float seconds) mutable {
-            elapsed = std::min(elapsed + seconds, kCountSeconds);
-            showBonus(total_ - increase_ + static_cast<int>(increase_ * elapsed / kCountSeconds));
-            if (elapsed == kCountSeconds)
+    // Nothing to count: the OK comes at once rather than after a timer of no interval.
+    if (remaining_ <= 0)
+        return finishCountup();
+    const int total = B::getInstance()->getIkesuBonus();
+    const float interval = 1.0f / static_cast<float>(remaining_);
+    // One unit a tick, so the count takes a second whatever the increase; the scheduler ticks several times in a frame
+    // where the interval is the shorter.
+    schedule(
+        [this, total, interval](float seconds) {
+            const int steps = static_cast<int>(std::ceil(seconds / interval));
+            remaining_ = std::max(0, remaining_ - steps);
+            showBonus(total - remaining_);
+            if (remaining_ == 0)
                 finishCountup();
         },
-        kCountKey);
+        interval, kCountKey);
 }
 
 void IkesuBonusUpPopup::finishCountup() {
-    fadeButtonIn(okButton_);
-    count_->unschedule(kCountKey);
+    unschedule(kCountKey);
+    okButton_->setVisible(true);
+    okButton_->runAction(rill::FadeIn::create(0.5f));
 }
 
 } // namespace bramfin

@@ -22,8 +22,8 @@ private:
 
     Label* count_ = nullptr;
     Node* okButton_ = nullptr;
-    int total_ = 0;
-    int increase_ = 0;
+    /// Counted down to 0 as the number rises.
+    int remaining_ = 0;
 };
 
 } // namespace bramfin

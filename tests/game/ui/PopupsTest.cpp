@@ -2,6 +2,7 @@
 #include "engine/platform/desktop/DesktopShell.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Settings.h"
+#include "game/base/TextTags.h"
 #include "game/data/fish/B.h"
 #include "game/data/player/E.h"
 #include "game/data/pond/DecoManager.h"
@@ -174,6 +175,45 @@ TEST_F(PopupsTest, ThePondSpiritCountsToItsTotalInASecondWhateverTheIncrease) {
         settle();
         EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
     }
+}
+
+TEST_F(PopupsTest, ThePondSpiritRisesAFewUnitsAFrameNeverPastItsTotalUnderTheNewTotalsBody) {
+    B::getInstance()->setIkesuBonus(1200);
+    auto* popup = IkesuBonusUpPopup::create(120);
+    popup->open();
+    const std::string body = replaceTag(text("common_fish_bonus_get_body", ""), "fish_bonus", "1,200");
+    EXPECT_TRUE(shows(body.substr(0, body.find('\n'))));
+
+    // The number is the one text that begins with a plus sign.
+    const auto shown = [popup] {
+        std::string digits;
+        popup->enumerateChildren("//.*", [&digits](Node* node) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (!label || !label->getString().starts_with('+'))
+                return false;
+            for (const char c : label->getString())
+                if (std::isdigit(static_cast<unsigned char>(c)))
+                    digits += c;
+            return true;
+        });
+        return digits.empty() ? -1 : std::stoi(digits);
+    };
+    int last = shown();
+    EXPECT_EQ(last, 1080);
+    int biggestStep = 0;
+    for (int frame = 0; frame < 120 && last < 1200; ++frame) {
+        advance(1.0f / 60);
+        const int now = shown();
+        ASSERT_LE(now, 1200);
+        ASSERT_GE(now, last);
+        biggestStep = std::max(biggestStep, now - last);
+        last = now;
+    }
+    EXPECT_EQ(last, 1200);
+    EXPECT_LE(biggestStep, 3);
+    EXPECT_GE(biggestStep, 2);
+    popup->close();
+    settle();
 }
 
 TEST_F(PopupsTest, APowerGainIsShortenedAndCanBeLeftBeforeItsButtonShows) {
