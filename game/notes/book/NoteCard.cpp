@@ -40,6 +40,7 @@ void NoteCard::openDetail(PopupBaseLayer* popup) {
     popup->open();
 }
 
+// A card scrolled out of the notebook's view is not lit by a press there either.
 bool NoteCard::onTouchBegan(rill::Touch* touch, rill::Event* event) {
     // A press on the part of a card that the list has scrolled out of sight is no press, even if it ends in sight.
     return isInView(touch) && TouchableSprite::onTouchBegan(touch, event);

@@ -29,6 +29,8 @@ bool NoteEventCell::init(const RandomEvent* event, rill::extension::ScrollView* 
     if (!initCard(card, view, newflag::kNoteEventItem(event->getId())))
         return false;
 
+    addNumber("images/town_detail_collection_event_cell_percent.png",
+              format(text("note_event_cell_number", "No.%d"), event->getNoteId()));
     switch (state_) {
     case State::Locked:
         place(this, sprite("images/town_detail_collection_event_icon_lock.png"), {89, 132});
@@ -42,8 +44,6 @@ bool NoteEventCell::init(const RandomEvent* event, rill::extension::ScrollView* 
         addName();
         break;
     }
-    addNumber("images/town_detail_collection_event_cell_percent.png",
-              format(text("note_event_cell_number", "No.%d"), event->getNoteId()));
     addNewIcon({156, 198});
     return true;
 }
