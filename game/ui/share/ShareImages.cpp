@@ -32,16 +32,19 @@ Sprite* shareRightsNotice() {
 }
 
 bool BramfinShareImage::init() {
-    BramfinBase* fish = BramfinBase::createCurrent();
-    if (!fish || !initWithFile("images/share_bramfin_bg.png"))
+    if (!initWithFile("images/share_bramfin_bg.png"))
         return false;
     place(this, shareLogo(), {770, 433});
     place(this, sprite("images/share_bramfin_outline.png"), {482, 247});
+    BramfinBase* fish = BramfinBase::createCurrent();
+    if (!fish) // Without its fish the picture is not worth sharing.
+        return false;
     place(this, fish, {482, 247});
-    place(this, shareRightsNotice(), {615, 16});
+    // Held on its frame rather than paused: a pause would end as soon as the picture entered a scene.
     fish->pauseSection();
     fish->setFlipped(true);
     fish->removeShadow();
+    place(this, shareRightsNotice(), {615, 16});
     return true;
 }
 
