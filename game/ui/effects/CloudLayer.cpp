@@ -6,6 +6,8 @@
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
 
+#include <cmath>
+
 namespace bramfin {
 
 /// A way of drawing the small cloud.
@@ -59,9 +61,11 @@ bool CloudLayer::init(Size size, std::string_view smallImage, std::string_view l
     addLargeCloud(largeClouds, largeStart);
     for (const Kind& kind : kKinds) {
         for (int count = 0; count < kind.atStart; ++count)
-            addSmallCloud(kind, randomFloat(0, size.width));
-        nowAndThen(kind.scheduleKey, [this, &kind, size] { addSmallCloud(kind, size.width + kOffstage); });
+            addSmallCloud(kind, std::trunc(randomFloat(0, size.width)));
     }
+    // The small ones are looked at first, then the middle ones, then the big ones.
+    for (const Kind* kind : {&kKinds[1], &kKinds[0], &kKinds[2]})
+        nowAndThen(kind->scheduleKey, [this, kind, size] { addSmallCloud(*kind, std::trunc(size.width + kOffstage)); });
     return true;
 }
 

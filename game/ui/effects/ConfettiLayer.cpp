@@ -12,7 +12,9 @@ constexpr float kFlipStep = 0.035f;
 } // namespace
 
 bool ConfettiPaper::init() {
-    if (!initWithFile(format("images/common_effect_paper_%d.png", RandManager::getInstance()->getRandomInt(1, 4))))
+    // Drawn from 101 values, so the first colour comes a little more often than the others.
+    const int draw = RandManager::getInstance()->getRandomInt(0, 100);
+    if (!initWithFile(format("images/common_effect_paper_%d.png", draw % 4 + 1)))
         return false;
     setupRandom();
     return true;

@@ -144,6 +144,15 @@ TEST_F(EffectsTest, CloudsNeitherPileUpNorVanishInView) {
     EXPECT_EQ(batch->getChildrenCount(), 29);
 }
 
+TEST_F(EffectsTest, TheSmallCloudsStartAtWholePoints) {
+    auto* clouds = place(screen(), CloudLayer::create({851, 400}), {});
+    ASSERT_EQ(clouds->getChildrenCount(), 2u) << "the large ones, then the small ones";
+    const Node* small = clouds->getChildren().back();
+    ASSERT_EQ(small->getChildrenCount(), 8u) << "three middle, three small and two big";
+    for (const Node* cloud : small->getChildren())
+        EXPECT_EQ(cloud->getPositionX(), std::trunc(cloud->getPositionX()));
+}
+
 TEST_F(EffectsTest, ANewCreatureCannotBeSkippedAndIsClosedOnce) {
     allowMissingResources();
     int closed = 0;
