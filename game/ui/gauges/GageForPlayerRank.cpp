@@ -15,6 +15,7 @@ bool GageForPlayerRank::init() {
                      player.getExpDiffForGageAnimation()))
         return false;
     const float titleX = LanguageUtils::getLanguageType() == Language::Spanish ? 128 : 131;
+    // A longer translation shrinks to stay clear of the number.
     place(this, fit(bodyLabel(text("gage_for_player_rank_title", "ランク"), 24), 74), {titleX, 44});
     rankLabel_ = place(this, bodyLabel(std::to_string(rank_), 30), {188, 46});
     return true;

@@ -66,6 +66,7 @@ void PlayerGageBase::animateExpStars() {
     using Out = rill::EaseQuadraticActionOut;
     const Vec2 goal(170, getContentSize().height / 2);
     for (int index = 0; index < countStars(pending_, step_.span); ++index) {
+        // On the gauge itself, above the bar: a batch of their own would draw them no differently.
         Sprite* star = place(this, sprite("images/common_icon_vp.png"), convertToNodeSpace(kScreenCenter), 1);
         star->setScale(2);
         star->setOpacity(0);

@@ -42,6 +42,30 @@ protected:
     std::vector<float> barsAtPresentation_;
 };
 
+TEST_F(GaugesTest, AGainFliesInAsOneStarAPointOrByItsShareOfTheBar) {
+    // A rank wide enough that 7 is below 5 percent of it.
+    int rank = 1;
+    while (rank < 100 && player_.getExpSpanOfRank(rank) <= 140)
+        ++rank;
+    player_.setExp(player_.getNeedExpForRank(rank));
+    const std::uint64_t span = player_.getExpSpanOfRank(rank);
+    ASSERT_GT(span, 140U);
+    const std::pair<std::uint64_t, int> cases[] = {{3, 3}, {6, 6}, {7, 1}, {(span + 9) / 10, 3}, {span / 2, 7}};
+    for (const auto& [pending, stars] : cases) {
+        SCOPED_TRACE(pending);
+        player_.setExpDiffForGageAnimation(pending);
+        auto* gauge = place(screen(), PlayerGageBase::createHeaderGage(), {248, 1072});
+        gauge->startAnimation();
+        step(1, 0.01f);
+        // The stars fly above the bar and the labels.
+        const auto flying = std::ranges::count_if(gauge->getChildren(), [](const Node* child) {
+            return dynamic_cast<const Sprite*>(child) && child->getLocalZOrder() > 0;
+        });
+        EXPECT_EQ(flying, stars);
+        gauge->removeFromParent();
+    }
+}
+
 TEST_F(GaugesTest, EachRankCrossedIsPresentedAndTheRemainderShown) {
     const std::uint64_t span = player_.getExpSpanOfRank(3);
     const std::uint64_t half = span / 2;
