@@ -110,6 +110,7 @@ void TermsLayer::failedLoad() {
 }
 
 void TermsLayer::retry() {
+    webView_->setVisible(false);
     HudLayer::show();
     scheduleOnce([this](float) { startLoading(); }, static_cast<float>(++retryCount_), "retry");
 }
