@@ -31,11 +31,13 @@ EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholde
     return field;
 }
 
-void addAnswers(Node* window, const OnTap& onCancel, const OnTap& onOk) {
+/// The question's OK answers again and again, since what it opens covers it at once; the confirmation's OK answers
+/// once, as it starts the game.
+void addAnswers(Node* window, const OnTap& onCancel, const OnTap& onOk, bool isOkRepeatable) {
     auto* cancel = squareGreenButton(text("common_no", "キャンセル"), onCancel, 28, {120, 52});
     auto* ok = squareGreenButton(text("age_check_popup_ok", "OK"), onOk, 32, {120, 53});
     place(window, cancel, {159, 91});
-    place(window, repeatable(ok), {415, 91}); // What it opens covers it at once.
+    place(window, isOkRepeatable ? repeatable(ok) : ok, {415, 91});
 }
 
 } // namespace
@@ -52,7 +54,7 @@ bool AgeCheckPopup::init() {
     place(window, fit(bodyLabel(text("age_check_popup_month", "生まれた月"), 28), 450), {61, 307}, anchor::kLeft);
     monthField_ = addNumberField(window, {287, 237}, text("age_check_popup_month_placeholder", "月"), 2);
     addAnswers(
-        window, [this] { close(); }, [this] { confirm(); });
+        window, [this] { close(); }, [this] { confirm(); }, true);
     return true;
 }
 
@@ -81,7 +83,7 @@ bool AgeConfirmPopup::init(int year, int month) {
     place(window, fit(bodyLabel(describeDate(), 32), 420), {287, 362});
     place(window, fit(bodyLabel(caution, 22, {235, 115, 62}), 520), {287, 235});
     addAnswers(
-        window, [this] { close(); }, [this] { accept(); });
+        window, [this] { close(); }, [this] { accept(); }, false);
     return true;
 }
 

@@ -198,6 +198,14 @@ TEST_F(CountersTest, TheAgeQuestionsSetTheirAnswersWhereTheyBelong) {
     AgeCheckPopup::create()->open();
     settle();
     expectPlaced({{"No", {120, 52}}, {"OK", {120, 53}}});
+    const auto okButton = [] { return dynamic_cast<MyMenuItem*>(labelOf("OK")->getParent()); };
+    ASSERT_NE(okButton(), nullptr);
+    EXPECT_TRUE(okButton()->isRepeatable()) << "the question's OK answers again after a wrong date";
+
+    AgeConfirmPopup::create(2000, 3)->open();
+    settle();
+    ASSERT_NE(okButton(), nullptr);
+    EXPECT_FALSE(okButton()->isRepeatable()) << "the confirmation's OK starts the game once";
 }
 
 TEST_F(CountersTest, ADetailScreensFrameHoldsItsTextsInPlaceAndLeadsBack) {
