@@ -1,5 +1,6 @@
 #include "game/account/support/SupportGifts.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/base/TextTags.h"
@@ -72,10 +73,13 @@ void startCheck() {
     if (!NetworkUtil::isReachable())
         return ConnectionUtils::showConnectionError();
     Node* scene = rill::Director::getInstance()->getRunningScene();
-    const auto check = [scene] {
+    const auto check = [] {
+        const int earlier = requestCount++;
         HudLayer::show();
-        after(scene, kSecondsPerCheck * static_cast<float>(requestCount++),
-              [] { ItemSupportManager::fetchGift(showOutcome); });
+        // A check that still waits under the key takes in no second one.
+        rill::Director::getInstance()->getScheduler()->schedule(
+            [](float) { ItemSupportManager::fetchGift(showOutcome); }, &requestCount, 0, 0,
+            kSecondsPerCheck * static_cast<float>(earlier), false, "request");
     };
     requireSupportId(scene, check, {});
 }
