@@ -68,6 +68,7 @@ void SupportIdManager::send(bool isCoppaModeOn) {
         const auto* secretKey = reply.find<std::string>("secretKey");
         if (!supportId || !secretKey || supportId->empty())
             handleFailure(reply.errorCode);
+        // An id that could not be saved is asked for again, as if it had not come.
         else if (!storeAccount(*supportId, *secretKey))
             handleFailure(error::kCannotSave);
         else
