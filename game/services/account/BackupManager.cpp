@@ -194,6 +194,7 @@ void BackupManager::checkBackupFlag(std::function<void()> done) const {
     const std::string file =
         format("%s%s/%s", path::kBackupFlags, protocol::percentEncode(id), protocol::percentEncode(flagHash));
     http::get(WebAddress::of(file), [flagHash, done = std::move(done)](const http::Answer& answer) {
+        // An answer about a hash that has been replaced meanwhile says nothing about this device's backup.
         if (SystemData now; answer.isOk() && now.getBackupFlagHash() == flagHash) {
             const bool hasMoved = answer.body == "disable";
             now.setBackupDidRestored(hasMoved);
