@@ -1,7 +1,7 @@
 #include "game/data/system/Restore.h"
 
 #include "game/data/database/Transaction.h"
-#include "game/data/master/MasterRecord.h"
+#include "game/data/items/TicketExchangeUtils.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/system/SystemData.h"
@@ -14,8 +14,10 @@ void applyCrossPlatformRestore(SystemData& system) {
     player->clearDia();
     player->clearTicket();
     player->setCurrentTicketItem(1);
-    for (const MasterRecord& offer : MasterRecord::load("ticket_exchange_list.json"))
-        NewFlagManager::getInstance()->clearFlag(newflag::kTicketItem(offer.getInt("id")));
+    std::vector<std::string> offers;
+    for (const TicketExchangeItem& offer : TicketExchangeUtils::loadExchangeList())
+        offers.push_back(newflag::kTicketItem(offer.id));
+    NewFlagManager::getInstance()->clearItemFlags(offers);
 
     system.setBoughtDiaNum(0);
     if (player->hasDiaMachine())
