@@ -71,6 +71,24 @@ TEST_F(ControlsTest, AMenuTiedToAnAreaThatIsNoScrollViewStillLetsAStrayingFinger
     }
 }
 
+TEST_F(ControlsTest, ThePopupsCloseButtonSaysSoInCreamOnBrownAndSoundsAsACancel) {
+    auto* close = place(screen(), MenuItemFile::createCloseButton([] {}), kScreenCenter);
+    EXPECT_EQ(close->getContentSize(), Size(200, 76));
+    EXPECT_FALSE(close->isSelectSound());
+    const Label* caption = nullptr;
+    for (Node* child : close->getChildren()) {
+        if (auto* label = dynamic_cast<Label*>(child))
+            caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getPosition(), Vec2(100, 39));
+    EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 24);
+    EXPECT_EQ(caption->getTextColor(), Color4B(255, 247, 224, 255));
+    EXPECT_EQ(caption->getEffectColor(), Color4B(141, 73, 15, 255));
+    EXPECT_EQ(caption->getTTFConfig().outlineSize, 4);
+    EXPECT_EQ(caption->getHorizontalAlignment(), rill::TextHAlignment::Left);
+}
+
 TEST_F(ControlsTest, APagerRestsOnWholePages) {
     auto* pager = place(screen(), PageScrollView::create({600, 600}), {126, 200});
     pager->setDirection(PageScrollView::Direction::Horizontal);
