@@ -47,7 +47,8 @@ MenuItemFile* squareButton(std::string_view caption, float captionY, const OnTap
     if (hasTwoLines)
         label->setLineHeight(34);
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
-    place(button, LabelUtil::addOutlineBehind(fit(label, 206)), {120, captionY + (hasTwoLines ? 5.0f : 0.0f)});
+    place(button, LabelUtil::addOutlineBehind(fit(label, Size(206, 86))),
+          {120, captionY + (hasTwoLines ? 5.0f : 0.0f)});
     return button;
 }
 
@@ -111,8 +112,8 @@ void BackupRestorePopup::requestRestore() {
         return ConnectionUtils::showConnectionError([self = RefPtr(this)] { self->close(); });
 
     HudLayer::show();
-    after(this, kSecondsPerTry * static_cast<float>(requestCount_++),
-          [id, key] { BackupManager::getInstance()->loadBackupData(id, key, onDownloaded); });
+    scheduleOnce([id, key](float) { BackupManager::getInstance()->loadBackupData(id, key, onDownloaded); },
+                 kSecondsPerTry * static_cast<float>(requestCount_++), "request");
 }
 
 bool BackupRestoreFinishPopup::init() {
