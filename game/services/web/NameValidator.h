@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// The rules for a fish's name.
+/// The rules for a fish's name. They keep no state, so there is no object to make and hold for a check: the request
+/// keeps its own completion until the answer comes.
 namespace bramfin::NameValidator {
 
 /// The code that comes with the word filter's verdict, as opposed to a failure to get one.
