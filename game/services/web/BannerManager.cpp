@@ -91,9 +91,7 @@ void BannerManager::fetchUrl() {
     http::get(bannerUrl("txt"), [this](const http::Answer& answer) {
         if (!answer.isOk())
             return;
-        // A file that ends its line, as most editors make it, gives the address without the break.
-        constexpr std::string_view kEndsOfLink("\0\r\n", 3);
-        linkUrl_ = answer.body.substr(0, answer.body.find_first_of(kEndsOfLink));
+        linkUrl_ = answer.body.substr(0, answer.body.find('\0'));
         notifyIfReady();
     });
 }

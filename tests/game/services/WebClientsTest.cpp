@@ -164,6 +164,22 @@ TEST_F(WebClientsTest, BannerAndTvIgnoreErrorPagesAndOldNews) {
     EXPECT_EQ(system.getTvUrl(), "https://example.org/");
 }
 
+TEST_F(WebClientsTest, BannerLinkIsTheWholeBodyAndIsNotAnnouncedWithoutItsPicture) {
+    const test::EventLog events{notif::kBannerDataDidFetch};
+    BannerManager banners;
+    for (const auto& [body, link] :
+         {std::pair<std::string, std::string>{"https://example.org/a", "https://example.org/a"},
+          {"https://example.org/b\r\n", "https://example.org/b\r\n"},
+          {std::string("https://example.org/c\0tail", 26), "https://example.org/c"}}) {
+        answerWith(200, body);
+        banners.fetchAll();
+        finishRequests();
+        EXPECT_EQ(banners.getLinkUrl(), link);
+        EXPECT_FALSE(banners.hasBanner()) << "a text is no picture";
+    }
+    EXPECT_THAT(events.names(), IsEmpty());
+}
+
 TEST_F(WebClientsTest, EveryAddressAndEveryLinkBehindItLeadsToAPage) {
     std::vector<std::string> due{VersionManager().getTermsPageUrl(), VersionManager().getTermsBaseUrl(),
                                  WebAddress::getCommerceNoticeUrl(),
