@@ -44,6 +44,11 @@ public:
         jobAdded_.notify_one();
     }
 
+    void startWorkerIfNeeded() {
+        if (!thread_.joinable())
+            thread_ = std::jthread([this](const std::stop_token& stop) { runWorker(stop); });
+    }
+
     /// Without a file, cookies are off.
     void readCookies(const std::string& path) {
         const std::scoped_lock lock(mutex_);
@@ -53,11 +58,6 @@ public:
     }
 
 private:
-    void startWorkerIfNeeded() {
-        if (!thread_.joinable())
-            thread_ = std::jthread([this](const std::stop_token& stop) { runWorker(stop); });
-    }
-
     void runWorker(const std::stop_token& stop) {
         while (const std::optional<Job> job = waitForJob(stop))
             job->onResult(processRequest(job->call, stop));
@@ -113,6 +113,7 @@ HttpClient::HttpClient()
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest* request) {
+    worker_->startWorkerIfNeeded();
     if (!request)
         return;
     Scheduler* scheduler = Director::getInstance()->getScheduler();

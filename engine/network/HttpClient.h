@@ -31,7 +31,7 @@ public:
     HttpClient();
     ~HttpClient();
 
-    /// Keeps the request alive until its callback has run. Null is ignored.
+    /// Keeps the request alive until its callback has run. Null only starts the worker.
     void send(HttpRequest* request);
     /// Whether every request sent has had its callback.
     bool isIdle() const { return flights_.empty(); }

@@ -154,7 +154,8 @@ bool ParticleSystem::loadTexture(const ValueMap& dictionary, std::string_view di
     const std::string embedded = valueAt(dictionary, "textureImageData").asString();
 
     TextureCache& cache = *director_->getTextureCache();
-    // A list that carries its picture usually names a file that was never shipped, which is no missing resource.
+    // A list that carries its picture usually names a file that was never shipped, which is no missing resource; its
+    // own picture is then shown rather than none.
     if (!name.empty() && (embedded.empty() || FileUtils::getInstance()->isFileExist(name))) {
         if (Texture2D* texture = cache.addImage(name)) {
             setTexture(texture);

@@ -1,6 +1,7 @@
 #include "engine/scene/ParticleSystemQuad.h"
 
 #include "engine/core/StringUtils.h"
+#include "engine/director/Director.h"
 #include "engine/renderer/BuiltinShaders.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Renderer.h"
@@ -45,21 +46,29 @@ void ParticleSystemQuad::setTotalParticles(int count) {
 }
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) {
-    ParticleSystem::setTexture(texture);
-    topLeft_ = {0, 0};
-    bottomRight_ = {1, 1};
+    if (!texture) {
+        ParticleSystem::setTexture(nullptr);
+        return;
+    }
+    setTextureWithRect(texture, {Vec2::ZERO, texture->getContentSize()});
 }
 
 void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect) {
-    setTexture(texture);
-    if (texture)
-        initTexCoordsWithRect(rect);
+    if (!texture || !getTexture() || getTexture()->getName() != texture->getName())
+        ParticleSystem::setTexture(texture);
+    initTexCoordsWithRect(rect);
 }
 
+// The rectangle is taken in pixels over the texture's size in pixels. Texture rows run downward, so the top corners
+// take the rectangle's smaller v.
 void ParticleSystemQuad::initTexCoordsWithRect(const Rect& rect) {
-    const Size whole = getTexture()->getContentSize();
-    topLeft_ = {rect.getMinX() / whole.width, rect.getMinY() / whole.height};
-    bottomRight_ = {rect.getMaxX() / whole.width, rect.getMaxY() / whole.height};
+    const float scale = director_->getContentScaleFactor();
+    const Texture2D* texture = getTexture();
+    const Size atlas = texture ? texture->getContentSizeInPixels() : rect.size;
+    const float left = rect.getMinX() * scale / atlas.width;
+    const float bottom = rect.getMinY() * scale / atlas.height;
+    topLeft_ = {left, bottom};
+    bottomRight_ = {left + rect.size.width * scale / atlas.width, bottom + rect.size.height * scale / atlas.height};
 }
 
 void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {

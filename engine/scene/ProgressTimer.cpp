@@ -40,7 +40,9 @@ SweepEnd sweep(Vec2 centre, float share) {
     const float toSide = stepsToEdge(centre.x, hand.x);
     const float toTopOrBottom = stepsToEdge(centre.y, hand.y);
     const bool firstHalf = share < 0.5f;
-    if (toSide < toTopOrBottom)
+    // A hand that meets a corner ends on the edge that comes first clockwise, so the corner is not added twice.
+    const bool sideComesFirst = (hand.x > 0) != (hand.y > 0);
+    if (toSide < toTopOrBottom || (toSide == toTopOrBottom && sideComesFirst))
         return {centre + hand * toSide, firstHalf ? 1U : 3U};
     return {centre + hand * toTopOrBottom, hand.y < 0 ? 2U : firstHalf ? 0U : 4U};
 }
@@ -132,6 +134,7 @@ void ProgressTimer::updateColor() {
         vertex.colors = sprite_->getQuad().tl.colors;
 }
 
+// Built whole each time, so that a midpoint changed since the last build never leaves the fan's centre behind.
 void ProgressTimer::updateProgress() {
     vertices_.clear();
     if (!sprite_)

@@ -14,6 +14,8 @@ namespace rill {
 
 using Kind = SceneSimulation::Kind;
 
+// The camera being visited is left as it is: a scene is often made while a touch is offered camera by camera, and
+// the listeners after it still hit-test through that camera. Each pass puts it back to null when it ends.
 Scene::Scene() : defaultCamera_(Camera::create()) {
     Node::setIgnoreAnchorPointForPosition(true);
     Node::setAnchorPoint(anchor::kCenter);
@@ -44,6 +46,7 @@ const std::vector<Camera*>& Scene::getCameras() {
     return cameras_;
 }
 
+// The camera is held, so the scene never hands out one that is gone; taken away for good, it is no longer given.
 Camera* Scene::getDefaultCamera() const {
     return defaultCamera_->getParent() == this ? defaultCamera_.get() : nullptr;
 }

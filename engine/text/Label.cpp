@@ -38,22 +38,20 @@ Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment)
 Label::~Label() = default;
 
 bool Label::initWithTTF(std::string_view text, std::string_view fontFilePath, float fontSize, const Size& dimensions,
-                        TextHAlignment hAlignment, TextVAlignment vAlignment) {
+                        TextHAlignment /*hAlignment*/, TextVAlignment /*vAlignment*/) {
     if (!FileUtils::getInstance()->isFileExist(fontFilePath))
         return false;
     if (setTTFConfig({std::string(fontFilePath), fontSize})) {
-        setAlignment(hAlignment, vAlignment);
         setDimensions(dimensions.width, dimensions.height);
         setString(text);
     }
     return true;
 }
 
-bool Label::initWithBMFont(std::string_view bmfontPath, std::string_view text, TextHAlignment hAlignment,
-                           int maxLineWidth, const Vec2& imageOffset) {
+bool Label::initWithBMFont(std::string_view bmfontPath, std::string_view text, int maxLineWidth,
+                           const Vec2& imageOffset) {
     if (!setBMFontFilePath(bmfontPath, imageOffset))
         return false;
-    setAlignment(hAlignment);
     if (format_.dimensions.width == 0)
         change(format_.maxLineWidth, static_cast<float>(maxLineWidth));
     setString(text);

@@ -42,24 +42,33 @@ public:
     static Label* createWithTTF(std::string_view text, std::string_view fontFilePath, float fontSize,
                                 const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::Left,
                                 TextVAlignment vAlignment = TextVAlignment::Top) {
-        return make<Label>(&Label::initWithTTF, text, fontFilePath, fontSize, dimensions, hAlignment, vAlignment);
+        return withTTF(make<Label>(hAlignment, vAlignment), text, fontFilePath, fontSize, dimensions);
     }
 
     /// Null where the font cannot be loaded.
     static Label* createWithBMFont(std::string_view bmfontPath, std::string_view text,
                                    TextHAlignment hAlignment = TextHAlignment::Left, int maxLineWidth = 0,
                                    const Vec2& imageOffset = {}) {
-        return make<Label>(&Label::initWithBMFont, bmfontPath, text, hAlignment, maxLineWidth, imageOffset);
+        Label* label = make<Label>(hAlignment, TextVAlignment::Top);
+        return label->initWithBMFont(bmfontPath, text, maxLineWidth, imageOffset) ? label : nullptr;
     }
 
     explicit Label(TextHAlignment hAlignment = TextHAlignment::Left, TextVAlignment vAlignment = TextVAlignment::Top);
     ~Label() override;
 
+    /// The alignments are the constructor's; these two are not used.
     bool initWithTTF(std::string_view text, std::string_view fontFilePath, float fontSize,
                      const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::Left,
                      TextVAlignment vAlignment = TextVAlignment::Top);
-    bool initWithBMFont(std::string_view bmfontPath, std::string_view text, TextHAlignment hAlignment, int maxLineWidth,
-                        const Vec2& imageOffset);
+    bool initWithBMFont(std::string_view bmfontPath, std::string_view text, int maxLineWidth, const Vec2& imageOffset);
+
+    /// A label just made, with its alignments, given a TrueType font and its text; null where the font file does not
+    /// exist (the label is then left to the pool).
+    template <std::derived_from<Label> L>
+    static L* withTTF(L* label, std::string_view text, std::string_view fontFilePath, float fontSize,
+                      const Size& dimensions = Size::ZERO) {
+        return label->initWithTTF(text, fontFilePath, fontSize, dimensions) ? label : nullptr;
+    }
 
     // The text.
 

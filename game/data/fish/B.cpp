@@ -333,8 +333,13 @@ std::uint64_t B::getRetirementBreederExpForRank(int rank) const {
 
 int B::addIkesuBonus(int amount) {
     Transaction transaction;
-    const int cap = OtherParameter::getInstance()->getIkesuBonusMax();
     const int before = getIkesuBonus();
+    OtherParameter& parameters = *OtherParameter::getInstance();
+    int cap = parameters.getIkesuBonusMax();
+    if (cap < 0) { // Read once more from the file.
+        parameters.reload();
+        cap = parameters.getIkesuBonusMax();
+    }
     const int added = std::min(amount, cap - before);
     // A negative total can only come from a save that has overflowed.
     setIkesuBonus(before + added < 0 ? cap : before + added);

@@ -11,8 +11,8 @@ constexpr std::string_view kTypingKey = "TextShowingAnimation";
 
 MyLabel* MyLabel::create(std::string_view words, float fontSize, rill::Size dimensions, rill::TextHAlignment hAlignment,
                          rill::TextVAlignment vAlignment) {
-    return rill::make<MyLabel>(&MyLabel::initWithTTF, words, LanguageUtils::getFontPath(), fontSize, dimensions,
-                               hAlignment, vAlignment);
+    return withTTF(rill::make<MyLabel>(hAlignment, vAlignment), words, LanguageUtils::getFontPath(), fontSize,
+                   dimensions);
 }
 
 void MyLabel::setString(std::string_view words) {

@@ -13,6 +13,8 @@ public:
 /// A label that can type its text out, letter by letter.
 class MyLabel : public rill::Label {
 public:
+    using Label::Label;
+
     /// In the font of the language in force.
     static MyLabel* create(std::string_view words, float fontSize, rill::Size dimensions = {},
                            rill::TextHAlignment hAlignment = rill::TextHAlignment::Left,

@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <openssl/x509v3.h>
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -165,6 +166,17 @@ TEST_F(HttpClientTest, AnswersArriveInOrderOnTheMainThread) {
     deliverAll();
     EXPECT_THAT(listener->codes, testing::ElementsAre(404, -1, 200));
     EXPECT_EQ(listener->getReferenceCount(), 1u);
+}
+
+TEST_F(HttpClientTest, SendingNothingStartsTheWorkerAndQueuesNothing) {
+    HttpClient::destroyInstance();
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto before = threads();
+    client().send(nullptr);
+    EXPECT_EQ(threads(), before + 1);
+    EXPECT_TRUE(client().isIdle());
+    client().send(nullptr);
+    EXPECT_EQ(threads(), before + 1);
 }
 
 TEST_F(HttpClientTest, SendsTheMethodTheHeadersAndTheBody) {

@@ -134,6 +134,14 @@ TEST_F(DrawingNodesTest, ARadialTimerSweepsFromTwelveOClock) {
         timer->setPercentage(percentage);
         EXPECT_EQ(picture(), expected) << percentage;
     }
+
+    // A hand that ends right on a corner: the corner is drawn once, and the other before it.
+    timer->setReverseDirection(false);
+    for (const auto& [percentage, vertices] : {std::pair{12.5f, 3U}, {37.5f, 4U}}) {
+        timer->setPercentage(percentage);
+        step();
+        EXPECT_EQ(director()->getRenderer()->getDrawnVertices(), vertices) << percentage;
+    }
 }
 
 TEST_F(DrawingNodesTest, ABarGrowsFromItsMidpointAndStaysInsideTheSprite) {

@@ -1,4 +1,5 @@
 #include "engine/director/GLView.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -193,6 +194,20 @@ TEST_F(MenuTest, ACallbackMayDestroyItsItemItsMenuAndItself) {
         events += word + (sender->getReferenceCount() > 0 ? "." : "?");
     });
     EXPECT_TRUE(tapped(kOnLeft).starts_with("a word too long to be stored inline."));
+}
+
+TEST_F(MenuTest, ASceneMadeWhileATouchIsOfferedLeavesTheMenuItsCamera) {
+    Node* front = Node::create();
+    stage->addChild(front, 1);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](Touch*, Event*) {
+        events += "made ";
+        Scene::create();
+        return false;
+    };
+    stage->getEventDispatcher()->addEventListenerForNode(listener, front);
+    step();
+    EXPECT_EQ(tapped(kOnLeft), "made left ");
 }
 
 TEST_F(MenuTest, ADisabledItemShowsItsDisabledImageIfItHasOne) {

@@ -183,6 +183,14 @@ TEST_F(LabelTest, AMissingFontGivesNoLabelAndABrokenOneAnEmptyLabel) {
     EXPECT_EQ(Label::createWithTTF("a", resources().write("broken.ttf", "no font"), 20)->getString(), "");
 }
 
+TEST_F(LabelTest, TakesItsAlignmentWhenMadeAndKeepsItThroughAnotherFont) {
+    Label* label = Label::createWithTTF("a", test::kFontFile, 20, {}, TextHAlignment::Right);
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::Right);
+    label->initWithTTF("b", test::kFontFile, 30, {}, TextHAlignment::Center);
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::Right);
+    EXPECT_EQ(label->getString(), "b");
+}
+
 TEST_F(LabelTest, SetsASystemFontWithOutlineAndShadow) {
     Label* label = show(Label::create());
     label->setPosition(kCentre);
