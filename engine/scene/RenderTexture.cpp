@@ -192,6 +192,7 @@ bool RenderTexture::createFrameBuffer(std::uint32_t depthStencilFormat) {
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRenderBuffer_);
         glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(outerRenderBuffer));
     }
+    // One that cannot be drawn into would show nothing and save noise, so creation fails instead.
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, outerFrameBuffer);
     return complete;

@@ -98,17 +98,19 @@ Condition parseNotifiedCondition(Command& command) {
             [] { return format("%d notifications were shown\n", notificationTray().shown.size()); }};
 }
 
-} // namespace
+bool endsHere(Command& command) {
+    return command.atEnd() || Command(command).accept("or");
+}
 
-Condition parseCondition(const Player& player, Command& command) {
+Condition parseOneCondition(const Player& player, Command& command) {
     if (command.accept("no")) {
-        const Condition opposite = parseCondition(player, command);
+        const Condition opposite = parseOneCondition(player, command);
         return {std::not_fn(opposite.holds), opposite.explain};
     }
     if (command.accept("scene"))
         return onScreen([name = command.word()](const Screen& screen) { return screen.getSceneName() == name; });
     if (command.accept("popup")) {
-        return onScreen([name = command.atEnd() ? std::string() : command.word()](const Screen& screen) {
+        return onScreen([name = endsHere(command) ? std::string() : command.word()](const Screen& screen) {
             const auto open = screen.getPopupNames();
             return name.empty() ? !open.empty() : std::ranges::count(open, name) > 0;
         });
@@ -127,6 +129,22 @@ Condition parseCondition(const Player& player, Command& command) {
         return parseSavedCondition(command);
     return onScreen(
         [target = Target(command)](const Screen& screen) { return target.findIn(screen.getThings()).has_value(); });
+}
+
+} // namespace
+
+Condition parseCondition(const Player& player, Command& command) {
+    Condition either = parseOneCondition(player, command);
+    while (command.accept("or")) {
+        const Condition other = parseOneCondition(player, command);
+        either = {[first = either.holds, second = other.holds] { return first() || second(); },
+                  [first = either.explain, second = other.explain] {
+                      const std::string one = first();
+                      const std::string two = second();
+                      return one == two ? one : one + two;
+                  }};
+    }
+    return either;
 }
 
 std::function<Value()> parseReading(Command& command) {

@@ -258,6 +258,7 @@ TEST_F(DrawingNodesTest, ACanvasLargerThanTheWindowIsSavedThoughNobodyHoldsIt) {
     EXPECT_THAT(texel(179, 19), testing::Each(0));
     EXPECT_THAT(texel(180, 20), testing::Each(0));
     EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
+    EXPECT_EQ(RenderTexture::create(10, 10, PixelFormat::A8), nullptr) << "a frame buffer that cannot be drawn into";
 }
 
 } // namespace

@@ -89,6 +89,8 @@ TEST_F(Launch, ThePlayerNamesTheLineThatFails) {
         {"scene blank\ntap \"Nowhere\"", "test.play:2: tap \"Nowhere\": waited 60 s"},
         {"expect key no_such_key", "missing text key no_such_key"},
         {"expect no key no_such_key\nwait 1", "test.play:1: expect no key no_such_key: missing text key"},
+        {"expect user_data coin < 0 or user_data coin >= 0\nexpect user_data coin < 0 or scene Nowhere",
+         "test.play:2: expect user_data coin < 0 or scene Nowhere: it is not so"},
         {"wait 1 2", "a word too many"},
         {"get nothing coin", "no table"},
         {"wipe", "would wipe"},
