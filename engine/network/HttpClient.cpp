@@ -6,6 +6,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/network/HttpAsynConnection.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <queue>
@@ -46,7 +48,10 @@ public:
 
     void startWorkerIfNeeded() {
         if (!thread_.joinable())
-            thread_ = std::jthread([this](const std::stop_token& stop) { runWorker(stop); });
+            thread_ = std::jthread([this](const std::stop_token& stop) {
+                pthread_setname_np(pthread_self(), kThreadName);
+                runWorker(stop);
+            });
     }
 
     /// Without a file, cookies are off.

@@ -23,6 +23,9 @@ namespace rill::network {
 /// belong to the main thread, the time-outs aside.
 class HttpClient {
 public:
+    /// The worker's name among the process's threads.
+    static constexpr const char* kThreadName = "http client";
+
     static HttpClient* getInstance();
     /// Stops the worker and drops the requests that are under way, without their callbacks. It happens by itself
     /// when the director is reset, and at exit. The cookie file is not written.

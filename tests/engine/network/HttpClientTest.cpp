@@ -11,7 +11,9 @@
 #include <httplib.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -169,14 +171,22 @@ TEST_F(HttpClientTest, AnswersArriveInOrderOnTheMainThread) {
 }
 
 TEST_F(HttpClientTest, SendingNothingStartsTheWorkerAndQueuesNothing) {
+    const auto workers = [] {
+        return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/task"), [](const auto& task) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            return name == HttpClient::kThreadName;
+        });
+    };
     HttpClient::destroyInstance();
-    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
-    const auto before = threads();
+    EXPECT_EQ(workers(), 0);
     client().send(nullptr);
-    EXPECT_EQ(threads(), before + 1);
     EXPECT_TRUE(client().isIdle());
+    for (int wait = 0; wait < 100 && workers() == 0; ++wait)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(workers(), 1);
     client().send(nullptr);
-    EXPECT_EQ(threads(), before + 1);
+    EXPECT_EQ(workers(), 1);
 }
 
 TEST_F(HttpClientTest, SendsTheMethodTheHeadersAndTheBody) {
