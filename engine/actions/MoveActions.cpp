@@ -63,8 +63,11 @@ BezierBy* BezierBy::reverse() const {
 Vec3 BezierBy::offsetAt(float time) const {
     const auto& [end, control1, control2] = curve_;
     const float rest = 1 - time;
-    const Vec2 point = 3 * time * rest * (rest * control1 + time * control2) + time * time * time * end;
-    return {point.x, point.y, 0};
+    // The curve starts at the origin, so the first of the four terms is always 0.
+    const auto along = [&](float first, float second, float last) {
+        return 3 * time * (rest * rest) * first + 3 * (time * time) * rest * second + std::pow(time, 3.0f) * last;
+    };
+    return {along(control1.x, control2.x, end.x), along(control1.y, control2.y, end.y), 0};
 }
 
 } // namespace rill

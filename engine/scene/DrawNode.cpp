@@ -129,7 +129,7 @@ void DrawNode::onDraw(const Mat4& transform) {
 }
 
 void DrawNode::onDrawGLLine(const Mat4& transform) {
-    glLineWidth(static_cast<float>(std::max(lineWidth_, 1)));
+    glLineWidth(static_cast<float>(std::max(lineWidth_, 1))); // GL refuses a width of 0 or less.
     drawShapes(lines_, builtinProgram(shader::kPositionLengthTextureColor), transform);
 }
 

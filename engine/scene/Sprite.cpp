@@ -203,6 +203,8 @@ void Sprite::setTextureCoords(const Rect& rect) {
     quad_.br.texCoords = coordinates(1, 1);
 }
 
+// The mesh takes the sprite's flips and colour at once, so that a mesh frame shown on a flipped or tinted sprite does
+// not come up unflipped and white.
 void Sprite::setPolygonInfo(const PolygonInfo& info) {
     polygonInfo_ = info;
     mirrorVertices(flippedX_, flippedY_);
