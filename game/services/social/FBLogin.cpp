@@ -25,6 +25,7 @@ bool hasPermission(std::string_view permission) {
 
 void loginFromViewController(Callback callback) {
     FBGraph::forgetMe(); // The new session may be another player's.
+    // Every answer, a refusal or no answer at all among them, tells whether a session is open now.
     SocialClient::getInstance()->logIn({social::kPublicProfile, social::kUserFriends},
                                        [callback = std::move(callback)] { callback(isLoggedIn()); });
 }

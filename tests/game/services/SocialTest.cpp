@@ -108,6 +108,38 @@ TEST_F(Social, ARefusedPostIsAFailure) {
     EXPECT_EQ(send(300), ScoreStatus::Failed);
 }
 
+TEST_F(Social, EveryAnswerOfTheServiceEndsTheScoreAndTheRankingOnce) {
+    struct Case {
+        int status;
+        const char* message;
+        std::optional<ScoreStatus> forThreeHundred;
+        Names ranking;
+    };
+    const Case cases[] = {
+        {500, nullptr, ScoreStatus::Failed, {}},
+        {200, R"({"data":[]})", ScoreStatus::FirstOrKept, {}},
+        {200,
+         R"({"data":[{"score":300,"user":{"name":"Pickle","id":"7"}}]})",
+         ScoreStatus::FirstOrKept,
+         {"Pickle 300"}},
+        // The second page names itself as the next one, which ends the fetch.
+        {200,
+         R"({"data":[{"score":299,"user":{"name":"Pickle","id":"7"}}],"paging":{"cursors":{"after":"p"}}})",
+         ScoreStatus::Beaten,
+         {"Pickle 299", "Pickle 299"}},
+    };
+    for (const auto& [status, message, forThreeHundred, expected] : cases) {
+        answerWith(status, message ? R"({"result":"success","message":)" + std::string(message) + "}"
+                                   : std::string(R"({"errorCode":"E1234"})"));
+        int ends = 0;
+        const rill::ScopedListener success(notif::kFBFetchScoresSuccess, [&](rill::EventCustom*) { ++ends; });
+        const rill::ScopedListener failure(notif::kFBFetchScoresFailed, [&](rill::EventCustom*) { ++ends; });
+        EXPECT_EQ(send(300), forThreeHundred) << status << message;
+        EXPECT_EQ(ranking(), expected) << message;
+        EXPECT_EQ(ends, 1) << message;
+    }
+}
+
 TEST_F(Social, NobodyPostsForAnother) {
     joinAs("Pickle");
     send(300);
