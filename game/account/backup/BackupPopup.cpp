@@ -77,8 +77,10 @@ void BackupPopup::updateDateLabels() {
 }
 
 void BackupPopup::didShownAlert() {
-    if (std::exchange(autoStart_, false))
-        start();
+    if (!autoStart_)
+        return;
+    start();
+    autoStart_ = false;
 }
 
 void BackupPopup::onBackKey() {
@@ -94,10 +96,14 @@ void BackupPopup::start() {
     busy_ = true;
     HudLayer::show();
     // Each backup waits a second longer than the last, which spares the server an impatient finger.
-    after(this, static_cast<float>(requestCount_++), [this] {
-        BackupManager::getInstance()->saveBackupData(
-            [self = RefPtr(this)](bool ok, bool isUpdate, const auto& code) { self->showResult(ok, isUpdate, code); });
-    });
+    scheduleOnce(
+        [this](float) {
+            BackupManager::getInstance()->saveBackupData(
+                [self = RefPtr(this)](bool ok, bool isUpdate, const auto& code) {
+                    self->showResult(ok, isUpdate, code);
+                });
+        },
+        static_cast<float>(requestCount_++), "request");
 }
 
 void BackupPopup::showResult(bool ok, bool isUpdate, const std::string& errorCode) {

@@ -1,3 +1,4 @@
+#include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -8,6 +9,7 @@
 #include "game/base/Notifications.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
+#include "game/ui/popups/AlertView.h"
 #include "game/ui/scene/HudLayer.h"
 #include "tests/support/ScreenTest.h"
 
@@ -43,6 +45,40 @@ TEST_F(BackupTest, TheBackKeyWaitsForABackupThatHasBegun) {
     pressBack();
     settle();
     EXPECT_NE(find<BackupPopup>(), nullptr);
+}
+
+TEST_F(BackupTest, EachBackupOfAPopupWaitsASecondLongerThanTheLastAndAnOfflinePressCountsForNothing) {
+    auto* popup = BackupPopup::create();
+    popup->open();
+    settle();
+    const auto waiting = [popup] { return popup->getScheduler()->isScheduled("request", popup); };
+    // A closing alert stays in the scene for its animation, so each is closed once and then given time.
+    const auto closeAlerts = [this] {
+        if (auto* alert = find<AlertView>())
+            alert->close();
+        settle();
+    };
+    for (const float wait : {0.0f, 1.0f, 2.0f}) {
+        NetworkUtil::overrideReachable(false);
+        tapText("Back up now");
+        settle();
+        EXPECT_FALSE(waiting());
+        closeAlerts();
+        settle();
+        NetworkUtil::overrideReachable(true);
+        tapText("Back up now");
+        if (wait > 0) {
+            EXPECT_TRUE(waiting()) << wait;
+            advance(wait - 0.1f);
+            EXPECT_TRUE(waiting()) << wait;
+        }
+        advance(0.2f);
+        EXPECT_FALSE(waiting()) << wait;
+        for (int frames = 0; frames < 600 && find<HudLayer>(); ++frames)
+            advance(1.0f / 60);
+        closeAlerts();
+        settle();
+    }
 }
 
 TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
