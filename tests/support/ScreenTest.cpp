@@ -71,6 +71,17 @@ Node* ScreenTest::findLabel(std::string_view words) {
     });
 }
 
+Label* ScreenTest::labelSaying(Node* root, std::string_view words) {
+    Label* found = nullptr;
+    root->enumerateChildren("//.*", [&](Node* node) {
+        auto* label = dynamic_cast<Label*>(node);
+        if (label && label->getString() == words)
+            found = label;
+        return found != nullptr;
+    });
+    return found;
+}
+
 void ScreenTest::tap(const Node* node) {
     ASSERT_NE(node, nullptr);
     tap(node->convertToWorldSpace(node->getContentSize().center()));

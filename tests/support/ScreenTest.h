@@ -27,6 +27,9 @@ protected:
         return static_cast<T*>(findNode([](Node* node) { return dynamic_cast<T*>(node) != nullptr; }));
     }
 
+    /// The label that says just these words, anywhere under the root, hidden or not.
+    static Label* labelSaying(Node* root, std::string_view words);
+
     /// Whether a label that has those words in it is neither hidden nor clear.
     static bool shows(std::string_view words) { return findLabel(words) != nullptr; }
 

@@ -36,18 +36,6 @@ class FishingScreensTest : public ScreenTest {
 protected:
     FishingScreensTest() { TutorialStatus::setStatus(TutorialStep::Finished); }
 
-    /// The label that says just these words, anywhere under the root.
-    static Label* labelSaying(Node* root, std::string_view words) {
-        Label* found = nullptr;
-        root->enumerateChildren("//.*", [&](Node* node) {
-            auto* label = dynamic_cast<Label*>(node);
-            if (label && label->getString() == words)
-                found = label;
-            return found != nullptr;
-        });
-        return found;
-    }
-
     static int labelsOn(const Node* node) {
         int count = 0;
         for (const Node* child : node->getChildren())

@@ -48,18 +48,6 @@ class LeagueScreensTest : public ScreenTest {
 protected:
     LeagueScreensTest() { TutorialStatus::setStatus(TutorialStep::Finished); }
 
-    /// The label that says just these words, anywhere under the root.
-    static Label* labelSaying(Node* root, std::string_view words) {
-        Label* found = nullptr;
-        root->enumerateChildren("//.*", [&](Node* node) {
-            auto* label = dynamic_cast<Label*>(node);
-            if (label && label->getString() == words)
-                found = label;
-            return found != nullptr;
-        });
-        return found;
-    }
-
     /// The footer's button that carries these words.
     static rill::MenuItem* footerButton(std::string_view words) {
         const Label* caption = labelSaying(screen(), words);
