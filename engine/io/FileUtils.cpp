@@ -8,8 +8,10 @@
 #include "engine/io/ZipUtils.h"
 
 #include <ftw.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -247,12 +249,27 @@ std::string FileUtils::getWritablePath() const {
 }
 
 Data FileUtils::getDataFromFile(std::string_view name) const {
+    // A file that ends before the size it had when opened gives nothing rather than its first part, so that a
+    // reader is never handed a cut picture or text.
     return readWholeFile(fullPathForFilename(name));
 }
 
 std::string FileUtils::getStringFromFile(std::string_view name) const {
     const Data contents = getDataFromFile(name);
     return {contents.begin(), std::find(contents.begin(), contents.end(), 0)};
+}
+
+Data FileUtils::getFileData(std::string_view name, const char* mode) const {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPathForFilename(name).c_str(), mode),
+                                                               std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
+        return {};
+    }
+    const long size = std::ftell(file.get());
+    std::rewind(file.get());
+    Data contents(static_cast<std::size_t>(std::max(size, 0L)));
+    contents.resize(std::fread(contents.getBytes(), 1, contents.getSize(), file.get()));
+    return contents;
 }
 
 Data FileUtils::getFileDataFromZip(const std::string& zipPath, const std::string& entryName) const {
@@ -291,9 +308,8 @@ std::int64_t FileUtils::getFileSize(std::string_view name) const {
     if (path.empty()) {
         return 0;
     }
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    return error ? -1 : static_cast<std::int64_t>(size);
+    struct stat status {};
+    return ::stat(path.c_str(), &status) != 0 ? -1 : static_cast<std::int64_t>(status.st_size);
 }
 
 bool FileUtils::writeDataToFile(ByteSpan bytes, const std::string& path) const {
@@ -313,9 +329,20 @@ bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::str
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return isDirectoryExistInternal(path);
+    if (isDirectoryExist(path)) {
+        return true;
+    }
+    for (std::size_t end = 0; end < path.size();) {
+        const std::size_t separator = path.find_first_of("/\\", end);
+        end = separator == std::string::npos ? path.size() : separator + 1;
+        const std::string prefix = path.substr(0, end);
+        // A file that stands where a folder should is no folder that already exists.
+        if (!isDirectoryExistInternal(prefix) && ::mkdir(prefix.c_str(), 0777) != 0 &&
+            (errno != EEXIST || !isDirectoryExistInternal(prefix))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FileUtils::removeDirectory(const std::string& path) const {

@@ -81,6 +81,8 @@ public:
     Data getDataFromFile(std::string_view name) const;
     /// The text up to the first zero byte.
     std::string getStringFromFile(std::string_view name) const;
+    /// What the file gives when opened with the fopen mode, from its start; empty when it does not open.
+    Data getFileData(std::string_view name, const char* mode) const;
     /// The archive's path is used as it stands.
     Data getFileDataFromZip(const std::string& zipPath, const std::string& entryName) const;
     ValueMap getValueMapFromFile(std::string_view name) const;
@@ -90,7 +92,8 @@ public:
     bool isFileExist(std::string_view name) const;
     /// A relative name is searched without hashing.
     bool isDirectoryExist(std::string_view name) const;
-    /// In bytes; 0 for a name that is not found and -1 for an absolute path without a file.
+    /// In bytes; 0 for a name that is not found and -1 for an absolute path without a file. 64 bits wide, so that
+    /// a file past 2 GiB is not given a wrapped size.
     std::int64_t getFileSize(std::string_view name) const;
 
     // Changing, by full path. A write that fails leaves the earlier file as it was.
@@ -102,7 +105,7 @@ public:
     bool writeToFile(const ValueMap& map, const std::string& path) const { return writeValueMapToFile(map, path); }
     bool writeValueVectorToFile(const ValueVector& vector, const std::string& path) const;
 
-    /// Creates the missing parents too.
+    /// Creates the missing parents too, folder by folder; a backslash separates folders as a slash does.
     bool createDirectory(const std::string& path) const;
     /// Removes a whole tree without following links. As a safeguard the path must end with a slash.
     bool removeDirectory(const std::string& path) const;

@@ -39,7 +39,25 @@ TEST_F(FileUtilsTest, FindsResourcesUnderTheirHashedNames) {
     EXPECT_EQ(files.fullPathForFilename("/no/such/file"), "/no/such/file");
     EXPECT_EQ(files.getFileSize("/no/such/file"), -1);
     EXPECT_EQ(files.getFileSize("unknown"), 0);
+    EXPECT_GT(files.getFileSize(bundle.path("pages")), 0);
     EXPECT_TRUE(files.getDataFromFile(bundle.path("pages")).isNull());
+
+    EXPECT_EQ(files.getFileData("abc", "rb").getSize(), 9u);
+    EXPECT_EQ(files.getFileData("abc", "r+b").getSize(), 9u);
+    EXPECT_TRUE(files.getFileData("unknown", "rb").isNull());
+    EXPECT_TRUE(files.getFileData("abc", "wb").isNull());
+    EXPECT_EQ(files.getFileSize("abc"), 0);
+}
+
+TEST_F(FileUtilsTest, MakesEachFolderOfAPathAndTakesABackslashForASeparator) {
+    ASSERT_TRUE(files.createDirectory(home.path("a\\b/c")));
+    EXPECT_TRUE(files.isDirectoryExist(home.path("a\\")));
+    EXPECT_TRUE(files.isDirectoryExist(home.path("a\\b/c/")));
+    EXPECT_TRUE(files.createDirectory(home.path("a\\b/c")));
+
+    home.write("file", "x");
+    EXPECT_FALSE(files.createDirectory(home.path("file")));
+    EXPECT_FALSE(files.createDirectory(home.path("file/below/")));
 }
 
 TEST_F(FileUtilsTest, SearchesInOrderAndRemembersOnlyHits) {
