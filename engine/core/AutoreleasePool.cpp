@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <cassert>
+#include <new>
 #include <utility>
 
 namespace rill {
@@ -41,18 +42,21 @@ void AutoreleasePool::clear() {
 
 PoolManager* PoolManager::getInstance() {
     if (!manager) {
-        manager = new PoolManager;
+        manager = new (std::nothrow) PoolManager;
         manager->stack_.reserve(kReservedPools);
-        manager->bottom_ = std::make_unique<AutoreleasePool>("rill autorelease pool");
+        new AutoreleasePool("rill autorelease pool"); // Pushes itself onto the stack, which owns it.
     }
     return manager;
 }
 
+PoolManager::~PoolManager() {
+    while (!stack_.empty())
+        delete stack_.back(); // Its destructor takes it off the stack.
+}
+
 void PoolManager::destroyInstance() {
-    if (!manager)
-        return;
-    manager->bottom_.reset();
-    delete std::exchange(manager, nullptr);
+    delete manager;
+    manager = nullptr;
 }
 
 } // namespace rill

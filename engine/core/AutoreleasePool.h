@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,13 @@ private:
     std::string name_;
 };
 
-/// The stack of pools. It owns the bottom one, which the director drains after every frame.
+/// The stack of pools. It owns them; the bottom one, made with the manager, is the one the director drains after every
+/// frame.
 class PoolManager {
 public:
     static PoolManager* getInstance();
 
-    /// Drains the bottom pool and deletes the manager. No other pool may be alive.
+    /// Deletes the manager, which deletes its pools from the newest to the bottom one, each drained first.
     static void destroyInstance();
 
     AutoreleasePool* getCurrentPool() const { return stack_.back(); }
@@ -43,8 +43,10 @@ public:
 private:
     friend AutoreleasePool;
 
+    PoolManager() = default;
+    ~PoolManager();
+
     std::vector<AutoreleasePool*> stack_;
-    std::unique_ptr<AutoreleasePool> bottom_;
 };
 
 } // namespace rill

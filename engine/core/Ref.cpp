@@ -3,7 +3,6 @@
 #include "engine/core/AutoreleasePool.h"
 
 #include <atomic>
-#include <cassert>
 
 namespace rill {
 
@@ -15,7 +14,6 @@ std::atomic<std::uint32_t> lastObjectId{0};
 Ref::Ref() : objectId_(lastObjectId.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 void Ref::release() {
-    assert(referenceCount_ > 0);
     if (--referenceCount_ == 0)
         delete this;
 }

@@ -35,6 +35,43 @@ TEST(Ref, OnlyAHeldObjectOutlivesTheDrain) {
     EXPECT_EQ(deaths, "acb");
 }
 
+TEST(Ref, AFreshObjectHoldsOneReferenceAndTheNextId) {
+    const AutoreleasePool pool;
+    const Ref* first = make<Picky>(1);
+    const Ref* second = make<Picky>(1);
+    EXPECT_EQ(second->getReferenceCount(), 1u);
+    EXPECT_EQ(second->getObjectId(), first->getObjectId() + 1);
+}
+
+TEST(Ref, EachAutoreleaseIsOneReleaseAtTheDrain) {
+    AutoreleasePool pool;
+    std::string deaths;
+    Ref* heldOnce = make<Mortal>([&] { deaths += 'a'; });
+    heldOnce->autorelease();
+    heldOnce->retain();
+    Ref* heldTwice = make<Mortal>([&] { deaths += 'b'; });
+    heldTwice->autorelease();
+    heldTwice->retain();
+    heldTwice->retain();
+
+    pool.clear();
+    EXPECT_EQ(deaths, "a");
+    EXPECT_EQ(heldTwice->getReferenceCount(), 1u);
+    heldTwice->release();
+    EXPECT_EQ(deaths, "ab");
+}
+
+TEST(PoolManager, DestroyingItDrainsAndDeletesItsPoolsNewestFirst) {
+    std::string deaths;
+    make<Mortal>([&] { deaths += 'b'; });
+    new AutoreleasePool("inner");
+    make<Mortal>([&] { deaths += 'i'; });
+
+    PoolManager::destroyInstance();
+    EXPECT_EQ(deaths, "ib");
+    EXPECT_EQ(PoolManager::getInstance()->getCurrentPool()->getName(), "rill autorelease pool");
+}
+
 TEST(Ref, WhatADestructorAutoreleasesWaitsForTheNextDrain) {
     AutoreleasePool pool;
     bool heirDied = false;
