@@ -23,7 +23,7 @@ AchievementManager* AchievementManager::getInstance() {
     return &instance;
 }
 
-AchievementManager::AchievementManager() {
+AchievementManager::AchievementManager() : SQLiteBase("achievemet") {
     loadData();
 }
 

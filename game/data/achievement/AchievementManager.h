@@ -30,7 +30,10 @@ inline constexpr std::string_view kRewardsClaimed = "complete_count";
 } // namespace achievement
 
 /// All achievements, and the number of them with a reward to claim. A child does not get the one for sharing.
-class AchievementManager {
+///
+/// It is an accessor of a table "achievemet" that the save does not have: nothing is ever run on that table, as the
+/// achievements keep their counters in "achievement" and the reward count is the player's.
+class AchievementManager : public SQLiteBase {
 public:
     static AchievementManager* getInstance();
 

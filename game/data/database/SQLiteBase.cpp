@@ -44,7 +44,9 @@ std::string bigKey(std::string_view key) {
     return format("DBKeyBigSegment_%s", key);
 }
 
-/// The unit itself stays whole in the small segment.
+/// The unit itself stays whole in the small segment. A negative number, which no caller stores, goes whole into the
+/// small segment where it fits, rather than being split as the huge unsigned number of its bits, which reads back as
+/// another value.
 std::array<Segment, 2> splitInt64(std::int64_t value, std::string_view key) {
     const std::int64_t big = value > kBigUnit ? value / kBigUnit : 0;
     return {{{smallKey(key), static_cast<int>(value - big * kBigUnit)}, {bigKey(key), static_cast<int>(big)}}};

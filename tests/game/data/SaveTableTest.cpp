@@ -38,8 +38,13 @@ TEST_F(SaveTableTest, KeysAndValuesAreDataAndNeverSql) {
 }
 
 TEST_F(SaveTableTest, LargeNumbersTakeTwoRows) {
-    const std::array<std::int64_t, 3> cases[] = {
-        {1'000'000'000, 0, 1'000'000'000}, {1'000'000'001, 1, 1}, {1'234'567'890'123, 1234, 567'890'123}, {0, 0, 0}};
+    const std::array<std::int64_t, 3> cases[] = {{1'000'000'000, 0, 1'000'000'000},
+                                                 {1'000'000'001, 1, 1},
+                                                 {3'500'000'000, 3, 500'000'000},
+                                                 {1'234'567'890'123, 1234, 567'890'123},
+                                                 {2'147'483'647'999'999'999, 2'147'483'647, 999'999'999},
+                                                 {0, 0, 0},
+                                                 {-5, 0, -5}};
     for (const auto& [value, big, small] : cases) {
         ASSERT_TRUE(table_.setInt64("n", value));
         EXPECT_EQ(table_.getInt("DBKeyBigSegment_n", false), big);
