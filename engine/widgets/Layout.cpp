@@ -1,13 +1,14 @@
 #include "engine/widgets/Layout.h"
 
 #include "engine/director/Director.h"
-#include "engine/math/Intersection.h"
+#include "engine/director/GLView.h"
+#include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/widgets/Helper.h"
 #include "engine/widgets/LayoutManager.h"
 #include "engine/widgets/Scale9Sprite.h"
-#include "engine/widgets/Scissor.h"
 
 #include <algorithm>
 
@@ -33,13 +34,29 @@ bool Layout::init() {
     if (!Widget::init())
         return false;
     ignoreContentAdaptWithSize(false);
+    setContentSize(Size::ZERO);
     setAnchorPoint({0, 0});
     return true;
 }
 
 void Layout::onEnter() {
     Widget::onEnter();
-    requestDoLayout();
+    if (stencil_)
+        stencil_->onEnter();
+    layoutDirty_ = true;
+    clippingRectDirty_ = true;
+}
+
+void Layout::onExit() {
+    Widget::onExit();
+    if (stencil_)
+        stencil_->onExit();
+}
+
+void Layout::setCameraMask(std::uint16_t mask, bool applyToChildren) {
+    Widget::setCameraMask(mask, applyToChildren);
+    if (stencil_)
+        stencil_->setCameraMask(mask, applyToChildren);
 }
 
 void Layout::addChild(Node* child, int localZOrder, int tag) {
@@ -51,17 +68,17 @@ void Layout::addChild(Node* child, int localZOrder, std::string_view name) {
     if (auto* widget = dynamic_cast<Widget*>(child))
         supplyMissingLayoutParameter(*widget);
     Widget::addChild(child, localZOrder, name);
-    requestDoLayout();
+    layoutDirty_ = true;
 }
 
 void Layout::removeChild(Node* child, bool cleanup) {
     Widget::removeChild(child, cleanup);
-    requestDoLayout();
+    layoutDirty_ = true;
 }
 
 void Layout::removeAllChildrenWithCleanup(bool cleanup) {
     Widget::removeAllChildrenWithCleanup(cleanup);
-    requestDoLayout();
+    layoutDirty_ = true;
 }
 
 std::vector<Widget*> Layout::getChildWidgets() const {
@@ -76,7 +93,7 @@ void Layout::setLayoutType(Type type) {
     layoutType_ = type;
     for (Widget* widget : getChildWidgets())
         supplyMissingLayoutParameter(*widget);
-    requestDoLayout();
+    layoutDirty_ = true;
 }
 
 void Layout::supplyMissingLayoutParameter(Widget& widget) const {
@@ -94,23 +111,42 @@ void Layout::forceDoLayout() {
     doLayout();
 }
 
+LayoutManager* Layout::createLayoutManager() {
+    switch (layoutType_) {
+    case Type::Vertical:
+        return LinearVerticalLayoutManager::create();
+    case Type::Horizontal:
+        return LinearHorizontalLayoutManager::create();
+    case Type::Relative:
+        return RelativeLayoutManager::create();
+    case Type::Absolute:
+        break;
+    }
+    return nullptr;
+}
+
 void Layout::doLayout() {
-    if (!std::exchange(layoutDirty_, false))
+    if (!layoutDirty_)
         return;
     sortAllChildren();
-    if (layoutType_ == Type::Vertical)
-        LayoutManager::layOutVertically(getChildWidgets(), contentSize_);
-    else if (layoutType_ == Type::Horizontal)
-        LayoutManager::layOutHorizontally(getChildWidgets(), contentSize_);
-    else if (layoutType_ == Type::Relative)
-        LayoutManager::layOutRelatively(getChildWidgets(), contentSize_);
+    if (LayoutManager* manager = createLayoutManager())
+        manager->doLayout(this);
+    layoutDirty_ = false;
 }
 
 void Layout::onSizeChanged() {
     Widget::onSizeChanged();
-    requestDoLayout();
-    updateBackgroundImage();
-    updateBackgroundColor();
+    setStencilClippingSize();
+    layoutDirty_ = true;
+    clippingRectDirty_ = true;
+    if (backgroundImage_) {
+        backgroundImage_->setPosition(contentSize_.center());
+        backgroundImage_->setPreferredSize(background_.scale9 ? contentSize_ : backgroundImageSize_);
+    }
+    if (colorRender_)
+        colorRender_->setContentSize(contentSize_);
+    if (gradientRender_)
+        gradientRender_->setContentSize(contentSize_);
 }
 
 void Layout::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
@@ -118,35 +154,31 @@ void Layout::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_
         return;
     adaptRenderers();
     doLayout();
-    if (!clippingEnabled_) {
-        ProtectedNode::visit(renderer, parentTransform, parentFlags);
-        return;
-    }
-    clippedGroup_.init(globalZOrder_);
-    renderer->addCommand(&clippedGroup_);
-    renderer->pushGroup(clippedGroup_.getRenderQueueID());
-    if (clippingType_ == ClippingType::Stencil)
+    if (!clippingEnabled_)
+        Widget::visit(renderer, parentTransform, parentFlags);
+    else if (clippingType_ == ClippingType::Stencil)
         visitWithStencil(renderer, parentTransform, parentFlags);
     else
         visitWithScissor(renderer, parentTransform, parentFlags);
-    renderer->popGroup();
 }
 
+// The stencil is drawn in the layout's own space before the protected visit works out that space for the children,
+// so that the children still hear of a change of transform.
 void Layout::visitWithStencil(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
-    if (!stencil_)
-        stencil_ = LayerColor::create(Color4B::WHITE);
-    stencil_->setContentSize(contentSize_);
-    stencil_->setCameraMask(cameraMask_);
-    stencil_->setGlobalZOrder(globalZOrder_);
+    clippedGroup_.init(globalZOrder_);
+    renderer->addCommand(&clippedGroup_);
+    renderer->pushGroup(clippedGroup_.getRenderQueueID());
     queue(*renderer, beforeStencil_);
-    stencil_->visit(renderer, transform(parentTransform), FLAGS_TRANSFORM_DIRTY);
+    stencil_->visit(renderer, transform(parentTransform), parentFlags | FLAGS_TRANSFORM_DIRTY);
     queue(*renderer, afterStencil_);
     ProtectedNode::visit(renderer, parentTransform, parentFlags);
     queue(*renderer, afterStencilledContent_);
+    renderer->popGroup();
 }
 
 void Layout::visitWithScissor(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
-    scissor_ = getClippingRect();
+    if (parentFlags & FLAGS_DIRTY_MASK)
+        clippingRectDirty_ = true;
     queue(*renderer, beforeScissor_);
     ProtectedNode::visit(renderer, parentTransform, parentFlags);
     queue(*renderer, afterScissor_);
@@ -157,129 +189,231 @@ void Layout::queue(Renderer& renderer, CustomCommand& command) const {
     renderer.addCommand(&command);
 }
 
-Rect Layout::getClippingRect() const {
-    Rect box = Helper::getWorldBox(this);
-    for (const Node* node = parent_; node; node = node->getParent())
-        if (const auto* layout = dynamic_cast<const Layout*>(node); layout && layout->clippingEnabled_)
-            box = intersection(box, Helper::getWorldBox(layout));
-    return box;
+// The box is that of the layout's two corners in the world, whatever its anchor and however it is flipped, so that
+// a centred or mirrored layout clips where it is drawn and never hands the scissor a negative size.
+Rect Layout::getClippingRect() {
+    if (!clippingRectDirty_)
+        return clippingRect_;
+    const Rect box = Helper::getWorldBox(this);
+    clippingParent_ = nullptr;
+    for (Node* node = parent_; node; node = node->getParent()) {
+        auto* layout = dynamic_cast<Layout*>(node);
+        if (!layout)
+            break;
+        if (layout->clippingEnabled_) {
+            clippingParent_ = layout;
+            break;
+        }
+    }
+    clippingRect_ = box;
+    if (clippingParent_) {
+        const Rect outer = clippingParent_->getClippingRect();
+        const Vec2 corner = box.origin;
+        const float w = box.size.width;
+        const float h = box.size.height;
+        if (const float leftOffset = corner.x - outer.origin.x; leftOffset < 0) {
+            clippingRect_.origin.x = outer.origin.x;
+            clippingRect_.size.width += leftOffset;
+        }
+        if (const float rightOffset = corner.x + w - outer.getMaxX(); rightOffset > 0)
+            clippingRect_.size.width -= rightOffset;
+        if (const float topOffset = corner.y + h - outer.getMaxY(); topOffset > 0)
+            clippingRect_.size.height -= topOffset;
+        if (const float bottomOffset = corner.y - outer.origin.y; bottomOffset < 0) {
+            clippingRect_.origin.y = outer.origin.y;
+            clippingRect_.size.height += bottomOffset;
+        }
+        clippingRect_.size.width = std::max(clippingRect_.size.width, 0.0f);
+        clippingRect_.size.height = std::max(clippingRect_.size.height, 0.0f);
+    }
+    clippingRectDirty_ = false;
+    return clippingRect_;
 }
 
 void Layout::onBeforeVisitScissor() {
-    outerScissor_ = narrowScissor(*director_->getGLView(), scissor_);
+    GLView& view = *director_->getGLView();
+    scissorOldState_ = view.isScissorEnabled();
+    if (!scissorOldState_)
+        glEnable(GL_SCISSOR_TEST);
+    const Rect target = getClippingRect();
+    clippingOldRect_ = view.getScissorRect();
+    if (!target.equals(clippingOldRect_))
+        view.setScissorInPoints(target.origin.x, target.origin.y, target.size.width, target.size.height);
 }
 
 void Layout::onAfterVisitScissor() {
-    restoreScissor(*director_->getGLView(), outerScissor_);
+    if (scissorOldState_) {
+        if (!clippingOldRect_.equals(clippingRect_))
+            director_->getGLView()->setScissorInPoints(clippingOldRect_.origin.x, clippingOldRect_.origin.y,
+                                                       clippingOldRect_.size.width, clippingOldRect_.size.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void Layout::setClippingEnabled(bool enabled) {
+    if (enabled == clippingEnabled_)
+        return;
+    clippingEnabled_ = enabled;
+    if (clippingType_ != ClippingType::Stencil)
+        return;
+    if (enabled) {
+        stencil_ = DrawNode::create();
+        if (running_)
+            stencil_->onEnter();
+        setStencilClippingSize();
+    } else {
+        if (running_)
+            stencil_->onExit();
+        stencil_.reset();
+    }
+}
+
+void Layout::setClippingType(ClippingType type) {
+    if (type == clippingType_)
+        return;
+    const bool enabled = clippingEnabled_;
+    setClippingEnabled(false);
+    clippingType_ = type;
+    setClippingEnabled(enabled);
+}
+
+void Layout::setStencilClippingSize() {
+    if (!clippingEnabled_ || clippingType_ != ClippingType::Stencil)
+        return;
+    stencil_->clear();
+    const Vec2 corners[] = {{0, 0}, {contentSize_.width, 0}, contentSize_.at({1, 1}), {0, contentSize_.height}};
+    const Color4F green(0, 1, 0, 1);
+    stencil_->drawPolygon(corners, green, 0, green);
+}
+
+void Layout::addBackGroundImage() {
+    backgroundImage_ = Scale9Sprite::create();
+    backgroundImage_->setRenderingType(Scale9Sprite::RenderingType::Simple);
+    addProtectedChild(backgroundImage_, kBackgroundImageZOrder, kNoTag);
+    backgroundImage_->setPosition(contentSize_.center());
 }
 
 void Layout::setBackGroundImage(std::string_view name, TextureResType type) {
     if (name.empty())
         return;
+    if (!backgroundImage_) {
+        addBackGroundImage();
+        using enum Scale9Sprite::RenderingType;
+        backgroundImage_->setRenderingType(background_.scale9 ? Slice : Simple);
+    }
     background_.imageName = name;
     background_.imageType = type;
-    if (!backgroundImage_)
-        addBackGroundImage();
     if (type == TextureResType::Local)
         backgroundImage_->initWithFile(name);
     else
         backgroundImage_->initWithSpriteFrameName(name);
     backgroundImageSize_ = backgroundImage_->getContentSize();
-    updateBackgroundImage();
-}
-
-void Layout::addBackGroundImage() {
-    backgroundImage_ = Scale9Sprite::create();
-    addProtectedChild(backgroundImage_, kBackgroundImageZOrder, kNoTag);
+    backgroundImage_->setPosition(contentSize_.center());
+    backgroundImage_->setPreferredSize(background_.scale9 ? contentSize_ : backgroundImageSize_);
+    backgroundImage_->setColor(backgroundImageColor_);
+    backgroundImage_->setOpacity(backgroundImageOpacity_);
 }
 
 // The image node comes even before an image, sized to the layout, so that an image given later is framed at once.
 void Layout::setBackGroundImageScale9Enabled(bool enabled) {
-    if (std::exchange(background_.scale9, enabled) == enabled)
+    if (enabled == background_.scale9)
         return;
+    background_.scale9 = enabled;
     if (!backgroundImage_) {
         addBackGroundImage();
         setBackGroundImage(background_.imageName, background_.imageType);
     }
-    updateBackgroundImage();
+    using enum Scale9Sprite::RenderingType;
+    backgroundImage_->setRenderingType(enabled ? Slice : Simple);
+    backgroundImage_->setPreferredSize(enabled ? contentSize_ : backgroundImageSize_);
+    setBackGroundImageCapInsets(background_.capInsets);
 }
 
 void Layout::setBackGroundImageCapInsets(const Rect& capInsets) {
     background_.capInsets = capInsets;
-    updateBackgroundImage();
-}
-
-void Layout::updateBackgroundImage() {
-    if (!backgroundImage_)
-        return;
-    using enum Scale9Sprite::RenderingType;
-    backgroundImage_->setRenderingType(background_.scale9 ? Slice : Simple);
-    backgroundImage_->setCapInsets(background_.capInsets);
-    backgroundImage_->setPreferredSize(background_.scale9 ? contentSize_ : backgroundImageSize_);
-    backgroundImage_->setPosition(contentSize_.center());
+    if (background_.scale9 && backgroundImage_)
+        backgroundImage_->setCapInsets(capInsets);
 }
 
 void Layout::setBackGroundColorType(BackGroundColorType type) {
-    if (std::exchange(background_.colorType, type) == type)
+    if (type == background_.colorType)
         return;
-    if (backgroundColor_)
-        removeProtectedChild(backgroundColor_);
-    backgroundColor_.reset();
-    if (type == BackGroundColorType::None)
-        return;
-    backgroundColor_ = type == BackGroundColorType::Solid ? LayerColor::create() : LayerGradient::create();
-    updateBackgroundColor();
-    addProtectedChild(backgroundColor_, kBackgroundColorZOrder, kNoTag);
+    const BackGroundColorType old = background_.colorType;
+    if ((old == BackGroundColorType::None || old == BackGroundColorType::Solid) && colorRender_) {
+        removeProtectedChild(colorRender_, true);
+        colorRender_.reset();
+    }
+    if ((old == BackGroundColorType::None || old == BackGroundColorType::Gradient) && gradientRender_) {
+        removeProtectedChild(gradientRender_, true);
+        gradientRender_.reset();
+    }
+    background_.colorType = type;
+    if (type == BackGroundColorType::Solid) {
+        colorRender_ = LayerColor::create();
+        colorRender_->setContentSize(contentSize_);
+        colorRender_->setOpacity(background_.opacity);
+        colorRender_->setColor(background_.color);
+        addProtectedChild(colorRender_, kBackgroundColorZOrder, kNoTag);
+    } else if (type == BackGroundColorType::Gradient) {
+        gradientRender_ = LayerGradient::create();
+        gradientRender_->setContentSize(contentSize_);
+        gradientRender_->setOpacity(background_.opacity);
+        gradientRender_->setStartColor(background_.startColor);
+        gradientRender_->setEndColor(background_.endColor);
+        gradientRender_->setVector(background_.along);
+        addProtectedChild(gradientRender_, kBackgroundColorZOrder, kNoTag);
+    }
 }
 
 void Layout::setBackGroundColor(const Color3B& color) {
     background_.color = color;
-    updateBackgroundColor();
+    if (colorRender_)
+        colorRender_->setColor(color);
 }
 
 void Layout::setBackGroundColor(const Color3B& start, const Color3B& end) {
     background_.startColor = start;
+    if (gradientRender_)
+        gradientRender_->setStartColor(start);
     background_.endColor = end;
-    updateBackgroundColor();
+    if (gradientRender_)
+        gradientRender_->setEndColor(end);
 }
 
 void Layout::setBackGroundColorOpacity(std::uint8_t opacity) {
     background_.opacity = opacity;
-    updateBackgroundColor();
+    if (background_.colorType == BackGroundColorType::Solid)
+        colorRender_->setOpacity(opacity);
+    else if (background_.colorType == BackGroundColorType::Gradient)
+        gradientRender_->setOpacity(opacity);
 }
 
 void Layout::setBackGroundColorVector(const Vec2& along) {
     background_.along = along;
-    updateBackgroundColor();
-}
-
-void Layout::updateBackgroundColor() {
-    if (!backgroundColor_)
-        return;
-    backgroundColor_->setContentSize(contentSize_);
-    backgroundColor_->setOpacity(background_.opacity);
-    if (auto* gradient = dynamic_cast<LayerGradient*>(backgroundColor_.get())) {
-        gradient->setStartColor(background_.startColor);
-        gradient->setEndColor(background_.endColor);
-        gradient->setVector(background_.along);
-    } else {
-        backgroundColor_->setColor(background_.color);
-    }
+    if (gradientRender_)
+        gradientRender_->setVector(along);
 }
 
 void Layout::copySpecialProperties(const Widget& model) {
     const auto* layout = dynamic_cast<const Layout*>(&model);
     if (!layout)
         return;
-    setBackGroundColorType(layout->background_.colorType);
-    background_ = layout->background_;
-    updateBackgroundColor();
-    setBackGroundImage(layout->background_.imageName, background_.imageType);
+    const Background& from = layout->background_;
+    setBackGroundImageScale9Enabled(from.scale9);
+    setBackGroundImage(from.imageName, from.imageType);
+    setBackGroundImageCapInsets(from.capInsets);
+    setBackGroundColorType(from.colorType);
+    setBackGroundColor(from.color);
+    setBackGroundColor(from.startColor, from.endColor);
+    setBackGroundColorOpacity(from.opacity);
+    setBackGroundColorVector(from.along);
     setLayoutType(layout->layoutType_);
-    clippingEnabled_ = layout->clippingEnabled_;
-    clippingType_ = layout->clippingType_;
+    setClippingEnabled(layout->clippingEnabled_);
+    setClippingType(layout->clippingType_);
     loopFocus_ = layout->loopFocus_;
     passFocusToChild_ = layout->passFocusToChild_;
+    interceptTouch_ = layout->interceptTouch_;
 }
 
 } // namespace rill::ui

@@ -3,13 +3,15 @@
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/GroupCommand.h"
 #include "engine/renderer/StencilStateManager.h"
+#include "engine/widgets/LayoutManager.h"
 #include "engine/widgets/Widget.h"
 
-#include <optional>
 #include <vector>
 
 namespace rill {
+class DrawNode;
 class LayerColor;
+class LayerGradient;
 } // namespace rill
 
 namespace rill::ui {
@@ -18,7 +20,7 @@ class Scale9Sprite;
 
 /// A widget that holds others, anchored at its bottom left. It can place them, clip them, show a background behind
 /// them and pass the focus among them. Placing is put off until the layout is next drawn.
-class Layout : public Widget {
+class Layout : public Widget, public LayoutProtocol {
 public:
     enum class Type { Absolute, Vertical, Horizontal, Relative };
     /// The scissor is cheaper, but only right for a layout that is not rotated.
@@ -36,15 +38,21 @@ public:
     virtual void setLayoutType(Type type);
     virtual Type getLayoutType() const { return layoutType_; }
     virtual void requestDoLayout() { layoutDirty_ = true; }
-    void forceDoLayout();
+    virtual void forceDoLayout();
     /// Places the children if anything has changed.
-    virtual void doLayout();
+    void doLayout() override;
+    LayoutManager* createLayoutManager() override;
+    Size getLayoutContentSize() const override { return contentSize_; }
+    const Vector<Node*>& getLayoutElements() const override { return getChildren(); }
 
-    void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; }
-    bool isClippingEnabled() const { return clippingEnabled_; }
-    void setClippingType(ClippingType type) { clippingType_ = type; }
-    /// In world coordinates: the layout's box, less what the layouts around it clip away.
-    Rect getClippingRect() const;
+    virtual void setClippingEnabled(bool enabled);
+    virtual bool isClippingEnabled() const { return clippingEnabled_; }
+    /// Switching keeps clipping on or off as it was.
+    void setClippingType(ClippingType type);
+    ClippingType getClippingType() const { return clippingType_; }
+    /// In world coordinates: the layout's box, less what the clipping layouts around it clip away. Worked out again
+    /// only after the layout has moved, changed size or entered the scene.
+    Rect getClippingRect();
 
     /// Centred at its own size, or sliced and stretched. An empty name is ignored.
     void setBackGroundImage(std::string_view name, TextureResType type = TextureResType::Local);
@@ -70,6 +78,8 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
     void onEnter() override;
+    void onExit() override;
+    void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
     using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
 
@@ -77,6 +87,9 @@ protected:
     void onSizeChanged() override;
     Widget* createCloneInstance() const override { return create(); }
     void copySpecialProperties(const Widget& model) override;
+
+    /// Set by a scrolling subclass while it holds a touch of one of its children.
+    bool interceptTouch_ = false;
 
 private:
     struct Background {
@@ -96,10 +109,8 @@ private:
 
     std::vector<Widget*> getChildWidgets() const;
     void supplyMissingLayoutParameter(Widget& widget) const;
-    void updateBackgroundImage();
-    void updateBackgroundColor();
-
     void addBackGroundImage();
+    void setStencilClippingSize();
     void visitWithStencil(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags);
     void visitWithScissor(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags);
     void queue(Renderer& renderer, CustomCommand& command) const;
@@ -126,11 +137,15 @@ private:
     Background background_;
     RefPtr<Scale9Sprite> backgroundImage_;
     Size backgroundImageSize_;
-    RefPtr<LayerColor> backgroundColor_;
+    Color3B backgroundImageColor_ = Color3B::WHITE;
+    std::uint8_t backgroundImageOpacity_ = 255;
+    RefPtr<LayerColor> colorRender_;
+    RefPtr<LayerGradient> gradientRender_;
 
     bool clippingEnabled_ = false;
     ClippingType clippingType_ = ClippingType::Stencil;
-    RefPtr<LayerColor> stencil_;
+    /// Exists while stencil clipping is on.
+    RefPtr<DrawNode> stencil_;
     StencilStateManager stencilState_;
     GroupCommand clippedGroup_;
     CustomCommand beforeStencil_;
@@ -138,8 +153,11 @@ private:
     CustomCommand afterStencilledContent_;
     CustomCommand beforeScissor_;
     CustomCommand afterScissor_;
-    Rect scissor_;
-    std::optional<Rect> outerScissor_;
+    bool scissorOldState_ = false;
+    Rect clippingOldRect_;
+    Rect clippingRect_;
+    Layout* clippingParent_ = nullptr;
+    bool clippingRectDirty_ = true;
 
     bool loopFocus_ = false;
     bool passFocusToChild_ = true;

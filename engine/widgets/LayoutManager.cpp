@@ -1,12 +1,14 @@
 #include "engine/widgets/LayoutManager.h"
 
+#include "engine/core/RefPtr.h"
 #include "engine/widgets/Widget.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-namespace rill::ui::LayoutManager {
+namespace rill::ui {
+namespace LayoutRules {
 namespace {
 
 using Align = RelativeLayoutParameter::RelativeAlign;
@@ -122,4 +124,38 @@ void layOutRelatively(std::span<Widget* const> widgets, Size area) {
     }
 }
 
-} // namespace rill::ui::LayoutManager
+} // namespace LayoutRules
+
+namespace {
+
+/// The container's widgets, held for the pass so that placing one cannot free another.
+std::vector<RefPtr<Widget>> widgetsOf(const LayoutProtocol& layout) {
+    std::vector<RefPtr<Widget>> widgets;
+    for (Node* element : layout.getLayoutElements())
+        if (auto* widget = dynamic_cast<Widget*>(element))
+            widgets.emplace_back(widget);
+    return widgets;
+}
+
+template <void (*rule)(std::span<Widget* const>, Size)>
+void layOut(const LayoutProtocol& layout) {
+    const std::vector<RefPtr<Widget>> held = widgetsOf(layout);
+    std::vector<Widget*> widgets(held.begin(), held.end());
+    rule(widgets, layout.getLayoutContentSize());
+}
+
+} // namespace
+
+void LinearVerticalLayoutManager::doLayout(LayoutProtocol* layout) {
+    layOut<LayoutRules::layOutVertically>(*layout);
+}
+
+void LinearHorizontalLayoutManager::doLayout(LayoutProtocol* layout) {
+    layOut<LayoutRules::layOutHorizontally>(*layout);
+}
+
+void RelativeLayoutManager::doLayout(LayoutProtocol* layout) {
+    layOut<LayoutRules::layOutRelatively>(*layout);
+}
+
+} // namespace rill::ui

@@ -105,6 +105,42 @@ TEST_F(WidgetTest, NestedLayoutsClipToWhatTheyShare) {
     }
 }
 
+TEST_F(WidgetTest, AClippingBoxIsCutToTheNearestClippingLayoutUpToTheFirstPlainNode) {
+    auto* outer = add<Layout>(scene(), {100, 100, 200, 200});
+    outer->setClippingEnabled(true);
+    auto* through = add<Layout>(outer, {0, 0, 200, 200});
+    Widget* plain = add(outer, {0, 0, 200, 200});
+    const std::tuple<Node*, Rect, Rect> cases[] = {
+        {through, {50, 50, 20, 20}, {150, 150, 20, 20}},   {through, {150, -30, 100, 60}, {250, 100, 50, 30}},
+        {through, {-50, 180, 60, 60}, {100, 280, 10, 20}}, {through, {300, 300, 20, 20}, {400, 400, 0, 0}},
+        {plain, {150, -30, 100, 60}, {250, 70, 100, 60}},
+    };
+    for (const auto& [parent, box, clipped] : cases) {
+        auto* layout = add<Layout>(parent, box);
+        EXPECT_EQ(layout->getClippingRect(), clipped) << box.origin.x << ',' << box.origin.y;
+    }
+}
+
+TEST_F(WidgetTest, AClonedLayoutClipsAsItsModelDoes) {
+    for (const auto type : {Layout::ClippingType::Stencil, Layout::ClippingType::Scissor}) {
+        auto* model = Layout::create();
+        model->setContentSize({100, 100});
+        model->setClippingType(type);
+        model->setClippingEnabled(true);
+        auto* content = add<Layout>(model, {-50, -50, 300, 300});
+        content->setBackGroundColorType(Layout::BackGroundColorType::Solid);
+        content->setBackGroundColor(Color3B::RED);
+        Widget* clone = model->clone();
+        clone->setPosition({100, 100});
+        scene()->addChild(clone);
+        step();
+        EXPECT_EQ(pixelAt({150, 150}).r, 255);
+        EXPECT_EQ(pixelAt({90, 150}).r, 0);
+        EXPECT_EQ(pixelAt({150, 210}).r, 0);
+        clone->removeFromParent();
+    }
+}
+
 TEST_F(WidgetTest, PercentagesFollowTheParent) {
     auto* parent = add<Layout>(scene(), {0, 0, 200, 100});
     Widget* child = add(parent, {50, 50, 100, 10});
