@@ -100,7 +100,7 @@ public:
 
     bool writeDataToFile(ByteSpan bytes, const std::string& path) const;
     bool writeStringToFile(std::string_view text, const std::string& path) const;
-    /// As XML. False when the file could not be written, so that the caller knows.
+    /// As XML. Each of the three writers answers false when the file could not be written, so that the caller knows.
     bool writeValueMapToFile(const ValueMap& map, const std::string& path) const;
     bool writeToFile(const ValueMap& map, const std::string& path) const { return writeValueMapToFile(map, path); }
     bool writeValueVectorToFile(const ValueVector& vector, const std::string& path) const;

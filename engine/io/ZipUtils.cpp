@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kDefaultSizeHint = std::size_t{256} * 1024;
 constexpr int kZlibOrGzipWindow = MAX_WBITS + 32;
+constexpr int kZlibWindow = MAX_WBITS;
 
 constexpr std::string_view kPlainSignature = "RLZ!";
 constexpr std::string_view kMaskedSignature = "RLZp";
@@ -67,28 +68,9 @@ std::uint32_t readBigEndian(ByteSpan bytes, std::size_t offset) {
     return number;
 }
 
-Data inflateContainerBody(ByteSpan container) {
-    const std::size_t declaredSize = readBigEndian<std::uint32_t>(container, kSizeOffset);
-    if (declaredSize > kMaxUnpackedSize) {
-        return {};
-    }
-    Data unpacked = inflateMemoryWithHint(container.subspan(kHeaderSize), declaredSize);
-    return unpacked.getSize() == declaredSize ? std::move(unpacked) : Data();
-}
-
-} // namespace
-
-bool isGZipBuffer(ByteSpan bytes) {
-    return asText(bytes).starts_with("\x1f\x8b");
-}
-
-Data inflateMemory(ByteSpan packed) {
-    return inflateMemoryWithHint(packed, kDefaultSizeHint);
-}
-
-Data inflateMemoryWithHint(ByteSpan packed, std::size_t expectedSize) {
+Data inflateStream(ByteSpan packed, std::size_t expectedSize, int windowBits) {
     z_stream stream{};
-    if (packed.size() > kMaxUnpackedSize || inflateInit2(&stream, kZlibOrGzipWindow) != Z_OK) {
+    if (packed.size() > kMaxUnpackedSize || inflateInit2(&stream, windowBits) != Z_OK) {
         return {};
     }
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> closer(&stream, inflateEnd);
@@ -112,6 +94,31 @@ Data inflateMemoryWithHint(ByteSpan packed, std::size_t expectedSize) {
         }
     }
     return {};
+}
+
+/// The body is a zlib stream only. One that gives fewer bytes than the header promises is refused rather than
+/// leaving the rest of the picture undefined.
+Data inflateContainerBody(ByteSpan container) {
+    const std::size_t declaredSize = readBigEndian<std::uint32_t>(container, kSizeOffset);
+    if (declaredSize > kMaxUnpackedSize) {
+        return {};
+    }
+    Data unpacked = inflateStream(container.subspan(kHeaderSize), declaredSize, kZlibWindow);
+    return unpacked.getSize() == declaredSize ? std::move(unpacked) : Data();
+}
+
+} // namespace
+
+bool isGZipBuffer(ByteSpan bytes) {
+    return asText(bytes).starts_with("\x1f\x8b");
+}
+
+Data inflateMemory(ByteSpan packed) {
+    return inflateMemoryWithHint(packed, kDefaultSizeHint);
+}
+
+Data inflateMemoryWithHint(ByteSpan packed, std::size_t expectedSize) {
+    return inflateStream(packed, expectedSize, kZlibOrGzipWindow);
 }
 
 bool isRLZBuffer(ByteSpan bytes) {

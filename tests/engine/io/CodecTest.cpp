@@ -86,6 +86,8 @@ TEST(ZipUtils, TheContainerMustTellTheTruth) {
              container("RLZ!\0\0\0\0"s, 600, stream),
              container("RLZ!\0\0\0\0"s, 0xffffffff, stream),
              container("RLZ!\0\0\0\0"s, 6, stream.substr(0, 8)),
+             container("RLZ!\0\0\0\0"s, 10,
+                       std::string(asText(base64Decode("H4sIAAAAAAACAyvIz0tRKE8sSS0CABWfPBYKAAAA")))),
              "RLZp"s,
          })
         EXPECT_TRUE(unpack(bad).isNull()) << testing::PrintToString(bad);
