@@ -59,9 +59,14 @@ const RelativeLayoutParameter* relative(const Widget* widget) {
     return dynamic_cast<const RelativeLayoutParameter*>(widget->getLayoutParameter());
 }
 
+bool isKnown(Align align) {
+    return static_cast<std::size_t>(align) < kPlacements.size();
+}
+
 Widget* findSibling(const Widget* widget, std::span<Widget* const> widgets) {
     const std::string& name = relative(widget)->getRelativeToWidgetName();
-    if (name.empty() || relative(widget)->getAlign() < Align::LocationAboveLeftAlign)
+    const Align align = relative(widget)->getAlign();
+    if (name.empty() || align < Align::LocationAboveLeftAlign || !isKnown(align))
         return nullptr;
     const auto found = std::find_if(widgets.begin(), widgets.end(), [&](const Widget* other) {
         return relative(other) && relative(other)->getRelativeName() == name;
@@ -71,8 +76,12 @@ Widget* findSibling(const Widget* widget, std::span<Widget* const> widgets) {
 
 void placeRelatively(Widget& widget, const Widget* sibling, Size area) {
     const Align align = relative(&widget)->getAlign();
+    if (!isKnown(align)) {
+        widget.setPosition(Vec2::ZERO);
+        return;
+    }
     const Margin& margin = relative(&widget)->getMargin();
-    const Placement placement = kPlacements.at(static_cast<std::size_t>(align));
+    const Placement placement = kPlacements[static_cast<std::size_t>(align)];
     Vec2 position;
     if (sibling)
         position = positionAt(widget, placement,

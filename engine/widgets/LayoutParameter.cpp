@@ -2,20 +2,26 @@
 
 namespace rill::ui {
 
-LinearLayoutParameter* LinearLayoutParameter::clone() const {
-    LinearLayoutParameter* copy = create();
-    copy->setMargin(getMargin());
-    copy->gravity_ = gravity_;
+LayoutParameter* LayoutParameter::clone() const {
+    LayoutParameter* copy = createCloneInstance();
+    if (copy)
+        copy->copyProperties(*this);
     return copy;
 }
 
-RelativeLayoutParameter* RelativeLayoutParameter::clone() const {
-    RelativeLayoutParameter* copy = create();
-    copy->setMargin(getMargin());
-    copy->align_ = align_;
-    copy->name_ = name_;
-    copy->siblingName_ = siblingName_;
-    return copy;
+void LinearLayoutParameter::copyProperties(const LayoutParameter& model) {
+    LayoutParameter::copyProperties(model);
+    if (const auto* linear = dynamic_cast<const LinearLayoutParameter*>(&model))
+        gravity_ = linear->gravity_;
+}
+
+void RelativeLayoutParameter::copyProperties(const LayoutParameter& model) {
+    LayoutParameter::copyProperties(model);
+    if (const auto* relative = dynamic_cast<const RelativeLayoutParameter*>(&model)) {
+        align_ = relative->align_;
+        name_ = relative->name_;
+        siblingName_ = relative->siblingName_;
+    }
 }
 
 } // namespace rill::ui

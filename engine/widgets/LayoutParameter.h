@@ -22,7 +22,11 @@ public:
 
     virtual Type getLayoutType() const = 0;
     /// An autoreleased copy.
-    virtual LayoutParameter* clone() const = 0;
+    LayoutParameter* clone() const;
+    /// A new autoreleased parameter of the same kind, as it is made.
+    virtual LayoutParameter* createCloneInstance() const = 0;
+    /// Takes the margin of any parameter, and what else it shares with this kind.
+    virtual void copyProperties(const LayoutParameter& model) { margin_ = model.margin_; }
 
     void setMargin(const Margin& margin) { margin_ = margin; }
     const Margin& getMargin() const { return margin_; }
@@ -40,7 +44,8 @@ public:
     static LinearLayoutParameter* create() { return make<LinearLayoutParameter>(); }
 
     Type getLayoutType() const override { return Type::Linear; }
-    LinearLayoutParameter* clone() const override;
+    LayoutParameter* createCloneInstance() const override { return create(); }
+    void copyProperties(const LayoutParameter& model) override;
 
     void setGravity(LinearGravity gravity) { gravity_ = gravity; }
     LinearGravity getGravity() const { return gravity_; }
@@ -80,7 +85,8 @@ public:
     static RelativeLayoutParameter* create() { return make<RelativeLayoutParameter>(); }
 
     Type getLayoutType() const override { return Type::Relative; }
-    RelativeLayoutParameter* clone() const override;
+    LayoutParameter* createCloneInstance() const override { return create(); }
+    void copyProperties(const LayoutParameter& model) override;
 
     void setAlign(RelativeAlign align) { align_ = align; }
     RelativeAlign getAlign() const { return align_; }

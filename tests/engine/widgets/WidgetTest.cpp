@@ -303,10 +303,34 @@ TEST_F(WidgetTest, RelativeWidgetsWaitForTheirSiblingAndACircleStaysPut) {
         {addAligned("", Align::LocationRightOfCenter, "nobody"), {1, 0}},
         {addAligned("x", Align::LocationBelowCenter, "y"), {7, 7}},
         {addAligned("y", Align::LocationBelowCenter, "x"), {7, 7}},
+        {addAligned("", static_cast<Align>(22), "a"), {0, 0}},
     };
     step();
     for (const auto& [widget, position] : expected)
         EXPECT_EQ(widget->getPosition(), position);
+}
+
+TEST_F(WidgetTest, ACopiedParameterTakesTheMarginAlwaysAndTheRestOnlyFromItsOwnKind) {
+    auto* linear = LinearLayoutParameter::create();
+    linear->setMargin({1, 2, 3, 4});
+    linear->setGravity(LinearLayoutParameter::LinearGravity::Bottom);
+    auto* relative = RelativeLayoutParameter::create();
+    relative->setAlign(Align::CenterInParent);
+    relative->setRelativeName("a");
+    relative->setRelativeToWidgetName("b");
+
+    const auto* linearCopy = static_cast<LinearLayoutParameter*>(linear->clone());
+    EXPECT_EQ(linearCopy->getMargin().bottom, 4);
+    EXPECT_EQ(linearCopy->getGravity(), LinearLayoutParameter::LinearGravity::Bottom);
+    const auto* relativeCopy = static_cast<RelativeLayoutParameter*>(relative->clone());
+    EXPECT_EQ(
+        std::tuple(relativeCopy->getAlign(), relativeCopy->getRelativeName(), relativeCopy->getRelativeToWidgetName()),
+        std::tuple(Align::CenterInParent, "a", "b"));
+
+    relative->copyProperties(*linear);
+    EXPECT_EQ(relative->getMargin().left, 1);
+    EXPECT_EQ(relative->getAlign(), Align::CenterInParent);
+    EXPECT_EQ(relative->getRelativeName(), "a");
 }
 
 TEST_F(WidgetTest, TheFocusWalksAGrid) {
