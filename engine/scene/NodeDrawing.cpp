@@ -67,10 +67,13 @@ void Node::visitContents(Renderer* renderer, std::uint32_t flags) {
         drawIfSeen(renderer, flags);
         return;
     }
+    // Whether the camera sees the node is settled before any child is visited.
+    const bool seen = isVisitableByVisitingCamera();
     sortAllChildren();
     ChildList::Walk walk(children_);
     visitChildrenBehind(walk, renderer, flags);
-    drawIfSeen(renderer, flags);
+    if (seen)
+        draw(renderer, modelViewTransform_, flags);
     visitRemainingChildren(walk, renderer, flags);
 }
 

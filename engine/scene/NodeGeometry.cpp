@@ -305,9 +305,15 @@ bool isScreenPointInRect(const Vec2& screenPoint, const Camera* camera, const Ma
     };
     const Vec3 start = pointAtDepth(-1);
     const Vec3 direction = pointAtDepth(1) - start;
-    if (direction.z == 0)
+    // The plane of the rectangle, through its corner and along its two edges.
+    const Vec3 corner(rect.origin.x, rect.origin.y, 0);
+    const Vec3 across = Vec3(rect.origin.x + rect.size.width, rect.origin.y, 0) - corner;
+    const Vec3 up = Vec3(rect.origin.x, rect.origin.y + rect.size.height, 0) - corner;
+    const Vec3 normal = across.cross(up);
+    const float approach = normal.dot(direction);
+    if (approach == 0)
         return false;
-    const Vec3 point = start + direction * (-start.z / direction.z);
+    const Vec3 point = start + direction * ((normal.dot(corner) - normal.dot(start)) / approach);
     if (hit)
         *hit = point;
     return rect.containsPoint({point.x, point.y});

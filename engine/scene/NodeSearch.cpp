@@ -12,19 +12,24 @@ namespace {
 
 using Callback = std::function<bool(Node*)>;
 
-/// What the names at one level of a search must match.
+/// What the names at one level of a search must match. The expression is compiled when the first name is tried, so
+/// a level that no search reaches never compiles.
 class NamePattern {
 public:
-    explicit NamePattern(std::string_view pattern) {
-        // By far the commonest pattern needs no compiling.
-        if (pattern != ".*")
-            expression_.emplace(pattern.begin(), pattern.end());
+    explicit NamePattern(std::string_view pattern) : pattern_(pattern) {}
+
+    bool matches(const std::string& name) const {
+        // By far the commonest pattern needs no compiling: it takes every name without a line break.
+        if (pattern_ == ".*")
+            return name.find_first_of("\n\r") == std::string::npos;
+        if (!expression_)
+            expression_.emplace(pattern_.begin(), pattern_.end());
+        return std::regex_match(name, *expression_);
     }
 
-    bool matches(const std::string& name) const { return !expression_ || std::regex_match(name, *expression_); }
-
 private:
-    std::optional<std::regex> expression_;
+    std::string_view pattern_;
+    mutable std::optional<std::regex> expression_;
 };
 
 void appendLevels(std::string_view path, std::vector<NamePattern>& levels) {
@@ -33,7 +38,8 @@ void appendLevels(std::string_view path, std::vector<NamePattern>& levels) {
     levels.emplace_back(path);
 }
 
-/// Whether `search` answers true for a child. It asks on a copy of the list, since the callback may change the tree.
+/// Whether `search` answers true for a child. It asks on a copy of the list, since the callback may change the tree,
+/// and skips a child that an earlier callback took out of it, which is no longer a descendant.
 template <class Search>
 bool anyChild(const Node& parent, Search search) {
     const Vector<Node*> children = parent.getChildren(); // NOLINT(performance-unnecessary-copy-initialization)

@@ -1,7 +1,10 @@
 #include "engine/actions/Actions.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ProtectedNode.h"
 #include "tests/engine/scene/SceneTest.h"
+
+#include <regex>
 
 namespace rill::test {
 namespace {
@@ -12,7 +15,7 @@ TEST_F(NodeTest, DrawsByZOrderThenArrivalWithNegativesBehindTheParent) {
     Node* parent = witness("P", stage);
     Node* a = witness("a", parent);
     witness("b", parent);
-    Node* c = witness("c", parent);
+    auto* c = witness("c", parent);
     EXPECT_EQ(drawingOrder(), "Pabc");
 
     parent->reorderChild(a, 0);
@@ -23,6 +26,13 @@ TEST_F(NodeTest, DrawsByZOrderThenArrivalWithNegativesBehindTheParent) {
     EXPECT_EQ(drawingOrder(), "cPba");
     parent->setCameraMask(2, false);
     EXPECT_EQ(drawingOrder(), "cba");
+
+    // Whether the camera sees a node is settled before its children are visited.
+    parent->setCameraMask(1, false);
+    const RefPtr<Camera> elsewhere = Camera::create();
+    elsewhere->setCameraFlag(2);
+    c->onDraw = [&] { drawn += "c", Camera::setVisitingCamera(elsewhere); };
+    EXPECT_EQ(drawingOrder(), "cP");
     parent->setVisible(false);
     EXPECT_EQ(drawingOrder(), "");
 }
@@ -274,6 +284,16 @@ TEST_F(NodeTest, EnumeratesChildrenByPattern) {
 
     root->enumerateChildren("//.*", [](Node* node) { return node->removeFromParent(), false; });
     EXPECT_EQ(root->getChildrenCount(), 0U);
+
+    // A dot takes no line break, and an expression is compiled only for the names it is tried on.
+    witness("deep", witness("a", root));
+    witness("b", root);
+    witness("two\nlines", root);
+    EXPECT_EQ(found(".*"), "a b ");
+    EXPECT_EQ(found("two\\nlines"), "two\nlines ");
+    EXPECT_EQ(found("b/("), "");
+    EXPECT_NO_THROW(Node::create()->enumerateChildren("(", [](Node*) { return true; }));
+    EXPECT_THROW(found("//a/("), std::regex_error);
 }
 
 TEST_F(NodeTest, ProtectedChildrenAreDrawnBetweenTheOrdinaryOnesAndStayApart) {

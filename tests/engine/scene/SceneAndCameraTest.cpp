@@ -65,6 +65,12 @@ TEST_F(CameraTest, TheDefaultCameraShowsTheWindowUnderEitherProjection) {
         EXPECT_TRUE(isScreenPointInRect({46, 44}, camera, node->getWorldToNodeTransform(), rect, &hit));
         EXPECT_TRUE(near({hit.x, hit.y}, {8, 2}, 0.5));
         EXPECT_FALSE(isScreenPointInRect({53, 44}, camera, node->getWorldToNodeTransform(), rect));
+
+        // A width lost against the origin leaves the rectangle no plane to be met in.
+        Mat4 faraway;
+        Mat4::createTranslation(1e8f - 46, -39, 0, &faraway);
+        EXPECT_TRUE(isScreenPointInRect({46, 44}, camera, faraway, Rect(1e8f, 0, 8, 10)));
+        EXPECT_FALSE(isScreenPointInRect({46, 44}, camera, faraway, Rect(1e8f, 0, 1, 10)));
     }
 }
 
