@@ -1,5 +1,6 @@
 #include "engine/network/DownloadTaskWrapper.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/StringUtils.h"
 #include "engine/io/FileUtils.h"
 #include "engine/network/WebAddress.h"
@@ -31,7 +32,7 @@ DownloadTaskWrapper::DownloadTaskWrapper(DownloadTask task, const DownloaderHint
     : task_(std::move(task)),
       handle_(curl_easy_init(), curl_easy_cleanup),
       resumable_(!hints.tempFileNameSuffix.empty()) {
-    const long timeout = hints.timeoutInSeconds != 0 ? hints.timeoutInSeconds : kDefaultTimeout;
+    const long timeout = hints.timeoutInSeconds != 0 ? static_cast<long>(hints.timeoutInSeconds) : kDefaultTimeout;
     curl_easy_setopt(handle(), CURLOPT_URL, task_.requestURL.c_str());
     curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
     // A file asked for over https must not arrive over a line that anyone could have tampered with.
@@ -76,14 +77,12 @@ bool DownloadTaskWrapper::addData(std::span<const char> chunk) {
     if (status() >= kFirstErrorStatus) // An error page is no part of what was asked for.
         return true;
     if (destination_.empty()) {
-        chunks_.emplace_back(chunk.begin(), chunk.end());
-        bytesHeld_ += std::ssize(chunk);
+        arrived_.emplace_back(chunk.begin(), chunk.end());
     } else {
         openPartialFile();
         file_.write(chunk.data(), std::ssize(chunk));
+        written_.push_back(std::ssize(chunk));
     }
-    bytesUnreported_ += std::ssize(chunk);
-    totalBytesReceived_ += std::ssize(chunk);
     return !file_.fail();
 }
 
@@ -92,6 +91,9 @@ void DownloadTaskWrapper::openPartialFile() {
         return;
     if (status() != kPartialContent) // The server is sending it all again.
         resumedAt_ = 0;
+    else if (resumedAt_ > 0)
+        log("[TODO]DownloaderAppleImpl downloadTask: \"%s\" didResumeAtOffset: %lld", task_.requestURL.c_str(),
+            static_cast<long long>(resumedAt_));
     totalBytesReceived_ = resumedAt_;
     std::error_code ignored;
     fs::create_directories(partial_.parent_path(), ignored);
@@ -109,12 +111,24 @@ std::int64_t DownloadTaskWrapper::transferDataToBuffer(std::span<std::uint8_t> b
 }
 
 std::optional<DownloadProgress> DownloadTaskWrapper::takeProgress() {
-    if (bytesUnreported_ == 0)
-        return std::nullopt;
+    std::int64_t chunk = 0;
+    if (destination_.empty()) {
+        if (arrived_.empty())
+            return std::nullopt;
+        chunk = std::ssize(arrived_.front());
+        chunks_.push_back(std::move(arrived_.front()));
+        arrived_.pop_front();
+        bytesHeld_ += chunk;
+    } else {
+        if (written_.empty())
+            return std::nullopt;
+        chunk = written_.front();
+        written_.pop_front();
+    }
+    totalBytesReceived_ += chunk;
     curl_off_t length = -1;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    DownloadProgress progress{std::exchange(bytesUnreported_, 0), totalBytesReceived_,
-                              length < 0 ? -1 : resumedAt_ + length};
+    DownloadProgress progress{chunk, totalBytesReceived_, length < 0 ? -1 : resumedAt_ + length};
     if (destination_.empty()) {
         progress.bytesReceived = bytesHeld_;
         progress.transferDataToBuffer = [this](std::span<std::uint8_t> buffer) { return transferDataToBuffer(buffer); };
@@ -125,6 +139,7 @@ std::optional<DownloadProgress> DownloadTaskWrapper::takeProgress() {
 DownloadResult DownloadTaskWrapper::finish(CURLcode outcome) {
     if (outcome != CURLE_OK && !file_.fail())
         return {Error::TransferFailed, outcome, curl_easy_strerror(outcome)};
+    // A body in memory fails this way too: its owner is never told the status, so an error page would pass for it.
     if (status() >= kFirstErrorStatus) {
         if (std::error_code ignored; status() == kRangeNotSatisfiable)
             fs::remove(partial_, ignored); // It would fail every later try the same way.
@@ -144,6 +159,7 @@ DownloadResult DownloadTaskWrapper::storeFile() {
         openPartialFile(); // An empty body has not made it yet.
     file_.close();
     std::error_code error = std::make_error_code(std::errc::io_error);
+    // Replaces a file at the destination, but not a folder: its contents are not the downloader's to throw away.
     if (!file_.fail())
         fs::rename(partial_, destination_, error);
     return error ? DownloadResult{Error::FileNotStored, error.value(), error.message()} : DownloadResult{};

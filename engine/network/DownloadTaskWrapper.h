@@ -20,7 +20,8 @@ public:
     const DownloadTask& get() const { return task_; }
     CURL* handle() const { return handle_.get(); }
 
-    /// Nothing where no byte has come since the last call. It is good for as long as the wrapper lives.
+    /// The report of the oldest chunk not yet reported, or nothing. It is good for as long as the wrapper lives. A
+    /// chunk of a body in memory is held from its report on.
     std::optional<DownloadProgress> takeProgress();
 
     /// Ends the task: a whole file takes its place, and only then does an older one go.
@@ -41,10 +42,11 @@ private:
     std::filesystem::path partial_;
     bool resumable_;
     std::ofstream file_;
+    std::deque<std::vector<std::uint8_t>> arrived_; ///< Of a body in memory, not yet reported.
+    std::deque<std::int64_t> written_;              ///< The lengths of the chunks of a file not yet reported.
     std::deque<std::vector<std::uint8_t>> chunks_;
     std::int64_t resumedAt_ = 0;
     std::int64_t bytesHeld_ = 0;
-    std::int64_t bytesUnreported_ = 0;
     std::int64_t totalBytesReceived_ = 0;
 };
 

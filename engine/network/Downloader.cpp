@@ -21,15 +21,28 @@ Downloader::~Downloader() {
 }
 
 void Downloader::createFileTask(std::string url, std::string storagePath) {
-    waiting_.push_back(
-        std::make_shared<DownloadTaskWrapper>(DownloadTask{std::move(url), std::move(storagePath)}, hints_));
-    startWaitingTasks();
+    auto task = std::make_shared<DownloadTaskWrapper>(DownloadTask{std::move(url), std::move(storagePath)}, hints_);
+    if (queue_.size() < hints_.countOfMaxProcessingTasks) {
+        start(task);
+        queue_.emplace_back();
+    } else {
+        queue_.push_back(std::move(task));
+    }
 }
 
-void Downloader::startWaitingTasks() {
-    for (; !waiting_.empty() && running_.size() < hints_.countOfMaxProcessingTasks; waiting_.pop_front()) {
-        curl_multi_add_handle(session_.get(), waiting_.front()->handle());
-        running_.push_back(waiting_.front());
+void Downloader::start(const Task& task) {
+    curl_multi_add_handle(session_.get(), task->handle());
+    running_.push_back(task);
+}
+
+void Downloader::advanceQueue() {
+    while (!queue_.empty()) {
+        const Task next = std::move(queue_.front());
+        queue_.pop_front();
+        if (next) {
+            start(next);
+            return;
+        }
     }
 }
 
@@ -38,12 +51,14 @@ void Downloader::update() {
     curl_multi_perform(session_.get(), &count);
 
     const std::weak_ptr alive = session_;
+    // One report for each chunk that came in, in the order they came.
     for (const Task& task : std::vector(running_)) {
-        const auto progress = task->takeProgress();
-        if (const auto handler = taskProgressHandler; handler && progress)
-            handler(task->get(), *progress);
-        if (alive.expired())
-            return;
+        while (const auto progress = task->takeProgress()) {
+            if (const auto handler = taskProgressHandler)
+                handler(task->get(), *progress);
+            if (alive.expired())
+                return;
+        }
     }
 
     while (const CURLMsg* done = alive.expired() ? nullptr : curl_multi_info_read(session_.get(), &count)) {
@@ -53,7 +68,7 @@ void Downloader::update() {
         curl_multi_remove_handle(session_.get(), task->handle());
         std::erase(running_, task);
         task.reset(); // Closes a partial file, which the handler may want to resume.
-        startWaitingTasks();
+        advanceQueue();
         if (const auto handler = taskFinishHandler)
             handler(record, result);
     }

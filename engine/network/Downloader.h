@@ -25,10 +25,12 @@ struct DownloadTask {
 };
 
 struct DownloaderHints {
-    std::size_t countOfMaxProcessingTasks = 4;
+    /// A task starts at once while the start queue holds fewer entries than this. A started task keeps its entry only
+    /// until the next completion, so more tasks than this can run at once.
+    std::uint32_t countOfMaxProcessingTasks = 4;
 
     /// How long a transfer may stand still; 0 is a minute.
-    long timeoutInSeconds = 0;
+    std::uint32_t timeoutInSeconds = 0;
 
     /// A file grows under its name with this added, and a later task for that path goes on from where it stopped.
     /// Without a suffix nothing is resumed.
@@ -36,7 +38,7 @@ struct DownloaderHints {
 };
 
 struct DownloadProgress {
-    std::int64_t bytesReceived; ///< Of a file, since the last report; of a body in memory, all that are still held.
+    std::int64_t bytesReceived; ///< Of a file, the last chunk; of a body in memory, all that are still held.
     std::int64_t totalBytesReceived;
     std::int64_t totalBytesExpected; ///< -1 where the server does not say.
 
@@ -76,12 +78,13 @@ private:
     using Task = std::shared_ptr<DownloadTaskWrapper>;
 
     void update();
-    void startWaitingTasks();
+    void start(const Task& task);
+    void advanceQueue();
 
     DownloaderHints hints_;
     RefPtr<Scheduler> scheduler_;
     std::shared_ptr<void> session_; ///< libcurl's multi handle. Whether it is still there tells whether this is.
-    std::deque<Task> waiting_;
+    std::deque<Task> queue_;        ///< Waiting tasks, and an empty entry for each that started at once.
     std::vector<Task> running_;
 };
 

@@ -1,13 +1,17 @@
 #include "engine/network/Downloader.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/WholeFile.h"
 #include "tests/support/EngineTest.h"
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <numeric>
+#include <set>
 #include <thread>
 
 namespace rill::network {
@@ -45,6 +49,23 @@ protected:
         });
         server_.Get("/sound",
                     [this](const auto&, httplib::Response& response) { response.set_content(body_, "text/plain"); });
+        // Chunks of 10, 20 and 30 bytes, which most often come in within one frame.
+        server_.Get("/chunks", [this](const auto&, httplib::Response& response) {
+            response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                for (std::size_t at = 0, length = 10; length <= 30; at += length, length += 10)
+                    sink.write(&body_[at], length);
+                sink.done();
+                return true;
+            });
+        });
+        // Answers with its name once the test lets it go.
+        server_.Get(R"(/held/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::string name = request.matches[1];
+            std::unique_lock lock(mutex_);
+            seen_.insert(name);
+            changed_.wait(lock, [&] { return ending_ || letGo_.contains(name); });
+            response.set_content(name, "text/plain");
+        });
         base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         thread_ = std::jthread([this] { server_.listen_after_bind(); });
         while (!server_.is_running())
@@ -52,6 +73,11 @@ protected:
     }
 
     ~Download() override {
+        {
+            const std::scoped_lock lock(mutex_);
+            ending_ = true;
+        }
+        changed_.notify_all();
         release_.set_value();
         server_.stop();
     }
@@ -76,11 +102,29 @@ protected:
 
     std::string contentsOf(const char* name) { return std::string(asText(readWholeFile(writable().path(name)))); }
 
+    bool seen(const std::string& name) {
+        const std::scoped_lock lock(mutex_);
+        return seen_.contains(name);
+    }
+
+    void letGo(const std::string& name) {
+        {
+            const std::scoped_lock lock(mutex_);
+            letGo_.insert(name);
+        }
+        changed_.notify_all();
+    }
+
     std::string body_ = std::string(100'000, 0);
     std::string base_;
     std::size_t bytesReported_ = 0;
     std::promise<void> release_;
     std::shared_future<void> stalled_ = release_.get_future().share();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::set<std::string> seen_;
+    std::set<std::string> letGo_;
+    bool ending_ = false;
     httplib::Server server_;
     std::jthread thread_;
 };
@@ -90,7 +134,12 @@ TEST_F(Download, ACutDownloadIsResumedAndTheOldFileStaysUntilThen) {
     EXPECT_EQ(fetch(base_ + "/flaky", "files/a").error, Error::TransferFailed);
     EXPECT_EQ(contentsOf("files/a"), "old");
 
+    std::vector<std::string> lines;
+    setLogObserver([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(fetch(base_ + "/flaky", "files/a").error, Error::None);
+    setLogObserver({});
+    EXPECT_EQ(lines, std::vector<std::string>{"[TODO]DownloaderAppleImpl downloadTask: \"" + base_ +
+                                              "/flaky\" didResumeAtOffset: 40000\n"});
     EXPECT_EQ(bytesReported_, body_.size() - kCutAt);
     EXPECT_EQ(contentsOf("files/a"), body_);
     EXPECT_FALSE(std::filesystem::exists(writable().path("files/a.part")));
@@ -145,6 +194,53 @@ TEST_F(Download, QueuedBodiesArriveWholeBetweenWhatIsTakenEarlyAndTheRest) {
     downloader.createDataTask(base_ + "/sound");
     ASSERT_TRUE(stepUntil([&] { return bodies.size() == 3; }));
     EXPECT_TRUE(bodies[0] == body_ && bodies[1] == body_);
+}
+
+TEST_F(Download, EachChunkOfABodyIsReportedWithAllThatIsHeldAndTakingSomeLeavesTheRestForTheEnd) {
+    Downloader downloader;
+    std::vector<std::pair<std::int64_t, std::int64_t>> reported;
+    std::int64_t taken = 0;
+    downloader.taskProgressHandler = [&](const DownloadTask&, const DownloadProgress& progress) {
+        reported.emplace_back(progress.bytesReceived, progress.totalBytesReceived);
+        if (reported.size() == 3) {
+            std::vector<std::uint8_t> buffer(35);
+            taken = progress.transferDataToBuffer(buffer);
+            EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 30, body_.begin()));
+        }
+    };
+    std::optional<DownloadResult> outcome;
+    downloader.taskFinishHandler = [&](const DownloadTask&, const DownloadResult& result) { outcome = result; };
+    downloader.createDataTask(base_ + "/chunks");
+    ASSERT_TRUE(stepUntil([&] { return outcome.has_value(); }));
+
+    using Report = std::pair<std::int64_t, std::int64_t>;
+    EXPECT_EQ(reported, (std::vector<Report>{{10, 10}, {30, 30}, {60, 60}}));
+    EXPECT_EQ(taken, 30);
+    EXPECT_EQ(outcome->error, Error::None);
+    EXPECT_EQ(outcome->data, std::vector<std::uint8_t>(body_.begin() + 30, body_.begin() + 60));
+}
+
+TEST_F(Download, ATaskStartedAtOnceHoldsItsPlaceInTheQueueOnlyUntilTheNextCompletion) {
+    Downloader none({.countOfMaxProcessingTasks = 0});
+    none.createDataTask(base_ + "/held/z");
+    Downloader downloader({.countOfMaxProcessingTasks = 2});
+    std::vector<std::string> finished;
+    downloader.taskFinishHandler = [&](const DownloadTask&, const DownloadResult& result) {
+        finished.emplace_back(result.data.begin(), result.data.end());
+    };
+    for (const char* name : {"a", "b", "c"})
+        downloader.createDataTask(base_ + "/held/" + name);
+    ASSERT_TRUE(stepUntil([&] { return seen("a") && seen("b"); }));
+    step(5);
+    EXPECT_FALSE(seen("c"));
+
+    letGo("a");
+    ASSERT_TRUE(stepUntil([&] { return seen("c"); }));
+    EXPECT_EQ(finished, std::vector<std::string>{"a"});
+    // b and c run, and their entries are gone: the next one starts at once.
+    downloader.createDataTask(base_ + "/held/d");
+    EXPECT_TRUE(stepUntil([&] { return seen("d"); }));
+    EXPECT_FALSE(seen("z"));
 }
 
 } // namespace
