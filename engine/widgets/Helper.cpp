@@ -32,6 +32,7 @@ Rect getWorldBox(const Node* node) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// Measured from the box of the two corners, so that a mirrored node gives a native view a frame of positive size.
 Rect convertBoundingBoxToScreen(const Node* node) {
     const Director* director = Director::getInstance();
     const GLView* view = director->getGLView();

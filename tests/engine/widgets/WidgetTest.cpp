@@ -266,6 +266,8 @@ TEST_F(WidgetTest, ABoxOnScreenIsInFramePixelsFromTheTopLeft) {
     box->setContentSize({200, 100});
     whole->addChild(box);
     EXPECT_EQ(Helper::convertBoundingBoxToScreen(box), Rect(200, 836, 400, 200));
+    box->setScaleX(-1);
+    EXPECT_EQ(Helper::convertBoundingBoxToScreen(box), Rect(-200, 836, 400, 200));
 }
 
 TEST_F(WidgetTest, RowsAndColumnsHeedMarginsAndGravityAndSoDoTheirClones) {
