@@ -19,6 +19,10 @@ namespace {
 constexpr std::string_view kDataKeyCipherText = "9dF1pMAn9BDXpDAjU8HBRDBH86MzhEYFl2YCoDLkIaEwk=";
 constexpr std::string_view kDataKeyKeyText = "aBVmzrM740qRbpNA5Q5cuKv1hE7hKluHIquOt4Lg7pdQw8hJsUGehXQNUKrpspSQGA";
 
+/// The scrambler's key, kept the same way. It is the key with which the engine's image loader unscrambles.
+constexpr std::string_view kScrambleKeyCipherText = "gaNy1FJgYiGGsGMQoiVyRdFix+BAwiVyZEfgsVDyAZanE=";
+constexpr std::string_view kScrambleKeyKeyText = "EpeD5VjGkFnXnGzS5wXSliP8H7SxpjK4YC4SkeHqNI4s6ZsOyxpYjSKlCcqMWQIC5m";
+
 std::string_view withoutFiller(std::string_view stored) {
     constexpr std::size_t kFillerLength = 2;
     return stored.substr(std::min(kFillerLength, stored.size()));
@@ -129,7 +133,8 @@ std::string decrypt(std::string_view cipherText, std::string_view keyText) {
 std::string scramble(std::string_view image) {
     if (rill::scramble::hasSignature(rill::asBytes(image)))
         return std::string(image);
-    return std::string(rill::scramble::kSignature) + xorWithKey(image, rill::scramble::kKey);
+    return std::string(rill::scramble::kSignature) +
+           xorWithKey(image, decrypt(kScrambleKeyCipherText, kScrambleKeyKeyText));
 }
 
 bool scrambleFile(const std::string& fullPath) {

@@ -8,6 +8,7 @@ namespace bramfin {
 template <class T, T kMask>
 class Masked {
 public:
+    /// One made with no value holds 0, so that a read before the first assignment is defined.
     constexpr Masked(T value = 0) : masked_(value ^ kMask) {}
 
     constexpr T get() const { return masked_ ^ mask_; }

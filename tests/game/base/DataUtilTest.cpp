@@ -62,6 +62,10 @@ TEST_F(DataUtilTest, AFileIsScrambledOnceAndAsTheImageLoaderExpects) {
     rill::scramble::applyKey(body);
     EXPECT_EQ(rill::asText(body), picture);
     EXPECT_FALSE(DataUtil::scrambleFile(environment_.folder().path("missing.png")));
+
+    const std::string empty = environment_.folder().write("empty.png", "");
+    ASSERT_TRUE(DataUtil::scrambleFile(empty));
+    EXPECT_EQ(rill::asText(rill::readWholeFile(empty)), rill::scramble::kSignature);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace bramfin {
@@ -21,6 +24,45 @@ using ::testing::ThrowsMessage;
 
 static_assert(MaskedInt(std::numeric_limits<int>::min()) == std::numeric_limits<int>::min());
 static_assert(MaskedInt64(-1) == -1 && MaskedInt64() == 0);
+
+template <class Number, std::size_t kWords>
+std::array<std::uint32_t, kWords> wordsOf(const Number& number) {
+    static_assert(sizeof(Number) == kWords * sizeof(std::uint32_t));
+    std::array<std::uint32_t, kWords> words{};
+    std::memcpy(words.data(), &number, sizeof(Number));
+    return words;
+}
+
+TEST(Masked, NumbersStandInMemoryAsTheMaskAndTheValueUnderIt) {
+    const auto mask32 = wordsOf<MaskedInt, 2>(MaskedInt())[0];
+    EXPECT_NE(mask32, 0u);
+    for (const int value : {0, -1, 1, 99999, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        const MaskedInt number = value;
+        const MaskedInt copy = number;
+        const auto words = wordsOf<MaskedInt, 2>(copy);
+        EXPECT_EQ(words[0], mask32) << value;
+        EXPECT_EQ(words[1], static_cast<std::uint32_t>(value) ^ mask32) << value;
+        EXPECT_NE(words[1], static_cast<std::uint32_t>(value)) << value;
+        EXPECT_EQ(copy, value);
+    }
+
+    const auto mask64 = wordsOf<MaskedInt64, 4>(MaskedInt64());
+    EXPECT_NE(mask64[0], 0u);
+    EXPECT_EQ(mask64[1], 0u);
+    for (const std::int64_t value :
+         {std::int64_t{0}, std::int64_t{-1}, std::int64_t{2'147'483'647'999'999'999},
+          std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        MaskedInt64 number;
+        number = value;
+        const auto words = wordsOf<MaskedInt64, 4>(number);
+        const auto bits = static_cast<std::uint64_t>(value);
+        EXPECT_EQ(words[0], mask64[0]) << value;
+        EXPECT_EQ(words[1], 0u) << value;
+        EXPECT_EQ(words[2], static_cast<std::uint32_t>(bits) ^ mask64[0]) << value;
+        EXPECT_EQ(words[3], static_cast<std::uint32_t>(bits >> 32)) << value;
+        EXPECT_EQ(MaskedInt64(number), value);
+    }
+}
 
 class SaveTableTest : public test::GameDataTest {
 protected:
