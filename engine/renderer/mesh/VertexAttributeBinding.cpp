@@ -35,6 +35,10 @@ void VertexAttributeBinding::buildVAO() {
 void VertexAttributeBinding::applyToBuffers() const {
     mesh_.vertices->bind();
     mesh_.indices->bind();
+    applyAttributes();
+}
+
+void VertexAttributeBinding::applyAttributes() const {
     for (const VertexAttribValue& value : attributes_)
         value.apply();
 }
@@ -44,10 +48,12 @@ void VertexAttributeBinding::bind() const {
         GL::bindVAO(vao_);
         return;
     }
-    // The arrays first, since that makes vertex array object 0 current: the element buffer bound before it would
-    // have gone to whichever object was current.
+    // Without a vertex array object of its own, the device has none at all, so the element buffer goes to the
+    // default state whichever comes first.
+    mesh_.vertices->bind();
+    mesh_.indices->bind();
     GL::enableVertexAttribs(flags_);
-    applyToBuffers();
+    applyAttributes();
 }
 
 void VertexAttributeBinding::unbind() const {

@@ -34,6 +34,7 @@ public:
 private:
     void buildVAO();
     void applyToBuffers() const;
+    void applyAttributes() const;
 
     MeshIndexData mesh_;
     std::vector<VertexAttribValue> attributes_;
