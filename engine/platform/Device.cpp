@@ -7,7 +7,8 @@
 namespace rill {
 
 int Device::getDPI() {
-    constexpr int kUnknownScreenDPI = 160;
+    // A screen that cannot tell its scale or its kind counts as a phone's at scale 1.
+    constexpr int kUnknownScreenDPI = 163;
     Shell* shell = Service<Shell>::get();
     return shell ? shell->getDPI() : kUnknownScreenDPI;
 }

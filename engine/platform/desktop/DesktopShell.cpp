@@ -18,6 +18,8 @@
 namespace rill {
 namespace {
 
+/// The window stands for the phone's screen: as tall as the phone's 1136 pixels, it has the phone's 326 dots per
+/// inch (163 at scale 2), and a smaller window has proportionally fewer.
 constexpr float kPhoneDPI = 326;
 constexpr float kPhonePixelsHigh = 1136;
 

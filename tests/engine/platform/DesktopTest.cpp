@@ -3,6 +3,8 @@
 #include "engine/events/EventAcceleration.h"
 #include "engine/events/ScopedListener.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Service.h"
+#include "engine/platform/Shell.h"
 #include "engine/platform/desktop/DesktopShell.h"
 #include "engine/platform/desktop/DirectorCaller.h"
 #include "engine/platform/desktop/GLViewImpl.h"
@@ -131,6 +133,11 @@ TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
         desktop.pumpEvents();
     }
     EXPECT_EQ(heard, std::vector{-1.0});
+}
+
+TEST(DeviceTest, AMachineThatCannotTellItsScreenCountsAsAPhoneAtScaleOne) {
+    EXPECT_FALSE(Service<Shell>::get());
+    EXPECT_EQ(Device::getDPI(), 163);
 }
 
 TEST_F(DesktopTest, OpensOnlyWebAndMailAddresses) {
