@@ -148,6 +148,7 @@ bool scrambleFile(const std::string& fullPath) {
 
 bool copyToWritablePath(const std::string& logicalPath, const std::string& relativePath) {
     const rill::Data content = files().getDataFromFile(logicalPath);
+    // A missing bundle file leaves the copy as it was, rather than making it empty.
     return !content.isNull() && files().writeDataToFile(content, files().getWritablePath() + relativePath);
 }
 

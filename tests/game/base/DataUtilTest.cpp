@@ -10,6 +10,7 @@
 namespace bramfin {
 namespace {
 
+using namespace std::string_literals;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
@@ -33,12 +34,15 @@ TEST_F(DataUtilTest, MasterRecordsComeInOrderWithEveryValueAsText) {
     for (const auto& [column, expected] : columns)
         EXPECT_EQ(records[0][column].asString(), expected);
     EXPECT_EQ(records[1]["id"].asInt(), 4);
+
+    writeMaster("t.json", "[]");
+    EXPECT_TRUE(DataUtil::loadMasterData("t.json").empty());
 }
 
 TEST_F(DataUtilTest, AMissingOrMalformedMasterFileIsNamed) {
     const auto load = [] { DataUtil::loadMasterData("t.json"); };
     EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr("t.json")));
-    for (const char* json : {"{}", "[1]", R"([{"id": 1}, )"}) {
+    for (const std::string& json : {"{}"s, "[1]"s, R"([{"id": 1}, )"s, "[{\"id\": \"1\0\"}]"s}) {
         writeMaster("t.json", json);
         EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr("t.json"))) << json;
     }
