@@ -68,10 +68,10 @@ public:
     bool prepareLetterDefinitions(std::u16string_view text);
 
 private:
-    FontLetterDefinition addGlyph(const GlyphBitmap& glyph);
-    bool makeRoom(int width, int height);
-    bool startPage();
-    void uploadNewRows();
+    FontLetterDefinition addGlyph(const GlyphBitmap& glyph, int& firstNewRow);
+    bool startPage(int& firstNewRow);
+    RefPtr<Texture2D> makePage() const;
+    void uploadRows(int firstRow, int rows);
     int bytesPerPixel() const;
 
     RefPtr<Font> font_;
@@ -80,11 +80,13 @@ private:
     std::vector<RefPtr<Texture2D>> pages_;
     float lineHeight_ = 0;
 
+    /// The page being filled, and its pixels. Earlier pages are full and only kept on the GPU.
+    int currentPage_ = 0;
     std::vector<std::uint8_t> pagePixels_;
+    /// In pixels: where the next cell goes, and the height of the tallest cell in its row.
+    int penX_ = 0;
     int rowTop_ = 0;
-    int rowWidth_ = 0;
     int rowHeight_ = 0;
-    int firstNewRow_ = 0;
 };
 
 } // namespace rill

@@ -70,7 +70,8 @@ public:
             converter_.reset(opened);
     }
 
-    /// The character's two bytes as one number; 0 where it has none.
+    /// The character's two bytes as one number; 0 where it has none. Characters are converted one at a time: in one
+    /// pass over a whole text, a character that GB2312 lacks would stop the conversion and leave every later one at 0.
     FT_ULong convertUtf16ToGb2312(char16_t character) {
         if (character <= 0xFF)
             return character;

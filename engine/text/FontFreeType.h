@@ -32,6 +32,7 @@ public:
     /// In pixels.
     int getFontAscender() const;
     float getOutlineSize() const { return outlineSize_; }
+    bool usesDistanceField() const { return config_.usesDistanceField(); }
 
     /// Whether characters can be looked up at all, which takes a Unicode or GB2312 character map.
     bool hasKnownEncoding() const;

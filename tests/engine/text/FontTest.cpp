@@ -32,7 +32,7 @@ TEST_F(FontTest, AnAtlasIsSharedForAsLongAsItIsHeld) {
 }
 
 TEST_F(FontTest, LongPathsThatDifferAtTheEndDoNotShareAnAtlas) {
-    const std::string folder = std::string(200, 'a') + '/' + std::string(200, 'b') + '/';
+    const std::string folder = std::string(200, 'a').append("/").append(200, 'b').append("/");
     writeImage(folder + "1.png", 32, 16, Color4B::RED);
     writeImage(folder + "2.png", 250, 64, Color4B::RED);
     const auto small = FontAtlasCache::getFontAtlasCharMap(folder + "1.png", 16, 16, '0');
@@ -59,6 +59,47 @@ TEST_F(FontTest, GlyphsFillPageAfterPageWithoutOverlapOrOverhang) {
         for (const auto& [page, other] : cells)
             EXPECT_FALSE(page == letter.textureID && cell.intersectsRect(other));
         cells.emplace_back(letter.textureID, cell);
+    }
+}
+
+// Cells go left to right one pixel apart, a space moves the pen by one pixel, and a row that starts where a whole line
+// (with the cell's edge) no longer fits starts the next page instead.
+TEST_F(FontTest, CellsFollowInRowsAndAPageEndsWhereALineNoLongerFits) {
+    const auto atlas = trueType(120, 4);
+    ASSERT_EQ(atlas->getPageCount(), 1);
+    EXPECT_EQ(atlas->getTexture(0)->isAntialiasEnabled(), makeRef<Texture2D>()->isAntialiasEnabled());
+    const std::u16string text = u"ABC DEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm";
+    ASSERT_TRUE(atlas->prepareLetterDefinitions(text));
+    ASSERT_GT(atlas->getPageCount(), 1);
+
+    const float fullLine = atlas->getLineHeight() + 2;
+    int page = 0;
+    float penX = 0, rowTop = 0, rowHeight = 0;
+    for (const char16_t character : text) {
+        const FontLetterDefinition& letter = *atlas->getLetterDefinitionForChar(character);
+        SCOPED_TRACE(static_cast<int>(character));
+        if (letter.width == 0) {
+            penX += 1;
+            continue;
+        }
+        if (letter.textureID == page && letter.V == rowTop) {
+            EXPECT_EQ(letter.U, penX);
+        } else if (letter.textureID == page) {
+            EXPECT_EQ(letter.U, 0);
+            EXPECT_EQ(letter.V, rowTop + rowHeight);
+            EXPECT_LT(letter.V + fullLine, FontAtlas::kPageSize);
+            rowHeight = 0;
+        } else {
+            EXPECT_EQ(letter.textureID, page + 1);
+            EXPECT_EQ(Vec2(letter.U, letter.V), Vec2::ZERO);
+            EXPECT_GE(rowTop + rowHeight + fullLine, FontAtlas::kPageSize);
+            EXPECT_TRUE(atlas->getTexture(letter.textureID)->isAntialiasEnabled());
+            page = letter.textureID;
+            rowHeight = 0;
+        }
+        rowTop = letter.V;
+        rowHeight = std::max(rowHeight, letter.height);
+        penX = letter.U + letter.width + 1;
     }
 }
 
