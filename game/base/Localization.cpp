@@ -11,6 +11,7 @@ namespace bramfin::Localization {
 namespace {
 
 constexpr std::string_view kCipherKey = "Words-drift-down-to-Weirmouth-32";
+/// A carriage return counts as a blank, so that a file saved with DOS line ends reads as the same texts.
 constexpr std::string_view kBlanks = " \t\r";
 
 struct LoadedTexts {

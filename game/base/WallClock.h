@@ -4,7 +4,7 @@
 
 namespace bramfin {
 
-/// Seconds since the start of 1970, UTC.
+/// Seconds since the start of 1970, UTC, in 64 bits, so that moments after January 2038 are held and stored too.
 using UnixTime = std::int64_t;
 
 /// A moment in the device's time zone. Month and day count from 1.

@@ -51,6 +51,12 @@ TEST_F(SystemDataTest, AClockSetBackByMoreThanHalfAnHourRaisesTheWarning) {
     times.checkDeviceTime();
     EXPECT_EQ(SystemData().getDeviceTimeWarning(), 1);
     EXPECT_EQ(times.getLocalDeviceTime(), kYear2100);
+
+    WallClock::set(kYear2100 + 60);
+    times.checkDeviceTime();
+    EXPECT_EQ(times.getString(TimeData::kLocalDeviceTime, false), "4102444860");
+    EXPECT_EQ(TimeData().getLocalDeviceTime(), kYear2100 + 60);
+    EXPECT_EQ(TimeData().getLastBackupTime(), 0);
 }
 
 TEST_F(SystemDataTest, TheSceneToResumeIsRecordedWhole) {
