@@ -13,15 +13,20 @@ namespace {
 
 using StringUtils::format;
 
+// Each holder shares in its atlas, so an entry can never outlive the atlas however the holder lets go of it.
 std::unordered_map<std::string, std::weak_ptr<FontAtlas>> atlases;
 
+// Paths are kept whole in the keys: cut short, two long paths that differ only at the end would share an atlas.
 std::shared_ptr<FontAtlas> findOrMake(const std::string& key, const auto& makeFont) {
-    if (std::shared_ptr<FontAtlas> atlas = atlases[key].lock())
-        return atlas;
+    if (const auto found = atlases.find(key); found != atlases.end()) {
+        if (std::shared_ptr<FontAtlas> atlas = found->second.lock())
+            return atlas;
+    }
     std::erase_if(atlases, [](const auto& entry) { return entry.second.expired(); });
     const RefPtr<Font> font = makeFont();
     std::shared_ptr<FontAtlas> atlas = font ? font->createFontAtlas() : nullptr;
-    atlases[key] = atlas;
+    if (atlas)
+        atlases[key] = atlas;
     return atlas;
 }
 
@@ -49,6 +54,7 @@ std::shared_ptr<FontAtlas> getFontAtlasCharMap(const std::string& imageFile, int
 }
 
 std::shared_ptr<FontAtlas> getFontAtlasCharMap(Texture2D* texture, int itemWidth, int itemHeight, int firstChar) {
+    // Without a texture there is nothing to cut the characters from.
     if (!texture)
         return nullptr;
     return findOrMake(format("name:%u_%d_%d_%d", texture->getName(), itemWidth, itemHeight, firstChar),

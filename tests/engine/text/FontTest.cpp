@@ -42,6 +42,7 @@ TEST_F(FontTest, LongPathsThatDifferAtTheEndDoNotShareAnAtlas) {
     ASSERT_TRUE(secondRow);
     EXPECT_EQ(Vec2(secondRow->U, secondRow->V), Vec2(0, 16));
     EXPECT_FALSE(FontAtlasCache::getFontAtlasCharMap(folder + "1.png", 0, 16, '0'));
+    EXPECT_FALSE(FontAtlasCache::getFontAtlasCharMap(static_cast<Texture2D*>(nullptr), 16, 16, '0'));
 }
 
 TEST_F(FontTest, GlyphsFillPageAfterPageWithoutOverlapOrOverhang) {
