@@ -30,6 +30,7 @@
 
 #include <cassert>
 #include <chrono>
+#include <new>
 #include <utility>
 
 namespace rill {
@@ -98,12 +99,14 @@ struct Director::FrameEvents {
     EventCustom afterUpdate{kEventAfterUpdate, director};
     EventCustom afterVisit{kEventAfterVisit, director};
     EventCustom afterDraw{kEventAfterDraw, director};
+    EventCustom projectionChanged{kEventProjectionChanged, director};
+    EventCustom reset{kEventReset};
 };
 
 Director* Director::getInstance() {
     if (!instance) {
         // The parts that `init` makes already ask for the director.
-        instance = std::make_unique<Director>().release();
+        instance = new (std::nothrow) Director;
         instance->init();
     }
     return instance;
@@ -170,6 +173,7 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+    // Also after the last scene has been popped: there is no top left to replace.
     if (!runningScene_ || sceneStack_.empty()) {
         runWithScene(scene);
         return;
@@ -319,6 +323,7 @@ void Director::announce(EventCustom& event) {
 }
 
 void Director::startAnimation() {
+    lastUpdate_ = monotonicSeconds();
     animating_ = true;
     nextDeltaTimeZero_ = true;
     if (Application* application = Application::getInstance())
@@ -353,9 +358,8 @@ void Director::reset() {
     }
     runningScene_.reset();
     nextScene_.reset();
-    eventDispatcher_->dispatchCustomEvent(kEventReset);
+    announce(events_->reset);
     scheduler_->unscheduleAll();
-    actionManager_->removeAllActions();
     eventDispatcher_->removeAllEventListeners();
     sceneStack_.clear();
     stopAnimation();
@@ -441,7 +445,7 @@ void Director::setProjection(Projection projection) {
         loadIdentity(MatrixStack::ModelView);
     }
     projection_ = projection;
-    eventDispatcher_->dispatchCustomEvent(kEventProjectionChanged, this);
+    announce(events_->projectionChanged);
 }
 
 float Director::getEyeDistance() const {

@@ -202,7 +202,7 @@ private:
     unsigned totalFrames_ = 0;
     FrameOutput output_ = FrameOutput::Picture;
     bool pictureRequested_ = false;
-    bool nextDeltaTimeZero_ = true;
+    bool nextDeltaTimeZero_ = true; ///< Also before the first start, which a frame drawn at once would otherwise span.
     bool animating_ = true;
     bool paused_ = false;
     bool purgeInNextLoop_ = false;

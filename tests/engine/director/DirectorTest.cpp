@@ -80,6 +80,21 @@ TEST_F(DirectorTest, AFrameUpdatesThenSwitchesThenDraws) {
                                     "director_after_visit", "director_after_draw"));
 }
 
+TEST_F(DirectorTest, TheResetIsHeardOnceTheRunningSceneHasLeftAndCarriesNoDirector) {
+    const auto tellWho = [this](EventCustom* event) {
+        story_.push_back(event->getEventName() + (event->getUserData() == director() ? " by director" : " alone"));
+    };
+    const ScopedListener projection(Director::kEventProjectionChanged, tellWho);
+    const ScopedListener reset(Director::kEventReset, tellWho);
+    director()->replaceScene(sceneNamed("a"));
+    step();
+    director()->setProjection(Director::Projection::Orthographic);
+    director()->end();
+    director()->mainLoop();
+    EXPECT_THAT(told(), ElementsAre("a enter", "director_projection_changed by director", "a exit", "a cleanup",
+                                    "director_reset alone", "a gone"));
+}
+
 TEST_F(DirectorTest, APushedSceneLeavesTheOneBelowAliveAndPoppingTheLastEndsTheDirector) {
     director()->replaceScene(sceneNamed("a"));
     step();
