@@ -1,4 +1,6 @@
 #include "game/base/Notifications.h"
+#include "game/data/database/Buyable.h"
+#include "game/data/database/Countable.h"
 #include "game/data/database/Masked.h"
 #include "game/data/database/SQLiteBase.h"
 #include "game/data/database/Transaction.h"
@@ -174,6 +176,38 @@ TEST_F(SaveTableTest, AFailureDoomsEveryOpenTransactionEvenIfSqliteHasLeftThem) 
     EXPECT_EQ(test::dumpSave(), before);
     EXPECT_TRUE(Transaction().commit());
     EXPECT_THAT(events.names(), IsEmpty());
+}
+
+TEST_F(SaveTableTest, APurchaseRaisesTheLevelFromNotOwnedAndACounterCountsFromZero) {
+    struct Goods : Buyable {
+        explicit Goods(int typeId) : Buyable("trainings", Kind::Training, typeId, "name", "desc") {}
+        int getPrice() const override { return 0; }
+        bool isShownInShop() const override { return true; }
+    };
+    SQLiteBase::execute("DELETE FROM trainings");
+    SQLiteBase::discardAllCaches();
+    Goods first(1);
+    Goods second(2);
+    EXPECT_EQ(first.getLevel(), 0);
+    EXPECT_FALSE(first.isOwned());
+    EXPECT_FALSE(first.isPreviousTypeOwned());
+    EXPECT_FALSE(second.isPreviousTypeOwned());
+    ASSERT_TRUE(first.levelUp());
+    EXPECT_EQ(first.getLevel(), 1);
+    EXPECT_TRUE(first.isOwned());
+    EXPECT_TRUE(second.isPreviousTypeOwned());
+    ASSERT_TRUE(Goods(1).levelUp());
+    EXPECT_EQ(first.getLevel(), 2);
+    EXPECT_EQ(SQLiteBase::queryInt("SELECT level FROM trainings WHERE type_id = 1"), 2);
+
+    Countable patterns("patterns");
+    SQLiteBase::execute("DELETE FROM patterns");
+    EXPECT_EQ(patterns.getCount(7), 0);
+    for (int count = 1; count <= 3; ++count) {
+        ASSERT_TRUE(patterns.countUp(7));
+        EXPECT_EQ(patterns.getCount(7), count);
+    }
+    EXPECT_EQ(patterns.getCount(8), 0);
 }
 
 TEST_F(SaveTableTest, PondFoodIsCountedByTypeAndNeverGoesBelowZero) {
