@@ -3,7 +3,7 @@
 #include "engine/io/FileUtils.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 
 namespace rill {
 namespace {
@@ -16,45 +16,82 @@ constexpr std::size_t kKerningRecordSize = 10;
 
 enum class Block : std::uint8_t { Info = 1, Common, Pages, Characters, Kernings };
 
-/// What follows the first `mark`; empty where there is none.
-std::string_view after(std::string_view text, std::string_view mark) {
-    const std::size_t at = text.find(mark);
-    return at == text.npos ? std::string_view() : text.substr(at + mark.size());
-}
+/// Finds the keys of one descriptor line, each from where the one before it was found, as far as they are there.
+class LineReader {
+public:
+    explicit LineReader(std::string_view line) : line_(line) {}
 
-template <class Number = int>
-Number leadingNumber(std::string_view text) {
-    Number value{};
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-BMFontPadding parsePadding(std::string_view values) {
-    BMFontPadding padding;
-    for (int* side : {&padding.top, &padding.right, &padding.bottom, &padding.left}) {
-        *side = leadingNumber(values);
-        values = after(values, ",");
+    /// The text that follows the key, or null where the line lacks it.
+    const char* next(std::string_view key) {
+        const std::size_t at = line_.find(key, from_);
+        if (at == line_.npos)
+            return nullptr;
+        from_ = at;
+        return line_.c_str() + at + key.size();
     }
-    return padding;
-}
+
+    /// Searches from the start of the line again.
+    const char* first(std::string_view key) {
+        from_ = 0;
+        return next(key);
+    }
+
+private:
+    std::string line_;
+    std::size_t from_ = 0;
+};
 
 void parseLine(std::string_view line, BMFontConfiguration& font) {
-    const auto integer = [line](std::string_view key) { return leadingNumber(after(line, key)); };
-    const auto real = [line](std::string_view key) { return leadingNumber<float>(after(line, key)); };
+    LineReader reader(line);
     if (line.starts_with("info face")) {
-        font.fontSize = integer(" size=");
-        font.padding = parsePadding(after(line, " padding="));
+        if (const char* size = reader.first("size="))
+            std::sscanf(size, "%d", &font.fontSize);
+        if (const char* padding = reader.first("padding="))
+            std::sscanf(padding, "%d,%d,%d,%d", &font.padding.top, &font.padding.right, &font.padding.bottom,
+                        &font.padding.left);
     } else if (line.starts_with("common lineHeight")) {
-        font.commonHeight = integer(" lineHeight=");
+        if (const char* height = reader.first("lineHeight="))
+            std::sscanf(height, "%d", &font.commonHeight);
     } else if (line.starts_with("page id")) {
-        const std::string_view quoted = after(line, "\"");
+        const std::size_t quote = line.find('"');
+        const std::string_view quoted = quote == line.npos ? std::string_view() : line.substr(quote + 1);
         font.atlasName = quoted.substr(0, quoted.find('"'));
-    } else if (line.starts_with("char") && !line.starts_with("chars c")) {
-        font.characters.push_back({static_cast<std::uint32_t>(integer(" id=")),
-                                   Rect(real(" x="), real(" y="), real(" width="), real(" height=")),
-                                   integer(" xoffset="), integer(" yoffset="), integer(" xadvance=")});
+    } else if (line.starts_with("chars c")) {
+        return;
+    } else if (line.starts_with("char")) {
+        BMFontDef character;
+        float x = 0, y = 0, width = 0, height = 0;
+        short xOffset = 0, yOffset = 0, xAdvance = 0;
+        if (const char* at = reader.next("id="))
+            std::sscanf(at, "%u", &character.charID);
+        if (const char* at = reader.next("x="))
+            std::sscanf(at, "%f", &x);
+        if (const char* at = reader.next("y="))
+            std::sscanf(at, "%f", &y);
+        if (const char* at = reader.next("width="))
+            std::sscanf(at, "%f", &width);
+        if (const char* at = reader.next("height="))
+            std::sscanf(at, "%f", &height);
+        if (const char* at = reader.next("xoffset="))
+            std::sscanf(at, "%hd", &xOffset);
+        if (const char* at = reader.next("yoffset="))
+            std::sscanf(at, "%hd", &yOffset);
+        if (const char* at = reader.next("xadvance="))
+            std::sscanf(at, "%hd", &xAdvance);
+        character.rect = Rect(x, y, width, height);
+        character.xOffset = xOffset;
+        character.yOffset = yOffset;
+        character.xAdvance = xAdvance;
+        font.characters.push_back(character);
     } else if (line.starts_with("kerning first")) {
-        font.kernings[{integer(" first="), integer(" second=")}] = integer(" amount=");
+        int first = 0, second = 0, amount = 0;
+        if (const char* at = reader.next("first="))
+            std::sscanf(at, "%d", &first);
+        if (const char* at = reader.next("second="))
+            std::sscanf(at, "%d", &second);
+        if (const char* at = reader.next("amount="))
+            std::sscanf(at, "%d", &amount);
+        font.kernings[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] = amount;
     }
 }
 

@@ -41,6 +41,8 @@ struct BMFontConfiguration {
     /// The page image.
     std::string atlasName;
     std::vector<BMFontDef> characters;
+    /// By the whole ids of both characters: a pair with an id beyond 16 bits stays apart, as its character does,
+    /// rather than standing in for the pair of the ids' low bits.
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> kernings;
 };
 

@@ -129,6 +129,32 @@ TEST_F(FontTest, ABitmapFontKeepsItsLettersFromIdsBeyondSixteenBits) {
     EXPECT_EQ(atlas->getFont().getHorizontalKerningForTextUTF16(u"AVA"), (std::vector{0, -2, 0}));
 }
 
+// Each key is looked for from where the one before it was found, whatever separates them; a value that does not fit
+// its 16 bits wraps as in the binary form.
+TEST(BMFontConfiguration, ReadsEachTextLineByItsKeysInTurn) {
+    const BMFontConfiguration font =
+        BMFontConfiguration::parse(
+            "info face=\"Round\"\tsize=-32 bold=0 padding=1,2,3,4\n"
+            "common lineHeight=40\tbase=30\n"
+            "page id=0\tfile=\"pages/p.png\"\n"
+            "chars count=3\n"
+            "char id=65\tx=3.5\ty=4 width=10\theight=20\txoffset=-1\tyoffset=40000\txadvance=11\n"
+            "char id=66 xadvance=7\n"
+            "kerning first=65\tsecond=86\tamount=-2\n"
+            "char id=67 x=1 y=1 width=1 height=1")
+            .value();
+    EXPECT_EQ(std::tuple(font.fontSize, font.commonHeight, font.atlasName), std::tuple(-32, 40, "pages/p.png"));
+    EXPECT_EQ(std::tuple(font.padding.top, font.padding.right, font.padding.bottom, font.padding.left),
+              std::tuple(1, 2, 3, 4));
+    ASSERT_EQ(font.characters.size(), 2u);
+    const BMFontDef& a = font.characters[0];
+    EXPECT_EQ(std::tuple(a.charID, a.rect, a.xOffset, a.yOffset, a.xAdvance),
+              std::tuple(65u, Rect(3.5f, 4, 10, 20), -1, -25536, 11));
+    const BMFontDef& b = font.characters[1];
+    EXPECT_EQ(std::tuple(b.charID, b.rect, b.xAdvance), std::tuple(66u, Rect(), 7));
+    EXPECT_EQ(font.kernings.at({'A', 'V'}), -2);
+}
+
 TEST(BMFontConfiguration, ReadsTheBinaryFormAndSurvivesEveryTruncation) {
     const std::string_view file = "BMF\3"
                                   "\1\13\0\0\0"
