@@ -229,6 +229,13 @@ TEST_F(SaveTableTest, NewMarksAreClearedTogether) {
     EXPECT_TRUE(flags.isNew("deco_2"));
     test::expectAllOrNothing([&] { return flags.clearItemFlags({newflag::kDeco(1), newflag::kDeco(2)}); });
     EXPECT_FALSE(flags.isDecoNew(1) || flags.isDecoNew(2));
+    EXPECT_TRUE(flags.clearItemFlags({}));
+
+    EXPECT_FALSE(flags.isNew("never written"));
+    flags.setFlag(newflag::kTown);
+    ASSERT_TRUE(flags.addFlagValue(newflag::kTown, 1));
+    EXPECT_EQ(flags.getFlag(newflag::kTown), 2);
+    EXPECT_FALSE(flags.isNew(newflag::kTown)) << "only 1 is a mark";
 }
 
 } // namespace
