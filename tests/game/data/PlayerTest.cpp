@@ -214,6 +214,8 @@ TEST_F(PlayerTest, FinishingTheTutorialOpensTheTownAndPaysInTheSameTransaction) 
     EXPECT_TRUE(!TutorialStatus::isTrainingLocked() && TutorialStatus::isLeagueLocked());
     TutorialStatus::setStatus(TutorialStep::Recap);
     EXPECT_TRUE(TutorialStatus::isTownLocked() && TutorialStatus::isNextStep(TutorialStep::Finished));
+    EXPECT_FALSE(TutorialStatus::isFinished() || TutorialStatus::isTrainingLocked() ||
+                 TutorialStatus::isLeagueLocked() || TutorialStatus::isBeforeStep10());
 
     test::expectAllOrNothing([] { return TutorialStatus::setStatus(TutorialStep::Finished); });
     EXPECT_FALSE(TutorialStatus::isTownLocked());
@@ -221,6 +223,11 @@ TEST_F(PlayerTest, FinishingTheTutorialOpensTheTownAndPaysInTheSameTransaction) 
     EXPECT_EQ(ConsumableItemManager::getInstance()->getItem(1)->getOwnNum(), 5);
     EXPECT_EQ(ConsumableItemManager::getInstance()->getItem(3)->getOwnNum(), 2);
     EXPECT_TRUE(NewFlagManager::getInstance()->getGoalFlag());
+
+    ASSERT_TRUE(TutorialStatus::setStatus(TutorialStep::Finished));
+    EXPECT_EQ(player_.getDiamond(), 2 * parameters_.getTutorialClearDia()) << "each call pays";
+    EXPECT_EQ(ConsumableItemManager::getInstance()->getItem(1)->getOwnNum(), 10);
+    EXPECT_EQ(ConsumableItemManager::getInstance()->getItem(3)->getOwnNum(), 4);
 }
 
 } // namespace
