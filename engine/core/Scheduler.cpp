@@ -3,6 +3,7 @@
 #include "engine/core/Timer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <list>
 #include <mutex>
 #include <string>
@@ -219,6 +220,8 @@ private:
 /// The functions posted for the main thread.
 class Scheduler::Mailbox {
 public:
+    Mailbox() { posted_.reserve(kReservedFunctions); }
+
     void post(std::function<void()> function) {
         const std::lock_guard lock(lock_);
         posted_.push_back(std::move(function));
@@ -228,13 +231,19 @@ public:
         std::vector<std::function<void()>> due;
         {
             const std::lock_guard lock(lock_);
-            due.swap(posted_);
+            if (posted_.empty())
+                return;
+            // Moved out one by one, so that the list keeps its room for the next frame's posts.
+            due.assign(std::make_move_iterator(posted_.begin()), std::make_move_iterator(posted_.end()));
+            posted_.clear();
         }
         for (const auto& function : due)
             function();
     }
 
 private:
+    static constexpr std::size_t kReservedFunctions = 30;
+
     std::mutex lock_;
     std::vector<std::function<void()>> posted_;
 };
