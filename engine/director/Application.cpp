@@ -61,7 +61,8 @@ int Application::run() {
         if (clock)
             clock->startMainLoop();
     } else if (clock) {
-        clock->stopMainLoop(); // Setting the director's interval has already started it.
+        // Setting the director's interval has already started it, and a failed launch must not run on frames.
+        clock->stopMainLoop();
     }
     return 0;
 }

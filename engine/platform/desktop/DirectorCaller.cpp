@@ -20,8 +20,8 @@ void DirectorCaller::startMainLoop() {
 }
 
 void DirectorCaller::setAnimationInterval(double seconds) {
-    // Rounded, so that a float a hair under 1/30 still gives 2; and at least one tick, as 60 Hz is the fastest.
-    interval_ = std::max(1, saturate<int>(seconds * kTicksPerSecond + 0.5));
+    // Truncated, and at least one tick: a display refreshes at most 60 times a second, and 0 would never wait.
+    interval_ = std::max(1, saturate<int>(seconds * kTicksPerSecond));
     startMainLoop();
 }
 

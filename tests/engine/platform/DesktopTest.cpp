@@ -19,6 +19,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace rill {
 namespace {
@@ -120,6 +121,18 @@ TEST_F(DesktopTest, TheClockFollowsTheDirectorAndStaysOffAfterAFailedLaunch) {
     EXPECT_EQ(desktop.getDirectorCaller().getInterval(), 1);
     Director::getInstance()->pause();
     EXPECT_EQ(desktop.getDirectorCaller().getInterval(), 15);
+}
+
+TEST(DirectorCaller, AnIntervalIsTruncatedToWholeTicksOfASixtiethButIsAtLeastOne) {
+    const std::pair<float, int> cases[] = {
+        {1.0f / 60, 1}, {1.0f / 30, 2}, {0.25f, 15}, {0.045f, 2}, {0.049f, 2}, {0.01f, 1}, {0, 1},
+    };
+    for (const auto& [seconds, ticks] : cases) {
+        DirectorCaller caller;
+        caller.setAnimationInterval(seconds);
+        EXPECT_EQ(caller.getInterval(), ticks) << seconds;
+        EXPECT_TRUE(caller.isRunning());
+    }
 }
 
 TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
