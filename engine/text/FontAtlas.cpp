@@ -81,7 +81,9 @@ bool FontAtlas::prepareLetterDefinitions(std::u16string_view text) {
     return true;
 }
 
-// A distance map already carries its margin in the glyph's picture; it only counts when looking for room.
+// A distance map already carries its margin in the glyph's picture; it only counts when looking for room. A cell is
+// as large as the picture: the glyph's measured size can fall a pixel short of it where the glyph is not hinted, and
+// would cut off its edge.
 FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph, int& firstNewRow) {
     FontLetterDefinition letter{.validDefinition = glyph.xAdvance != 0, .xAdvance = glyph.xAdvance};
     const int width = glyph.width + kLetterEdgeExtend;

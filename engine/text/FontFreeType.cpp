@@ -47,6 +47,7 @@ std::shared_ptr<FT_LibraryRec_> openLibrary() {
 }
 
 std::shared_ptr<const Data> readFontFile(const std::string& path) {
+    std::erase_if(fontFiles, [](const auto& entry) { return entry.second.expired(); });
     std::shared_ptr<const Data> file = fontFiles[path].lock();
     if (!file)
         fontFiles[path] = file = std::make_shared<const Data>(FileUtils::getInstance()->getDataFromFile(path));
@@ -96,12 +97,23 @@ std::u16string presetCharacters(const TTFConfig& config) {
         for (char16_t c = first; c <= last; ++c)
             characters += c;
     };
-    if (config.glyphs == GlyphCollection::Custom)
-        StringUtils::UTF8ToUTF16(config.customGlyphs, characters);
-    else if (config.glyphs != GlyphCollection::Dynamic)
-        addRange(u' ', u'~');
-    if (config.glyphs == GlyphCollection::AsciiAndLatin1)
+    switch (config.glyphs) {
+    case GlyphCollection::Dynamic:
+        break;
+    case GlyphCollection::AsciiPrintable:
+        addRange(u'!', u'~');
+        characters += u' ';
+        break;
+    case GlyphCollection::AsciiAndLatin1:
+        characters += u"\"!";
+        addRange(u'#', u'~');
         addRange(u'¡', u'þ');
+        characters += u' ';
+        break;
+    case GlyphCollection::Custom:
+        StringUtils::UTF8ToUTF16(config.customGlyphs, characters);
+        break;
+    }
     return characters;
 }
 
@@ -258,14 +270,19 @@ GlyphBitmap FontFreeType::getGlyphBitmap(char16_t character) {
     FT_Face face = face_->face.get();
     const FT_UInt index =
         FT_Get_Char_Index(face, face_->gb2312 ? face_->gb2312->convertUtf16ToGb2312(character) : character);
+    // A character that the font lacks would show as nothing, or as the font's empty box; the fallback font draws it.
     if (index == 0)
         return getFallbackGlyphBitmap(character);
     const FT_Int32 hinting = config_.usesDistanceField() ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
+    // A font's ready-made bitmaps can be one bit a pixel, which a page of coverage cannot hold, so the outline is
+    // always rendered.
     if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_AUTOHINT | FT_LOAD_NO_BITMAP | hinting))
         return {};
 
-    GlyphBitmap glyph = copyOf(face->glyph->bitmap, face->glyph->bitmap_left, face->glyph->bitmap_top);
-    glyph.xAdvance = wholePixels(face->glyph->metrics.horiAdvance);
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    GlyphBitmap glyph =
+        copyOf(face->glyph->bitmap, wholePixels(metrics.horiBearingX), wholePixels(metrics.horiBearingY));
+    glyph.xAdvance = wholePixels(metrics.horiAdvance);
     if (glyph.empty())
         return glyph;
     if (face_->stroker)

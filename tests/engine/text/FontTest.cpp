@@ -104,6 +104,21 @@ TEST_F(FontTest, CellsFollowInRowsAndAPageEndsWhereALineNoLongerFits) {
     }
 }
 
+// The preset collections are rendered in their own order, so their first characters open the first row.
+TEST_F(FontTest, APresetCollectionFillsTheAtlasUpFrontInItsOwnOrder) {
+    for (const auto& [glyphs, first, second, count] : {std::tuple(GlyphCollection::AsciiPrintable, u'!', u'"', 95),
+                                                       std::tuple(GlyphCollection::AsciiAndLatin1, u'"', u'!', 189)}) {
+        const auto atlas = FontAtlasCache::getFontAtlasTTF(
+            {.fontFilePath = std::string(test::kFontFile), .fontSize = 20, .glyphs = glyphs});
+        const FontLetterDefinition& opening = *atlas->getLetterDefinitionForChar(first);
+        const FontLetterDefinition& next = *atlas->getLetterDefinitionForChar(second);
+        EXPECT_EQ(Vec2(opening.U, opening.V), Vec2::ZERO);
+        EXPECT_EQ(Vec2(next.U, next.V), Vec2(opening.width + 1, 0));
+        EXPECT_FALSE(atlas->prepareLetterDefinitions(u" ~"));
+        EXPECT_EQ(atlas->prepareLetterDefinitions(u"¡"), count == 95);
+    }
+}
+
 TEST_F(FontTest, ASpaceOrAnOversizedGlyphOnlyAdvancesAndAMissingOneIsInvalid) {
     const auto atlas = trueType(900);
     atlas->prepareLetterDefinitions(u" W\u0E01");
