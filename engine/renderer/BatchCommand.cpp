@@ -2,6 +2,7 @@
 
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
 
 namespace rill {
@@ -9,6 +10,8 @@ namespace rill {
 void BatchCommand::init(float globalZOrder, GLProgram* glProgram, BlendFunc blendType, TextureAtlas* textureAtlas,
                         const Mat4& modelView, std::uint32_t flags) {
     RenderCommand::init(globalZOrder, modelView, flags);
+    const Texture2D* texture = textureAtlas ? textureAtlas->getTexture() : nullptr;
+    textureID_ = texture ? texture->getName() : 0;
     glProgram_ = glProgram;
     blendType_ = blendType;
     textureAtlas_ = textureAtlas;
@@ -18,6 +21,7 @@ void BatchCommand::init(float globalZOrder, GLProgram* glProgram, BlendFunc blen
 void BatchCommand::execute() const {
     glProgram_->use();
     glProgram_->setUniformsForBuiltins(mv_);
+    GL::bindTexture2D(textureID_);
     GL::blendFunc(blendType_);
     textureAtlas_->drawQuads();
 }

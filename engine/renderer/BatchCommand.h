@@ -2,6 +2,7 @@
 
 #include "engine/math/Mat4.h"
 #include "engine/renderer/BlendFunc.h"
+#include "engine/renderer/GLTypes.h"
 #include "engine/renderer/RenderCommand.h"
 
 namespace rill {
@@ -20,6 +21,7 @@ public:
     void execute() const;
 
 private:
+    GLName textureID_ = 0;
     GLProgram* glProgram_ = nullptr;
     BlendFunc blendType_;
     TextureAtlas* textureAtlas_ = nullptr;

@@ -7,7 +7,7 @@ namespace rill {
 
 int GroupCommandManager::getGroupID() {
     if (unusedIDs_.empty())
-        return ++lastID_;
+        return renderer_->createRenderQueue();
     const int id = unusedIDs_.back();
     unusedIDs_.pop_back();
     return id;
@@ -17,6 +17,12 @@ GroupCommand::GroupCommand()
     : RenderCommand(Type::GROUP_COMMAND),
       manager_(Director::getInstance()->getRenderer()->getGroupCommandManager()),
       renderQueueID_(manager_->getGroupID()) {}
+
+void GroupCommand::init(float globalZOrder) {
+    setGlobalOrder(globalZOrder);
+    manager_->releaseGroupID(renderQueueID_);
+    renderQueueID_ = manager_->getGroupID();
+}
 
 GroupCommand::~GroupCommand() {
     manager_->releaseGroupID(renderQueueID_);

@@ -7,15 +7,23 @@
 
 namespace rill {
 
-/// Hands out the ids of a renderer's queues, last returned first. Id 0 is the default queue and is never given out.
+class Renderer;
+
+/// Hands out the ids of a renderer's queues, last returned first, and has the renderer make a new queue when none is
+/// free. Id 0 is the default queue and is never given out.
 class GroupCommandManager {
 public:
+    explicit GroupCommandManager(Renderer& renderer) : renderer_(&renderer) {}
+
     int getGroupID();
     void releaseGroupID(int id) { unusedIDs_.push_back(id); }
 
+    /// The renderer is going away; ids may still be given back.
+    void forgetRenderer() { renderer_ = nullptr; }
+
 private:
+    Renderer* renderer_;
     std::vector<int> unusedIDs_;
-    int lastID_ = 0;
 };
 
 /// Stands for a render queue of its own, which is drawn where the command stands, whatever the global z orders inside
@@ -27,7 +35,8 @@ public:
     GroupCommand(const GroupCommand&) = delete;
     GroupCommand& operator=(const GroupCommand&) = delete;
 
-    void init(float globalZOrder) { setGlobalOrder(globalZOrder); }
+    /// Gives the queue id back and takes one again, which is the same one unless others were given back since.
+    void init(float globalZOrder);
     int getRenderQueueID() const { return renderQueueID_; }
 
 private:

@@ -24,6 +24,8 @@ public:
     /// The bit of a node's visit flags that asks for 3D ordering.
     static constexpr std::uint32_t kRenderAs3D = 8;
 
+    virtual ~RenderCommand() = default;
+
     /// Sets where the command sorts: by `globalZOrder`, and for a 3D node by its depth before the visiting camera.
     void init(float globalZOrder, const Mat4& modelView, std::uint32_t flags) {
         globalOrder_ = globalZOrder;
@@ -50,19 +52,20 @@ public:
 
 protected:
     explicit RenderCommand(Type type) : type_(type) {}
-    ~RenderCommand() = default;
+    RenderCommand(const RenderCommand&) = default;
+    RenderCommand& operator=(const RenderCommand&) = default;
 
     void setGlobalOrder(float globalZOrder) { globalOrder_ = globalZOrder; }
 
 private:
     void measureDepth(const Mat4& modelView);
 
-    float globalOrder_ = 0;
-    float depth_ = 0;
     Type type_;
+    float globalOrder_ = 0;
     bool isTransparent_ = true;
     bool skipBatching_ = false;
     bool is3D_ = false;
+    float depth_ = 0;
 };
 
 } // namespace rill

@@ -33,11 +33,18 @@ void drawFromMemory(DrawMode mode, std::span<const Vertex> vertices) {
 
 } // namespace
 
-Renderer::Renderer() : groupCommandManager_(std::make_shared<GroupCommandManager>()) {
+Renderer::Renderer() : groupCommandManager_(std::make_shared<GroupCommandManager>(*this)) {
     currentQueue_ = &queueAt(0);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    groupCommandManager_->forgetRenderer();
+}
+
+int Renderer::createRenderQueue() {
+    renderGroups_.push_back(std::make_unique<RenderQueue>());
+    return static_cast<int>(renderGroups_.size()) - 1;
+}
 
 void Renderer::initGLView() {
     batcher_.reset();

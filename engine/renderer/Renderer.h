@@ -80,6 +80,8 @@ public:
     void clearDrawStats() { drawnBatches_ = drawnVertices_ = 0; }
 
     const std::shared_ptr<GroupCommandManager>& getGroupCommandManager() const { return groupCommandManager_; }
+    /// Appends an empty render queue and returns its id. The group-command manager's to call.
+    int createRenderQueue();
 
 private:
     /// What every visibility check of a pass would otherwise work out again.

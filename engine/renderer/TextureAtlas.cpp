@@ -4,13 +4,27 @@
 #include "engine/director/Director.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/GeometryBuffer.h"
-#include "engine/renderer/QuadCommand.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 
 #include <algorithm>
 
 namespace rill {
+
+namespace {
+
+/// Two triangles over each quad's four corners.
+std::vector<std::uint16_t> quadIndices(int quads) {
+    std::vector<std::uint16_t> indices;
+    indices.reserve(static_cast<std::size_t>(quads) * kIndicesPerQuad);
+    for (int quad = 0; quad < quads; ++quad) {
+        for (const std::uint16_t corner : kQuadIndices)
+            indices.push_back(static_cast<std::uint16_t>(quad * kVerticesPerQuad + corner));
+    }
+    return indices;
+}
+
+} // namespace
 
 TextureAtlas* TextureAtlas::createWithTexture(Texture2D* texture, int capacity) {
     return make<TextureAtlas>(&TextureAtlas::initWithTexture, texture, capacity);
@@ -93,7 +107,7 @@ void TextureAtlas::upload() {
         buffer_ = std::make_unique<GeometryBuffer>(VertexLayout::of<V3F_C4B_T2F>());
     if (indexedQuads_ < totalQuads_) {
         indexedQuads_ = getCapacity();
-        buffer_->setIndices(QuadCommand::sharedIndices(indexedQuads_));
+        buffer_->setIndices(quadIndices(indexedQuads_));
     }
     buffer_->setVertices(std::as_bytes(std::span(quads_).first(static_cast<std::size_t>(totalQuads_))));
     dirty_ = false;

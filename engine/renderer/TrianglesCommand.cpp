@@ -13,6 +13,7 @@ void TrianglesCommand::init(float globalZOrder, GLName textureID, GLProgramState
                             const Triangles& triangles, const Mat4& modelView, std::uint32_t flags) {
     RenderCommand::init(globalZOrder, modelView, flags);
     triangles_ = triangles;
+    // 16-bit indices reach no vertex past the first 65,536.
     triangles_.vertCount = std::clamp(triangles.vertCount, 0, kMaxVerticesPerDraw);
     triangles_.indexCount = std::max(triangles.indexCount, 0) / 3 * 3;
     mv_ = modelView;

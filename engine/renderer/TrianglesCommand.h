@@ -49,9 +49,9 @@ private:
 
     std::uint32_t materialID_ = kUnbatchedMaterial;
     GLName textureID_ = 0;
-    BlendFunc blendType_;
     GLProgramState* glProgramState_ = nullptr;
     const GLProgram* glProgram_ = nullptr;
+    BlendFunc blendType_;
     Triangles triangles_;
     Mat4 mv_;
 };

@@ -3,8 +3,10 @@
 #include "engine/renderer/BuiltinShaders.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/FrameBuffer.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/GroupCommand.h"
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/QuadCommand.h"
 #include "engine/renderer/RenderState.h"
@@ -135,6 +137,118 @@ TEST_F(RendererTest, DrawsMoreThanItsBuffersHold) {
     EXPECT_EQ(pixelAt({38, 12}), Color4B::GREEN);
     EXPECT_EQ(dense.getIndexCount(), 300'006);
     EXPECT_EQ(renderer().getDrawnBatches(), 2U);
+}
+
+TEST_F(RendererTest, AMaterialIsATextureABlendAndAProgramWithoutUniformsOfItsOwn) {
+    const std::array<std::uint16_t, 7> indices{0, 1, 2, 3, 2, 1, 0};
+    const auto quad = square(0, 0, 10, Color4B::RED);
+    const TrianglesCommand::Triangles triangles{&quad.tl, indices.data(), 4, 7};
+    const auto material = [&](GLName texture, BlendFunc blend, GLProgramState* state) {
+        TrianglesCommand command;
+        command.init(0, texture, state, blend, triangles, {}, 0);
+        EXPECT_EQ(command.getIndexCount(), 6);
+        EXPECT_FALSE(command.isSkipBatching());
+        return command.getMaterialID();
+    };
+    const std::uint32_t plain = material(7, BlendFunc::ADDITIVE, plainColor());
+    EXPECT_EQ(material(7, BlendFunc::ADDITIVE, plainColor()), plain);
+    EXPECT_NE(material(8, BlendFunc::ADDITIVE, plainColor()), plain);
+    EXPECT_NE(material(7, BlendFunc::DISABLE, plainColor()), plain);
+    EXPECT_NE(material(7, BlendFunc::ADDITIVE,
+                       GLProgramState::getOrCreateWithGLProgramName(shader::kPositionTextureColorNoMVP)),
+              plain);
+
+    GLProgram* tinted = GLProgram::createWithByteArrays(shader::kPositionTextureColorNoMVPVert,
+                                                        "uniform vec4 u_tint; void main() { gl_FragColor = u_tint; }");
+    ASSERT_NE(tinted, nullptr);
+    TrianglesCommand command;
+    command.init(0, 7, GLProgramState::getOrCreateWithGLProgram(tinted), BlendFunc::ADDITIVE, triangles, {}, 0);
+    EXPECT_TRUE(command.isSkipBatching());
+    EXPECT_EQ(command.getMaterialID(), TrianglesCommand::kUnbatchedMaterial);
+    command.init(0, 7, plainColor(), BlendFunc::ADDITIVE, triangles, {}, 0);
+    EXPECT_TRUE(command.isSkipBatching()) << "for good";
+    EXPECT_EQ(command.getMaterialID(), plain);
+}
+
+// The array is the process's, so this runs in a process of its own, where no quad command has been filled yet.
+TEST_F(RendererTest, QuadsShareOneIndexArrayThatGrowsToTheLargestNeed) {
+    const auto isQuadPattern = [](std::span<const std::uint16_t> indices) {
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            if (indices[i] != i / kIndicesPerQuad * kVerticesPerQuad + kQuadIndices[i % kIndicesPerQuad])
+                return false;
+        }
+        return true;
+    };
+    const std::vector quads(20, square(0, 0, 10, Color4B::RED));
+    const auto fill = [&](QuadCommand& command, int count) {
+        command.init(0, 0, plainColor(), BlendFunc::DISABLE, quads.data(), count, {}, 0);
+    };
+    const auto run = [&] {
+        std::string faults;
+        const auto expect = [&faults](bool holds, const char* what) {
+            faults += holds ? "" : std::string(what) + "\n";
+        };
+        const auto shared = [] { return QuadCommand::sharedIndices(); };
+
+        QuadCommand none;
+        fill(none, 0);
+        expect(shared().data() && shared().empty() && none.getIndices() == shared().data(),
+               "the first command makes an empty array even for no quads");
+
+        auto ten = std::make_unique<QuadCommand>();
+        fill(*ten, 10);
+        const std::span<const std::uint16_t> grown = shared();
+        expect(grown.size() == 60 && ten->getIndices() == grown.data() && ten->getIndexCount() == 60,
+               "ten quads make exactly sixty indices");
+        expect(isQuadPattern(grown) && grown[6] == 4 && grown[11] == 5, "two triangles over each quad");
+
+        QuadCommand three;
+        fill(three, 3);
+        expect(shared().data() == grown.data() && three.getIndices() == grown.data() && three.getIndexCount() == 18,
+               "fewer quads use the array as it is");
+
+        auto twenty = std::make_unique<QuadCommand>();
+        fill(*twenty, 20);
+        expect(shared().size() == 120 && shared().data() != grown.data() && isQuadPattern(shared()),
+               "more quads make a larger array");
+        expect(isQuadPattern(grown), "the replaced array stays good while the command that replaced it lives");
+        fill(three, 3);
+        expect(three.getIndices() == shared().data(), "a command filled again takes the array as it is now");
+        return faults;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string faults = run();
+            std::fputs(faults.c_str(), stderr);
+            std::_Exit(faults.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(RendererTest, AGroupKeepsItsQueueAndGivesItBackWhenDestroyed) {
+    auto first = std::make_unique<GroupCommand>();
+    const int id = first->getRenderQueueID();
+    EXPECT_GT(id, 0);
+    first->init(1);
+    first->init(2);
+    EXPECT_EQ(first->getRenderQueueID(), id);
+    GroupCommand other;
+    EXPECT_NE(other.getRenderQueueID(), id);
+    first.reset();
+    GroupCommand second;
+    EXPECT_EQ(second.getRenderQueueID(), id);
+
+    std::string order;
+    for (const auto& [group, name] : {std::pair(&second, 's'), std::pair(&other, 'o')}) {
+        group->init(0);
+        renderer().addCommand(group);
+        renderer().pushGroup(group->getRenderQueueID());
+        renderer().addCallback(0, [&order, name] { order += name; });
+        renderer().popGroup();
+    }
+    renderer().render();
+    EXPECT_EQ(order, "so");
 }
 
 TEST_F(RendererTest, StateBlocksLayOverTheirParentsAndResetTheRest) {
