@@ -36,10 +36,8 @@ int countLineFeeds(std::u32string_view text) {
 
 std::u32string_view alphabetOf(EditBox::InputMode mode) {
     using enum EditBox::InputMode;
-    return mode == Numeric       ? U"0123456789"
-           : mode == Decimal     ? U"0123456789."
-           : mode == PhoneNumber ? U"0123456789+*#"
-                                 : U"";
+    // A numeric box takes what a decimal pad can type.
+    return mode == Numeric || mode == Decimal ? U"0123456789." : mode == PhoneNumber ? U"0123456789+*#" : U"";
 }
 
 /// Where content of this length starts so that the part from `low` to `high` is inside a window, moving from `start`
@@ -157,6 +155,7 @@ void EditBox::onExit() {
     closeKeyboard();
 }
 
+// Opened here, not from a touch listener, so that a listener that a user of the box adds replaces nothing.
 void EditBox::releaseUpEvent() {
     placeCaretAt(getTouchEndPosition());
     openKeyboard();
@@ -310,14 +309,20 @@ void EditBox::adaptRenderers() {
     viewport_->setPosition(kPadding, 0);
     viewport_->setContentSize({std::max(contentSize_.width - 2 * kPadding, 0.0f), contentSize_.height});
     placeholder_->setVisible(text_.empty() && composition_.empty());
-    placeholder_->setPositionY(std::round((contentSize_.height - placeholder_->getContentSize().height) / 2));
+    placeholder_->setPositionY((contentSize_.height - placeholder_->getContentSize().height) / 2);
+    // Only the text being edited scrolls; the resting labels stand in the box as they are.
+    viewport_->setClippingEnabled(editing_);
     editing_ ? showEditedText() : showInactiveText();
 }
 
 void EditBox::showInactiveText() {
+    label_->setDimensions(0, 0);
     label_->setString(inputFlag_ == InputFlag::Password ? toUtf8(std::u32string(text_.size(), kBullet)) : text_);
-    const float spare = contentSize_.height - label_->getContentSize().height;
-    label_->setPosition(0, std::round(spare < 0 && countLineFeeds(editor_.getText()) > 0 ? spare : spare / 2));
+    // A text too big for the box is drawn in the box's size.
+    if (const Size natural = label_->getContentSize();
+        natural.width > contentSize_.width || natural.height > contentSize_.height)
+        label_->setDimensions(contentSize_.width, contentSize_.height);
+    label_->setPosition(0, (contentSize_.height - label_->getContentSize().height) / 2);
     caret_->setVisible(false);
     compositionLine_->setVisible(false);
 }
@@ -327,6 +332,7 @@ void EditBox::showEditedText() {
     const std::size_t start = editor_.startOfLine(editor_.getCaret());
     const std::size_t caret = editor_.getCaret() + composition_.size();
     // The space keeps a last line that is empty, and leaves room for the caret.
+    label_->setDimensions(0, 0);
     label_->setString(toUtf8(text) + ' ');
 
     const Size head = measure(text.substr(start, caret - start));

@@ -31,12 +31,14 @@ public:
 /// A text field on a nine-slice background, in a system font.
 ///
 /// A click starts the editing and places the caret. Return, Escape, Tab, a click elsewhere and leaving the scene end
-/// it.
+/// it. A desktop keyboard takes no room on the screen, so nothing moves out of its way.
 class EditBox : public Widget, private IMEDelegate {
 public:
-    /// Only `Any`, the first mode of every box, takes several lines. The modes for numbers take no other characters.
+    /// Only `Any`, the first mode of every box, takes several lines. The modes for numbers take no other characters:
+    /// `Numeric` and `Decimal` digits and a point, `PhoneNumber` digits, '+', '*' and '#'.
     enum class InputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
-    /// A password is hidden and cannot be copied. The others are hints to a keyboard on the screen.
+    /// A password is hidden and cannot be copied. The others are hints to a keyboard on the screen. A box has one
+    /// flag at a time, so a later one ends the hiding of a password while typing as well as at rest.
     enum class InputFlag {
         Password,
         Sensitive,
@@ -87,6 +89,7 @@ public:
     void closeKeyboard();
     bool isEditing() const { return editing_; }
 
+    /// Hiding the box also ends its editing, so that nothing is typed into a field that cannot be seen.
     void setVisible(bool visible) override;
     void onExit() override;
 

@@ -86,7 +86,9 @@ TEST_F(EditBoxTest, RefusesALongPasteAndCutsACompositionBetweenCharacters) {
     typeText("x");
     typeText("7");
     typeText("8");
-    EXPECT_EQ(log_, "began 魚釣 魚釣7 ");
+    pressBackspace();
+    typeText(".");
+    EXPECT_EQ(log_, "began 魚釣 魚釣7 魚釣 魚釣. ");
 }
 
 TEST_F(EditBoxTest, ReturnStartsALineInTheMultilineMode) {
@@ -134,6 +136,31 @@ TEST_F(EditBoxTest, ShowsThePlaceholderOrTheTextAndKeepsThemInside) {
     EXPECT_FALSE(isLit(100, 200) || isLit(600, 700));
     typeText(std::string(30, ' '));
     EXPECT_FALSE(isLit(400, 560)) << "the text scrolls after the caret";
+}
+
+TEST_F(EditBoxTest, AtRestAPasswordShowsABulletPerByteAndTooLongATextTakesTheBoxSize) {
+    pressKey(Enter);
+    const auto rightmostLit = [this] {
+        step();
+        float right = 0;
+        for (float x = 200; x < 852; ++x)
+            if (pixelAt({x, 500}).r > 0)
+                right = x;
+        return right;
+    };
+    box_->setInputFlag(EditBox::InputFlag::Password);
+    box_->setText("abc");
+    const float threeBullets = rightmostLit();
+    EXPECT_GT(threeBullets, 220);
+    box_->setText("魚");
+    EXPECT_EQ(rightmostLit(), threeBullets);
+    box_->setText("ab");
+    EXPECT_LT(rightmostLit(), threeBullets);
+
+    box_->setInputFlag(EditBox::InputFlag::InitialCapsWord);
+    box_->setText(std::string(40, 'W'));
+    EXPECT_GT(rightmostLit(), 550);
+    EXPECT_LE(rightmostLit(), 605) << "as wide as the box, from 5 in";
 }
 
 } // namespace
