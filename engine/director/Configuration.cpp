@@ -3,6 +3,7 @@
 #include "engine/core/Value.h"
 #include "engine/renderer/OpenGL.h"
 
+#include <new>
 #include <utility>
 
 namespace rill {
@@ -25,12 +26,13 @@ int glNumber(GLenum name) {
 
 Configuration* Configuration::getInstance() {
     if (!instance)
-        instance = std::make_unique<Configuration>().release();
+        instance = new (std::nothrow) Configuration;
     return instance;
 }
 
 void Configuration::destroyInstance() {
-    const std::unique_ptr<Configuration> leaving(std::exchange(instance, nullptr));
+    if (Configuration* leaving = std::exchange(instance, nullptr))
+        leaving->release();
 }
 
 Configuration::Configuration() : values_(std::make_unique<Value>(ValueMap())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,16 +17,18 @@ constexpr std::string_view engineVersion() {
 
 /// What the GL implementation can do, and a dictionary of named settings. Until a view is installed, every capability
 /// is false or 0.
-class Configuration {
+class Configuration : public Ref {
 public:
     /// The custom event that tells caches built on the settings to rebuild.
     static constexpr std::string_view kEventFileLoaded = "config_file_loaded";
 
+    /// Made on first use, holding the engine's own keys.
     static Configuration* getInstance();
+    /// Releases the singleton; the next `getInstance` makes a fresh one.
     static void destroyInstance();
 
     Configuration();
-    ~Configuration();
+    ~Configuration() override;
 
     /// Asks the current GL context what it can do.
     void probeGLCapabilities();
