@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 #include <utility>
 
 namespace rill {
@@ -13,6 +12,8 @@ constexpr double kFar = 1e6;
 constexpr double kLeastImprovement = 0.001;
 constexpr double kEdgeLevel = 128;
 constexpr double kLevelsPerPixel = 16;
+/// The weight of the straight neighbours in the gradient.
+constexpr double kSqrt2 = 1.4142136;
 
 struct Step {
     int x = 0;
@@ -81,8 +82,8 @@ private:
         const auto at = [&](Step step) { return image_[indexOf(x + step.x, y + step.y)]; };
         const double falling = at(kDownRight) - at(kUpLeft);
         const double rising = at(kUpRight) - at(kDownLeft);
-        pixel.gx = falling + rising + std::numbers::sqrt2 * (at(kRight) - at(kLeft));
-        pixel.gy = falling - rising + std::numbers::sqrt2 * (at(kDown) - at(kUp));
+        pixel.gx = falling + rising + kSqrt2 * (at(kRight) - at(kLeft));
+        pixel.gy = falling - rising + kSqrt2 * (at(kDown) - at(kUp));
     }
 
     double candidateDistance(int x, int y, Step toNearest) const {
@@ -143,7 +144,8 @@ private:
 std::vector<std::uint8_t> makeDistanceMap(std::span<const std::uint8_t> coverage, int width, int height) {
     const int mapWidth = width + 2 * kDistanceMapSpread;
     const int mapHeight = height + 2 * kDistanceMapSpread;
-    // The glyph sits in the middle, so that its top reaches as far out as its other sides.
+    // The glyph sits in the middle, so that its top reaches as far out as its other sides: with no spare rows above
+    // it, the field would end sharply at the glyph's top and a glow would be cut off there.
     std::vector<double> image(static_cast<std::size_t>(mapWidth) * mapHeight);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

@@ -205,6 +205,10 @@ TEST(DistanceField, MeasuresFromTheEdgeAlikeOnEverySide) {
         EXPECT_EQ(map[i * kMapSide + kMapSide / 2], across[i]);
     }
     EXPECT_EQ(makeDistanceMap(std::vector<std::uint8_t>(1), 1, 1), std::vector<std::uint8_t>(49));
+
+    // Half covered between a covered and an empty column, a pixel lies on the edge.
+    const auto half = makeDistanceMap(std::vector<std::uint8_t>{255, 128, 0, 255, 128, 0, 255, 128, 0}, 3, 3);
+    EXPECT_EQ(half[(kDistanceMapSpread + 1) * (3 + 2 * kDistanceMapSpread) + kDistanceMapSpread + 1], 128);
 }
 
 TEST_F(FontTest, ACharacterMapFromAPropertyListFindsItsImageBesideIt) {
