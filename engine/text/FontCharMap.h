@@ -26,6 +26,7 @@ public:
     std::shared_ptr<FontAtlas> createFontAtlas() override;
 
 private:
+    /// Held, so that the grid stays while the font waits for its atlas even where the texture cache lets go of it.
     RefPtr<Texture2D> texture_;
     int itemWidth_;
     int itemHeight_;

@@ -24,7 +24,7 @@ void LabelAtlas::setString(std::string_view text) {
     if (!textureAtlas_)
         return;
     const int length = static_cast<int>(text.size());
-    if (length > textureAtlas_->getCapacity())
+    if (length > textureAtlas_->getTotalQuads())
         textureAtlas_->resizeCapacity(length);
     quadsToDraw_ = std::min(length, textureAtlas_->getCapacity());
     updateAtlasValues();
@@ -37,6 +37,7 @@ void LabelAtlas::updateAtlasValues() {
     const Size item(itemWidth_, itemHeight_);
     const Size cell = item * (ignoreContentScaleFactor_ ? 1 : director_->getContentScaleFactor());
     const Size image = getTexture()->getContentSizeInPixels();
+    // The colour is the one that a change of colour or opacity gives, so that a new text keeps a faded look.
     const Color4B color = vertexColor(displayedColor_, displayedOpacity_, opacityModifyRGB_);
     for (int i = 0; i < quadsToDraw_; ++i) {
         const auto index = static_cast<std::uint8_t>(string_[i] - mapStartChar_);
