@@ -23,7 +23,9 @@ struct CookieRecord {
     bool secure = false;
     std::string name;
     std::string value;
-    std::int64_t expires = 0; ///< Seconds since 1970, or 0 for as long as the program runs.
+    /// Seconds since 1970, or 0 for as long as the program runs. A number, since a cookie goes out only until it
+    /// expires, and of 64 bits, so that years after 2038 stay in the future; a column that is no number reads as 0.
+    std::int64_t expires = 0;
 };
 
 /// The HTTP client's cookies and their file. It does no locking of its own.
