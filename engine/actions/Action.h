@@ -12,14 +12,14 @@ class Node;
 /// A change made to a node, at once or over time. `Node::runAction` starts it.
 ///
 /// An action runs on one node at a time; give each further node a clone. It may be run again when it has ended.
-class Action : public Ref {
+class Action : public Ref, public Clonable {
 public:
     static constexpr int kNoTag = -1;
 
     virtual std::string description() const;
 
     /// A new action with the same parameters, not started and without the tag.
-    virtual Action* clone() const { return nullptr; }
+    Action* clone() const override { return nullptr; }
     /// A new action that undoes this one, or null where there is none.
     virtual Action* reverse() const { return nullptr; }
 

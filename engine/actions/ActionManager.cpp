@@ -40,18 +40,26 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry)
         return;
-    const Vector<Action*> leaving = std::exchange(entry->actions, {});
-    if (entry == currentEntry_)
+    if (entry == currentEntry_ && currentAction_ && entry->actions.contains(currentAction_))
         currentActionRemoved_ = true;
-    deleteTargetEntry(*entry);
+    Vector<Action*> leaving = std::exchange(entry->actions, {});
+    RefPtr<Node> node;
+    if (entry != currentEntry_)
+        node = takeTargetEntry(*entry);
+    // The actions go from the last to the first, and the node after them.
+    while (!leaving.empty())
+        leaving.popBack();
 }
 
 void ActionManager::removeAllActions() {
-    std::vector<RefPtr<Node>> targets;
-    for (const TargetEntry& entry : entries_)
-        targets.push_back(entry.target);
-    for (const Node* target : targets)
-        removeAllActionsFromTarget(target);
+    // Entry by entry, in their order. Releases may end other entries, so the walk goes on from the first one left,
+    // past the entry whose turn it is once that is empty: that one stays until its turn is over.
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        removeAllActionsFromTarget(entry->target);
+        entry = entries_.begin();
+        if (entry != entries_.end() && &*entry == currentEntry_ && entry->actions.empty())
+            ++entry;
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -124,13 +132,15 @@ void ActionManager::prefetchAhead(Entries::const_iterator entry) const {
 void ActionManager::stepActions(TargetEntry& entry, float delta) {
     for (currentIndex_ = 0; currentIndex_ < std::ssize(entry.actions); ++currentIndex_) {
         const RefPtr<Action> action = entry.actions[currentIndex_];
+        currentAction_ = action.get();
         currentActionRemoved_ = false;
         action->step(delta);
-        if (currentActionRemoved_ || !action->isDone())
-            continue;
-        action->stop();
-        if (!currentActionRemoved_)
-            removeActionAtIndex(currentIndex_, entry);
+        if (!currentActionRemoved_ && action->isDone()) {
+            action->stop();
+            currentAction_ = nullptr;
+            removeAction(action.get());
+        }
+        currentAction_ = nullptr;
     }
 }
 
@@ -141,20 +151,25 @@ ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const {
 
 void ActionManager::removeActionAtIndex(std::ptrdiff_t index, TargetEntry& entry) {
     const RefPtr<Action> leaving = entry.actions[index];
+    const bool ownTurn = &entry == currentEntry_;
+    if (ownTurn && leaving == currentAction_)
+        currentActionRemoved_ = true;
     entry.actions.erase(index);
-    if (&entry == currentEntry_ && index <= currentIndex_) {
-        currentActionRemoved_ |= index == currentIndex_;
+    if (ownTurn && index <= currentIndex_)
         --currentIndex_;
-    }
     if (entry.actions.empty())
         deleteTargetEntry(entry);
 }
 
 void ActionManager::deleteTargetEntry(TargetEntry& entry) {
-    if (&entry == currentEntry_)
-        return;
-    const RefPtr<Node> leaving = std::move(entry.target);
-    entries_.erase(entryOfTarget_.extract(leaving).mapped());
+    if (&entry != currentEntry_)
+        takeTargetEntry(entry);
+}
+
+RefPtr<Node> ActionManager::takeTargetEntry(TargetEntry& entry) {
+    RefPtr<Node> node = std::move(entry.target);
+    entries_.erase(entryOfTarget_.extract(node).mapped());
+    return node;
 }
 
 } // namespace rill

@@ -57,6 +57,8 @@ private:
     void removeActionAtIndex(std::ptrdiff_t index, TargetEntry& entry);
     /// Deletes an empty entry, unless it is its turn: that one is left to `update`.
     void deleteTargetEntry(TargetEntry& entry);
+    /// Takes the entry out of the tables, and hands over its node.
+    RefPtr<Node> takeTargetEntry(TargetEntry& entry);
 
     Entries entries_;
     std::unordered_map<const Node*, Entries::iterator> entryOfTarget_;
@@ -64,6 +66,7 @@ private:
     /// Where `update` stands. The entry whose turn it is stays in the list until the turn is over.
     TargetEntry* currentEntry_ = nullptr;
     std::ptrdiff_t currentIndex_ = 0;
+    Action* currentAction_ = nullptr; ///< While it steps, and then stops.
     bool currentActionRemoved_ = false;
 };
 

@@ -13,7 +13,7 @@ class SpriteFrame;
 class Texture2D;
 
 /// One picture of an `Animation`, and how long it stays.
-class AnimationFrame : public Ref {
+class AnimationFrame : public Ref, public Clonable {
 public:
     /// The custom event sent whenever a frame that has user info is shown. It carries a `DisplayedEventInfo`.
     static constexpr const char* kDisplayedEvent = "AnimationFrameDisplayedNotification";
@@ -29,7 +29,7 @@ public:
     ~AnimationFrame() override;
 
     /// Clones the sprite frame too.
-    AnimationFrame* clone() const;
+    AnimationFrame* clone() const override;
 
     void setSpriteFrame(SpriteFrame* spriteFrame);
     SpriteFrame* getSpriteFrame() const { return spriteFrame_; }
@@ -43,14 +43,14 @@ private:
 };
 
 /// A row of sprite frames for `Animate` to play. Each stays for its delay units times the delay per unit.
-class Animation : public Ref {
+class Animation : public Ref, public Clonable {
 public:
     static Animation* create(Vector<AnimationFrame*> frames = {}, float delayPerUnit = 0, unsigned loops = 1);
 
     Animation(Vector<AnimationFrame*> frames, float delayPerUnit, unsigned loops);
 
     /// The clone shares the frames.
-    Animation* clone() const;
+    Animation* clone() const override;
     /// Clones of the frames, from the last to the first.
     Animation* reverse() const;
 

@@ -41,6 +41,13 @@ private:
     std::uint32_t objectId_;
 };
 
+/// An object that can make a fresh copy of itself, held as `make` holds a new object.
+class Clonable {
+public:
+    virtual Clonable* clone() const = 0;
+    virtual ~Clonable() = default;
+};
+
 namespace detail {
 
 template <class... Args>

@@ -16,7 +16,7 @@ class Texture2D;
 ///
 /// Rectangles count from the texture's top left corner. That of a rotated frame, which is stored turned 90 degrees
 /// clockwise, still has the picture's upright width and height. Getters give points unless they say pixels.
-class SpriteFrame : public Ref {
+class SpriteFrame : public Ref, public Clonable {
 public:
     /// An upright, untrimmed frame; `rect` is in points.
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
@@ -33,7 +33,7 @@ public:
     bool initWithTextureFilename(std::string_view filename, const Rect& rect, bool rotated, const Vec2& offset,
                                  const Size& originalSize);
     /// An autoreleased copy, without the mesh and the anchor point.
-    SpriteFrame* clone() const;
+    SpriteFrame* clone() const override;
 
     Texture2D* getTexture() const;
     void setTexture(Texture2D* texture);

@@ -1,3 +1,4 @@
+#include "engine/actions/Animation.h"
 #include "engine/core/AutoreleasePool.h"
 #include "tests/engine/actions/ActionTest.h"
 
@@ -74,6 +75,84 @@ TEST_F(ActionManagerTest, ANodeThatDiesWithItsLastActionMayTakeTheNextEntryWithI
     run(note('b'), node);
     run(note('c'), Node::create());
     EXPECT_EQ(tick(), "a c ");
+}
+
+TEST_F(ActionManagerTest, AnActionAddedTwiceStepsTwiceAndEndsWithItsFirstPlace) {
+    Action* twice = probe('a');
+    run(twice, node);
+    run(probe('b', 9), node);
+    run(twice, node);
+    EXPECT_EQ(tick(), "a[ b[ a[ a0 b0 a0 ");
+    EXPECT_EQ(tick(0.5f), "a0.5 b0.0556 a1 a] ");
+    EXPECT_EQ(tick(), "b0.0556 a1 a] ");
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+
+    // Removed during its own step, even from its other place, it is neither stopped nor removed again.
+    struct Switch : ActionInterval {
+        Switch() : ActionInterval(9) {}
+        void update(float) override { onUpdate(); }
+        bool isDone() const override { return done; }
+        void stop() override { ActionInterval::stop(), ++stops; }
+        std::function<void()> onUpdate;
+        bool done = false;
+        int stops = 0;
+    };
+    auto* both = make<Switch>();
+    int calls = 0;
+    both->onUpdate = [&] {
+        if (++calls == 2)
+            both->done = true, node->stopAction(both);
+    };
+    node->stopAllActions();
+    run(both, node);
+    run(probe('b', 9), node);
+    run(both, node);
+    tick();
+    EXPECT_EQ(both->stops, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+}
+
+TEST_F(ActionManagerTest, RemovingAllReleasesTheActionsLastFirstAndThenTheNode) {
+    struct Mortal : DelayTime {
+        Mortal(std::string& journal, char name) : DelayTime(9), journal(journal), name(name) {}
+        ~Mortal() override { journal += {name, ' '}; }
+        std::string& journal;
+        char name;
+    };
+    struct MortalNode : Node {
+        explicit MortalNode(std::string& journal) : journal(journal) {}
+        ~MortalNode() override { journal += "node "; }
+        std::string& journal;
+    };
+    for (const bool destroyingTheManager : {false, true}) {
+        auto manager = makeRef<ActionManager>();
+        Node* target = nullptr;
+        {
+            const auto mortal = makeRef<MortalNode>(journal);
+            target = mortal.get();
+            for (const char name : {'x', 'y', 'z'})
+                manager->addAction(makeRef<Mortal>(journal, name).get(), target, false);
+        }
+        if (destroyingTheManager)
+            manager.reset();
+        else
+            manager->removeAllActionsFromTarget(target);
+        EXPECT_EQ(std::exchange(journal, {}), "z y x node ") << destroyingTheManager;
+    }
+}
+
+TEST_F(ActionManagerTest, ActionsAndAnimationsCopyThroughOneInterface) {
+    Action* delay = DelayTime::create(3);
+    delay->setTag(4);
+    const auto* copy = dynamic_cast<DelayTime*>(static_cast<const Clonable*>(delay)->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getDuration(), 3);
+    EXPECT_EQ(copy->getTag(), Action::kNoTag);
+
+    Animation* animation = Animation::create({}, 0.5f, 2);
+    const auto* twin = dynamic_cast<Animation*>(static_cast<const Clonable*>(animation)->clone());
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->getLoops(), 2u);
 }
 
 TEST_F(ActionManagerTest, RemoveSelfEndsTheOtherActionsOnlyWithCleanup) {
