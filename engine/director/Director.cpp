@@ -297,6 +297,7 @@ void Director::renderFrame() {
         runningScene_->render(renderer_.get());
         announce(events_->afterVisit);
     }
+    // Only with a view: without one there is no GL context for the font's texture.
     if (displayStats_ && glView_) {
         if (!stats_)
             stats_ = std::make_unique<StatsDisplay>(*textureCache_);
@@ -408,6 +409,8 @@ void Director::setGLView(GLView* view) {
 
 void Director::adoptDesignResolution() {
     winSize_ = glView_->getDesignResolutionSize();
+    if (stats_)
+        stats_->markForRebuilding();
     applyGLDefaults();
 }
 
@@ -471,7 +474,7 @@ void Director::pushMatrix(MatrixStack stack) {
 }
 
 void Director::popMatrix(MatrixStack stack) {
-    assert(matrices(stack).size() > 1);
+    assert(matrices(stack).size() > 1); // An empty stack would leave no top to read.
     matrices(stack).pop_back();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/director/StatsDisplay.h"
 
 #include "engine/core/StringUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,13 @@ namespace {
 constexpr float kRefreshSeconds = 0.1f;
 constexpr float kNewSampleWeight = 0.1f;
 constexpr float kLineSpacing = 22;
+/// The room for a line, its terminating zero included: a longer text is cut.
+constexpr std::size_t kTextRoom = 30;
+constexpr std::string_view kFontKey = "/rill_fps_images";
+
+// The averages run on from one director to the next.
+float smoothedDeltaTime = 0.016f;
+float previousSecondsPerFrame = 0;
 
 constexpr int kImageWidth = 999;
 constexpr int kImageHeight = 54;
@@ -63,14 +72,11 @@ std::vector<std::uint8_t> paintFont() {
     return pixels;
 }
 
+/// The font is painted from the dots above, so there is no image to decode and nothing that can fail to be.
 Texture2D* addFontTexture(TextureCache& textures) {
     Image image;
     image.initWithRawData(paintFont(), kImageWidth, kImageHeight, true);
-    const PixelFormat usualFormat = Texture2D::getDefaultAlphaPixelFormat();
-    Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA4444);
-    Texture2D* texture = textures.addImage(&image, "/rill_fps_images");
-    Texture2D::setDefaultAlphaPixelFormat(usualFormat);
-    return texture;
+    return textures.addImage(&image, kFontKey);
 }
 
 LabelAtlas* createLabel(std::string_view text, Texture2D* font) {
@@ -84,42 +90,69 @@ float smooth(float average, float sample) {
     return sample * kNewSampleWeight + average * (1 - kNewSampleWeight);
 }
 
+std::string lineText(std::string text) {
+    if (text.size() >= kTextRoom)
+        text.resize(kTextRoom - 1);
+    return text;
+}
+
 } // namespace
 
-StatsDisplay::StatsDisplay(TextureCache& textures) {
-    if (Texture2D* font = addFontTexture(textures)) {
-        frameRate_ = createLabel("00.0", font);
-        drawCalls_ = createLabel("000", font);
-        vertices_ = createLabel("00000", font);
-    }
-}
+StatsDisplay::StatsDisplay(TextureCache& textures) : textures_(textures) {}
 
 StatsDisplay::~StatsDisplay() = default;
 
+void StatsDisplay::createStatsLabels(Vec2 origin) {
+    std::array<std::string, 3> texts{"00.0", "000", "00000"};
+    if (frameRate_ && drawCalls_ && vertices_) {
+        texts = getTexts();
+        frameRate_.reset();
+        drawCalls_.reset();
+        vertices_.reset();
+        textures_.removeTextureForKey(kFontKey);
+        FileUtils::getInstance()->purgeCachedEntries();
+    }
+    const PixelFormat usualFormat = Texture2D::getDefaultAlphaPixelFormat();
+    Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA4444);
+    if (Texture2D* font = addFontTexture(textures_)) {
+        frameRate_ = createLabel(texts[0], font);
+        drawCalls_ = createLabel(texts[1], font);
+        vertices_ = createLabel(texts[2], font);
+        vertices_->setPosition(origin + Vec2(0, 2 * kLineSpacing));
+        drawCalls_->setPosition(origin + Vec2(0, kLineSpacing));
+        frameRate_->setPosition(origin);
+    }
+    Texture2D::setDefaultAlphaPixelFormat(usualFormat);
+}
+
 void StatsDisplay::drawStats(Renderer& renderer, float deltaTime, Vec2 origin) {
+    if (std::exchange(rebuild_, false))
+        createStatsLabels(origin);
+    sinceRefresh_ += deltaTime;
     if (!frameRate_)
         return;
-    smoothedDeltaTime_ = smooth(smoothedDeltaTime_, deltaTime);
-    sinceRefresh_ += deltaTime;
+    smoothedDeltaTime = smooth(smoothedDeltaTime, deltaTime);
     if (sinceRefresh_ > kRefreshSeconds) {
-        frameRate_->setString(StringUtils::format("%.1f / %.3f", 1 / smoothedDeltaTime_, secondsPerFrame_));
+        frameRate_->setString(lineText(StringUtils::format("%.1f / %.3f", 1 / smoothedDeltaTime, secondsPerFrame_)));
         sinceRefresh_ = 0;
     }
     if (const std::size_t count = renderer.getDrawnBatches(); std::exchange(shownDrawCalls_, count) != count)
-        drawCalls_->setString(StringUtils::format("GL calls:%6zu", count));
+        drawCalls_->setString(lineText(StringUtils::format("GL calls:%6zu", count)));
     if (const std::size_t count = renderer.getDrawnVertices(); std::exchange(shownVertices_, count) != count)
-        vertices_->setString(StringUtils::format("GL verts:%6zu", count));
+        vertices_->setString(lineText(StringUtils::format("GL verts:%6zu", count)));
 
-    Vec2 position = origin + Vec2(0, 2 * kLineSpacing);
-    for (LabelAtlas* label : {vertices_.get(), drawCalls_.get(), frameRate_.get()}) {
-        label->setPosition(position);
+    for (LabelAtlas* label : {vertices_.get(), drawCalls_.get(), frameRate_.get()})
         label->visit(&renderer, Mat4::IDENTITY, 0);
-        position.y -= kLineSpacing;
-    }
 }
 
 void StatsDisplay::updateSecondsPerFrame(float seconds) {
-    secondsPerFrame_ = smooth(secondsPerFrame_, seconds);
+    secondsPerFrame_ = previousSecondsPerFrame = smooth(previousSecondsPerFrame, seconds);
+}
+
+std::array<std::string, 3> StatsDisplay::getTexts() const {
+    if (!frameRate_)
+        return {};
+    return {frameRate_->getString(), drawCalls_->getString(), vertices_->getString()};
 }
 
 } // namespace rill
