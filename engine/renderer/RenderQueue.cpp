@@ -8,6 +8,7 @@ namespace rill {
 
 void RenderQueue::sort() {
     const auto globalOrder = [](const RenderCommand& command) { return command.getGlobalOrder(); };
+    // A NaN key would leave the sort without an order; such a command sorts as if at the camera.
     const auto nearness = [](const RenderCommand& command) {
         return std::isnan(command.getDepth()) ? 0 : -command.getDepth();
     };

@@ -81,15 +81,19 @@ void Renderer::render() {
     if (isRendering_)
         return;
     isRendering_ = true;
-    if (batcher_)
+    if (batcher_) {
+        for (const auto& queue : renderGroups_)
+            queue->sort();
         visitRenderQueue(queueAt(0));
-    isRendering_ = false;
+    }
     forgetCommands();
+    isRendering_ = false;
 }
 
 void Renderer::clear() {
     GL::setDepthWrite(true);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    // A render texture may have left a clear depth of its own.
     glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     GL::setDepthWrite(false);
@@ -97,8 +101,10 @@ void Renderer::clear() {
 
 void Renderer::setDepthTest(bool enable) {
     if (enable)
-        GL::setDepthFunction(CompareFunc::LessEqual);
+        glClearDepthf(1);
     GL::setDepthTest(enable);
+    if (enable)
+        GL::setDepthFunction(CompareFunc::LessEqual);
     isDepthTestFor2D_ = enable;
 }
 
@@ -150,7 +156,6 @@ void Renderer::visitRenderQueue(RenderQueue& queue) {
 
     const RenderQueue::Group outerGroup = currentGroup_;
 
-    queue.sort();
     for (const RenderQueue::Group group : RenderQueue::kGroups) {
         if (queue.commands(group).empty())
             continue;
@@ -194,22 +199,25 @@ void Renderer::processCommand(RenderCommand& command) {
         return;
     }
 
-    flush();
     switch (command.getType()) {
     case Type::CUSTOM_COMMAND:
+        flush();
         static_cast<CustomCommand&>(command).execute();
         break;
     case Type::BATCH_COMMAND:
+        flush();
         static_cast<BatchCommand&>(command).execute();
         break;
     case Type::PRIMITIVE_COMMAND:
+        flush();
         static_cast<PrimitiveCommand&>(command).execute(*this);
         break;
     case Type::GROUP_COMMAND:
+        flush();
         visitRenderQueue(queueAt(static_cast<GroupCommand&>(command).getRenderQueueID()));
         break;
     default:
-        break;
+        break; // Unknown kinds are passed over, and split no batch.
     }
 }
 

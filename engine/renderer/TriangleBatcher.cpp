@@ -8,6 +8,7 @@ namespace rill {
 namespace {
 
 constexpr std::size_t kInitialBatches = 500;
+constexpr double kBatchGrowth = 1.4;
 
 // The matrix is taken by value so that the compiler knows the writes leave it alone.
 void transformVertices(std::span<const V3F_C4B_T2F> source, const Mat4 modelView, V3F_C4B_T2F* target) {
@@ -36,8 +37,6 @@ TriangleBatcher::TriangleBatcher(Renderer& renderer)
 void TriangleBatcher::add(const TrianglesCommand& command) {
     const auto vertexCount = static_cast<std::size_t>(command.getVertexCount());
     const auto indexCount = static_cast<std::size_t>(command.getIndexCount());
-    if (indexCount == 0)
-        return;
     if (filledVertex_ + vertexCount > verts_.size() || filledIndex_ + indexCount > indices_.size()) {
         flush();
         // A command never has more vertices than fit, but a dense mesh can have more indices.
@@ -45,12 +44,14 @@ void TriangleBatcher::add(const TrianglesCommand& command) {
             indices_.resize(indexCount);
     }
 
-    const std::uint32_t material =
-        command.isSkipBatching() ? TrianglesCommand::kUnbatchedMaterial : command.getMaterialID();
-    if (material != openMaterial_ || material == TrianglesCommand::kUnbatchedMaterial) {
+    // A command that skips batching has a material of its own, which nothing after it shares.
+    const std::uint32_t material = command.isSkipBatching() ? kNoMaterial : command.getMaterialID();
+    if (batches_.empty() || command.isSkipBatching() || material != previousMaterial_) {
         batches_.push_back({&command, filledIndex_, 0});
-        openMaterial_ = material;
+        if (batches_.size() >= batches_.capacity())
+            batches_.reserve(static_cast<std::size_t>(static_cast<double>(batches_.capacity()) * kBatchGrowth));
     }
+    previousMaterial_ = material;
     // The batch is drawn with the material of the last command that joined it.
     batches_.back().material = &command;
     batches_.back().indexCount += indexCount;
@@ -73,7 +74,7 @@ void TriangleBatcher::flush() {
     }
     batches_.clear();
     filledVertex_ = filledIndex_ = 0;
-    openMaterial_ = TrianglesCommand::kUnbatchedMaterial;
+    previousMaterial_ = kNoMaterial;
 }
 
 } // namespace rill

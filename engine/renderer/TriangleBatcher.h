@@ -36,8 +36,10 @@ private:
     std::size_t filledVertex_ = 0;
     std::size_t filledIndex_ = 0;
     std::vector<Batch> batches_;
+    static constexpr std::uint32_t kNoMaterial = 0xFFFFFFFF;
+
     /// The material that may still join the last batch.
-    std::uint32_t openMaterial_ = 0;
+    std::uint32_t previousMaterial_ = kNoMaterial;
 };
 
 } // namespace rill

@@ -98,6 +98,37 @@ TEST_F(RendererTest, MergesOnlyNeighboursOfOneMaterial) {
     EXPECT_EQ(renderer().getDrawnVertices(), 4U * kIndicesPerQuad);
 }
 
+TEST_F(RendererTest, NeighboursShareADrawCallOnlyWhenNothingDrawnComesBetween) {
+    struct Unknown : RenderCommand {
+        Unknown() : RenderCommand(Type::UNKNOWN_COMMAND) {}
+    };
+    const auto quad = square(0, 0, 10, Color4B::RED);
+    const std::array<std::uint16_t, 6> indices{0, 1, 2, 3, 2, 1};
+    // a and d: quads blended two ways; e: a command without triangles; u: a kind the renderer does not know;
+    // c: a custom command.
+    const std::pair<std::string_view, std::size_t> cases[] = {
+        {"aa", 1}, {"ada", 3}, {"aea", 3}, {"aua", 1}, {"aca", 2}, {"eaa", 2},
+    };
+    for (const auto& [sequence, drawCalls] : cases) {
+        std::deque<TrianglesCommand> triangles;
+        Unknown unknown;
+        CustomCommand custom;
+        renderer().clearDrawStats();
+        for (const char kind : sequence) {
+            if (kind == 'u' || kind == 'c') {
+                renderer().addCommand(kind == 'u' ? static_cast<RenderCommand*>(&unknown) : &custom);
+                continue;
+            }
+            const BlendFunc blend = kind == 'a' ? BlendFunc::ADDITIVE : BlendFunc::DISABLE;
+            TrianglesCommand& command = triangles.emplace_back();
+            command.init(0, 0, plainColor(), blend, {&quad.tl, indices.data(), 4, kind == 'e' ? 0 : 6}, {}, 0);
+            renderer().addCommand(&command);
+        }
+        renderer().render();
+        EXPECT_EQ(renderer().getDrawnBatches(), drawCalls) << sequence;
+    }
+}
+
 TEST_F(RendererTest, BlendsAsEachCommandAsksFrameAfterFrame) {
     const std::pair<BlendFunc, Color4B> cases[] = {
         {BlendFunc::DISABLE, {200, 0, 0, 255}},
