@@ -23,8 +23,19 @@ void announce(std::string_view event) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event);
 }
 
-int bytesPerFrame(int format) {
-    return format == AL_FORMAT_MONO8 ? 1 : format == AL_FORMAT_STEREO16 ? 4 : 2;
+/// Seconds per byte and hertz; 0 for a format of other samples.
+float durationFactor(int format) {
+    switch (format) {
+    case AL_FORMAT_MONO8:
+        return 1;
+    case AL_FORMAT_MONO16:
+    case AL_FORMAT_STEREO8:
+        return 0.5f;
+    case AL_FORMAT_STEREO16:
+        return 0.25f;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -41,6 +52,7 @@ SoundEngine::SoundEngine() : device_(AudioDevice::acquire(mixerSampleRate)) {
     groups_.push_back({sources_});
     if (!sources_.empty()) {
         constexpr float kProbe = 0.7f;
+        alSourcef(sources_.front().name, AL_GAIN, 0);
         alSourcef(sources_.front().name, AL_GAIN, kProbe);
         getGainWorks_ = sourceFloat(sources_.front().name, AL_GAIN) == kProbe;
     }
@@ -69,6 +81,11 @@ void SoundEngine::generateSources() {
         alGenSources(1, &source.name);
         if (alGetError() != AL_NO_ERROR)
             break;
+        alSourcei(source.name, AL_BUFFER, AL_NONE);
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteSources(1, &source.name);
+            break;
+        }
         sources_.push_back(source);
     }
 }
@@ -100,7 +117,9 @@ std::optional<SoundEngine::Buffer> SoundEngine::loadedBuffer(int soundId) const 
 
 float SoundEngine::bufferDurationInSeconds(int soundId) const {
     const auto buffer = loadedBuffer(soundId);
-    return buffer ? static_cast<float>(buffer->sizeInBytes) / (bytesPerFrame(buffer->format) * buffer->frequency) : -1;
+    return buffer ? durationFactor(buffer->format) * static_cast<float>(buffer->sizeInBytes) /
+                        static_cast<float>(buffer->frequency)
+                  : -1;
 }
 
 bool SoundEngine::loadBuffer(int soundId, const std::string& filePath) {
@@ -129,6 +148,8 @@ bool SoundEngine::loadBufferFromData(int soundId, std::span<const std::uint8_t> 
     return buffer.state == BufferState::Loaded;
 }
 
+// A load waits for the one before it to end, so that the progress is of one load only, and the event that it is
+// complete is sent on the main thread, as all the player's events are.
 void SoundEngine::loadBuffersAsynchronously(std::vector<BufferLoadRequest> requests) {
     if (loader_.joinable())
         loader_.join();
@@ -166,6 +187,7 @@ bool SoundEngine::unloadBuffer(int soundId) {
     return buffer.state == BufferState::Empty;
 }
 
+// A source that a handle holds stays held through a new division.
 void SoundEngine::defineSourceGroups(std::span<const int> sizes) {
     stopAllSounds();
     groups_.clear();
@@ -207,6 +229,8 @@ SoundEngine::Source* SoundEngine::chooseSource(int sourceGroupId) {
     return nullptr;
 }
 
+// Only a loaded sound is attached: an id outside the table names no buffer. The buffer is recorded as soon as it is
+// attached, played or not, so that unloading it always detaches it first.
 bool SoundEngine::attach(Source& source, int soundId) {
     const std::lock_guard lock(bufferMutex_);
     const auto buffer = loadedBuffer(soundId);
@@ -238,7 +262,8 @@ unsigned SoundEngine::playSound(int soundId, int sourceGroupId, float pitch, flo
     if (!source)
         return kNoSource;
 
-    // Without a context all of this fails, and it is `start` that reports the loss.
+    // Without a context all of this fails, and it is `start` that reports the loss. With one, a buffer that cannot be
+    // attached refuses the sound, so that the source does not play what it held before.
     if (!attach(*source, soundId) && alcGetCurrentContext())
         return kNoSource;
     alSourcef(source->name, AL_PITCH, pitch);
@@ -254,19 +279,27 @@ std::unique_ptr<SoundSource> SoundEngine::soundSourceForSound(int soundId, int s
     return handle && handle->setSoundId(soundId) ? std::move(handle) : nullptr;
 }
 
+// Each leaves no error behind.
 void SoundEngine::stopSound(unsigned source) {
-    if (functioning())
-        alSourceStop(source);
+    if (!functioning())
+        return;
+    alSourceStop(source);
+    alGetError();
 }
 
 void SoundEngine::pauseSound(unsigned source) {
-    if (functioning())
-        alSourcePause(source);
+    if (!functioning())
+        return;
+    alSourcePause(source);
+    alGetError();
 }
 
 void SoundEngine::resumeSound(unsigned source) {
-    if (functioning() && sourceInteger(source, AL_SOURCE_STATE) == AL_PAUSED)
+    if (!functioning())
+        return;
+    if (sourceInteger(source, AL_SOURCE_STATE) == AL_PAUSED)
         alSourcePlay(source);
+    alGetError();
 }
 
 void SoundEngine::forEverySource(void (SoundEngine::*operation)(unsigned)) {

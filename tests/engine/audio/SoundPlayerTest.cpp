@@ -119,6 +119,23 @@ TEST_F(SoundPlayer, GroupsHandOutTheirSourcesInRotation) {
     EXPECT_LT(heardAfter(0.2), 0.01);
 }
 
+TEST_F(SoundPlayer, ABuffersDurationFollowsItsFormat) {
+    SoundEngine engine;
+    const std::vector<std::uint8_t> samples(88200);
+    const struct {
+        int format;
+        float seconds;
+    } cases[] = {
+        {AL_FORMAT_MONO8, 4},    {AL_FORMAT_MONO16, 2},       {AL_FORMAT_STEREO8, 2},
+        {AL_FORMAT_STEREO16, 1}, {AL_FORMAT_MONO_FLOAT32, 0},
+    };
+    for (const auto& [format, seconds] : cases) {
+        ASSERT_TRUE(engine.loadBufferFromData(3, samples, format, 22050)) << format;
+        EXPECT_EQ(engine.bufferDurationInSeconds(3), seconds) << format;
+    }
+    EXPECT_EQ(engine.bufferDurationInSeconds(4), -1);
+}
+
 TEST_F(SoundPlayer, WithoutADeviceEverythingIsRefused) {
     device_.reset();
     AudioDevice::setOutput(AudioDevice::Output::None);
