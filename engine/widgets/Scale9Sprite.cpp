@@ -49,6 +49,8 @@ bool Scale9Sprite::initWithBatchNode(SpriteBatchNode* batchNode, const Rect& rec
     return initWithSprite(Sprite::createWithTexture(batchNode->getTexture()), rect, rotated, {}, rect.size, capInsets);
 }
 
+// A texture without nine-patch markers clears the mark, so that a node that showed one and now shows a plain picture
+// neither crops it nor samples it off its corner.
 bool Scale9Sprite::initWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset,
                                   const Size& originalSize, const Rect& capInsets) {
     if (!sprite)
@@ -61,40 +63,70 @@ bool Scale9Sprite::initWithSprite(Sprite* sprite, const Rect& rect, bool rotated
                             capInsets == Rect::ZERO ? markedInsets : capInsets);
 }
 
+// A sprite without a texture counts as none, for there is nothing to draw it from. The colour is handed on at once, so
+// that a sprite taken by a node already tinted shows the tint from its first frame.
 bool Scale9Sprite::updateWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset,
                                     const Size& originalSize, const Rect& capInsets) {
+    vertexCount_ = 0;
     Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
-    if (sprite_ && texture)
-        sprite_->setSpriteFrame(sprite->getSpriteFrame());
-    else
-        sprite_ = texture ? sprite : nullptr;
-    const bool premultiplied = texture && texture->hasPremultipliedAlpha();
-    setBlendFunc(premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED);
-    if (!sprite_)
+    if (!texture) {
+        blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        sprite_ = nullptr;
         return false;
+    }
+    blendFunc_ = texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    SpriteFrame* frame = sprite->getSpriteFrame();
+    if (!frame)
+        return false;
+    if (sprite_)
+        sprite_->setSpriteFrame(frame);
+    else
+        sprite_ = sprite;
 
-    texture->setAntiAliasTexParameters(); // Stretched, like a scaled sprite, so smoothed as one is.
-    spriteRect_ = rect == Rect::ZERO ? Rect(Vec2(), texture->getContentSize()) : rect;
+    sprite_->getTexture()->setAntiAliasTexParameters(); // Stretched, like a scaled sprite, so smoothed as one is.
+    spriteRect_ = rect == Rect::ZERO ? Rect(Vec2(), sprite_->getTexture()->getContentSize()) : rect;
     rotated_ = rotated;
     offset_ = offset;
     originalSize_ = originalSize == Size::ZERO ? spriteRect_.size : originalSize;
-    setCapInsets(capInsets);
+    capInsets_ = capInsets;
+    sprite_->setAnchorPoint({0, 0});
+    sprite_->setPosition(0, 0);
+    meshDirty_ = true;
+    sprite_->setBlendFunc(blendFunc_);
     if (glProgramState_)
         sprite_->setGLProgramState(glProgramState_);
     else
-        setState(State::Normal);
+        setState(brightState_);
     updateColor();
     setContentSize(originalSize_ - (isPatch9_ ? kPatch9Frame : Size::ZERO));
     return true;
 }
 
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-    initWithSpriteFrame(frame, capInsets);
+    if (!frame)
+        return;
+    updateWithSprite(Sprite::createWithTexture(frame->getTexture()), frame->getRect(), frame->isRotated(),
+                     frame->getOffset(), frame->getOriginalSize(), capInsets);
+    deriveInsets(capInsets);
 }
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) {
-    capInsets_ = capInsets;
-    meshDirty_ = true;
+    const Size size = contentSize_;
+    updateWithSprite(sprite_, spriteRect_, rotated_, offset_, originalSize_, capInsets);
+    deriveInsets(capInsets);
+    setContentSize(size);
+}
+
+void Scale9Sprite::deriveInsets(const Rect& capInsets) {
+    insetLeft_ = capInsets.origin.x;
+    insetTop_ = capInsets.origin.y;
+    insetRight_ = originalSize_.width - insetLeft_ - capInsets.size.width;
+    insetBottom_ = originalSize_.height - insetTop_ - capInsets.size.height;
+}
+
+void Scale9Sprite::updateCapInset() {
+    setCapInsets({insetLeft_, insetTop_, originalSize_.width - insetLeft_ - insetRight_,
+                  originalSize_.height - insetTop_ - insetBottom_});
 }
 
 void Scale9Sprite::setRenderingType(RenderingType type) {
@@ -105,6 +137,7 @@ void Scale9Sprite::setRenderingType(RenderingType type) {
 void Scale9Sprite::setState(State state) {
     setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(
         state == State::Gray ? shader::kUIGrayScale : shader::kPositionTextureColorNoMVP));
+    brightState_ = state;
 }
 
 void Scale9Sprite::setBlendFunc(const BlendFunc& blendFunc) {
@@ -126,6 +159,25 @@ void Scale9Sprite::setGLProgramState(GLProgramState* state) {
         sprite_->setGLProgramState(state);
 }
 
+void Scale9Sprite::setGLProgram(GLProgram* program) {
+    Node::setGLProgram(program);
+    if (sprite_)
+        sprite_->setGLProgram(program);
+}
+
+void Scale9Sprite::setGlobalZOrder(float order) {
+    Node::setGlobalZOrder(order);
+    if (sprite_)
+        sprite_->setGlobalZOrder(order);
+}
+
+void Scale9Sprite::setCameraMask(std::uint16_t mask, bool applyToChildren) {
+    Node::setCameraMask(mask, applyToChildren);
+    if (sprite_)
+        sprite_->setCameraMask(mask, applyToChildren);
+}
+
+// Switching the colour cascade off resets the children only: the picture keeps the node's own tint, which it shows.
 void Scale9Sprite::updateColor() {
     if (sprite_) {
         sprite_->updateDisplayedColor(displayedColor_);
@@ -134,11 +186,15 @@ void Scale9Sprite::updateColor() {
 }
 
 void Scale9Sprite::createSlicedSprites() {
+    if (!sprite_ || !sprite_->getTexture())
+        return;
+    const bool simple = renderingType_ == RenderingType::Simple;
+    if (simple) {
+        insetTop_ = insetBottom_ = insetLeft_ = insetRight_ = 0;
+        updateCapInset();
+    }
     const float pixel = 1 / director_->getContentScaleFactor();
     const Size size = originalSize_ - (isPatch9_ ? kPatch9Frame * pixel : Size::ZERO);
-    const bool simple = renderingType_ == RenderingType::Simple;
-    if (simple)
-        capInsets_ = {Vec2(), size};
     const Rect centre =
         capInsets_ == Rect::ZERO ? Rect(size.width / 3, size.height / 3, size.width / 3, size.height / 3) : capInsets_;
     const Size trim = (originalSize_ - spriteRect_.size) / 2;
@@ -170,11 +226,20 @@ void Scale9Sprite::updateVertexColor() {
         vertex.colors = color;
 }
 
+void Scale9Sprite::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
+    if (!visible_)
+        return;
+    if (meshDirty_) {
+        createSlicedSprites();
+        meshDirty_ = false;
+    }
+    Node::visit(renderer, parentTransform, parentFlags);
+}
+
+// The box is tested against the camera at every draw, so that a change of size alone is seen at once.
 void Scale9Sprite::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
     if (!sprite_ || !sprite_->getTexture() || !renderer->checkVisibility(transform, contentSize_))
         return;
-    if (std::exchange(meshDirty_, false))
-        createSlicedSprites();
     updateVertexColor();
     std::span<const std::uint16_t> indices = kSliceIndices;
     if (vertexCount_ == kVerticesPerQuad)

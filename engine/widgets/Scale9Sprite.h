@@ -50,6 +50,7 @@ public:
     /// Holds the texture, and tints the picture. It is no child of this node. Null without a picture.
     Sprite* getSprite() const { return sprite_; }
 
+    /// Takes the picture afresh with these insets, keeping the content size.
     void setCapInsets(const Rect& capInsets);
     const Rect& getCapInsets() const { return capInsets_; }
     /// Drawing simply forgets the cap insets: the whole picture becomes the centre.
@@ -64,6 +65,11 @@ public:
     const BlendFunc& getBlendFunc() const override { return blendFunc_; }
     void setContentSize(const Size& size) override;
     void setGLProgramState(GLProgramState* state) override;
+    void setGLProgram(GLProgram* program) override;
+    void setGlobalZOrder(float order) override;
+    void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
+    using Node::visit;
+    void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
     using Node::draw;
     void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
 
@@ -75,6 +81,9 @@ private:
 
     void createSlicedSprites();
     void updateVertexColor();
+    /// The widths of the caps, from insets measured on the untrimmed picture.
+    void deriveInsets(const Rect& capInsets);
+    void updateCapInset();
 
     RefPtr<Sprite> sprite_;
     Rect spriteRect_;
@@ -83,6 +92,11 @@ private:
     Size originalSize_;
     bool isPatch9_ = false;
     Rect capInsets_;
+    float insetLeft_ = 0;
+    float insetTop_ = 0;
+    float insetRight_ = 0;
+    float insetBottom_ = 0;
+    State brightState_ = State::Normal;
     RenderingType renderingType_ = RenderingType::Slice;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 

@@ -51,6 +51,29 @@ TEST_F(Scale9SpriteTest, MeasuresItsInsetsFromTheTopLeft) {
     EXPECT_GT(pixelAt({400, 400}).g, 0);
 }
 
+TEST_F(Scale9SpriteTest, NewInsetsTakeThePictureAfreshAtTheSameSize) {
+    writeImage("panel.png", 90, 30, Color4B::WHITE);
+    auto* panel = show(Scale9Sprite::create("panel.png"));
+    panel->setContentSize({300, 60});
+    panel->setBlendFunc(BlendFunc::ADDITIVE);
+    panel->setCapInsets({10, 5, 70, 20});
+    EXPECT_EQ(panel->getContentSize(), Size(300, 60));
+    EXPECT_EQ(panel->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED);
+    step();
+    const std::span mesh = panel->getVertices();
+    ASSERT_EQ(mesh.size(), 16u);
+    EXPECT_EQ(mesh[5].vertices, Vec3(10, 5, 0));
+    EXPECT_EQ(mesh[10].vertices, Vec3(290, 55, 0));
+
+    panel->setRenderingType(Scale9Sprite::RenderingType::Simple);
+    step();
+    panel->setRenderingType(Scale9Sprite::RenderingType::Slice);
+    step();
+    EXPECT_EQ(panel->getCapInsets(), Rect(0, 0, 90, 30));
+    EXPECT_EQ(panel->getVertices()[5].vertices, Vec3(0, 0, 0));
+    EXPECT_EQ(panel->getVertices()[15].vertices, Vec3(300, 60, 0));
+}
+
 TEST_F(Scale9SpriteTest, TurnsARotatedFrameUpright) {
     writeImage("sheet.png", 100, 100, Color4B::WHITE);
     Texture2D* sheet = director()->getTextureCache()->addImage("sheet.png");
