@@ -26,27 +26,31 @@ constexpr std::string_view kBodyImage =
 } // namespace
 
 ScrollViewBar::ScrollViewBar(const ScrollView& view, ScrollView::Direction direction)
-    : view_(view), vertical_(direction == ScrollView::Direction::VERTICAL) {}
-
-bool ScrollViewBar::init() {
+    : view_(view), vertical_(direction == ScrollView::Direction::VERTICAL) {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
+}
+
+bool ScrollViewBar::init() {
+    if (!ProtectedNode::init())
+        return false;
     const auto addPart = [this](Sprite* part) {
         part->setAnchorPoint(anchor::kBottom);
         addProtectedChild(part);
         return part;
     };
     upperHalfCircle_ = addPart(utils::createSpriteFromBase64(kHalfCircleImage));
-    lowerHalfCircle_ = addPart(Sprite::createWithTexture(
-        upperHalfCircle_->getTexture(), upperHalfCircle_->getTextureRect(), upperHalfCircle_->isTextureRectRotated()));
+    lowerHalfCircle_ = Sprite::createWithTexture(upperHalfCircle_->getTexture(), upperHalfCircle_->getTextureRect(),
+                                                 upperHalfCircle_->isTextureRectRotated());
+    lowerHalfCircle_->setScaleY(-1);
+    addPart(lowerHalfCircle_);
     body_ = addPart(utils::createSpriteFromBase64(kBodyImage));
-    setWidth(body_->getContentSize().width);
     setColor({52, 65, 87});
-    setRotation(vertical_ ? 0 : 90);
-
     onScrolled({});
-    remainingTime_ = 0;
     ProtectedNode::setOpacity(0);
+    remainingTime_ = 0;
+    if (!vertical_)
+        setRotation(90);
     return true;
 }
 
@@ -54,7 +58,7 @@ void ScrollViewBar::setWidth(float width) {
     const float scale = width / body_->getContentSize().width;
     body_->setScaleX(scale);
     upperHalfCircle_->setScale(scale);
-    lowerHalfCircle_->setScale(scale, -scale);
+    lowerHalfCircle_->setScale(-scale);
 }
 
 float ScrollViewBar::getWidth() const {
@@ -63,7 +67,7 @@ float ScrollViewBar::getWidth() const {
 
 void ScrollViewBar::setAutoHideEnabled(bool enabled) {
     autoHide_ = enabled;
-    ProtectedNode::setOpacity(enabled ? 0 : opacity_);
+    ProtectedNode::setOpacity(!enabled && !touching_ && remainingTime_ <= 0 ? opacity_ : 0);
 }
 
 void ScrollViewBar::copyLook(const ScrollViewBar& model) {
@@ -86,6 +90,7 @@ void ScrollViewBar::onScrolled(Vec2 outOfBoundary) {
     const float out = std::abs(along(outOfBoundary));
     const float margin = along(fromCorner_);
 
+    // Content of no length gives a bar of none, where the division would give one without end.
     const float length = inner > 0 ? view / (inner + out * kSqueeze) * std::abs(view - 2 * margin) : 0;
     const float travel = inner - view + out;
     const float ratio = travel != 0 ? std::clamp(-along(view_.getInnerContainerPosition()) / travel, 0.0f, 1.0f) : 0;
@@ -96,7 +101,14 @@ void ScrollViewBar::onScrolled(Vec2 outOfBoundary) {
     upperHalfCircle_->setPositionY(length);
 }
 
+void ScrollViewBar::onTouchBegan() {
+    if (autoHide_)
+        touching_ = true;
+}
+
 void ScrollViewBar::onTouchEnded() {
+    if (!autoHide_)
+        return;
     touching_ = false;
     if (remainingTime_ > 0)
         remainingTime_ = autoHideTime_;
@@ -111,7 +123,10 @@ void ScrollViewBar::update(float delta) {
     ProtectedNode::update(delta);
     if (!autoHide_ || remainingTime_ <= 0 || touching_)
         return;
-    remainingTime_ = std::max(remainingTime_ - delta, 0.0f);
+    remainingTime_ -= delta;
+    if (remainingTime_ > autoHideTime_)
+        return;
+    remainingTime_ = std::max(remainingTime_, 0.0f);
     ProtectedNode::setOpacity(saturate<std::uint8_t>(remainingTime_ / autoHideTime_ * opacity_));
 }
 

@@ -36,7 +36,7 @@ public:
     void copyLook(const ScrollViewBar& model);
 
     void onScrolled(Vec2 outOfBoundary);
-    void onTouchBegan() { touching_ = autoHide_; }
+    void onTouchBegan();
     void onTouchEnded();
 
     void onEnter() override;

@@ -73,6 +73,28 @@ TEST_F(ScrollWidgets, JumpsScrollsAndShowsItsBar) {
     EXPECT_TRUE(events_.contains(AUTOSCROLL_ENDED) && events_.contains(SCROLL_TO_TOP));
 }
 
+TEST_F(ScrollWidgets, TheBarFadesOnlyOnceTheFingerIsLiftedAndAutoHideOffShowsOnlyARestingBar) {
+    auto* view = showView<ScrollView>(0);
+    view->setInnerContainerSize({0, 400});
+    ScrollViewBar* bar = view->getScrollBars().at(0);
+    bar->onTouchBegan();
+    bar->onScrolled({});
+    advance(1);
+    EXPECT_EQ(bar->getDisplayedOpacity(), 102);
+    bar->onTouchEnded();
+    advance(0.1f);
+    EXPECT_NEAR(bar->getDisplayedOpacity(), 51, 6);
+
+    bar->setAutoHideEnabled(false);
+    EXPECT_EQ(bar->getDisplayedOpacity(), 0);
+    bar->onTouchBegan();
+    bar->setAutoHideEnabled(true);
+    advance(1);
+    EXPECT_EQ(bar->getDisplayedOpacity(), 0);
+    bar->setAutoHideEnabled(false);
+    EXPECT_EQ(bar->getDisplayedOpacity(), 102);
+}
+
 TEST_F(ScrollWidgets, ATapSelectsAnItemAndADragTakesTheTouchFromIt) {
     auto* list = showView<ListView>(8);
     tap({100, 50});
