@@ -34,6 +34,18 @@ void ListView::copySpecialProperties(const Widget& model) {
     }
 }
 
+void ListView::copyClonedWidgetChildren(const Widget& model) {
+    const auto* list = dynamic_cast<const ListView*>(&model);
+    if (!list)
+        return;
+    for (const Widget* item : list->items_) {
+        Widget* copy = item->clone();
+        remedyLayoutParameter(*copy);
+        addChild(copy);
+    }
+    requestDoLayout();
+}
+
 // Items.
 
 void ListView::addChild(Node* child, int localZOrder, std::string_view name) {
@@ -42,6 +54,8 @@ void ListView::addChild(Node* child, int localZOrder, std::string_view name) {
         items_.pushBack(item);
 }
 
+// The selection is the item itself, so that it follows its item as others are removed, and removing a widget that is no
+// item leaves it as it was.
 void ListView::removeChild(Node* child, bool cleanup) {
     if (child == selected_)
         selected_ = nullptr;
@@ -86,11 +100,15 @@ void ListView::setDirection(Direction direction) {
 }
 
 void ListView::setGravity(Gravity gravity) {
+    if (gravity == gravity_)
+        return;
     gravity_ = gravity;
     requestDoLayout();
 }
 
 void ListView::setItemsMargin(float margin) {
+    if (margin == itemsMargin_)
+        return;
     itemsMargin_ = margin;
     requestDoLayout();
 }
@@ -108,9 +126,11 @@ void ListView::remedyLayoutParameter(Widget& item) {
         item.setLayoutParameter(parameter = LinearLayoutParameter::create());
 
     const bool vertical = getDirection() == Direction::VERTICAL;
+    if (!vertical && getDirection() != Direction::HORIZONTAL)
+        return;
     if (vertical == (gravity_ <= Gravity::CENTER_HORIZONTAL))
         parameter->setGravity(kGravities[static_cast<int>(gravity_)]);
-    const float gap = &item == items_.front() ? 0 : itemsMargin_;
+    const float gap = getIndex(&item) == 0 ? 0 : itemsMargin_;
     parameter->setMargin(vertical ? Margin{.top = gap} : Margin{.left = gap});
 }
 
@@ -142,11 +162,29 @@ void ListView::setMagneticType(MagneticType type) {
     startMagneticScroll();
 }
 
+// Halves the range towards whichever end lies nearer, which finds the closest item of a list laid out in a line.
 Widget* ListView::getClosestItemToPosition(Vec2 target, Vec2 itemAnchorPoint) const {
-    const auto closest = std::ranges::min_element(items_, {}, [&](const Widget* item) {
-        return calculateItemPositionWithAnchor(*item, itemAnchorPoint).distance(target);
-    });
-    return closest != items_.end() ? *closest : nullptr;
+    if (items_.empty())
+        return nullptr;
+    const auto distance = [&](std::size_t index) {
+        return calculateItemPositionWithAnchor(*items_[index], itemAnchorPoint).distance(target);
+    };
+    std::size_t first = 0;
+    std::size_t last = items_.size() - 1;
+    float firstDistance = distance(first);
+    float lastDistance = distance(last);
+    while (last - first > 1) {
+        const std::size_t mid = (first + last) / 2;
+        const float midDistance = distance(mid);
+        if (firstDistance <= lastDistance) {
+            last = mid;
+            lastDistance = midDistance;
+        } else {
+            first = mid;
+            firstDistance = midDistance;
+        }
+    }
+    return items_[firstDistance <= lastDistance ? first : last];
 }
 
 Widget* ListView::getClosestItemToPositionInCurrentView(Vec2 positionRatioInView, Vec2 itemAnchorPoint) const {
@@ -177,7 +215,8 @@ void ListView::handleReleaseLogic(Touch* touch) {
 }
 
 void ListView::startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity) {
-    delta = flatten(delta);
+    if (isMagnetic())
+        delta = flatten(delta);
     // A fling that ends outside is left to the bounce.
     if (isMagnetic() && getHowMuchOutOfBoundary(delta) == Vec2::ZERO) {
         Vec2 point = getAnchorPointByMagneticType(magneticType_);
@@ -196,10 +235,23 @@ Rect ListView::getBoundaries() const {
     if (!isMagnetic() || !magneticAllowedOutOfBoundary_ || magneticType_ == MagneticType::BOTH_END)
         return ScrollView::getBoundaries();
 
-    // The room before the first item, at the top left, and after the last, when either lies on the magnetic point.
-    const Vec2 point = getAnchorPointByMagneticType(magneticType_);
-    const Vec2 before = flatten((view - items_.front()->getContentSize()).at({point.x, 1 - point.y}));
-    const Vec2 after = flatten((view - items_.back()->getContentSize()).at({1 - point.x, point.y}));
+    // The room before the first item, at the top left, and after the last, when either lies on the magnetic point. It
+    // is kept along the list only, so that snapping never pulls the list across.
+    const Size roomBefore = view - items_.front()->getContentSize();
+    const Size roomAfter = view - items_.back()->getContentSize();
+    Vec2 before;
+    Vec2 after;
+    using enum MagneticType;
+    if (magneticType_ == CENTER) {
+        before = roomBefore.at(anchor::kCenter);
+        after = roomAfter.at(anchor::kCenter);
+    } else if (magneticType_ == LEFT || magneticType_ == TOP) {
+        after = roomAfter.at(anchor::kTopRight);
+    } else {
+        before = roomBefore.at(anchor::kTopRight);
+    }
+    before = flatten(before);
+    after = flatten(after);
     return {before.x, after.y, view.width - before.x - after.x, view.height - before.y - after.y};
 }
 

@@ -182,6 +182,40 @@ TEST_F(ScrollWidgets, AMagneticListRestsWithAnItemAtItsCentre) {
     EXPECT_EQ(list->getIndex(list->getCenterItemInCurrentView()), 0);
 }
 
+TEST_F(ScrollWidgets, TheClosestItemIsFoundByHalvingTowardsTheNearerEnd) {
+    auto* list = showView<ListView>(0);
+    for (const float height : {10, 10, 10, 10, 160}) {
+        auto* item = Layout::create();
+        item->setContentSize({200, height});
+        list->addChild(item);
+    }
+    list->requestDoLayout();
+    list->doLayout();
+    // The item centres lie 35, 25, 15, 5 and 80 points from the target: the halving ends at the third.
+    EXPECT_EQ(list->getIndex(list->getClosestItemToPositionInCurrentView({0.5f, 0.8f}, anchor::kCenter)), 2);
+}
+
+TEST_F(ScrollWidgets, AClonedListKeepsTheGapsBetweenItsItems) {
+    auto* list = showView<ListView>(2);
+    list->setItemsMargin(10);
+    list->doLayout();
+    auto* copy = static_cast<ListView*>(list->clone());
+    ASSERT_EQ(copy->getItems().size(), 2u);
+    copy->doLayout();
+    EXPECT_EQ(copy->getItem(0)->getLayoutParameter()->getMargin().top, 0);
+    EXPECT_EQ(copy->getItem(1)->getLayoutParameter()->getMargin().top, 10);
+}
+
+TEST_F(ScrollWidgets, ALeftSnappingColumnMayLiftItsLastItemToTheTop) {
+    auto* list = showView<ListView>(3);
+    list->setBounceEnabled(true);
+    list->setMagneticType(ListView::MagneticType::LEFT);
+    advance(2);
+    list->scrollToItem(2, anchor::kTop, anchor::kTop, 0.5f);
+    advance(2);
+    EXPECT_NEAR(list->getInnerContainerPosition().y, 100, 0.01);
+}
+
 TEST_F(ScrollWidgets, PagesTurnOneAtATimeByAFlingButNotByAShortPull) {
     auto* pages = showView<PageView>(3);
     pull({150, 100}, {90, 100});
