@@ -8,6 +8,7 @@
 #include "engine/director/GLView.h"
 #include "engine/io/Base64.h"
 #include "engine/io/FileUtils.h"
+#include "engine/math/Scalar.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Scene.h"
 
@@ -15,8 +16,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <optional>
@@ -27,7 +31,7 @@ namespace {
 
 constexpr std::size_t kMaxReplyLength = 16385;
 constexpr std::size_t kMaxFileNameLength = 511;
-/// Bounds the events of one swipe, which moves a pixel at a time.
+/// Bounds the events of one swipe, which moves a pixel at a time, so that a swipe to infinity cannot stall the game.
 constexpr float kMaxCoordinate = 16384;
 constexpr const char* kPrompt = "> ";
 
@@ -65,17 +69,39 @@ std::string_view takeWord(std::string_view& text) {
     return word;
 }
 
-/// Empty unless the text is exactly `count` numbers of a size that a screen could have.
+/// The whole word as a number, as the C library reads one with no white space before it, taken to seven decimals.
+std::optional<float> readNumber(std::string_view word) {
+    static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string text(word);
+    char* end = nullptr;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) ||
+        (strtod_l(text.c_str(), &end, kClassic), end != text.c_str() + text.size()))
+        return std::nullopt;
+    return static_cast<float>(utils::atof(text));
+}
+
+/// Empty unless the text is exactly `count` numbers.
 std::vector<float> parseNumbers(std::string_view text, std::size_t count) {
     std::vector<float> numbers;
     while (!text.empty()) {
-        const std::string_view word = takeWord(text);
-        float& number = numbers.emplace_back();
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-        if (error != std::errc() || end != word.data() + word.size() || !(std::abs(number) <= kMaxCoordinate))
+        const auto number = readNumber(takeWord(text));
+        if (!number)
             return {};
+        numbers.push_back(*number);
     }
     return numbers.size() == count ? numbers : std::vector<float>();
+}
+
+/// The first three whole numbers of the text, or nothing where it does not begin with three.
+std::optional<std::array<int, 3>> parseThreeIntegers(std::string_view text) {
+    std::array<int, 3> numbers{};
+    for (int& number : numbers) {
+        const std::string_view word = takeWord(text);
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc() || end != word.data() + word.size() || word.empty())
+            return std::nullopt;
+    }
+    return numbers;
 }
 
 Director& director() {
@@ -192,12 +218,7 @@ void commandProjection(const Call& call) {
 }
 
 void commandResolution(const Call& call) {
-    if (const auto numbers = parseNumbers(call.arguments, 3); !numbers.empty()) {
-        onMainThread([numbers] {
-            const auto policy = static_cast<ResolutionPolicy>(static_cast<int>(numbers[2]));
-            director().getGLView()->setDesignResolutionSize(std::trunc(numbers[0]), std::trunc(numbers[1]), policy);
-        });
-    } else if (call.arguments.empty()) {
+    if (call.arguments.empty()) {
         const auto pair = [](float a, float b) {
             return StringUtils::format("%d x %d", saturate<int>(a), saturate<int>(b));
         };
@@ -210,6 +231,12 @@ void commandResolution(const Call& call) {
                       text(director().getWinSize()).c_str(), text(director().getWinSizeInPixels()).c_str(),
                       text(view.getDesignResolutionSize()).c_str(), static_cast<int>(view.getResolutionPolicy()),
                       pair(origin.x, origin.y).c_str(), text(size).c_str());
+    } else if (const auto numbers = parseThreeIntegers(call.arguments)) {
+        onMainThread([numbers = *numbers] {
+            director().getGLView()->setDesignResolutionSize(static_cast<float>(numbers[0]),
+                                                            static_cast<float>(numbers[1]),
+                                                            static_cast<ResolutionPolicy>(numbers[2]));
+        });
     }
 }
 
@@ -250,6 +277,7 @@ std::vector<Vec2> swipePath(Vec2 from, Vec2 to) {
 
 void postSwipe(Vec2 from, Vec2 to) {
     onMainThread([from, to] {
+        // An id that no finger is given, where a random one could meet a real touch.
         constexpr std::int64_t kSimulatedTouchId = std::numeric_limits<std::int64_t>::min();
         const auto at = [](Vec2 point) { return std::array{RawTouch{kSimulatedTouchId, point}}; };
         GLView& view = *director().getGLView();
@@ -269,7 +297,8 @@ void commandTouch(const Call& call) {
                                    "\tswipe x1 y1 x2 y2: simulate touch swipe from (x1,y1) to (x2,y2).\n");
     } else if (directive == "tap" || directive == "swipe") {
         const auto numbers = parseNumbers(words, directive == "tap" ? 2 : 4);
-        if (numbers.empty())
+        const auto onScreen = [](float number) { return std::abs(number) <= kMaxCoordinate; };
+        if (numbers.empty() || (directive == "swipe" && !std::all_of(numbers.begin(), numbers.end(), onScreen)))
             sendFormatted(call.socket, "touch: invalid arguments.\n");
         else
             postSwipe({numbers[0], numbers[1]}, {numbers[numbers.size() - 2], numbers.back()});
@@ -289,10 +318,12 @@ void commandUpload(const Call& call) {
         sendFormatted(call.socket, "upload: invalid file name!\n");
         return;
     }
-    std::string encoded = readUntil(call.socket, '\n', std::string::npos);
-    encoded.resize(encoded.size() / 4 * 4);
-    const FileUtils& files = *FileUtils::getInstance();
-    if (!files.writeDataToFile(base64Decode(encoded), files.getWritablePath() + name))
+    // Each group of four characters is decoded by itself, so that padding or a fault in one costs only that group.
+    std::string decoded;
+    for (std::string group; (group = readUntil(call.socket, '\n', 4)).size() == 4;)
+        decoded += asText(base64Decode(group));
+    static const std::string kFolder = FileUtils::getInstance()->getWritablePath();
+    if (!FileUtils::getInstance()->writeDataToFile(asBytes(decoded), kFolder + name))
         sendFormatted(call.socket, "can't create file!\n");
 }
 

@@ -36,13 +36,14 @@ struct Color4B {
     constexpr Color4B(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) : r(r), g(g), b(b), a(a) {}
     constexpr explicit Color4B(const Color3B& color, std::uint8_t a = 255) : Color4B(color.r, color.g, color.b, a) {}
 
-    /// Truncates, so 0.5 gives 127, and saturates at both ends.
+    /// Truncates, so 0.5 gives 127, and saturates at both ends, so 1.01 gives 255 rather than wrapping round to 1.
     constexpr explicit Color4B(const Color4F& color);
 
     constexpr bool operator==(const Color4B&) const = default;
 
-    /// Compares as bytes.
-    constexpr bool operator==(const Color4F& color) const { return *this == Color4B(color); }
+    /// Compares each byte with the float's product with 255, truncated, so a float whose product reaches 256 equals
+    /// no byte.
+    constexpr bool operator==(const Color4F& color) const;
 
     static const Color4B WHITE, YELLOW, GREEN, BLUE, RED, MAGENTA, BLACK, ORANGE, GRAY;
 };
@@ -71,6 +72,12 @@ struct Color4F {
 constexpr Color4B::Color4B(const Color4F& color)
     : Color4B(saturate<std::uint8_t>(color.r * 255), saturate<std::uint8_t>(color.g * 255),
               saturate<std::uint8_t>(color.b * 255), saturate<std::uint8_t>(color.a * 255)) {}
+constexpr bool Color4B::operator==(const Color4F& color) const {
+    const auto matches = [](std::uint8_t byte, float component) {
+        return byte == saturate<std::uint32_t>(component * 255);
+    };
+    return matches(r, color.r) && matches(g, color.g) && matches(b, color.b) && matches(a, color.a);
+}
 constexpr Color3B::Color3B(const Color4B& color) : Color3B(color.r, color.g, color.b) {}
 constexpr Color3B::Color3B(const Color4F& color) : Color3B(Color4B(color)) {}
 

@@ -9,8 +9,10 @@ float Vec2::length() const {
 }
 
 void Vec2::normalize() {
-    if (const float size = length(); size >= kTiny)
-        *this *= 1 / size;
+    const float size = length();
+    if (size < kTiny)
+        return;
+    *this *= 1 / size;
 }
 
 Vec2 Vec2::getNormalized() const {
@@ -27,6 +29,8 @@ Vec2 Vec2::rotateByAngle(Vec2 pivot, float radians) const {
 }
 
 bool Vec2::isLineIntersect(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float* s, float* t) {
+    if (a == b || c == d)
+        return false;
     const float denominator = (b - a).cross(d - c);
     if (denominator == 0)
         return false;

@@ -11,8 +11,10 @@ float Vec3::length() const {
 }
 
 void Vec3::normalize() {
-    if (const float size = length(); size >= kTiny)
-        *this *= 1 / size;
+    const float size = length();
+    if (size < kTiny)
+        return;
+    *this *= 1 / size;
 }
 
 Vec3 Vec3::getNormalized() const {

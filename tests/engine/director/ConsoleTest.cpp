@@ -49,12 +49,17 @@ TEST_F(ConsoleTest, AnswersAConversation) {
         {"texture x", "Unsupported argument: 'x'. Supported arguments: 'flush' or nothing"},
         {"touch tap 10 abc", "touch: invalid arguments.\n"},
         {"touch swipe 0 0 inf 0", "touch: invalid arguments.\n"},
+        {"touch tap 1e5 +5", ""},
         {"touch pinch", ""},
         {"director dance", ""},
         {"resolution 5", ""},
         {"resolution 200 100 1", ""},
         {"resolution", "Window Size:\n\t200 x 100 (points)\n\t200 x 100 (pixels)\n\t200 x 100 (design resolution)\n"
                        "Resolution Policy: 1\nVisible Rect:\n\torigin: 66 x 0\n\tsize: 66 x 100\n"},
+        {"resolution 300 200.5 1", ""},
+        {"resolution 100 50 1 and more", ""},
+        {"resolution", "Window Size:\n\t100 x 50 (points)\n\t100 x 50 (pixels)\n\t100 x 50 (design resolution)\n"
+                       "Resolution Policy: 1\nVisible Rect:\n\torigin: 33 x 0\n\tsize: 33 x 50\n"},
     };
     for (const auto& [line, reply] : exchanges)
         EXPECT_EQ(ask(line), reply) << line;
@@ -95,6 +100,8 @@ TEST_F(ConsoleTest, SwipesAPixelAtATime) {
 TEST_F(ConsoleTest, UploadsOnlyIntoTheWritableFolder) {
     EXPECT_EQ(ask("upload", "note.txt YnJlYW0=\n"), "");
     EXPECT_EQ(asText(readWholeFile(writable().path("note.txt"))), "bream");
+    EXPECT_EQ(ask("upload", "note.txt QQ==Q===QUJDRA\n"), "");
+    EXPECT_EQ(asText(readWholeFile(writable().path("note.txt"))), "AABC");
     EXPECT_EQ(ask("upload", "../note.txt "), "upload: invalid file name!\n");
 }
 

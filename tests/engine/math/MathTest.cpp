@@ -15,6 +15,12 @@ void expectNear(const Mat4& actual, const Mat4& expected) {
         EXPECT_NEAR(actual.m[i], expected.m[i], 1e-4) << "element " << i;
 }
 
+TEST(Mat4, TakesItsSixteenElementsColumnByColumn) {
+    const Mat4 matrix(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+    EXPECT_EQ(matrix, Mat4({1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}));
+    EXPECT_EQ(matrix.transformPoint({}), Vec3(13, 14, 15));
+}
+
 TEST(Mat4, InvertsAllButSingularMatrices) {
     const Mat4 matrix({2, 1, 0, 3}, {-1, 4, 2, 1}, {5, 0, 1, -2}, {7, 8, -3, 1});
     expectNear(matrix * matrix.getInversed(), Mat4::IDENTITY);
@@ -70,6 +76,12 @@ TEST(Geometry, LinesCrossUnlessParallel) {
     EXPECT_TRUE(Vec2::isLineIntersect({0, 0}, {4, 0}, {1, -1}, {1, 1}, &s, &t));
     EXPECT_EQ(Vec2(s, t), Vec2(0.25, 0.5));
     EXPECT_EQ(Vec2::ZERO.getNormalized(), Vec2::ZERO);
+
+    // A line of one point is no line, even where the other's infinite end would make the arithmetic undefined.
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(Vec2::isLineIntersect({1, 1}, {1, 1}, {0, 0}, {infinity, 1}, &s, &t));
+    EXPECT_FALSE(Vec2::isLineIntersect({0, 0}, {infinity, 1}, {2, 3}, {2, 3}, &s, &t));
+    EXPECT_EQ(s, 0.25);
 }
 
 TEST(Geometry, AffineTransformsBoundAndUndo) {
@@ -89,6 +101,28 @@ TEST(Geometry, ReadsTextOrGivesZero) {
     EXPECT_EQ(RectFromString("{{1,2},{3,4}}"), Rect(1, 2, 3, 4));
     EXPECT_EQ(RectFromString("{{1,2},{3,4}"), Rect::ZERO);
     EXPECT_DOUBLE_EQ(utils::atof("1.123456789"), 1.1234567);
+}
+
+TEST(Color, AByteAndAFloatAreEqualOnlyWhereTheFloatNamesThatByte) {
+    const struct {
+        Color4B bytes;
+        Color4F floats;
+        bool bytesEqual;
+        bool floatsEqual;
+    } cases[] = {
+        {{255, 0, 0, 255}, {1, 0, 0, 1}, true, true},           {{255, 128, 0, 255}, {1, 0.5f, 0, 1}, false, false},
+        {{255, 127, 0, 255}, Color4F::ORANGE, true, false},     {{255, 255, 255, 255}, {1.001f, 1, 1, 1}, true, false},
+        {{255, 255, 255, 255}, {1.01f, 1, 1, 1}, false, false}, {{1, 255, 255, 255}, {1.01f, 1, 1, 1}, false, false},
+        {{0, 0, 0, 0}, {-0.2f, 0, 0, 0}, true, false},
+    };
+    for (const auto& [bytes, floats, bytesEqual, floatsEqual] : cases) {
+        EXPECT_EQ(bytes == floats, bytesEqual) << testing::PrintToString(floats.r);
+        EXPECT_EQ(bytes != floats, !bytesEqual);
+        EXPECT_EQ(floats == bytes, floatsEqual) << testing::PrintToString(floats.r);
+    }
+    EXPECT_EQ(Color4B(Color3B::GRAY), Color4B(166, 166, 166, 255));
+    EXPECT_EQ(Color4B(Color4F::GRAY), Color4B(165, 165, 165, 255));
+    EXPECT_EQ(Color4B(Color4F::ORANGE), Color4B::ORANGE);
 }
 
 TEST(Scalar, ConversionsSaturate) {
