@@ -1,6 +1,7 @@
 #include "engine/actions/CompoundActions.h"
 
 #include "engine/actions/InstantActions.h"
+#include "engine/math/Scalar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,8 @@ Pair* pairUp(std::span<FiniteTimeAction* const> actions) {
     return pair;
 }
 
+/// Two parts that take no time are padded too, to the least duration that a spawn has: an instant action that the
+/// spawn updated itself would act in both of its frames.
 FiniteTimeAction* paddedTo(float duration, FiniteTimeAction* action) {
     const float missing = duration - action->getDuration();
     return missing > 0 ? Sequence::create(action, DelayTime::create(missing)) : action;
@@ -172,6 +175,11 @@ void Repeat::update(float time) {
         ++completed_;
         inner_->stop();
         inner_->startWithTarget(target_);
+    }
+    // A time a rounding short of the end still completes the last repetition.
+    if (std::abs(time - 1) < kEpsilon && completed_ < times_) {
+        inner_->update(1);
+        ++completed_;
     }
 
     if (innerIsInstant_)

@@ -66,6 +66,14 @@ TEST_F(CompoundActionsTest, ARepeatGivesTheTimeWithinTheRepetitionInTheFrameThat
     EXPECT_EQ(tick(1), "a1 a] a[ a0.5 ");
     EXPECT_EQ(tick(1.25f), "a1 a] a[ a0.75 ");
     EXPECT_EQ(tick(0.25f), "a1 a] a[ a] a] ");
+
+    // A time a rounding short of 1 that crosses a boundary completes the last repetition as well.
+    Repeat* twice = Repeat::create(probe('b', 1), 2);
+    twice->startWithTarget(node);
+    twice->update(0.25f);
+    twice->update(0.99999994f);
+    EXPECT_TRUE(twice->isDone());
+    EXPECT_EQ(journal, "b[ b0.5 b1 b] b[ b1 b] ");
 }
 
 TEST_F(CompoundActionsTest, ARepeatOfNoneLeavesItsActionAtTheStartAndStopsItOnce) {
