@@ -448,6 +448,7 @@ void Director::setProjection(Projection projection) {
         loadIdentity(MatrixStack::ModelView);
     }
     projection_ = projection;
+    GL::setProjectionMatrixDirty();
     announce(events_->projectionChanged);
 }
 

@@ -108,6 +108,8 @@ void setBlend(bool enabled) {
     mirror(&StateBlock::setBlend, enabled);
 }
 
+// Unit 0 is made active even when it holds the texture already: texture calls that follow a bind act on the active
+// unit, and would otherwise reach the texture of another unit.
 void bindTexture2D(GLName texture) {
     activateUnit(0);
     bindTexture2DN(0, texture);
@@ -139,6 +141,8 @@ void bindVAO(GLName vao) {
     glBindVertexArray(vao);
 }
 
+// Before the first call and after a reset every array is set as asked, disabled ones too: an array left enabled
+// without data behind it would be read by the next draw.
 void enableVertexAttribs(std::uint32_t flags) {
     bindVAO(0);
     const std::uint32_t changed = shadow.attribs ? *shadow.attribs ^ flags : ~0U;

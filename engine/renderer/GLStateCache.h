@@ -39,6 +39,9 @@ void bindVAO(GLName vao);
 /// Leaves any vertex array object, and enables exactly the attribute arrays in `flags`.
 void enableVertexAttribs(std::uint32_t flags);
 
+/// Told by the director whenever it sets a projection. Nothing here keeps one, so it does nothing.
+inline void setProjectionMatrixDirty() {}
+
 void setDepthTest(bool enabled);
 bool isDepthTestEnabled();
 void setDepthWrite(bool enabled);
