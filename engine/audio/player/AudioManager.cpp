@@ -130,7 +130,7 @@ void AudioManager::playBackgroundMusic(const std::string& filePath, bool loop) {
     music.load(filePath);
     if (willPlayBackgroundMusic_ && !mute())
         music.play();
-    else if (music.isPlaying()) // Loading the same file again has started it.
+    else if (music.isPlaying()) // Loading the same file again has started it, which the mode or the mute forbids.
         music.pause();
 }
 
@@ -154,9 +154,9 @@ void AudioManager::applicationWillResignActive() {
     audioSessionSetCategory(Category::Ambient);
     if (resignBehavior_ == ResignBehavior::None)
         return;
-    for (auto& [source, systemPaused] : channels_) {
-        systemPaused = resignBehavior_ == ResignBehavior::AutoResume && source.isPlaying();
-        systemPaused ? source.pause() : source.stop();
+    for (auto& [source] : channels_) {
+        source.setSystemPaused(resignBehavior_ == ResignBehavior::AutoResume && source.isPlaying());
+        source.systemPaused() ? source.pause() : source.stop();
     }
 }
 
@@ -166,9 +166,11 @@ void AudioManager::applicationDidBecomeActive() {
     setMode(mode_);
     if (resignBehavior_ != ResignBehavior::AutoResume || !willPlayBackgroundMusic_)
         return;
-    for (auto& [source, systemPaused] : channels_) {
-        if (std::exchange(systemPaused, false))
+    for (auto& [source] : channels_) {
+        if (source.systemPaused()) {
             source.resume();
+            source.setSystemPaused(false);
+        }
     }
 }
 
@@ -192,7 +194,10 @@ void AudioManager::audioSessionInterrupted() {
     for (Channel& channel : channels_)
         channel.source.audioPlayerBeginInterruption();
     audioSessionSetActive(false);
-    alcMakeContextCurrent(nullptr);
+    if (alcGetCurrentContext()) {
+        alcMakeContextCurrent(nullptr);
+        alGetError();
+    }
 }
 
 void AudioManager::audioSessionResumed() {
@@ -200,8 +205,10 @@ void AudioManager::audioSessionResumed() {
         return;
     for (int retry = 0; !audioSessionSetActive(true) && retry < kActivationRetries; ++retry)
         std::this_thread::sleep_for(kActivationPause);
-    if (!alcGetCurrentContext())
+    if (!alcGetCurrentContext()) {
         alcMakeContextCurrent(soundEngine_->openALContext());
+        alGetError();
+    }
     for (Channel& channel : channels_) {
         if (willPlayBackgroundMusic_ || &channel.source != &backgroundMusic())
             channel.source.audioPlayerEndInterruption();

@@ -74,7 +74,6 @@ public:
 private:
     struct Channel {
         LongAudioSource source;
-        bool systemPaused = false;
     };
 
     AudioManager(AudioManagerMode mode, std::unique_ptr<SoundEngine> engine);

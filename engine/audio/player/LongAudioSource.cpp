@@ -36,7 +36,7 @@ bool LongAudioSource::setRunning(bool running) {
 bool LongAudioSource::play() {
     if (!enabled())
         return false;
-    paused_ = stopped_ = false;
+    paused_ = stopped_ = systemPaused_ = false;
     return setRunning(true);
 }
 
@@ -58,9 +58,12 @@ bool LongAudioSource::rewind() {
     return setRunning(enabled());
 }
 
+// A disabled source stays silent here too.
 void LongAudioSource::resume() {
-    if (!stopped_)
-        play();
+    if (stopped_ || !enabled())
+        return;
+    paused_ = false;
+    setRunning(true);
 }
 
 bool LongAudioSource::isPlaying() const {

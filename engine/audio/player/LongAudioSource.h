@@ -39,10 +39,15 @@ public:
 
     /// Goes back to the beginning and, if enabled, plays.
     bool rewind() override;
+    /// Goes on after `pause`, but not after `stop`. Unlike `play`, it leaves the mark of a halt by the system.
     void resume();
 
     bool isPlaying() const;
     bool paused() const { return paused_; }
+
+    /// Halted because the application stopped being active, to go on when it is active again. `play` clears it.
+    bool systemPaused() const { return systemPaused_; }
+    void setSystemPaused(bool paused) { systemPaused_ = paused; }
 
     void setVolume(float volume);
     float volume() const { return volume_; }
@@ -75,6 +80,7 @@ private:
     bool running_ = false;
     bool paused_ = false;
     bool stopped_ = false;
+    bool systemPaused_ = false;
     bool interrupted_ = false;
 };
 

@@ -209,6 +209,18 @@ TEST_F(SoundPlayer, MusicWaitsOutInterruptionsAndTellsOfItsEnd) {
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(SoundPlayer, MusicPlayedWhileAwayIsNoLongerTheSystemsToResume) {
+    AudioManager& manager = AudioManager::sharedManager();
+    manager.setResignBehavior(ResignBehavior::AutoResume, true);
+    manager.playBackgroundMusic(writeTone("tune.wav", 2), false);
+    AudioSession::shared().notify(Event::WillResignActive);
+    manager.backgroundMusic().play();
+    manager.pauseBackgroundMusic();
+    AudioSession::shared().notify(Event::DidBecomeActive);
+    EXPECT_LT(heardAfter(0.3), 0.01);
+    EXPECT_TRUE(manager.backgroundMusic().paused());
+}
+
 TEST_F(SoundPlayer, MusicYieldsToAnotherProgram) {
     AudioSession::shared().conditions.otherAudioPlaying = true;
     for (int attempt = 0; attempt < 2; ++attempt) {
