@@ -16,6 +16,9 @@
 namespace rill {
 namespace {
 
+constexpr std::size_t kReservedPending = 50;
+constexpr std::size_t kReservedPerList = 100;
+
 constexpr std::string_view kReservedIds[] = {"event_come_to_foreground", "event_come_to_background",
                                              "event_renderer_recreated"};
 
@@ -96,6 +99,11 @@ private:
     EventDispatcher& dispatcher_;
 };
 
+EventDispatcher::EventDispatcher() {
+    pendingAdditions_.reserve(kReservedPending);
+    pendingRemovals_.reserve(kReservedPending);
+}
+
 EventDispatcher::~EventDispatcher() {
     removeListenersIf([](const EventListener&) { return true; });
 }
@@ -123,6 +131,8 @@ void EventDispatcher::addEventListener(EventListener* listener, Node* node, int 
     listener->node_ = node;
     listener->fixedPriority_ = priority;
     listener->registered_ = true;
+    // Paused until the node runs, even where the listener was resumed before it was removed and is bound again: a
+    // node that is not running must not hear.
     listener->paused_ = node != nullptr;
     if (node)
         listenersByNode_[node].push_back(listener);
@@ -135,6 +145,8 @@ void EventDispatcher::addEventListener(EventListener* listener, Node* node, int 
 void EventDispatcher::insertEventListener(EventListener* listener) {
     ListenerGroup& group = groups_[listener->listenerId_];
     Listeners& list = group.listFor(listener->fixedPriority_);
+    if (list.capacity() == 0)
+        list.reserve(kReservedPerList);
     const auto isEarlier = [](int priority, const auto& other) { return priority < other->fixedPriority_; };
     list.emplace(std::upper_bound(list.begin(), list.end(), listener->fixedPriority_, isEarlier), listener);
     if (Node* node = listener->node_) {
@@ -150,6 +162,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     const DispatchScope scope(*this);
     listener->registered_ = false;
     detachListenerFromNode(listener);
+    // Its claims go with it: the end of a claimed touch no longer reaches it, and a later touch may have the address.
     if (listener->type_ == EventListener::Type::TouchOneByOne)
         static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_.clear();
 
@@ -207,7 +220,11 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::flushPendingListeners() {
     // These die last: their callbacks may own nodes, whose destructors come back here.
-    const Listeners leaving = std::exchange(pendingRemovals_, {});
+    Listeners leaving;
+    if (!pendingRemovals_.empty()) {
+        leaving.reserve(kReservedPending); // Left to the list for the removals to come.
+        leaving.swap(pendingRemovals_);
+    }
     for (const EventListener* listener : leaving) {
         const auto found = groups_.find(listener->listenerId_);
         if (found == groups_.end())
@@ -218,7 +235,12 @@ void EventDispatcher::flushPendingListeners() {
         if (group.negative.empty() && group.nodeBound.empty() && group.positive.empty())
             groups_.erase(found);
     }
-    for (EventListener* listener : std::exchange(pendingAdditions_, {}))
+    if (pendingAdditions_.empty())
+        return;
+    Listeners arriving;
+    arriving.reserve(kReservedPending);
+    arriving.swap(pendingAdditions_);
+    for (EventListener* listener : arriving)
         insertEventListener(listener);
 }
 

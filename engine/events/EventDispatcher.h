@@ -21,6 +21,7 @@ class EventTouch;
 /// outermost dispatch has returned.
 class EventDispatcher : public Ref {
 public:
+    EventDispatcher();
     ~EventDispatcher() override;
 
     /// Binds a listener to a node. It listens while the node runs, and goes when the node does.

@@ -99,6 +99,18 @@ TEST_F(EventDispatcherTest, ChangesMadeDuringADispatchAreSafe) {
     EXPECT_EQ(neverInserted->getReferenceCount(), 1u);
 }
 
+TEST_F(EventDispatcherTest, AListenerBoundAgainWaitsForItsNewNodeToRun) {
+    const RefPtr<EventListener> listener = noting('a');
+    dispatcher().addEventListenerForNode(listener, childOf(scene(), 0));
+    EXPECT_EQ(ping(), "a");
+    dispatcher().removeEventListener(listener);
+    const RefPtr<Node> offStage = Node::create();
+    dispatcher().addEventListenerForNode(listener, offStage);
+    EXPECT_EQ(ping(), "");
+    scene()->addChild(offStage);
+    EXPECT_EQ(ping(), "a");
+}
+
 TEST_F(EventDispatcherTest, AHandleRemovesItsListenerAndReservedEventsSurviveAClearing) {
     ScopedListener handle(noting('a'), 1);
     handle = ScopedListener(noting('b'), 1);
