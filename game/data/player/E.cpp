@@ -286,8 +286,10 @@ bool E::unlockDiaMachine() {
 }
 
 int E::getDiaMachineRemaining() const {
-    // A clock put back after a dig makes the wait longer, never shorter.
-    return secondsUntil(TimeData().getLastDiaMachineTime() + kDiaMachineSeconds);
+    // A clock that stands before the last dig, as after it was put right from a time ahead, ends the wait: it is not
+    // made to last as long as the clock was wrong.
+    const UnixTime elapsed = WallClock::now() - TimeData().getLastDiaMachineTime();
+    return elapsed < 0 || elapsed > kDiaMachineSeconds ? 0 : static_cast<int>(kDiaMachineSeconds - elapsed);
 }
 
 bool E::receiveDiaMachineDia() {

@@ -21,13 +21,25 @@ public:
     static constexpr SaveKey<std::uint64_t> kExpDiffForGageAnimation{"exp_diff_for_gage_animation"};
 
     int getExtraLeagueFlag() const { return get(kExtraLeagueFlag); }
+    int fetchExtraLeagueFlag() const { return fetch(kExtraLeagueFlag); }
     bool setExtraLeagueFlag(int value) { return set(kExtraLeagueFlag, value); }
+    void setExtraLeagueFlagCache(int value) { setCache(kExtraLeagueFlag, value); }
+    void clearExtraLeagueFlagCache() { clearCache(kExtraLeagueFlag); }
     int getExtraLeagueId() const { return get(kExtraLeagueId); }
+    int fetchExtraLeagueId() const { return fetch(kExtraLeagueId); }
     bool setExtraLeagueId(int value) { return set(kExtraLeagueId, value); }
+    void setExtraLeagueIdCache(int value) { setCache(kExtraLeagueId, value); }
+    void clearExtraLeagueIdCache() { clearCache(kExtraLeagueId); }
     std::uint64_t getExpForCandy() const { return get(kExpForCandy); }
+    std::uint64_t fetchExpForCandy() const { return fetch(kExpForCandy); }
     bool setExpForCandy(std::uint64_t value) { return set(kExpForCandy, value); }
+    void setExpForCandyCache(std::uint64_t value) { setCache(kExpForCandy, value); }
+    void clearExpForCandyCache() { clearCache(kExpForCandy); }
     std::uint64_t getExpDiffForGageAnimation() const { return get(kExpDiffForGageAnimation); }
+    std::uint64_t fetchExpDiffForGageAnimation() const { return fetch(kExpDiffForGageAnimation); }
     bool setExpDiffForGageAnimation(std::uint64_t value) { return set(kExpDiffForGageAnimation, value); }
+    void setExpDiffForGageAnimationCache(std::uint64_t value) { setCache(kExpDiffForGageAnimation, value); }
+    void clearExpDiffForGageAnimationCache() { clearCache(kExpDiffForGageAnimation); }
 
     bool isExtraLeague() const { return getExtraLeagueFlag() == 1; }
     bool startExtraLeague();

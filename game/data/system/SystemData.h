@@ -68,69 +68,165 @@ public:
     static constexpr SaveKey<std::string> kUuidTmp{"uuid_tmp"};
 
     std::string getDatabaseVersion() const { return get(kDatabaseVersion); }
+    std::string fetchDatabaseVersion() const { return fetch(kDatabaseVersion); }
     bool setDatabaseVersion(const std::string& value) { return set(kDatabaseVersion, value); }
+    void setDatabaseVersionCache(const std::string& value) { setCache(kDatabaseVersion, value); }
+    void clearDatabaseVersionCache() { clearCache(kDatabaseVersion); }
     std::string getSupportId() const { return get(kSupportId); }
+    std::string fetchSupportId() const { return fetch(kSupportId); }
     bool setSupportId(const std::string& value) { return set(kSupportId, value); }
+    void setSupportIdCache(const std::string& value) { setCache(kSupportId, value); }
+    void clearSupportIdCache() { clearCache(kSupportId); }
     std::string getSecretKey() const { return get(kSecretKey); }
+    std::string fetchSecretKey() const { return fetch(kSecretKey); }
     bool setSecretKey(const std::string& value) { return set(kSecretKey, value); }
+    void setSecretKeyCache(const std::string& value) { setCache(kSecretKey, value); }
+    void clearSecretKeyCache() { clearCache(kSecretKey); }
     std::string getBackupId() const { return get(kBackupId); }
+    std::string fetchBackupId() const { return fetch(kBackupId); }
     bool setBackupId(const std::string& value) { return set(kBackupId, value); }
+    void setBackupIdCache(const std::string& value) { setCache(kBackupId, value); }
+    void clearBackupIdCache() { clearCache(kBackupId); }
     std::string getBackupKey() const { return get(kBackupKey); }
+    std::string fetchBackupKey() const { return fetch(kBackupKey); }
     bool setBackupKey(const std::string& value) { return set(kBackupKey, value); }
+    void setBackupKeyCache(const std::string& value) { setCache(kBackupKey, value); }
+    void clearBackupKeyCache() { clearCache(kBackupKey); }
     std::string getBackupFlagHash() const { return get(kBackupFlagHash); }
+    std::string fetchBackupFlagHash() const { return fetch(kBackupFlagHash); }
     bool setBackupFlagHash(const std::string& value) { return set(kBackupFlagHash, value); }
+    void setBackupFlagHashCache(const std::string& value) { setCache(kBackupFlagHash, value); }
+    void clearBackupFlagHashCache() { clearCache(kBackupFlagHash); }
     int getBackupDidRestored() const { return get(kBackupDidRestored); }
+    int fetchBackupDidRestored() const { return fetch(kBackupDidRestored); }
     bool setBackupDidRestored(int value) { return set(kBackupDidRestored, value); }
+    void setBackupDidRestoredCache(int value) { setCache(kBackupDidRestored, value); }
+    void clearBackupDidRestoredCache() { clearCache(kBackupDidRestored); }
     int getGameState() const { return get(kGameState); }
+    int fetchGameState() const { return fetch(kGameState); }
     bool setGameState(int value) { return set(kGameState, value); }
+    void setGameStateCache(int value) { setCache(kGameState, value); }
+    void clearGameStateCache() { clearCache(kGameState); }
     int getGameStateParameter1() const { return get(kGameStateParameter1); }
+    int fetchGameStateParameter1() const { return fetch(kGameStateParameter1); }
     bool setGameStateParameter1(int value) { return set(kGameStateParameter1, value); }
+    void setGameStateParameter1Cache(int value) { setCache(kGameStateParameter1, value); }
+    void clearGameStateParameter1Cache() { clearCache(kGameStateParameter1); }
     int getGameStateParameter2() const { return get(kGameStateParameter2); }
+    int fetchGameStateParameter2() const { return fetch(kGameStateParameter2); }
     bool setGameStateParameter2(int value) { return set(kGameStateParameter2, value); }
+    void setGameStateParameter2Cache(int value) { setCache(kGameStateParameter2, value); }
+    void clearGameStateParameter2Cache() { clearCache(kGameStateParameter2); }
     int getGameStateParameter3() const { return get(kGameStateParameter3); }
+    int fetchGameStateParameter3() const { return fetch(kGameStateParameter3); }
     bool setGameStateParameter3(int value) { return set(kGameStateParameter3, value); }
+    void setGameStateParameter3Cache(int value) { setCache(kGameStateParameter3, value); }
+    void clearGameStateParameter3Cache() { clearCache(kGameStateParameter3); }
     std::string getCountry() const { return get(kCountry); }
+    std::string fetchCountry() const { return fetch(kCountry); }
     bool setCountry(const std::string& value) { return set(kCountry, value); }
+    void setCountryCache(const std::string& value) { setCache(kCountry, value); }
+    void clearCountryCache() { clearCache(kCountry); }
     int getIsCoppaCountry() const { return get(kIsCoppaCountry); }
+    int fetchIsCoppaCountry() const { return fetch(kIsCoppaCountry); }
     bool setIsCoppaCountry(int value) { return set(kIsCoppaCountry, value); }
+    void setIsCoppaCountryCache(int value) { setCache(kIsCoppaCountry, value); }
+    void clearIsCoppaCountryCache() { clearCache(kIsCoppaCountry); }
     int getBirthYear() const { return get(kBirthYear); }
+    int fetchBirthYear() const { return fetch(kBirthYear); }
     bool setBirthYear(int value) { return set(kBirthYear, value); }
+    void setBirthYearCache(int value) { setCache(kBirthYear, value); }
+    void clearBirthYearCache() { clearCache(kBirthYear); }
     int getBirthMonth() const { return get(kBirthMonth); }
+    int fetchBirthMonth() const { return fetch(kBirthMonth); }
     bool setBirthMonth(int value) { return set(kBirthMonth, value); }
+    void setBirthMonthCache(int value) { setCache(kBirthMonth, value); }
+    void clearBirthMonthCache() { clearCache(kBirthMonth); }
     int getPushEnable() const { return get(kPushEnable); }
+    int fetchPushEnable() const { return fetch(kPushEnable); }
     bool setPushEnable(int value) { return set(kPushEnable, value); }
+    void setPushEnableCache(int value) { setCache(kPushEnable, value); }
+    void clearPushEnableCache() { clearCache(kPushEnable); }
     int getBgmEnable() const { return get(kBgmEnable); }
+    int fetchBgmEnable() const { return fetch(kBgmEnable); }
     bool setBgmEnable(int value) { return set(kBgmEnable, value); }
+    void setBgmEnableCache(int value) { setCache(kBgmEnable, value); }
+    void clearBgmEnableCache() { clearCache(kBgmEnable); }
     int getSeEnable() const { return get(kSeEnable); }
+    int fetchSeEnable() const { return fetch(kSeEnable); }
     bool setSeEnable(int value) { return set(kSeEnable, value); }
+    void setSeEnableCache(int value) { setCache(kSeEnable, value); }
+    void clearSeEnableCache() { clearCache(kSeEnable); }
     int getPushPermissionStatus() const { return get(kPushPermissionStatus); }
+    int fetchPushPermissionStatus() const { return fetch(kPushPermissionStatus); }
     bool setPushPermissionStatus(int value) { return set(kPushPermissionStatus, value); }
+    void setPushPermissionStatusCache(int value) { setCache(kPushPermissionStatus, value); }
+    void clearPushPermissionStatusCache() { clearCache(kPushPermissionStatus); }
     int getReviewAsk() const { return get(kReviewAsk); }
+    int fetchReviewAsk() const { return fetch(kReviewAsk); }
     bool setReviewAsk(int value) { return set(kReviewAsk, value); }
+    void setReviewAskCache(int value) { setCache(kReviewAsk, value); }
+    void clearReviewAskCache() { clearCache(kReviewAsk); }
     int getOsType() const { return get(kOsType); }
+    int fetchOsType() const { return fetch(kOsType); }
     bool setOsType(int value) { return set(kOsType, value); }
+    void setOsTypeCache(int value) { setCache(kOsType, value); }
+    void clearOsTypeCache() { clearCache(kOsType); }
     int getBoughtDiaNum() const { return get(kBoughtDiaNum); }
+    int fetchBoughtDiaNum() const { return fetch(kBoughtDiaNum); }
     bool setBoughtDiaNum(int value) { return set(kBoughtDiaNum, value); }
+    void setBoughtDiaNumCache(int value) { setCache(kBoughtDiaNum, value); }
+    void clearBoughtDiaNumCache() { clearCache(kBoughtDiaNum); }
     int getRestoreStatus() const { return get(kRestoreStatus); }
+    int fetchRestoreStatus() const { return fetch(kRestoreStatus); }
     bool setRestoreStatus(int value) { return set(kRestoreStatus, value); }
+    void setRestoreStatusCache(int value) { setCache(kRestoreStatus, value); }
+    void clearRestoreStatusCache() { clearCache(kRestoreStatus); }
     int getIsRestoredAnotherOsOwnDiaMachine() const { return get(kIsRestoredAnotherOsOwnDiaMachine); }
+    int fetchIsRestoredAnotherOsOwnDiaMachine() const { return fetch(kIsRestoredAnotherOsOwnDiaMachine); }
     bool setIsRestoredAnotherOsOwnDiaMachine(int value) { return set(kIsRestoredAnotherOsOwnDiaMachine, value); }
+    void setIsRestoredAnotherOsOwnDiaMachineCache(int value) { setCache(kIsRestoredAnotherOsOwnDiaMachine, value); }
+    void clearIsRestoredAnotherOsOwnDiaMachineCache() { clearCache(kIsRestoredAnotherOsOwnDiaMachine); }
     std::string getTvUrl() const { return get(kTvUrl); }
+    std::string fetchTvUrl() const { return fetch(kTvUrl); }
     bool setTvUrl(const std::string& value) { return set(kTvUrl, value); }
+    void setTvUrlCache(const std::string& value) { setCache(kTvUrl, value); }
+    void clearTvUrlCache() { clearCache(kTvUrl); }
     int getTvStatus() const { return get(kTvStatus); }
+    int fetchTvStatus() const { return fetch(kTvStatus); }
     bool setTvStatus(int value) { return set(kTvStatus, value); }
+    void setTvStatusCache(int value) { setCache(kTvStatus, value); }
+    void clearTvStatusCache() { clearCache(kTvStatus); }
     int getTvTimestamp() const { return get(kTvTimestamp); }
+    int fetchTvTimestamp() const { return fetch(kTvTimestamp); }
     bool setTvTimestamp(int value) { return set(kTvTimestamp, value); }
+    void setTvTimestampCache(int value) { setCache(kTvTimestamp, value); }
+    void clearTvTimestampCache() { clearCache(kTvTimestamp); }
     int getDeviceTimeWarning() const { return get(kDeviceTimeWarning); }
+    int fetchDeviceTimeWarning() const { return fetch(kDeviceTimeWarning); }
     bool setDeviceTimeWarning(int value) { return set(kDeviceTimeWarning, value); }
+    void setDeviceTimeWarningCache(int value) { setCache(kDeviceTimeWarning, value); }
+    void clearDeviceTimeWarningCache() { clearCache(kDeviceTimeWarning); }
     int getTermsVersion() const { return get(kTermsVersion); }
+    int fetchTermsVersion() const { return fetch(kTermsVersion); }
     bool setTermsVersion(int value) { return set(kTermsVersion, value); }
+    void setTermsVersionCache(int value) { setCache(kTermsVersion, value); }
+    void clearTermsVersionCache() { clearCache(kTermsVersion); }
     int getFirebaseStatus() const { return get(kFirebaseStatus); }
+    int fetchFirebaseStatus() const { return fetch(kFirebaseStatus); }
     bool setFirebaseStatus(int value) { return set(kFirebaseStatus, value); }
+    void setFirebaseStatusCache(int value) { setCache(kFirebaseStatus, value); }
+    void clearFirebaseStatusCache() { clearCache(kFirebaseStatus); }
     std::string getSupportIdTmp() const { return get(kSupportIdTmp); }
+    std::string fetchSupportIdTmp() const { return fetch(kSupportIdTmp); }
     bool setSupportIdTmp(const std::string& value) { return set(kSupportIdTmp, value); }
+    void setSupportIdTmpCache(const std::string& value) { setCache(kSupportIdTmp, value); }
+    void clearSupportIdTmpCache() { clearCache(kSupportIdTmp); }
     std::string getUuidTmp() const { return get(kUuidTmp); }
+    std::string fetchUuidTmp() const { return fetch(kUuidTmp); }
     bool setUuidTmp(const std::string& value) { return set(kUuidTmp, value); }
+    void setUuidTmpCache(const std::string& value) { setCache(kUuidTmp, value); }
+    void clearUuidTmpCache() { clearCache(kUuidTmp); }
 
     /// The player's pick of a language, or Language::None.
     Language getLanguageType() const { return get(kLanguageType); }

@@ -10,6 +10,7 @@
 #include "game/data/player/Y.h"
 #include "game/data/pond/DecoManager.h"
 #include "game/data/system/OtherParameter.h"
+#include "game/data/system/SystemData.h"
 #include "game/data/system/TimeData.h"
 #include "tests/support/GameDataTest.h"
 
@@ -35,6 +36,33 @@ protected:
     BonusManager& bonus_ = *BonusManager::getInstance();
     const OtherParameter& parameters_ = *OtherParameter::getInstance();
 };
+
+TEST_F(PlayerTest, EachKeyHasItsFiveAccessorsAndACacheOnlyValueNeverReachesTheTable) {
+    player_.setFoodNum(3);
+    player_.setFoodNumCache(9);
+    EXPECT_EQ(player_.getFoodNum(), 9);
+    EXPECT_EQ(player_.fetchFoodNum(), 3);
+    EXPECT_EQ(player_.getFoodNum(), 3) << "the read from the table refreshes the cache";
+    player_.setFoodNumCache(9);
+    player_.clearFoodNumCache();
+    EXPECT_EQ(player_.getFoodNum(), 3);
+
+    constexpr std::uint64_t kBeyond32Bits = 5'000'000'007;
+    ASSERT_TRUE(player_.setExp(kBeyond32Bits));
+    player_.setExpCache(1);
+    EXPECT_EQ(player_.getExp(), 1U);
+    EXPECT_EQ(player_.fetchExp(), kBeyond32Bits);
+    player_.clearCoinCache();
+    EXPECT_EQ(player_.getCoin(), player_.fetchCoin());
+
+    SystemData system;
+    system.setCountry("JP");
+    system.setCountryCache("US");
+    EXPECT_EQ(SystemData().getCountry(), "US") << "the accessors of a table share its cache";
+    EXPECT_EQ(system.fetchCountry(), "JP");
+    system.clearCountryCache();
+    EXPECT_EQ(SystemData().getCountry(), "JP");
+}
 
 TEST_F(PlayerTest, CoinsStopAtTheCapEvenWhereTheSumPasses32Bits) {
     const test::EventLog events{notif::kCoinIncrease};
@@ -167,8 +195,9 @@ TEST_F(PlayerTest, TheDiaMachineYieldsEvery22Hours) {
     EXPECT_TRUE(player_.isDiaMachineReady());
 
     player_.receiveDiaMachineDia();
-    WallClock::advance(-3600);
-    EXPECT_EQ(player_.getDiaMachineRemaining(), 79200 + 3600) << "a clock put back is no way round the wait";
+    EXPECT_EQ(player_.getDiaMachineRemaining(), 79200);
+    WallClock::advance(-1);
+    EXPECT_TRUE(player_.isDiaMachineReady()) << "a clock that stands before the last dig ends the wait";
 }
 
 TEST_F(PlayerTest, EachSourceTakesItsOwnBonus) {
