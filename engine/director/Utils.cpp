@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace rill::utils {
@@ -19,7 +20,7 @@ namespace {
 
 /// A captured frame on its way to a file.
 struct Capture {
-    Image image;
+    std::optional<Image> image; ///< Freed by the worker as soon as it is saved.
     std::string path;
     bool saved = false;
 };
@@ -35,7 +36,7 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
         return;
     }
     const auto capture = std::make_shared<Capture>();
-    if (!Director::getInstance()->getGLView()->readFrame(capture->image)) {
+    if (!Director::getInstance()->getGLView()->readFrame(capture->image.emplace())) {
         afterCaptured(false, "");
         return;
     }
@@ -43,7 +44,11 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
         FileUtils::isAbsolutePath(fileName) ? fileName : FileUtils::getInstance()->getWritablePath() + fileName;
     beingSaved = capture;
     AsyncTaskPool::getInstance()->enqueue(
-        AsyncTaskPool::TaskType::Files, [capture] { capture->saved = capture->image.saveToFile(capture->path, true); },
+        AsyncTaskPool::TaskType::Files,
+        [capture] {
+            capture->saved = capture->image->saveToFile(capture->path, true);
+            capture->image.reset();
+        },
         [capture, afterCaptured] {
             beingSaved.reset();
             afterCaptured(capture->saved, capture->path);
