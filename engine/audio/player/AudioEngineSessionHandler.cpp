@@ -16,9 +16,10 @@ void AudioEngineSessionHandler::handleInterruption(AudioSession::Event event) {
     if (event == InterruptionBegan) {
         alcMakeContextCurrent(nullptr);
     } else if (event == InterruptionEnded) {
-        restorePending_ = !session.isApplicationActive();
-        if (!restorePending_)
+        if (session.isApplicationActive())
             restore();
+        else
+            restorePending_ = true;
     } else if (event == DidBecomeActive && std::exchange(restorePending_, false)) {
         if (session.setCategory(AudioSession::Category::Ambient))
             restore();

@@ -15,6 +15,8 @@ float FloatInterpolator::interpolate(float progress) const {
         share = progress == 0 ? 0 : std::exp2(10 * (progress - 1)) - 0.001f;
     else if (interpolationType == InterpolationType::Exponential)
         share = 1 - std::exp2(-10 * progress);
+    else if (interpolationType != InterpolationType::Linear)
+        return 0;
     return start + share * (end - start);
 }
 

@@ -26,7 +26,7 @@ private:
 };
 
 /// The whole sound player behind one object, with music and effects named by their files. Main thread only.
-class SimpleAudioEngine : public AudioInterruptTargetGroup {
+class SimpleAudioEngine : public AudioInterruptProtocol {
 public:
     static SimpleAudioEngine& sharedEngine();
 
@@ -59,7 +59,12 @@ public:
     void setEffectsVolume(float volume) { effects_.setMasterGain(volume); }
 
 private:
-    SimpleAudioEngine() { addAudioInterruptTarget(manager_); }
+    SimpleAudioEngine() = default;
+
+    /// Each switch goes to the manager when it changes here, and not before: making this object leaves the manager's
+    /// switches as they are.
+    void onMuteChanged() override { manager_.setMute(mute()); }
+    void onEnabledChanged() override { manager_.setEnabled(enabled()); }
 
     AudioManager& manager_ = AudioManager::sharedManager();
     SoundEngine& effects_ = manager_.soundEngine();

@@ -136,6 +136,35 @@ TEST_F(SoundPlayer, ABuffersDurationFollowsItsFormat) {
     EXPECT_EQ(engine.bufferDurationInSeconds(4), -1);
 }
 
+TEST(FloatInterpolator, FollowsItsCurve) {
+    using enum InterpolationType;
+    const struct {
+        InterpolationType type;
+        float start, end, progress, expected;
+    } cases[] = {
+        {Linear, 1, 0, 0.25f, 0.75f}, {Linear, 1, 0, 1, 0},
+        {Linear, 1, 0, 1.5f, 0},      {Linear, 1, 0, std::nanf(""), 0},
+        {Smooth, 2, 4, 0.5f, 3},      {Smooth, 2, 4, 0.25f, 2 + 0.15625f * 2},
+        {Exponential, 2, 4, 0, 2},    {Exponential, 2, 4, 0.9f, 2 + (0.5f - 0.001f) * 2},
+        {Exponential, 4, 2, 0.1f, 3}, {static_cast<InterpolationType>(3), 2, 4, 0.5f, 0},
+    };
+    for (const auto& [type, start, end, progress, expected] : cases)
+        EXPECT_NEAR((FloatInterpolator{type, start, end}.interpolate(progress)), expected, 1e-5f)
+            << static_cast<int>(type) << " at " << progress;
+}
+
+TEST_F(SoundPlayer, TheFacadeLeavesTheManagersSwitchesUntilItsOwnChange) {
+    AudioManager& manager = AudioManager::sharedManager();
+    manager.setMute(true);
+    auto& audio = SimpleAudioEngine::sharedEngine();
+    EXPECT_TRUE(manager.mute());
+    audio.setMute(false);
+    EXPECT_TRUE(manager.mute());
+    audio.setMute(true);
+    audio.setMute(false);
+    EXPECT_FALSE(manager.mute());
+}
+
 TEST_F(SoundPlayer, WithoutADeviceEverythingIsRefused) {
     device_.reset();
     AudioDevice::setOutput(AudioDevice::Output::None);
