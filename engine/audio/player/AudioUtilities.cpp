@@ -21,7 +21,7 @@ AudioData readAll(SoundDecoder& decoder, int bits) {
             if (bits == 16)
                 data.samples.insert(data.samples.end(), {std::uint8_t(sample), std::uint8_t(sample >> 8)});
             else
-                data.samples.push_back((sample >> 8) ^ 0x80); // Eight-bit samples are unsigned.
+                data.samples.push_back((sample >> 8) ^ 0x80); // OpenAL's are unsigned, whatever the file's were.
         }
     }
     return data;
