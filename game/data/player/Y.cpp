@@ -13,6 +13,8 @@ Y* Y::getInstance() {
     return &instance;
 }
 
+Y::Y() : SQLiteBase("extra_league_data"), gaugeSize_(OtherParameter::getInstance()->getCandyGageNeedExp()) {}
+
 bool Y::startExtraLeague() {
     Transaction transaction;
     setExtraLeagueFlag(1);
@@ -22,10 +24,6 @@ bool Y::startExtraLeague() {
 
 int Y::getCandyReward() {
     return OtherParameter::getInstance()->getCandyGageBonusNum();
-}
-
-std::uint64_t Y::getCandyExpMax() const {
-    return static_cast<std::uint64_t>(OtherParameter::getInstance()->getCandyGageNeedExp());
 }
 
 bool Y::addCandyExp(std::uint64_t amount) {

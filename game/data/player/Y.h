@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/database/Masked.h"
 #include "game/data/database/SQLiteBase.h"
 
 #include <cstdint>
@@ -20,21 +21,21 @@ public:
     /// Exp that is gained but has not yet passed through the gauge.
     static constexpr SaveKey<std::uint64_t> kExpDiffForGageAnimation{"exp_diff_for_gage_animation"};
 
-    int getExtraLeagueFlag() const { return get(kExtraLeagueFlag); }
-    int fetchExtraLeagueFlag() const { return fetch(kExtraLeagueFlag); }
     bool setExtraLeagueFlag(int value) { return set(kExtraLeagueFlag, value); }
     void setExtraLeagueFlagCache(int value) { setCache(kExtraLeagueFlag, value); }
     void clearExtraLeagueFlagCache() { clearCache(kExtraLeagueFlag); }
+    int getExtraLeagueFlag() const { return get(kExtraLeagueFlag); }
+    int fetchExtraLeagueFlag() const { return fetch(kExtraLeagueFlag); }
     int getExtraLeagueId() const { return get(kExtraLeagueId); }
     int fetchExtraLeagueId() const { return fetch(kExtraLeagueId); }
     bool setExtraLeagueId(int value) { return set(kExtraLeagueId, value); }
     void setExtraLeagueIdCache(int value) { setCache(kExtraLeagueId, value); }
     void clearExtraLeagueIdCache() { clearCache(kExtraLeagueId); }
-    std::uint64_t getExpForCandy() const { return get(kExpForCandy); }
-    std::uint64_t fetchExpForCandy() const { return fetch(kExpForCandy); }
     bool setExpForCandy(std::uint64_t value) { return set(kExpForCandy, value); }
     void setExpForCandyCache(std::uint64_t value) { setCache(kExpForCandy, value); }
     void clearExpForCandyCache() { clearCache(kExpForCandy); }
+    std::uint64_t getExpForCandy() const { return get(kExpForCandy); }
+    std::uint64_t fetchExpForCandy() const { return fetch(kExpForCandy); }
     std::uint64_t getExpDiffForGageAnimation() const { return get(kExpDiffForGageAnimation); }
     std::uint64_t fetchExpDiffForGageAnimation() const { return fetch(kExpDiffForGageAnimation); }
     bool setExpDiffForGageAnimation(std::uint64_t value) { return set(kExpDiffForGageAnimation, value); }
@@ -48,7 +49,7 @@ public:
     /// The candy that a full gauge gives.
     static int getCandyReward();
     std::uint64_t getCandyExp() const { return getExpForCandy(); }
-    std::uint64_t getCandyExpMax() const;
+    std::uint64_t getCandyExpMax() const { return static_cast<std::uint64_t>(gaugeSize_.get()); }
 
     /// Scales the exp by its bonus and leaves it pending.
     bool addCandyExp(std::uint64_t amount);
@@ -61,9 +62,12 @@ public:
     void applyAllExpToGage();
 
 private:
-    Y() : SQLiteBase("extra_league_data") {}
+    Y();
 
     static void giveGaugeRewards();
+
+    /// The exp of a full gauge, as the tuning values gave it when the game started.
+    MaskedInt64 gaugeSize_;
 };
 
 } // namespace bramfin

@@ -142,12 +142,32 @@ TEST_F(PlayerTest, AfterTheLastRankExpIsScaledTwiceAndFillsTheCandyGauge) {
     EXPECT_EQ(lateGame_.getExpDiffForGageAnimation(), 226U);
     EXPECT_EQ(player_.getExpDiffForGageAnimation(), 0U);
 
-    lateGame_.setExpDiffForGageAnimation(2 * lateGame_.getCandyExpMax());
+    const test::EventLog events{notif::kPlayerLevelUp, notif::kExpApplyToGage};
+    const std::uint64_t gauge = lateGame_.getCandyExpMax();
+    lateGame_.setExpDiffForGageAnimation(2 * gauge + gauge / 2);
     player_.setConmetitionPoint(0);
     lateGame_.applyAllExpToGage();
     EXPECT_EQ(player_.getCandy(), 2 * Y::getCandyReward());
     EXPECT_EQ(player_.getConmetitionPoint(), 1);
-    EXPECT_EQ(lateGame_.getCandyExp() + lateGame_.getExpDiffForGageAnimation(), 0U);
+    EXPECT_EQ(lateGame_.getCandyExp(), gauge / 2);
+    EXPECT_EQ(lateGame_.getExpDiffForGageAnimation(), 0U);
+    EXPECT_THAT(events.names(), ElementsAre(notif::kPlayerLevelUp, notif::kExpApplyToGage, notif::kPlayerLevelUp,
+                                            notif::kExpApplyToGage, notif::kExpApplyToGage));
+
+    lateGame_.setExpDiffForGageAnimation(gauge - gauge / 2);
+    ASSERT_TRUE(lateGame_.applyExpToGage()) << "a gauge filled exactly is full";
+    EXPECT_EQ(lateGame_.getCandyExp(), 0U);
+}
+
+TEST_F(PlayerTest, TheExtraLeaguesStartAgainFromTheFirst) {
+    lateGame_.startExtraLeague();
+    lateGame_.setExtraLeagueId(103);
+    lateGame_.endExtraLeague();
+    EXPECT_FALSE(lateGame_.isExtraLeague());
+    EXPECT_EQ(lateGame_.getExtraLeagueId(), 103);
+    lateGame_.startExtraLeague();
+    EXPECT_TRUE(lateGame_.isExtraLeague());
+    EXPECT_EQ(lateGame_.getExtraLeagueId(), Y::kFirstExtraLeagueId);
 }
 
 TEST_F(PlayerTest, TrainingPointsReturnOnceTheirPeriodIsExceeded) {
