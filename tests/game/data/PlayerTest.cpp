@@ -243,6 +243,25 @@ TEST_F(PlayerTest, EachSourceTakesItsOwnBonus) {
     }
 }
 
+TEST_F(PlayerTest, ABonusOfNoSourceIsNeutralAndARateStaysAsFirstWorkedOut) {
+    giveFishBonus(BonusType::MatchCoins, 30);
+    EXPECT_EQ(bonus_.getUpRate(BonusType::TreasureCoins), 1.0);
+    EXPECT_EQ(bonus_.getDownRate(BonusType::TreasureCoins), 1.0);
+    EXPECT_EQ(bonus_.getBonusNum(BonusType::FoodCapacity), 1);
+    EXPECT_EQ(bonus_.applyCoinBonus(100, CoinSource::Unscaled), 100);
+    EXPECT_EQ(bonus_.applyCoinBonus(100, CoinSource::Match), 130);
+
+    B::getInstance()->setIndivisualBonusNum(50);
+    EXPECT_EQ(bonus_.getUpRate(BonusType::MatchCoins), 1.3) << "until the cache is cleared";
+    bonus_.clearCache();
+    EXPECT_EQ(bonus_.getUpRate(BonusType::MatchCoins), 1.5);
+
+    const BonusTypeRecord missing = bonus_.getBonusType(9999);
+    EXPECT_EQ(missing.id, 0);
+    EXPECT_EQ(missing.name, "");
+    EXPECT_TRUE(missing.upOrDown);
+}
+
 TEST_F(PlayerTest, TheFishMultipliesADecorationsBonusAndARollbackForgetsBoth) {
     Deco& deco = *DecoManager::getInstance()->getDeco(6);
     const BonusType type = deco.getBonusType();
