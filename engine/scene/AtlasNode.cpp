@@ -15,16 +15,20 @@ AtlasNode::AtlasNode() = default;
 AtlasNode::~AtlasNode() = default;
 
 bool AtlasNode::initWithTexture(Texture2D* texture, int itemWidth, int itemHeight, int itemsToRender) {
+    // Cells of no size cannot be counted.
     if (!texture || itemWidth <= 0 || itemHeight <= 0)
         return false;
+    itemWidth_ = itemWidth;
+    itemHeight_ = itemHeight;
+    unpremultipliedColor_ = Color3B::WHITE;
+    opacityModifyRGB_ = true;
+    blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     textureAtlas_ = TextureAtlas::createWithTexture(texture, itemsToRender);
     if (!textureAtlas_)
         return false;
     updateBlendFunc();
 
     const Size whole = ignoreContentScaleFactor_ ? texture->getContentSize() : texture->getContentSizeInPixels();
-    itemWidth_ = itemWidth;
-    itemHeight_ = itemHeight;
     itemsPerRow_ = static_cast<int>(whole.width) / itemWidth;
     itemsPerColumn_ = static_cast<int>(whole.height) / itemHeight;
     quadsToDraw_ = itemsToRender;
@@ -55,7 +59,7 @@ void AtlasNode::setColor(const Color3B& color) {
 }
 
 const Color3B& AtlasNode::getColor() const {
-    return unpremultipliedColor_;
+    return opacityModifyRGB_ ? unpremultipliedColor_ : Node::getColor();
 }
 
 void AtlasNode::setOpacity(std::uint8_t opacity) {
@@ -65,8 +69,9 @@ void AtlasNode::setOpacity(std::uint8_t opacity) {
 }
 
 void AtlasNode::setOpacityModifyRGB(bool modify) {
+    const Color3B color = getColor();
     opacityModifyRGB_ = modify;
-    setColor(unpremultipliedColor_);
+    setColor(color);
 }
 
 void AtlasNode::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {

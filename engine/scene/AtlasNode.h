@@ -49,7 +49,7 @@ protected:
 private:
     void updateBlendFunc();
 
-    Color3B unpremultipliedColor_ = Color3B::WHITE;
+    Color3B unpremultipliedColor_ = Color3B::BLACK;
     BlendFunc blendFunc_;
     QuadCommand quadCommand_;
 };

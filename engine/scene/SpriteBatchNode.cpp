@@ -76,16 +76,23 @@ void SpriteBatchNode::setTexture(Texture2D* texture) {
 // Children
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
-    if (appendChild(child))
-        Node::addChild(child, localZOrder, tag);
+    if (!admits(child))
+        return;
+    Node::addChild(child, localZOrder, tag);
+    if (child->getParent() == this) // Entering, it may have left again.
+        appendChild(child);
 }
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, std::string_view name) {
-    if (appendChild(child))
-        Node::addChild(child, localZOrder, name);
+    if (!admits(child))
+        return;
+    Node::addChild(child, localZOrder, name);
+    if (child->getParent() == this)
+        appendChild(child);
 }
 
 void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
+    // Only a child gives up quads: those of any other sprite belong to its own place in the tree.
     if (!children_.contains(child))
         return;
     removeSpriteFromAtlas(child);
@@ -93,9 +100,11 @@ void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
 }
 
 void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
-    releaseSprites();
-    textureAtlas_->removeAllQuads();
+    for (Sprite* sprite : descendants_)
+        sprite->setBatchNode(nullptr);
     Node::removeAllChildrenWithCleanup(cleanup);
+    descendants_.clear();
+    textureAtlas_->removeAllQuads();
 }
 
 void SpriteBatchNode::reorderChild(Node* child, int localZOrder) {
@@ -118,9 +127,13 @@ bool SpriteBatchNode::reserveQuads(int count) {
     return textureAtlas_->resizeCapacity(std::min(capacity, kMaxQuadsPerDraw));
 }
 
-bool SpriteBatchNode::appendChild(Node* sprite) {
+bool SpriteBatchNode::admits(Node* sprite) {
     const std::optional<int> count = countSprites(sprite);
-    if (!count || !reserveQuads(textureAtlas_->getTotalQuads() + *count))
+    return count && reserveQuads(textureAtlas_->getTotalQuads() + *count);
+}
+
+bool SpriteBatchNode::appendChild(Node* sprite) {
+    if (!admits(sprite))
         return false;
     appendSubtree(static_cast<Sprite*>(sprite));
     quadsUnsorted_ = true;
@@ -137,14 +150,17 @@ void SpriteBatchNode::appendSubtree(Sprite* sprite) {
         appendSubtree(static_cast<Sprite*>(child));
 }
 
-void SpriteBatchNode::removeSpriteFromAtlas(Node* sprite) {
-    const auto found = std::find(descendants_.begin(), descendants_.end(), sprite);
-    if (found == descendants_.end())
+void SpriteBatchNode::removeSpriteFromAtlas(Node* node) {
+    // A sprite of another batch, or of none, keeps what it has.
+    auto* sprite = dynamic_cast<Sprite*>(node);
+    if (!sprite || sprite->getBatchNode() != this)
         return;
-    textureAtlas_->removeQuadAtIndex((*found)->getAtlasIndex());
-    (*found)->setBatchNode(nullptr);
-    for (auto later = descendants_.erase(found); later != descendants_.end(); ++later)
-        (*later)->setAtlasIndex((*later)->getAtlasIndex() - 1);
+    textureAtlas_->removeQuadAtIndex(sprite->getAtlasIndex());
+    sprite->setBatchNode(nullptr);
+    if (const auto found = std::find(descendants_.begin(), descendants_.end(), sprite); found != descendants_.end()) {
+        for (auto later = descendants_.erase(found); later != descendants_.end(); ++later)
+            (*later)->setAtlasIndex((*later)->getAtlasIndex() - 1);
+    }
     for (Node* child : sprite->getChildren())
         removeSpriteFromAtlas(child);
 }

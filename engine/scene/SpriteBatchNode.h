@@ -65,6 +65,8 @@ public:
     void reorderBatch(bool reorder) { quadsUnsorted_ = reorder; }
 
 private:
+    /// Whether the subtree is all sprites, and the atlas has or can make room for their quads.
+    bool admits(Node* sprite);
     bool reserveQuads(int count);
     void appendSubtree(Sprite* sprite);
     void releaseSprites();

@@ -210,6 +210,29 @@ TEST_F(SpriteTest, SpritesThatOutliveTheirBatchForgetIt) {
     EXPECT_EQ(stamp->getBatchNode(), nullptr);
 }
 
+TEST_F(SpriteTest, ABatchTakesAChildInAfterItEntersAndLetsGoAfterItLeaves) {
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture);
+    stage->addChild(batch);
+    addSprite(batch);
+    Sprite* child = Sprite::createWithTexture(texture);
+    std::string seen;
+    child->setOnEnterCallback([&] { seen += child->getBatchNode() ? "batched " : "alone "; });
+    child->setOnExitCallback([&] { seen += std::to_string(batch->getTextureAtlas()->getTotalQuads()) + " quads "; });
+    batch->addChild(child);
+    EXPECT_EQ(child->getBatchNode(), batch);
+    batch->removeAllChildren();
+    EXPECT_EQ(seen, "alone 2 quads ");
+    EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 0);
+
+    // A quad stamped into the atlas leaves it the same way as a child's.
+    Sprite* stamp = Sprite::createWithTexture(texture);
+    addSprite(batch);
+    ASSERT_TRUE(batch->insertQuadFromSprite(stamp, 1));
+    batch->removeSpriteFromAtlas(stamp);
+    EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 1);
+    EXPECT_EQ(stamp->getBatchNode(), nullptr);
+}
+
 TEST_F(SpriteTest, AnAtlasNodePremultipliesItsDisplayedColourOnly) {
     auto* node = make<AtlasNode>(&AtlasNode::initWithTexture, texture, 8, 8, 3);
     node->setColor({200, 100, 50});
@@ -218,6 +241,12 @@ TEST_F(SpriteTest, AnAtlasNodePremultipliesItsDisplayedColourOnly) {
     EXPECT_EQ(node->getColor(), Color3B(200, 100, 50));
     node->setOpacityModifyRGB(false);
     EXPECT_EQ(node->getDisplayedColor(), Color3B(200, 100, 50));
+
+    // Its colour starts white, whatever was set before.
+    auto* late = make<AtlasNode>();
+    late->setColor({1, 2, 3});
+    ASSERT_TRUE(late->initWithTexture(texture, 8, 8, 3));
+    EXPECT_EQ(late->getColor(), Color3B::WHITE);
 }
 
 ValueMap sheetOf(int format, const std::string& name, const ValueMap& fields) {
