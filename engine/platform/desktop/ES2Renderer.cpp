@@ -26,6 +26,11 @@ GLenum depthFormatFor(const GLContextAttrs& attrs) {
     return attrs.depthBits == 0 && attrs.stencilBits == 0 ? GL_NONE : GL_DEPTH_COMPONENT24;
 }
 
+void reportGLError(const char* where, int line) {
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        log("OpenGL error 0x%04X in %s %d", error, where, line);
+}
+
 void attachStorage(GLName buffer, GLenum format, GLenum attachment, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
@@ -58,14 +63,17 @@ ES2Renderer::ES2Renderer(SDL_Window* window, const GLContextAttrs& attrs)
     keepDriversLoaded();
     SDL_GL_SetSwapInterval(1);
     glGenFramebuffers(1, &defaultFramebuffer_);
-    glGenRenderbuffers(1, &colorRenderbuffer_);
-    glGenRenderbuffers(1, &depthBuffer_);
     if (defaultFramebuffer_ == 0)
         throw std::runtime_error("Can't create default frame buffer");
+    glGenRenderbuffers(1, &colorRenderbuffer_);
     if (colorRenderbuffer_ == 0)
         throw std::runtime_error("Can't create default render buffer");
-    if (depthBuffer_ == 0)
-        throw std::runtime_error("Can't create depth buffer");
+    if (depthFormat_ != GL_NONE) {
+        glGenRenderbuffers(1, &depthBuffer_);
+        if (depthBuffer_ == 0)
+            throw std::runtime_error("Can't create depth buffer");
+    }
+    reportGLError("ES2Renderer::ES2Renderer", __LINE__);
 }
 
 bool ES2Renderer::resize(int width, int height) {
@@ -75,12 +83,12 @@ bool ES2Renderer::resize(int width, int height) {
         attachStorage(depthBuffer_, depthFormat_, GL_DEPTH_ATTACHMENT, width, height);
     if (depthFormat_ == GL_DEPTH24_STENCIL8)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
-        log("OpenGL error 0x%04X in %s %d", error, "ES2Renderer::resize", __LINE__);
+    reportGLError("ES2Renderer::resize", __LINE__);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void ES2Renderer::present(const SDL_Rect& place) const {
+    discardDepth();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, defaultFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     int width = 0;
@@ -97,7 +105,16 @@ void ES2Renderer::present(const SDL_Rect& place) const {
 }
 
 void ES2Renderer::flush() const {
+    discardDepth();
     glFlush();
+}
+
+void ES2Renderer::discardDepth() const {
+    if (depthFormat_ == GL_NONE)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
+    constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
 }
 
 } // namespace rill

@@ -30,6 +30,9 @@ public:
     void flush() const;
 
 private:
+    /// The next frame clears the depth anyway, so GL need not keep it.
+    void discardDepth() const;
+
     SDL_Window* window_;
     std::unique_ptr<void, void (*)(void*)> context_; ///< The buffers go with it.
     unsigned pixelFormat_;
