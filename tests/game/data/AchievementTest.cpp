@@ -36,6 +36,15 @@ TEST_F(Achievements, StepsAreClaimedOneByOneAndTheBadgeCountsTheLadderOnce) {
     EXPECT_EQ(find(achievement::kFishCaught)->getCurrentReward().index, steps.back().index);
 }
 
+TEST_F(Achievements, ClaimingTheCountOfClaimsDoesNotCountItself) {
+    AchievementData* claims = find(achievement::kRewardsClaimed);
+    const int threshold = claims->getRewardSteps().front().threshold;
+    claims->addCount(threshold);
+    ASSERT_TRUE(claims->claimReward());
+    EXPECT_EQ(claims->getCount(), threshold);
+    EXPECT_EQ(claims->getAchievedCount(), 1);
+}
+
 TEST_F(Achievements, AMalformedStepTakesNoPlaceOnTheLadder) {
     const AchievementData data(MasterRecord({{"key", "k"}, {"reward_data", "10: 1:50,5:1,1:2:3:4,30:2:1000"}}));
     ASSERT_EQ(data.getRewardSteps().size(), 2U);
