@@ -10,11 +10,12 @@
 
 namespace bramfin {
 
-League::League(const MasterRecord& record)
-    : id_(record.getInt("id")),
-      name_(record.getText("name")),
-      medalName_(record.getText("medal_name")),
-      shortName_(record.getText("short_name")) {}
+League::League(const MasterRecord& record) : id_(record.getInt("id")), name_(record.getText("name")) {
+    if (!isExtraLeague()) {
+        medalName_ = record.getText("medal_name");
+        shortName_ = record.getText("short_name");
+    }
+}
 
 std::string League::getDisplayName() const {
     if (!isExtraLeague())

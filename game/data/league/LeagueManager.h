@@ -20,7 +20,8 @@ public:
     /// Empty until the player has reached them.
     std::vector<League*> getExtraLeagues() const;
 
-    /// These give null for an id that no league has.
+    /// These give null for an id that no league has. The extra leagues are found before they start and after they
+    /// end too, as a screen may still show the one that was just won when the ladder moves on.
     League* getLeague(int id) const;
     League* getCurrentLeague() const { return getLeague(getCurrentLeagueId()); }
     static int getCurrentLeagueId();

@@ -267,6 +267,15 @@ TEST_F(Career, TheLastLeagueIsPlayedAgainWithoutItsFirstWinRewards) {
     EXPECT_EQ(fish->getRetirementType(), RetirementType::LeagueVictory);
 }
 
+TEST_F(Career, OnlyANormalLeagueHasAMedalAndAShortName) {
+    const League normal(MasterRecord({{"id", "3"}, {"name", "n"}, {"medal_name", "m"}, {"short_name", "s"}}));
+    const League extra(MasterRecord({{"id", "103"}, {"name", "n"}, {"medal_name", "m"}, {"short_name", "s"}}));
+    EXPECT_EQ(normal.getMedalName() + normal.getShortName(), "ms");
+    EXPECT_EQ(extra.getMedalName() + extra.getShortName(), "");
+    EXPECT_EQ(extra.getMapId(), 101);
+    EXPECT_EQ(normal.getMapId(), 3);
+}
+
 TEST_F(Career, ALeagueAddedLaterComesBeforeTheNextExtraOne) {
     player->setLeagueId(8);
     Y::getInstance()->startExtraLeague();
