@@ -60,6 +60,8 @@ void CameraBackgroundDepthBrush::drawBackground(Camera* /*camera*/) {
     GL::setDepthWrite(depthWrite);
     GL::setDepthTest(depthTest);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The stencil state that was found is put back, rather than a write mask of all ones, so that the state cache
+    // stays true to GL.
     GL::setStencilState(stencil);
 }
 

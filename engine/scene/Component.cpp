@@ -54,6 +54,8 @@ bool ComponentContainer::remove(std::string_view name) {
 void ComponentContainer::removeAll() {
     if (isEmpty())
         return;
+    // Each is taken out before it hears of it, as by `remove`, so that a callback that adds or removes components
+    // meets no half-emptied container, and what it adds is removed too.
     while (!isEmpty())
         remove(components_.front());
     owner_->unscheduleUpdate();

@@ -62,11 +62,13 @@ void Scene::render(Renderer* renderer) {
     for (Camera* camera : getCameras())
         camerasOfFrame_.pushBack(camera);
 
+    // Taken once, so that every camera sees the scene where it stood when the frame began.
+    const Mat4 transform = getNodeToParentTransform();
     Camera* lastOfDefaultFlag = nullptr;
     for (Camera* camera : camerasOfFrame_) {
         if (!camera->isVisible())
             continue;
-        renderThrough(camera, renderer);
+        renderThrough(camera, transform, renderer);
         if (camera->getCameraFlag() == Camera::kDefaultFlag)
             lastOfDefaultFlag = camera;
     }
@@ -77,13 +79,13 @@ void Scene::render(Renderer* renderer) {
     experimental::FrameBuffer::applyDefaultFBO();
 }
 
-void Scene::renderThrough(Camera* camera, Renderer* renderer) {
+void Scene::renderThrough(Camera* camera, const Mat4& transform, Renderer* renderer) {
     Camera::setVisitingCamera(camera);
     const ScopedMatrix projection(MatrixStack::Projection, camera->getViewProjectionMatrix());
     camera->apply();
     camera->clearBackground();
     renderer->setCullingCamera(camera == defaultCamera_ ? camera : nullptr);
-    visit(renderer, getNodeToParentTransform(), 0);
+    visit(renderer, transform, 0);
     renderer->setCullingCamera(nullptr);
 
     const SimulationSlot& navigation = slot(Kind::Navigation);

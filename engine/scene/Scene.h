@@ -62,7 +62,7 @@ private:
     };
 
     SimulationSlot& slot(SceneSimulation::Kind kind) { return simulations_[static_cast<std::size_t>(kind)]; }
-    void renderThrough(Camera* camera, Renderer* renderer);
+    void renderThrough(Camera* camera, const Mat4& transform, Renderer* renderer);
     void renderPhysicsDebugView(Camera* fallback, Renderer* renderer);
 
     std::vector<Camera*> cameras_;

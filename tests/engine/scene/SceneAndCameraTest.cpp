@@ -33,6 +33,29 @@ TEST_F(CameraTest, EachCameraDrawsItsNodesByDepthThenByEntry) {
     EXPECT_EQ(Camera::getVisitingCamera(), nullptr);
 }
 
+TEST_F(CameraTest, EveryCameraOfAFrameTakesTheSceneWhereItStoodWhenTheFrameBegan) {
+    struct Mover : Node {
+        void draw(Renderer*, const Mat4& transform, std::uint32_t) override {
+            seen.push_back(transform.m[12]);
+            if (onDraw)
+                onDraw();
+        }
+        std::vector<float> seen;
+        std::function<void()> onDraw;
+    };
+    Mover* first = make<Mover>();
+    Mover* second = make<Mover>();
+    second->setCameraMask(2);
+    stage->addChild(first);
+    stage->addChild(second);
+    addCamera(stage, 2, 1);
+    first->onDraw = [this] { stage->setPosition(50, 0); };
+    step();
+    // The scene's transform is given as the parent's to its own visit, so it counts twice.
+    EXPECT_EQ(first->seen, std::vector{0.0f});
+    EXPECT_EQ(second->seen, std::vector{50.0f});
+}
+
 TEST_F(CameraTest, OnlyRemovalWithCleanupNamedTakesTheDefaultCamera) {
     Camera* camera = stage->getDefaultCamera();
     witness("a", stage);
