@@ -19,6 +19,7 @@ void putBack(Scene& scene, bool visible) {
 
 bool TransitionScene::initWithDuration(float seconds, Scene* scene) {
     Scene* running = director_->getRunningScene();
+    // A transition still running is cut short when this one arrives, so what this one leads from is its scene.
     if (const auto* transition = dynamic_cast<TransitionScene*>(running))
         running = transition->getInScene();
     if (!scene || scene == running || !Scene::init())
@@ -56,13 +57,15 @@ void TransitionScene::cutShort() {
 
 void TransitionScene::setNewScene(float /*delta*/) {
     unschedule(&TransitionScene::setNewScene);
+    sendCleanupToScene_ = director_->isSendCleanupToScene();
     director_->replaceScene(inScene_);
     outScene_->setVisible(true);
 }
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
-    // Read before the next request changes it: a scene that was only pushed aside keeps its actions.
+    // Taken now too, for a transition that is cut short before it hands over: a scene that was only pushed aside
+    // keeps its actions.
     sendCleanupToScene_ = director_->isSendCleanupToScene();
     eventDispatcher_->setEnabled(false);
     outScene_->onExitTransitionDidStart();
