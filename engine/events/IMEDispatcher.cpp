@@ -50,11 +50,16 @@ bool IMEDispatcher::attachDelegateWithIME(IMEDelegate* delegate) {
         return false;
     if (delegate == attached_)
         return true;
-    if (!delegate->canAttachWithIME() || (attached_ && !detachDelegateWithIME(attached_)))
+    if (attached_) {
+        if (!attached_->canDetachWithIME() || !delegate->canAttachWithIME())
+            return false;
+        std::exchange(attached_, nullptr)->didDetachWithIME();
+        // What the old delegate did on being detached may have destroyed the new one, or attached yet another.
+        if (!isListed(delegate) || attached_)
+            return attached_ == delegate;
+    } else if (!delegate->canAttachWithIME()) {
         return false;
-    // What the old delegate did on being detached may have destroyed the new one, or attached yet another.
-    if (!isListed(delegate) || attached_)
-        return attached_ == delegate;
+    }
     attached_ = delegate;
     delegate->didAttachWithIME();
     return true;

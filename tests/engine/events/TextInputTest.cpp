@@ -63,6 +63,42 @@ TEST_F(TextInputTest, ADelegateThatDiesWhileTheLastOneLetsGoIsNotAttached) {
     EXPECT_FALSE(IMEDispatcher::getInstance()->getAttachedDelegate());
 }
 
+TEST_F(TextInputTest, TheAttachedDelegateIsAskedToLetGoBeforeTheNewOneIsAskedToTakeOver) {
+    struct Asked : IMEDelegate {
+        Asked(std::string& trace, char name, bool willing) : trace(trace), name(name), willing(willing) {}
+        bool canAttachWithIME() override { return note('+'); }
+        bool canDetachWithIME() override { return note('-'); }
+        void didAttachWithIME() override { trace += {name, '['}; }
+        void didDetachWithIME() override { trace += {name, ']'}; }
+        bool note(char question) {
+            trace += {name, question};
+            return willing;
+        }
+        std::string& trace;
+        char name;
+        bool willing;
+    };
+    const struct {
+        bool holderLetsGo;
+        bool askerTakes;
+        const char* trace;
+    } cases[] = {
+        {false, true, "a-"},
+        {true, false, "a-b+"},
+        {true, true, "a-b+a]b["},
+    };
+    for (const auto& [holderLetsGo, askerTakes, expected] : cases) {
+        std::string trace;
+        Asked holder(trace, 'a', true);
+        Asked asker(trace, 'b', askerTakes);
+        EXPECT_TRUE(holder.attachWithIME());
+        holder.willing = holderLetsGo;
+        trace.clear();
+        EXPECT_EQ(asker.attachWithIME(), holderLetsGo && askerTakes);
+        EXPECT_EQ(trace, expected);
+    }
+}
+
 TEST_F(TextInputTest, TypingComposingAndPastingReachTheDelegate) {
     std::string trace;
     Field field(trace);
