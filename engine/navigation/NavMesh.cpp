@@ -96,8 +96,7 @@ void NavMesh::update(float delta) {
     for (NavMeshObstacle* obstacle : obstacles_)
         obstacle->preUpdate(tiles_->cache());
 
-    if (delta > 0)
-        crowd_->update(delta, nullptr);
+    crowd_->update(delta, nullptr);
     tiles_->cache().update(delta, &tiles_->mesh());
 
     for (NavMeshAgent* agent : agents_)

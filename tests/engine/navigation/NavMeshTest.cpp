@@ -35,6 +35,7 @@ protected:
         agent->move(goal, [&](NavMeshAgent*, float) {
             nearest = std::min(nearest, (walker->getPosition3D() - Vec3(10, 0, 5)).length());
         });
+        mesh->update(0); // A frame that takes no time moves nothing and spoils nothing.
         advance(8);
         EXPECT_FALSE(agent->isMoving());
         EXPECT_LT((walker->getPosition3D() - goal).length(), 0.5);
