@@ -162,6 +162,12 @@ protected:
     /// Whether the point is on the widget, and neither it nor anything above it is hidden, disabled or clips it away.
     bool accepts(const Vec2& point, const Camera* camera) const;
 
+    /// The camera through which the touch in hand was seen; a container hearing a child's touch sees the child's.
+    RefPtr<Camera> touchCamera_;
+    Vec2 touchBeganPosition_;
+    Vec2 touchMovePosition_;
+    Vec2 touchEndPosition_;
+
 private:
     bool isClippingParentContainsPoint(const Vec2& point, const Camera* camera) const;
     void report(TouchEventType type);
@@ -175,10 +181,6 @@ private:
     bool highlighted_ = false;
     bool propagateTouchEvents_ = true;
     RefPtr<EventListenerTouchOneByOne> touchListener_;
-    RefPtr<Camera> touchCamera_;
-    Vec2 touchBeganPosition_;
-    Vec2 touchMovePosition_;
-    Vec2 touchEndPosition_;
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;
     CustomEventCallback customEventCallback_;

@@ -35,42 +35,59 @@ float convertDistanceFromPointToInch(Vec2 distance) {
 
 // Touches.
 
+// A touch that a child has passed on is handled there alone, and not again when it reaches the view itself.
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
-    if (!Layout::onTouchBegan(touch, event))
-        return false;
-    handlePressLogic();
-    return true;
+    const bool taken = Layout::onTouchBegan(touch, event);
+    if (!interceptTouch_ && taken)
+        handlePressLogic();
+    return taken;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     Layout::onTouchMoved(touch, event);
-    handleMoveLogic(touch);
+    if (!interceptTouch_)
+        handleMoveLogic(touch);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     Layout::onTouchEnded(touch, event);
-    handleReleaseLogic(touch);
+    if (!interceptTouch_)
+        handleReleaseLogic(touch);
+    interceptTouch_ = false;
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
     Layout::onTouchCancelled(touch, event);
-    handleReleaseLogic(touch);
+    if (!interceptTouch_)
+        handleReleaseLogic(touch);
+    interceptTouch_ = false;
 }
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
     const RefPtr alive = this;
     if (!isTouchEnabled()) {
         Layout::interceptTouchEvent(type, sender, touch);
-    } else if (direction_ == Direction::NONE) {
         return;
-    } else if (type == TouchEventType::Began) {
+    }
+    if (direction_ == Direction::NONE)
+        return;
+    const Vec2 point = touch->getLocation();
+    if (type == TouchEventType::Began) {
+        interceptTouch_ = true;
+        touchBeganPosition_ = point;
         handlePressLogic();
-    } else if (type != TouchEventType::Moved) {
+    } else if (type == TouchEventType::Moved) {
+        touchMovePosition_ = point;
+        const Vec2 moved = point - sender->getTouchBeganPosition();
+        if (convertDistanceFromPointToInch(flatten({std::abs(moved.x), std::abs(moved.y)})) > kChildFocusCancelInches) {
+            sender->setHighlighted(false);
+            handleMoveLogic(touch);
+        }
+    } else {
+        touchEndPosition_ = point;
         handleReleaseLogic(touch);
-    } else if (convertDistanceFromPointToInch(flatten(touch->getLocation() - sender->getTouchBeganPosition())) >
-               kChildFocusCancelInches) {
-        sender->setHighlighted(false);
-        handleMoveLogic(touch);
+        if (sender->isSwallowTouches())
+            interceptTouch_ = false;
     }
 }
 
@@ -96,8 +113,11 @@ void ScrollView::handleReleaseLogic(Touch* touch) {
 }
 
 /// Notes the touch's last step and gives it, in the view's space. A step outside the view counts for nothing.
+///
+/// Steps are timed by the frames that have run, not by the wall clock, so that a fling goes as fast as the content
+/// was seen to move and a scripted run of touches flings the same way every time.
 Vec2 ScrollView::gatherTouchMove(Touch* touch) {
-    const Camera* camera = Camera::getVisitingCamera();
+    const Camera* camera = touchCamera_;
     Vec3 now;
     Vec3 before;
     if (!camera || !hitTest(touch->getLocation(), camera, &now) ||
@@ -115,6 +135,8 @@ Vec2 ScrollView::calculateTouchMoveVelocity() const {
     return total.seconds > 0 && total.seconds < kSlowestFlingSeconds ? total.delta / total.seconds : Vec2::ZERO;
 }
 
+// A move across a view that scrolls only the other way is dropped before anything is told of it, so that a drag a
+// little aslant reports no scrolling and no arrival at a side that cannot scroll.
 void ScrollView::scrollChildren(Vec2 delta) {
     delta = flatten(delta);
     if (bounceEnabled_) {
@@ -177,8 +199,7 @@ void ScrollView::startAutoScroll(Vec2 delta, float seconds, bool attenuated) {
     if (const Vec2 out = getHowMuchOutOfBoundary(); !isNegligible(out)) {
         const Vec2 outAfterwards = getHowMuchOutOfBoundary(autoScroll_.delta);
         autoScroll_.outOfBoundary = true;
-        autoScroll_.braking =
-            !isNegligible(outAfterwards) && (out.x * outAfterwards.x > 0 || out.y * outAfterwards.y > 0);
+        autoScroll_.braking = out.x * outAfterwards.x > 0 || out.y * outAfterwards.y > 0;
     }
 }
 

@@ -100,6 +100,8 @@ TEST_F(ScrollWidgets, ATapSelectsAnItemAndADragTakesTheTouchFromIt) {
     tap({100, 50});
     EXPECT_EQ(list->getCurSelectedIndex(), 1);
     EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(list->getTouchBeganPosition(), list->getItem(1)->getTouchBeganPosition());
+    EXPECT_EQ(list->getTouchEndPosition(), list->getItem(1)->getTouchEndPosition());
 
     pull({100, 20}, {100, 80});
     advance(1);
