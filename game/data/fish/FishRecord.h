@@ -114,11 +114,11 @@ public:
     bool setGrowthSizeForRandomEvent(int value) { return set(kGrowthSizeForRandomEvent, value); }
     void setGrowthSizeForRandomEventCache(int value) { setCache(kGrowthSizeForRandomEvent, value); }
     void clearGrowthSizeForRandomEventCache() { clearCache(kGrowthSizeForRandomEvent); }
-    std::uint64_t getPower() const { return get(kPower); }
-    std::uint64_t fetchPower() const { return fetch(kPower); }
     bool setPower(std::uint64_t value) { return set(kPower, value); }
     void setPowerCache(std::uint64_t value) { setCache(kPower, value); }
     void clearPowerCache() { clearCache(kPower); }
+    std::uint64_t getPower() const { return get(kPower); }
+    std::uint64_t fetchPower() const { return fetch(kPower); }
     std::uint64_t getPowerDiffForGageAnimation() const { return get(kPowerDiffForGageAnimation); }
     std::uint64_t fetchPowerDiffForGageAnimation() const { return fetch(kPowerDiffForGageAnimation); }
     bool setPowerDiffForGageAnimation(std::uint64_t value) { return set(kPowerDiffForGageAnimation, value); }
@@ -185,24 +185,20 @@ public:
     void setReFishingCountCache(int value) { setCache(kReFishingCount, value); }
     void clearReFishingCountCache() { clearCache(kReFishingCount); }
     int getEatCount() const { return get(kEatCount); }
-    int fetchEatCount() const { return fetch(kEatCount); }
     bool setEatCount(int value) { return set(kEatCount, value); }
-    void setEatCountCache(int value) { setCache(kEatCount, value); }
+    bool incrementEatCount() { return addInt(kEatCount.name, 1); }
     void clearEatCountCache() { clearCache(kEatCount); }
     int getTrainingCount() const { return get(kTrainingCount); }
-    int fetchTrainingCount() const { return fetch(kTrainingCount); }
     bool setTrainingCount(int value) { return set(kTrainingCount, value); }
-    void setTrainingCountCache(int value) { setCache(kTrainingCount, value); }
+    bool incrementTrainingCount() { return addInt(kTrainingCount.name, 1); }
     void clearTrainingCountCache() { clearCache(kTrainingCount); }
     int getEventCount() const { return get(kEventCount); }
-    int fetchEventCount() const { return fetch(kEventCount); }
     bool setEventCount(int value) { return set(kEventCount, value); }
-    void setEventCountCache(int value) { setCache(kEventCount, value); }
+    bool incrementEventCount() { return addInt(kEventCount.name, 1); }
     void clearEventCountCache() { clearCache(kEventCount); }
     int getWinCount() const { return get(kWinCount); }
-    int fetchWinCount() const { return fetch(kWinCount); }
     bool setWinCount(int value) { return set(kWinCount, value); }
-    void setWinCountCache(int value) { setCache(kWinCount, value); }
+    bool incrementWinCount() { return addInt(kWinCount.name, 1); }
     void clearWinCountCache() { clearCache(kWinCount); }
     int getConauerLeagueId() const { return get(kConauerLeagueId); }
     int fetchConauerLeagueId() const { return fetch(kConauerLeagueId); }
@@ -279,11 +275,6 @@ public:
     bool setTapEvolutionFlag(int value) { return set(kTapEvolutionFlag, value); }
     void setTapEvolutionFlagCache(int value) { setCache(kTapEvolutionFlag, value); }
     void clearTapEvolutionFlagCache() { clearCache(kTapEvolutionFlag); }
-
-    bool incrementEatCount() { return addInt(kEatCount.name, 1); }
-    bool incrementTrainingCount() { return addInt(kTrainingCount.name, 1); }
-    bool incrementEventCount() { return addInt(kEventCount.name, 1); }
-    bool incrementWinCount() { return addInt(kWinCount.name, 1); }
 
     bool saveName(const std::string& name) { return setStoredName(name); }
     bool updateAfterFishingFlag(bool isAfterFishing) { return setAfterFishingFlag(isAfterFishing ? 1 : 0); }

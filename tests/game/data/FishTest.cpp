@@ -38,6 +38,21 @@ protected:
     const OtherParameter& parameters_ = *OtherParameter::getInstance();
 };
 
+TEST_F(FishTest, PowerTakesTwoRowsAndACounterStartsFromNothing) {
+    ASSERT_TRUE(fish_.setPower(1'234'567'890'123));
+    EXPECT_EQ(fish_.getInt("DBKeySmallSegment_power", false), 567'890'123);
+    EXPECT_EQ(fish_.getInt("DBKeyBigSegment_power", false), 1234);
+    fish_.setPowerCache(5);
+    EXPECT_EQ(fish_.getPower(), 5U);
+    EXPECT_EQ(fish_.fetchPower(), 1'234'567'890'123U);
+
+    SQLiteBase::execute("DELETE FROM bramfin_data WHERE key = 'win_count'");
+    fish_.clearWinCountCache();
+    EXPECT_EQ(fish_.getWinCount(), 0);
+    ASSERT_TRUE(fish_.incrementWinCount());
+    EXPECT_EQ(fish_.getWinCount(), 1);
+}
+
 TEST_F(FishTest, SizeFollowsTheShareOfTheLevelCap) {
     struct Case {
         int level;
