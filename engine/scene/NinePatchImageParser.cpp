@@ -24,13 +24,14 @@ template <class Sample>
 Margin scan(float extent, Sample alphaOf) {
     Margin margin;
     std::uint8_t last = alphaOf(0);
-    for (int i = 1; i <= saturate<std::int16_t>(extent); ++i) {
+    const int samples = saturate<int>(extent);
+    for (int i = 1; i <= samples; ++i) {
         const std::uint8_t alpha = alphaOf(i);
         if (alpha == last)
             continue;
         if (alpha == 0)
-            return {margin.start, i};
-        margin.start = i;
+            return {margin.start, static_cast<float>(i)};
+        margin.start = static_cast<float>(i);
         last = alpha;
     }
     return margin;

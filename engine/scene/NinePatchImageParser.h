@@ -13,8 +13,8 @@ class NinePatchImageParser {
 public:
     /// Pixels along one edge: from `start` up to, but without, `end`.
     struct Margin {
-        int start = 0;
-        int end = 0;
+        float start = 0;
+        float end = 0;
     };
 
     static bool isNinePatchImage(std::string_view name) { return name.size() > 6 && name.ends_with(".9.png"); }

@@ -324,6 +324,32 @@ Color4B ninePatch(int x, int y) {
     return (y == 0 && x >= 3 && x <= 6) || (x == 0 && y >= 2 && y <= 7) ? Color4B::BLACK : Color4B();
 }
 
+TEST_F(SpriteTest, NinePatchMarkersGiveTheStretchableRectangle) {
+    struct Case {
+        Painter painter;
+        NinePatchImageParser::Margin row;
+        NinePatchImageParser::Margin column;
+    };
+    const Case cases[] = {
+        {ninePatch, {3, 7}, {2, 8}},
+        {[](int x, int y) { return y == 0 && x < 5 ? Color4B::BLACK : Color4B(); }, {0, 5}, {0, 1}},
+        {[](int, int) { return Color4B(); }, {0, 0}, {0, 0}},
+    };
+    for (int index = 0; const Case& c : cases) {
+        const NinePatchImageParser parser(paint(10, 10, c.painter), Rect(0, 0, 10, 10), false);
+        const NinePatchImageParser::Margin row = parser.parseHorizontalMargin();
+        const NinePatchImageParser::Margin column = parser.parseVerticalMargin();
+        EXPECT_EQ(std::make_pair(row.start, row.end), std::make_pair(c.row.start, c.row.end)) << index;
+        EXPECT_EQ(std::make_pair(column.start, column.end), std::make_pair(c.column.start, c.column.end)) << index++;
+    }
+    const NinePatchImageParser parser(paint(10, 10, ninePatch), Rect(0, 0, 10, 10), false);
+    EXPECT_EQ(parser.parseCapInset(), Rect(3, 2, 4, 6));
+
+    EXPECT_TRUE(NinePatchImageParser::isNinePatchImage("a.9.png"));
+    EXPECT_FALSE(NinePatchImageParser::isNinePatchImage("a.9.PNG"));
+    EXPECT_FALSE(NinePatchImageParser::isNinePatchImage(".9.png"));
+}
+
 TEST_F(SpriteSheetTest, LoadsASheetOnceWithItsTextureAndNinePatches) {
     ValueMap sheet = sheetOf(1, "frame.9.png", {{"frame", "{{0,0},{10,10}}"}});
     sheet["metadata"].asValueMap()["pixelFormat"] = "RGBA4444";
