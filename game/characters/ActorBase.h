@@ -40,6 +40,15 @@ public:
     /// Plays nothing.
     void setCurrentLabel(std::string_view label) { currentLabel_ = label; }
 
+    /// Called by the talk scenes on the character that speaks; it leaves the character where it stands among its
+    /// siblings.
+    void bringForward() {}
+    /// Runs the callback at once, without waiting for the label that plays.
+    void waitCurrentAnimation(const std::function<void()>& callback) {
+        if (callback)
+            callback();
+    }
+
     /// Mirrors the picture and its shadow.
     virtual void setFlipped(bool flip);
     void setAntiAlias(bool on) { setSpriteSheetAntiAlias(on); }

@@ -27,6 +27,21 @@ TEST_F(ActorTest, AnswersTheRequestWhoseLabelEnded) {
     EXPECT_EQ(heard, "eat fly");
 }
 
+TEST_F(ActorTest, BringingForwardMovesNothingAndWaitingForTheLabelWaitsForNothing) {
+    auto* fish = show(BramfinBase::create(false, GrowthType::Normal));
+    auto* other = show(BramfinBase::create(false, GrowthType::Normal));
+    fish->playAnimation("hop", [] {});
+    fish->bringForward();
+    advance(0.1f);
+    EXPECT_EQ(fish->getParent()->getChildren().back(), other);
+    EXPECT_EQ(fish->getLocalZOrder(), other->getLocalZOrder());
+
+    bool called = false;
+    fish->waitCurrentAnimation([&] { called = true; });
+    EXPECT_TRUE(called);
+    fish->waitCurrentAnimation(nullptr);
+}
+
 TEST_F(ActorTest, ATouchThatStraysIsNoTap) {
     auto* hero = show(Hero::create());
     hero->setPosition(400, 400);
