@@ -102,6 +102,7 @@ Rect ScrollView::getViewRect() const {
     return {convertToWorldSpace({}) + mirrorShift, {std::abs(extent.x), std::abs(extent.y)}};
 }
 
+// Giving the view its own container again keeps what that holds, where emptying the old one would empty it.
 void ScrollView::setContainer(Node* container) {
     if (!container)
         return;
@@ -112,6 +113,7 @@ void ScrollView::setContainer(Node* container) {
     container_->setIgnoreAnchorPointForPosition(false);
     container_->setAnchorPoint({});
     attachedContainer();
+    setViewSize(viewSize_);
 }
 
 Node& ScrollView::attachedContainer() {
@@ -233,6 +235,8 @@ void ScrollView::setZoomScale(float scale) {
     zoomAbout(convertToWorldSpace(touchLength_ != 0 ? touchPoint_ : viewSize_.center()), scale);
 }
 
+// The drift of the point under the centre is measured in the view's own space, where the container's position is, so
+// that a scaled parent does not make the point creep.
 void ScrollView::zoomAbout(Vec2 worldCenter, float scale) {
     if (scale == getZoomScale())
         return;
@@ -356,7 +360,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event* /*event*/) {
         pinch();
 }
 
-// A touch that ends is forgotten even while the view is hidden, or it would hold a finger for good.
+// A touch that ends or is cancelled is forgotten even while the view is hidden, or it would hold a finger for good.
 void ScrollView::onTouchEnded(Touch* touch, Event* /*event*/) {
     if (isVisible() && touchMoved_ && touches_.size() == 1 && touches_.contains(touch)) {
         if (decelerationEnabled_)
