@@ -317,10 +317,10 @@ bool B::retire(RetirementType type) {
     Transaction transaction;
     if (type == RetirementType::LevelMax || type == RetirementType::LeagueVictory) {
         addIkesuBonus(OtherParameter::getInstance()->getRetireIkesuBonus());
+        if (type == RetirementType::LevelMax)
+            countAchievement(achievement::kRetiredAtLevelCap);
         RetireBramfinData().insertCurrentBramfin();
     }
-    if (type == RetirementType::LevelMax)
-        countAchievement(achievement::kRetiredAtLevelCap);
     if (type == RetirementType::RandomEvent)
         countAchievement(achievement::kRetiredByEvent);
     E::getInstance()->addBreederExp(getRetirementBreederExp());
