@@ -81,7 +81,7 @@ std::uint64_t FoodManager::eatFood(int typeId) {
     Transaction transaction;
     B* fish = B::getInstance();
     const std::uint64_t gain = fish->addPower(food->getCurrentValue(), PowerSource::Food, false);
-    executeEatTransaction(typeId, fish->getPowerDiffForGageAnimation() + gain);
+    executeEatTransaction(typeId, fish->fetchPowerDiffForGageAnimation() + gain);
 
     const int stock = E::getInstance()->getFoodNum();
     if (stock == 0 && TutorialStatus::isFinished())
@@ -96,6 +96,7 @@ bool FoodManager::executeEatTransaction(int typeId, std::uint64_t pendingPower) 
     E* player = E::getInstance();
     B::getInstance()->setPowerDiffForGageAnimation(pendingPower);
     B::getInstance()->incrementEatCount();
+    // The stock stops at 0, lest a piece left in the pond when the stock was emptied some other way owe one.
     player->setFoodNum(std::max(player->getFoodNum() - 1, 0));
     HomeFood().removeFood(typeId);
     countAchievement(achievement::kFoodEaten);

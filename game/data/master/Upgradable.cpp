@@ -71,6 +71,7 @@ float Upgradable::getLevelProgress() const {
     const std::vector<int>& steps = tables_.bonusLevels;
     const auto above = std::ranges::upper_bound(steps, level);
     const int previous = above == steps.begin() ? 0 : *std::prev(above);
+    // Past the last step the way runs to the last level, so that the share stays between 0 and 1.
     const int next = above == steps.end() ? static_cast<int>(tables_.prices.size()) : *above;
     return static_cast<float>(level - previous) / static_cast<float>(next - previous);
 }

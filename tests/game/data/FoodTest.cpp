@@ -97,6 +97,13 @@ TEST_F(Eating, TheLastPieceIsSoonFollowedByOneMore) {
     EXPECT_EQ(player->getFoodNum(), 1);
 }
 
+TEST_F(Eating, TheLastPieceOfTheTutorialIsFollowedByNothing) {
+    eat(fullStock);
+    passFrames(static_cast<float>(OtherParameter::getInstance()->getHomeFoodFirstSec()) + 1);
+    EXPECT_EQ(player->getFoodNum(), 0);
+    EXPECT_EQ(HomeFood().getTotalNum(), 0);
+}
+
 TEST_F(Eating, ANewFoodIsTheNextPieceEvenAfterAReload) {
     player->setCoin(100000);
     EXPECT_FALSE(career::buy(*foods->findFood(2))) << "not on sale at this rank";
