@@ -9,49 +9,62 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <span>
 
 namespace rill {
 
 namespace {
 
 constexpr float kFull = 100;
+constexpr float kFullTurn = 6.2831855f;
 constexpr std::size_t kStripLength = 4;
+/// The corners of the sprite in the order a sweep passes them from twelve o'clock, clockwise or counter-clockwise.
 constexpr std::array kCornersClockwise{anchor::kTopRight, anchor::kBottomRight, anchor::kBottomLeft, anchor::kTopLeft};
+constexpr std::array kCornersCounterClockwise{anchor::kTopLeft, anchor::kBottomLeft, anchor::kBottomRight,
+                                              anchor::kTopRight};
 
-/// Where the hand of a clockwise sweep meets the edge of the unit square.
+/// Where the hand of a sweep meets the edge of the unit square, and how many corners lie before it.
 struct SweepEnd {
     Vec2 point;
     std::size_t cornersPassed = 0;
 };
 
-/// How many steps it takes from `start` to leave the range 0 to 1.
-float stepsToEdge(float start, float step) {
-    if (step == 0)
-        return std::numeric_limits<float>::infinity();
-    return ((step > 0 ? 1 : 0) - start) / step;
-}
-
-SweepEnd sweep(Vec2 centre, float share) {
-    if (share <= 0 || share >= 1)
-        return {{centre.x, 1}, share <= 0 ? 0 : kCornersClockwise.size()};
-    const float angle = 2 * kPi * share;
-    const Vec2 hand{std::sin(angle), std::cos(angle)};
-    const float toSide = stepsToEdge(centre.x, hand.x);
-    const float toTopOrBottom = stepsToEdge(centre.y, hand.y);
-    const bool firstHalf = share < 0.5f;
-    // A hand that meets a corner ends on the edge that comes first clockwise, so the corner is not added twice.
-    const bool sideComesFirst = (hand.x > 0) != (hand.y > 0);
-    if (toSide < toTopOrBottom || (toSide == toTopOrBottom && sideComesFirst))
-        return {centre + hand * toSide, firstHalf ? 1U : 3U};
-    return {centre + hand * toTopOrBottom, hand.y < 0 ? 2U : firstHalf ? 0U : 4U};
-}
-
-/// One axis of a bar: centred on `midpoint`, and slid back inside where it would stick out.
-std::pair<float, float> barExtent(float midpoint, float changeRate, float share) {
-    const float length = (1 - changeRate) + share * changeRate;
-    const float start = std::min(std::max(midpoint - length / 2, 0.0f), 1 - length);
-    return {start, start + length};
+/// The hand runs from `centre` through `top` turned by `angle` radians counter-clockwise. The top edge is split at
+/// `top`, where the sweep starts and ends; of two edges that the hand meets equally far out, the earlier counts.
+/// `split` is the share of the top edge from the first corner to `top`.
+SweepEnd sweep(const std::array<Vec2, 4>& corners, Vec2 centre, float split, float alpha, float angle) {
+    const Vec2 top{centre.x, 1};
+    if (alpha == 0)
+        return {top, 0};
+    if (alpha == 1)
+        return {top, corners.size()};
+    const Vec2 arm = top - centre;
+    const Vec2 hand = centre + Vec2(std::cos(angle) * arm.x - std::sin(angle) * arm.y,
+                                    std::sin(angle) * arm.x + std::cos(angle) * arm.y);
+    float nearest = std::numeric_limits<float>::max();
+    std::size_t edge = 0;
+    for (std::size_t i = 0; i <= corners.size(); ++i) {
+        Vec2 from = corners[i % corners.size()];
+        Vec2 to = corners[(i + corners.size() - 1) % corners.size()];
+        if (i == 0)
+            to = from + (to - from) * split;
+        if (i == corners.size())
+            from = from + (to - from) * split;
+        float along = 0;
+        float out = 0;
+        if (!Vec2::isLineIntersect(from, to, centre, hand, &along, &out))
+            continue;
+        if ((i == 0 || i == corners.size()) && (along < 0 || along > 1))
+            continue;
+        if (out >= 0 && out < nearest) {
+            nearest = out;
+            edge = i;
+        }
+    }
+    return {centre + (hand - centre) * nearest, edge};
 }
 
 } // namespace
@@ -146,29 +159,44 @@ void ProgressTimer::updateProgress() {
     updateColor();
 }
 
-// A fan around the midpoint. The counter-clockwise sweep is the clockwise one in a mirror.
-void ProgressTimer::updateRadial(float share) {
-    const auto mirrored = [this](Vec2 point) { return reverseDirection_ ? Vec2(1 - point.x, point.y) : point; };
-    const SweepEnd end = sweep(mirrored(midpoint_), share);
+// A fan around the midpoint.
+void ProgressTimer::updateRadial(float alpha) {
+    const auto& corners = reverseDirection_ ? kCornersCounterClockwise : kCornersClockwise;
+    // Counter-clockwise, the top edge is walked from its left end, so the split lies at the midpoint's own share.
+    const float split = reverseDirection_ ? midpoint_.x : 1 - midpoint_.x;
+    const SweepEnd end = sweep(corners, midpoint_, split, alpha, kFullTurn * (reverseDirection_ ? alpha : 1 - alpha));
     addVertex(midpoint_);
     addVertex({midpoint_.x, 1});
-    for (const Vec2 corner : std::span(kCornersClockwise).first(end.cornersPassed))
-        addVertex(mirrored(corner));
-    addVertex(mirrored(end.point));
+    for (const Vec2 corner : std::span(corners).first(end.cornersPassed))
+        addVertex(corner);
+    addVertex(end.point);
 }
 
-// One strip, or, reversed, one on either side of the bar.
-void ProgressTimer::updateBar(float share) {
-    const auto [left, right] = barExtent(midpoint_.x, barChangeRate_.x, share);
-    const auto [bottom, top] = barExtent(midpoint_.y, barChangeRate_.y, share);
+// One strip, or, reversed, one on either side of the bar. A bar that would stick out slides back inside.
+void ProgressTimer::updateBar(float alpha) {
+    const Vec2 half =
+        Vec2((1 - barChangeRate_.x) + alpha * barChangeRate_.x, (1 - barChangeRate_.y) + alpha * barChangeRate_.y) *
+        0.5f;
+    Vec2 low = midpoint_ - half;
+    Vec2 high = midpoint_ + half;
+    for (auto axis : {&Vec2::x, &Vec2::y}) {
+        if (low.*axis < 0) {
+            high.*axis += -(low.*axis);
+            low.*axis = 0;
+        }
+        if (high.*axis > 1) {
+            low.*axis -= high.*axis - 1;
+            high.*axis = 1;
+        }
+    }
     const auto addUpright = [this](float x, float y0, float y1) {
         addVertex({x, y1});
         addVertex({x, y0});
     };
     if (reverseDirection_)
         addUpright(0, 0, 1);
-    addUpright(left, bottom, top);
-    addUpright(right, bottom, top);
+    addUpright(low.x, low.y, high.y);
+    addUpright(high.x, low.y, high.y);
     if (reverseDirection_)
         addUpright(1, 0, 1);
 }

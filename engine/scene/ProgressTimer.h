@@ -63,8 +63,8 @@ protected:
 
 private:
     void updateProgress();
-    void updateRadial(float share);
-    void updateBar(float share);
+    void updateRadial(float alpha);
+    void updateBar(float alpha);
     void addVertex(Vec2 alphaPoint);
     Vec2 vertexFromAlphaPoint(Vec2 point) const;
     Tex2F textureCoordFromAlphaPoint(Vec2 point) const;
