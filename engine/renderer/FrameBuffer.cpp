@@ -92,6 +92,7 @@ void FrameBuffer::attachTargets() const {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
 }
 
+// Depth is cleared only where it may be written, and the renderer's own clear leaves writing off.
 void FrameBuffer::clear() {
     applyFBO();
     const bool depthWrite = GL::isDepthWriteEnabled();

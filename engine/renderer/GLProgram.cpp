@@ -41,6 +41,7 @@ uniform highp int RILL_TotalFrame;
 
 using InfoLog = std::array<char, 2048>;
 
+// An empty item, as after a closing ";", would be a bare #define, which no compiler takes; it is passed over.
 std::string defineLines(std::string_view defines) {
     std::string lines;
     while (!defines.empty()) {
@@ -120,7 +121,7 @@ GLProgram::~GLProgram() {
 
 bool GLProgram::initWithByteArrays(std::string_view vertexSource, std::string_view fragmentSource,
                                    std::string_view defines) {
-    reset();
+    reset(); // The GL objects of an earlier build are given back first.
     program_ = glCreateProgram();
     const auto attach = [&](GLName& shader, GLenum type, std::string_view source) {
         if (source.empty())
@@ -143,6 +144,7 @@ bool GLProgram::link() {
         bindAttribLocation(kAttributeNames[location], location);
     glLinkProgram(program_);
     deleteShaders();
+    // A program that did not link is refused, rather than handed out to draw nothing.
     if (programParameter(program_, GL_LINK_STATUS) != GL_TRUE) {
         InfoLog message{};
         glGetProgramInfoLog(program_, message.size(), nullptr, message.data());
@@ -171,12 +173,14 @@ void GLProgram::updateUniforms() {
         setUniformLocationWith1i(getUniformLocation(sampler), unit++);
 }
 
+// The program is deleted rather than only forgotten: the cache rebuilds programs in place while the context lives on,
+// and each rebuild would leave one behind. The built-in locations read as absent until they are looked up again, so
+// that no upload lands on a location that another uniform holds.
 void GLProgram::reset() {
     deleteShaders();
     if (program_ != 0)
         GL::deleteProgram(std::exchange(program_, 0));
     builtInUniforms_ = {};
-    uniformLocations_.clear();
     userUniforms_.clear();
     vertexAttribs_.clear();
     uploaded_.clear();
@@ -187,8 +191,9 @@ void GLProgram::use() const {
 }
 
 std::string GLProgram::description() const {
-    return StringUtils::format("<GLProgram = %08zX | Program = %u, VertexShader = %u, FragmentShader = %u>",
-                               reinterpret_cast<std::size_t>(this), program_, vertShader_, fragShader_);
+    return StringUtils::format("<GLProgram = %08zX | Program = %i, VertexShader = %i, FragmentShader = %i>",
+                               reinterpret_cast<std::size_t>(this), static_cast<int>(program_),
+                               static_cast<int>(vertShader_), static_cast<int>(fragShader_));
 }
 
 void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
@@ -219,8 +224,7 @@ const VertexAttrib* GLProgram::getVertexAttrib(std::string_view name) const {
 }
 
 int GLProgram::getUniformLocation(std::string_view name) const {
-    const int* location = findByName(uniformLocations_, name);
-    return location ? *location : -1;
+    return glGetUniformLocation(program_, std::string(name).c_str());
 }
 
 void GLProgram::setUniformLocationWith1i(int location, int value) {
@@ -229,19 +233,23 @@ void GLProgram::setUniformLocationWith1i(int location, int value) {
 }
 
 void GLProgram::setUniformLocationWith1f(int location, float value) {
-    setUniformLocationWith1fv(location, &value, 1);
+    if (updateFloats(location, &value, 1))
+        glUniform1f(location, value);
 }
 
 void GLProgram::setUniformLocationWith2f(int location, float x, float y) {
-    setUniformLocationWith2fv(location, std::array{x, y}.data(), 1);
+    if (updateFloats(location, std::array{x, y}.data(), 2))
+        glUniform2f(location, x, y);
 }
 
 void GLProgram::setUniformLocationWith3f(int location, float x, float y, float z) {
-    setUniformLocationWith3fv(location, std::array{x, y, z}.data(), 1);
+    if (updateFloats(location, std::array{x, y, z}.data(), 3))
+        glUniform3f(location, x, y, z);
 }
 
 void GLProgram::setUniformLocationWith4f(int location, float x, float y, float z, float w) {
-    setUniformLocationWith4fv(location, std::array{x, y, z, w}.data(), 1);
+    if (updateFloats(location, std::array{x, y, z, w}.data(), 4))
+        glUniform4f(location, x, y, z, w);
 }
 
 void GLProgram::setUniformLocationWith1fv(int location, const float* values, int count) {
@@ -288,6 +296,7 @@ bool GLProgram::updateUniformLocation(int location, std::span<const std::byte> b
     return true;
 }
 
+// No value at all is nothing to upload; GL takes a negative count as an error.
 bool GLProgram::updateFloats(int location, const float* values, int count) {
     return count > 0 &&
            updateUniformLocation(location, std::as_bytes(std::span(values, static_cast<std::size_t>(count))));
@@ -302,15 +311,16 @@ void GLProgram::readAttributes() {
 }
 
 void GLProgram::readUniforms() {
-    constexpr std::string_view kFirstElement = "[0]";
+    const bool namesMayIndex = programParameter(program_, GL_ACTIVE_UNIFORM_MAX_LENGTH) >= 4;
     for (auto& uniform :
          activeVariables<Uniform>(program_, GL_ACTIVE_UNIFORMS, GL_ACTIVE_UNIFORM_MAX_LENGTH, glGetActiveUniform)) {
-        if (uniform.name.ends_with(kFirstElement))
-            uniform.name.resize(uniform.name.size() - kFirstElement.size());
+        if (uniform.name.starts_with(kBuiltinPrefix))
+            continue;
+        // An array is reported by its first element, "u_colors[0]", and kept as "u_colors".
+        if (const std::size_t bracket = uniform.name.rfind('['); namesMayIndex && bracket != std::string::npos)
+            uniform.name.resize(bracket);
         uniform.location = glGetUniformLocation(program_, uniform.name.c_str());
-        uniformLocations_[uniform.name] = uniform.location;
-        if (!uniform.name.starts_with(kBuiltinPrefix))
-            userUniforms_[uniform.name] = uniform;
+        userUniforms_[uniform.name] = uniform;
     }
 }
 

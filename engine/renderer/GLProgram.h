@@ -86,7 +86,7 @@ public:
     const Uniform* getUniform(std::string_view name) const;
     const VertexAttrib* getVertexAttrib(std::string_view name) const;
 
-    /// The location of any active uniform, or -1. Known since the link, so GL is not asked.
+    /// The location of any active uniform, array elements and fields included, or -1.
     int getUniformLocation(std::string_view name) const;
 
     /// The setters act on the current program and ignore location -1.
@@ -134,7 +134,6 @@ private:
     GLName vertShader_ = 0;
     GLName fragShader_ = 0;
     BuiltinLocations builtInUniforms_;
-    ByName<int> uniformLocations_;
     ByName<Uniform> userUniforms_;
     ByName<VertexAttrib> vertexAttribs_;
     std::vector<UploadedValue> uploaded_;

@@ -78,26 +78,24 @@ VertexAttribValue* GLProgramState::getVertexAttribValue(std::string_view name) {
     return nullptr;
 }
 
-template <class T>
-void GLProgramState::setUniform(std::string_view name, const T& value) {
-    if (UniformValue* uniform = getUniformValue(name))
-        uniform->value = value;
-}
-
 void GLProgramState::setUniformInt(std::string_view name, int value) {
-    setUniform(name, value);
+    if (UniformValue* uniform = getUniformValue(name))
+        uniform->setInt(value);
 }
 
 void GLProgramState::setUniformFloat(std::string_view name, float value) {
-    setUniform(name, value);
+    if (UniformValue* uniform = getUniformValue(name))
+        uniform->setFloat(value);
 }
 
 void GLProgramState::setUniformVec3(std::string_view name, const Vec3& value) {
-    setUniform(name, value);
+    if (UniformValue* uniform = getUniformValue(name))
+        uniform->setVec3(value);
 }
 
 void GLProgramState::setUniformVec4(std::string_view name, const Vec4& value) {
-    setUniform(name, value);
+    if (UniformValue* uniform = getUniformValue(name))
+        uniform->setVec4(value);
 }
 
 void GLProgramState::updateUniformsAndAttributes() {

@@ -59,9 +59,6 @@ public:
     void updateUniformsAndAttributes();
 
 private:
-    template <class T>
-    void setUniform(std::string_view name, const T& value);
-
     RefPtr<GLProgram> glprogram_;
     std::vector<UniformValue> uniforms_;
     std::vector<VertexAttribValue> attributes_;

@@ -25,8 +25,8 @@ void GLBuffer::upload(std::span<const std::byte> bytes, Usage usage) {
 }
 
 void GLBuffer::unbindBoth() {
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 VertexBuffer::VertexBuffer(int sizePerVertex) : GLBuffer(GL_ARRAY_BUFFER), sizePerVertex_(sizePerVertex) {}

@@ -60,6 +60,8 @@ void MeshCommand::postBatchDraw() const {
     RenderState::StateBlock::restore(0);
 }
 
+// A lone mesh is set up and put back as a batch of one. Its switches are not left behind for what follows it, and
+// its own uniforms are uploaded, as the batch set-up does.
 void MeshCommand::execute(Renderer& renderer) const {
     preBatchDraw();
     batchDraw(renderer);

@@ -67,6 +67,9 @@ TEST_F(GLProgramTest, DefinesAndOwnUniformsReachTheShaderAndPreventBatching) {
         #endif)",
                                       "OPAQUE;BLUE 0.2");
     ASSERT_NE(program, nullptr);
+    ASSERT_NE(program->getUniform("u_gains"), nullptr);
+    EXPECT_EQ(program->getUniform("u_gains")->size, 2);
+    EXPECT_NE(program->getUniformLocation("u_gains[1]"), -1);
     showBlock(program);
     GLProgramState& state = *showBlock(program)->getGLProgramState();
     const std::array gains{0.0f, 0.5f};
@@ -83,6 +86,14 @@ TEST_F(GLProgramTest, DefinesAndOwnUniformsReachTheShaderAndPreventBatching) {
     state.setUniformVec3("u_tint", {0.8f, 0, 0});
     step();
     EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {102, 0, 51, 255}));
+
+    // A value is read as the uniform's type wants it, whatever stored it.
+    state.setUniformVec4("u_tint", {0.4f, 1, 0, 1});
+    step();
+    EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {51, 255, 51, 255}));
+    state.setUniformFloat("u_tint", 0.8f);
+    step();
+    EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {102, 255, 51, 255}));
 }
 
 TEST_F(GLProgramTest, TimeCountsInFrames) {
