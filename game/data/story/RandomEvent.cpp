@@ -96,6 +96,8 @@ RandomEvent::RandomEvent(const MasterRecord& record)
       reward_(parseEffect(record.getString("reward"))),
       penalty_(parseEffect(record.getString("penalty"))) {}
 
+// The string files write each name on one line, and the notebook's card is narrower than the other places where a
+// name stands, so a long one is broken there at its last space that fits, lest it run over the card's edge.
 std::string RandomEvent::getNameForNote() const {
     constexpr std::size_t kLongestLine = 13;
     std::string name = name_;
