@@ -43,7 +43,9 @@ void FlipbookDefCache::setImageNamePrefix(std::string_view flbPath, std::string_
 }
 
 void FlipbookDefCache::loadSprites(FlipbookMainDef& definition, std::string_view flbPath) const {
-    const std::string folder(flbPath.substr(0, fileNameOffset(flbPath)));
+    // The folder, without its separator, and "/" between it and each image's name.
+    const std::size_t nameOffset = fileNameOffset(flbPath);
+    const std::string folder = nameOffset > 0 ? std::string(flbPath.substr(0, nameOffset - 1)) + '/' : std::string();
     const std::string sheetPath = std::string(flbPath.substr(0, flbPath.rfind('.'))) + ".plist";
     const rill::FileUtils* files = rill::FileUtils::getInstance();
     const rill::ValueMap sheet =

@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint32_t kMagic = 0x2E464C42;
 constexpr std::uint32_t kVersion = 1;
 constexpr int kTwipsPerPixel = 20;
-constexpr float kFixedOne = 65536;
+constexpr double kFixedOne = 65536;
 /// The objects of all draw lists together. Real animations hold a few thousand; without a bound, a short file that
 /// claims many frames of many objects, and is cut off, would fill memory with copies of them.
 constexpr std::size_t kMostDrawnObjects = 1 << 20;
@@ -50,19 +50,28 @@ private:
 
 using DisplayList = std::map<int, FlipbookObject>;
 
-FlipbookMatrix3 readLinearPart(BufferReader& reader, float one) {
-    const auto next = [&] { return static_cast<float>(reader.readInt32()) / one; };
-    return {.m00 = next(), .m01 = -next(), .m10 = -next(), .m11 = next()};
+// The numbers are worked out in double precision and only then rounded to floats, so that a large fixed-point value
+// and an angle keep all the precision that a float can give them.
+
+FlipbookMatrix3 readLinearPart(BufferReader& reader, double one) {
+    const auto next = [&] { return static_cast<double>(reader.readInt32()) / one; };
+    const double m00 = next(), m01 = -next(), m10 = -next(), m11 = next();
+    return {.m00 = static_cast<float>(m00),
+            .m01 = static_cast<float>(m01),
+            .m10 = static_cast<float>(m10),
+            .m11 = static_cast<float>(m11)};
 }
 
 FlipbookMatrix3 readRotation(BufferReader& reader) {
-    const float radians = static_cast<float>(reader.readInt16()) / 1000;
-    return {.m00 = std::cos(radians), .m01 = std::sin(radians), .m10 = -std::sin(radians), .m11 = std::cos(radians)};
+    const double radians = reader.readInt16() / 1000.0;
+    const auto cosine = static_cast<float>(std::cos(radians));
+    const auto sine = static_cast<float>(std::sin(radians));
+    return {.m00 = cosine, .m01 = sine, .m10 = -sine, .m11 = cosine};
 }
 
 void readTranslation(BufferReader& reader, bool isLong, FlipbookMatrix3& matrix) {
     for (float* offset : {&matrix.m02, &matrix.m12})
-        *offset = static_cast<float>(isLong ? reader.readInt32() : reader.readInt16()) / kTwipsPerPixel;
+        *offset = static_cast<float>((isLong ? reader.readInt32() : reader.readInt16()) / double{kTwipsPerPixel});
 }
 
 FlipbookImage readImage(BufferReader& reader) {
@@ -78,6 +87,7 @@ FlipbookImage readImage(BufferReader& reader) {
 void readAdd(BufferReader& reader, std::size_t imageCount, DisplayList& objects) {
     const int number = reader.readInt16() & 0x7FF;
     const std::uint8_t image = reader.readByte();
+    // An index past the images would be read beyond them when the frame is drawn.
     if (image >= imageCount)
         throw FlipbookFormatError("Bad image index.");
     // An object that is added again keeps its matrix.

@@ -9,11 +9,12 @@ namespace bramfin::Flipbook {
 
 std::shared_ptr<const FlipbookSprite> loadFlipbookSprite(std::string imagePath) {
     const std::size_t nameOffset = fileNameOffset(imagePath);
-    if (imagePath.find('.', nameOffset) == std::string::npos)
-        imagePath += ".png";
     const std::string fileName = imagePath.substr(nameOffset);
+    if (fileName.find('.') == std::string::npos)
+        imagePath += ".png";
 
-    const rill::SpriteFrame* frame = rill::SpriteFrameCache::getInstance()->getSpriteFrameByName(fileName);
+    const rill::SpriteFrame* frame =
+        rill::SpriteFrameCache::getInstance()->getSpriteFrameByName(std::string_view(imagePath).substr(nameOffset));
     if (frame && frame->getTexture())
         return std::make_shared<FlipbookSprite>(frame->getTexture(), frame->getRectInPixels(), frame->isRotated());
     if (rill::Texture2D* texture = rill::Director::getInstance()->getTextureCache()->addImage(imagePath))

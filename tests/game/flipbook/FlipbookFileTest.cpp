@@ -76,6 +76,16 @@ TEST(FlipbookFile, KeepsTheDisplayListFromFrameToFrame) {
     EXPECT_EQ(definition.findSection("second")->lastFrame, 4);
 }
 
+TEST(FlipbookFile, WorksOutItsNumbersInDoublePrecision) {
+    W file({});
+    file.bytes.replace(25, 2, std::string("\1\0", 2)); // One image, spelt out below.
+    file.text("a").i16(20, 10).i32(16'777'217, 0, 0, 20 * W::kOne).i16(0, 0);
+    file.i16(1).u8(W::kAdd | W::kMove, 1).add(1, 0).u8(1).u8(1, 0x40).i16(1571, 0, 0);
+    const FlipbookMainDef definition = parse(file.bytes);
+    EXPECT_EQ(definition.images[0].matrix.m00, static_cast<float>(16'777'217 / 1310720.0));
+    EXPECT_EQ(definition.frames[0][0].matrix.m00, static_cast<float>(std::cos(1.571)));
+}
+
 TEST(FlipbookHandler, BlendsWithinASectionAndKeepsReportingItsEnd) {
     W file({"a", "b"});
     file.i16(4).u8(W::kAdd | W::kLabel, 1).add(1, 0).text("go");

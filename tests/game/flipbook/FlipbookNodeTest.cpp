@@ -1,5 +1,6 @@
 #include "game/flipbook/FlipbookNode.h"
 
+#include "engine/core/Log.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/game/flipbook/FlbWriter.h"
@@ -25,6 +26,7 @@ protected:
         file.text("idle");
         resources().writeResource("actors/x.flb", file.bytes);
         resources().writeResource("actors/y.flb", file.bytes);
+        resources().writeResource("actors\\z.flb", file.bytes);
         writeImage("actors/red.png", 20, 10, kRed);
         writeImage("actors/blue.png", 20, 10, kBlue);
     }
@@ -82,7 +84,14 @@ TEST_F(FlipbookNodeTest, ASpriteSheetHidesNoOtherImagesAndCostsOneDrawCall) {
     EXPECT_TRUE(isNear(pixelAt({20, 80}), kRed));
 }
 
+TEST_F(FlipbookNodeTest, ImagesLieInTheFolderOfTheFileWhicheverSlashEndsIt) {
+    play("actors\\z.flb");
+    EXPECT_TRUE(isNear(pixelAt({20, 80}), kRed));
+}
+
 TEST_F(FlipbookNodeTest, UnloadingLeavesPlayingNodesTheirImages) {
+    std::string logged;
+    rill::setLogObserver([&logged](std::string_view line) { logged += line; });
     FlipbookNode* before = play();
     writeImage("actors/female/red.png", 20, 10, kBlue);
     FlipbookNode::setImageNamePrefix("actors/x.flb", "female/"); // There is no "female/blue".
@@ -92,7 +101,9 @@ TEST_F(FlipbookNodeTest, UnloadingLeavesPlayingNodesTheirImages) {
     before->setPositionX(400);
     step();
     FlipbookNode::setImageNamePrefix("actors/x.flb", "");
+    rill::setLogObserver(nullptr);
 
+    EXPECT_EQ(logged, "Error: blue is missing.\n");
     EXPECT_TRUE(isNear(pixelAt({320, 80}), kRed));
     EXPECT_TRUE(isNear(pixelAt({20, 80}), kBlue));
     EXPECT_TRUE(isNear(pixelAt({60, 20}), kBackground));
