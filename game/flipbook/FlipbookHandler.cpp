@@ -8,7 +8,7 @@ namespace bramfin::Flipbook {
 namespace {
 
 float blend(float from, float to, float t) {
-    return from + (to - from) * t;
+    return (1 - t) * from + t * to;
 }
 
 /// Element by element: between neighbouring frames that is as good as taking the rotation apart.
@@ -44,6 +44,7 @@ bool FlipbookHandler::playAnimSection(std::string_view label) {
 }
 
 bool FlipbookHandler::advanceAnimFrame(float seconds) {
+    // Time that runs backwards would take the position below the section, and past the first frame.
     if (!valid_ || seconds <= 0)
         return false;
     const float shown = std::trunc(currentFrame_);

@@ -86,6 +86,17 @@ TEST(FlipbookFile, WorksOutItsNumbersInDoublePrecision) {
     EXPECT_EQ(definition.frames[0][0].matrix.m00, static_cast<float>(std::cos(1.571)));
 }
 
+TEST(FlipbookHandler, BlendsAsTheShareOfEachFrame) {
+    W file({"a"});
+    file.i16(2).u8(W::kAdd | W::kMove | W::kLabel, 1).add(1, 0).u8(1).u8(1, 0x20).i16(0, 0).u8(1, 1, 1, 1).text("go");
+    file.u8(W::kMove, 1).u8(1, 0x20).i16(0, 0).u8(31, 31, 31, 31).u8(0);
+    FlipbookHandler handler(std::make_shared<FlipbookMainDef>(parse(file.bytes)));
+    ASSERT_TRUE(handler.playAnimSection("go"));
+    handler.advanceAnimFrame(0.07f);
+    const float t = 0.07f * 10;
+    EXPECT_EQ(handler.getObjDrawInfo(0).color.red, static_cast<int>((1 - t) * 1 + t * 31));
+}
+
 TEST(FlipbookHandler, BlendsWithinASectionAndKeepsReportingItsEnd) {
     W file({"a", "b"});
     file.i16(4).u8(W::kAdd | W::kLabel, 1).add(1, 0).text("go");
