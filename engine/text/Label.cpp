@@ -98,6 +98,7 @@ bool Label::setFontAtlas(Type type, std::shared_ptr<FontAtlas> atlas) {
         contentDirty_ = true;
     }
     font_.type = type;
+    // Asked for again, even the atlas in use undoes a pending switch to the system font: it is the later request.
     systemFontDirty_ = false;
     if (type != Type::TTF) {
         look_.effect = LabelEffect::Normal;
@@ -242,6 +243,7 @@ void Label::onAtlasReset(const EventCustom& event) {
     if (font_.type != Type::TTF || event.getUserData() != (font_.atlas ? font_.atlas.get() : purgedAtlas_))
         return;
     font_.atlas.reset();
+    // The size asked for stays as it was, so that a shrunk label can still grow back.
     setRenderingFontSize(font_.config.fontSize);
     updateContentIfDirty();
 }

@@ -56,6 +56,7 @@ void Label::updateContent() {
     // Cleared at both ends: the work below both measures the label and changes its settings.
     contentDirty_ = false;
     if (std::exchange(systemFontDirty_, false)) {
+        // From now on the label reports the sizes, and refuses the overflows, of a system-font label.
         font_.type = Type::SystemFont;
         font_.atlas.reset();
         quads_->reset();
@@ -131,8 +132,9 @@ Sprite* Label::getLetter(int index) {
     if (!letter) {
         letter = LabelLetter::create();
         placeLetter(*letter, index);
-        // The label's own opacity, not the one it shows; the colour it shows, so that the letter keeps its tint.
-        letter->setOpacity(realOpacity_);
+        // The letter shows the label's colour and opacity, and is itself opaque: given the label's opacity as its own,
+        // it would take it twice and stand fainter than its neighbours on a translucent label.
+        letter->updateDisplayedOpacity(displayedOpacity_);
         letter->updateDisplayedColor(displayedColor_);
         addChild(letter);
     }

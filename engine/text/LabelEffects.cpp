@@ -24,7 +24,7 @@ void setUniform(GLProgram& program, int location, Color4B color) {
 } // namespace
 
 void Label::setTextColor(const Color4B& color) {
-    // Elsewhere the colour is only a uniform.
+    // Elsewhere the colour is only a uniform, but for the underline, which is drawn in it.
     if (font_.type == Type::SystemFont || underline_)
         change(look_.textColor, color);
     look_.textColor = color;

@@ -116,14 +116,20 @@ TEST_F(LabelTest, LetterSpritesColourAndHideTheirLettersAcrossChangesOfFont) {
     EXPECT_EQ(label->getChildrenCount(), 1u);
 }
 
-TEST_F(LabelTest, ALetterStartsWithTheLabelsOwnOpacityNotTheOneItShows) {
+// A letter takes the label's opacity once, whether it comes from the label's parent or from the label itself.
+TEST_F(LabelTest, ALetterShowsTheOpacityOfItsTranslucentLabelOnce) {
     Node* parent = show(Node::create());
     parent->setCascadeOpacityEnabled(true);
     parent->setOpacity(128);
-    Label* label = Label::createWithTTF("I", test::kFontFile, 120);
+    Label* label = Label::createWithTTF("II", test::kFontFile, 120);
     parent->addChild(label);
     label->setOpacity(200);
-    EXPECT_EQ(label->getLetter(0)->getOpacity(), 200);
+    Sprite* letter = label->getLetter(0);
+    EXPECT_EQ(letter->getOpacity(), 255);
+    EXPECT_EQ(letter->getDisplayedOpacity(), label->getDisplayedOpacity());
+    label->setOpacity(50);
+    parent->setOpacity(255);
+    EXPECT_EQ(letter->getDisplayedOpacity(), 50);
 }
 
 TEST_F(LabelTest, RebuildsItsFontAfterAPurge) {
