@@ -115,6 +115,8 @@ void Label::updateQuads() {
         const Rect visible = layout_.getVisibleRect(letter);
         if (visible.size.width <= 0 || visible.size.height <= 0 || (clamps && layout_.isClamped(letter)))
             continue;
+        // What is cut off is taken from the glyph in its own pixels, so that a bitmap font shown at another size loses
+        // only what lies outside the box.
         Rect source = cellOf(letter.glyph);
         source.origin.y += (layout_.getLetterRect(letter).getMaxY() - visible.getMaxY()) / format_.letterScale;
         source.size.height = visible.size.height / format_.letterScale;
@@ -173,6 +175,7 @@ void Label::updateUnderline() {
     if (textSprite_)
         drawLine({Vec2(), contentSize_}, Color4F(displayedColor_));
     const std::span lines = layout_.getLines();
+    // Each line is struck where its text stands in the box, whatever the vertical alignment.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float height = layout_.getTextHeight() / lines.size();
         drawLine({lines[i].offsetX, layout_.getTextTop() - (i + 1) * height, lines[i].width, height},
@@ -190,7 +193,6 @@ void Label::updateSystemFontSprites() {
 Sprite* Label::createSpriteForSystemFont(Texture2D* texture) const {
     if (!texture)
         return nullptr;
-    texture->setAntiAliasTexParameters();
     Sprite* sprite = Sprite::createWithTexture(texture);
     sprite->setAnchorPoint({0, 0});
     sprite->setCameraMask(cameraMask_);

@@ -51,6 +51,7 @@ void Label::enableOutline(const Color4B& color, int outlineSize) {
     }
     look_.effectColor = color;
     look_.outlineSize = outlineSize;
+    // As for every change of effect, the size asked for stays, so that a shrunk label can still grow back.
     if (outlineSize > 0 && outlineSize != font_.config.outlineSize) {
         font_.config.outlineSize = outlineSize;
         setTTFConfigInternal(font_.config);
