@@ -39,6 +39,7 @@ Widget::~Widget() {
 
 bool Widget::init() {
     initRenderer();
+    brightStyle_ = BrightStyle::Normal;
     onPressStateChangedToNormal();
     setAnchorPoint(anchor::kCenter);
     ignoreContentAdaptWithSize(true);
@@ -65,18 +66,25 @@ void Widget::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_
 
 void Widget::setEnabled(bool enabled) {
     enabled_ = enabled;
-    enabled ? onPressStateChangedToNormal() : onPressStateChangedToDisabled();
+    if (!enabled) {
+        onPressStateChangedToDisabled();
+        return;
+    }
+    brightStyle_ = BrightStyle::Normal;
+    onPressStateChangedToNormal();
 }
 
 void Widget::setHighlighted(bool highlighted) {
     if (std::exchange(highlighted_, highlighted) == highlighted)
         return;
-    if (!enabled_)
+    if (!enabled_) {
         onPressStateChangedToDisabled();
-    else if (highlighted)
-        onPressStateChangedToPressed();
-    else
-        onPressStateChangedToNormal();
+        return;
+    }
+    const BrightStyle style = highlighted ? BrightStyle::Highlight : BrightStyle::Normal;
+    if (std::exchange(brightStyle_, style) == style)
+        return;
+    highlighted ? onPressStateChangedToPressed() : onPressStateChangedToNormal();
 }
 
 void Widget::setTouchEnabled(bool enabled) {
@@ -107,13 +115,17 @@ bool Widget::hitTest(const Vec2& point, const Camera* camera, Vec3* hit) const {
     return isScreenPointInRect(point, camera, getWorldToNodeTransform(), {Vec2(), contentSize_}, hit);
 }
 
-bool Widget::accepts(const Vec2& point, const Camera* camera) const {
+bool Widget::isTouchable() const {
     for (const Node* node = this; node; node = node->getParent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);
         if (!node->isVisible() || (widget && !widget->enabled_))
             return false;
     }
-    return hitTest(point, camera) && isClippingParentContainsPoint(point, camera);
+    return true;
+}
+
+bool Widget::accepts(const Vec2& point, const Camera* camera) const {
+    return isTouchable() && hitTest(point, camera) && isClippingParentContainsPoint(point, camera);
 }
 
 bool Widget::isClippingParentContainsPoint(const Vec2& point, const Camera* camera) const {
@@ -126,9 +138,12 @@ bool Widget::isClippingParentContainsPoint(const Vec2& point, const Camera* came
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
-    if (!accepts(touch->getLocation(), Camera::getVisitingCamera()))
+    if (!isTouchable())
         return false;
     touchBeganPosition_ = touch->getLocation();
+    const Camera* camera = Camera::getVisitingCamera();
+    if (!hitTest(touchBeganPosition_, camera) || !isClippingParentContainsPoint(touchBeganPosition_, camera))
+        return false;
     touchCamera_ = Camera::getVisitingCamera();
     setHighlighted(true);
     if (propagateTouchEvents_)
@@ -164,6 +179,7 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* tou
 }
 
 void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    // The parent gets back the camera of a touch of its own, rather than none, so that it can go on testing that.
     if (const RefPtr<Widget> parent = getWidgetParent()) {
         const RefPtr<Camera> ownCamera = std::exchange(parent->touchCamera_, touchCamera_);
         parent->interceptTouchEvent(type, sender, touch);
@@ -237,10 +253,12 @@ void Widget::updateSizeAndPosition(const Size& parentSize) {
     customSize_ = size;
     sizePercent_ = percent;
 
-    if (positionType_ == PositionType::Absolute)
+    if (positionType_ == PositionType::Absolute) {
         positionPercent_ = positionFraction(position_, parentSize);
-    else
-        ProtectedNode::setPosition(parentSize.at(positionPercent_));
+        setPosition(position_);
+    } else {
+        setPosition(parentSize.at(positionPercent_));
+    }
 }
 
 void Widget::onSizeChanged() {

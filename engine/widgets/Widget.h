@@ -159,6 +159,8 @@ protected:
     virtual void copySpecialProperties(const Widget& /*model*/) {}
     virtual void copyClonedWidgetChildren(const Widget& model);
 
+    /// Visible, with every node above it, and enabled, with every widget above it.
+    bool isTouchable() const;
     /// Whether the point is on the widget, and neither it nor anything above it is hidden, disabled or clips it away.
     bool accepts(const Vec2& point, const Camera* camera) const;
 
@@ -177,8 +179,12 @@ private:
     static inline Widget* focusedWidget_ = nullptr;
     static std::unique_ptr<FocusNavigationController> focusNavigation_;
 
+    /// The look that the press hooks last gave an enabled widget.
+    enum class BrightStyle { None = -1, Normal, Highlight };
+
     bool enabled_ = true;
     bool highlighted_ = false;
+    BrightStyle brightStyle_ = BrightStyle::None;
     bool propagateTouchEvents_ = true;
     RefPtr<EventListenerTouchOneByOne> touchListener_;
     TouchCallback touchCallback_;

@@ -67,6 +67,41 @@ TEST_F(WidgetTest, ClicksOnlyWhenReleasedInside) {
     EXPECT_FALSE(Widget::getCurrentFocusedWidget());
 }
 
+// Counts the calls of the press hooks, as "n", "p" and "d".
+class HookWidget : public Widget {
+public:
+    static HookWidget* create() { return make<HookWidget>(); }
+    std::string hooks;
+
+protected:
+    void onPressStateChangedToNormal() override { hooks += 'n'; }
+    void onPressStateChangedToPressed() override { hooks += 'p'; }
+    void onPressStateChangedToDisabled() override { hooks += 'd'; }
+};
+
+// A hook runs when the look changes, not each time the highlight does; a missed touch still records where it began.
+TEST_F(WidgetTest, ThePressHooksFollowTheLookAndAMissedTouchIsStillRecorded) {
+    auto* widget = add<HookWidget>(scene(), {100, 100, 100, 100});
+    widget->setTouchEnabled(true);
+    step();
+    widget->hooks.clear();
+    touchDown({150, 150});
+    widget->setEnabled(true);
+    touchUp({150, 150});
+    EXPECT_EQ(widget->hooks, "pn");
+
+    widget->setEnabled(false);
+    widget->setHighlighted(true);
+    EXPECT_EQ(widget->hooks, "pndd");
+    widget->setEnabled(true);
+    widget->setHighlighted(false);
+    EXPECT_EQ(widget->hooks, "pnddn");
+
+    tap({20, 30});
+    EXPECT_NEAR(widget->getTouchBeganPosition().x, 20, 1);
+    EXPECT_NEAR(widget->getTouchBeganPosition().y, 30, 1);
+}
+
 TEST_F(WidgetTest, AncestorsThatHideDisableOrClipKeepTouchesAway) {
     auto* outer = add<Layout>(scene(), {100, 100, 100, 100});
     addButton(add<Layout>(outer), {50, 0, 200, 100});
