@@ -1,5 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
+#include "engine/core/Ascii.h"
 #include "engine/director/Configuration.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
@@ -30,7 +31,14 @@ void attachColor(const Texture2D& texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getName(), 0);
 }
 
+/// Leaves GL's clear values as it found them.
 void clearBuffers(const RenderTexture::ClearValues& values) {
+    std::array<GLfloat, 4> outerColor{};
+    GLfloat outerDepth = 1;
+    GLint outerStencil = 0;
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, outerColor.data());
+    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &outerDepth);
+    glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &outerStencil);
     GLbitfield buffers = 0;
     if (const auto& color = values.color) {
         glClearColor(color->r, color->g, color->b, color->a);
@@ -48,6 +56,9 @@ void clearBuffers(const RenderTexture::ClearValues& values) {
     GL::setDepthWrite(true);
     glClear(buffers);
     GL::setDepthWrite(depthWrite);
+    glClearColor(outerColor[0], outerColor[1], outerColor[2], outerColor[3]);
+    glClearDepthf(outerDepth);
+    glClearStencil(outerStencil);
 }
 
 void flipRows(Bitmap& bitmap) {
@@ -112,6 +123,8 @@ void RenderTexture::end() {
 }
 
 void RenderTexture::clearDepth(float depth) {
+    if (clearValues_.depth)
+        clearValues_.depth = depth;
     beginPass({.depth = depth});
     end();
 }
@@ -121,6 +134,14 @@ void RenderTexture::clearStencil(int value) {
 }
 
 bool RenderTexture::saveToFile(std::string_view filename, bool isRGBA, SaveCallback callback) {
+    if (lowerCase(std::string(filename)).find(".png") != std::string::npos)
+        return saveToFileWithFormat(filename, Image::Format::PNG, isRGBA, std::move(callback));
+    return saveToFileWithFormat(filename, Image::Format::JPG, false, std::move(callback));
+}
+
+bool RenderTexture::saveToFileWithFormat(std::string_view filename, Image::Format /*format*/, bool isRGBA,
+                                         SaveCallback callback) {
+    // Each save keeps its own callback, so that a second save in the same frame does not take the first one's.
     auto save = [self = RefPtr(this), path = FileUtils::getInstance()->getWritablePath().append(filename), isRGBA,
                  callback = std::move(callback)] {
         if (const RefPtr<Image> image = self->newImage())
@@ -254,6 +275,7 @@ void RenderTexture::onBegin(const Mat4& projection, const Mat4& modelView) {
     bindFrameBuffer();
 }
 
+// Back to the target it replaced, viewport included: one canvas drawn inside another goes on with the outer one's.
 void RenderTexture::onEnd() {
     glBindFramebuffer(GL_FRAMEBUFFER, outer_.frameBuffer);
     const auto [x, y, width, height] = outer_.viewport;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/renderer/GLTypes.h"
+#include "engine/renderer/Image.h"
 #include "engine/renderer/PixelFormat.h"
 #include "engine/scene/Node.h"
 
@@ -9,7 +10,6 @@
 
 namespace rill {
 
-class Image;
 class Sprite;
 class Texture2D;
 
@@ -59,6 +59,9 @@ public:
     /// Queues the writing of a file under the writable folder: a PNG where the name contains ".png" in any case, with
     /// alpha if `isRGBA`, and otherwise a JPEG.
     bool saveToFile(std::string_view filename, bool isRGBA = true, SaveCallback callback = {});
+    /// The writer picks the format from the name, whatever `format` says.
+    bool saveToFileWithFormat(std::string_view filename, Image::Format format, bool isRGBA = true,
+                              SaveCallback callback = {});
 
     /// Reads back what has been rendered so far, upright unless `flipImage` is off.
     RefPtr<Image> newImage(bool flipImage = true);

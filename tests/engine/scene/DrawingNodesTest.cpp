@@ -1,5 +1,6 @@
 #include "engine/actions/CompoundActions.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/ClippingNode.h"
@@ -218,6 +219,14 @@ TEST_F(DrawingNodesTest, ACanvasKeepsEachPassAndShowsUpright) {
     EXPECT_EQ(picture(), "..RB ..BB .... W...");
     step();
     EXPECT_TRUE(isNear(Color4B(Color3B(pixelAt({70, 50}))), {0, 100, 155, 255})) << "drawn exactly once";
+
+    // A clear leaves GL's clear values as it found them.
+    glClearStencil(3);
+    canvas->clearStencil(7);
+    GLint stencil = 0;
+    glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &stencil);
+    EXPECT_EQ(stencil, 3);
+    glClearStencil(0);
 }
 
 TEST_F(DrawingNodesTest, AutoDrawRedrawsTheChildrenAndCanClipThem) {
