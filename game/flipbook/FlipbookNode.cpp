@@ -7,6 +7,7 @@
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Renderer.h"
+#include "engine/scene/Camera.h"
 #include "game/flipbook/FlipbookDefCache.h"
 #include "game/flipbook/FlipbookSprite.h"
 #include "game/flipbook/Outline.h"
@@ -133,9 +134,13 @@ void FlipbookNode::reportTimeEvents() {
 }
 
 void FlipbookNode::draw(rill::Renderer* renderer, const rill::Mat4& transform, std::uint32_t flags) {
-    if (playState_ != PlayState::Playing && playState_ != PlayState::Paused)
-        return;
-    if (!renderer->checkVisibility(transform, contentSize_))
+    // Worked out again only when the node or the camera has moved; the camera counts too, as the test is made in its
+    // view.
+    const rill::Camera* camera = rill::Camera::getVisitingCamera();
+    if ((flags & FLAGS_TRANSFORM_DIRTY) || !camera || camera->isViewProjectionUpdated() ||
+        camera != rill::Camera::getDefaultCamera())
+        insideBounds_ = renderer->checkVisibility(transform, contentSize_);
+    if ((playState_ != PlayState::Playing && playState_ != PlayState::Paused) || !insideBounds_)
         return;
     drawTransform_ = transform;
     command_.init(globalZOrder_, transform, flags);

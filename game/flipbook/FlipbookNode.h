@@ -99,6 +99,8 @@ private:
     std::vector<TimeEvent> timeEvents_;
     std::vector<TimeEvent> dueTimeEvents_;
 
+    /// Whether the node was in view when that was last worked out.
+    bool insideBounds_ = true;
     rill::CustomCommand command_;
     rill::Mat4 drawTransform_;
     /// Triangles of one texture that wait to be drawn.

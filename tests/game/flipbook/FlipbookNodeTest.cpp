@@ -68,6 +68,24 @@ TEST_F(FlipbookNodeTest, DrawsFlipsFadesAndCrops) {
     EXPECT_TRUE(isNear(pixelAt({180, 20}), kBackground));
 }
 
+TEST_F(FlipbookNodeTest, ShowsNothingUntilPlayedAndWhereverItIsMoved) {
+    auto* node = show(rill::make<FlipbookNode>("actors/x.flb", 7, this));
+    node->setPosition(100, 50);
+    step();
+    EXPECT_TRUE(isNear(pixelAt({20, 80}), kBackground)) << "loaded, not played";
+    EXPECT_FALSE(rill::make<FlipbookNode>("actors/x.flb", 7, this)->playSection("", true));
+
+    node->playSection("idle", true);
+    step();
+    EXPECT_TRUE(isNear(pixelAt({20, 80}), kRed));
+    node->setPositionX(5000);
+    step();
+    EXPECT_TRUE(isNear(pixelAt({20, 80}), kBackground));
+    node->setPositionX(100);
+    step();
+    EXPECT_TRUE(isNear(pixelAt({20, 80}), kRed));
+}
+
 TEST_F(FlipbookNodeTest, ASpriteSheetHidesNoOtherImagesAndCostsOneDrawCall) {
     writeImage("actors/x.png", 64, 64, {0, 255, 0, 255});
     const std::string frame = "<dict><key>frame</key><string>{{2,2},{20,10}}</string></dict>";
