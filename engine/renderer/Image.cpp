@@ -144,17 +144,14 @@ bool Image::initWithImageFile(std::string_view path) {
 }
 
 bool Image::initWithImageFileThreadSafe(std::string_view fullPath) {
-    std::string path(fullPath);
-    Data file = readWholeFile(path);
+    filePath_ = fullPath;
+    Data file = readWholeFile(filePath_);
     std::span<std::uint8_t> bytes = file;
     if (scramble::hasSignature(bytes)) {
         bytes = bytes.subspan(scramble::kSignature.size());
         scramble::applyKey(bytes);
     }
-    if (!initWithImageData(bytes))
-        return false;
-    filePath_ = std::move(path);
-    return true;
+    return initWithImageData(bytes);
 }
 
 bool Image::initWithImageData(ByteSpan bytes) {

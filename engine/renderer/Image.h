@@ -38,8 +38,8 @@ struct Bitmap {
     bool premultiplied = false;
 };
 
-/// A decoded picture, ready to become a texture. An initialiser that fails leaves the image as it was. An image needs
-/// no GL and may be used on any one thread at a time.
+/// A decoded picture, ready to become a texture. An initialiser that fails leaves the pixels as they were; the file
+/// entries record the path before they read. An image needs no GL and may be used on any one thread at a time.
 class Image : public Ref {
 public:
     enum class Format { JPG, PNG, TIFF, WEBP, PVR, ETC, S3TC, ATITC, TGA, UNKNOWN = 10 };

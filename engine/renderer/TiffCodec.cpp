@@ -27,6 +27,7 @@ struct ImageSource {
         return wanted;
     }
 
+    // As on a file, a seek may stop at the end itself, and one from the end counts from past the last byte.
     static toff_t seek(thandle_t handle, toff_t distance, int origin) {
         ImageSource& source = of(handle);
         const toff_t base = origin == SEEK_CUR ? source.offset : origin == SEEK_END ? source.bytes.size() : 0;

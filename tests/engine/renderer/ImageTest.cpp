@@ -227,7 +227,9 @@ TEST_F(ImageTest, UnscramblesFilesThatBearTheSignature) {
     ASSERT_TRUE(image.initWithImageFileThreadSafe(path));
     EXPECT_THAT(image.getData(), ElementsAreArray(kPremultiplied));
     EXPECT_EQ(image.getFilePath(), path);
-    EXPECT_FALSE(image.initWithImageFileThreadSafe(folder_.write("empty", "rillmasked")));
+    const std::string empty = folder_.write("empty", "rillmasked");
+    EXPECT_FALSE(image.initWithImageFileThreadSafe(empty));
+    EXPECT_EQ(image.getFilePath(), empty) << "the path is taken before the file is read";
 }
 
 TEST_F(ImageTest, SavingDoesNotDarkenTranslucentPixels) {
