@@ -45,6 +45,8 @@ void TableView::reloadData() {
     }
     updateCellPositions();
     updateContentSize();
+    if (cellCount() > 0)
+        scrollViewDidScroll(this);
 }
 
 int TableView::cellCount() {
@@ -108,7 +110,8 @@ void TableView::showCellsInView() {
     const int last = indexFromOffset({inView.getMaxX(), isTopDown() ? inView.getMinY() : inView.getMaxY()}, count)
                          .value_or(count - 1);
 
-    // Recycling comes first, so that the cells that leave can be used for those that arrive.
+    // Recycling comes first, so that the cells that leave can be used for those that arrive. A cell whose entry the
+    // data source no longer counts goes too, rather than stay on the container for good.
     while (!cellsUsed_.empty()) {
         const int front = cellsUsed_.begin()->first;
         const int back = cellsUsed_.rbegin()->first;
@@ -125,6 +128,7 @@ void TableView::showCellsInView() {
 
 bool TableView::moveCellOutOfSight(int index) {
     // Off the list before the delegate hears of it, as the delegate may reload the table.
+    // A cell that leaves under the finger can no longer be tapped: it will show another entry, or none.
     const RefPtr<TableViewCell> cell = cellsUsed_.extract(index).mapped();
     if (cell == touchedCell_)
         touchedCell_.reset();
@@ -139,17 +143,18 @@ bool TableView::moveCellOutOfSight(int index) {
 
 void TableView::updateCellAtIndex(int index) {
     const RefPtr<TableView> keepAlive(this);
+    if (index < 0 || index >= cellCount())
+        return;
     if (cellsUsed_.contains(index) && !moveCellOutOfSight(index))
         return;
-    if (index < 0 || index >= cellCount() || cellsUsed_.contains(index))
+    if (cellsUsed_.contains(index))
         return;
 
-    const Vec2 origin = cellOriginForIndex(index);
     TableViewCell* cell = dataSource_->tableCellAtIndex(this, index);
     if (!cell)
         return;
     cell->setAnchorPoint({});
-    cell->setPosition(origin);
+    cell->setPosition(cellOriginForIndex(index));
     cell->setIdx(index);
     cellsUsed_[index] = cell;
     if (cell->getParent() != container_)
@@ -197,6 +202,9 @@ void TableView::onTouchMoved(Touch* touch, Event* event) {
         unhighlightTouchedCell();
 }
 
+// The finger is let go of even by a hidden table, so that it holds no cell and no touch afterwards. A tap counts
+// where the finger is lifted on the table as it is seen, its size scaled with the nodes above it, so that a finger
+// lifted beside a table in a shrunken parent taps nothing.
 void TableView::onTouchEnded(Touch* touch, Event* event) {
     const RefPtr<TableView> keepAlive(this);
     const RefPtr<TableViewCell> cell = std::exchange(touchedCell_, nullptr);

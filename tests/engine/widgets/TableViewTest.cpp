@@ -24,6 +24,12 @@ protected:
         record(cell ? "fill" : "make", index);
         return cell ? cell : TableViewCell::create();
     }
+    Size tableCellSizeForIndex(TableView* asking, int index) override {
+        if (recordSizes)
+            record("size", index);
+        return TableViewDataSource::tableCellSizeForIndex(asking, index);
+    }
+    void scrollViewDidScroll(ScrollView*) override { ++scrolls; }
 
     void tableCellHighlight(TableView*, TableViewCell* cell) override { record("down", cell->getIdx()); }
     void tableCellUnhighlight(TableView*, TableViewCell* cell) override { record("up", cell->getIdx()); }
@@ -40,6 +46,8 @@ protected:
 
     TableView* table = nullptr;
     int count = 30;
+    int scrolls = 0;
+    bool recordSizes = false;
     std::string journal;
     std::string closeOn;
 };
@@ -76,6 +84,16 @@ TEST_F(TableViewTest, ReloadsToTheStart) {
     table->reloadData();
     EXPECT_EQ(calls(), "drop0 drop1 drop2 ");
     EXPECT_EQ(table->getContentSize(), Size());
+}
+
+TEST_F(TableViewTest, AReloadScrollsToTheStartAndThenLooksAgainAndACellIsMadeBeforeItIsPlaced) {
+    scrolls = 0;
+    table->reloadData();
+    EXPECT_EQ(scrolls, 2);
+    calls();
+    recordSizes = true;
+    table->updateCellAtIndex(3);
+    EXPECT_EQ(calls(), "drop3 fill3 size3 ");
 }
 
 TEST_F(TableViewTest, ACountThatChangesWithoutAReloadStaysWithinWhatWasMeasured) {
