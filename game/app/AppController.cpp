@@ -69,11 +69,12 @@ void openSave(const std::string& settingsFile) {
         throw std::runtime_error(saves->describeFailure(result, settingsFile));
 }
 
+/// There is no push service on the desktop, so no device token is asked for or handed on.
 void startReporting() {
     FirebaseUtils::initFirebase(FirebaseBridge::isAnalyticsEnabled());
     CrashlyticsUtils::start();
+    SocialClient::getInstance()->didFinishLaunching();
     AnalyticsUtils::init();
-    AnalyticsUtils::start();
 }
 
 } // namespace
@@ -98,16 +99,17 @@ AppController::AppController(const Places& places, std::optional<Size> windowSiz
     openSave(places.settingsFile);
     services_.emplace();
     startReporting();
-    SocialClient::getInstance()->didFinishLaunching();
     CkInit();
     LocalNotificationIOS::setPermissionHandler(LocalNotificationManager::recordPermission);
     LocalNotificationManager::cancelLeftovers();
     LocalNotificationIOS::setInFront(true);
     GameDataDelegate::install(&delegate_);
     delegate_.run();
-    SocialClient::getInstance()->activateApp();
     Store::getInstance()->setCheckout(showStoreCheckout);
     InAppPurchase::sharedInstance()->addObserverToTransactionQueue(InAppPurchaseManager::getInstance());
+    // The window is active from here on, as after a return to the front.
+    SocialClient::getInstance()->activateApp();
+    AnalyticsUtils::start();
 }
 
 AppController::~AppController() {
