@@ -12,7 +12,8 @@ class Sprite;
 
 namespace rill::experimental::ui {
 
-/// Shows a web page, without its scripts. It scrolls by drag and wheel, and follows links.
+/// Shows a web page, without its scripts. It scrolls by drag and wheel, and follows links. The page is the widget's
+/// own picture, drawn with the scene, so it shows exactly while the widget does and clips and layers as any node.
 ///
 /// A load ends, in a later frame, with the finished or the failed callback, even while the view is hidden or outside
 /// the scene. Only a load that is refused, stopped or overtaken by another ends with neither. A load also fails on an
