@@ -42,6 +42,13 @@ Widget* stayAt(Widget* current) {
     return dynamic_cast<Layout*>(current) ? current : Widget::getCurrentFocusedWidget();
 }
 
+/// A distance in whole points; one beyond the range of a 32-bit number, such as that of an empty layout, counts as
+/// the largest such number.
+float wholeDistance(float distance) {
+    constexpr float kLimit = 2147483648.0f;
+    return distance > -kLimit && distance < kLimit ? std::trunc(distance) : 2147483647.0f;
+}
+
 } // namespace
 
 Widget* Layout::findNextFocusedWidget(FocusDirection direction, Widget* current) {
@@ -100,15 +107,19 @@ Widget* Layout::moveFocusAlong(FocusDirection direction, Widget* current) {
     else if (isForward(direction))
         from = widgets.begin();
 
+    // Widgets are taken from the current one onwards, and only a loop goes back to the first: a search that went
+    // back to one before it could run round for ever among widgets that take no focus.
     const auto takesFocus = [](const Widget* widget) { return widget->isFocusEnabled(); };
     auto next = std::find_if(from, widgets.end(), takesFocus);
+    // Each widget passed over stands in for the current one, so the search ends at the last of them.
+    Widget* last = from != widgets.end() ? widgets.back() : current;
     if (next == widgets.end() && loopFocus_)
         next = std::find_if(widgets.begin(), widgets.end(), takesFocus);
     if (next != widgets.end())
         return giveFocus(direction, current, *next);
     const bool canLeave =
-        !loopFocus_ && (!isLastWidgetInContainer(this, direction) || isWidgetAncestorSupportLoopFocus(this, direction));
-    return canLeave ? Widget::findNextFocusedWidget(direction, this) : stayAt(current);
+        !loopFocus_ && (!isLastWidgetInContainer(last, direction) || isWidgetAncestorSupportLoopFocus(this, direction));
+    return canLeave ? Widget::findNextFocusedWidget(direction, this) : stayAt(last);
 }
 
 /// A layout that lies ahead of `base` is entered at its nearest child. One that lies behind has been reached by
@@ -132,7 +143,7 @@ Widget* Layout::findEntryChild(FocusDirection direction, const Widget* base) con
                              [&](const Widget* a, const Widget* b) { return cost(a) < cost(b); });
 }
 
-/// In whole points. An empty layout loses either search.
+/// In whole points, but for an empty layout, which loses either search.
 float Layout::distanceToChildren(Search search, Vec2 point) const {
     const bool nearest = search == Search::Nearest;
     float best = nearest ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
@@ -140,8 +151,8 @@ float Layout::distanceToChildren(Search search, Vec2 point) const {
         const auto* layout = dynamic_cast<const Layout*>(widget);
         if (!layout && !widget->isFocusEnabled())
             continue;
-        const float distance = layout ? layout->distanceToChildren(search, point)
-                                      : std::trunc((getWorldCenterPoint(*widget) - point).length());
+        const float distance = wholeDistance(layout ? layout->distanceToChildren(search, point)
+                                                    : (getWorldCenterPoint(*widget) - point).length());
         best = nearest ? std::min(best, distance) : std::max(best, distance);
     }
     return best;
@@ -175,9 +186,9 @@ Size Layout::getLayoutAccumulatedSize() const {
         ++count;
     }
     if (count > 0 && layoutType_ == Type::Horizontal)
-        sum.height /= count;
+        sum.height -= sum.height / count * (count - 1);
     if (count > 0 && layoutType_ == Type::Vertical)
-        sum.width /= count;
+        sum.width -= sum.width / count * (count - 1);
     return sum;
 }
 

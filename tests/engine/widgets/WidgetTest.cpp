@@ -414,6 +414,20 @@ TEST_F(WidgetTest, TheArrowKeysMoveTheFocusUntilItsHolderIsDestroyed) {
     EXPECT_TRUE(cells[0]->isFocused());
 }
 
+// A move that passes over widgets that take no focus goes on from the last of them: one that is not the last node of
+// its row lets the search leave the row, which ends in the row itself where nothing lies beyond it.
+TEST_F(WidgetTest, AFocusMoveGoesOnFromTheLastWidgetItPassedOver) {
+    Layout* outer = addLayout(scene(), Layout::Type::Horizontal);
+    Layout* row = addLayout(outer, Layout::Type::Horizontal);
+    Widget* first = add(row);
+    add(row)->setFocusEnabled(false);
+    row->addChild(Node::create());
+    step();
+    first->dispatchFocusEvent(nullptr, first);
+    EXPECT_EQ(first->findNextFocusedWidget(Direction::Right, first), row);
+    EXPECT_TRUE(first->isFocused());
+}
+
 TEST_F(WidgetTest, AFocusSearchThatLeadsNowhereEnds) {
     Layout* row = addLayout(scene(), Layout::Type::Horizontal);
     Layout* empty = addLayout(row, Layout::Type::Horizontal);
