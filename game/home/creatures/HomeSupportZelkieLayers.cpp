@@ -15,12 +15,9 @@ void HomeSupportZelkieBaseLayer::setTouchEnabled(bool enabled) {
         creature->setTapEnabled(enabled);
 }
 
-SupportZelkieHomeObject* HomeSupportZelkieBaseLayer::addCreature(int typeId, Node* parent, Vec2 position, int z) {
-    auto* creature = SupportZelkieHomeObject::create(typeId);
-    if (!creature)
-        return nullptr;
-    SupportZelkieManager::getInstance()->addHomeObject(typeId, creature);
-    return creatures_.emplace_back(place(parent, creature, position, z));
+void HomeSupportZelkieBaseLayer::adopt(SupportZelkieHomeObject* creature) {
+    SupportZelkieManager::getInstance()->addHomeObject(creature->getTypeId(), creature);
+    creatures_.push_back(creature);
 }
 
 bool HomeSupportZelkieWaterLayer::init() {
@@ -38,18 +35,23 @@ std::vector<Node*> HomeSupportZelkieWaterLayer::createAreas(Vec2 origin, Size si
     return areas;
 }
 
+// The draws come in a fixed order, area, the creature's own, position and turn, so that a seed gives one pond.
 void HomeSupportZelkieWaterLayer::placeInAreas(const std::vector<SupportZelkie*>& records,
                                                std::vector<Node*> freeAreas) {
     for (const SupportZelkie* record : records) {
         if (freeAreas.empty())
             break;
         Node* area = dice::take(freeAreas);
+        auto* creature = SupportZelkieHomeObject::create(record->getTypeId());
+        if (!creature)
+            continue;
         const Size size = area->getContentSize();
-        const Vec2 start{dice::between(0.f, size.width), dice::between(0.f, size.height)};
-        if (auto* creature = addCreature(record->getTypeId(), area, start)) {
-            creature->setMoveArea(size);
-            creature->startIdle();
-        }
+        creature->setPosition(Vec2{dice::between(0.f, size.width), dice::between(0.f, size.height)});
+        creature->setFlipped(dice::coinToss());
+        area->addChild(creature);
+        creature->setMoveArea(size);
+        creature->startIdle();
+        adopt(creature);
     }
 }
 
@@ -65,10 +67,17 @@ bool HomeSupportZelkieUpperLayer::init() {
     const auto arrangement =
         LayoutFile::load(format("json/home/home_zelkie_position_%d.json", dice::index(kArrangements, 1000) + 1));
 
+    // All are drawn and made first, and then each is turned and set going, in that order.
+    std::vector<SupportZelkieHomeObject*> placed;
     std::vector<SupportZelkie*> sitters = SupportZelkieManager::getInstance()->getPlacementGroupA();
     for (const LayoutFile& seat : arrangement["pos_l"].elements()) {
-        if (!sitters.empty())
-            settle(dice::take(sitters)->getTypeId(), {seat.point()});
+        if (sitters.empty())
+            break;
+        if (auto* creature = SupportZelkieHomeObject::create(dice::take(sitters)->getTypeId())) {
+            creature->setPosition(seat.point());
+            creature->setSpots({seat.point()});
+            placed.push_back(creature);
+        }
     }
 
     std::vector<SupportZelkie*> walkers = SupportZelkieManager::getInstance()->getShorePlacement();
@@ -76,27 +85,38 @@ bool HomeSupportZelkieUpperLayer::init() {
         std::vector<Vec2> spots;
         for (const LayoutFile& spot : beat.elements())
             spots.push_back(spot.point());
-        if (!walkers.empty() && !spots.empty())
-            settle(dice::take(walkers)->getTypeId(), std::move(spots));
+        if (walkers.empty())
+            break;
+        if (spots.empty()) // A walk with nowhere to stand is left out.
+            continue;
+        if (auto* creature = SupportZelkieHomeObject::create(dice::take(walkers)->getTypeId())) {
+            creature->setPosition(spots[dice::index(spots.size())]);
+            creature->setSpots(std::move(spots));
+            placed.push_back(creature);
+        }
+    }
+
+    for (SupportZelkieHomeObject* creature : placed) {
+        creature->setFlipped(dice::coinToss());
+        // Whoever stands lower is nearer.
+        const int z = 100'000 / std::max(1, static_cast<int>(creature->getPositionY()));
+        creature->startIdle();
+        creature->setAnchorPoint(anchor::kBottom);
+        addChild(creature, z);
+        adopt(creature);
     }
     return true;
 }
 
 void HomeSupportZelkieUpperLayer::addTutorialCreature() {
     constexpr int kZapling = 1;
-    if (auto* creature = addCreature(kZapling, this, {1016, 1246})) {
+    if (auto* creature = SupportZelkieHomeObject::create(kZapling)) {
+        creature->setPosition(1016, 1246);
+        creature->playAnimation("wait", true);
         creature->setFlipped(true);
         creature->setIdleEnabled(false);
-    }
-}
-
-void HomeSupportZelkieUpperLayer::settle(int typeId, std::vector<Vec2> spots) {
-    const Vec2 start = spots[dice::index(spots.size())];
-    // Whoever stands lower is nearer.
-    const int z = 100'000 / std::max(1, static_cast<int>(start.y));
-    if (auto* creature = addCreature(typeId, this, start, z)) {
-        creature->setSpots(std::move(spots));
-        creature->startIdle();
+        addChild(creature);
+        adopt(creature);
     }
 }
 

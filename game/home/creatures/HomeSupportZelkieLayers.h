@@ -16,8 +16,8 @@ public:
     void setTouchEnabled(bool enabled) override;
 
 protected:
-    /// Makes a creature at home in `parent`. Null where its animation cannot be loaded.
-    SupportZelkieHomeObject* addCreature(int typeId, Node* parent, rill::Vec2 position, int z = 0);
+    /// Makes a creature that is already placed one of the layer's.
+    void adopt(SupportZelkieHomeObject* creature);
 
 private:
     std::vector<SupportZelkieHomeObject*> creatures_;
@@ -43,7 +43,6 @@ public:
 
 private:
     void addTutorialCreature();
-    void settle(int typeId, std::vector<rill::Vec2> spots);
 };
 
 } // namespace bramfin

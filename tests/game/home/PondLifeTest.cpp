@@ -1,6 +1,9 @@
 #include "engine/io/FileUtils.h"
 #include "game/base/DataUtil.h"
+#include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
+#include "game/base/RandManager.h"
+#include "game/base/Text.h"
 #include "game/characters/Creatures.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/RetireBramfinData.h"
@@ -16,6 +19,7 @@
 #include "game/data/system/GameStateManager.h"
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/SystemData.h"
+#include "game/home/creatures/HomeSupportZelkieLayers.h"
 #include "game/home/creatures/SupportZelkieHomeObject.h"
 #include "game/home/decor/DecoPopups.h"
 #include "game/home/decor/DecoScene.h"
@@ -219,6 +223,67 @@ TEST_F(PondLifeTest, AWaterDwellerFloatsOnThroughItsIdling) {
     creature->startIdle();
     creature->stopIdle();
     EXPECT_NE(creature->getActionByTag(11), nullptr);
+}
+
+/// Owns one creature of the habitat, the only one placed on the next pond.
+SupportZelkie* placeOneOf(SupportZelkie::Habitat habitat) {
+    const auto all = SupportZelkieManager::getInstance()->getAll();
+    const auto found = std::ranges::find(all, habitat, &SupportZelkie::getHabitat);
+    if (found == all.end())
+        return nullptr;
+    (*found)->levelUp();
+    SupportZelkieManager::getInstance()->assignHomePlacements();
+    return *found;
+}
+
+SupportZelkieHomeObject* onlyCreatureUnder(Node* root) {
+    SupportZelkieHomeObject* found = nullptr;
+    root->enumerateChildren("//.*", [&](Node* node) {
+        found = dynamic_cast<SupportZelkieHomeObject*>(node);
+        return found != nullptr;
+    });
+    return found;
+}
+
+TEST_F(PondLifeTest, AWaterDwellerDrawsItsAreaThenItsOwnThenItsPlaceAndItsTurn) {
+    ASSERT_TRUE(placeOneOf(SupportZelkie::Habitat::Water));
+    RandManager& random = *RandManager::getInstance();
+    random.seed(7);
+    const std::mt19937 start = random.getEngine();
+    const std::size_t area = static_cast<std::size_t>(random.getRandomInt(0, 100) % 3);
+    random.getRandomInt(0, 100);       // its own turn as it is made
+    random.getRandomFloat(1.8f, 2.2f); // and the pace of its floating
+    const Vec2 at{random.getRandomFloat(0, 350), random.getRandomFloat(0, 500)};
+    const bool flipped = random.getRandomInt(0, 100) % 2 == 0;
+
+    random.setEngine(start);
+    const rill::RefPtr layer(HomeSupportZelkieWaterLayer::create());
+    const auto* creature = onlyCreatureUnder(layer->getChildren().at(area));
+    ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(creature->getPosition(), at);
+    EXPECT_EQ(creature->isFlipX(), flipped);
+}
+
+TEST_F(PondLifeTest, AShoreWalkerIsMadeAndStartedBeforeItIsTurned) {
+    ASSERT_TRUE(placeOneOf(SupportZelkie::Habitat::Shore));
+    RandManager& random = *RandManager::getInstance();
+    random.seed(11);
+    const std::mt19937 start = random.getEngine();
+    const int file = random.getRandomInt(0, 1000) % 3 + 1;
+    random.getRandomInt(0, 100); // the walker, the only one
+    random.getRandomInt(0, 100); // its own turn as it is made
+    const auto spots =
+        LayoutFile::load(format("json/home/home_zelkie_position_%d.json", file))["pos_s"].elements().at(0).elements();
+    const Vec2 at = spots.at(static_cast<std::size_t>(random.getRandomInt(0, 100)) % spots.size()).point();
+    const bool flipped = random.getRandomInt(0, 100) % 2 == 0;
+
+    random.setEngine(start);
+    const rill::RefPtr layer(HomeSupportZelkieUpperLayer::create());
+    const auto* creature = onlyCreatureUnder(layer);
+    ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(creature->getPosition(), at);
+    EXPECT_EQ(creature->isFlipX(), flipped);
+    EXPECT_EQ(creature->getLocalZOrder(), 100'000 / static_cast<int>(at.y));
 }
 
 TEST_F(PondLifeTest, NewTipsComeOneATapInOrder) {
