@@ -195,6 +195,11 @@ bool Image::saveToFile(std::string_view path, bool toRGB) const {
     return !file.isNull() && writeFileAtomically(target, file);
 }
 
+ByteSpan Image::getData() const {
+    const ByteSpan data = bitmap_.data;
+    return bitmap_.unpacked && !bitmap_.mipmapSizes.empty() ? data.first(bitmap_.mipmapSizes.front()) : data;
+}
+
 std::vector<MipmapInfo> Image::getMipmaps() const {
     std::vector<MipmapInfo> levels;
     ByteSpan rest = bitmap_.data;

@@ -35,6 +35,8 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     PixelFormat format = PixelFormat::NONE;
+    /// The levels were decoded here from blocks that the device cannot take.
+    bool unpacked = false;
     bool premultiplied = false;
 };
 
@@ -80,8 +82,9 @@ public:
 
     void premultiplyAlpha() { bitmap_.premultiplyAlpha(); }
 
-    std::span<const std::uint8_t> getData() const { return bitmap_.data; }
-    std::size_t getDataLen() const { return bitmap_.data.size(); }
+    /// All levels, or where they were decoded here, the first.
+    std::span<const std::uint8_t> getData() const;
+    std::size_t getDataLen() const { return getData().size(); }
     int getWidth() const { return bitmap_.width; }
     int getHeight() const { return bitmap_.height; }
     Format getFileType() const { return fileType_; }

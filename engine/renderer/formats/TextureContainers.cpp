@@ -80,7 +80,8 @@ BlockAlpha alphaOf(PixelFormat format) {
     return format == S3TC_DXT5 || format == ATC_INTERPOLATED_ALPHA ? BlockAlpha::Interpolated : BlockAlpha::None;
 }
 
-/// Only compressed blocks come two to a side at least: an uncompressed level of 1 x 1 takes one texel's bytes.
+/// Only PVRTC blocks come two to a side at least: an uncompressed level of 1 x 1 takes one texel's bytes, and a level
+/// of ETC, S3TC or ATC blocks as many blocks of 4 x 4 as cover it, as the files store them.
 std::size_t levelBytes(PixelFormat format, int width, int height) {
     if (isPvrtc(format))
         return std::size_t{8} * std::max(width / (isTwoBit(format) ? 8 : 4), 2) * std::max(height / 4, 2);
@@ -129,6 +130,7 @@ std::optional<Bitmap> load(Levels levels) {
     Bitmap bitmap{.width = static_cast<int>(levels.width),
                   .height = static_cast<int>(levels.height),
                   .format = format,
+                  .unpacked = format != levels.format,
                   .premultiplied = levels.premultiplied};
 
     const auto count = std::clamp<std::uint64_t>(levels.count.value_or(kMaxLevels), 1, kMaxLevels);
@@ -209,7 +211,8 @@ bool codecs::etc1IsValidPkm(ByteSpan file) {
 }
 
 bool Image::initWithETCData(ByteSpan file) {
-    if (!codecs::etc1IsValidPkm(file))
+    // Blocks are only ever decoded here: there is no way to hand them to a device that takes them.
+    if (!codecs::etc1IsValidPkm(file) || Configuration::getInstance()->supportsETC())
         return false;
     return adopt(load({.format = ETC,
                        .width = bigEndianAt(file, 12),

@@ -149,22 +149,24 @@ TEST_F(TextureFormats, ContainersGiveTheirLevelsAndRefuseAnyShortening) {
         Bytes file;
         PixelFormat format;
         int levels;
+        std::size_t dataBytes; ///< All levels as stored, or the first as decoded here.
     } cases[] = {
-        {pvr2(0x13, 2, 2, noise(8 + 2)), PixelFormat::RGB565, 2},
-        {container(52, {{0, 0x03525650}, {8, 6}, {24, 16}, {28, 16}, {44, 2}}, noise(128 + 32)), PixelFormat::RGB888,
-         2},
+        {pvr2(0x13, 2, 2, noise(8 + 2)), PixelFormat::RGB565, 2, 8 + 2},
+        {container(52, {{0, 0x03525650}, {8, 6}, {24, 16}, {28, 16}, {44, 2}}, noise(128 + 32)), PixelFormat::RGB888, 2,
+         16 * 16 * 3},
         {container(128, {{0, 0x20534444}, {12, 4}, {16, 8}, {28, 99}, {84, 0x31545844}}, noise(16 + 3 * 8)),
-         PixelFormat::RGBA8888, 4},
+         PixelFormat::RGBA8888, 4, 8 * 4 * 4},
         {container(18, {{0, 10 << 16}, {12, 1 << 16 | 3}, {14, 32 << 16 | 1}}, {0x82, 1, 2, 3, 4}),
-         PixelFormat::RGBA8888, 0},
+         PixelFormat::RGBA8888, 0, 3 * 4},
     };
-    for (const auto& [file, format, levels] : cases) {
+    for (const auto& [file, format, levels, dataBytes] : cases) {
         Image image;
         for (std::size_t length = 0; length < file.size(); ++length)
             EXPECT_FALSE(image.initWithImageData(Bytes(file.begin(), file.begin() + length))) << length;
         ASSERT_TRUE(image.initWithImageData(file));
         EXPECT_EQ(image.getRenderFormat(), format);
         EXPECT_EQ(image.getNumberOfMipmaps(), levels);
+        EXPECT_EQ(image.getDataLen(), dataBytes);
     }
 
     const auto ktx = [](std::uint32_t format) {
