@@ -139,6 +139,8 @@ void ParticleSystem::update(float seconds) {
     }
     particles_.advance(seconds, settings_);
     updateParticleQuads();
+    if (visible_)
+        postStep();
 }
 
 Vec2 ParticleSystem::getEmitterOrigin() const {

@@ -73,6 +73,8 @@ public:
 protected:
     /// Called whenever the particles have changed.
     virtual void updateParticleQuads() {}
+    /// Called after that, while the emitter is visible.
+    virtual void postStep() {}
 
     /// Where the emitter is now, in the space in which its particles stay behind.
     Vec2 getEmitterOrigin() const;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/renderer/GLTypes.h"
 #include "engine/renderer/QuadCommand.h"
 #include "engine/scene/ParticleSystem.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace rill {
@@ -13,6 +16,9 @@ class ParticleSystemQuad : public ParticleSystem {
 public:
     /// Null where the property list is invalid.
     static ParticleSystemQuad* create(std::string_view plistFile);
+
+    ParticleSystemQuad() = default;
+    ~ParticleSystemQuad() override;
 
     bool initWithTotalParticles(int count) override;
     std::string getDescription() const override;
@@ -28,14 +34,23 @@ public:
 
 protected:
     void updateParticleQuads() override;
+    /// Copies the quads into the vertex buffer.
+    void postStep() override;
 
 private:
     void initTexCoordsWithRect(const Rect& rect);
+    /// One quad for each particle slot, and the two triangles of each.
+    void allocateQuads(std::size_t count);
+    void setupBuffers();
+    void deleteBuffers();
 
-    /// One for each particle as of the last update.
+    /// The first ones are those of the living particles, as of the last update.
     std::vector<V3F_C4B_T2F_Quad> quads_;
+    std::vector<std::uint16_t> indices_;
     Tex2F topLeft_{0, 0};
     Tex2F bottomRight_{1, 1};
+    GLName vao_ = 0;
+    std::array<GLName, 2> buffers_{}; ///< Vertices, then indices.
     QuadCommand command_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/io/Base64.h"
 #include "engine/io/FileUtils.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "tests/support/EngineTest.h"
@@ -124,6 +125,17 @@ TEST_F(ParticleSystemTest, DrawsTurnedFadingSquares) {
     step(1, 0.5f);
     EXPECT_TRUE(isNear(pixelAt({75, 50}), {127, 0, 0, 255}));
     EXPECT_EQ(pixelAt({68, 68}), Color4B::BLACK);
+}
+
+TEST_F(ParticleSystemTest, GrowingTheTotalMakesRoomForASquareForEveryParticle) {
+    ParticleSystemQuad* system = show(oneParticle());
+    system->setTotalParticles(40);
+    system->stop();
+    system->addParticles(40);
+    step();
+    EXPECT_EQ(system->getParticleCount(), 40);
+    EXPECT_EQ(pixelAt({50, 50}), Color4B::RED);
+    EXPECT_EQ(director()->getRenderer()->getDrawnVertices(), 40U * 6);
 }
 
 TEST_F(ParticleSystemTest, ThePositionTypeDecidesWhatParticlesFollow) {
