@@ -140,12 +140,21 @@ Value::Value(const Value& other) {
 }
 
 Value& Value::operator=(const Value& other) {
-    auto* text = unbox<std::string>(payload_);
-    const auto* otherText = unbox<std::string>(other.payload_);
-    if (text && otherText) {
-        *text = *otherText;
-    } else if (this != &other) {
+    if (const auto* otherText = unbox<std::string>(other.payload_); otherText && unbox<std::string>(payload_)) {
+        return assignText(*otherText);
+    }
+    // A container is copied before the old payload goes, not into it: the source may be one of its own elements.
+    if (this != &other) {
         *this = Value(other);
+    }
+    return *this;
+}
+
+Value& Value::assignText(std::string_view text) {
+    if (auto* held = unbox<std::string>(payload_)) {
+        held->assign(text);
+    } else {
+        payload_ = std::make_unique<std::string>(text);
     }
     return *this;
 }

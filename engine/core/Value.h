@@ -52,6 +52,16 @@ public:
     /// Both assignments accept a source that lies inside this value's own container.
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
+    /// A text value keeps its string and copies the characters into it. A null pointer gives the empty text; the
+    /// templates keep a literal 0 from counting as text.
+    template <std::same_as<const char*> Text>
+    Value& operator=(Text text) {
+        return assignText(text ? text : "");
+    }
+    template <std::same_as<std::string> Text>
+    Value& operator=(const Text& text) {
+        return assignText(text);
+    }
     ~Value();
 
     Type getType() const { return static_cast<Type>(payload_.index()); }
@@ -81,6 +91,8 @@ public:
     std::string getDescription() const;
 
 private:
+    Value& assignText(std::string_view text);
+
     /// The alternatives are in the order of Type. The large ones are boxed to keep a value at two words.
     using Payload =
         std::variant<std::monostate, std::uint8_t, int, float, double, bool, std::unique_ptr<std::string>,

@@ -60,6 +60,21 @@ TEST(Value, CopiesAreDeepAndMovesEmptyTheSource) {
     EXPECT_EQ(tree.asString(), "two");
 }
 
+TEST(Value, AssigningTextMakesAStringAndANumberStaysANumber) {
+    Value value = 7;
+    value = 0;
+    EXPECT_EQ(value.getType(), Value::Type::Integer);
+    value = "seven";
+    EXPECT_EQ(value.getType(), Value::Type::String);
+    value = static_cast<const char*>(nullptr);
+    EXPECT_EQ(value.getType(), Value::Type::String);
+    EXPECT_EQ(value.asString(), "");
+    value = std::string("eight");
+    value = value;
+    value = value.asString().substr(1);
+    EXPECT_EQ(value.asString(), "ight");
+}
+
 TEST(Value, AContainerOfTheWrongTypeIsEmptyAndHarmless) {
     Value text = "text";
     text.asValueMap()["lost"] = 1;
