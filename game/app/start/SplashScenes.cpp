@@ -33,6 +33,7 @@ void CautionSplashScene::onEnterTransitionDidFinish() {
     scheduleOnce([this](float) { tapEnabled_ = true; }, 0.5f, "delay");
 }
 
+// The first tap that counts also ends the counting, so that a second tap during the fade starts no second screen.
 void CautionSplashScene::proceed() {
     if (std::exchange(tapEnabled_, false))
         fadeToScene(StartScene::createScene(), 0.6f);
