@@ -45,7 +45,8 @@ Status loadTgaHeader(ByteSpan file, ImageTGA& record) {
     return Bitmap::isValidSize(record.width, record.height) ? Status::Loaded : Status::BadHeader;
 }
 
-/// A packet is a count, and then either one pixel to repeat or that many to copy.
+/// A packet is a count, and then either one pixel to repeat or that many to copy. Packets that end before the
+/// picture does leave it short, as too few stored pixels do, and it is refused rather than shown half blank.
 bool unpackRuns(ByteSpan packets, std::size_t pixelBytes, TexelBytes output) {
     while (!output.empty()) {
         if (packets.empty())
@@ -63,7 +64,9 @@ bool unpackRuns(ByteSpan packets, std::size_t pixelBytes, TexelBytes output) {
 }
 
 Status loadTgaImageData(ByteSpan file, ImageTGA& record) {
-    const ByteSpan stored = file.subspan(std::min(kHeaderBytes + file[0], file.size())); // Past the picture's name.
+    // The pixels follow the picture's name, which most files leave empty; read from where the name begins, a name
+    // would shift every pixel.
+    const ByteSpan stored = file.subspan(std::min(kHeaderBytes + file[0], file.size()));
     const bool packed = record.type == Type::RunLengthTrueColor;
     const std::size_t pixelBytes = record.pixelDepth / 8;
     const std::size_t size = rowBytesOf(record) * record.height;
