@@ -53,6 +53,7 @@ void StartScene::addScenery() {
     place(this, sprite("images/start_bg.png"), {426, 696});
     place(this, LoadingAnimation::loop("images/start_bg_surface_%d.png", 2, 1), {426, 135});
     fish_ = place(this, BramfinForStartScene::create(), {kScreenCenter.x, -100});
+    // Shrunk where a language's credit line would run past the narrowest screen.
     place(this, fit(bodyLabel(text("top_credit", "© Bramfin制作チーム"), 15, {11, 123, 127}), 600), {426, 142});
     place(this, sprite(DataUtil::getLocalizedImagePath("images/illust_logo_start")), {435, 797});
 }
@@ -66,6 +67,7 @@ void StartScene::addButtons() {
     if (SystemData().getSupportId().empty())
         return;
     const std::string contact = text("start_scene_recover_confirm_cancel", "お問い合わせ");
+    // It opens a popup that resets nothing here, so it is made to work again at each tap.
     auto* support = repeatable(MenuItemFile::create("images/start_btn_support.png", [] { router::openSupport(); }));
     place(this, captioned(support, outlinedLabel(contact, 22, {141, 73, 15}, 4, palette::kCream)), {625, 1077});
 }
@@ -74,7 +76,7 @@ void StartScene::showBanner() {
     if (banner_ || !BannerManager::getInstance()->hasBanner())
         return;
     if (auto* banner = BannerSprite::create(BannerManager::getBannerTexture()))
-        banner_ = place(this, banner, {kScreenCenter.x, banner->getContentSize().height / 2});
+        banner_ = place(this, banner, {kScreenCenter.x, visibleRect().getMinY() + banner->getContentSize().height / 2});
 }
 
 void StartScene::onEnterTransitionDidFinish() {
