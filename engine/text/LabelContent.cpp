@@ -90,7 +90,7 @@ void Label::alignText() {
 /// Switches to the largest size at which scaled metrics fit, and tells whether that was a change. It goes no lower
 /// than one point, at which a text that never fits still shows.
 bool Label::shrinkLabelToContentSize() {
-    if (font_.type == Type::CharMap)
+    if (font_.type == Type::CharMap || (!layout_.isVerticalClamp() && !layout_.hasClampedLetterThatFits()))
         return false;
     const float fullSize = getRenderingFontSize();
     float size = fullSize;

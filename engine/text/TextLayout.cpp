@@ -169,9 +169,16 @@ bool TextLayout::isClamped(const Letter& letter) const {
 bool TextLayout::isHorizontalClamp() const {
     return std::any_of(letters_.begin(), letters_.end(), [this](const Letter& letter) {
         const float centreInLine = letter.position.x + sizeOf(letter).width / 2;
-        // A hanging space shows nothing, so it is no reason to shrink.
+        // A hanging space shows nothing, so it is no reason to shrink; a letter that its line's alignment pushes out
+        // to the left is, or the label would be cut there at every size.
         return letter.glyph.width > 0 && canOverflow(letter) &&
                (centreInLine > contentSize_.width || isClamped(letter));
+    });
+}
+
+bool TextLayout::hasClampedLetterThatFits() const {
+    return std::any_of(letters_.begin(), letters_.end(), [this](const Letter& letter) {
+        return letter.glyph.width > 0 && letter.glyph.width < contentSize_.width && isClamped(letter);
     });
 }
 

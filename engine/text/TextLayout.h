@@ -73,6 +73,9 @@ public:
     /// Whether the text is too tall, or too wide, for the box.
     bool isVerticalClamp() const { return contentSize_.height < textHeight_; }
     bool isHorizontalClamp() const;
+    /// Whether a letter beside a box of fixed width would fit into it at this size, which is what starts a shrink.
+    /// Letters wider than the box are dropped instead.
+    bool hasClampedLetterThatFits() const;
 
 private:
     /// Where the next letter goes; `x` and `y` are in pixels.

@@ -168,6 +168,12 @@ TEST_F(LabelTest, ShrinksToFitAndGrowsBackInALargerBox) {
     label->setDimensions(0.5f, 0.5f);
     label->updateContent();
     EXPECT_EQ(label->getRenderingFontSize(), 1);
+
+    // A letter wider than the box is dropped rather than shrunk for.
+    label->setString("W");
+    label->setDimensions(10, 100);
+    label->updateContent();
+    EXPECT_EQ(label->getRenderingFontSize(), 40);
 }
 
 TEST_F(LabelTest, AnEmptyLabelDrawsNothingButFollowsItsParent) {
