@@ -96,14 +96,17 @@ TEST_F(DirectorTest, TheResetIsHeardOnceTheRunningSceneHasLeftAndCarriesNoDirect
 }
 
 TEST_F(DirectorTest, APushedSceneLeavesTheOneBelowAliveAndPoppingTheLastEndsTheDirector) {
-    director()->replaceScene(sceneNamed("a"));
+    Scene* first = sceneNamed("a");
+    director()->replaceScene(first);
     step();
     director()->pushScene(sceneNamed("b"));
     step();
     EXPECT_THAT(told(), ElementsAre("a enter", "a exit", "b enter"));
+    EXPECT_EQ(director()->getPreviousScene(), first);
     director()->popScene();
     step();
     EXPECT_THAT(told(), ElementsAre("b exit", "b cleanup", "b gone", "a enter"));
+    EXPECT_EQ(director()->getPreviousScene(), nullptr);
     director()->popScene();
     EXPECT_FALSE(desktop().step(kFrame));
     EXPECT_THAT(told(), ElementsAre("a exit", "a cleanup", "a gone"));
