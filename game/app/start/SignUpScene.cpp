@@ -88,18 +88,19 @@ void SignUpScene::showTerms() {
 }
 
 void SignUpScene::finish() {
+    if (!SystemData().isCoppaCountry()) {
+        AnalyticsUtils::allowAndStart();
+        FirebaseBridge::enableAnalytics();
+    }
     Transaction transaction;
     VersionManager::getInstance()->saveTermsVersion();
     TutorialStatus::setStatus(TutorialStep::SignedUp);
+    // Terms that were not recorded as agreed would be asked for at every start, so the player agrees again.
     if (!transaction.commit()) {
         return APIUtils::showError(APIUtils::kSaveFailedCode, [this] {
             terms_->removeFromParent();
             showTerms();
         });
-    }
-    if (!SystemData().isCoppaCountry()) {
-        AnalyticsUtils::allowAndStart();
-        FirebaseBridge::enableAnalytics();
     }
     fadeToScene(StartScene::createScene(), 0.6f);
 }
