@@ -10,6 +10,7 @@ namespace bramfin {
 bool RetirementGotMedalLayer::init() {
     if (!Layer::init())
         return false;
+    // Narrowed only where a translation would not fit.
     Label* heading = fit(outlinedLabel(text("retirement_score_sprite_medal", "ゲットしたメダル"), 34), 580);
     heading_ = place(this, LabelUtil::addOutlineBehind(heading), {426, 898});
     cascadeOpacity(heading_);

@@ -19,6 +19,7 @@
 #include "game/fishing/pond/FishingScene.h"
 #include "game/fishing/result/FishingResultScene.h"
 #include "game/fishing/result/ReFishingPopup.h"
+#include "game/fishing/retirement/RetirementGotMedalLayer.h"
 #include "game/fishing/retirement/RetirementScene.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
@@ -255,6 +256,28 @@ TEST_F(FishingScreensTest, TheNewPatternWindowKeepsItsTextsInTheirPlaces) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getPosition(), Vec2(420, 502));
     EXPECT_EQ(title->getDimensions(), Size(490, 56));
+}
+
+TEST_F(FishingScreensTest, TheMedalLandsAfterTwoSecondsAndAQuarterAndGoesWithItsFlashesAndHeading) {
+    B::getInstance()->setConauerLeagueId(1);
+    auto* layer = place(screen(), RetirementGotMedalLayer::create(), {});
+    bool landed = false;
+    layer->show([&] { landed = true; });
+    advance(2.1f);
+    EXPECT_FALSE(landed);
+    advance(0.1f);
+    EXPECT_TRUE(landed);
+
+    bool hidden = false;
+    layer->hide([&] { hidden = true; });
+    advance(0.4f);
+    EXPECT_TRUE(hidden);
+    int shown = 0;
+    layer->enumerateChildren("//.*", [&](Node* node) {
+        shown += node->getDisplayedOpacity() > 0;
+        return false;
+    });
+    EXPECT_EQ(shown, 0);
 }
 
 TEST_F(FishingScreensTest, TheRetiringFishWalksHomeWithItsBreederOrTheBreederAlone) {
