@@ -59,11 +59,11 @@ GLint unpackAlignment(std::size_t levels, const PixelFormatInfo& info, int width
 
 /// Fills the bound texture.
 bool uploadLevels(std::span<const MipmapInfo> levels, const PixelFormatInfo& info, int width, int height) {
-    // An error left by other code must not be taken for this upload's.
+    // An error left by the set-up, or by other code, must not be taken for this upload's.
+    constexpr int kSetUpLine = 661;
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
-        log("OpenGL error 0x%04X in %s %s %d", error, "engine/renderer/Texture2D", "initWithMipmaps", __LINE__);
+        log("OpenGL error 0x%04X in %s %s %d", error, "engine/renderer/Texture2D", "initWithMipmaps", kSetUpLine);
 
-    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment(levels.size(), info, width));
     for (GLint level = 0; const MipmapInfo bytes : levels) {
         if (!holdsPixels(bytes, info, width, height))
             return false;
@@ -82,7 +82,11 @@ bool uploadLevels(std::span<const MipmapInfo> levels, const PixelFormatInfo& inf
     return true;
 }
 
+/// The definition as the text renderer takes it: in pixels, without a shadow, and with any horizontal alignment that is
+/// neither left nor centre taken as right.
 FontDefinition inPixels(FontDefinition definition) {
+    if (definition.alignment != TextHAlignment::Left && definition.alignment != TextHAlignment::Center)
+        definition.alignment = TextHAlignment::Right;
     const float scale = Director::getInstance()->getContentScaleFactor();
     definition.fontSize = saturate<int>(static_cast<float>(definition.fontSize) * scale);
     definition.dimensions = definition.dimensions * scale;
@@ -124,15 +128,16 @@ bool Texture2D::initWithImage(const Image* image) {
 bool Texture2D::initWithImage(const Image* image, PixelFormat format) {
     if (!image)
         return false;
+    filePath_ = image->getFilePath();
     const PixelFormat source = image->getRenderFormat();
     const bool uploaded =
         image->getNumberOfMipmaps() > 1
             ? initWithMipmaps(image->getMipmaps(), source, image->getWidth(), image->getHeight())
             : initWithConverted(image->getData(), source, format, image->getWidth(), image->getHeight());
+    // A failed upload is reported, rather than leaving a texture that seems made and draws nothing.
     if (!uploaded)
         return false;
     hasPremultipliedAlpha_ = image->hasPremultipliedAlpha();
-    filePath_ = image->getFilePath();
     return true;
 }
 
@@ -153,6 +158,7 @@ bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat
     if (mipmaps.size() < std::bit_width(static_cast<unsigned>(std::max(pixelsWide, pixelsHigh))))
         mipmaps = mipmaps.first(1);
 
+    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment(mipmaps.size(), *info, pixelsWide));
     GLName name = 0;
     glGenTextures(1, &name);
     GL::bindTexture2D(name);
@@ -177,7 +183,9 @@ bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat
 }
 
 bool Texture2D::initWithString(std::string_view text, const FontDefinition& definition) {
-    if (text.empty())
+    const TextVAlignment vertical = definition.vertAlignment;
+    if (text.empty() ||
+        (vertical != TextVAlignment::Top && vertical != TextVAlignment::Center && vertical != TextVAlignment::Bottom))
         return false;
     const TextBitmap bitmap = Device::getTextureDataForText(text, inPixels(definition));
     if (!initWithConverted(bitmap.pixels, PixelFormat::RGBA8888, defaultAlphaPixelFormat, bitmap.width, bitmap.height))
@@ -194,6 +202,7 @@ bool Texture2D::updateWithData(std::span<const std::uint8_t> data, int offsetX, 
     if (info.compressed || !holdsPixels(data, info, width, height))
         return false;
     GL::bindTexture2D(name_);
+    // The rows are tightly packed, whatever alignment the last upload left.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, offsetX, offsetY, width, height, info.format, info.type, data.data());
     return true;

@@ -1,10 +1,12 @@
 #include "engine/io/FileUtils.h"
+#include "engine/platform/FontDefinition.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/EngineFonts.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +43,37 @@ TEST_F(TextureTest, UploadsAndUpdatesRowsOfOddLength) {
     };
     EXPECT_THAT(row(1.5f), ElementsAre(10, 20, 70));
     EXPECT_THAT(row(0.5f), ElementsAre(40, 50, 80));
+}
+
+TEST_F(TextureTest, TextTakesAnUnknownHorizontalAlignmentAsRightAndRefusesAnUnknownVerticalOne) {
+    FontDefinition definition;
+    definition.fontName = test::kFontFile;
+    definition.fontSize = 16;
+    definition.dimensions = {80, 20};
+    // The first column from the left with ink in it, or -1.
+    const auto firstInk = [&](int horizontal, int vertical) {
+        definition.alignment = static_cast<TextHAlignment>(horizontal);
+        definition.vertAlignment = static_cast<TextVAlignment>(vertical);
+        const auto texture = makeRef<Texture2D>();
+        if (!texture->initWithString("I", definition))
+            return -2;
+        Sprite* sprite = show(Sprite::createWithTexture(texture));
+        sprite->setAnchorPoint(anchor::kBottomLeft);
+        step();
+        sprite->removeFromParent();
+        for (int x = 0; x < 80; ++x) {
+            for (int y = 0; y < 20; ++y) {
+                if (pixelAt({x + 0.5f, y + 0.5f}).r > 128)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    const int right = firstInk(2, 0);
+    EXPECT_GT(right, 60);
+    EXPECT_LT(firstInk(0, 0), 20);
+    EXPECT_EQ(firstInk(5, 0), right);
+    EXPECT_EQ(firstInk(0, 3), -2);
 }
 
 TEST_F(TextureTest, TheCacheSharesTexturesUntilTheyAreUnused) {
