@@ -83,6 +83,8 @@ void WalletLayer::listenFor(Counter& counter) {
         countUp(counter, from, rill::saturate<int>(1.0 * from + amount), flying);
     };
 
+    // What these announce is saved already, by the code that gave it (a new pattern's dia by the fish's growth), so
+    // the wallet counts up to the saved amount and stores nothing: storing it here too would pay it twice.
     onGain(currency.increased, countToSaved);
     onGain(currency.withSave, countToSaved);
     onGain(currency.withoutSave, countOn);
