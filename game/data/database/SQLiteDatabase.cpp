@@ -78,11 +78,13 @@ std::string SQLiteDatabase::makeKey() {
 SQLiteDatabase::Connection SQLiteDatabase::connect(const std::string& path, const std::string& key) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // A failed open keeps no handle, so that the next use tries the file again.
     Connection connection(handle);
     check(result);
     if (!key.empty()) {
         check(sqlite3_key(handle, key.data(), static_cast<int>(key.size())));
-        // A wrong key shows only when something is read.
+        // A wrong key shows only when something is read. Read at once, so that a save that cannot be opened is never
+        // taken for a connection, nor a backup for a save.
         run(handle, "SELECT count(*) FROM sqlite_master");
     }
     return connection;

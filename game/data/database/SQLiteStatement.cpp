@@ -13,6 +13,8 @@ void SQLiteStatement::Finalizer::operator()(sqlite3_stmt* handle) const {
     sqlite3_finalize(handle);
 }
 
+// A bind that fails throws, like every other call: a write would otherwise store NULL in the value's place.
+
 void SQLiteStatement::bindText(std::string_view value, int index) {
     // A null pointer, which an empty view may hold, would bind NULL.
     const char* bytes = value.empty() ? "" : value.data();

@@ -23,6 +23,7 @@ public:
     explicit SQLiteStatement(sqlite3_stmt* handle) : handle_(handle) {}
 
     void bindText(std::string_view value, int index);
+    /// 64 bits, so that no number is cut short on its way into the save.
     void bindInt(std::int64_t value, int index);
     void bind(SqlValues values);
 

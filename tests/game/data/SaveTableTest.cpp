@@ -141,6 +141,14 @@ TEST_F(SaveTableTest, TheConnectionThrowsWithTheResultCode) {
     EXPECT_TRUE(table_.setInt("n", 1)) << "the failed open kept its handle";
 }
 
+TEST_F(SaveTableTest, OneConnectionServesEveryPathUntilItIsClosed) {
+    EXPECT_EQ(SQLiteDatabase::makeKey().size(), 67u);
+    table_.setInt("n", 2);
+    const SQLiteDatabase elsewhere(game_.folder().path("missing"));
+    EXPECT_EQ(elsewhere.getHandle(), SQLiteDatabase().getHandle());
+    EXPECT_EQ(table_.getInt("n"), 2);
+}
+
 TEST_F(SaveTableTest, AnAbandonedInnerTransactionUndoesOnlyItsOwnWork) {
     const test::EventLog events{notif::kCoinChange, notif::kDiaChange};
     Transaction outer;
