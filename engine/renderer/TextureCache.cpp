@@ -8,12 +8,15 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/NinePatchImageParser.h"
 
+#include <algorithm>
+
 namespace rill {
 
 namespace {
 
 constexpr std::string_view kPollKey = "addImageAsyncCallBack";
 constexpr std::size_t kKilobyte = 1024;
+constexpr std::size_t kLongestInfoLine = 4095;
 
 std::string fullPathOf(std::string_view name) {
     return FileUtils::getInstance()->fullPathForFilename(name);
@@ -114,6 +117,7 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
 }
 
+// The pending requests go with the thread: their completion would otherwise run on a cache that is going away.
 void TextureCache::waitForQuit() {
     if (!loader_)
         return;
@@ -130,9 +134,11 @@ std::string TextureCache::getCachedTextureInfo() const {
         const auto bytes =
             static_cast<std::size_t>(std::int64_t{bits} * texture->getPixelsWide() * texture->getPixelsHigh() / 8);
         totalBytes += bytes;
-        info += StringUtils::format("\"%s\" rc=%u id=%u %d x %d @ %d bpp => %zu KB\n", key.c_str(),
-                                    texture->getReferenceCount(), texture->getName(), texture->getPixelsWide(),
-                                    texture->getPixelsHigh(), bits, bytes / kKilobyte);
+        std::string line = StringUtils::format(
+            "\"%s\" rc=%u id=%u %d x %d @ %d bpp => %zu KB\n", key.c_str(), texture->getReferenceCount(),
+            texture->getName(), texture->getPixelsWide(), texture->getPixelsHigh(), bits, bytes / kKilobyte);
+        line.resize(std::min(line.size(), kLongestInfoLine));
+        info += line;
     }
     return info + StringUtils::format("TextureCache dumpDebugInfo: %zu textures, for %zu KB (%.2f MB)\n",
                                       textures_.size(), totalBytes / kKilobyte,
@@ -156,8 +162,11 @@ Texture2D* TextureCache::findExact(const std::string& key) const {
     return found == textures_.end() ? nullptr : found->second.get();
 }
 
-// Only the logical name tells a nine-patch: the full path is a hash.
+// Only the logical name tells a nine-patch: the full path is a hash. A texture that is cached already keeps its insets,
+// and the image is not looked at.
 Texture2D* TextureCache::addFileImage(const Image* image, const std::string& fullPath, std::string_view name) {
+    if (Texture2D* cached = findExact(fullPath))
+        return cached;
     Texture2D* texture = addImage(image, fullPath);
     if (texture && image)
         parseNinePatchImage(*image, *texture, name);

@@ -88,6 +88,14 @@ TEST_F(TextureTest, TheCacheSharesTexturesUntilTheyAreUnused) {
     EXPECT_EQ(cache().getTextureForKey("idle.png"), nullptr);
     EXPECT_EQ(cache().getTextureForKey("kept.png"), kept.get());
     EXPECT_THAT(cache().getCachedTextureInfo(), testing::HasSubstr("4 x 2 @ 32 bpp => 0 KB\nTextureCache"));
+    // A line of the report is cut at 4095 characters, its line feed with it.
+    const auto pixel = makeRef<Image>();
+    ASSERT_TRUE(pixel->initWithRawData(Bytes(4, 255), 1, 1));
+    ASSERT_NE(cache().addImage(pixel, std::string(5000, 'k')), nullptr);
+    const std::string info = cache().getCachedTextureInfo();
+    EXPECT_THAT(info, testing::HasSubstr('"' + std::string(4094, 'k')));
+    EXPECT_THAT(info, testing::Not(testing::HasSubstr(std::string(4095, 'k'))));
+    cache().removeTextureForKey(std::string(5000, 'k'));
     cache().removeTextureForKey("kept.png");
     EXPECT_EQ(kept->getReferenceCount(), 1U);
 }
