@@ -47,6 +47,7 @@ TEST_F(GLProgramTest, EveryBuiltinProgramLinksAlsoAfterAReload) {
     }
     EXPECT_EQ(linked, 30);
     EXPECT_EQ(GLProgramState::getOrCreateWithGLProgramName("shaderpositiontexture"), nullptr);
+    EXPECT_EQ(cache.getGLProgram("shaderpositiontexture"), nullptr);
 }
 
 TEST_F(GLProgramTest, ASourceThatDoesNotCompileOrLinkGivesNull) {
