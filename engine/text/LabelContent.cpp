@@ -13,6 +13,10 @@ namespace {
 /// The thickness of an underline, as a share of a line's height.
 constexpr float kUnderlineWeight = 1.0f / 6;
 
+bool hasPicture(const FontLetterDefinition& glyph) {
+    return glyph.width > 0 && glyph.height > 0;
+}
+
 Rect cellOf(const FontLetterDefinition& glyph) {
     return {glyph.U, glyph.V, glyph.width, glyph.height};
 }
@@ -133,7 +137,9 @@ Sprite* Label::getLetter(int index) {
     RefPtr<LabelLetter>& letter = letters_[index];
     if (!letter) {
         letter = LabelLetter::create();
-        placeLetter(*letter, index);
+        // A letter without a picture, such as a space, starts without a texture.
+        if (hasPicture(letters[index].glyph))
+            placeLetter(*letter, index);
         // The letter shows the label's colour and opacity, and is itself opaque: given the label's opacity as its own,
         // it would take it twice and stand fainter than its neighbours on a translucent label.
         letter->updateDisplayedOpacity(displayedOpacity_);
@@ -146,7 +152,8 @@ Sprite* Label::getLetter(int index) {
 void Label::placeLetter(LabelLetter& letter, int index) {
     const TextLayout::Letter& placed = layout_.getLetters()[index];
     letter.setTexture(font_.atlas->getTexture(placed.glyph.textureID));
-    letter.setTextureRect(cellOf(placed.glyph));
+    if (hasPicture(placed.glyph))
+        letter.setTextureRect(cellOf(placed.glyph));
     letter.setPosition(layout_.getLetterRect(placed).center());
     letter.Node::setScale(format_.letterScale);
 }

@@ -114,6 +114,13 @@ TEST_F(LabelTest, LetterSpritesColourAndHideTheirLettersAcrossChangesOfFont) {
     label->setString("I");
     step();
     EXPECT_EQ(label->getChildrenCount(), 1u);
+
+    // A space is a letter, but one without a picture.
+    label->setString("I I");
+    const Texture2D* page = label->getFontAtlas()->getTexture(0);
+    EXPECT_EQ(label->getLetter(0)->getTexture(), page);
+    ASSERT_TRUE(label->getLetter(1));
+    EXPECT_NE(label->getLetter(1)->getTexture(), page);
 }
 
 // A letter takes the label's opacity once, whether it comes from the label's parent or from the label itself.
