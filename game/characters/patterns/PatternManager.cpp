@@ -139,9 +139,11 @@ void PatternManager::startRun(PatternSlot slot, int patternId, GrowthType size, 
     if (!files().createDirectory(fullPath(slot)) ||
         !DataUtil::copyToWritablePath("animations/actors/Bramfin.flb", inSlot(slot, "Bramfin.flb")))
         run.pattern.parts.clear();
+    // The first part is made at once, and each of the others on the frame after the one before it.
+    const auto shared = std::make_shared<Run>(std::move(run));
     rill::Director::getInstance()->getScheduler()->scheduleForever(
-        [this, shared = std::make_shared<Run>(std::move(run))](float) { createNextTexture(*shared); }, this, 0, false,
-        timerKey(slot));
+        [this, shared](float) { createNextTexture(*shared); }, this, 0, false, timerKey(slot));
+    createNextTexture(*shared);
 }
 
 void PatternManager::createNextTexture(Run& run) {
@@ -195,6 +197,7 @@ std::vector<std::string> PatternManager::getTextureFiles(PatternSlot slot) const
     return paths;
 }
 
+/// Its textures leave the cache too, so that no later fish is drawn from pictures whose files are gone.
 void PatternManager::removeTextures(PatternSlot slot) {
     stopRun(slot);
     releaseTextures(slot);

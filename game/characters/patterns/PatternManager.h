@@ -13,7 +13,7 @@ struct PatternData;
 
 /// Composes the textures of patterned fish into the writable folder, where they stay for later starts.
 ///
-/// A run makes one part of its slot each frame, beginning with the next frame. It posts `notif::kPatternCreatePer`
+/// A run makes the first part of its slot at once and one more on each frame after. It posts `notif::kPatternCreatePer`
 /// after each part but the last, and `notif::kPatternCreateFinish` after that. Runs of different slots go side by
 /// side; a new run for a slot replaces the one in progress.
 class PatternManager {

@@ -104,6 +104,7 @@ TEST_F(PatternManagerTest, ThreeRunsGoSideBySideAndReportEveryPart) {
     B::getInstance()->setPatternId(0);
     patterns_.createAllTextures();
     EXPECT_EQ(patterns_.getTotalPartCount(), 3 * parts_);
+    EXPECT_EQ(std::ssize(events_.names()), 3) << "each run makes its first part at once";
     step(3);
     EXPECT_FALSE(patterns_.hasTextures(PatternSlot::Mine));
     finishRuns();
