@@ -8,7 +8,9 @@
 namespace bramfin::APIUtils {
 namespace {
 
+/// A reply is read as text, which ends at its first zero byte.
 json::Object parseReply(std::string_view reply, std::string_view check) {
+    reply = reply.substr(0, reply.find('\0'));
     std::string complaint;
     std::optional<json::Object> root = json::parseObject(reply, &complaint);
     if (!complaint.empty())
@@ -42,6 +44,8 @@ std::optional<std::string> validateErrorResponse(std::string_view reply) {
     return code ? std::optional(*code) : std::nullopt;
 }
 
+/// Drawn from the system's source of randomness rather than from the C library's `rand`, whose sequence can be foreseen
+/// and is the one that the game's own draws follow.
 std::string generateNonce(std::size_t length) {
     return protocol::randomText(length);
 }

@@ -24,9 +24,11 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+using namespace std::string_view_literals;
+
 struct Exchange {
     int status;
-    const char* body;
+    std::string_view body;
     const char* outcome;
 };
 
@@ -60,9 +62,11 @@ TEST_F(WebClientsTest, RepliesAreSortedByStatusAndShape) {
         {500, R"({"errorCode":1234})", "E9999"},
         {404, "<html>", "E9999"},
         {0, "", "E9998"},
+        {200, "{\"result\":\"success\",\"message\":{\"answer\":\"yes\"}}\0 and the rest"sv, "yes"},
+        {500, "{\"errorCode\":\"E1234\"}\0}"sv, "E1234"},
     };
     for (const auto& [status, body, expected] : exchanges) {
-        answerWith(status, body);
+        answerWith(status, std::string(body));
         std::string outcome;
         GameServer::send({"/call", "Test::call"}, {}, [&](const GameServer::Reply& reply) {
             const auto* answer = reply.find<std::string>("answer");
@@ -80,7 +84,7 @@ TEST_F(WebClientsTest, VersionFileChangesOnlyWhatItStates) {
     VersionManager versions;
     for (const auto& [status, body, expected] :
          {Exchange{0, "", "E9998"}, {404, "{}", "E9999"}, {200, "[]", "E9999"}}) {
-        answerWith(status, body);
+        answerWith(status, std::string(body));
         EXPECT_EQ(checkVersion(versions), expected);
     }
     EXPECT_FALSE(versions.isFetched());
@@ -137,7 +141,7 @@ TEST_F(WebClientsTest, WordFilterRefusesRudeNamesButNotTheirHarmlessKin) {
                                                  {500, R"({"results":[]})", "E8001"},
                                                  {200, R"({"results":[7]})", "E8001"},
                                                  {200, R"({"results":[{"rejectedBy":null}]})", "valid"}}) {
-        answerWith(status, body);
+        answerWith(status, std::string(body));
         EXPECT_EQ(judgeName("Ab あ"), expected) << body;
     }
     EXPECT_THAT(lastBody(), testing::EndsWith("&text=Ab%2520%25e3%2581%2582&wordlist=g1%2cc1"));
@@ -147,7 +151,7 @@ TEST_F(WebClientsTest, BannerAndTvIgnoreErrorPagesAndOldNews) {
     BannerManager banners;
     SystemData system;
     const auto fetch = [&](int status, const char* body) {
-        answerWith(status, body);
+        answerWith(status, std::string(body));
         banners.fetchAll();
         finishRequests();
     };
