@@ -88,11 +88,7 @@ Node* buildList(const std::vector<Competition*>& matches) {
     for (const Competition* match : matches)
         if (match->getEnemyType() != Competition::EnemyType::Ordinary)
             height += place(list, createRow(*match), {0, height})->getContentSize().height;
-    // A list shorter than the view would sink to its foot when dragged.
-    const float spare = std::max(0.0f, kViewSize.height - height);
-    for (Node* row : list->getChildren())
-        row->setPositionY(row->getPositionY() + spare);
-    list->setContentSize({kViewSize.width, height + spare});
+    list->setContentSize({kViewSize.width, height});
     return list;
 }
 
@@ -124,6 +120,7 @@ bool MapRewardLayer::init() {
 
     Node* list = buildList(matches);
     auto* view = place(this, ScrollView::create(kViewSize, list), {106, 99});
+    view->setContentSize(list->getContentSize());
     view->setDirection(ScrollView::Direction::Vertical);
     view->setContentOffset({0, kViewSize.height - list->getContentSize().height});
     return true;

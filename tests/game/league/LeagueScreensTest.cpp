@@ -95,6 +95,22 @@ TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
     EXPECT_EQ(picturesOn(labelSaying(unwon, body)->getParent()), (std::vector<Vec2>{{78, 69}}));
 }
 
+TEST_F(LeagueScreensTest, TheRewardListIsAsTallAsItsRowsAndOpensAtItsTop) {
+    place(screen(), MapRewardLayer::create(), {});
+    const auto* view = find<rill::extension::ScrollView>();
+    ASSERT_NE(view, nullptr);
+    const Node* list = view->getContainer();
+    float rows = 0;
+    for (const Node* row : list->getChildren())
+        rows += row->getContentSize().height;
+    ASSERT_LT(rows, 666) << "the first league's list is shorter than the view";
+    EXPECT_EQ(list->getContentSize(), Size(640, rows));
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 666 - rows));
+    drag({426, 300}, {426, 500});
+    advance(3);
+    EXPECT_NEAR(view->getContentOffset().y, 666 - rows, 1) << "a short list stays at the top of the view";
+}
+
 TEST_F(LeagueScreensTest, TheLeagueScreensFooterWaitsForTheWinAndKeepsItsTabChosen) {
     B::getInstance()->setCompetitionId(2);
     B::getInstance()->setMaxCompetitionWinId(1);
