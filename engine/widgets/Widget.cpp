@@ -332,6 +332,13 @@ Widget* Widget::clone() const {
 void Widget::copyProperties(const Widget& model) {
     setEnabled(model.enabled_);
     setVisible(model.visible_);
+    // The look is set once more, after the visibility.
+    if (enabled_) {
+        brightStyle_ = BrightStyle::Normal;
+        onPressStateChangedToNormal();
+    } else {
+        onPressStateChangedToDisabled();
+    }
     setTouchEnabled(model.isTouchEnabled());
     setLocalZOrder(model.localZOrder_);
     setTag(model.tag_);

@@ -74,6 +74,7 @@ public:
     std::string hooks;
 
 protected:
+    Widget* createCloneInstance() const override { return create(); }
     void onPressStateChangedToNormal() override { hooks += 'n'; }
     void onPressStateChangedToPressed() override { hooks += 'p'; }
     void onPressStateChangedToDisabled() override { hooks += 'd'; }
@@ -96,6 +97,10 @@ TEST_F(WidgetTest, ThePressHooksFollowTheLookAndAMissedTouchIsStillRecorded) {
     widget->setEnabled(true);
     widget->setHighlighted(false);
     EXPECT_EQ(widget->hooks, "pnddn");
+
+    widget->hooks.clear();
+    // Made, enabled and given its look once more.
+    EXPECT_EQ(static_cast<HookWidget*>(widget->clone())->hooks, "nnn");
 
     tap({20, 30});
     EXPECT_NEAR(widget->getTouchBeganPosition().x, 20, 1);
