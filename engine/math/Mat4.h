@@ -54,7 +54,12 @@ struct Mat4 {
         MathUtil::multiplyMatrix(left.m, right.m, dst->m);
     }
     constexpr void multiply(const Mat4& right) { multiply(*this, right, this); }
-    constexpr void translate(float x, float y, float z) { MathUtil::setColumn(m, 3, *this * Vec4(x, y, z, 1)); }
+    /// The whole product with a translation, so that a column of infinities spoils the others as a product does.
+    constexpr void translate(float x, float y, float z) {
+        Mat4 translation;
+        createTranslation(x, y, z, &translation);
+        multiply(translation);
+    }
 
     constexpr Mat4 operator*(const Mat4& right) const {
         Mat4 product;

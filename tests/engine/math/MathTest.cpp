@@ -19,6 +19,12 @@ TEST(Mat4, TakesItsSixteenElementsColumnByColumn) {
     const Mat4 matrix(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
     EXPECT_EQ(matrix, Mat4({1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}));
     EXPECT_EQ(matrix.transformPoint({}), Vec3(13, 14, 15));
+
+    Mat4 endless;
+    endless.m[4] = std::numeric_limits<float>::infinity();
+    endless.translate(1, 2, 3);
+    EXPECT_TRUE(std::isnan(endless.m[0])) << "infinity times the translation's 0 is no number";
+    EXPECT_EQ(Vec3(endless.m[13], endless.m[14], endless.m[15]), Vec3(2, 3, 1));
 }
 
 TEST(Mat4, InvertsAllButSingularMatrices) {
