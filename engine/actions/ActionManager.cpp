@@ -138,7 +138,12 @@ void ActionManager::stepActions(TargetEntry& entry, float delta) {
         if (!currentActionRemoved_ && action->isDone()) {
             action->stop();
             currentAction_ = nullptr;
-            removeAction(action.get());
+            // An action that was started on another node since it came here belongs to that node's list, and this
+            // one would keep it, stepping it for ever and holding the node; it leaves this list by its own place.
+            if (action->getOriginalTarget() == entry.target)
+                removeAction(action.get());
+            else if (const std::ptrdiff_t place = entry.actions.getIndex(action.get()); place >= 0)
+                removeActionAtIndex(place, entry);
         }
         currentAction_ = nullptr;
     }

@@ -112,6 +112,18 @@ TEST_F(ActionManagerTest, AnActionAddedTwiceStepsTwiceAndEndsWithItsFirstPlace) 
     EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
 }
 
+TEST_F(ActionManagerTest, AnActionStartedOnASecondNodeLeavesBothWhenItEnds) {
+    const auto other = makeRef<Node>();
+    Action* shared = probe('a');
+    run(shared, node);
+    run(shared, other);
+    tick();
+    tick(1);
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(node), 0u);
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(other), 0u);
+    EXPECT_EQ(node->getReferenceCount(), 1u);
+}
+
 TEST_F(ActionManagerTest, RemovingAllReleasesTheActionsLastFirstAndThenTheNode) {
     struct Mortal : DelayTime {
         Mortal(std::string& journal, char name) : DelayTime(9), journal(journal), name(name) {}
