@@ -46,8 +46,7 @@ std::string getHelpPageUrl() {
 }
 
 std::string getCommerceNoticeUrl() {
-    const bool isJapanese = LanguageUtils::getLanguageType() == Language::Japanese;
-    return of("/tollop/webview/asct.html") + (isJapanese ? "#ja" : "");
+    return of("/tollop/webview/asct.html");
 }
 
 std::string getProductPageUrl() {

@@ -244,6 +244,8 @@ TEST_F(WebClientsTest, EachLanguageAndEachCountryGetsPagesInItsOwnLanguage) {
         EXPECT_EQ(languageOf(WebAddress::getProductPageUrl()), code);
         EXPECT_EQ(languageOf(WebAddress::getSupportPageUrl()), code);
         EXPECT_EQ(languageOf(WebAddress::getHelpPageUrl()), code);
+        // The commerce notice is one page, whose translations stand below its first text.
+        EXPECT_EQ(WebAddress::getCommerceNoticeUrl(), WebAddress::of("/tollop/webview/asct.html")) << code;
     }
 
     // The banner, its link and the TV's news follow the country.
