@@ -110,6 +110,7 @@ void Label::updateQuads() {
     quads_->clear();
     const Texture2D* firstPage = font_.atlas->getTexture(0);
     look_.opacityModifyRGB = firstPage && firstPage->hasPremultipliedAlpha();
+    // A blend function that the user set stays, even when the font has just grown a page.
     if (!look_.customBlendFunc)
         look_.blendFunc = look_.opacityModifyRGB ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
 
