@@ -149,6 +149,8 @@ RenderQueue& Renderer::queueAt(int renderQueueID) {
     return *renderGroups_[index];
 }
 
+// The switches are read from the state cache, which agrees with the driver, rather than asked of the driver, which
+// would wait for the drawing queued so far.
 void Renderer::visitRenderQueue(RenderQueue& queue) {
     const bool cullFace = GL::isCullFaceEnabled();
     const bool depthTest = GL::isDepthTestEnabled();

@@ -150,6 +150,8 @@ bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat
     const PixelFormatInfo* info = findPixelFormatInfo(format);
     if (mipmaps.empty() || !info || (info->compressed && !supportsCompression()))
         return false;
+    // A size that GL cannot take is refused for every way of making a texture, not only from an image: the texture
+    // would otherwise stay without pixels while it reports that size.
     const int maxSize = Configuration::getInstance()->getMaxTextureSize();
     if (std::min(pixelsWide, pixelsHigh) < 1 || std::max(pixelsWide, pixelsHigh) > maxSize)
         return false;

@@ -150,6 +150,8 @@ std::optional<Bitmap> load(Levels levels) {
         else if (!unpack(levels.format, level, output, width, height))
             return std::nullopt;
 
+        // The chain ends at 1 x 1 whatever the header counts: a further level would repeat it from bytes that are not
+        // there, or are not its own.
         if (bitmap.mipmapSizes.size() == count || width * height == 1 || (!levels.count && levels.data.empty()))
             return bitmap;
     }
