@@ -82,11 +82,19 @@ Sprite::Sprite() = default;
 Sprite::~Sprite() = default;
 
 bool Sprite::initWithFile(std::string_view filename) {
+    if (filename.empty())
+        return false;
+    fileName_ = filename;
+    fileType_ = FileType::Image;
     Texture2D* texture = loadTexture(filename);
     return texture && initWithTexture(texture);
 }
 
 bool Sprite::initWithFile(std::string_view filename, const Rect& rect) {
+    if (filename.empty())
+        return false;
+    fileName_ = filename;
+    fileType_ = FileType::Image;
     Texture2D* texture = loadTexture(filename);
     return texture && initWithTexture(texture, rect);
 }
@@ -96,13 +104,26 @@ bool Sprite::initWithTexture(Texture2D* texture) {
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    flippedX_ = flippedY_ = false;
-    setAnchorPoint(anchor::kCenter);
-    setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(shader::kPositionTextureColorNoMVP));
-    setTexture(texture);
-    setTextureRect(rect, rotated, rect.size);
-    Sprite::updateColor();
-    return true;
+    const bool initialised = Node::init();
+    if (initialised) {
+        batchNode_ = nullptr;
+        dirty_ = false;
+        opacityModifyRGB_ = true;
+        blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
+        flippedX_ = flippedY_ = false;
+        setAnchorPoint(anchor::kCenter);
+        offsetPosition_ = Vec2::ZERO;
+        quad_ = {};
+        quad_.tl.colors = quad_.bl.colors = quad_.tr.colors = quad_.br.colors = Color4B::WHITE;
+        setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(shader::kPositionTextureColorNoMVP));
+        setTexture(texture);
+        setTextureRect(rect, rotated, rect.size);
+        setBatchNode(nullptr);
+        // The vertices take the displayed colour, so that a sprite tinted before it was initialised is drawn tinted.
+        Sprite::updateColor();
+    }
+    dirty_ = true;
+    return initialised;
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
@@ -113,7 +134,11 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::initWithSpriteFrameName(std::string_view name) {
-    return !name.empty() && initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+    if (name.empty())
+        return false;
+    fileName_ = name;
+    fileType_ = FileType::SpriteFrame;
+    return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
 }
 
 bool Sprite::initWithPolygon(const PolygonInfo& info) {
@@ -126,7 +151,8 @@ bool Sprite::initWithPolygon(const PolygonInfo& info) {
 
 std::string Sprite::getDescription() const {
     const Texture2D* texture = batchNode_ ? batchNode_->getTexture() : texture_.get();
-    return StringUtils::format("<Sprite | Tag = %d, TextureID = %u>", tag_, texture ? texture->getName() : 0);
+    return StringUtils::format("<Sprite | Tag = %d, TextureID = %d>", tag_,
+                               texture ? static_cast<int>(texture->getName()) : 0);
 }
 
 // The texture and the part of it that is shown
@@ -228,8 +254,11 @@ void Sprite::mirrorVertices(bool horizontally, bool vertically) {
         if (vertically)
             vertex.vertices.y = contentSize_.height - vertex.vertices.y;
     }
+    // The offset takes the flip at once, so that a batched sprite, whose corners are placed from it, shows a trimmed
+    // frame where the sprite on its own shows it.
     updateOffsetPosition();
-    dirty_ = true;
+    if (textureAtlas_)
+        dirty_ = true;
 }
 
 // Frames
@@ -290,10 +319,12 @@ void Sprite::updateColor() {
     quad_.tl.colors = quad_.bl.colors = quad_.tr.colors = quad_.br.colors = color;
     for (V3F_C4B_T2F& vertex : polygonInfo_.getVertices())
         vertex.colors = color;
-    if (batchNode_ && atlasIndex_ != kNoAtlasIndex)
-        textureAtlas_->updateQuad(quad_, atlasIndex_);
-    else
+    if (!batchNode_)
+        return;
+    if (atlasIndex_ == kNoAtlasIndex)
         dirty_ = true;
+    else
+        textureAtlas_->updateQuad(quad_, atlasIndex_);
 }
 
 // Filtering

@@ -152,6 +152,11 @@ protected:
     int atlasIndex_ = kNoAtlasIndex;
     Mat4 transformToBatch_;
 
+    /// What the sprite was made from: an image file, or a frame of the frame cache.
+    enum class FileType { Image = 0, SpriteFrame = 1 };
+    std::string fileName_;
+    FileType fileType_ = FileType::Image;
+
 private:
     void smoothTexture();
     void updateOffsetPosition();

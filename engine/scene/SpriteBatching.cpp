@@ -19,6 +19,7 @@ void Sprite::setBatchNode(SpriteBatchNode* batchNode) {
     atlasIndex_ = kNoAtlasIndex;
     dirty_ = false;
     placeQuad(Mat4::IDENTITY, 0);
+    // The coordinates were last worked out on the batch's texture, which need not be the size of the sprite's own.
     setTextureCoords(rect_);
 }
 

@@ -122,6 +122,20 @@ TEST_F(SpriteTest, TheTextureDecidesBlendingAndPremultiplication) {
     EXPECT_TRUE(texture->isAntialiasEnabled());
 }
 
+TEST_F(SpriteTest, InitialisingAgainStartsOverFromTheTexture) {
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setBlendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    sprite->setOpacityModifyRGB(false);
+    sprite->setFlippedX(true);
+    sprite->setDirty(false);
+    ASSERT_TRUE(sprite->initWithTexture(texture, {0, 0, 16, 16}));
+    EXPECT_EQ(sprite->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_TRUE(sprite->isOpacityModifyRGB());
+    EXPECT_FALSE(sprite->isFlippedX());
+    EXPECT_TRUE(sprite->isDirty());
+    EXPECT_EQ(sprite->getQuad().bl.vertices, Vec3::ZERO);
+}
+
 TEST_F(SpriteTest, WhatIsMissingFailsCreationAndChangesNothingLater) {
     EXPECT_EQ(Sprite::create(""), nullptr);
     EXPECT_EQ(Sprite::create("none.png"), nullptr);
