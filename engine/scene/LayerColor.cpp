@@ -45,6 +45,7 @@ void LayerColor::draw(Renderer* renderer, const Mat4& transform, std::uint32_t f
         return;
     quad_.tl.vertices.y = quad_.tr.vertices.y = contentSize_.height;
     quad_.br.vertices.x = quad_.tr.vertices.x = contentSize_.width;
+    quad_.tl.vertices.z = quad_.bl.vertices.z = quad_.tr.vertices.z = quad_.br.vertices.z = positionZ_;
     command_.init(globalZOrder_, 0, glProgramState_, blendFunc_,
                   {&quad_.tl, kQuadIndices.data(), kVerticesPerQuad, kIndicesPerQuad}, transform, flags);
     renderer->addCommand(&command_);
