@@ -52,6 +52,7 @@ void clearBuffers(const RenderTexture::ClearValues& values) {
         glClearStencil(*values.stencil);
         buffers |= GL_STENCIL_BUFFER_BIT;
     }
+    // GL leaves the depth buffer as it is while depth writes are off.
     const bool depthWrite = GL::isDepthWriteEnabled();
     GL::setDepthWrite(true);
     glClear(buffers);
@@ -92,8 +93,9 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat fo
     texture_ = makeBlankTexture(format, side(viewportWidth_), side(viewportHeight_));
     if (!texture_ || !createFrameBuffer(depthStencilFormat))
         return false;
-    if (gl.checkForGLExtension("GL_QCOM"))
-        textureCopy_ = makeBlankTexture(format, side(viewportWidth_), side(viewportHeight_));
+    if (gl.checkForGLExtension("GL_QCOM") &&
+        !(textureCopy_ = makeBlankTexture(format, side(viewportWidth_), side(viewportHeight_))))
+        return false;
 
     texture_->setAliasTexParameters();
     sprite_ = Sprite::createWithTexture(texture_);
@@ -108,6 +110,18 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat fo
 void RenderTexture::beginWithClear(float r, float g, float b, float a, std::optional<float> depth,
                                    std::optional<int> stencil) {
     clearValues_ = {Color4F(r, g, b, a), depth, stencil};
+    beginPass(clearValues_);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth, int stencil,
+                                   std::uint32_t buffers) {
+    clearValues_ = {};
+    if (buffers & GL_COLOR_BUFFER_BIT)
+        clearValues_.color = Color4F(r, g, b, a);
+    if (buffers & GL_DEPTH_BUFFER_BIT)
+        clearValues_.depth = depth;
+    if (buffers & GL_STENCIL_BUFFER_BIT)
+        clearValues_.stencil = stencil;
     beginPass(clearValues_);
 }
 
@@ -154,6 +168,7 @@ bool RenderTexture::saveToFileWithFormat(std::string_view filename, Image::Forma
 }
 
 RefPtr<Image> RenderTexture::newImage(bool flipImage) {
+    // Null where the pixels cannot be held, so that no empty picture is saved in their place.
     Bitmap bitmap;
     if (!texture_ || !bitmap.allocate(texture_->getPixelsWide(), texture_->getPixelsHigh(), PixelFormat::RGBA8888))
         return nullptr;
@@ -239,13 +254,13 @@ void RenderTexture::beginPass(const ClearValues& clearValues) {
     renderer.pushNewGroup(0);
 }
 
-// The director's projection fits the window into the viewport, so the content is stretched by as much as the viewport
-// is smaller than the window.
+// The director's projection fits the window into the viewport, so the content is stretched by as much as the texture is
+// smaller than the window.
 void RenderTexture::fitProjection() {
     director_->setProjection(director_->getProjection());
     const Size window = director_->getWinSizeInPixels();
-    const float halfWidth = static_cast<float>(viewportWidth_) / window.width;
-    const float halfHeight = static_cast<float>(viewportHeight_) / window.height;
+    const float halfWidth = static_cast<float>(texture_->getPixelsWide()) / window.width;
+    const float halfHeight = static_cast<float>(texture_->getPixelsHigh()) / window.height;
     Mat4 stretch;
     Mat4::createOrthographicOffCenter(-halfWidth, halfWidth, -halfHeight, halfHeight, -1, 1, &stretch);
     director_->multiplyMatrix(MatrixStack::Projection, stretch);

@@ -50,6 +50,8 @@ public:
     void begin() { beginPass({}); }
     void beginWithClear(float r, float g, float b, float a, std::optional<float> depth = {},
                         std::optional<int> stencil = {});
+    /// Clears only the buffers whose bits are in `buffers`.
+    void beginWithClear(float r, float g, float b, float a, float depth, int stencil, std::uint32_t buffers);
     void end();
 
     void clearDepth(float depth);

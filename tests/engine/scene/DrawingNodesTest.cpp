@@ -227,6 +227,14 @@ TEST_F(DrawingNodesTest, ACanvasKeepsEachPassAndShowsUpright) {
     glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &stencil);
     EXPECT_EQ(stencil, 3);
     glClearStencil(0);
+
+    // Only the buffers named are cleared.
+    canvas->beginWithClear(1, 0, 0, 1, 0, 0, GL_DEPTH_BUFFER_BIT);
+    canvas->end();
+    EXPECT_EQ(picture(), "..RB ..BB .... W...");
+    canvas->beginWithClear(1, 0, 0, 1, 0, 0, GL_COLOR_BUFFER_BIT);
+    canvas->end();
+    EXPECT_EQ(picture(), "..RR ..RR .... W...");
 }
 
 TEST_F(DrawingNodesTest, AutoDrawRedrawsTheChildrenAndCanClipThem) {
