@@ -11,12 +11,14 @@ void CounterScene::onEnterTransitionDidFinish() {
     TownDetailSceneBase::onEnterTransitionDidFinish();
     if (!help_ || !TutorialStatus::isUnlockTutorialDone(help_->first, true))
         return;
-    TutorialPopup::create(help_->second)->open([this] { didCloseHelp(); });
+    TutorialPopup::create(help_->second)->open();
     TutorialStatus::setUnlockTutorialDone(help_->first, false);
 }
 
 void CounterScene::onExitTransitionDidStart() {
     TownDetailSceneBase::onExitTransitionDidStart();
+    if (newFlags_.prefix.empty())
+        return;
     std::vector<std::string> seen;
     seen.reserve(goods_.size());
     for (const Buyable* goods : goods_)

@@ -12,20 +12,19 @@ namespace bramfin {
 
 class Buyable;
 
-/// A shop's list of one kind of goods. Their NEW marks count as seen once the player leaves.
+/// A shop's list of one kind of goods.
 class CounterScene : public TownDetailSceneBase, private rill::extension::TableViewDataSource {
 public:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
 
 protected:
-    /// The goods belong to their managers.
-    TableView* addGoods(std::vector<Buyable*> goods, Size cellSize, newflag::PerRecord newFlags);
+    /// The goods belong to their managers. Where the kind of their NEW marks is given, the marks count as seen once
+    /// the player leaves.
+    TableView* addGoods(std::vector<Buyable*> goods, Size cellSize, newflag::PerRecord newFlags = {});
 
     /// Shows a help popup on entry, unless that one-time flag says that it has been shown.
     void setHelp(int flagId, TutorialPopupType type) { help_ = {flagId, type}; }
-
-    virtual void didCloseHelp() {}
 
     virtual GoodsCell* makeRow(TableView* table, Buyable& goods, Size cellSize) = 0;
 

@@ -10,7 +10,6 @@
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/town/GoodsFittings.h"
-#include "game/ui/tutorial/TutorialPointerSprite.h"
 
 namespace bramfin {
 namespace {
@@ -58,13 +57,6 @@ void ShopCell::setup(Upgradable& goods, Size cellSize, TableView* table) {
                        formatPrice(goods.getPrice()), kCoinPriceIcon,
                        [this, &goods, table] { buy(goods, table, getIdx()); });
     }
-}
-
-void ShopCell::pointAtButton() {
-    // From the side, since above the first row the list ends.
-    Node* turned = place(card(), Node::create(), {360, 65});
-    turned->setRotation(-90);
-    turned->addChild(TutorialPointerSprite::create());
 }
 
 void ShopCell::showLocked(const Upgradable& goods) {

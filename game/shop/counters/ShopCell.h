@@ -11,9 +11,6 @@ class ShopCell : public GoodsCell {
 public:
     void setup(Upgradable& goods, Size cellSize, TableView* table);
 
-    /// Until the row is set up again.
-    void pointAtButton();
-
 private:
     void showLocked(const Upgradable& goods);
     void showLevel(const Upgradable& goods);

@@ -1,7 +1,6 @@
 #include "game/shop/counters/ShopDetailScene.h"
 
 #include "game/base/Notifications.h"
-#include "game/data/career/Purchases.h"
 #include "game/data/master/Upgradable.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/shop/counters/ShopCell.h"
@@ -25,31 +24,18 @@ bool ShopDetailScene::init(ShopType type, std::vector<Buyable*> goods) {
                   text("shop_detail_scene_desc_small_training", kHint));
         setHelp(unlockflag::kTrainingShopHelp, TutorialPopupType::TrainingShop);
     }
-    TableView* table = addGoods(std::move(goods), {640, 150}, food ? newflag::kFoodItem : newflag::kTrainingItem);
+    // The marks of the goods are the coin shop's to clear, once the player is back from here.
+    TableView* table = addGoods(std::move(goods), {640, 150});
+    // The coin shop's tutorial changes what the rows show.
     if (TutorialStatus::isUnlockTutorialDone(unlockflag::kCoinShop, true))
-        listen(this, notif::kTutorialCoinShopDescFinish, [this, table] {
-            pointAtNextOffer_ = true;
-            table->reloadData();
-            pointAtNextOffer_ = false;
-        });
+        listen(this, notif::kTutorialCoinShopDescFinish, [table] { table->reloadData(); });
     return true;
-}
-
-void ShopDetailScene::didCloseHelp() {
-    if (!TutorialStatus::isUnlockTutorialDone(unlockflag::kCoinShop, true))
-        return;
-    TutorialStatus::setUnlockTutorialDone(unlockflag::kCoinShop, false);
-    post(notif::kTutorialCoinShopDescFinish);
 }
 
 GoodsCell* ShopDetailScene::makeRow(TableView* table, Buyable& goods, Size cellSize) {
     auto* cell = reusedCell<ShopCell>(table);
     auto& upgradable = static_cast<Upgradable&>(goods);
     cell->setup(upgradable, cellSize, table);
-    if (pointAtNextOffer_ && career::canBuy(upgradable)) {
-        cell->pointAtButton();
-        pointAtNextOffer_ = false;
-    }
     return cell;
 }
 

@@ -19,11 +19,6 @@ public:
 
 private:
     GoodsCell* makeRow(TableView* table, Buyable& goods, Size cellSize) override;
-
-    /// The first help of either counter is followed by a hand that points at something to buy.
-    void didCloseHelp() override;
-
-    bool pointAtNextOffer_ = false;
 };
 
 } // namespace bramfin

@@ -1,6 +1,7 @@
 #include "game/shop/town/ShopPages.h"
 
 #include "game/data/food/FoodManager.h"
+#include "game/data/player/NewFlagManager.h"
 #include "game/data/training/TrainingManager.h"
 #include "game/shop/counters/ShopDetailScene.h"
 #include "game/shop/counters/SpecialShopDetailScene.h"
@@ -24,12 +25,25 @@ bool ShopScene::init() {
         return ShopDetailScene::createScene(ShopType::Training,
                                             asGoods(TrainingManager::getInstance()->getSortedTrainings()));
     };
+    // A counter's rows keep their NEW marks while the player looks at them, and lose them once the player is back.
+    const auto seen = [](newflag::PerRecord marks, auto records) {
+        return [marks, records] {
+            std::vector<std::string> keys;
+            for (const Buyable* goods : records())
+                keys.push_back(marks(goods->getTypeId()));
+            NewFlagManager::getInstance()->clearItemFlags(keys);
+        };
+    };
+    const auto foodSeen =
+        seen(newflag::kFoodItem, [] { return FoodManager::getInstance()->getFoodsSortedByShopOrder(); });
+    const auto trainingSeen =
+        seen(newflag::kTrainingItem, [] { return TrainingManager::getInstance()->getSortedTrainings(); });
     constexpr std::string_view kButton = "images/town_top_coin_btn.png";
     addCounter({kButton, "images/town_top_coin_btn_icon_food.png", text("shop_detail_scene_title_food", "たべもの"),
-                newflag::kFoodShop, foods},
+                newflag::kFoodShop, foods, foodSeen},
                {286, 573});
     addCounter({kButton, "images/town_top_coin_btn_icon_training.png",
-                text("shop_detail_scene_title_training", "とっくん"), newflag::kTrainingShop, trainings},
+                text("shop_detail_scene_title_training", "とっくん"), newflag::kTrainingShop, trainings, trainingSeen},
                {566, 573});
     return true;
 }

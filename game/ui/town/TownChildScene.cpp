@@ -25,6 +25,8 @@ bool TownChildScene::init() {
 void TownChildScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     tapsEnabled_ = true;
+    if (onBack_)
+        std::exchange(onBack_, {})();
 }
 
 Label* TownChildScene::setHeader(std::string_view background, std::string_view titleIcon, std::string_view title,
@@ -37,9 +39,8 @@ Label* TownChildScene::setHeader(std::string_view background, std::string_view t
 }
 
 MenuItemFile* TownChildScene::addCounter(const Counter& counter, Vec2 position) {
-    const auto onTap = [this, flag = std::string(counter.newFlag), makeScreen = counter.makeScreen](MyMenuItem* item) {
-        enter(item, flag, makeScreen);
-    };
+    const auto onTap = [this, flag = std::string(counter.newFlag), makeScreen = counter.makeScreen,
+                        onBack = counter.onBack](MyMenuItem* item) { enter(item, flag, makeScreen, onBack); };
     MenuItemFile* button = place(this, repeatable(MenuItemFile::create(counter.button, onTap)), position);
     place(button, sprite(counter.icon), {113, 91});
     place(button, fit(bodyLabel(counter.caption, 26), 260), {113, -30});
@@ -48,7 +49,8 @@ MenuItemFile* TownChildScene::addCounter(const Counter& counter, Vec2 position) 
     return button;
 }
 
-void TownChildScene::enter(Node* button, const std::string& newFlag, const std::function<rill::Scene*()>& makeScreen) {
+void TownChildScene::enter(Node* button, const std::string& newFlag, const std::function<rill::Scene*()>& makeScreen,
+                           const std::function<void()>& onBack) {
     if (!std::exchange(tapsEnabled_, false))
         return;
     if (Node* badge = button->getChildByName(kBadgeName))
@@ -57,6 +59,7 @@ void TownChildScene::enter(Node* button, const std::string& newFlag, const std::
         NewFlagManager::getInstance()->clearFlag(newFlag);
     if (town_)
         town_->refreshNewIcons();
+    onBack_ = onBack;
     pushSceneWithFade(makeScreen(), kTownFadeSeconds);
 }
 

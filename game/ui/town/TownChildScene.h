@@ -35,6 +35,8 @@ public:
         std::string_view newFlag;
         /// Makes the screen, which is pushed over the town.
         std::function<rill::Scene*()> makeScreen;
+        /// What the page does once the player is back from that screen, if anything.
+        std::function<void()> onBack = {};
     };
 
     bool init() override;
@@ -52,9 +54,11 @@ protected:
     MenuItemFile* addCounter(const Counter& counter, Vec2 position);
 
 private:
-    void enter(Node* button, const std::string& newFlag, const std::function<rill::Scene*()>& makeScreen);
+    void enter(Node* button, const std::string& newFlag, const std::function<rill::Scene*()>& makeScreen,
+               const std::function<void()>& onBack);
 
     TownHub* town_ = nullptr;
+    std::function<void()> onBack_;
     bool tapsEnabled_ = false;
 };
 

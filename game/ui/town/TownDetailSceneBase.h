@@ -48,10 +48,10 @@ private:
     Label* smallDescLabel_ = nullptr; ///< Beside the subject plate.
 };
 
-/// A cell that the table has to spare, or a new one. All of the table's cells must be of this class.
+/// A cell of this class that the table has to spare, or a new one; a spare of another class is dropped.
 template <std::derived_from<rill::extension::TableViewCell> Cell>
 Cell* reusedCell(rill::extension::TableView* table) {
-    auto* spare = static_cast<Cell*>(table->dequeueCell());
+    auto* spare = dynamic_cast<Cell*>(table->dequeueCell());
     return spare ? spare : rill::make<Cell>();
 }
 

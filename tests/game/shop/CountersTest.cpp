@@ -5,16 +5,22 @@
 #include "game/app/age/DiaShopAgeConfirmPopup.h"
 #include "game/base/Notifications.h"
 #include "game/base/WallClock.h"
+#include "game/data/food/FoodManager.h"
 #include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
+#include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/SupportZelkieManager.h"
+#include "game/shop/counters/ShopDetailScene.h"
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
 #include "game/shop/counters/SupportZelkieShopScene.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
 #include "game/shop/tickets/DiaMachinePopup.h"
+#include "game/shop/town/ShopPages.h"
 #include "game/shop/town/TownScene.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/town/TownDetailSceneBase.h"
+#include "game/ui/tutorial/TutorialPopup.h"
 #include "tests/support/ScreenTest.h"
 
 #include <algorithm>
@@ -317,6 +323,49 @@ TEST_F(CountersTest, ADetailScreensFrameHoldsItsTextsInPlaceAndLeadsBack) {
             }
         }
     }
+}
+
+TEST_F(CountersTest, ACoinShopCounterShowsItsHelpOnceAndLeavesTheRowsMarksToTheShop) {
+    NewFlagManager* marks = NewFlagManager::getInstance();
+    const std::string mark = newflag::kFoodItem(1);
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kCoinShop, true);
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kFoodShopHelp, true);
+    const auto foods = [] { return asGoods(FoodManager::getInstance()->getFoodsSortedByShopOrder()); };
+
+    // The counter alone, pushed over another screen: the help comes once and is all that happens.
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first visit" : "second visit");
+        marks->setFlag(mark);
+        runScene(makeScene<BaseScene>());
+        rill::Director::getInstance()->pushScene(ShopDetailScene::createScene(ShopType::Food, foods()));
+        step();
+        settle();
+        EXPECT_EQ(find<TutorialPopup>() != nullptr, first);
+        pressBack();
+        settle();
+        EXPECT_FALSE(TutorialStatus::isUnlockTutorialDone(unlockflag::kFoodShopHelp, true));
+        EXPECT_TRUE(TutorialStatus::isUnlockTutorialDone(unlockflag::kCoinShop, false))
+            << "closing the counter's help is not the end of the coin shop's tutorial";
+        if (first)
+            tapText(text("town_detail_scene_base_back", ""));
+        advance(0.9f);
+        EXPECT_EQ(find<ShopDetailScene>(), nullptr);
+        EXPECT_TRUE(marks->isNew(mark)) << "the counter clears no mark";
+    }
+
+    // From the coin shop, the marks stay while the player is at the counter and go once the player is back.
+    runScene(TownScene::createScene(0));
+    settle();
+    const Label* caption = labelOf(text("shop_detail_scene_title_food", ""));
+    ASSERT_NE(caption, nullptr);
+    tap(caption->getParent());
+    advance(0.9f);
+    ASSERT_NE(find<ShopDetailScene>(), nullptr);
+    EXPECT_TRUE(marks->isNew(mark));
+    tapText(text("town_detail_scene_base_back", ""));
+    advance(0.9f);
+    EXPECT_NE(find<ShopScene>(), nullptr);
+    EXPECT_FALSE(marks->isNew(mark));
 }
 
 TEST_F(CountersTest, ADetailScreenWhoseTextsAreNotSetLeavesThemEmpty) {
