@@ -62,9 +62,10 @@ bool uploadLevels(std::span<const MipmapInfo> levels, const PixelFormatInfo& inf
     // An error left by the set-up, or by other code, must not be taken for this upload's.
     constexpr int kSetUpLine = 661;
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
-        log("OpenGL error 0x%04X in %s %s %d", error, "engine/renderer/Texture2D", "initWithMipmaps", kSetUpLine);
+        log("OpenGL error 0x%04X in %s %s %d\n", error, "engine/renderer/Texture2D", "initWithMipmaps", kSetUpLine);
 
     for (GLint level = 0; const MipmapInfo bytes : levels) {
+        // GL would read past the end of a level that is too short.
         if (!holdsPixels(bytes, info, width, height))
             return false;
         if (info.compressed)
@@ -167,6 +168,8 @@ bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat
     applyFilters(antialiasEnabled_, mipmaps.size() > 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The pixels go to a new name, so that a failed upload leaves the texture whole as it was, name and all, rather
+    // than with a name that holds nothing and the old size.
     if (!uploadLevels(mipmaps, *info, pixelsWide, pixelsHigh)) {
         GL::deleteTexture(name);
         return false;
