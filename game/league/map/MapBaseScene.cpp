@@ -63,7 +63,7 @@ bool MapBaseScene::init(bool afterWin) {
     Node* content = place(this, rill::Layer::create(), {});
     map_ = MapLayer::create(afterWin);
     if (!map_)
-        return false;
+        return false; // The league has no map to show, or the fish's round is not on it.
     content->addChild(map_);
     Node* rewards = place(content, MapRewardLayer::create(), {});
     rewards->setVisible(false);
@@ -71,7 +71,10 @@ bool MapBaseScene::init(bool afterWin) {
     addChild(CommonStatusHeader::create());
 
     listen(this, notif::kMapWinEffectDidFinish, [this] { showAgainPopup(); });
-    setFooterEnabled(!map_->isWinAnimationPending());
+    // Off until the win's popup is closed. After a win with no round won before it on this map no animation plays,
+    // and nothing would turn the footer on again.
+    if (map_->isWinAnimationPending())
+        setFooterEnabled(false);
     return true;
 }
 

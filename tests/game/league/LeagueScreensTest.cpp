@@ -15,6 +15,7 @@
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/player/Y.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
@@ -114,11 +115,15 @@ TEST_F(LeagueScreensTest, TheRewardListIsAsTallAsItsRowsAndOpensAtItsTop) {
 TEST_F(LeagueScreensTest, TheLeagueScreensFooterWaitsForTheWinAndKeepsItsTabChosen) {
     B::getInstance()->setCompetitionId(2);
     B::getInstance()->setMaxCompetitionWinId(1);
+    NewFlagManager::getInstance()->setFlag(newflag::kLeagueReward);
     runScene(MapBaseScene::createScene(true));
     rill::MenuItem* back = footerButton(text("map_base_scene_back", ""));
     rill::MenuItem* mapTab = footerButton(text("map_base_scene_map", ""));
     rill::MenuItem* rewardTab = footerButton(text("map_base_scene_reward", ""));
     ASSERT_TRUE(back && mapTab && rewardTab);
+    const Node* newMark = rewardTab->getChildByName("newIcon");
+    ASSERT_NE(newMark, nullptr);
+    EXPECT_EQ(newMark->getPosition(), Vec2(200, 63));
     EXPECT_EQ(back->getPosition(), Vec2(174, 45));
     EXPECT_EQ(mapTab->getPosition(), Vec2(371, 0));
     EXPECT_EQ(rewardTab->getPosition(), Vec2(623, 0));
@@ -143,6 +148,8 @@ TEST_F(LeagueScreensTest, TheLeagueScreensFooterWaitsForTheWinAndKeepsItsTabChos
     tap(rewardTab);
     EXPECT_TRUE(rewardTab->isSelected());
     EXPECT_FALSE(mapTab->isSelected());
+    EXPECT_EQ(rewardTab->getChildByName("newIcon"), nullptr);
+    EXPECT_FALSE(NewFlagManager::getInstance()->isNew(newflag::kLeagueReward));
 
     // The back key that was pressed while the footer waited is heard again.
     B* fish = B::getInstance();
@@ -150,6 +157,66 @@ TEST_F(LeagueScreensTest, TheLeagueScreensFooterWaitsForTheWinAndKeepsItsTabChos
     pressBack();
     settle();
     EXPECT_TRUE(shows(text("map_base_scene_level_max_title", "")));
+}
+
+TEST_F(LeagueScreensTest, ArrivingAtTheMapShowsTheFirstNoticeDueAndUsesUpThatOneOnly) {
+    constexpr int kUnset = 0, kArmed = 2, kUsed = 1;
+    const std::vector<int> flags{unlockflag::kNewLeague, unlockflag::kLeagueReset, unlockflag::kFirstLevelCap,
+                                 unlockflag::kAllLeaguesWon};
+    const std::string newLeague = "the new league's popup";
+    struct Case {
+        std::vector<int> armed;
+        int generation;
+        bool levelMax;
+        std::string shown;      ///< Empty for none.
+        std::vector<int> after; ///< The four flags, in the order above.
+    };
+    const Case cases[] = {
+        {{unlockflag::kNewLeague, unlockflag::kLeagueReset}, 1, false, newLeague, {kUsed, kArmed, kUnset, kUnset}},
+        {{unlockflag::kLeagueReset, unlockflag::kAllLeaguesWon},
+         1,
+         true,
+         text("tutorial_popup_title_league_reset", ""),
+         {kUnset, kUsed, kUnset, kArmed}},
+        {{unlockflag::kAllLeaguesWon},
+         1,
+         true,
+         text("map_base_scene_first_level_max_popup_title", ""),
+         {kUnset, kUnset, kUsed, kArmed}},
+        {{unlockflag::kAllLeaguesWon},
+         2,
+         true,
+         text("extra_league_all_clear_message", ""),
+         {kUnset, kUnset, kUnset, kUsed}},
+        {{}, 2, true, "", {kUnset, kUnset, kUnset, kUnset}},
+        {{}, 1, false, "", {kUnset, kUnset, kUnset, kUnset}},
+    };
+    B* fish = B::getInstance();
+    const std::uint64_t rookie = fish->getPower();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.empty() ? "nothing" : c.shown);
+        for (int flag : flags)
+            E::getInstance()->setUnlockTutorialFlag(flag, kUnset);
+        for (int flag : c.armed)
+            TutorialStatus::setUnlockTutorialDone(flag, true);
+        fish->setGeneration(c.generation);
+        fish->setPower(c.levelMax ? fish->getNeedPowerForRank(fish->getMaxLevel()) : rookie);
+        ASSERT_EQ(fish->isLevelMax(), c.levelMax);
+
+        runScene(MapBaseScene::createScene(false));
+        advance(6);
+        const bool popupShown = find<PopupBaseLayer>() != nullptr;
+        if (c.shown == newLeague)
+            EXPECT_NE(find<LeagueUnlockPopup>(), nullptr);
+        else if (c.shown.empty())
+            EXPECT_FALSE(popupShown);
+        else
+            EXPECT_TRUE(shows(c.shown));
+        std::vector<int> after;
+        for (int flag : flags)
+            after.push_back(TutorialStatus::getUnlockTutorialFlag(flag));
+        EXPECT_EQ(after, c.after);
+    }
 }
 
 TEST_F(LeagueScreensTest, TheMatchsStageIsReadyWithEveryoneInTheirPlaces) {
