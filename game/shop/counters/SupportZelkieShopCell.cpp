@@ -87,8 +87,6 @@ void SupportZelkieShopCell::makeCell(SupportZelkie& creature) {
                   {165, kRemarkHeight}, {258, 48});
     }
     addRankStars(card(), creature, "images/town_detail_cell_icon_star", {170, 78}, 24);
-    // A creature that the player has not yet seen in the shop is marked as new, like the goods of the other counters.
-    addNewMark(newflag::kZelkieItem(creature.getTypeId()));
     if (!locked)
         addActionButton(creature);
 }

@@ -11,7 +11,7 @@ bool SupportZelkieShopScene::init() {
     setHeader("images/town_detail_diamond_zelkie_title_icon.png", text("support_zelkie_shop_scene_title", "ゼルキー"),
               text("support_zelkie_shop_scene_desc", "お気に入りの品があれば\nゼルキーが あそびにくるよ"),
               text("support_zelkie_shop_scene_desc_small", "ゼルドロップで ランクアップできるよ"));
-    addGoods(asGoods(SupportZelkieManager::getInstance()->getAll()), {640, 164}, newflag::kZelkieItem);
+    addGoods(asGoods(SupportZelkieManager::getInstance()->getAll()), {640, 164});
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "game/shop/tickets/DiaMachinePopup.h"
 #include "game/shop/town/ShopPages.h"
 #include "game/shop/town/TownScene.h"
+#include "game/ui/controls/Badges.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/town/TownDetailSceneBase.h"
@@ -108,11 +109,13 @@ TEST_F(CountersTest, TheDiaMachinesCountdownOpensItsButtonForTheLastSecond) {
 }
 
 TEST_F(CountersTest, ACreaturesRowSaysWhoComesOrWhereItIsWonUnderItsStars) {
+    NewFlagManager::getInstance()->setFlag(newflag::kZelkieItem(4));
     runScene(SupportZelkieShopScene::createScene());
     settle();
     expectPlaced({{"A prize in the", {194, 31}, anchor::kLeft}, {"Attracts", {165, 31}, anchor::kLeft}});
     for (const std::string_view words : {"Buy", "250"})
         EXPECT_EQ(copiesOf(words), 1) << words;
+    EXPECT_EQ(find<NewIcon>(), nullptr) << "a creature's row has no NEW mark";
 
     creature(4)->levelUp();
     runScene(SupportZelkieShopScene::createScene());
