@@ -89,6 +89,9 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* ba
 }
 
 void EditBox::setText(std::string_view text) {
+    // The same text again leaves the caret where it is.
+    if (text == text_)
+        return;
     editor_.setText(text);
     text_ = toUtf8(editor_.getText());
     viewDirty_ = true;
@@ -134,12 +137,17 @@ void EditBox::setPlaceholderFontColor(const Color4B& color) {
 }
 
 void EditBox::setInputMode(InputMode mode) {
-    editor_.setMultiline(mode == InputMode::Any);
+    if (const bool multiline = mode == InputMode::Any; multiline != editor_.isMultiline()) {
+        editor_.setMultiline(multiline);
+        secureTyping_ = inputFlag_ == InputFlag::Password;
+        viewDirty_ = true;
+    }
     editor_.setAlphabet(alphabetOf(mode));
 }
 
 void EditBox::setInputFlag(InputFlag flag) {
     inputFlag_ = flag;
+    secureTyping_ |= flag == InputFlag::Password;
     viewDirty_ = true;
 }
 
@@ -163,7 +171,7 @@ void EditBox::releaseUpEvent() {
 }
 
 void EditBox::openKeyboard() {
-    if (!editing_)
+    if (!editing_ && isVisible())
         attachWithIME();
 }
 
@@ -239,7 +247,7 @@ void EditBox::controlKey(EventKeyboard::KeyCode key) {
 }
 
 const std::string& EditBox::getContentText() {
-    return inputFlag_ == InputFlag::Password ? IMEDelegate::getContentText() : text_;
+    return secureTyping_ ? IMEDelegate::getContentText() : text_;
 }
 
 void EditBox::finishEdit(bool changed) {
@@ -262,7 +270,7 @@ void EditBox::restartBlink() {
 }
 
 std::u32string EditBox::masked(std::u32string text) const {
-    if (inputFlag_ == InputFlag::Password)
+    if (secureTyping_)
         std::replace_if(
             text.begin(), text.end(), [](char32_t c) { return c != U'\n'; }, kBullet);
     return text;

@@ -37,8 +37,9 @@ public:
     /// Only `Any`, the first mode of every box, takes several lines. The modes for numbers take no other characters:
     /// `Numeric` and `Decimal` digits and a point, `PhoneNumber` digits, '+', '*' and '#'.
     enum class InputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
-    /// A password is hidden and cannot be copied. The others are hints to a keyboard on the screen. A box has one
-    /// flag at a time, so a later one ends the hiding of a password while typing as well as at rest.
+    /// A password is hidden and cannot be copied. The others are hints to a keyboard on the screen. At rest the box
+    /// shows its last flag; while typing, a password stays hidden after a later flag until a change of mode between
+    /// one line and several starts a new field, which takes the last flag alone.
     enum class InputFlag {
         Password,
         Sensitive,
@@ -89,7 +90,8 @@ public:
     void closeKeyboard();
     bool isEditing() const { return editing_; }
 
-    /// Hiding the box also ends its editing, so that nothing is typed into a field that cannot be seen.
+    /// Hiding the box also ends its editing, and a hidden box does not open, so that nothing is typed into a field that
+    /// cannot be seen: the field is drawn by the box itself.
     void setVisible(bool visible) override;
     void onExit() override;
 
@@ -111,6 +113,7 @@ private:
 
     void finishEdit(bool changed);
     void placeCaretAt(Vec2 worldPoint);
+    /// The text as the field being typed in shows it.
     std::u32string masked(std::u32string text) const;
     Size measure(std::u32string_view line) const;
     void showInactiveText();
@@ -124,6 +127,8 @@ private:
     bool composed_ = false;
     bool editing_ = false;
     InputFlag inputFlag_ = InputFlag::InitialCapsAllCharacters;
+    /// The field being typed in hides its text.
+    bool secureTyping_ = false;
     KeyboardReturnType returnType_ = KeyboardReturnType::Default;
     EditBoxDelegate* delegate_ = nullptr;
     ScopedListener clickElsewhere_;

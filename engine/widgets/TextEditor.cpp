@@ -42,15 +42,19 @@ bool TextEditor::insert(std::string_view text, Excess excess) {
     std::u32string typed;
     StringUtils::UTF8ToUTF32(text, typed);
     std::erase_if(typed, [this](char32_t character) { return !accepts(character); });
-    const int room = maxLength_ - utf16Length(text_);
-    while (maxLength_ >= 0 && !typed.empty() && utf16Length(typed) > room) {
-        if (excess == Excess::Refuse)
-            return false;
-        typed.pop_back();
-    }
-    text_.insert(caret_, typed);
-    caret_ += typed.size();
-    return !typed.empty();
+    if (typed.empty())
+        return false;
+    const auto tooLong = [this](std::u32string_view text) { return maxLength_ >= 0 && utf16Length(text) > maxLength_; };
+    std::u32string edited = std::u32string(text_).insert(caret_, typed);
+    if (tooLong(edited) && excess == Excess::Refuse)
+        return false;
+    // The whole text keeps its first characters, not the insertion, so a cut can fall after the caret.
+    while (tooLong(edited))
+        edited.pop_back();
+    caret_ = std::min(caret_ + typed.size(), edited.size());
+    const bool changed = edited != text_;
+    text_ = std::move(edited);
+    return changed;
 }
 
 bool TextEditor::deleteBackward() {
@@ -60,6 +64,7 @@ bool TextEditor::deleteBackward() {
     return deleteForward();
 }
 
+// Deleting takes no heed of the limit, so that a text set longer than it can still be shortened one key at a time.
 bool TextEditor::deleteForward() {
     if (caret_ == text_.size())
         return false;

@@ -11,7 +11,8 @@ namespace rill::ui {
 /// Each edit tells whether it changed the text.
 class TextEditor {
 public:
-    /// What to do with an insertion that is too long.
+    /// What to do with an insertion that makes the text too long: leave the text as it was, or keep as many of the
+    /// edited text's first characters as fit.
     enum class Excess { Refuse, Cut };
 
     /// Takes any length, and puts the caret at the end. Malformed UTF-8 gives an empty text.

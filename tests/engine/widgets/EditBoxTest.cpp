@@ -91,6 +91,55 @@ TEST_F(EditBoxTest, RefusesALongPasteAndCutsACompositionBetweenCharacters) {
     EXPECT_EQ(log_, "began 魚釣 魚釣7 魚釣 魚釣. ");
 }
 
+TEST_F(EditBoxTest, ACompositionCutsTheWholeTextToItsFirstCharacters) {
+    box_->setMaxLength(3);
+    typeText("ab");
+    pressKey(LeftArrow);
+    compose("か");
+    typeText("xy");
+    typeText("z");
+    EXPECT_EQ(log_, "began ab axy ") << "the cut falls after the caret";
+}
+
+TEST_F(EditBoxTest, TheSameTextAgainLeavesTheCaretWhereItIs) {
+    typeText("abc");
+    pressKey(LeftArrow);
+    pressKey(LeftArrow);
+    box_->setText("abc");
+    typeText("-");
+    box_->setText("xy");
+    typeText("z");
+    EXPECT_EQ(box_->getText(), "xyz");
+    EXPECT_EQ(log_, "began abc a-bc xyz ");
+}
+
+TEST_F(EditBoxTest, WhileTypingAPasswordStaysHiddenUntilAChangeOfModeStartsANewField) {
+    using enum EditBox::InputFlag;
+    using enum EditBox::InputMode;
+    const auto copied = [] { return IMEDispatcher::getInstance()->getAttachedDelegate()->getContentText(); };
+    typeText("ab");
+    box_->setInputFlag(Password);
+    box_->setInputFlag(InitialCapsWord);
+    EXPECT_EQ(copied(), "");
+    box_->setInputMode(Url);
+    EXPECT_EQ(copied(), "") << "another mode of one line keeps the field";
+    box_->setInputMode(Any);
+    EXPECT_EQ(copied(), "ab") << "the new field takes the last flag alone";
+    box_->setInputFlag(Password);
+    box_->setInputFlag(Sensitive);
+    box_->setInputFlag(Password);
+    box_->setInputMode(Numeric);
+    EXPECT_EQ(copied(), "");
+}
+
+TEST_F(EditBoxTest, AHiddenBoxTakesNoTyping) {
+    box_->setVisible(false);
+    box_->openKeyboard();
+    typeText("a");
+    EXPECT_FALSE(box_->isEditing());
+    EXPECT_EQ(log_, "began ended return ");
+}
+
 TEST_F(EditBoxTest, ReturnStartsALineInTheMultilineMode) {
     box_->setInputMode(EditBox::InputMode::Any);
     typeText("ab");
