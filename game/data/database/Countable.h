@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "game/data/database/SQLiteBase.h"
 
+#include <string_view>
+
 namespace bramfin {
 
 /// A table of the save that counts how often each type was met.
@@ -10,8 +12,11 @@ class Countable : public rill::Ref, public SQLiteBase {
 public:
     using SQLiteBase::SQLiteBase;
 
-    bool countUp(int typeId) { return addToColumn("count", typeId, 1); }
-    int getCount(int typeId) const { return getColumn("count", typeId); }
+    /// The counts are cached as "countable_typeId".
+    static constexpr std::string_view kCacheName = "countable";
+
+    bool countUp(int typeId) { return addToColumn("count", typeId, 1, kCacheName); }
+    int getCount(int typeId) const { return getColumn("count", typeId, 0, kCacheName); }
 };
 
 } // namespace bramfin

@@ -97,8 +97,8 @@ std::int64_t SQLiteBase::getInt64(std::string_view key, bool useCache) const {
     return getInt(bigKey(key), useCache) * kBigUnit + getInt(smallKey(key), useCache);
 }
 
-int SQLiteBase::getColumn(std::string_view column, int typeId, int absent) const {
-    return readThrough<int>(caches_->integers, makeIdKey(column, typeId), true, [&] {
+int SQLiteBase::getColumn(std::string_view column, int typeId, int absent, std::string_view cacheName) const {
+    return readThrough<int>(caches_->integers, makeIdKey(cacheName.empty() ? column : cacheName, typeId), true, [&] {
         return queryInt(format("SELECT %s FROM %s WHERE type_id=?", column, tableName_), {typeId}, absent);
     });
 }
@@ -135,8 +135,8 @@ bool SQLiteBase::setColumn(std::string_view column, int typeId, int value) {
     return updateOrInsert(column, "?1", "type_id", {value, typeId});
 }
 
-bool SQLiteBase::addToColumn(std::string_view column, int typeId, int amount) {
-    clearIntCache(makeIdKey(column, typeId));
+bool SQLiteBase::addToColumn(std::string_view column, int typeId, int amount, std::string_view cacheName) {
+    clearIntCache(makeIdKey(cacheName.empty() ? column : cacheName, typeId));
     return updateOrInsert(column, format("%s + ?1", column), "type_id", {amount, typeId});
 }
 

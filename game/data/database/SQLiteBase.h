@@ -107,11 +107,12 @@ public:
     static std::optional<int> queryInt(std::string_view sql, SqlValues values = {}, int absent = 0);
 
     /// For tables with one row per `type_id`: a column of a type's row, through the cache, or `absent` with no row.
-    int getColumn(std::string_view column, int typeId, int absent = 0) const;
+    /// The cache files it as "name_typeId", where the name is the column's unless `cacheName` gives another.
+    int getColumn(std::string_view column, int typeId, int absent = 0, std::string_view cacheName = {}) const;
 
     /// These make the row when it is missing; addToColumn then starts from 0.
     bool setColumn(std::string_view column, int typeId, int value);
-    bool addToColumn(std::string_view column, int typeId, int amount);
+    bool addToColumn(std::string_view column, int typeId, int amount, std::string_view cacheName = {});
 
     /// Empties the caches of all tables, as the save has changed behind them.
     static void discardAllCaches();

@@ -216,6 +216,15 @@ TEST_F(SaveTableTest, APurchaseRaisesTheLevelFromNotOwnedAndACounterCountsFromZe
         EXPECT_EQ(patterns.getCount(7), count);
     }
     EXPECT_EQ(patterns.getCount(8), 0);
+
+    // Both are filed in the cache under the names other code clears them by.
+    SQLiteBase::execute("UPDATE patterns SET count = 9 WHERE type_id = 7");
+    SQLiteBase::execute("UPDATE trainings SET level = 5 WHERE type_id = 1");
+    EXPECT_EQ(patterns.getCount(7), 3);
+    patterns.clearIntCache(SQLiteBase::makeIdKey("countable", 7));
+    first.clearIntCache(SQLiteBase::makeIdKey("level", 1));
+    EXPECT_EQ(patterns.getCount(7), 9);
+    EXPECT_EQ(first.getLevel(), 5);
 }
 
 TEST_F(SaveTableTest, PondFoodIsCountedByTypeAndNeverGoesBelowZero) {
