@@ -90,6 +90,10 @@ TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getPosition(), Vec2(158, 100));
     EXPECT_EQ(picturesOn(cell), (std::vector<Vec2>{{78, 69}, {29, 123}})) << "the diamond, then the badge";
+    const Node* row = cell->getParent();
+    EXPECT_EQ(row->getContentSize(), Size(640, 160 * 2 + 124));
+    EXPECT_EQ(picturesOn(row), (std::vector<Vec2>{{325, 444 - 34}, {325, 444 - 167}, {325, 444 - 327}}))
+        << "the headline, the creature, then the diamonds";
 
     B::getInstance()->setMaxCompetitionWinId(4);
     auto* unwon = place(screen(), MapRewardLayer::create(), {});
