@@ -48,6 +48,11 @@ std::string certificateAsPem(ByteSpan der) {
     return pem + "-----END CERTIFICATE-----\n";
 }
 
+std::string_view trimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
 std::string textInfo(CURL* handle, CURLINFO which) {
     const char* text = nullptr;
     curl_easy_getinfo(handle, which, &text);
@@ -165,11 +170,22 @@ void HttpAsynConnection::receiveHeaderLine(std::string_view line) {
         long code = 0;
         curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &code);
         result_ = {};
+        headerFields_.clear();
         result_.code = static_cast<int>(code);
         result_.headerText = "HTTP/1.1 " + std::to_string(code) + ' ';
         result_.headerText += code == kStatusOk ? "OK" : reasonPhrase(line);
-    } else if (!line.empty()) {
-        result_.headerText.append("\n").append(line);
+    } else if (line.starts_with(' ') || line.starts_with('\t')) { // The rest of the field before.
+        if (!headerFields_.empty())
+            headerFields_.back().second.append(" ").append(trimmedBlanks(line));
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+        const std::string name(line.substr(0, colon));
+        const std::string_view value = trimmedBlanks(line.substr(colon + 1));
+        const auto same =
+            std::ranges::find(headerFields_, lowerCase(name), [](const auto& field) { return lowerCase(field.first); });
+        if (same == headerFields_.end())
+            headerFields_.emplace_back(name, value);
+        else
+            same->second.append(", ").append(value); // Fields of one name make one list.
     }
 }
 
@@ -185,6 +201,8 @@ HttpResult HttpAsynConnection::perform() {
     if (redirects > 0)
         result_.redirectedUrl = textInfo(handle_.get(), CURLINFO_EFFECTIVE_URL);
     result_.contentType = textInfo(handle_.get(), CURLINFO_CONTENT_TYPE);
+    for (const auto& [name, value] : headerFields_)
+        result_.headerText.append("\n").append(name).append(": ").append(value);
     return std::move(result_);
 }
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <stop_token>
+#include <utility>
+#include <vector>
 
 namespace rill::network {
 
@@ -26,7 +28,7 @@ struct HttpCall {
 /// It speaks http and https only, after a redirect too, and always checks the certificate and its host name.
 class HttpAsynConnection {
 public:
-    /// A larger answer fails the call.
+    /// A larger answer fails the call, so that no server can fill the memory.
     static constexpr std::size_t kMaxAnswerSize = std::size_t{32} * 1024 * 1024;
 
     /// Call once before any thread makes a connection.
@@ -63,6 +65,8 @@ private:
     std::stop_token stop_;
     std::optional<CookieRecord> sentCookie_;
     HttpResult result_;
+    /// The last answer's header fields, one for each name, in the order that the names first came.
+    std::vector<std::pair<std::string, std::string>> headerFields_;
     std::size_t receivedSize_ = 0;
     TextList headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};

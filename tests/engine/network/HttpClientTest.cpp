@@ -100,6 +100,10 @@ private:
                 response.set_header("Set-Cookie", request.get_header_value("X-Key"));
             response.body = request.get_header_value("Cookie");
         });
+        server_->Get("/fields", [](Request, Response response) {
+            response.set_header("X-Fish", "carp");
+            response.set_header("x-fish", "  bream ");
+        });
         server_->Get("/hang", [this](Request, Response) {
             hanging_.set_value();
             closing_.get_future().wait();
@@ -209,6 +213,12 @@ TEST_F(HttpClientTest, AnErrorStatusIsStillAnAnswerAndOnlyTheLastAnswerCounts) {
     EXPECT_EQ(response->getErrorBuffer(), "");
     EXPECT_THAT(response->getResponseHeader(), testing::MatchesRegex("HTTP/1.1 404 Not Found(\n[^\r\n]+: [^\r\n]+)+"));
     EXPECT_THAT(response->getResponseHeader(), testing::Not(HasSubstr("Location")));
+
+    const std::string fields = fetch(server.url("/fields"))->getResponseHeader();
+    EXPECT_THAT(fields, testing::StartsWith("HTTP/1.1 200 OK\n"));
+    EXPECT_THAT(fields, HasSubstr("\nX-Fish: carp, bream"));
+    EXPECT_THAT(fields, testing::Not(HasSubstr("x-fish"))) << "one field for each name, in any case";
+    EXPECT_FALSE(fields.ends_with('\n'));
 }
 
 TEST_F(HttpClientTest, FailuresComeBackWithAReason) {
