@@ -50,8 +50,12 @@ void ScrollView::copySpecialProperties(const Widget& model) {
         return;
     Layout::copySpecialProperties(model);
     setDirection(view->direction_);
+    // The size first, since setting it takes the container back to the top left, and the copy is to show what the
+    // model shows.
     setInnerContainerSize(view->inner_->getContentSize());
     setInnerContainerPosition(view->getInnerContainerPosition());
+    lastMoves_ = view->lastMoves_;
+    sinceLastMove_ = view->sinceLastMove_;
     autoScroll_ = view->autoScroll_;
     inertiaEnabled_ = view->inertiaEnabled_;
     bounceEnabled_ = view->bounceEnabled_;
@@ -172,7 +176,7 @@ void ScrollView::jumpToPercentBothDirection(Vec2 percent) {
 
 void ScrollView::jumpToDestination(Vec2 destination) {
     const RefPtr alive = this;
-    stopAutoScroll();
+    autoScroll_.running = false;
     moveInnerContainer(destination - getInnerContainerPosition(), true);
 }
 

@@ -65,7 +65,11 @@ public:
     void scrollToTopRight(float seconds, bool eased) { scrollToPercentBothDirection({100, 0}, seconds, eased); }
     void scrollToBottomLeft(float seconds, bool eased) { scrollToPercentBothDirection({0, 100}, seconds, eased); }
     void scrollToBottomRight(float seconds, bool eased) { scrollToPercentBothDirection({100, 100}, seconds, eased); }
-    void stopAutoScroll() { autoScroll_.running = false; }
+    void stopAutoScroll() {
+        autoScroll_.running = false;
+        autoScroll_.attenuated = true;
+        autoScroll_.totalTime = 0;
+    }
 
     void jumpToPercentVertical(float percent);
     void jumpToPercentHorizontal(float percent);
@@ -121,7 +125,8 @@ protected:
     /// The box, in the view's space, that the container has to cover.
     virtual Rect getBoundaries() const { return {Vec2::ZERO, getContentSize()}; }
 
-    /// The correction that the container would need after moving by `addition`.
+    /// The correction that the container would need after moving by `addition`. It is worked out afresh on every call,
+    /// not kept, so that a change of the container's or the view's size is never answered with an amount from before.
     Vec2 getHowMuchOutOfBoundary(Vec2 addition = {}) const;
 
     /// Whether the content has been pulled past that edge.

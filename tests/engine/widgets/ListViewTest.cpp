@@ -73,6 +73,15 @@ TEST_F(ScrollWidgets, JumpsScrollsAndShowsItsBar) {
     EXPECT_TRUE(events_.contains(AUTOSCROLL_ENDED) && events_.contains(SCROLL_TO_TOP));
 }
 
+TEST_F(ScrollWidgets, ACloneIsScrolledAsItsModelIs) {
+    auto* view = showView<ScrollView>(0);
+    view->setInnerContainerSize({0, 400});
+    view->jumpToBottom();
+    const auto* copy = static_cast<ScrollView*>(view->clone());
+    EXPECT_EQ(copy->getInnerContainer()->getContentSize(), Size(200, 400));
+    EXPECT_EQ(copy->getInnerContainerPosition(), Vec2(0, 0));
+}
+
 TEST_F(ScrollWidgets, TheBarFadesOnlyOnceTheFingerIsLiftedAndAutoHideOffShowsOnlyARestingBar) {
     auto* view = showView<ScrollView>(0);
     view->setInnerContainerSize({0, 400});
