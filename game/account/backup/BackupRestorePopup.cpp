@@ -79,8 +79,7 @@ bool BackupRestorePopup::init() {
     caution->setAdditionalKerning(-1.1f);
     place(window, fit(caution, Size(520, 180)), {286, 259});
 
-    // "common_no" would read "No" here: the button cancels, and says so.
-    place(window, squareButton(text("common_cancel", "キャンセル"), 52, [this] { close(); }), {159, 91});
+    place(window, squareButton(text("common_no", "キャンセル"), 52, [this] { close(); }), {159, 91});
     // Something covers it from its tap until it is wanted again.
     auto* ok = squareButton(text("backup_restore_id_popup_ok", "データを\n引き継ぐ"), 53, [this] { showConfirm(); });
     place(window, repeatable(ok), {415, 91});

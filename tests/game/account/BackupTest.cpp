@@ -5,6 +5,7 @@
 #include "game/account/backup/BackupPopup.h"
 #include "game/account/backup/BackupRegisterPopup.h"
 #include "game/account/backup/BackupRestoreManager.h"
+#include "game/account/backup/BackupRestorePopup.h"
 #include "game/account/support/SupportIdPopup.h"
 #include "game/base/Notifications.h"
 #include "game/data/system/SystemData.h"
@@ -92,6 +93,7 @@ TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
         {[] { return SupportIdPopup::create(); }, "Copy", {79, 24}, 0},
         {[] { return SupportIdPopup::create(); }, "Yes", {119, 48}, -0.7f},
         {[] { return BackupIdConfirmPopup::create("Pickle", {}); }, "OK", {119, 48}, -0.7f},
+        {[] { return BackupRestorePopup::create(); }, "Cancel", {120, 52}, 0},
     };
     for (const auto& [open, caption, position, kerning] : cases) {
         open()->open();

@@ -206,7 +206,8 @@ TEST_F(CountersTest, TheAgeQuestionsSetTheirAnswersWhereTheyBelong) {
 
     AgeCheckPopup::create()->open();
     settle();
-    expectPlaced({{"No", {120, 52}}, {"OK", {120, 53}}});
+    // The way back closes the question, and says so.
+    expectPlaced({{"Cancel", {120, 52}}, {"OK", {120, 53}}});
     const auto okButton = [] { return dynamic_cast<MyMenuItem*>(labelOf("OK")->getParent()); };
     ASSERT_NE(okButton(), nullptr);
     EXPECT_TRUE(okButton()->isRepeatable()) << "the question's OK answers again after a wrong date";
