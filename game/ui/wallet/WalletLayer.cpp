@@ -19,6 +19,7 @@ struct WalletLayer::Currency {
     Vec2 slot; ///< Where its icon is on the wallet.
     EffectCue sound;
     std::string_view changed, increased, callback, withSave, withoutSave, heldBack;
+    bool saysHowManyFly; ///< Its events carry "option_num".
 };
 
 namespace {
@@ -41,7 +42,8 @@ bool WalletLayer::init() {
                                     notif::kAddCoinAnimationCallback,
                                     notif::kCoinAnimationWithDBChange,
                                     notif::kCoinAnimationWithoutDBChange,
-                                    notif::kCoinAnimationWithPreDecrement};
+                                    notif::kCoinAnimationWithPreDecrement,
+                                    true};
     static constexpr Currency kDia{[] { return E::getInstance()->getDiamond(); },
                                    &WalletSprite::setDia,
                                    "images/common_icon_diamond.png",
@@ -52,7 +54,8 @@ bool WalletLayer::init() {
                                    notif::kAddDiaAnimationCallback,
                                    notif::kDiaAnimationWithDBChange,
                                    notif::kDiaAnimationWithoutDBChange,
-                                   notif::kDiaAnimationWithPreDecrement};
+                                   notif::kDiaAnimationWithPreDecrement,
+                                   false};
     wallet_ = WalletSprite::create();
     if (!Layer::init() || !wallet_)
         return false;
@@ -65,13 +68,18 @@ bool WalletLayer::init() {
 
 void WalletLayer::listenFor(Counter& counter) {
     const Currency& currency = *counter.currency;
-    const auto onGain = [this](std::string_view name, std::function<void(int amount, int flying)> handler) {
-        listen(this, name, [handler = std::move(handler)](rill::EventCustom* event) {
+    const auto onGain = [this, &currency](std::string_view name, std::function<void(int amount, int flying)> handler) {
+        listen(this, name, [&currency, handler = std::move(handler)](rill::EventCustom* event) {
             const auto& payload = payloadOf(event);
             const int amount = rill::valueAt(payload, "num").asInt();
-            const int asked =
-                payload.contains("option_num") ? payload.at("option_num").asInt() : WalletAnimation::kFlyingCoins;
-            handler(amount, asked != 0 && amount < WalletAnimation::kFlyingCoins ? amount : asked);
+            // A coin event without "option_num" flies the usual number rather than failing on the missing key.
+            const int asked = currency.saysHowManyFly && payload.contains("option_num")
+                                  ? payload.at("option_num").asInt()
+                                  : WalletAnimation::kFlyingCoins;
+            // No pictures asked for: the wallet is left as it is, for whoever gave the coins to count them up.
+            if (asked == 0)
+                return;
+            handler(amount, amount < WalletAnimation::kFlyingCoins ? amount : asked);
         });
     };
     const auto countToSaved = [this, &counter](int amount, int flying) {

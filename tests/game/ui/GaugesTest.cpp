@@ -107,6 +107,12 @@ TEST_F(GaugesTest, TheWalletCountsUpToWhatIsSavedAndPaysNothing) {
     EXPECT_EQ(find<WalletSprite>(), nullptr);
     EXPECT_EQ(counted, 1);
 
+    // Asked to fly no coins, it leaves the callback waiting for the next count-up.
+    WalletAnimation::postCoinAnimationWithDBChange(321, 0, [&] { ++counted; });
+    settle();
+    EXPECT_EQ(find<WalletSprite>(), nullptr);
+    EXPECT_EQ(counted, 1);
+
     WalletAnimation::postCoinAnimationWithDBChange(0, 8, [&] { ++counted; });
     EXPECT_EQ(counted, 2);
     EXPECT_EQ(dumpSave(), before);
