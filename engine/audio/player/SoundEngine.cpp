@@ -45,9 +45,12 @@ void SoundEngine::setMixerSampleRate(int rate) {
 }
 
 SoundEngine::SoundEngine() : device_(AudioDevice::acquire(mixerSampleRate)) {
+    // The table is there even without a device, with entries that hold no buffer.
+    buffers_.resize(kInitialBuffers);
     if (!device_)
         return;
-    generateBuffers(kInitialBuffers);
+    for (Buffer& buffer : buffers_)
+        buffer = generateBuffer();
     generateSources();
     groups_.push_back({sources_});
     if (!sources_.empty()) {
@@ -60,6 +63,8 @@ SoundEngine::SoundEngine() : device_(AudioDevice::acquire(mixerSampleRate)) {
 
 SoundEngine::~SoundEngine() {
     loader_ = {};
+    if (!device_)
+        return;
     for (const Source& source : sources_)
         alDeleteSources(1, &source.name);
     for (const Buffer& buffer : buffers_)

@@ -44,7 +44,8 @@ public:
     SoundEngine();
     ~SoundEngine() override;
 
-    /// False where there is no device or no context. Such an engine refuses everything, harmlessly.
+    /// False where there is no device or no context: the device that the music shares opens with its context or not
+    /// at all. Such an engine refuses everything, harmlessly.
     bool functioning() const { return device_ != nullptr; }
 
     /// Gives the name of the source that plays the sound. `pan` runs from -1, left, to 1.

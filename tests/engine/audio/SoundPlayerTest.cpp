@@ -171,7 +171,10 @@ TEST_F(SoundPlayer, WithoutADeviceEverythingIsRefused) {
     auto& audio = SimpleAudioEngine::sharedEngine();
     audio.playBackgroundMusic(writeTone("tone.wav", 1));
 
-    EXPECT_FALSE(AudioManager::sharedManager().soundEngine().functioning());
+    const SoundEngine& engine = AudioManager::sharedManager().soundEngine();
+    EXPECT_FALSE(engine.functioning());
+    EXPECT_EQ(engine.bufferTotal(), 64);
+    EXPECT_EQ(engine.sourceGroupTotal(), 0);
     EXPECT_EQ(audio.playEffect(folder_.path("tone.wav")), SoundEngine::kMuted);
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
