@@ -19,7 +19,7 @@ bool initNewGameData() {
 
     Transaction transaction;
     reloadGameData();
-    E::getInstance()->setCoin(OtherParameter::getInstance()->getFirstCoinNum());
+    E::getInstance()->setCoin(OtherParameter::getInstance()->getFirstCoinNum().get());
 
     B* fish = B::getInstance();
     fish->updateAfterFishingFlag(true);

@@ -147,7 +147,7 @@ void NewPatternPopup::share() const {
 }
 
 void NewPatternPopup::getBonus() {
-    const int dia = OtherParameter::getInstance()->getNewPatternBonusDia();
+    const int dia = OtherParameter::getInstance()->getNewPatternBonusDia().get();
     CommonBonusPopup::createForDia(title(), dia)->open([this, dia] {
         WalletAnimation::postDiaAnimationWithDBChange(dia);
         close();

@@ -262,7 +262,7 @@ bool B::discoverPattern() {
 }
 
 int B::giveNewPatternDia() {
-    return E::getInstance()->addDia(OtherParameter::getInstance()->getNewPatternBonusDia(), false, true);
+    return E::getInstance()->addDia(OtherParameter::getInstance()->getNewPatternBonusDia().get(), false, true);
 }
 
 int B::getJumpHeight(double powerFactor) const {
@@ -316,7 +316,7 @@ std::vector<int> B::splitIntList(std::string_view list) {
 bool B::retire(RetirementType type) {
     Transaction transaction;
     if (type == RetirementType::LevelMax || type == RetirementType::LeagueVictory) {
-        addIkesuBonus(OtherParameter::getInstance()->getRetireIkesuBonus());
+        addIkesuBonus(OtherParameter::getInstance()->getRetireIkesuBonus().get());
         if (type == RetirementType::LevelMax)
             countAchievement(achievement::kRetiredAtLevelCap);
         RetireBramfinData().insertCurrentBramfin();
@@ -335,10 +335,10 @@ int B::addIkesuBonus(int amount) {
     Transaction transaction;
     const int before = getIkesuBonus();
     OtherParameter& parameters = *OtherParameter::getInstance();
-    int cap = parameters.getIkesuBonusMax();
+    int cap = parameters.getIkesuBonusMax().get();
     if (cap < 0) { // Read once more from the file.
         parameters.reload();
-        cap = parameters.getIkesuBonusMax();
+        cap = parameters.getIkesuBonusMax().get();
     }
     const int added = std::min(amount, cap - before);
     // A negative total can only come from a save that has overflowed.
@@ -349,7 +349,7 @@ int B::addIkesuBonus(int amount) {
 }
 
 bool B::isIkesuBonusMax() const {
-    return getIkesuBonus() >= OtherParameter::getInstance()->getIkesuBonusMax();
+    return getIkesuBonus() >= OtherParameter::getInstance()->getIkesuBonusMax().get();
 }
 
 bool B::startNextGeneration() {

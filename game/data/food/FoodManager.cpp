@@ -108,12 +108,12 @@ void FoodManager::scheduleFirstFood() {
         if (const Food* weakest = getWeakestOwnedFood())
             increaseFood(1, false, weakest->getTypeId());
     };
-    const auto delay = static_cast<float>(OtherParameter::getInstance()->getHomeFoodFirstSec());
+    const auto delay = static_cast<float>(OtherParameter::getInstance()->getHomeFoodFirstSec().get());
     rill::Director::getInstance()->getScheduler()->schedule(addWeakest, this, 0, 0, delay, false, "add_first_food");
 }
 
 int FoodManager::getMaxFoodNum() const {
-    return OtherParameter::getInstance()->getHomeFoodMaxNum() +
+    return OtherParameter::getInstance()->getHomeFoodMaxNum().get() +
            BonusManager::getInstance()->getBonusNum(BonusType::FoodCapacity);
 }
 
@@ -124,7 +124,7 @@ int FoodManager::countPiecesDue() const {
 
     // An interval counts only once it has been passed, not when it is reached.
     const UnixTime elapsed = WallClock::now() - TimeData().getFoodIncreasedTime();
-    const UnixTime intervals = (elapsed - 1) / std::max(OtherParameter::getInstance()->getHomeFoodSec(), 1);
+    const UnixTime intervals = (elapsed - 1) / std::max(OtherParameter::getInstance()->getHomeFoodSec().get(), 1);
     return static_cast<int>(std::clamp<UnixTime>(intervals, 0, room));
 }
 

@@ -19,8 +19,8 @@ constexpr int kTrainingPointsPerPurchase = 3;
 /// Puts in how many whole hours the VP-up item lasts, and by how many percent it helps.
 std::string withVpUpTerms(const std::string& pattern, std::string_view hoursTag, std::string_view percentTag) {
     const OtherParameter* tuning = OtherParameter::getInstance();
-    return replaceTag(replaceTag(pattern, hoursTag, tuning->getItemVpUpSec() / 3600), percentTag,
-                      tuning->getItemVpUpPer());
+    return replaceTag(replaceTag(pattern, hoursTag, tuning->getItemVpUpSec().get() / 3600), percentTag,
+                      tuning->getItemVpUpPer().get());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ bool ConsumableItemManager::isVpUpMode() const {
 }
 
 double ConsumableItemManager::getVpUpMultiplier() const {
-    return 1 + OtherParameter::getInstance()->getItemVpUpPer() / 100.0;
+    return 1 + OtherParameter::getInstance()->getItemVpUpPer().get() / 100.0;
 }
 
 int ConsumableItemManager::getVpUpModeRemainingSeconds() const {
@@ -32,7 +32,7 @@ int ConsumableItemManager::getVpUpModeRemainingSeconds() const {
 }
 
 bool ConsumableItemManager::startVpUpMode() {
-    return startVpUpModeFor(OtherParameter::getInstance()->getItemVpUpSec());
+    return startVpUpModeFor(OtherParameter::getInstance()->getItemVpUpSec().get());
 }
 
 bool ConsumableItemManager::startVpUpModeFor(int seconds) {

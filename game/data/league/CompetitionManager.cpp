@@ -153,16 +153,16 @@ SupportResult CompetitionManager::rollSupportResult() const {
 
     const OtherParameter* tuning = OtherParameter::getInstance();
     return static_cast<SupportResult>(
-        drawWeighted({tuning->getCompetitionSupportFreqFailed(), tuning->getCompetitionSupportFreqNormal(),
-                      tuning->getCompetitionSupportFreqSuccess()}));
+        drawWeighted({tuning->getCompetitionSupportFreqFailed().get(), tuning->getCompetitionSupportFreqNormal().get(),
+                      tuning->getCompetitionSupportFreqSuccess().get()}));
 }
 
 int CompetitionManager::getSupportPowerPercent(SupportResult result) const {
     switch (result) {
     case SupportResult::Normal:
-        return OtherParameter::getInstance()->getCompetitionSupportPowerPerNormal();
+        return OtherParameter::getInstance()->getCompetitionSupportPowerPerNormal().get();
     case SupportResult::Success:
-        return OtherParameter::getInstance()->getCompetitionSupportPowerPerSuccess();
+        return OtherParameter::getInstance()->getCompetitionSupportPowerPerSuccess().get();
     default:
         return 0;
     }

@@ -115,7 +115,7 @@ void E::applyAllExpToGage() {
 void E::onBreederRankUp() {
     setStamina(kMaxStamina);
     setConmetitionPoint(kMaxCompetitionPoint);
-    addDia(OtherParameter::getInstance()->getBreederRankUpDiaNum(), false, true);
+    addDia(OtherParameter::getInstance()->getBreederRankUpDiaNum().get(), false, true);
 
     const int rank = getBreederRank();
     const BreederRankRow& row = findBreederRankRow(rank);

@@ -24,7 +24,7 @@ struct ItemGift {
 constexpr std::array kCompletionGifts{ItemGift{1, 5}, ItemGift{3, 2}};
 
 void grantCompletionRewards() {
-    E::getInstance()->addDia(OtherParameter::getInstance()->getTutorialClearDia(), true, true);
+    E::getInstance()->addDia(OtherParameter::getInstance()->getTutorialClearDia().get(), true, true);
     for (const ItemGift& gift : kCompletionGifts) {
         if (auto* item = ConsumableItemManager::getInstance()->getItem(gift.itemId))
             item->addOwnNum(gift.count);

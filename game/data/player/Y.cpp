@@ -13,7 +13,7 @@ Y* Y::getInstance() {
     return &instance;
 }
 
-Y::Y() : SQLiteBase("extra_league_data"), gaugeSize_(OtherParameter::getInstance()->getCandyGageNeedExp()) {}
+Y::Y() : SQLiteBase("extra_league_data"), gaugeSize_(OtherParameter::getInstance()->getCandyGageNeedExp().get()) {}
 
 bool Y::startExtraLeague() {
     Transaction transaction;
@@ -23,7 +23,7 @@ bool Y::startExtraLeague() {
 }
 
 int Y::getCandyReward() {
-    return OtherParameter::getInstance()->getCandyGageBonusNum();
+    return OtherParameter::getInstance()->getCandyGageBonusNum().get();
 }
 
 bool Y::addCandyExp(std::uint64_t amount) {

@@ -33,7 +33,7 @@ HomeTreasureManager* HomeTreasureManager::getInstance() {
 bool HomeTreasureManager::isTreasureDue() const {
     const UnixTime waited = WallClock::now() - TimeData().getLastHomeTreasureTime();
     return E::getInstance()->getLeagueId() >= kFirstLeagueWithTreasure &&
-           waited >= OtherParameter::getInstance()->getTreasureDurationSec();
+           waited >= OtherParameter::getInstance()->getTreasureDurationSec().get();
 }
 
 HomeTreasure* HomeTreasureManager::drawTreasure() const {

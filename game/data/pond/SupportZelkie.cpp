@@ -57,7 +57,7 @@ std::vector<MaskedInt> masked(const std::vector<int>& numbers) {
 }
 
 std::string withVpUpTerms(const std::string& pattern) {
-    return replacePowerUpPerTag(replaceMinutesTag(pattern, 1), OtherParameter::getInstance()->getItemVpUpPer());
+    return replacePowerUpPerTag(replaceMinutesTag(pattern, 1), OtherParameter::getInstance()->getItemVpUpPer().get());
 }
 
 } // namespace

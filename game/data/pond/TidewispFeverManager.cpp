@@ -17,7 +17,7 @@ bool canAppear() {
         return true;
 
     const auto waited = static_cast<float>(WallClock::now() - TimeData().getLastTidewispFeverTime());
-    const auto meanWait = static_cast<float>(OtherParameter::getInstance()->getTidewispFeverDurationSec());
+    const auto meanWait = static_cast<float>(OtherParameter::getInstance()->getTidewispFeverDurationSec().get());
     return waited > dice::between(0.8f, 1.2f) * meanWait;
 }
 

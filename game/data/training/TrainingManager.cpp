@@ -82,8 +82,9 @@ int TrainingManager::startTodaysTraining() {
 
 TrainingManager::ResultType TrainingManager::rollTrainingGrade() const {
     const OtherParameter* tuning = OtherParameter::getInstance();
-    return static_cast<ResultType>(drawWeighted(
-        {tuning->getTrainingNormalPer(), tuning->getTrainingSuccessPer(), tuning->getTrainingSuperSuccessPer()}));
+    return static_cast<ResultType>(
+        drawWeighted({tuning->getTrainingNormalPer().get(), tuning->getTrainingSuccessPer().get(),
+                      tuning->getTrainingSuperSuccessPer().get()}));
 }
 
 TrainingManager::TrainingReward TrainingManager::computeReward(int trainingId, ResultType grade) const {
@@ -93,8 +94,8 @@ TrainingManager::TrainingReward TrainingManager::computeReward(int trainingId, R
         return {grade, power};
 
     const OtherParameter* tuning = OtherParameter::getInstance();
-    const int percent =
-        grade == ResultType::Success ? tuning->getTrainingSuccessVpUpPer() : tuning->getTrainingSuperSuccessVpUpPer();
+    const int percent = grade == ResultType::Success ? tuning->getTrainingSuccessVpUpPer().get()
+                                                     : tuning->getTrainingSuperSuccessVpUpPer().get();
     return {grade, static_cast<std::uint64_t>(static_cast<double>(power) * (1 + percent / 100.0))};
 }
 

@@ -174,7 +174,7 @@ void HomeScene::handleLevelGoalPopup() {
 // The end of the tutorial
 
 void HomeScene::showCompletionRewards() {
-    const int dia = OtherParameter::getInstance()->getTutorialClearDia();
+    const int dia = OtherParameter::getInstance()->getTutorialClearDia().get();
     const std::string words =
         replaceTag(text("tutorial_popup_detail_74", "チュートリアル突破記念！\nダイヤを[[dia_num]]個ゲットした！"),
                    "dia_num", std::to_string(dia));

@@ -44,7 +44,7 @@ bool HomeFeverLayer::init() {
             startFever();
     });
     listen(this, notif::kTidewispTapActionFinish,
-           [this] { sendSwimmers(OtherParameter::getInstance()->getTidewispFeverFoodNum()); });
+           [this] { sendSwimmers(OtherParameter::getInstance()->getTidewispFeverFoodNum().get()); });
     if (TidewispFeverManager::canAppear())
         scheduleOnce([this](float) { showTidewisp(); }, 3, "showtidewisp");
     return true;

@@ -37,7 +37,7 @@ constexpr float kStripSpeed = 100; ///< In points a second.
 constexpr float kDrop = 20;
 
 int rewardDia() {
-    return OtherParameter::getInstance()->getBreederRankUpDiaNum();
+    return OtherParameter::getInstance()->getBreederRankUpDiaNum().get();
 }
 
 void addDiaRow(Node* parent, Vec2 center) {

@@ -174,7 +174,7 @@ void retire() {
 
 void addRetirement(Node* page, MenuEx* menu) {
     const int missing =
-        OtherParameter::getInstance()->getSelfRetirementTrainingNum() - B::getInstance()->getTrainingCount();
+        OtherParameter::getInstance()->getSelfRetirementTrainingNum().get() - B::getInstance()->getTrainingCount();
     addHeadline(page, text("player_status_popup_retire_headline", "引退"), 264);
     place(page, sprite("images/home_status_retire_bg.png"), {296, 136});
     const std::string words =
@@ -203,7 +203,7 @@ bool PlayerStatusPopup::init() {
     auto* view = place(window, ScrollViewEx::create(kViewSize), {5, 24});
     view->setDirection(ScrollViewEx::Direction::Vertical);
     const bool mayRetire =
-        E::getInstance()->getLeagueId() >= OtherParameter::getInstance()->getSelfRetirementNeedLeagueId();
+        E::getInstance()->getLeagueId() >= OtherParameter::getInstance()->getSelfRetirementNeedLeagueId().get();
     Node* page = place(view->getContainer(), Node::create(), {0, mayRetire ? 0 : -kRetirementHeight});
     MenuEx* menu = place(page, MenuEx::create(), {}, 1);
     menu->setTouchAreaNode(view);

@@ -111,8 +111,8 @@ TEST_F(Career, ASessionsGradeScalesThePowerOfTheTrainingsLevel) {
     const auto power = static_cast<double>(training->getLevelParams(training->getLevel()).power);
     const OtherParameter* tuning = OtherParameter::getInstance();
     for (const auto& [grade, percent] : {std::pair{Grade::Normal, 0},
-                                         {Grade::Success, tuning->getTrainingSuccessVpUpPer()},
-                                         {Grade::SuperSuccess, tuning->getTrainingSuperSuccessVpUpPer()}}) {
+                                         {Grade::Success, tuning->getTrainingSuccessVpUpPer().get()},
+                                         {Grade::SuperSuccess, tuning->getTrainingSuperSuccessVpUpPer().get()}}) {
         const TrainingManager::TrainingReward reward = trainings->computeReward(1, grade);
         EXPECT_EQ(reward.grade, grade);
         EXPECT_EQ(reward.power, static_cast<std::uint64_t>(power * (1 + percent / 100.0))) << percent;
@@ -166,7 +166,7 @@ TEST_F(Career, ARetirementThatCouldNotBeSavedIsSavedBeforeTheNextFish) {
 
 TEST_F(Career, ARankEarnedInAMatchWaitsInTheSaveAndIsPaidOnceOnLeaving) {
     finishTutorial();
-    const int rankDia = OtherParameter::getInstance()->getBreederRankUpDiaNum();
+    const int rankDia = OtherParameter::getInstance()->getBreederRankUpDiaNum().get();
     const auto expectOneRankFrom = [&](const std::function<void()>& win, const std::function<NextStep()>& leave) {
         const int rank = player->getBreederRank();
         player->setExp(player->getNeedExpForRank(rank + 1) - 1);

@@ -82,7 +82,7 @@ protected:
 
 TEST_F(DatabaseManagerTest, ANewGameIsReadyToPlayAndIsMadeOnlyOnce) {
     const B& fish = *B::getInstance();
-    EXPECT_EQ(player_.getCoin(), OtherParameter::getInstance()->getFirstCoinNum());
+    EXPECT_EQ(player_.getCoin(), OtherParameter::getInstance()->getFirstCoinNum().get());
     EXPECT_EQ(player_.getStamina(), 3);
     EXPECT_EQ(player_.getFoodNum(), FoodManager::getInstance()->getMaxFoodNum());
     EXPECT_EQ(HomeFood().getTotalNum(), player_.getFoodNum());

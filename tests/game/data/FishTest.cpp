@@ -107,7 +107,7 @@ TEST_F(FishTest, GrowingUpRevealsANewPatternOnce) {
         EXPECT_EQ(events.last("type").asInt(), 1);
         EXPECT_EQ(events.last("is_new").asBool(), isNew);
     }
-    EXPECT_EQ(player_.getDiamond(), parameters_.getNewPatternBonusDia());
+    EXPECT_EQ(player_.getDiamond(), parameters_.getNewPatternBonusDia().get());
     EXPECT_EQ(PatternHistory().getCount(3), 2);
     EXPECT_EQ(countOf(achievement::kPatternsFound), 1);
     EXPECT_TRUE(NewFlagManager::getInstance()->isNew(newflag::kNotePatternItem(3)));
@@ -159,7 +159,7 @@ TEST_F(FishTest, OnlyAnHonourableRetirementIsRememberedAndStrengthensThePond) {
 
     fish_.saveName("O'Fin");
     fish_.setPower(5'000'000'000);
-    fish_.setIkesuBonus(parameters_.getIkesuBonusMax() - 1);
+    fish_.setIkesuBonus(parameters_.getIkesuBonusMax().get() - 1);
     fish_.retire(RetirementType::LevelMax);
     EXPECT_TRUE(fish_.isIkesuBonusMax());
     EXPECT_EQ(fish_.getIkesuBonusDiff(), 1);

@@ -57,7 +57,7 @@ TEST_F(Eating, IsAllOrNothing) {
 }
 
 TEST_F(Eating, FoodGrowsBackByWholeIntervalsOnceTheTutorialIsOver) {
-    const int interval = OtherParameter::getInstance()->getHomeFoodSec();
+    const int interval = OtherParameter::getInstance()->getHomeFoodSec().get();
     eat(5);
     const auto stockAfter = [&](int seconds) {
         WallClock::advance(seconds);
@@ -91,7 +91,7 @@ TEST_F(Eating, AFailedReadOfTheClockGrowsNoFood) {
 TEST_F(Eating, TheLastPieceIsSoonFollowedByOneMore) {
     TutorialStatus::setStatus(TutorialStep::Finished);
     eat(fullStock);
-    passFrames(static_cast<float>(OtherParameter::getInstance()->getHomeFoodFirstSec()) - 1);
+    passFrames(static_cast<float>(OtherParameter::getInstance()->getHomeFoodFirstSec().get()) - 1);
     EXPECT_EQ(player->getFoodNum(), 0);
     passFrames(2);
     EXPECT_EQ(player->getFoodNum(), 1);
@@ -99,7 +99,7 @@ TEST_F(Eating, TheLastPieceIsSoonFollowedByOneMore) {
 
 TEST_F(Eating, TheLastPieceOfTheTutorialIsFollowedByNothing) {
     eat(fullStock);
-    passFrames(static_cast<float>(OtherParameter::getInstance()->getHomeFoodFirstSec()) + 1);
+    passFrames(static_cast<float>(OtherParameter::getInstance()->getHomeFoodFirstSec().get()) + 1);
     EXPECT_EQ(player->getFoodNum(), 0);
     EXPECT_EQ(HomeFood().getTotalNum(), 0);
 }

@@ -1,5 +1,8 @@
+#include "engine/io/FileUtils.h"
+#include "game/base/DataUtil.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Localization.h"
+#include "game/base/Text.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/career/Reload.h"
 #include "game/data/fish/B.h"
@@ -14,10 +17,15 @@
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/story/CharaDataManager.h"
 #include "game/data/story/RandomEventManager.h"
+#include "game/data/system/OtherParameter.h"
 #include "game/data/training/TrainingManager.h"
 #include "tests/support/GameDataTest.h"
+#include "tests/support/TempFolder.h"
 
+#include <cstdint>
+#include <functional>
 #include <set>
+#include <string>
 
 namespace bramfin::test {
 namespace {
@@ -91,6 +99,83 @@ TEST_F(MasterData, EveryEventAfterTrainingHasAnIntroAndEverySpeakerAName) {
         EXPECT_EQ(events->getIntroPages(event->getIntroId()).empty(), !needsIntro);
         EXPECT_EQ(CharaDataManager::getInstance()->getChara(event->getCharaId()).id, event->getCharaId());
     }
+}
+
+TEST_F(MasterData, TuningNumbersComeFromTheFirstRecordAsIntegersAndTheCandyGaugeAsSixtyFourBits) {
+    using Tuning = OtherParameter;
+    struct Case {
+        const char* key;
+        std::function<std::int64_t(const Tuning&)> read;
+    };
+    const Case cases[] = {
+        {"first_coin_num", [](const Tuning& t) { return t.getFirstCoinNum().get(); }},
+        {"competition_support_freq_failed", [](const Tuning& t) { return t.getCompetitionSupportFreqFailed().get(); }},
+        {"competition_support_freq_normal", [](const Tuning& t) { return t.getCompetitionSupportFreqNormal().get(); }},
+        {"competition_support_freq_success",
+         [](const Tuning& t) { return t.getCompetitionSupportFreqSuccess().get(); }},
+        {"competition_support_power_per_normal",
+         [](const Tuning& t) { return t.getCompetitionSupportPowerPerNormal().get(); }},
+        {"competition_support_power_per_success",
+         [](const Tuning& t) { return t.getCompetitionSupportPowerPerSuccess().get(); }},
+        {"treasure_duration_sec", [](const Tuning& t) { return t.getTreasureDurationSec().get(); }},
+        {"breeder_rank_up_dia_num", [](const Tuning& t) { return t.getBreederRankUpDiaNum().get(); }},
+        {"item_vp_up_sec", [](const Tuning& t) { return t.getItemVpUpSec().get(); }},
+        {"item_vp_up_per", [](const Tuning& t) { return t.getItemVpUpPer().get(); }},
+        {"retire_ikesu_bonus", [](const Tuning& t) { return t.getRetireIkesuBonus().get(); }},
+        {"ikesu_bonus_max", [](const Tuning& t) { return t.getIkesuBonusMax().get(); }},
+        {"new_pattern_bonus_dia", [](const Tuning& t) { return t.getNewPatternBonusDia().get(); }},
+        {"home_food_max_num", [](const Tuning& t) { return t.getHomeFoodMaxNum().get(); }},
+        {"home_food_sec", [](const Tuning& t) { return t.getHomeFoodSec().get(); }},
+        {"home_food_first_sec", [](const Tuning& t) { return t.getHomeFoodFirstSec().get(); }},
+        {"self_retirement_traning_num", [](const Tuning& t) { return t.getSelfRetirementTrainingNum().get(); }},
+        {"self_retirement_need_league_id", [](const Tuning& t) { return t.getSelfRetirementNeedLeagueId().get(); }},
+        {"training_normal_per", [](const Tuning& t) { return t.getTrainingNormalPer().get(); }},
+        {"training_success_per", [](const Tuning& t) { return t.getTrainingSuccessPer().get(); }},
+        {"training_super_success_per", [](const Tuning& t) { return t.getTrainingSuperSuccessPer().get(); }},
+        {"training_success_vp_up_per", [](const Tuning& t) { return t.getTrainingSuccessVpUpPer().get(); }},
+        {"training_super_success_vp_up_per", [](const Tuning& t) { return t.getTrainingSuperSuccessVpUpPer().get(); }},
+        {"tutorial_clear_dia", [](const Tuning& t) { return t.getTutorialClearDia().get(); }},
+        {"tidewisp_fever_food_num", [](const Tuning& t) { return t.getTidewispFeverFoodNum().get(); }},
+        {"tidewisp_fever_duration_sec", [](const Tuning& t) { return t.getTidewispFeverDurationSec().get(); }},
+        {"candy_gage_need_exp", [](const Tuning& t) { return t.getCandyGageNeedExp().get(); }},
+        {"candy_gage_bonus_num", [](const Tuning& t) { return t.getCandyGageBonusNum().get(); }},
+    };
+    // Each key its own number in the first record; a second record that must not be read. A 32-bit number beyond
+    // its range saturates, and the candy gauge keeps all 64 bits.
+    const auto valueFor = [](const std::string& key, int index) -> std::string {
+        if (key == "candy_gage_need_exp")
+            return "3000000007";
+        if (key == "home_food_sec")
+            return "4294967306";
+        return std::to_string(100 + index);
+    };
+    std::string first;
+    std::string second;
+    for (int index = 0; const Case& c : cases) {
+        first += format("%s\"%s\": \"%s\"", first.empty() ? "" : ", ", c.key, valueFor(c.key, index++));
+        second += format("%s\"%s\": \"1\"", second.empty() ? "" : ", ", c.key);
+    }
+    const rill::test::TempFolder other;
+    other.writeResource(DataUtil::getMasterDataPath("other_parameters.json"),
+                        DataUtil::applyDataCipher("[{" + first + "}, {" + second + "}]"));
+    rill::FileUtils* files = rill::FileUtils::getInstance();
+    const std::string bundle = files->getBundleRoot();
+    Tuning* tuning = Tuning::getInstance();
+    const std::int64_t shipped = tuning->getCandyGageNeedExp().get();
+
+    files->setBundleRoot(other.path());
+    tuning->reload();
+    files->setBundleRoot(bundle);
+    EXPECT_EQ(Tuning::getInstance(), tuning) << "reloaded in place";
+    for (int index = 0; const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string text = valueFor(c.key, index++);
+        const std::int64_t expected = c.key == std::string("home_food_sec") ? INT32_MAX : std::stoll(text);
+        EXPECT_EQ(c.read(*tuning), expected);
+        EXPECT_EQ(c.read(*tuning), expected) << "a second copy reads the same";
+    }
+    tuning->reload();
+    EXPECT_EQ(tuning->getCandyGageNeedExp().get(), shipped) << "back to the game's own file";
 }
 
 TEST_F(MasterData, NamesFollowTheLanguageAndNoneIsMissing) {

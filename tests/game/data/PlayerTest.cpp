@@ -118,7 +118,7 @@ TEST_F(PlayerTest, ExpRaisesOneRankAStepWithItsRewards) {
     EXPECT_EQ(player_.getBreederRank(), 3);
     EXPECT_EQ(player_.getExpInCurrentRank(), 1U);
     EXPECT_EQ(player_.getStamina(), 3);
-    EXPECT_EQ(player_.getDiamond(), 2 * parameters_.getBreederRankUpDiaNum());
+    EXPECT_EQ(player_.getDiamond(), 2 * parameters_.getBreederRankUpDiaNum().get());
     EXPECT_GT(player_.getVpBase(), firstRanksBase);
     EXPECT_THAT(analytics.ranks, ElementsAre(2, 3));
     EXPECT_THAT(events.names(), ElementsAre(notif::kPlayerLevelUp, notif::kExpApplyToGage, notif::kPlayerLevelUp,
@@ -287,13 +287,13 @@ TEST_F(PlayerTest, FinishingTheTutorialOpensTheTownAndPaysInTheSameTransaction) 
 
     test::expectAllOrNothing([] { return TutorialStatus::setStatus(TutorialStep::Finished); });
     EXPECT_FALSE(TutorialStatus::isTownLocked());
-    EXPECT_EQ(player_.getDiamond(), parameters_.getTutorialClearDia());
+    EXPECT_EQ(player_.getDiamond(), parameters_.getTutorialClearDia().get());
     EXPECT_EQ(ConsumableItemManager::getInstance()->getItem(1)->getOwnNum(), 5);
     EXPECT_EQ(ConsumableItemManager::getInstance()->getItem(3)->getOwnNum(), 2);
     EXPECT_TRUE(NewFlagManager::getInstance()->getGoalFlag());
 
     ASSERT_TRUE(TutorialStatus::setStatus(TutorialStep::Finished));
-    EXPECT_EQ(player_.getDiamond(), 2 * parameters_.getTutorialClearDia()) << "each call pays";
+    EXPECT_EQ(player_.getDiamond(), 2 * parameters_.getTutorialClearDia().get()) << "each call pays";
     EXPECT_EQ(ConsumableItemManager::getInstance()->getItem(1)->getOwnNum(), 10);
     EXPECT_EQ(ConsumableItemManager::getInstance()->getItem(3)->getOwnNum(), 4);
 }

@@ -305,7 +305,7 @@ TEST_F(PondLifeTest, TheTidewispComesAtOnceAndThenWaitsAboutItsInterval) {
     EXPECT_TRUE(TidewispFeverManager::canAppear());
     ASSERT_TRUE(TidewispFeverManager::recordFever());
 
-    const int interval = OtherParameter::getInstance()->getTidewispFeverDurationSec();
+    const int interval = OtherParameter::getInstance()->getTidewispFeverDurationSec().get();
     WallClock::advance(interval * 79 / 100);
     EXPECT_FALSE(TidewispFeverManager::canAppear());
     WallClock::advance(interval * 42 / 100);
