@@ -59,7 +59,7 @@ void CompetitionResultLoseScene::onEnterTransitionDidFinish() {
 
 void CompetitionResultLoseScene::getLoseReward() {
     const std::optional<int> coins = career::settleLostMatch();
-    if (!coins) {
+    if (!coins) { // The save refused the loss, so nothing was paid and there is nothing to show.
         fadeToScene(router::homeScene(), 0.6f);
         return;
     }

@@ -30,6 +30,7 @@
 #include "game/league/match/CompetitionScene.h"
 #include "game/league/match/CompetitionStageLayer.h"
 #include "game/league/match/CompetitionYellLayer.h"
+#include "game/league/result/CompetitionResultLoseScene.h"
 #include "game/league/result/CompetitionResultScene.h"
 #include "game/league/victory/LeaguePhoto.h"
 #include "game/league/victory/LeagueVictoryScene.h"
@@ -647,6 +648,61 @@ TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
     ASSERT_EQ(plate->getParent(), gauge->getParent());
     EXPECT_LT(gauge->getLocalZOrder(), plate->getLocalZOrder());
     EXPECT_TRUE(gauge->getBoundingBox().intersectsRect(plate->getBoundingBox())) << "it is on its way down";
+}
+
+TEST_F(LeagueScreensTest, TheLostMatchsScreenStandsAsDrawn) {
+    runScene(CompetitionResultLoseScene::createScene(120));
+    Node* lost = screen();
+    struct Picture {
+        std::string_view file;
+        std::vector<Vec2> places;
+    };
+    for (const Picture& p : {Picture{"images/league_result_background_1.png", {{426, 793}}},
+                             Picture{"images/league_result_mood_lose.png", {{459, 703}, {501, 733}}},
+                             Picture{"images/league_result_light.png", {{426, 966}}},
+                             Picture{"images/common_effect_pale.png", {{284, 1038}, {585, 935}}},
+                             Picture{"images/league_result_window.png", {{426, 241}}}}) {
+        std::vector<Vec2> places;
+        for (const Node* child : lost->getChildren()) {
+            if (draws(child, p.file))
+                places.push_back(child->getPosition());
+        }
+        EXPECT_EQ(places, p.places) << p.file;
+    }
+
+    struct Words {
+        std::string_view key;
+        Vec2 at;
+        float size;
+        Size box;
+    };
+    for (const Words& w : {Words{"competition_result_lose_scene_top_title", {195, 69}, 30, {260, 94}},
+                           Words{"competition_result_lose_scene_bottom_title", {427, 441}, 32, {430, 66}},
+                           Words{"competition_result_lose_scene_bottom_desc", {427, 332}, 28, {510, 116}},
+                           Words{"competition_result_scene_ok", {253, 51}, 32, {}}}) {
+        SCOPED_TRACE(w.key);
+        const Label* label = labelSaying(lost, text(w.key, ""));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), w.at);
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, w.size);
+        EXPECT_EQ(label->getDimensions(), w.box);
+    }
+    const Node* plate = labelSaying(lost, text("competition_result_lose_scene_top_title", ""))->getParent();
+    EXPECT_EQ(plate->getPosition(), Vec2(427, 972));
+    EXPECT_EQ(plate->getContentSize(), Size(392, 138));
+    const Node* ok = labelSaying(lost, text("competition_result_scene_ok", ""))->getParent();
+    EXPECT_EQ(ok->getPosition(), Vec2(426, 91));
+    EXPECT_EQ(ok->getContentSize(), Size(504, 98));
+    EXPECT_TRUE(ok->isVisible()) << "at once";
+
+    const auto* hero = find<Hero>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getPosition(), Vec2(332, 702));
+    EXPECT_FLOAT_EQ(hero->getScale(), 0.77f);
+    const auto* fish = find<BramfinBase>();
+    ASSERT_NE(fish, nullptr);
+    EXPECT_FLOAT_EQ(fish->getPositionX(), 532);
+    EXPECT_FLOAT_EQ(fish->getScale(), 0.6f);
 }
 
 TEST_F(LeagueScreensTest, TheNewLeaguePopupShowsTheCurrentLeagueUnderItsSymbol) {
