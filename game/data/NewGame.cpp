@@ -2,7 +2,7 @@
 
 #include "game/data/GameDataDelegate.h"
 #include "game/data/career/Reload.h"
-#include "game/data/database/DatabaseManager.h"
+#include "game/data/database/SQLiteBase.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
 #include "game/data/food/FoodManager.h"
@@ -39,7 +39,7 @@ bool initNewGameData() {
 }
 
 bool resetAllGameData() {
-    if (!DatabaseManager::getInstance()->resetDatabase())
+    if (!SQLiteBase::resetDatabase())
         return false;
     GameDataDelegate::current().removePatternTextures();
     return true;

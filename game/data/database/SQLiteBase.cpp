@@ -4,6 +4,7 @@
 #include "engine/io/MD5.h"
 #include "game/base/Text.h"
 #include "game/data/GameDataDelegate.h"
+#include "game/data/database/DatabaseManager.h"
 #include "game/data/database/Masked.h"
 #include "game/data/database/Transaction.h"
 
@@ -66,7 +67,17 @@ T readThrough(Cache& cache, std::string_view key, bool useCache, Load load) {
 
 } // namespace
 
+// The first accessor does not make a missing save: start-up does, before any accessor, since only start-up holds the
+// key and can tell the player why a save cannot be opened.
 SQLiteBase::SQLiteBase(std::string tableName) : tableName_(std::move(tableName)), caches_(&Caches::all()[tableName_]) {}
+
+std::string SQLiteBase::getDatabasePath() {
+    return DatabaseManager::getInstance()->getDatabasePath();
+}
+
+bool SQLiteBase::resetDatabase() {
+    return DatabaseManager::getInstance()->resetDatabase();
+}
 
 int SQLiteBase::getInt(std::string_view key, bool useCache) const {
     // A key with no row is not cached: it is asked for again until it has one.

@@ -29,6 +29,10 @@ public:
     explicit SQLiteBase(std::string tableName = {});
 
     const std::string& getTableName() const { return tableName_; }
+    /// The file of the save, which every table is in.
+    static std::string getDatabasePath();
+    /// Replaces the save by that of a new game, for every accessor.
+    static bool resetDatabase();
 
     /// The value of a key, from the cache if it is there. A key with no row reads as 0 or the empty text.
     template <class T>
