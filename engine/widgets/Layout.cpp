@@ -36,6 +36,9 @@ bool Layout::init() {
     ignoreContentAdaptWithSize(false);
     setContentSize(Size::ZERO);
     setAnchorPoint({0, 0});
+    passFocusFunctor_ = [this](FocusDirection direction, const Widget* base) {
+        return findNearestChildWidgetIndex(direction, base);
+    };
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/LayoutManager.h"
 #include "engine/widgets/Widget.h"
 
+#include <functional>
 #include <vector>
 
 namespace rill {
@@ -122,9 +123,17 @@ private:
     Widget* passFocusToChild(FocusDirection direction, Widget* current);
     Widget* moveFocusAlong(FocusDirection direction, Widget* current);
     Widget* giveFocus(FocusDirection direction, Widget* current, Widget* next);
-    Widget* findEntryChild(FocusDirection direction, const Widget* base) const;
+    void findProperSearchingFunctor(FocusDirection direction, const Widget* base);
+    int findNearestChildWidgetIndex(FocusDirection direction, const Widget* base) const;
+    int findFarthestChildWidgetIndex(FocusDirection direction, const Widget* base) const;
+    int findChildWidgetIndex(Search search, FocusDirection direction, const Widget* base) const;
+    int findFirstFocusEnabledWidgetIndex() const;
+    Widget* getChildWidgetByIndex(int index) const;
+    bool checkFocusEnabledChild() const;
     Widget* findFirstNonLayoutWidget() const;
-    float distanceToChildren(Search search, Vec2 point) const;
+    float calculateNearestDistance(const Widget& base) const { return calculateDistance(Search::Nearest, base); }
+    float calculateFarthestDistance(const Widget& base) const { return calculateDistance(Search::Farthest, base); }
+    float calculateDistance(Search search, const Widget& base) const;
     Size getLayoutAccumulatedSize() const;
     bool runsAlong(FocusDirection direction) const;
     static Vec2 getWorldCenterPoint(const Widget& widget);
@@ -159,6 +168,9 @@ private:
     Layout* clippingParent_ = nullptr;
     bool clippingRectDirty_ = true;
 
+    /// Picks the index of the child that a focus coming into the layout goes to. It stays as it was last set when
+    /// the search has nothing to measure from.
+    std::function<int(FocusDirection, const Widget*)> passFocusFunctor_;
     bool loopFocus_ = false;
     bool passFocusToChild_ = true;
     /// The focus is on its way into this layout.

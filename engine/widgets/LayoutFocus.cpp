@@ -19,20 +19,6 @@ bool isForward(Direction direction) {
     return direction == Direction::Right || direction == Direction::Down;
 }
 
-bool liesAhead(Vec2 point, Vec2 from, Direction direction) {
-    switch (direction) {
-    case Direction::Left:
-        return point.x < from.x;
-    case Direction::Right:
-        return point.x >= from.x;
-    case Direction::Up:
-        return point.y > from.y;
-    case Direction::Down:
-        break;
-    }
-    return point.y < from.y;
-}
-
 Layout* parentLayoutOf(const Node* node) {
     return dynamic_cast<Layout*>(node->getParent());
 }
@@ -84,8 +70,11 @@ Widget* Layout::receiveFocus(FocusDirection direction, Widget* current) {
 }
 
 Widget* Layout::passFocusToChild(FocusDirection direction, Widget* current) {
-    Widget* child = findEntryChild(direction, getCurrentFocusedWidget());
-    return child ? giveFocus(direction, current, child) : this;
+    if (!checkFocusEnabledChild())
+        return this;
+    Widget* previous = getCurrentFocusedWidget();
+    findProperSearchingFunctor(direction, previous);
+    return giveFocus(direction, current, getChildWidgetByIndex(passFocusFunctor_(direction, previous)));
 }
 
 Widget* Layout::giveFocus(FocusDirection direction, Widget* current, Widget* next) {
@@ -122,36 +111,109 @@ Widget* Layout::moveFocusAlong(FocusDirection direction, Widget* current) {
     return canLeave ? Widget::findNextFocusedWidget(direction, this) : stayAt(last);
 }
 
-/// A layout that lies ahead of `base` is entered at its nearest child. One that lies behind has been reached by
-/// wrapping round, and is entered at its farthest.
-Widget* Layout::findEntryChild(FocusDirection direction, const Widget* base) const {
-    std::vector<Widget*> candidates = getChildWidgets();
-    std::erase_if(candidates, [](const Widget* widget) { return !widget->isFocusEnabled(); });
+/// A layout whose first widget lies ahead of `base` is entered at its nearest child. One whose first widget lies
+/// behind has been reached by wrapping round, and is entered at its farthest.
+void Layout::findProperSearchingFunctor(FocusDirection direction, const Widget* base) {
+    // Without a widget to measure from, the layout is entered as the last time.
     const Widget* first = findFirstNonLayoutWidget();
-    if (candidates.empty() || !base || base == this || !first)
-        return candidates.empty() ? nullptr : candidates.front();
-
+    if (!base || !first)
+        return;
     const Vec2 from = getWorldCenterPoint(*base);
-    const Search search = liesAhead(getWorldCenterPoint(*first), from, direction) ? Search::Nearest : Search::Farthest;
-    const auto cost = [&](const Widget* widget) {
-        const auto* layout = dynamic_cast<const Layout*>(widget);
-        const float distance =
-            layout ? layout->distanceToChildren(search, from) : (getWorldCenterPoint(*widget) - from).length();
-        return search == Search::Nearest ? distance : -distance;
-    };
-    return *std::min_element(candidates.begin(), candidates.end(),
-                             [&](const Widget* a, const Widget* b) { return cost(a) < cost(b); });
+    const Vec2 to = getWorldCenterPoint(*first);
+    bool ahead = false;
+    switch (direction) {
+    case Direction::Left:
+        ahead = to.x < from.x;
+        break;
+    case Direction::Right:
+        ahead = to.x >= from.x;
+        break;
+    case Direction::Up:
+        ahead = to.y > from.y;
+        break;
+    case Direction::Down:
+        ahead = to.y < from.y;
+        break;
+    default:
+        return;
+    }
+    if (ahead)
+        passFocusFunctor_ = [this](FocusDirection way, const Widget* at) {
+            return findNearestChildWidgetIndex(way, at);
+        };
+    else
+        passFocusFunctor_ = [this](FocusDirection way, const Widget* at) {
+            return findFarthestChildWidgetIndex(way, at);
+        };
 }
 
-/// In whole points, but for an empty layout, which loses either search.
-float Layout::distanceToChildren(Search search, Vec2 point) const {
+int Layout::findNearestChildWidgetIndex(FocusDirection direction, const Widget* base) const {
+    return findChildWidgetIndex(Search::Nearest, direction, base);
+}
+
+int Layout::findFarthestChildWidgetIndex(FocusDirection direction, const Widget* base) const {
+    return findChildWidgetIndex(Search::Farthest, direction, base);
+}
+
+/// The index among all children; the first of equal distances wins, and 0 when none beats the starting distance.
+int Layout::findChildWidgetIndex(Search search, FocusDirection direction, const Widget* base) const {
+    if (!base || base == this)
+        return findFirstFocusEnabledWidgetIndex();
+    if (static_cast<int>(direction) > static_cast<int>(Direction::Down) || children_.size() == 0)
+        return 0;
+    const bool nearest = search == Search::Nearest;
+    const Vec2 from = getWorldCenterPoint(*base);
+    float best = nearest ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+    int found = 0;
+    for (int index = 0; index < static_cast<int>(children_.size()); ++index) {
+        const auto* widget = dynamic_cast<const Widget*>(children_.nodes().at(index));
+        if (!widget || !widget->isFocusEnabled())
+            continue;
+        const auto* layout = dynamic_cast<const Layout*>(widget);
+        const float distance =
+            layout ? layout->calculateDistance(search, *base) : (getWorldCenterPoint(*widget) - from).length();
+        if (nearest ? distance < best : distance > best) {
+            best = distance;
+            found = index;
+        }
+    }
+    return found;
+}
+
+int Layout::findFirstFocusEnabledWidgetIndex() const {
+    for (int index = 0; index < static_cast<int>(children_.size()); ++index)
+        if (const auto* widget = dynamic_cast<const Widget*>(children_.nodes().at(index));
+            widget && widget->isFocusEnabled())
+            return index;
+    return 0;
+}
+
+/// The first widget at the index or after it, else the first before it.
+Widget* Layout::getChildWidgetByIndex(int index) const {
+    const int count = static_cast<int>(children_.size());
+    for (int at = std::max(index, 0); at < count; ++at)
+        if (auto* widget = dynamic_cast<Widget*>(children_.nodes().at(at)))
+            return widget;
+    for (int at = 0; at < std::min(index, count); ++at)
+        if (auto* widget = dynamic_cast<Widget*>(children_.nodes().at(at)))
+            return widget;
+    return nullptr;
+}
+
+bool Layout::checkFocusEnabledChild() const {
+    return std::ranges::any_of(getChildWidgets(), &Widget::isFocusEnabled);
+}
+
+/// In whole points, but for a layout without children, which loses either search.
+float Layout::calculateDistance(Search search, const Widget& base) const {
     const bool nearest = search == Search::Nearest;
     float best = nearest ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+    const Vec2 point = getWorldCenterPoint(base);
     for (const Widget* widget : getChildWidgets()) {
         const auto* layout = dynamic_cast<const Layout*>(widget);
         if (!layout && !widget->isFocusEnabled())
             continue;
-        const float distance = wholeDistance(layout ? layout->distanceToChildren(search, point)
+        const float distance = wholeDistance(layout ? layout->calculateDistance(search, base)
                                                     : (getWorldCenterPoint(*widget) - point).length());
         best = nearest ? std::min(best, distance) : std::max(best, distance);
     }

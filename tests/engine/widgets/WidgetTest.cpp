@@ -449,5 +449,39 @@ TEST_F(WidgetTest, AFocusSearchThatLeadsNowhereEnds) {
     }
 }
 
+// A layout that the focus comes into is entered at the child nearest to the widget it comes from, or, when its first
+// widget lies behind that widget because the search has wrapped round, at the farthest. Of equal distances the first
+// child wins, and a child layout with nothing in it is never chosen.
+TEST_F(WidgetTest, TheFocusEntersALayoutAtItsNearestOrAfterAWrapItsFarthestChild) {
+    struct Case {
+        bool wrapping;
+        std::vector<Vec2> children; ///< Within a layout of 100 by 100; (-1, -1) is an empty layout.
+        int entered;
+    };
+    const Case cases[] = {
+        {false, {{0, 0}, {80, 0}, {40, 80}}, 2},
+        {true, {{0, 0}, {80, 0}, {40, 80}}, 0},
+        {false, {{-1, -1}, {50, 70}, {10, 30}}, 1},
+        {true, {{90, 90}, {-1, -1}, {0, 0}}, 2},
+    };
+    for (const auto& [wrapping, children, entered] : cases) {
+        SCOPED_TRACE(entered);
+        Layout* row = addLayout(scene(), Layout::Type::Horizontal);
+        row->setLoopFocus(wrapping);
+        Widget* from = wrapping ? nullptr : add(row);
+        Layout* box = addLayout(row, Layout::Type::Absolute);
+        if (wrapping)
+            from = add(row);
+        std::vector<Widget*> inside;
+        for (const Vec2 at : children)
+            inside.push_back(at.x < 0 ? addLayout(box, Layout::Type::Absolute) : add(box, {at.x, at.y, 10, 10}));
+        step();
+        from->dispatchFocusEvent(nullptr, from);
+        EXPECT_EQ(from->findNextFocusedWidget(Direction::Right, from), inside[entered]);
+        EXPECT_TRUE(inside[entered]->isFocused());
+        row->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace rill::ui
