@@ -36,4 +36,7 @@ inline constexpr std::string_view kTvNotices = "/tollop/resource/tv/";
 /// Followed by three digits of version and a slash.
 inline constexpr std::string_view kTerms = "/tollop/webview/kiyaku/kiyaku";
 
+/// The short address that every shared text ends with.
+inline constexpr std::string_view kShareLink = "/r/";
+
 } // namespace bramfin::path

@@ -103,6 +103,12 @@ void addSiteService(Dispatcher& dispatcher) {
     dispatcher.addFiles(path::kBanners,
                         [&config](auto name, auto& request) { return serveBanner(config, name, request); });
     dispatcher.addFiles(path::kTvNotices, serveTvNotice);
+    // A shared link leads to the front page.
+    dispatcher.addFiles(path::kShareLink, [&config](auto name, auto&) {
+        if (!name.empty())
+            throw kNotFound;
+        return serveSiteFile(config, "");
+    });
 }
 
 } // namespace bramfin::server

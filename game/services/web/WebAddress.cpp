@@ -3,6 +3,7 @@
 #include "game/base/LanguageUtils.h"
 #include "game/base/Settings.h"
 #include "game/base/Text.h"
+#include "server/protocol/Paths.h"
 
 namespace bramfin::WebAddress {
 namespace {
@@ -51,6 +52,10 @@ std::string getCommerceNoticeUrl() {
 
 std::string getProductPageUrl() {
     return of(pagesInForce().frontPage);
+}
+
+std::string getShareUrl() {
+    return of(path::kShareLink);
 }
 
 std::string getSupportPageUrl() {

@@ -16,6 +16,9 @@ std::string getSupportPageUrl();
 /// The game's front page, which shared texts link to.
 std::string getProductPageUrl();
 
+/// The short address that shared texts end with.
+std::string getShareUrl();
+
 /// Where the game is updated and reviewed; a query, without its "?", is put before the page's anchor.
 std::string getStorePageUrl(std::string_view query = {});
 

@@ -7,10 +7,9 @@
 
 namespace bramfin::ShareTextManager {
 
-// The link is the front page, which the services serve; they have no short share address to stand in for it.
 std::string getText(std::string_view key) {
     return format("%s %s %s", replaceTollopNameTag(text(key), B::getInstance()->getName()), text("sns_text_hashtag"),
-                  WebAddress::getProductPageUrl());
+                  WebAddress::getShareUrl());
 }
 
 } // namespace bramfin::ShareTextManager

@@ -75,5 +75,8 @@ inline std::string getRandomEvent2005Text() {
 inline std::string getHashtagText() {
     return getText("sns_text_hashtag");
 }
+inline std::string getUrlText() {
+    return getText("url");
+}
 
 } // namespace bramfin::ShareTextManager

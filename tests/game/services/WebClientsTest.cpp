@@ -186,7 +186,7 @@ TEST_F(WebClientsTest, BannerLinkIsTheWholeBodyAndIsNotAnnouncedWithoutItsPictur
 
 TEST_F(WebClientsTest, EveryAddressAndEveryLinkBehindItLeadsToAPage) {
     std::vector<std::string> due{VersionManager().getTermsPageUrl(), VersionManager().getTermsBaseUrl(),
-                                 WebAddress::getCommerceNoticeUrl(),
+                                 WebAddress::getCommerceNoticeUrl(), WebAddress::getShareUrl(),
                                  WebAddress::of("/tollop/resource/topbanner/fr.jpg")};
     for (const LanguageInfo& info : LanguageUtils::getLanguages()) {
         LanguageUtils::setPickedLanguage(info.language);

@@ -5,6 +5,7 @@
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/B.h"
 #include "game/platform/SNSBridge.h"
+#include "game/services/web/WebAddress.h"
 #include "game/ui/gauges/CommonStatusHeader.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/scene/Navigation.h"
@@ -74,6 +75,20 @@ protected:
         settle();
     }
 };
+
+TEST_F(SharingTest, ASharedTextIsTheSentenceWithTheFishsNameThenTheHashtagAndTheShortAddress) {
+    const std::string name = B::getInstance()->getName();
+    const std::string tail = " #Bramfin " + WebAddress::of("/r/");
+    const std::pair<std::string, std::string> cases[] = {
+        {ShareTextManager::getFishingText(), "Look what took the bait. Meet " + name + "!"},
+        {ShareTextManager::getGeneralText(), "I raise jumping fish now. It's going well."},
+        {ShareTextManager::getRandomEvent5Text(), name + " took a chance. The chance took " + name + "."},
+        {ShareTextManager::getHashtagText(), "#Bramfin"},
+        {ShareTextManager::getUrlText(), "Play it here:"},
+    };
+    for (const auto& [shared, sentence] : cases)
+        EXPECT_EQ(shared, sentence + tail);
+}
 
 TEST_F(SharingTest, APhotoCanBeSharedAgainAndCountsOnce) {
     B::getInstance()->saveName("100%s");
