@@ -30,6 +30,8 @@ CompetitionManager* CompetitionManager::getInstance() {
     return &instance;
 }
 
+// Both lists are held whatever the league, so that the matches of an extra league are still found after the extra
+// leagues have ended, as a victory screen that is resumed then needs its master match.
 void CompetitionManager::reloadData() {
     matches_.load("competition_list.json");
     matches_.append("extra_competition_list.json");
@@ -193,7 +195,7 @@ std::string CompetitionManager::getOpponentName(bool withGenderMark, int matchId
     if (!opponent)
         return {};
 
-    std::string name = opponent->getText("name");
+    std::string name = text(opponent->getString("name"));
     if (withGenderMark)
         name += opponent->getInt("gender") == B::kMale ? text("common_male", "♂") : text("common_female", "♀");
     return name;
