@@ -1,5 +1,7 @@
 #include "game/shop/tickets/DiaMachineCutin.h"
 
+#include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
 #include "game/base/RandManager.h"
 #include "game/characters/ActorBase.h"
 #include "game/data/player/E.h"
@@ -14,11 +16,12 @@ namespace {
 using rill::MoveBy;
 
 constexpr Vec2 kBackgroundPosition{426, 579};
-constexpr std::string_view kSparks = "sparks";
+constexpr std::string_view kSparksOfDig2 = "kDiaAction1";
+constexpr std::string_view kSparksOfDig3 = "kDiaAction2";
 constexpr float kFrame = 1 / 60.f;
 constexpr float kSlowBeat = 1 / 12.f;
 
-/// The ground follows the diggers by this long.
+/// The ground, and the sparks, follow the diggers by this long.
 constexpr float kQuakeLag = 0.2f;
 
 /// Out to the right and back.
@@ -29,6 +32,11 @@ rill::Sequence* jolt(float reach, float pause, float lastPause) {
 }
 
 } // namespace
+
+DiaMachineCutin::DiaMachineCutin()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      centerPosition_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
 
 bool DiaMachineCutin::init() {
     if (!Layer::init())
@@ -51,40 +59,44 @@ void DiaMachineCutin::startAnimation(Callback onEnd) {
 
 void DiaMachineCutin::dig2() {
     playBoth("dig2");
-    quake(2, kSlowBeat, 0.3f);
-    after(this, 2, [this] { dig3(); });
+    scheduleOnce([this](float) { quake(2, kSlowBeat); }, kQuakeLag, "earthquake1");
+    sparkEvery(0.3f, kSparksOfDig2);
+    scheduleOnce([this](float) { dig3(); }, 2, "dig3");
 }
 
 void DiaMachineCutin::dig3() {
     playBoth("dig3");
-    unschedule(kSparks);
-    quake(4, kFrame, kSlowBeat);
-    after(this, 2, [this] { whiteout(); });
+    scheduleOnce([this](float) { quake(4, kFrame); }, kQuakeLag, "earthquake2");
+    unschedule(kSparksOfDig2);
+    sparkEvery(kSlowBeat, kSparksOfDig3);
+    scheduleOnce([this](float) { whiteout(); }, 2, "whiteout");
 }
 
 void DiaMachineCutin::whiteout() {
     machine_->setGLProgramState(makeWhiteout(1, false));
-    after(this, 1, [this] { endDigging(); });
+    scheduleOnce([this](float) { endDigging(); }, 1, "end");
 }
 
 void DiaMachineCutin::endDigging() {
     machine_->setGLProgramState(makeWhitein(2, false));
+    unschedule(kSparksOfDig3);
     stopQuake();
     run(background_, rill::Repeat::create(jolt(10, kFrame, kFrame), 12),
         rill::Repeat::create(jolt(2, kFrame, kFrame), 6), rill::Repeat::create(jolt(2, kFrame, kSlowBeat), 3));
-    ActorBase* smoke = place(this, ActorBase::create("animations/actors/effect_smoke_l.flb"), {474, 503});
-    smoke->playAnimation("start", [smoke] { smoke->setVisible(false); });
-    after(this, 1, [this] { happy(); });
+    place(this, ActorBase::create("animations/actors/effect_smoke_l.flb"), {474, 503})->playAnimation("start", false);
+    scheduleOnce([this](float) { happy(); }, 1, "happy");
 }
 
 void DiaMachineCutin::happy() {
     playBoth("wait");
-    const auto cheer = [this] {
-        SoundManager::playTrainingSuccessSE();
-        breeder_->playAnimation("happy", true);
-        place(this, ConfettiLayer::create(), kScreenCenter + Vec2(0, 300))->addPapers(30);
-    };
-    run(this, delay(1), call(cheer), delay(1.5f), call([this] { showDiaPopup(); }));
+    scheduleOnce(
+        [this](float) {
+            SoundManager::playTrainingSuccessSE();
+            breeder_->playAnimation("happy", true);
+            place(this, ConfettiLayer::create(), centerPosition_ + Vec2(0, 300))->addPapers(30);
+            scheduleOnce([this](float) { showDiaPopup(); }, 1.5f, "showDia");
+        },
+        1, "happystart");
 }
 
 void DiaMachineCutin::showDiaPopup() {
@@ -103,20 +115,20 @@ void DiaMachineCutin::playBoth(std::string_view label) {
     machine_->playAnimation(label, true);
 }
 
-void DiaMachineCutin::quake(float reach, float pause, float sparkInterval) {
-    after(this, kQuakeLag, [=, this] {
-        stopQuake();
-        runForever(background_, jolt(reach, pause, pause));
-        showFlash();
-        schedule([this](float) { showFlash(); }, sparkInterval, kSparks);
-    });
+void DiaMachineCutin::quake(float reach, float pause) {
+    stopQuake();
+    runForever(background_, jolt(reach, pause, pause));
 }
 
 void DiaMachineCutin::stopQuake() {
-    unschedule(kSparks);
-    // Back to its place, wherever the shaking left it.
     background_->stopAllActions();
+    // A shake stopped between its two moves would leave the picture off its place, with a strip of the screen
+    // showing beside it, for the rest of the dig.
     background_->setPosition(kBackgroundPosition);
+}
+
+void DiaMachineCutin::sparkEvery(float seconds, std::string_view key) {
+    schedule([this](float) { showFlash(); }, seconds, rill::Scheduler::kRepeatForever, kQuakeLag, key);
 }
 
 void DiaMachineCutin::showFlash() {

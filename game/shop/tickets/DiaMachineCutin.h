@@ -12,6 +12,7 @@ class ActorBase;
 class DiaMachineCutin : public rill::Layer {
 public:
     static DiaMachineCutin* create() { return rill::make<DiaMachineCutin>(); }
+    DiaMachineCutin();
     bool init() override;
 
     /// `onEnd` is called when the reward has been dismissed and the picture is black. The cut-in then removes itself.
@@ -26,10 +27,14 @@ private:
     void showDiaPopup();
 
     void playBoth(std::string_view label);
-    void quake(float reach, float pause, float sparkInterval);
+    void quake(float reach, float pause);
     void stopQuake();
+    void sparkEvery(float seconds, std::string_view key);
     void showFlash();
 
+    Size visibleSize_;
+    Vec2 visibleOrigin_;
+    Vec2 centerPosition_;
     Sprite* background_ = nullptr;
     ActorBase* breeder_ = nullptr;
     ActorBase* machine_ = nullptr;

@@ -37,32 +37,36 @@ bool DiaMachinePopup::init() {
 
 void DiaMachinePopup::updateRemainingTime() {
     const int shown = std::max(E::getInstance()->getDiaMachineRemaining() - 1, 0);
-    timeLabel_->setString(format("%02d:%02d:%02d", shown / 3600, shown % 3600 / 60, shown % 60));
-    if (shown == 0 && !digButton_->isEnabled() && E::getInstance()->hasDiaMachine())
-        setReady(true);
+    if (shown != 0) {
+        timeLabel_->setString(format("%02d:%02d:%02d", shown / 3600, shown % 3600 / 60, shown % 60));
+        return;
+    }
+    timeLabel_->setString("00:00:00");
+    setReady(true);
 }
 
 void DiaMachinePopup::setReady(bool ready) {
+    // A button that has fired stays spent, so one popup digs once.
     digButton_->setEnabled(ready);
-    digButton_->resetActivated();
     refreshButtonLabel();
 }
 
 void DiaMachinePopup::refreshButtonLabel() {
-    if (buttonLabel_)
-        buttonLabel_->removeFromParent();
-    // The node holds the caption together with its outline.
-    buttonLabel_ = place(digButton_, Node::create(), {247, 49});
-    buttonLabel_->setName("buttonLabel");
+    if (Node* old = digButton_->getChildByName("buttonLabel"))
+        old->removeFromParent();
     const Color3B outline = digButton_->isEnabled() ? palette::kGreenOutline : Color3B(91, 91, 91);
-    Label* caption = outlinedLabel(text("diamond_machine_popup_start", "ダイヤを掘り出す"), 30, outline);
-    LabelUtil::addOutlineBehind(place(buttonLabel_, fit(caption, 440), {}));
+    Label* caption =
+        place(digButton_, fit(outlinedLabel(text("diamond_machine_popup_start", "ダイヤを掘り出す"), 30, outline), 440),
+              {247, 49});
+    caption->setName("buttonLabel");
+    LabelUtil::addOutlineBehind(caption);
 }
 
 void DiaMachinePopup::start() {
+    // A popup on its way out is gone before the dig ends, and the dig's end calls back into it.
     if (isClosed())
         return;
-    // While the curtain lasts, nothing can close this popup.
+    // For the same reason, while the curtain lasts neither a tap nor the back key can close this popup.
     auto* curtain = rill::LayerColor::create(Color4B(0, 0, 0, 0));
     swallowTouches(curtain);
     takeBackKey(curtain);
@@ -81,11 +85,15 @@ void DiaMachinePopup::start() {
 
 void DiaMachinePopup::collect() {
     const bool saved = E::getInstance()->receiveDiaMachineDia();
-    setReady(!saved);
     updateRemainingTime();
     post(notif::kMenuBadgeRefresh);
-    if (!saved)
-        APIUtils::showError(APIUtils::kSaveFailedCode);
+    if (saved) {
+        setReady(false);
+        return;
+    }
+    // Nothing was credited and the machine is still ready, so the button is armed again for another try.
+    digButton_->resetActivated();
+    APIUtils::showError(APIUtils::kSaveFailedCode);
 }
 
 } // namespace bramfin

@@ -19,7 +19,6 @@ private:
 
     Label* timeLabel_ = nullptr;
     MenuItemFile* digButton_ = nullptr;
-    Node* buttonLabel_ = nullptr;
 };
 
 } // namespace bramfin

@@ -19,7 +19,7 @@ rill::GLProgramState* makeTimedShader(std::string_view file, float seconds, bool
     const auto* director = rill::Director::getInstance();
     auto* state = rill::make<rill::GLProgramState>(program);
     state->setUniformFloat("u_frameInterval", director->getAnimationInterval());
-    state->setUniformFloat("u_CurrentFrame", static_cast<float>(director->getTotalFrames()));
+    state->setUniformInt("u_CurrentFrame", static_cast<int>(director->getTotalFrames()));
     state->setUniformFloat("u_ChangeTime", seconds);
     return state;
 }

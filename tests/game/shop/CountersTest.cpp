@@ -1,3 +1,4 @@
+#include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/text/Label.h"
@@ -14,6 +15,7 @@
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
 #include "game/shop/counters/SupportZelkieShopScene.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
+#include "game/shop/tickets/DiaMachineCutin.h"
 #include "game/shop/tickets/DiaMachinePopup.h"
 #include "game/shop/town/ShopPages.h"
 #include "game/shop/town/TownScene.h"
@@ -83,9 +85,10 @@ TEST_F(CountersTest, TheDiaMachinesCountdownOpensItsButtonForTheLastSecond) {
                   {text("diamond_machine_popup_desc", ""), {301, 692}},
                   {text("diamond_machine_popup_next", ""), {247, 110}},
                   {"21:59:59", {245, 53}}});
-    const Node* caption = labelOf(start)->getParent();
+    const Node* caption = labelOf(start);
     EXPECT_EQ(caption->getName(), "buttonLabel");
     EXPECT_EQ(caption->getPosition(), Vec2(247, 49));
+    EXPECT_EQ(copiesOf(start), 1);
     const auto* button = dynamic_cast<const rill::MenuItem*>(caption->getParent());
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getPosition(), Vec2(301, 94));
@@ -106,6 +109,57 @@ TEST_F(CountersTest, TheDiaMachinesCountdownOpensItsButtonForTheLastSecond) {
         EXPECT_EQ(button->isEnabled(), c.enabled);
         EXPECT_EQ(labelOf(start)->getEffectColor(), c.outline);
     }
+}
+
+TEST_F(CountersTest, TheDigGoesThroughItsStepsAndOnePopupDigsOnce) {
+    E* player = E::getInstance();
+    ASSERT_TRUE(player->unlockDiaMachine());
+    const int diaBefore = player->getDiamond();
+    DiaMachinePopup::create()->open();
+    settle();
+    const std::string start = text("diamond_machine_popup_start", "");
+    tapText(start);
+    auto* cutin = find<DiaMachineCutin>();
+    ASSERT_NE(cutin, nullptr);
+
+    // Seconds since the tap, what waits to come then, and what is over by then.
+    struct Step {
+        float at;
+        std::vector<std::string_view> pending;
+        std::vector<std::string_view> over;
+    };
+    const rill::Scheduler* scheduler = rill::Director::getInstance()->getScheduler();
+    float now = 0;
+    for (const Step& step :
+         {Step{3.1f, {"earthquake1", "kDiaAction1", "dig3"}, {}}, Step{4, {"kDiaAction1", "dig3"}, {"earthquake1"}},
+          Step{5.1f, {"earthquake2", "kDiaAction2", "whiteout"}, {"kDiaAction1", "dig3"}},
+          Step{6, {"kDiaAction2", "whiteout"}, {"earthquake2"}}, Step{7.1f, {"kDiaAction2", "end"}, {"whiteout"}},
+          Step{8.1f, {"happy"}, {"kDiaAction2", "end"}}, Step{9.2f, {"happystart"}, {"happy"}},
+          Step{10.5f, {"showDia"}, {"happystart"}}}) {
+        advance(step.at - now);
+        now = step.at;
+        for (const std::string_view key : step.pending)
+            EXPECT_TRUE(scheduler->isScheduled(key, cutin)) << key << " at " << step.at;
+        for (const std::string_view key : step.over)
+            EXPECT_FALSE(scheduler->isScheduled(key, cutin)) << key << " at " << step.at;
+    }
+    advance(3);
+    ASSERT_TRUE(shows(text("common_bonus_popup_ok", "")));
+    tapText(text("common_bonus_popup_ok", ""));
+    advance(2.5f);
+    EXPECT_EQ(find<DiaMachineCutin>(), nullptr);
+    EXPECT_EQ(player->getDiamond(), diaBefore + 100);
+    EXPECT_TRUE(shows("21:59:5"));
+
+    // Ready again, but this popup's button has had its tap.
+    WallClock::advance(79200);
+    post(notif::kSecTick);
+    ASSERT_TRUE(shows("00:00:00"));
+    ASSERT_TRUE(labelOf(start)->getParent()->isVisible());
+    EXPECT_TRUE(dynamic_cast<const rill::MenuItem*>(labelOf(start)->getParent())->isEnabled());
+    tapText(start);
+    settle();
+    EXPECT_EQ(find<DiaMachineCutin>(), nullptr);
 }
 
 TEST_F(CountersTest, ACreaturesRowSaysWhoComesOrWhereItIsWonUnderItsStars) {
