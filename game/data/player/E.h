@@ -45,6 +45,8 @@ public:
     int calcBreederRank(std::uint64_t exp) const;
     int getBreederRank() const { return calcBreederRank(getExp()); }
     const BreederRankRow& findBreederRankRow(int rank) const;
+    /// The same lookup, for the fish's level cap.
+    const BreederRankRow& findBreederRankRowFull(int rank) const { return findBreederRankRow(rank); }
     bool isLastBreederRank(int rank) const { return rank == ranks_.back().rank; }
     bool isBreederRankMax() const { return isLastBreederRank(getBreederRank()); }
     bool isRankBelow(int rank, std::uint64_t exp) const { return rank < calcBreederRank(exp); }
@@ -56,7 +58,7 @@ public:
     std::uint64_t getExpSpanOfRank(int rank) const { return getNeedExpForRank(rank + 1) - getNeedExpForRank(rank); }
     std::uint64_t getExpSpanOfCurrentRank() const { return getExpSpanOfRank(getBreederRank()); }
 
-    int getBramfinMaxRankForBreederRank(int rank) const { return findBreederRankRow(rank).bramfinMaxRank; }
+    int getBramfinMaxRankForBreederRank(int rank) const { return findBreederRankRowFull(rank).bramfinMaxRank; }
     int getBramfinMaxRank() const { return getBramfinMaxRankForBreederRank(getBreederRank()); }
     int getLastBramfinMaxRank() const { return ranks_.back().bramfinMaxRank; }
 

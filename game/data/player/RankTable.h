@@ -14,12 +14,13 @@ const Row& findRow(const std::vector<Row>& rows, int rank) {
     return found != rows.end() ? *found : rows.back();
 }
 
-/// The highest rank whose threshold the amount reaches, and at least the first.
+/// The rank before that of the first row whose threshold the amount falls short of; at or past the last threshold,
+/// the last rank.
 template <class Row, class Threshold>
 int rankFor(const std::vector<Row>& rows, Threshold Row::*threshold, std::uint64_t amount) {
     const auto beyond = std::ranges::upper_bound(
         rows, amount, {}, [threshold](const Row& row) { return static_cast<std::uint64_t>((row.*threshold).get()); });
-    return (beyond == rows.begin() ? *beyond : *std::prev(beyond)).rank;
+    return beyond == rows.end() ? rows.back().rank.get() : beyond->rank.get() - 1;
 }
 
 } // namespace bramfin::RankTable

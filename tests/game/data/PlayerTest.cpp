@@ -6,6 +6,7 @@
 #include "game/data/player/BonusManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
+#include "game/data/player/RankTable.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/player/Y.h"
 #include "game/data/pond/DecoManager.h"
@@ -100,6 +101,17 @@ TEST_F(PlayerTest, AFailedReadNeverBecomesTheBalance) {
     test::expectAllOrNothing([this] { return player_.addTicket(1); });
     test::expectAllOrNothing([this] { return player_.useStamina(); });
     test::expectAllOrNothing([this] { return player_.receiveDiaMachineDia(); });
+}
+
+TEST(RankTable, ARankIsTheOneBeforeTheFirstThresholdNotReached) {
+    const std::vector<BreederRankRow> rows{
+        {.rank = 1, .needExp = 10}, {.rank = 2, .needExp = 20}, {.rank = 3, .needExp = 30}};
+    const struct {
+        std::uint64_t exp;
+        int rank;
+    } cases[] = {{0, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {29, 2}, {30, 3}, {1'000'000, 3}};
+    for (const auto& [exp, rank] : cases)
+        EXPECT_EQ(RankTable::rankFor(rows, &BreederRankRow::needExp, exp), rank) << exp;
 }
 
 TEST_F(PlayerTest, ExpRaisesOneRankAStepWithItsRewards) {
