@@ -1,6 +1,7 @@
 #include "game/platform/SNSBridge.h"
 
 #include "engine/platform/Device.h"
+#include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/base/TextUtil.h"
 #include "game/base/WallClock.h"
@@ -37,6 +38,33 @@ fs::path findPicturesFolder() {
     return fs::path(home) / "Pictures";
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/// "%C3%A9" becomes "é". A percent sign that starts no escape stays as it is, so that a name such as "100%" is kept.
+std::string withoutPercentEscapes(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
+        if (low < 0) {
+            plain += text[i];
+            continue;
+        }
+        plain += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return plain;
+}
+
 std::string abbreviated(const std::string& folder) {
     const std::string home = folderIn("HOME");
     return !home.empty() && folder.starts_with(home + "/") ? "~" + folder.substr(home.size()) : folder;
@@ -63,8 +91,10 @@ std::optional<SavedPicture> saveImage(const std::string& imagePath) {
 
 std::optional<SavedPicture> showActivitySheet(const std::string& words, const std::string& imagePath) {
     auto saved = saveImage(imagePath);
-    if (saved && !rill::Device::setClipboardText(TextUtil::convertNewlines(words)))
+    if (saved && !rill::Device::setClipboardText(TextUtil::convertNewlines(withoutPercentEscapes(words))))
         return {};
+    if (saved)
+        post(notif::kSNSShare, rill::ValueMap{{"result", rill::Value(-1)}});
     return saved;
 }
 

@@ -120,6 +120,8 @@ void SNSManager::postLeagueVictoryImage(int leagueId, const std::string& words) 
 
 void SNSManager::postImageFile(const std::string& words, const std::string& path) {
     const auto saved = SNSBridge::showActivitySheet(words, path);
+    // Counted here rather than on the event of the finished share: the count is saved, and an event is dropped
+    // while the scene changes.
     if (saved)
         countShare();
     // The outcome reaches the screens at the next frame, as a share sheet's would. The desktop's sheet is a folder

@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 #include "engine/renderer/Image.h"
 #include "game/base/LanguageUtils.h"
+#include "game/base/Notifications.h"
 #include "game/base/WallClock.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/fish/B.h"
@@ -101,6 +102,21 @@ TEST_F(SharingTest, APhotoCanBeSharedAgainAndCountsOnce) {
     EXPECT_EQ(savedPictures().size(), 2);
     EXPECT_EQ(shareCount(), 1);
     EXPECT_TRUE(rill::Device::getClipboardText().starts_with("A day in Weirmouth with 100%s. #Bramfin "));
+}
+
+TEST_F(SharingTest, TheSharedWordsLoseTheirEscapesAndTheFinishedShareIsAnnounced) {
+    const EventLog events{notif::kSNSShare};
+    const std::pair<std::string, std::string> cases[] = {
+        {"Caf%C3%A9 %e2%99%a5", "Café ♥"},
+        {"100% sure, 50%s and 9%", "100% sure, 50%s and 9%"},
+        {"two\\nlines%0Aand%2", "two\nlines\nand%2"},
+    };
+    for (const auto& [words, pasted] : cases) {
+        ASSERT_TRUE(SNSBridge::showActivitySheet(words, pictureOf({8, 8})));
+        EXPECT_EQ(rill::Device::getClipboardText(), pasted) << words;
+    }
+    EXPECT_EQ(events.names().size(), std::size(cases));
+    EXPECT_EQ(events.last("result").asInt(), -1);
 }
 
 TEST_F(SharingTest, APhotoIsShrunkOnlyWhereItIsLargerThanItsFrame) {
