@@ -42,23 +42,22 @@ void GenerationChangeScene::effectTriggerBeforeText() {
 }
 
 void GenerationChangeScene::swimAway(Node* fish) {
-    swimming_ = true;
+    swimStarted_ = true;
     const float distance = visibleRect().getMaxX() + 400 - fish->getPositionX();
     after(fish, 1, [] { SoundManager::playBramfinCrySE(); });
-    run(fish, together(rill::MoveBy::create(4, Vec2{distance, 0}), rill::MoveBy::create(1, Vec2{0, -30})), call([this] {
-            swimming_ = false;
-            checkDidEnd();
-        }));
+    run(fish, together(rill::MoveBy::create(4, Vec2{distance, 0}), rill::MoveBy::create(1, Vec2{0, -30})),
+        call([this] { didEnd_ = true; }));
 }
 
 void GenerationChangeScene::endEvent() {
-    talkEnded_ = true;
     checkDidEnd();
 }
 
 void GenerationChangeScene::checkDidEnd() {
-    if (talkEnded_ && !swimming_)
-        showPopup();
+    // A script in which the fish never sets off has no swim to wait for.
+    if (didEnd_ || !swimStarted_)
+        return showPopup();
+    run(this, delay(0.1f), call([this] { checkDidEnd(); }));
 }
 
 void GenerationChangeScene::showPopup() {

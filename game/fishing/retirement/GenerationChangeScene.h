@@ -17,8 +17,8 @@ private:
     void checkDidEnd();
     void showPopup();
 
-    bool swimming_ = false;
-    bool talkEnded_ = false;
+    bool swimStarted_ = false;
+    bool didEnd_ = false; ///< The fish has swum off.
 };
 
 } // namespace bramfin

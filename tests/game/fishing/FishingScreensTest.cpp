@@ -2,6 +2,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/base/Text.h"
+#include "game/base/TextTags.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Creatures.h"
 #include "game/characters/Hero.h"
@@ -19,6 +20,7 @@
 #include "game/fishing/pond/FishingScene.h"
 #include "game/fishing/result/FishingResultScene.h"
 #include "game/fishing/result/ReFishingPopup.h"
+#include "game/fishing/retirement/GenerationChangeScene.h"
 #include "game/fishing/retirement/RetirementGotMedalLayer.h"
 #include "game/fishing/retirement/RetirementScene.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
@@ -103,6 +105,35 @@ TEST_F(FishingScreensTest, ACatchIsTalkedThroughTapByTapAndATapOnTypingOnlyCompl
         EXPECT_EQ(finished, 1) << "only once";
         cutin->removeFromParent();
     }
+}
+
+TEST_F(FishingScreensTest, TheFarewellWaitsUntilTheRetiredFishHasSwumOff) {
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kGenerationHelp, false);
+    B::getInstance()->setNamePrev("Gherkin");
+    runScene(GenerationChangeScene::createScene());
+    const std::string farewell =
+        replaceTollopNameTag(text("generation_change_popup_body", ""), B::getInstance()->getNamePrev());
+    const Node* fish = find<BramfinBase>();
+    ASSERT_NE(fish, nullptr);
+    const auto x = [fish] { return fish->getParent()->convertToWorldSpace(fish->getPosition()).x; };
+    const float start = x();
+
+    // The talk is tapped through as fast as it goes; the last tap ends it while the fish is still on its way.
+    float setOff = -1;
+    float waited = 0;
+    for (; waited < 12 && !shows(farewell); waited += kFrame) {
+        if (setOff < 0 && x() != start)
+            setOff = waited;
+        const int frame = static_cast<int>(std::lround(waited / kFrame));
+        if ((setOff < 0 || waited - setOff < 1) && frame % 12 == 0)
+            tap(kScreenCenter);
+        step(1);
+    }
+    ASSERT_GE(setOff, 0) << "the fish never set off";
+    ASSERT_TRUE(shows(farewell));
+    EXPECT_GE(waited - setOff, 4 - kFrame) << "the whole swim";
+    EXPECT_LE(waited - setOff, 4.2f) << "and a poll of a tenth of a second after it";
+    EXPECT_GT(x(), visibleRect().getMaxX());
 }
 
 TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlaces) {
