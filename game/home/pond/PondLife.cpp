@@ -34,14 +34,15 @@ bool HomeBgObjectsLayer::init() {
     }
     if (RetireBramfinData().hasRecord()) {
         showRetiredFish();
-        listen(this, notif::kBramfinRetireObjectMoveDidFinish,
-               [this] { scheduleOnce([this](float) { showRetiredFish(); }, 5, "showBgBramfinAgain"); });
+        listeners_.emplace_back(notif::kBramfinRetireObjectMoveDidFinish, [this](EventCustom*) {
+            scheduleOnce([this](float) { showRetiredFish(); }, 5, "showBgBramfinAgain");
+        });
     }
     return true;
 }
 
 void HomeBgObjectsLayer::swimBgFish() {
-    const float y = kScreenCenter.y + 180;
+    const float y = visible_.visibleCenter.y + 180;
     const auto bob = [](float rise) { return EaseSineInOut::create(MoveBy::create(2, Vec2(0, rise))); };
     bgFish_->setPosition(HomeManager::getInstance()->getPondSize().width + kOffstage, y);
     bgFish_->runAction(
@@ -63,6 +64,7 @@ bool HomeBubbleLayer::init() {
 
 void HomeBubbleLayer::addBubble() {
     const float x = dice::between(0.f, areaSize_.width);
+    // A bubble draws its own scale and opacity as it is made, after the place and before the time.
     if (Bubble* bubble = Bubble::create())
         place(this, bubble, {x, 0})->rise(890, dice::between(5.f, 15.f));
 }

@@ -1,9 +1,20 @@
 #pragma once
 
+#include "engine/events/ScopedListener.h"
 #include "engine/scene/Layer.h"
+#include "game/ui/Layout.h"
+
+#include <vector>
 
 /// What keeps the pond from ever being still. All of it runs by itself, and none of it is saved.
 namespace bramfin {
+
+/// The part of the design that the window shows, as it stood when the layer was made.
+struct VisibleArea {
+    rill::Size visibleSize = visibleRect().size;
+    rill::Vec2 visibleOrigin = visibleRect().origin;
+    rill::Vec2 visibleCenter = visibleOrigin + rill::Vec2(visibleSize.width, visibleSize.height) / 2;
+};
 
 /// The far water: a wild fish that passes every so often, and the player's retired fish, one after another.
 class HomeBgObjectsLayer : public rill::Layer {
@@ -15,7 +26,10 @@ private:
     void swimBgFish();
     void showRetiredFish();
 
+    const VisibleArea visible_;
     Node* bgFish_ = nullptr;
+    /// Heard whether or not the layer is running, until it is freed.
+    std::vector<rill::ScopedListener> listeners_;
 };
 
 /// Bubbles that rise from the bottom to the surface.
@@ -25,13 +39,14 @@ public:
     bool init() override;
 
     /// Bubbles start anywhere along the bottom edge of this area.
-    rill::Size getAreaSize() const { return areaSize_; }
-    void setAreaSize(rill::Size size) { areaSize_ = size; }
+    virtual rill::Size getAreaSize() const { return areaSize_; }
+    virtual void setAreaSize(rill::Size size) { areaSize_ = size; }
 
 private:
     void addBubble();
 
     rill::Size areaSize_;
+    const VisibleArea visible_;
 };
 
 /// Leaves that blow across the shore.
@@ -39,6 +54,9 @@ class HomeParticleLayer : public rill::Layer {
 public:
     static HomeParticleLayer* create() { return rill::make<HomeParticleLayer>(); }
     bool init() override;
+
+private:
+    const VisibleArea visible_;
 };
 
 /// Lets one sparkle rise through the whole height of `parent`.

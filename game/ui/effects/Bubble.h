@@ -13,8 +13,8 @@ public:
     /// Rises in a time drawn between the two, in seconds. It first drifts a random way to the left, so that bubbles
     /// which start together do not sway in step.
     void startRise(float height, float minDuration, float maxDuration);
-    /// Rises in exactly that time, after drifting `drift` points to the left.
-    void rise(float height, float seconds, float drift = 0);
+    /// Rises in exactly that time, swaying as it goes, and is removed once both the rise and the sway are over.
+    void rise(float height, float seconds);
 };
 
 } // namespace bramfin

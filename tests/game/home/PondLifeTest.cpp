@@ -1,3 +1,5 @@
+#include "game/home/pond/PondLife.h"
+
 #include "engine/io/FileUtils.h"
 #include "game/base/DataUtil.h"
 #include "game/base/LayoutFile.h"
@@ -44,6 +46,7 @@
 #include "tests/game/home/PondFixture.h"
 
 #include <algorithm>
+#include <set>
 
 namespace bramfin::test {
 namespace {
@@ -284,6 +287,51 @@ TEST_F(PondLifeTest, AShoreWalkerIsMadeAndStartedBeforeItIsTurned) {
     EXPECT_EQ(creature->getPosition(), at);
     EXPECT_EQ(creature->isFlipX(), flipped);
     EXPECT_EQ(creature->getLocalZOrder(), 100'000 / static_cast<int>(at.y));
+}
+
+TEST_F(PondLifeTest, PondBubblesStartOnTheAreasBottomEdgeAndSwayUpToTheSurfaceWithoutDrifting) {
+    // An area with no width puts every bubble at its left end. The draws of a bubble: its place, its scale, its
+    // opacity and its time, in that order.
+    auto* bubbles = place(screen(), HomeBubbleLayer::create(), {});
+    bubbles->setAreaSize({0, 900});
+    RandManager* dice = RandManager::getInstance();
+    dice->seed(3);
+    const float x = dice->getRandomFloat(0, 0);
+    const float scale = dice->getRandomFloat(0.3f, 1.2f);
+    const int opacity = dice->getRandomInt(150, 255);
+    const float seconds = dice->getRandomFloat(5, 15);
+    dice->seed(3);
+
+    float elapsed = 0;
+    while (bubbles->getChildrenCount() == 0 && elapsed < 1) {
+        step(1, 0.01f);
+        elapsed += 0.01f;
+    }
+    EXPECT_NEAR(elapsed, 0.3f, 0.02f) << "every 0.3 s";
+    ASSERT_EQ(bubbles->getChildrenCount(), 1);
+    const RefPtr<Node> bubble = bubbles->getChildren().front();
+    EXPECT_EQ(x, 0);
+    EXPECT_NEAR(bubble->getPositionX(), x, 1);
+    EXPECT_NEAR(bubble->getPositionY(), 0, 5);
+    EXPECT_EQ(bubble->getScale(), scale);
+    EXPECT_EQ(bubble->getOpacity(), opacity);
+
+    float lived = 0;
+    float leftmost = 0;
+    float highest = 0;
+    std::set<int> rights;
+    while (bubble->getParent() && lived < 20) {
+        step(1, 0.01f);
+        lived += 0.01f;
+        leftmost = std::min(leftmost, bubble->getPositionX());
+        highest = std::max(highest, bubble->getPositionY());
+        if (bubble->getPositionX() > 49)
+            rights.insert(static_cast<int>(lived / 2));
+    }
+    EXPECT_NEAR(lived, seconds, 0.03f);
+    EXPECT_GE(leftmost, -0.01f) << "no drift to the left first";
+    EXPECT_NEAR(highest, 890, 1);
+    EXPECT_EQ(static_cast<int>(rights.size()), static_cast<int>(seconds * 0.5f));
 }
 
 TEST_F(PondLifeTest, NewTipsComeOneATapInOrder) {

@@ -76,6 +76,23 @@ TEST_F(EffectsTest, ABubbleDriftsLeftThenSwaysAsOftenAsItsRiseAllowsAndIsGoneAtT
     }
 }
 
+TEST_F(EffectsTest, ABubbleWhoseSwaysOutlastItsRiseWaitsAtTheTopForTheLastOne) {
+    // Three sways and the drift before them take longer than a rise of 6 s.
+    RandManager* dice = RandManager::getInstance();
+    const RefPtr<Bubble> bubble = place(screen(), Bubble::create(), {100, 0});
+    dice->seed(11);
+    dice->getRandomFloat(6, 6);
+    const float driftTime = -dice->getRandomFloat(-50, 0) / 50;
+    ASSERT_GT(driftTime, 0.3f);
+    dice->seed(11);
+    bubble->startRise(500, 6, 6);
+    advance(6.1f);
+    EXPECT_NEAR(bubble->getPositionY(), 500, 0.01f);
+    EXPECT_NE(bubble->getParent(), nullptr);
+    advance(driftTime);
+    EXPECT_EQ(bubble->getParent(), nullptr);
+}
+
 TEST_F(EffectsTest, BurstsLeaveNothingOnTheirTarget) {
     Node* target = place(screen(), Node::create(), kScreenCenter);
     Smoke::playBurst(target);
