@@ -33,9 +33,9 @@ void CautionSplashScene::onEnterTransitionDidFinish() {
     scheduleOnce([this](float) { tapEnabled_ = true; }, 0.5f, "delay");
 }
 
-// The first tap that counts also ends the counting, so that a second tap during the fade starts no second screen.
+// A tap during the fade never comes here, as a transition holds back every touch.
 void CautionSplashScene::proceed() {
-    if (std::exchange(tapEnabled_, false))
+    if (tapEnabled_)
         fadeToScene(StartScene::createScene(), 0.6f);
 }
 
