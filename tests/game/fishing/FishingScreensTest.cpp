@@ -17,6 +17,7 @@
 #include "game/fishing/NewPatternPopup.h"
 #include "game/fishing/fight/FishingCutinScene.h"
 #include "game/fishing/fight/FishingResultCutin.h"
+#include "game/fishing/fight/FishingResultCutinForUrawaza.h"
 #include "game/fishing/pond/FishingScene.h"
 #include "game/fishing/result/FishingResultScene.h"
 #include "game/fishing/result/ReFishingPopup.h"
@@ -203,11 +204,23 @@ TEST_F(FishingScreensTest, TheFightLastsAsManyRoundsAsTheFishIsRareAndItsSplashi
     std::map<int, int> patternOfRarity;
     for (int id = 1; id <= 500 && patternOfRarity.size() < 3; ++id)
         patternOfRarity.try_emplace(B::getPatternGroupRarity(id), id);
-    const std::pair<int, std::set<std::string>> cases[] = {
-        {1, {"battle"}}, {2, {"battle", "battle2"}}, {3, {"battle", "battle2", "battle3"}}};
-    for (const auto& [rarity, rounds] : cases) {
-        SCOPED_TRACE(rarity);
+    struct Case {
+        int rarity;
+        int reFishingCount;
+        std::set<std::string> rounds;
+        bool wrongCatch;
+    };
+    const Case cases[] = {
+        {1, 0, {"battle"}, false},
+        {2, 0, {"battle", "battle2"}, false},
+        {3, 0, {"battle", "battle2", "battle3"}, false},
+        {1, 5, {"battle", "battle2", "battle3"}, true},
+        {1, 6, {"battle"}, false},
+    };
+    for (const auto& [rarity, reFishingCount, rounds, wrongCatch] : cases) {
+        SCOPED_TRACE(testing::Message() << rarity << " at try " << reFishingCount);
         ASSERT_TRUE(patternOfRarity.contains(rarity));
+        B::getInstance()->setReFishingCount(reFishingCount);
         runScene(FishingCutinScene::createScene(patternOfRarity[rarity]));
         step(1, 0.1f);
         const rill::Scheduler* scheduler = screen()->getScheduler();
@@ -224,6 +237,7 @@ TEST_F(FishingScreensTest, TheFightLastsAsManyRoundsAsTheFishIsRareAndItsSplashi
             step(1, 0.05f);
         }
         EXPECT_NE(find<FishingResultCutin>(), nullptr);
+        EXPECT_EQ(find<FishingResultCutinForUrawaza>() != nullptr, wrongCatch);
         EXPECT_EQ(fought, rounds);
     }
 }
