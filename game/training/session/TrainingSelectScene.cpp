@@ -31,6 +31,7 @@ bool TrainingSelectScene::init() {
     if (!BaseScene::init())
         return false;
     trainingId_ = TrainingManager::getInstance()->startTodaysTraining();
+    // Nothing was spent, for want of a point or of a training, so there is no training to lead to.
     if (trainingId_ == 0)
         return false;
 
@@ -58,6 +59,7 @@ void TrainingSelectScene::addSkipButton() {
     Label* caption =
         outlinedLabel(text("trainig_select_scene_skip", "スキップ"), 20, {141, 73, 15}, 4, palette::kCream);
     caption->setAdditionalKerning(-0.5f);
+    // Fitted, so that a longer language stays on the button.
     LabelUtil::addOutlineBehind(place(button, fit(caption, 96), {63, 32}));
 }
 
@@ -131,6 +133,7 @@ void TrainingSelectScene::startMoveOutAnimation() {
     const Vec2 away{visibleRect().size.width + 300, 0};
     hero_->playAnimation("run", true);
     hero_->runAction(runTo(kHeroStop + away));
+    fish_->playAnimation("hop", true);
     run(fish_, runTo(kFishStop + away), call([this] {
             travelToScene(text("training_select_scene", "「山」へ移動中..."), TrainingScene::createScene(trainingId_));
         }));
