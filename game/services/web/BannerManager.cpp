@@ -55,8 +55,8 @@ rill::TextureCache* textures() {
 void storeTvNotice(const json::Object& notice) {
     Transaction transaction;
     SystemData system;
-    // Only a web address is kept, as only that is ever opened.
-    if (const auto* url = json::find<std::string>(notice, "url"); url && (url->empty() || isWebAddress(*url)))
+    // Whatever the address, it is kept: the television refuses to open one that is not for the web.
+    if (const auto* url = json::find<std::string>(notice, "url"))
         system.setTvUrl(*url);
     if (const auto timestamp = json::findInt(notice, "timestamp")) {
         if (system.getTvTimestamp() < *timestamp)
@@ -86,6 +86,9 @@ rill::Texture2D* BannerManager::getBannerTexture() {
 bool BannerManager::openUrl(const std::string& url) {
     return isWebAddress(url) && rill::Application::openURL(url);
 }
+
+// Only a reply with the status of success is read, in all three: a host's page for a missing or refused file would
+// otherwise be taken for the link, the picture or the notice.
 
 void BannerManager::fetchUrl() {
     http::get(bannerUrl("txt"), [this](const http::Answer& answer) {

@@ -165,7 +165,11 @@ TEST_F(WebClientsTest, BannerAndTvIgnoreErrorPagesAndOldNews) {
     system.setTvStatus(0);
     fetch(200, R"({"url":"file:///etc/passwd","timestamp":200})");
     EXPECT_EQ(system.getTvStatus(), 0);
-    EXPECT_EQ(system.getTvUrl(), "https://example.org/");
+    EXPECT_EQ(system.getTvUrl(), "file:///etc/passwd");
+    EXPECT_FALSE(BannerManager::openUrl(system.getTvUrl()));
+    fetch(200, R"({"url":7,"timestamp":300})");
+    EXPECT_EQ(system.getTvUrl(), "file:///etc/passwd");
+    EXPECT_EQ(system.getTvTimestamp(), 300);
 }
 
 TEST_F(WebClientsTest, BannerLinkIsTheWholeBodyAndIsNotAnnouncedWithoutItsPicture) {
