@@ -139,7 +139,9 @@ void PatternManager::startRun(PatternSlot slot, int patternId, GrowthType size, 
     if (!files().createDirectory(fullPath(slot)) ||
         !DataUtil::copyToWritablePath("animations/actors/Bramfin.flb", inSlot(slot, "Bramfin.flb")))
         run.pattern.parts.clear();
-    // The first part is made at once, and each of the others on the frame after the one before it.
+    // The first part is made at once, and each of the others on the frame after the one before it. One timer serves
+    // the whole run: a part is written while its step runs, so a one-shot for the next step, scheduled under the same
+    // key from inside the one that is firing, would only retune that one and the run would stop.
     const auto shared = std::make_shared<Run>(std::move(run));
     rill::Director::getInstance()->getScheduler()->scheduleForever(
         [this, shared](float) { createNextTexture(*shared); }, this, 0, false, timerKey(slot));
