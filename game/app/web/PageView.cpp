@@ -14,6 +14,8 @@ WebView* addPageView(Node* parent, float bottom, float top, Callback onLoaded, C
     listen(view, rill::Director::kEventProjectionChanged, fitWindow);
     view->setScalesPageToFit(true);
     view->setVisible(false);
+    // Only secure pages and the machine's own are opened, so that a link cannot take the view to a page that may have
+    // been changed on its way.
     view->setOnShouldStartLoading([](WebView*, const std::string& url) {
         const auto address = rill::network::WebAddress::parse(url);
         return !address || address->isPrivate();
