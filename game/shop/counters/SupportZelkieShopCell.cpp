@@ -61,6 +61,8 @@ void SupportZelkieShopCell::buy(SupportZelkie& creature, TableView* table) {
         refreshRows(table);
         owned ? announceRankUp(creature) : announcePurchase(creature);
     };
+    // A creature of a single level has no rank-up popup to show once it is owned: the purchase popup gives its
+    // details.
     if (owned && creature.getMaxLevel() > 1)
         SupportZelkieShopLevelupPopup::create(&creature)->showWithCallback(conclude);
     else

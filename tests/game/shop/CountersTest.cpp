@@ -20,6 +20,7 @@
 #include "game/shop/town/ShopPages.h"
 #include "game/shop/town/TownScene.h"
 #include "game/ui/controls/Badges.h"
+#include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/town/TownDetailSceneBase.h"
@@ -175,6 +176,12 @@ TEST_F(CountersTest, ACreaturesRowSaysWhoComesOrWhereItIsWonUnderItsStars) {
     runScene(SupportZelkieShopScene::createScene());
     settle();
     expectPlaced({{"Details", {55, 38}}});
+    // It has but one level, so there is no rank-up to show: its details are the purchase popup's.
+    ASSERT_EQ(creature(4)->getMaxLevel(), 1);
+    tapText("Details");
+    settle();
+    EXPECT_NE(find<SupportZelkieShopBuyPopup>(), nullptr);
+    EXPECT_EQ(find<SupportZelkieShopLevelupPopup>(), nullptr);
 }
 
 TEST_F(CountersTest, ACreaturesPopupGrowsItsSkillDownwardsAndCentresItsButtons) {
