@@ -11,16 +11,10 @@
 namespace bramfin {
 namespace {
 
-void copySupportId() {
-    NativeUtils::copyToClipboard(SystemData().getSupportId());
-    AlertView::create()->show(text("support_id_popup_copy_title", "サポートID"),
-                              text("support_id_popup_copy_body", "クリップボードにコピーしました"));
-}
-
-MenuItemFile* copyButton() {
+MenuItemFile* copyButton(const OnTap& onTap) {
     constexpr Color3B kOutline{141, 73, 15};
     auto* caption = outlinedLabel(text("support_id_popup_copy", "コピー"), 23, kOutline, 4, palette::kCream);
-    auto* button = MenuItemFile::create("images/home_menu_support_btn_copy.png", copySupportId);
+    auto* button = MenuItemFile::create("images/home_menu_support_btn_copy.png", onTap);
     return repeatable(captionAt(captioned(button, caption), {79, 24}));
 }
 
@@ -43,9 +37,9 @@ bool SupportIdPopup::init() {
 
     place(window, sprite("images/home_menu_support_id.png"), {286, 255});
     place(window, fit(bodyLabel(text("support_id_popup_your_id", "あなたのサポートID"), 24), 290), {191, 304});
-    place(window, copyButton(), {440, 305});
     supportIdLabel_ = place(window, bodyLabel("", 28), {286, 236});
     refreshSupportId();
+    place(window, copyButton([this] { copySupportId(); }), {440, 305});
 
     place(window, account::answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
     place(window, account::answerButton(text("common_yes", "はい"), openSupportPage), {414, 88});
@@ -58,7 +52,15 @@ void SupportIdPopup::didShownAlert() {
 }
 
 void SupportIdPopup::refreshSupportId() {
-    supportIdLabel_->setString(account::inGroupsOfFour(SystemData().getSupportId()));
+    supportId_ = SystemData().getSupportId();
+    if (!supportId_.empty())
+        supportIdLabel_->setString(account::inGroupsOfFour(supportId_));
+}
+
+void SupportIdPopup::copySupportId() const {
+    NativeUtils::copyToClipboard(supportId_);
+    AlertView::create()->show(text("support_id_popup_copy_title", "サポートID"),
+                              text("support_id_popup_copy_body", "クリップボードにコピーしました"));
 }
 
 } // namespace bramfin

@@ -15,7 +15,10 @@ protected:
 
 private:
     void refreshSupportId();
+    void copySupportId() const;
 
+    /// As it is stored, without the blanks that the label shows.
+    std::string supportId_;
     Label* supportIdLabel_ = nullptr;
 };
 

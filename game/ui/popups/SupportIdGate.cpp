@@ -16,7 +16,8 @@ void requireSupportId(Node* owner, const Callback& onReady, Callback onFailed) {
     if (!NetworkUtil::isReachable())
         return ConnectionUtils::showConnectionError(std::move(onFailed));
 
-    // The listeners hang on a node of their own, so that the first outcome ends both.
+    // The listeners hang on a node of their own, so that the first outcome ends both: a later one, of a registration
+    // that another screen started, would else hide an indicator that is not this wait's, or tell of a failure twice.
     Node* wait = place(owner, Node::create(), {});
     const auto endWait = [wait] {
         HudLayer::hide();

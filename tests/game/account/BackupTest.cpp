@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "game/account/backup/BackupPopup.h"
@@ -102,6 +103,27 @@ TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
         ASSERT_NE(label, nullptr) << caption;
         EXPECT_EQ(label->getPosition(), position) << caption;
         EXPECT_EQ(label->getAdditionalKerning(), kerning) << caption;
+        pressBack();
+        settle();
+    }
+}
+
+TEST_F(BackupTest, TheSupportIdIsShownInFoursAndCopiedAsStored) {
+    for (const auto& [stored, shown] :
+         {std::pair<std::string, std::string>{"ABCDEFGHIJKLMNOP", "ABCD EFGH IJKL MNOP"}, {"ABCDEF", "ABCD EF  "}}) {
+        SystemData().setSupportId(stored);
+        SupportIdPopup::create()->open();
+        settle();
+        EXPECT_NE(labelOf(shown), nullptr) << stored;
+        for (int press = 0; press < 2; ++press) {
+            rill::Device::setClipboardText("");
+            tapText("Copy");
+            settle();
+            EXPECT_EQ(rill::Device::getClipboardText(), stored) << press;
+            ASSERT_NE(find<AlertView>(), nullptr) << press;
+            find<AlertView>()->close();
+            settle();
+        }
         pressBack();
         settle();
     }
