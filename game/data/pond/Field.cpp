@@ -3,6 +3,7 @@
 #include "game/data/database/Transaction.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/player/NewFlagManager.h"
+#include "game/data/pond/FieldManager.h"
 
 namespace bramfin {
 
@@ -15,6 +16,7 @@ bool Field::levelUp() {
     if (!isOwned()) {
         NewFlagManager::getInstance()->setFlag(newflag::kField(getTypeId()));
         NewFlagManager::getInstance()->addFlagValue(newflag::kFieldForMenu, 1);
+        Transaction::afterCommit([id = getTypeId()] { FieldManager::getInstance()->addOwned(id); });
     }
     Buyable::levelUp();
     return transaction.commit();

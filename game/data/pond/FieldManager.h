@@ -13,10 +13,13 @@ public:
     static FieldManager* getInstance();
 
     /// Reads the master file again. Earlier pointers die.
-    void reloadData() { fields_.load("fields.json"); }
+    void reloadData();
 
     std::vector<Field*> getFields() const { return fields_.all(); }
-    std::vector<Field*> getOwnedFields() const { return fields_.owned(); }
+    /// Those owned when the data were loaded, in file order, then those gained since, in the order gained.
+    std::vector<Field*> getOwnedFields() const;
+    /// For a field that has just been gained.
+    void addOwned(int id);
     Field* getField(int id) const { return fields_.findType(id); }
 
     int getCurrentFieldId() const;
@@ -28,6 +31,8 @@ private:
     FieldManager() { reloadData(); }
 
     Catalogue<Field> fields_;
+    std::vector<int> ownedIds_;
+    bool gainedSinceLoad_ = false;
 };
 
 } // namespace bramfin

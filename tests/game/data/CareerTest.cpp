@@ -2,6 +2,7 @@
 #include "game/data/career/GenerationRules.h"
 #include "game/data/career/MatchRules.h"
 #include "game/data/career/TrainingRules.h"
+#include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
 #include "game/data/fish/RetireBramfinData.h"
 #include "game/data/fishing/FishingManager.h"
@@ -102,6 +103,33 @@ TEST_F(Career, OwnedTrainingsComeInLoadOrderThenInTheOrderBought) {
     EXPECT_EQ(ownedIds(), expected);
 
     trainings->reloadData();
+    std::ranges::sort(expected);
+    EXPECT_EQ(ownedIds(), expected) << "a load starts again from the file's order";
+}
+
+TEST_F(Career, OwnedFieldsComeInLoadOrderThenInTheOrderGained) {
+    FieldManager* fields = FieldManager::getInstance();
+    const auto ownedIds = [&] {
+        std::vector<int> ids;
+        for (const Field* field : fields->getOwnedFields())
+            ids.push_back(field->getTypeId());
+        return ids;
+    };
+    std::vector<int> expected = ownedIds();
+    for (const int id : {6, 3, 4}) {
+        ASSERT_FALSE(fields->getField(id)->isOwned());
+        fields->getField(id)->levelUp();
+        expected.push_back(id);
+    }
+    {
+        // A gain that is undone is no gain.
+        Transaction undone;
+        fields->getField(2)->levelUp();
+    }
+    fields->getField(6)->levelUp();
+    EXPECT_EQ(ownedIds(), expected);
+
+    fields->reloadData();
     std::ranges::sort(expected);
     EXPECT_EQ(ownedIds(), expected) << "a load starts again from the file's order";
 }
