@@ -95,7 +95,7 @@ std::optional<std::size_t> base64DecodeInto(std::string_view text, std::span<std
     if (padding == std::string_view::npos) {
         byteCount = digitCount / kGroupDigits * kGroupBytes;
     } else if (digitCount % kGroupDigits == 1) {
-        std::fputs("base64Decode: encoding incomplete: at least 2 bits missing\n", stderr);
+        std::fputs("base64Decode: encoding incomplete: at least 2 bits missing", stderr);
         return std::nullopt;
     }
     return byteCount;

@@ -64,7 +64,11 @@ TEST(Base64, EncodesAndDecodesEveryPadding) {
 TEST(Base64, SkipsNoiseDropsAnUnpaddedRestAndRefusesALoneDigit) {
     EXPECT_EQ(asText(base64Decode(" Zm\n9v\xff Yg==ignored")), "foob");
     EXPECT_EQ(asText(base64Decode("Zm9vYmE")), "foo");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(base64Decode("Zm9vQ===").isNull());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "base64Decode: encoding incomplete: at least 2 bits missing");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Base64Utils: error decoding");
 }
 
 TEST(ZipUtils, InflatesZlibAndGzipOfAnySize) {
