@@ -8,9 +8,9 @@
 namespace bramfin {
 namespace {
 
-void reportUnvalidated(const Store::Payment& payment, const std::string& errorCode) {
-    post(notif::kIAPValidationFailed,
-         {{"productId", rill::Value(payment.productId)}, {"errorCode", rill::Value(errorCode)}});
+/// A refusal carries no data back, so it names no pack; those who hear it read the code only.
+void reportUnvalidated(const std::string& errorCode) {
+    post(notif::kIAPValidationFailed, {{"productId", rill::Value("")}, {"errorCode", rill::Value(errorCode)}});
 }
 
 } // namespace
@@ -79,21 +79,21 @@ void InAppPurchase::handleTransaction(const Store::Payment& payment) {
 // payment stays unfinished for the store to offer again.
 void InAppPurchase::validateOnServer(const Store::Payment& payment) {
     if (!ledger_->addLog(payment))
-        return reportUnvalidated(payment, error::kCannotSave);
+        return reportUnvalidated(error::kCannotSave);
     if (payment.receipt.empty())
-        return reportUnvalidated(payment, error::kNoReceipt);
+        return reportUnvalidated(error::kNoReceipt);
     ledger_->validateReceipt(payment, [this, payment](const std::string& errorCode) {
         if (errorCode.empty())
             complete(payment);
         else
-            reportUnvalidated(payment, errorCode);
+            reportUnvalidated(errorCode);
     });
 }
 
 void InAppPurchase::complete(const Store::Payment& payment) {
     // Finished without its row marked valid, a paid payment would be lost.
     if (!ledger_->setValid(payment))
-        return reportUnvalidated(payment, error::kCannotSave);
+        return reportUnvalidated(error::kCannotSave);
     Store::getInstance()->finishTransaction(payment.transactionId);
     post(notif::kBuyItemComplete,
          {{"productId", rill::Value(payment.productId)}, {"transactionId", rill::Value(payment.transactionId)}});

@@ -27,7 +27,7 @@ protected:
 /// that stops on the way is offered again by the store. It credits nothing.
 ///
 /// Each purchase ends in one event: kBuyItemComplete with "productId" and "transactionId", kIAPValidationFailed with
-/// "productId" and "errorCode", kBuyItemRequestFailed, kBuyItemFailed or kBuyItemDeferred.
+/// "errorCode" and an empty "productId", kBuyItemRequestFailed, kBuyItemFailed or kBuyItemDeferred.
 class InAppPurchase {
 public:
     static InAppPurchase* sharedInstance();

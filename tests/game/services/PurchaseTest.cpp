@@ -173,6 +173,7 @@ TEST_F(PurchaseTest, AForgedReceiptCreditsNothing) {
         passSeconds(kAllRetries);
         manager_->applyUnusedItems();
         EXPECT_EQ(failure.last("errorCode").asString(), code);
+        EXPECT_EQ(failure.last("productId").asString(), "") << "a refusal brings back no data to name the pack by";
         expectCredited(0);
     }
 }
