@@ -25,8 +25,11 @@ int glNumber(GLenum name) {
 } // namespace
 
 Configuration* Configuration::getInstance() {
-    if (!instance)
+    if (!instance) {
         instance = new (std::nothrow) Configuration;
+        if (instance)
+            instance->init();
+    }
     return instance;
 }
 
@@ -35,14 +38,18 @@ void Configuration::destroyInstance() {
         leaving->release();
 }
 
-Configuration::Configuration() : values_(std::make_unique<Value>(ValueMap())) {
+Configuration::Configuration()
+    : values_(std::make_unique<Value>(ValueMap())), loadedEvent_(std::make_unique<EventCustom>(kEventFileLoaded)) {}
+
+Configuration::~Configuration() = default;
+
+bool Configuration::init() {
     setValue("rill.version", Value(std::string(engineVersion())));
     setValue("rill.compiled_with_profiler", Value(false));
     setValue("rill.compiled_with_gl_state_cache", Value(true));
     setValue("rill.build_type", Value("RELEASE"));
+    return true;
 }
-
-Configuration::~Configuration() = default;
 
 void Configuration::probeGLCapabilities() {
     const auto record = [this](const char* key, auto value) {
@@ -57,11 +64,11 @@ void Configuration::probeGLCapabilities() {
     extensions_ = glText(GL_EXTENSIONS);
     maxTextureSize_ = record("gl.max_texture_size", glNumber(GL_MAX_TEXTURE_SIZE));
     maxTextureUnits_ = record("gl.max_texture_units", glNumber(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS));
-    record("gl.max_samples_allowed", glNumber(GL_MAX_SAMPLES_APPLE));
+    maxSamplesAllowed_ = record("gl.max_samples_allowed", glNumber(GL_MAX_SAMPLES_APPLE));
     glGetError(); // A context without multisampling does not know that question.
 
-    probe("gl.supports_ETC1", "GL_OES_compressed_ETC1_RGB8_texture");
-    probe("gl.supports_S3TC", "GL_EXT_texture_compression_s3tc");
+    etc1_ = probe("gl.supports_ETC1", "GL_OES_compressed_ETC1_RGB8_texture");
+    s3tc_ = probe("gl.supports_S3TC", "GL_EXT_texture_compression_s3tc");
     atitc_ = probe("gl.supports_ATITC", "GL_AMD_compressed_ATC_texture");
     pvrtc_ = probe("gl.supports_PVRTC", "GL_IMG_texture_compression_pvrtc");
     npot_ = record("gl.supports_NPOT", true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/EventCustom.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
     Configuration();
     ~Configuration() override;
 
+    /// Sets the engine's own keys.
+    bool init();
+
     /// Asks the current GL context what it can do.
     void probeGLCapabilities();
     /// Whether the name of some extension contains `name`.
@@ -37,6 +41,7 @@ public:
 
     int getMaxTextureSize() const { return maxTextureSize_; }
     int getMaxTextureUnits() const { return maxTextureUnits_; }
+    int getMaxSamplesAllowed() const { return maxSamplesAllowed_; }
     bool supportsNPOT() const { return npot_; }
     bool supportsPVRTC() const { return pvrtc_; }
     bool supportsATITC() const { return atitc_; }
@@ -50,9 +55,12 @@ public:
     bool supportsS3TC() const { return false; }
 
     /// The lights of each kind that a lit shader is compiled for.
-    int getMaxDirectionalLights() const { return 1; }
-    int getMaxPointLights() const { return 1; }
-    int getMaxSpotLights() const { return 1; }
+    int getMaxDirectionalLights() const { return maxDirectionalLights_; }
+    int getMaxPointLights() const { return maxPointLights_; }
+    int getMaxSpotLights() const { return maxSpotLights_; }
+
+    /// The event of `kEventFileLoaded`, for whoever changes the settings to send.
+    EventCustom& getLoadedEvent() const { return *loadedEvent_; }
 
     Value getValue(const std::string& key, const Value& fallback) const;
     void setValue(const std::string& key, const Value& value);
@@ -60,18 +68,26 @@ public:
     std::string getInfo() const;
 
 private:
-    std::unique_ptr<Value> values_;
-    std::string extensions_;
     int maxTextureSize_ = 0;
-    int maxTextureUnits_ = 0;
-    bool npot_ = false;
     bool pvrtc_ = false;
+    /// Recorded, though those formats are never handed to GL.
+    bool etc1_ = false;
+    bool s3tc_ = false;
     bool atitc_ = false;
+    bool npot_ = false;
     bool bgra8888_ = false;
     bool discardFramebuffer_ = false;
     bool vertexArrayObject_ = false;
     bool depth24_ = false;
     bool packedDepthStencil_ = false;
+    int maxSamplesAllowed_ = 0;
+    int maxTextureUnits_ = 0;
+    std::string extensions_;
+    int maxDirectionalLights_ = 1;
+    int maxPointLights_ = 1;
+    int maxSpotLights_ = 1;
+    std::unique_ptr<Value> values_;
+    std::unique_ptr<EventCustom> loadedEvent_;
 };
 
 } // namespace rill

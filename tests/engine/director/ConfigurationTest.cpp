@@ -20,12 +20,16 @@ TEST_F(ConfigurationTest, KnowsNothingOfGLUntilProbedAndThenRecordsWhatItFound) 
     EXPECT_EQ(configuration->getValue("rill.version", Value()).asString(), "rill-1.0.0");
     EXPECT_EQ(configuration->getValue("rill.build_type", Value()).asString(), "RELEASE");
     EXPECT_TRUE(configuration->getValue("gl.vendor", Value()).isNull());
+    EXPECT_EQ(configuration->getLoadedEvent().getEventName(), "config_file_loaded");
+    EXPECT_EQ(configuration->getMaxPointLights(), 1);
 
     configuration->probeGLCapabilities();
     EXPECT_TRUE(configuration->supportsNPOT());
     EXPECT_TRUE(configuration->getValue("gl.supports_NPOT", Value(false)).asBool());
     EXPECT_GT(configuration->getMaxTextureSize(), 0);
     EXPECT_EQ(configuration->getValue("gl.max_texture_size", Value()).asInt(), configuration->getMaxTextureSize());
+    EXPECT_EQ(configuration->getValue("gl.max_samples_allowed", Value(-1)).asInt(),
+              configuration->getMaxSamplesAllowed());
     EXPECT_FALSE(configuration->getValue("gl.renderer", Value()).asString().empty());
     const bool listsETC1 = configuration->checkForGLExtension("GL_OES_compressed_ETC1_RGB8_texture");
     EXPECT_EQ(configuration->getValue("gl.supports_ETC1", Value()).asBool(), listsETC1);
