@@ -15,26 +15,23 @@ void CounterScene::onEnterTransitionDidFinish() {
     TutorialStatus::setUnlockTutorialDone(help_->first, false);
 }
 
-void CounterScene::onExitTransitionDidStart() {
-    TownDetailSceneBase::onExitTransitionDidStart();
-    if (newFlags_.prefix.empty())
-        return;
-    std::vector<std::string> seen;
-    seen.reserve(goods_.size());
-    for (const Buyable* goods : goods_)
-        seen.push_back(newFlags_(goods->getTypeId()));
-    NewFlagManager::getInstance()->clearItemFlags(seen);
-}
-
-TableView* CounterScene::addGoods(std::vector<Buyable*> goods, Size cellSize, newflag::PerRecord newFlags) {
+TableView* CounterScene::addGoods(std::vector<Buyable*> goods, Size cellSize) {
     goods_ = std::move(goods);
     cellSize_ = cellSize;
-    newFlags_ = newFlags;
     return addTable(this);
 }
 
 rill::extension::TableViewCell* CounterScene::tableCellAtIndex(TableView* table, int index) {
     return makeRow(table, *goods_.at(index), cellSize_);
+}
+
+std::function<void()> clearMarksOf(newflag::PerRecord marks, std::function<std::vector<Buyable*>()> goods) {
+    return [marks, goods = std::move(goods)] {
+        std::vector<std::string> keys;
+        for (const Buyable* record : goods())
+            keys.push_back(marks(record->getTypeId()));
+        NewFlagManager::getInstance()->clearItemFlags(keys);
+    };
 }
 
 std::string describeLeagueReward(int competitionId) {

@@ -5,6 +5,7 @@
 #include "game/ui/town/TownDetailSceneBase.h"
 #include "game/ui/tutorial/TutorialPopup.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,12 +17,11 @@ class Buyable;
 class CounterScene : public TownDetailSceneBase, private rill::extension::TableViewDataSource {
 public:
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
-    /// The goods belong to their managers. Where the kind of their NEW marks is given, the marks count as seen once
-    /// the player leaves.
-    TableView* addGoods(std::vector<Buyable*> goods, Size cellSize, newflag::PerRecord newFlags = {});
+    /// The goods belong to their managers. Their rows' NEW marks are for the shop's page to clear, once the player is
+    /// back there (`clearMarksOf`).
+    TableView* addGoods(std::vector<Buyable*> goods, Size cellSize);
 
     /// Shows a help popup on entry, unless that one-time flag says that it has been shown.
     void setHelp(int flagId, TutorialPopupType type) { help_ = {flagId, type}; }
@@ -35,7 +35,6 @@ private:
 
     std::vector<Buyable*> goods_;
     Size cellSize_;
-    newflag::PerRecord newFlags_;
     std::optional<std::pair<int, TutorialPopupType>> help_;
 };
 
@@ -43,6 +42,9 @@ template <std::derived_from<Buyable> Goods>
 std::vector<Buyable*> asGoods(const std::vector<Goods*>& records) {
     return {records.begin(), records.end()};
 }
+
+/// Clears the NEW marks of the goods that the function gives when it is called.
+std::function<void()> clearMarksOf(newflag::PerRecord marks, std::function<std::vector<Buyable*>()> goods);
 
 /// What a row says of a prize that comes with a match.
 std::string describeLeagueReward(int competitionId);

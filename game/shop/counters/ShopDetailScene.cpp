@@ -24,7 +24,6 @@ bool ShopDetailScene::init(ShopType type, std::vector<Buyable*> goods) {
                   text("shop_detail_scene_desc_small_training", kHint));
         setHelp(unlockflag::kTrainingShopHelp, TutorialPopupType::TrainingShop);
     }
-    // The marks of the goods are the coin shop's to clear, once the player is back from here.
     TableView* table = addGoods(std::move(goods), {640, 150});
     // The coin shop's tutorial changes what the rows show.
     if (TutorialStatus::isUnlockTutorialDone(unlockflag::kCoinShop, true))

@@ -24,7 +24,7 @@ bool SpecialShopDetailScene::init(Tab tab, std::vector<Buyable*> goods) {
                   text("special_shop_detail_scene_desc_item", "特別な効果を持つ 使い切りの\nアイテムを 購入できるよ"),
                   text("special_shop_detail_scene_desc_small_item", "アイテムは MENUの「もちもの」から使えるよ"));
         setHelp(unlockflag::kItemShopHelp, TutorialPopupType::ItemShop);
-        addGoods(std::move(goods), {640, 184}, newflag::kConsumableItem);
+        addGoods(std::move(goods), {640, 184});
     } else {
         setHeader("images/town_detail_diamond_decoration_title_icon.png",
                   text("special_shop_detail_scene_title_deco", "デコ"),
@@ -32,7 +32,7 @@ bool SpecialShopDetailScene::init(Tab tab, std::vector<Buyable*> goods) {
                        "フィールドに設置できる、育成に\n役立つ デコレーションが買えるよ"),
                   text("special_shop_detail_scene_desc_small_deco", "MENUの「もようがえ」から設置できるよ"));
         setHelp(unlockflag::kDecorationShopHelp, TutorialPopupType::DecorationShop);
-        addGoods(std::move(goods), {640, 164}, newflag::kDecoItem);
+        addGoods(std::move(goods), {640, 164});
     }
     return true;
 }

@@ -1,7 +1,8 @@
 #include "game/shop/town/ShopPages.h"
 
 #include "game/data/food/FoodManager.h"
-#include "game/data/player/NewFlagManager.h"
+#include "game/data/items/ConsumableItemManager.h"
+#include "game/data/pond/DecoManager.h"
 #include "game/data/training/TrainingManager.h"
 #include "game/shop/counters/ShopDetailScene.h"
 #include "game/shop/counters/SpecialShopDetailScene.h"
@@ -26,18 +27,10 @@ bool ShopScene::init() {
                                             asGoods(TrainingManager::getInstance()->getSortedTrainings()));
     };
     // A counter's rows keep their NEW marks while the player looks at them, and lose them once the player is back.
-    const auto seen = [](newflag::PerRecord marks, auto records) {
-        return [marks, records] {
-            std::vector<std::string> keys;
-            for (const Buyable* goods : records())
-                keys.push_back(marks(goods->getTypeId()));
-            NewFlagManager::getInstance()->clearItemFlags(keys);
-        };
-    };
-    const auto foodSeen =
-        seen(newflag::kFoodItem, [] { return FoodManager::getInstance()->getFoodsSortedByShopOrder(); });
-    const auto trainingSeen =
-        seen(newflag::kTrainingItem, [] { return TrainingManager::getInstance()->getSortedTrainings(); });
+    const auto foodSeen = clearMarksOf(newflag::kFoodItem,
+                                       [] { return asGoods(FoodManager::getInstance()->getFoodsSortedByShopOrder()); });
+    const auto trainingSeen = clearMarksOf(
+        newflag::kTrainingItem, [] { return asGoods(TrainingManager::getInstance()->getSortedTrainings()); });
     constexpr std::string_view kButton = "images/town_top_coin_btn.png";
     addCounter({kButton, "images/town_top_coin_btn_icon_food.png", text("shop_detail_scene_title_food", "たべもの"),
                 newflag::kFoodShop, foods, foodSeen},
@@ -63,11 +56,14 @@ bool SpecialShopScene::init() {
                {286, 573});
     addCounter({kButton, "images/town_top_diamond_btn_icon_decoration.png",
                 text("special_shop_detail_scene_title_deco", "デコ"), newflag::kDecoShop,
-                [] { return SpecialShopDetailScene::createScene(Decorations); }},
+                [] { return SpecialShopDetailScene::createScene(Decorations); },
+                clearMarksOf(newflag::kDecoItem, [] { return asGoods(DecoManager::getInstance()->getSortedDecos()); })},
                {566, 573});
     addCounter({kButton, "images/town_top_diamond_btn_icon_item.png",
                 text("special_shop_detail_scene_title_item", "アイテム"), newflag::kItemShop,
-                [] { return SpecialShopDetailScene::createScene(Items); }},
+                [] { return SpecialShopDetailScene::createScene(Items); },
+                clearMarksOf(newflag::kConsumableItem,
+                             [] { return asGoods(ConsumableItemManager::getInstance()->getSortedItems()); })},
                {426, 308});
     return true;
 }

@@ -12,6 +12,7 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/shop/counters/ShopDetailScene.h"
+#include "game/shop/counters/SpecialShopDetailScene.h"
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
 #include "game/shop/counters/SupportZelkieShopScene.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
@@ -431,6 +432,53 @@ TEST_F(CountersTest, ACoinShopCounterShowsItsHelpOnceAndLeavesTheRowsMarksToTheS
     advance(0.9f);
     EXPECT_NE(find<ShopScene>(), nullptr);
     EXPECT_FALSE(marks->isNew(mark));
+}
+
+TEST_F(CountersTest, ATownPageClearsTheMarksOfACountersRowsOnceThePlayerIsBackAndACounterAloneClearsNone) {
+    const struct {
+        int tab;
+        std::string_view caption;
+        std::string mark;
+        std::function<rill::Scene*()> counter;
+    } cases[] = {
+        {0, "shop_detail_scene_title_training", newflag::kTrainingItem(2),
+         [] { return ShopDetailScene::createScene(ShopType::Training, {}); }},
+        {1, "special_shop_detail_scene_title_deco", newflag::kDecoItem(1),
+         [] { return SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Decorations); }},
+        {1, "special_shop_detail_scene_title_item", newflag::kConsumableItem(1),
+         [] { return SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Items); }},
+    };
+    NewFlagManager* marks = NewFlagManager::getInstance();
+    for (const auto& [tab, caption, mark, counter] : cases) {
+        SCOPED_TRACE(caption);
+        marks->setFlag(mark);
+        runScene(makeScene<BaseScene>());
+        rill::Director::getInstance()->pushScene(counter());
+        step();
+        settle();
+        while (find<TutorialPopup>()) {
+            pressBack();
+            settle();
+        }
+        pressBack();
+        advance(0.9f);
+        EXPECT_TRUE(marks->isNew(mark)) << "the counter clears no mark";
+
+        runScene(TownScene::createScene(tab));
+        settle();
+        const Label* label = labelOf(text(caption, ""));
+        ASSERT_NE(label, nullptr);
+        tap(label->getParent());
+        advance(0.9f);
+        while (find<TutorialPopup>()) {
+            pressBack();
+            settle();
+        }
+        EXPECT_TRUE(marks->isNew(mark)) << "the rows keep their marks while the player looks at them";
+        tapText(text("town_detail_scene_base_back", ""));
+        advance(0.9f);
+        EXPECT_FALSE(marks->isNew(mark));
+    }
 }
 
 TEST_F(CountersTest, ADetailScreenWhoseTextsAreNotSetLeavesThemEmpty) {
