@@ -56,11 +56,11 @@ SDL_Window* openWindow(const WindowOptions& options, bool offscreen) {
 
 } // namespace
 
-EAGLView::EAGLView(WindowOptions options)
+EAGLView::EAGLView(WindowOptions options, unsigned colorFormat, unsigned depthFormat)
     : options_(std::move(options)),
       offscreen_(SDL_GetCurrentVideoDriver() == std::string_view("offscreen")),
       window_(openWindow(options_, offscreen_), SDL_DestroyWindow),
-      renderer_(window_.get(), GLView::getGLContextAttrs()) {
+      renderer_(window_.get(), colorFormat, depthFormat) {
     layoutSubviews();
 }
 

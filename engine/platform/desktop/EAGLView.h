@@ -27,8 +27,9 @@ struct WindowOptions {
 /// dense display gives each several pixels; the surface is the picture's pixels. Both start at the top left.
 class EAGLView {
 public:
-    /// Opens the window with the attributes set in `GLView`. Throws `std::runtime_error` if that fails.
-    explicit EAGLView(WindowOptions options);
+    /// Opens the window with the attributes set in `GLView`, its buffers in these GL formats. Throws
+    /// `std::runtime_error` if that fails.
+    EAGLView(WindowOptions options, unsigned colorFormat, unsigned depthFormat);
 
     /// Fits the picture to the window's present size.
     void layoutSubviews();

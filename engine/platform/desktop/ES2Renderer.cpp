@@ -15,17 +15,6 @@
 namespace rill {
 namespace {
 
-GLenum colorFormatFor(const GLContextAttrs& attrs) {
-    const bool full = attrs.redBits == 8 && attrs.greenBits == 8 && attrs.blueBits == 8 && attrs.alphaBits == 8;
-    return full ? GL_RGBA8 : GL_RGB565;
-}
-
-GLenum depthFormatFor(const GLContextAttrs& attrs) {
-    if (attrs.depthBits == 24 && attrs.stencilBits == 8)
-        return GL_DEPTH24_STENCIL8;
-    return attrs.depthBits == 0 && attrs.stencilBits == 0 ? GL_NONE : GL_DEPTH_COMPONENT24;
-}
-
 void reportGLError(const char* where, int line) {
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
         log("OpenGL error 0x%04X in %s %d", error, where, line);
@@ -53,11 +42,11 @@ void keepDriversLoaded() {
 
 } // namespace
 
-ES2Renderer::ES2Renderer(SDL_Window* window, const GLContextAttrs& attrs)
+ES2Renderer::ES2Renderer(SDL_Window* window, unsigned colorFormat, unsigned depthFormat)
     : window_(window),
       context_(SDL_GL_CreateContext(window), SDL_GL_DeleteContext),
-      pixelFormat_(colorFormatFor(attrs)),
-      depthFormat_(depthFormatFor(attrs)) {
+      pixelFormat_(colorFormat),
+      depthFormat_(depthFormat) {
     if (!context_)
         throw std::runtime_error(std::string("OpenGL ES 2.O is required. ") + SDL_GetError());
     keepDriversLoaded();

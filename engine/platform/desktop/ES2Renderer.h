@@ -9,16 +9,15 @@ struct SDL_Window;
 
 namespace rill {
 
-struct GLContextAttrs;
-
 /// The GL ES context, and the frame buffer that the engine takes for the screen.
 ///
 /// That buffer has the size of the picture, not of the window, so the engine knows nothing of the bars around it; and
 /// it keeps its contents after they have been presented.
 class ES2Renderer {
 public:
-    /// Makes a context current on the window. Throws `std::runtime_error` where there is none to be had.
-    ES2Renderer(SDL_Window* window, const GLContextAttrs& attrs);
+    /// Makes a context current on the window, whose buffers take these GL formats; a depth format of 0 leaves it
+    /// without depth. Throws `std::runtime_error` where there is no context to be had.
+    ES2Renderer(SDL_Window* window, unsigned colorFormat, unsigned depthFormat);
 
     /// Gives the buffers storage of this many pixels, and binds them. False if GL cannot draw into them.
     bool resize(int width, int height);

@@ -3,9 +3,11 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Service.h"
+#include "engine/renderer/OpenGL.h"
 
 #include <SDL.h>
 
+#include <tuple>
 #include <utility>
 
 namespace rill {
@@ -14,12 +16,37 @@ namespace {
 /// No finger has a negative id.
 constexpr std::int64_t kMouseId = -1;
 
+unsigned colorFormat = GL_RGB565;
+unsigned depthFormat = GL_DEPTH_COMPONENT24;
+
 } // namespace
 
 using Code = EventTouch::EventCode;
 
 GLViewImpl* GLViewImpl::create(WindowOptions options) {
-    return createWithEAGLView(std::make_unique<EAGLView>(std::move(options)));
+    convertAttrs();
+    return createWithEAGLView(std::make_unique<EAGLView>(std::move(options), colorFormat, depthFormat));
+}
+
+void GLViewImpl::convertAttrs() {
+    const GLContextAttrs& attrs = getGLContextAttrs();
+    const auto colorBits = std::tuple(attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits);
+    if (colorBits == std::tuple(8, 8, 8, 8))
+        colorFormat = GL_RGBA8;
+    else if (colorBits == std::tuple(5, 6, 5, 0))
+        colorFormat = GL_RGB565;
+    if (attrs.depthBits == 24 && attrs.stencilBits == 8)
+        depthFormat = GL_DEPTH24_STENCIL8;
+    else if (attrs.depthBits == 0 && attrs.stencilBits == 0)
+        depthFormat = GL_NONE;
+}
+
+unsigned GLViewImpl::getColorFormat() {
+    return colorFormat;
+}
+
+unsigned GLViewImpl::getDepthFormat() {
+    return depthFormat;
 }
 
 GLViewImpl* GLViewImpl::createWithFullScreen(std::string_view viewName) {

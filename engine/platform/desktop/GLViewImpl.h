@@ -20,6 +20,13 @@ public:
 
     explicit GLViewImpl(std::unique_ptr<EAGLView> view);
 
+    /// Takes the colour and depth formats of the next window from the attributes set in `GLView`. Attributes that
+    /// name no format of their own leave the one before.
+    static void convertAttrs();
+    /// The GL formats that `create` makes a window with.
+    static unsigned getColorFormat();
+    static unsigned getDepthFormat();
+
     EAGLView* getEAGLView() const { return view_.get(); }
 
     /// Where a point in world coordinates lies in the window, in the window system's units.

@@ -8,6 +8,7 @@
 #include "engine/platform/desktop/DesktopShell.h"
 #include "engine/platform/desktop/DirectorCaller.h"
 #include "engine/platform/desktop/GLViewImpl.h"
+#include "engine/renderer/OpenGL.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -133,6 +134,31 @@ TEST(DirectorCaller, AnIntervalIsTruncatedToWholeTicksOfASixtiethButIsAtLeastOne
         EXPECT_EQ(caller.getInterval(), ticks) << seconds;
         EXPECT_TRUE(caller.isRunning());
     }
+}
+
+// Each window takes its formats from the attributes, and attributes that name none keep those of the one before.
+TEST(GLViewImplTest, TheAttributesPickTheNextWindowsFormatsOrLeaveThoseBefore) {
+    struct Case {
+        GLContextAttrs attrs;
+        unsigned color;
+        unsigned depth;
+    };
+    const Case cases[] = {
+        {{8, 8, 8, 8, 24, 8}, GL_RGBA8, GL_DEPTH24_STENCIL8},
+        {{8, 8, 8, 0, 16, 0}, GL_RGBA8, GL_DEPTH24_STENCIL8},
+        {{5, 6, 5, 0, 0, 0}, GL_RGB565, GL_NONE},
+        {{8, 8, 8, 8, 24, 0}, GL_RGBA8, GL_NONE},
+        {{4, 4, 4, 4, 24, 8}, GL_RGBA8, GL_DEPTH24_STENCIL8},
+    };
+    const GLContextAttrs before = GLView::getGLContextAttrs();
+    for (const auto& [attrs, color, depth] : cases) {
+        GLView::setGLContextAttrs(attrs);
+        GLViewImpl::convertAttrs();
+        EXPECT_EQ(GLViewImpl::getColorFormat(), color) << attrs.redBits << attrs.alphaBits;
+        EXPECT_EQ(GLViewImpl::getDepthFormat(), depth) << attrs.depthBits << attrs.stencilBits;
+    }
+    GLView::setGLContextAttrs(before);
+    GLViewImpl::convertAttrs();
 }
 
 TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
