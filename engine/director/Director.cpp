@@ -361,6 +361,9 @@ void Director::reset() {
     nextScene_.reset();
     announce(events_->reset);
     scheduler_->unscheduleAll();
+    // A node holds the action manager and the manager holds each node that has actions left: without this the two
+    // keep each other, and all that hangs from such a node, for ever.
+    actionManager_->removeAllActions();
     eventDispatcher_->removeAllEventListeners();
     sceneStack_.clear();
     stopAnimation();

@@ -1,3 +1,4 @@
+#include "engine/actions/CompoundActions.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/ScopedListener.h"
 #include "engine/scene/LayerColor.h"
@@ -93,6 +94,16 @@ TEST_F(DirectorTest, TheResetIsHeardOnceTheRunningSceneHasLeftAndCarriesNoDirect
     director()->mainLoop();
     EXPECT_THAT(told(), ElementsAre("a enter", "director_projection_changed by director", "a exit", "a cleanup",
                                     "director_reset alone", "a gone"));
+}
+
+TEST_F(DirectorTest, TheEndLetsGoOfANodeThatStillHasActionsToRun) {
+    Scene* idle = sceneNamed("idle");
+    idle->runAction(RepeatForever::create(DelayTime::create(1)));
+    director()->replaceScene(sceneNamed("a"));
+    step();
+    director()->end();
+    director()->mainLoop();
+    EXPECT_THAT(told(), ::testing::Contains("idle gone"));
 }
 
 TEST_F(DirectorTest, APushedSceneLeavesTheOneBelowAliveAndPoppingTheLastEndsTheDirector) {
