@@ -34,7 +34,9 @@ void ConsumableItemPopupCell::setData(const ItemBagRow& row, Size size) {
     place(card, fit(bodyLabel(row.name, 28), 360), {160, 97}, anchor::kLeft);
     place(card, fit(leftAligned(bodyLabel(row.description, 18)), {370, 58}), {160, 36}, anchor::kLeft);
     const std::string owned = format(text("consumable_item_popup_cell_own_num", "所持数:%d"), row.count);
-    place(card, LabelUtil::addOutlineBehind(outlinedLabel(owned, 20, {141, 73, 15}, 4, palette::kBrown)), {524, 129},
+    // Cream letters, as every caption outlined in this brown has: in the row's own brown they would vanish into
+    // an outline of all but the same colour.
+    place(card, LabelUtil::addOutlineBehind(outlinedLabel(owned, 20, {141, 73, 15}, 4, palette::kCream)), {524, 129},
           anchor::kRight);
 }
 

@@ -850,7 +850,7 @@ TEST_F(PondLifeTest, ABagRowStandsWhereItIsDrawn) {
         EXPECT_EQ(label->getPosition(), figure.position) << figure.words;
         if (figure.outline.a > 0) {
             EXPECT_EQ(label->getEffectColor(), figure.outline) << figure.words;
-            EXPECT_EQ(label->getTextColor(), Color4B(140, 72, 14, 255)) << figure.words << ", brown as the rest";
+            EXPECT_EQ(label->getTextColor(), Color4B(255, 247, 224, 255)) << figure.words << ", cream in its outline";
         }
     }
 }
