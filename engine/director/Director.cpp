@@ -95,14 +95,16 @@ Mat4 perspectiveProjection(const Size& size, float eyeDistance) {
 /// Made once, so that a frame allocates no names.
 struct Director::FrameEvents {
     Director* director;
+    EventCustom afterDraw{kEventAfterDraw, director};
+    EventCustom afterVisit{kEventAfterVisit, director};
     EventCustom beforeUpdate{kEventBeforeUpdate, director};
     EventCustom afterUpdate{kEventAfterUpdate, director};
-    EventCustom afterVisit{kEventAfterVisit, director};
-    EventCustom afterDraw{kEventAfterDraw, director};
     EventCustom projectionChanged{kEventProjectionChanged, director};
     EventCustom reset{kEventReset};
 };
 
+// The desktop's own loop calls `mainLoop` once a refresh, where a phone's display link would; so the director is one
+// class, and its flag of a stopped animation is its own.
 Director* Director::getInstance() {
     if (!instance) {
         // The parts that `init` makes already ask for the director.
@@ -121,14 +123,14 @@ Director::Director() = default;
 void Director::init() {
     applyConfiguration();
     sceneStack_.reserve(kReservedScenes);
-    resetMatrixStack();
     console_ = std::make_unique<Console>();
     scheduler_ = makeRef<Scheduler>();
     actionManager_ = makeRef<ActionManager>();
     scheduler_->scheduleUpdate(actionManager_.get(), Scheduler::kSystemPriority, false);
     eventDispatcher_ = makeRef<EventDispatcher>();
     events_ = std::make_unique<FrameEvents>(FrameEvents{this});
-    textureCache_ = makeRef<TextureCache>();
+    initTextureCache();
+    resetMatrixStack();
     renderer_ = std::make_unique<Renderer>();
     RenderState::initialize();
 }
@@ -216,6 +218,8 @@ void Director::switchToNextScene() {
     // Taken first, so that a scene asked for by one of the callbacks below waits for the next frame.
     const RefPtr<Scene> next = std::move(nextScene_);
     const bool leavesForGood = sendCleanupToScene_;
+    // A switch away from a transition under way ends it first and leaves its incoming scene in its place: left inside
+    // the transition, that scene would stay entered, its timers and listeners running, with nothing to exit it.
     if (Scene* arriving = sceneBroughtInBy(runningScene_); arriving && arriving != next) {
         static_cast<TransitionScene&>(*runningScene_).cutShort();
         if (const auto place = sceneStack_.getIndex(runningScene_); place >= 0)
@@ -308,6 +312,8 @@ void Director::renderFrame() {
     popMatrix(MatrixStack::ModelView);
 }
 
+// The monotonic clock, as the time of day can be set back or ahead, which would stall the frames or make one of them
+// last for hours.
 void Director::computeDeltaTime(std::optional<float> seconds) {
     const double previous = std::exchange(lastUpdate_, monotonicSeconds());
     const bool first = std::exchange(nextDeltaTimeZero_, false);
@@ -383,6 +389,10 @@ void Director::reset() {
     FileUtils::destroyInstance();
     GL::invalidateStateCache();
     RenderState::finalize();
+}
+
+void Director::initTextureCache() {
+    textureCache_ = makeRef<TextureCache>();
 }
 
 void Director::releaseTextureCache() {

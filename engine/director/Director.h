@@ -170,6 +170,7 @@ private:
     void setFrameOutput(FrameOutput output);
     void switchToNextScene();
     void announce(EventCustom& event);
+    void initTextureCache();
     void releaseTextureCache();
     void purgeDirector();
     std::vector<Mat4>& matrices(MatrixStack stack) { return matrixStacks_[static_cast<int>(stack)]; }
