@@ -72,10 +72,17 @@ PopupBaseLayer* announce(const std::string& title, const career::EventOutcome& o
 } // namespace
 
 void showEventOutcome(const std::string& title, const career::EventOutcome& outcome, const Callback& next) {
-    if (PopupBaseLayer* popup = announce(title, outcome))
+    PopupBaseLayer* popup = announce(title, outcome);
+    if (auto* reward = dynamic_cast<CommonBonusPopup*>(popup)) {
+        reward->show([next](CommonBonusPopup* shown) {
+            shown->close();
+            next();
+        });
+    } else if (popup) {
         popup->open(next);
-    else
+    } else {
         next();
+    }
 }
 
 } // namespace bramfin

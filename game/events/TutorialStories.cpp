@@ -80,7 +80,10 @@ void TutorialSpecialShopDescStory::effectTriggerAfterText() {
     }
     CommonBonusPopup::createForDeco(text("tutorial_special_shop_scene_title", "ちょうちょうの おくりもの"),
                                     TutorialStatus::kTutorialDecorationId)
-        ->open([this] { finishEffectAfterText(); });
+        ->show([this](CommonBonusPopup* bonus) {
+            bonus->close();
+            finishEffectAfterText();
+        });
 }
 
 void TutorialSpecialShopDescStory::endEvent() {

@@ -148,8 +148,9 @@ void NewPatternPopup::share() const {
 
 void NewPatternPopup::getBonus() {
     const int dia = OtherParameter::getInstance()->getNewPatternBonusDia().get();
-    CommonBonusPopup::createForDia(title(), dia)->open([this, dia] {
+    CommonBonusPopup::createForDia(title(), dia)->show([this, dia](CommonBonusPopup* bonus) {
         WalletAnimation::postDiaAnimationWithDBChange(dia);
+        bonus->close();
         close();
     });
 }

@@ -24,7 +24,10 @@ std::uint64_t GageForCandy::beginNextStep() {
 void GageForCandy::rankUp(Callback resume) {
     CommonBonusPopup::createForCandy(text("candy_gage_bonus_get_popup_title", "ゼルドロップボーナス"),
                                      Y::getCandyReward())
-        ->open(std::move(resume));
+        ->show([resume = std::move(resume)](CommonBonusPopup* bonus) {
+            bonus->close();
+            callIfSet(resume);
+        });
 }
 
 } // namespace bramfin

@@ -124,7 +124,6 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     okButton_ =
         place(window, captionAt(largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { ok(); }), {248, 49}),
               {286, 88});
-    okButton_->setRepeatable(true);
     okButton_->setDisabledImage(panel(skin::kLargeButton, kLargeButtonSize));
     okButton_->getDisabledImage()->setLocalZOrder(-1); // Behind the caption.
     hideReward();
@@ -149,11 +148,14 @@ void CommonBonusPopup::hideReward() {
 void CommonBonusPopup::startEffect(Next next) {
     if (next)
         next_ = std::move(next);
+    rearmBackKey();
     hideReward();
     run(picture_, delay(0), jumpIn(20, [] { SoundManager::playGetItemSE(); }));
     run(reward_, delay(0.5f), popIn(0.5f));
-    run(caption_, delay(1), rill::EaseQuadraticActionOut::create(rill::FadeIn::create(0.5f)),
-        call([this] { okButton_->setEnabled(true); }));
+    run(caption_, delay(1), rill::EaseQuadraticActionOut::create(rill::FadeIn::create(0.5f)), call([this] {
+            okButton_->resetActivated();
+            okButton_->setEnabled(true);
+        }));
 }
 
 void CommonBonusPopup::changeTo(const ShownReward& reward) {
@@ -196,12 +198,19 @@ void CommonBonusPopup::changeToTicket(int count) {
 
 void CommonBonusPopup::ok() {
     okButton_->setEnabled(false);
-    if (const auto decoId = std::exchange(unexplainedDeco_, {}))
+    if (const auto decoId = std::exchange(unexplainedDeco_, {})) {
         explainDeco(*decoId);
-    else if (const Next next = next_) // A copy, since it may put another in its place.
+    } else if (const Next next = next_) { // A copy, since it may put another in its place.
+        holdBackKey();                    // Until the effect starts again.
         next(this);
-    else
+    } else {
         close();
+    }
+}
+
+void CommonBonusPopup::close() {
+    dropCloseCallback();
+    PopupBaseLayer::close();
 }
 
 void CommonBonusPopup::explainDeco(int decoId) {
@@ -217,7 +226,8 @@ void CommonBonusPopup::explainDeco(int decoId) {
 void CommonBonusPopup::onBackKey() {
     if (okButton_->isEnabled())
         ok();
-    rearmBackKey();
+    else
+        rearmBackKey();
 }
 
 } // namespace bramfin

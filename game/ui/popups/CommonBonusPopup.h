@@ -41,6 +41,9 @@ public:
     /// Opens over the running screen, unless it has been given a parent. Without `next`, OK closes it.
     void show(Next next = {});
 
+    /// What follows a reward is for `next` to start, so a callback given to `open` is dropped and never called.
+    void close() override;
+
     /// Brings the reward in, and after it OK. An empty `next` keeps the one before.
     void startEffect(Next next = {});
 

@@ -46,6 +46,11 @@ protected:
     /// An override that leaves the popup open calls `rearmBackKey` to hear the next press.
     virtual void onBackKey() { close(); }
     void rearmBackKey() { backKeyInProgress_ = closed_; }
+    /// Lets no press through until `rearmBackKey`.
+    void holdBackKey() { backKeyInProgress_ = true; }
+
+    /// Closing will then call nobody.
+    void dropCloseCallback() { onClose_ = {}; }
 
 private:
     void closeAlert();

@@ -152,14 +152,30 @@ TEST_F(PopupsTest, AChainOfRewardsWaitsForEachEffect) {
 
 TEST_F(PopupsTest, ADecorationIsExplainedAndThenGoesOnWithoutASecondPress) {
     allowMissingResources();
-    CommonBonusPopup::createForDeco("Prize", 1)->show();
+    int presses = 0;
+    CommonBonusPopup::createForDeco("Prize", 1)->show([&](CommonBonusPopup* popup) {
+        ++presses;
+        popup->close();
+    });
     advance(2);
     tapText("OK");
     settle();
     EXPECT_TRUE(shows(DecoManager::getInstance()->getDeco(1)->getBonusDescription()));
+    EXPECT_EQ(presses, 0);
     pressBack();
     settle();
+    EXPECT_EQ(presses, 1);
     EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+}
+
+TEST_F(PopupsTest, ARewardLeavesWhatFollowsToItsNextCallback) {
+    bool closed = false;
+    CommonBonusPopup::createForCandy("Prize", 3)->open([&] { closed = true; });
+    advance(2);
+    tapText("OK");
+    settle();
+    EXPECT_EQ(find<CommonBonusPopup>(), nullptr);
+    EXPECT_FALSE(closed);
 }
 
 TEST_F(PopupsTest, ThePondSpiritCountsToItsTotalInASecondWhateverTheIncrease) {
