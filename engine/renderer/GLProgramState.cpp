@@ -4,7 +4,39 @@
 #include "engine/renderer/GLProgramStateCache.h"
 #include "engine/renderer/GLStateCache.h"
 
+#include <algorithm>
+
 namespace rill {
+namespace {
+
+std::vector<AutoBindingResolver*>& resolvers() {
+    static std::vector<AutoBindingResolver*> list;
+    return list;
+}
+
+} // namespace
+
+void AutoBindingResolver::addResolver(AutoBindingResolver* resolver) {
+    if (resolver && std::ranges::find(resolvers(), resolver) == resolvers().end())
+        resolvers().push_back(resolver);
+}
+
+void AutoBindingResolver::removeResolver(AutoBindingResolver* resolver) {
+    std::erase(resolvers(), resolver);
+}
+
+void GLProgramState::setNodeBinding(Node* node) {
+    nodeBinding_ = node;
+    for (const auto& [uniformName, bindingName] : autoBindings_) {
+        for (AutoBindingResolver* resolver : resolvers())
+            if (resolver->resolveAutoBinding(this, node, uniformName, bindingName))
+                break;
+    }
+}
+
+void GLProgramState::setParameterAutoBinding(const std::string& uniformName, const std::string& bindingName) {
+    autoBindings_[uniformName] = bindingName;
+}
 
 GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
     return GLProgramStateCache::getInstance()->getGLProgramState(program);

@@ -4,12 +4,29 @@
 #include "engine/core/RefPtr.h"
 #include "engine/renderer/ProgramValues.h"
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rill {
 
+class GLProgramState;
 class Node;
+
+/// Supplies the value of a uniform that a state has bound by name, when a node takes the state. Resolvers are asked in
+/// the order in which they were added, until one takes the binding.
+class AutoBindingResolver {
+public:
+    virtual ~AutoBindingResolver() = default;
+    /// True when it has taken the binding.
+    virtual bool resolveAutoBinding(GLProgramState* state, Node* node, const std::string& uniformName,
+                                    const std::string& bindingName) = 0;
+
+    /// The resolver is not owned, and must be removed before it is destroyed.
+    static void addResolver(AutoBindingResolver* resolver);
+    static void removeResolver(AutoBindingResolver* resolver);
+};
 
 /// A program together with values for its own uniforms and its attributes. There is one state for each program, shared
 /// by every node drawn with it: that is what lets their commands batch, and why a uniform set for one node holds for
@@ -51,9 +68,13 @@ public:
     void setUniformVec3(std::string_view name, const Vec3& value);
     void setUniformVec4(std::string_view name, const Vec4& value);
 
-    /// The node that last took this state. It is not kept alive, so the pointer is good for comparison only.
-    void setNodeBinding(Node* node) { nodeBinding_ = node; }
+    /// The node that last took this state. It is not kept alive, so the pointer is good for comparison only. Each
+    /// auto-binding is offered to the resolvers for it.
+    void setNodeBinding(Node* node);
     Node* getNodeBinding() const { return nodeBinding_; }
+
+    /// Has the resolvers supply the value of a uniform, under the binding's name, whenever a node takes the state.
+    void setParameterAutoBinding(const std::string& uniformName, const std::string& bindingName);
 
     /// Follows the program after it has been rebuilt, keeping the values of the uniforms that it still has.
     void updateUniformsAndAttributes();
@@ -63,6 +84,8 @@ private:
     std::vector<UniformValue> uniforms_;
     std::vector<VertexAttribValue> attributes_;
     Node* nodeBinding_ = nullptr;
+    /// From a uniform's name to its binding's.
+    std::unordered_map<std::string, std::string> autoBindings_;
 };
 
 } // namespace rill

@@ -97,6 +97,35 @@ TEST_F(GLProgramTest, DefinesAndOwnUniformsReachTheShaderAndPreventBatching) {
     EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {102, 255, 51, 255}));
 }
 
+TEST_F(GLProgramTest, ANodeTakingAStateHasEachAutoBindingResolvedByTheFirstResolverThatTakesIt) {
+    struct Resolver : AutoBindingResolver {
+        explicit Resolver(bool takes) : takes(takes) { addResolver(this); }
+        ~Resolver() override { removeResolver(this); }
+        bool resolveAutoBinding(GLProgramState* state, Node* node, const std::string& uniformName,
+                                const std::string& bindingName) override {
+            asked.push_back(bindingName + " for " + uniformName);
+            boundTo = node;
+            if (takes)
+                state->setUniformVec3(uniformName, {0, 1, 0});
+            return takes;
+        }
+        bool takes;
+        std::vector<std::string> asked;
+        Node* boundTo = nullptr;
+    };
+    Resolver declines(false), supplies(true), neverAsked(true);
+    GLProgram* program = withFragment("uniform vec3 u_tint; void main() { gl_FragColor = vec4(u_tint, 1.0); }");
+    ASSERT_NE(program, nullptr);
+    GLProgramState::getOrCreateWithGLProgram(program)->setParameterAutoBinding("u_tint", "green");
+    const Sprite* block = showBlock(program);
+    step();
+    EXPECT_EQ(declines.asked, std::vector<std::string>{"green for u_tint"});
+    EXPECT_EQ(supplies.asked, declines.asked);
+    EXPECT_EQ(supplies.boundTo, block);
+    EXPECT_TRUE(neverAsked.asked.empty());
+    EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {0, 255, 0, 255}));
+}
+
 TEST_F(GLProgramTest, TimeCountsInFrames) {
     director()->setAnimationInterval(0.01f);
     showBlock(withFragment(
