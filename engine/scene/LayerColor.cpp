@@ -45,7 +45,8 @@ void LayerColor::draw(Renderer* renderer, const Mat4& transform, std::uint32_t f
         return;
     quad_.tl.vertices.y = quad_.tr.vertices.y = contentSize_.height;
     quad_.br.vertices.x = quad_.tr.vertices.x = contentSize_.width;
-    quad_.tl.vertices.z = quad_.bl.vertices.z = quad_.tr.vertices.z = quad_.br.vertices.z = positionZ_;
+    // The corners stay at depth 0 in the layer's own space: the transform already carries the layer's depth, which
+    // would otherwise count twice and set the layer apart from a sprite at the same depth.
     command_.init(globalZOrder_, 0, glProgramState_, blendFunc_,
                   {&quad_.tl, kQuadIndices.data(), kVerticesPerQuad, kIndicesPerQuad}, transform, flags);
     renderer->addCommand(&command_);

@@ -79,13 +79,13 @@ TEST_F(LayerTest, GradientCornersFollowTheVector) {
     }
 }
 
-TEST_F(LayerTest, AColourLayersCornersStandAtItsDepth) {
+TEST_F(LayerTest, AColourLayersDepthCountsOnce) {
     auto* layer = make<OpenGradient>();
     layer->setPositionZ(3);
     stage->addChild(layer);
     step();
     for (const V3F_C4B_T2F& corner : {layer->quad_.tl, layer->quad_.bl, layer->quad_.tr, layer->quad_.br})
-        EXPECT_EQ(corner.vertices.z, 3);
+        EXPECT_EQ(corner.vertices.z, 0) << "the transform carries the depth already";
 }
 
 /// Two 20 x 20 items that overlap between x = 25 and 30, over a layer that hears what the menu lets pass.
