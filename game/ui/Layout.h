@@ -35,6 +35,13 @@ inline constexpr Vec2 kScreenCenter = kDesignSize.center();
 /// The part of the design that the window shows.
 Rect visibleRect();
 
+/// The part of the design that the window showed when an object that keeps this was made.
+struct VisibleArea {
+    Size visibleSize = visibleRect().size;
+    Vec2 visibleOrigin = visibleRect().origin;
+    Vec2 visibleCenter = visibleOrigin + Vec2(visibleSize.width, visibleSize.height) / 2;
+};
+
 /// Adds a child. A menu item whose parent is no menu is put into one, at the parent's origin.
 void attach(Node* parent, Node* child, int z = 0);
 

@@ -187,10 +187,10 @@ void BramfinHomeObject::chew(FoodSprite* piece) {
                 startAutoMoveAction();
         }));
 
-    showPowerGain(FoodManager::getInstance()->eatFood(piece->getFoodId()));
+    showPowerGain(FoodManager::getInstance()->eatFood(piece->getFoodId().get()));
     piece->showEaten();
     post(notif::kHomeEatFoodFinish);
-    HomeManager::getInstance()->removeShownFood(piece->getFoodId());
+    HomeManager::getInstance()->removeShownFood(piece->getFoodId().get());
     // The rest of the list is for the bigger fish.
     if (B::getInstance()->willGrowthTypeChange())
         stopCheckingEatList();

@@ -6,13 +6,14 @@
 #include "game/ui/Layout.h"
 #include "game/ui/effects/Smoke.h"
 
+#include <utility>
+
 namespace bramfin {
 
 using namespace rill;
 
 namespace {
 
-constexpr int kSinking = 1;
 /// A piece stops sinking when it is its own height above this.
 constexpr float kLowestY = 450;
 
@@ -23,18 +24,22 @@ bool FoodSprite::init(int foodId) {
         return false;
     foodId_ = foodId;
     RandManager* dice = RandManager::getInstance();
-    runForever(this, RotateBy::create(1, static_cast<float>(dice->getRandomInt(50, 80))));
+    spinAction_ = runAction(RepeatForever::create(RotateBy::create(1, static_cast<float>(dice->getRandomInt(50, 80)))));
     const auto depth = static_cast<float>(dice->getRandomInt(100, 200));
-    runAction(EaseExponentialOut::create(MoveBy::create(20, Vec2(0, -depth))))->setTag(kSinking);
+    sinkAction_ = runAction(EaseExponentialOut::create(MoveBy::create(20, Vec2(0, -depth))));
     scheduleUpdate();
     return true;
 }
 
 void FoodSprite::update(float) {
-    if (getPositionY() >= getContentSize().height + kLowestY)
+    if (!sinkAction_)
         return;
-    stopActionByTag(kSinking);
-    unscheduleUpdate();
+    if (sinkAction_->isDone()) {
+        sinkAction_ = nullptr;
+    } else if (getPositionY() < getContentSize().height + kLowestY) {
+        stopAction(sinkAction_);
+        sinkAction_ = nullptr;
+    }
 }
 
 void FoodSprite::puffSmoke() {
@@ -42,12 +47,14 @@ void FoodSprite::puffSmoke() {
 }
 
 void FoodSprite::showSwipedAnimation() {
-    stopAllActions();
+    if (sinkAction_)
+        stopAction(std::exchange(sinkAction_, nullptr));
+    stopAction(spinAction_);
     run(this, ScaleTo::create(0.075f, 1.75f), ScaleTo::create(0.075f, 1));
 }
 
 void FoodSprite::showEaten() {
-    setTexture(format("images/illust_food_ex_%d_half.png", getFoodId()));
+    setTexture(format("images/illust_food_ex_%d_half.png", getFoodId().get()));
     if (Texture2D* bitten = getTexture())
         bitten->setAntiAliasTexParameters();
     run(this, delay(0.35f), RemoveSelf::create());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/actions/Action.h"
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/database/Masked.h"
 
@@ -13,7 +15,7 @@ public:
     using rill::Sprite::init;
     bool init(int foodId);
 
-    int getFoodId() const { return foodId_; }
+    virtual MaskedInt getFoodId() const { return foodId_; }
 
     void puffSmoke();
     void showSwipedAnimation();
@@ -24,6 +26,9 @@ public:
 
 private:
     MaskedInt foodId_;
+    /// Held, so that a move which ended by itself and was let go by the action manager is still safe to look at.
+    rill::RefPtr<rill::Action> sinkAction_;
+    rill::RefPtr<rill::Action> spinAction_;
 };
 
 } // namespace bramfin

@@ -15,13 +15,14 @@ using namespace rill;
 bool HomeFoodLayer::init() {
     if (!Layer::init())
         return false;
-    listen(this, notif::kIncreaseFood, [this](EventCustom* event) {
+    listeners_.emplace_back(notif::kIncreaseFood, [this](EventCustom* event) {
         if (const auto* food = static_cast<const Food*>(event->getUserData()))
             addFoodAtRandom(food->getTypeId(), true);
     });
-    listen(this, notif::kIncreaseFoodWithPos,
-           [this](EventCustom* event) { addFood(valueAt(payloadOf(event), "food_id").asInt(), pointOf(event), true); });
-    listen(this, notif::kApplicationWillEnterForeground, [this] { placeMissingFood(); });
+    listeners_.emplace_back(notif::kIncreaseFoodWithPos, [this](EventCustom* event) {
+        addFood(valueAt(payloadOf(event), "food_id").asInt(), pointOf(event), true);
+    });
+    listeners_.emplace_back(notif::kApplicationWillEnterForeground, [this](EventCustom*) { placeMissingFood(); });
     eventDispatcher_->addEventListenerForNode(createOneByOneListener(false), this);
     return true;
 }
@@ -40,9 +41,8 @@ void HomeFoodLayer::placeMissingFood() {
 
 void HomeFoodLayer::addFoodAtRandom(int foodId, bool withSmoke) {
     constexpr Vec2 kMargin{50, 300};
-    const Rect visible = visibleRect();
-    const Vec2 low = visible.origin + kMargin;
-    const Vec2 high = Vec2(HomeManager::getInstance()->getPondSize().width, visible.size.height) - kMargin;
+    const Vec2 low = visible_.visibleOrigin + kMargin;
+    const Vec2 high = Vec2(HomeManager::getInstance()->getPondSize().width, visible_.visibleSize.height) - kMargin;
     RandManager* dice = RandManager::getInstance();
     addFood(foodId, {dice->getRandomFloat(low.x, high.x) + offsetX_, dice->getRandomFloat(low.y, high.y)}, withSmoke);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/events/ScopedListener.h"
 #include "engine/scene/Layer.h"
 #include "game/home/pond/HomeObject.h"
+#include "game/ui/Layout.h"
 
 #include <vector>
 
@@ -23,8 +25,8 @@ public:
     void addFood(int foodId, rill::Vec2 position, bool withSmoke);
 
     /// Shifts every piece that is placed at random.
-    float getOffsetX() const { return offsetX_; }
-    void setOffsetX(float offset) { offsetX_ = offset; }
+    virtual float getOffsetX() const { return offsetX_; }
+    virtual void setOffsetX(float offset) { offsetX_ = offset; }
 
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
     void onTouchMoved(rill::Touch* touch, rill::Event* event) override;
@@ -37,6 +39,10 @@ private:
     /// The children that have not been touched yet, oldest first.
     std::vector<FoodSprite*> foods_;
     float offsetX_ = 0;
+    /// Pieces placed at random stand within the part of the pond that the window showed when the layer was made.
+    const VisibleArea visible_;
+    /// Heard whether or not the layer is running, until it is freed.
+    std::vector<rill::ScopedListener> listeners_;
 };
 
 } // namespace bramfin

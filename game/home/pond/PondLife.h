@@ -9,13 +9,6 @@
 /// What keeps the pond from ever being still. All of it runs by itself, and none of it is saved.
 namespace bramfin {
 
-/// The part of the design that the window shows, as it stood when the layer was made.
-struct VisibleArea {
-    rill::Size visibleSize = visibleRect().size;
-    rill::Vec2 visibleOrigin = visibleRect().origin;
-    rill::Vec2 visibleCenter = visibleOrigin + rill::Vec2(visibleSize.width, visibleSize.height) / 2;
-};
-
 /// The far water: a wild fish that passes every so often, and the player's retired fish, one after another.
 class HomeBgObjectsLayer : public rill::Layer {
 public:

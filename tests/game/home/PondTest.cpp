@@ -3,6 +3,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "game/base/NumberUtil.h"
+#include "game/base/RandManager.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
@@ -10,6 +11,7 @@
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/system/GameStateManager.h"
 #include "game/home/fish/HomeBramfinLayer.h"
+#include "game/home/food/FoodSprite.h"
 #include "game/home/food/HomeFoodLayer.h"
 #include "game/home/header/HomeStatusHeader.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
@@ -78,6 +80,45 @@ TEST_F(PondTest, NewFoodArrivesInAPuffAndIsBittenSmoothly) {
         bitten->showEaten();
         EXPECT_TRUE(bitten->getTexture()->isAntialiasEnabled());
         bitten->getTexture()->setAliasTexParameters();
+    }
+}
+
+TEST_F(PondTest, APieceSinksUntilItIsItsOwnHeightAbove450AndATouchStopsItsTurnAndItsSinking) {
+    RandManager* dice = RandManager::getInstance();
+    const float height = FoodSprite::create(1)->getContentSize().height;
+    const float floor = height + 450;
+    struct Case {
+        const char* what;
+        float startY;
+        bool touched;
+    };
+    for (const Case c : {Case{"far above: sinks all the way or to the floor", floor + 150, false},
+                         Case{"just above: sinks to the floor", floor + 5, false},
+                         Case{"below: stays", floor - 50, false}, Case{"touched: stays", floor + 150, true}}) {
+        SCOPED_TRACE(c.what);
+        dice->seed(7);
+        dice->getRandomInt(50, 80);
+        const auto depth = static_cast<float>(dice->getRandomInt(100, 200));
+        dice->seed(7);
+        FoodSprite* piece = place(screen(), FoodSprite::create(1), {300, c.startY});
+        step();
+        if (c.touched) {
+            piece->showSwipedAnimation();
+            step();
+        }
+        const float turned = piece->getRotation();
+        advance(25);
+        const float bottom = piece->getPositionY();
+        if (c.touched || c.startY < floor)
+            EXPECT_NEAR(bottom, c.startY, 0.01f);
+        else if (c.startY - depth >= floor)
+            EXPECT_NEAR(bottom, c.startY - depth, 0.01f);
+        else
+            EXPECT_TRUE(bottom < floor && bottom > floor - 2) << bottom;
+        EXPECT_EQ(piece->getRotation() == turned, c.touched) << "only a touched piece stops turning";
+        advance(5);
+        EXPECT_EQ(piece->getPositionY(), bottom) << "and it stays";
+        piece->removeFromParent();
     }
 }
 
