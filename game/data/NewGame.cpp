@@ -22,7 +22,7 @@ bool initNewGameData() {
     E::getInstance()->setCoin(OtherParameter::getInstance()->getFirstCoinNum().get());
 
     B* fish = B::getInstance();
-    fish->updateAfterFishingFlag(true);
+    fish->updateAfterFishingFlag(1);
     fish->setIndivisualBonusType(static_cast<int>(BonusType::TrainingPower));
     fish->setIndivisualBonusNum(kFirstFishBonusPercent);
     BonusManager::getInstance()->clearCache();

@@ -81,14 +81,14 @@ bool catchFirstFish() {
     B* fish = B::getInstance();
     fish->setPatternId(PatternHistory::kDefaultPatternId);
     fish->resetMaxLevel();
-    fish->updateAfterFishingFlag(true);
+    fish->updateAfterFishingFlag(1);
     FishingManager::drawGender();
     return transaction.commit();
 }
 
 int beginFishing(int drawnPatternId) {
     Transaction transaction;
-    B::getInstance()->updateAfterFishingFlag(true);
+    B::getInstance()->updateAfterFishingFlag(1);
     int patternId = drawnPatternId;
     if (patternId <= 0) {
         patternId = FishingManager::fishNewBramfin();

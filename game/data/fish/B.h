@@ -35,7 +35,8 @@ public:
 
     static B* getInstance();
 
-    /// Gives a fish that has none its level cap and size. Called whenever a save is taken into use.
+    /// Gives a fish that has none its level cap and size. Called whenever a save is taken into use, not only at the
+    /// first use of the record, so that a new or restored save gets them too.
     bool ensureLevelCap();
 
     // Levels. A rank outside the table stands for the nearest one in it.

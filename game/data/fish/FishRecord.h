@@ -277,7 +277,7 @@ public:
     void clearTapEvolutionFlagCache() { clearCache(kTapEvolutionFlag); }
 
     bool saveName(const std::string& name) { return setStoredName(name); }
-    bool updateAfterFishingFlag(bool isAfterFishing) { return setAfterFishingFlag(isAfterFishing ? 1 : 0); }
+    bool updateAfterFishingFlag(int value) { return setAfterFishingFlag(value); }
     bool isAfterFishing() const { return fetch(kAfterFishingFlag) == 1; }
 };
 

@@ -32,7 +32,7 @@ void HomeUniteScrollLayer::dropBramfin() {
     schedule([this](float) { addSplashBubble(); }, 0.01f, "addBubble");
     run(bramfin_, EaseBackOut::create(MoveTo::create(1, homePosition())), call([this] {
             unschedule("addBubble");
-            B::getInstance()->updateAfterFishingFlag(false);
+            B::getInstance()->updateAfterFishingFlag(0);
             bramfin_->startAutoMoveAction();
             bramfin_->setBoundToWater(true);
         }));

@@ -51,6 +51,10 @@ TEST_F(FishTest, PowerTakesTwoRowsAndACounterStartsFromNothing) {
     EXPECT_EQ(fish_.getWinCount(), 0);
     ASSERT_TRUE(fish_.incrementWinCount());
     EXPECT_EQ(fish_.getWinCount(), 1);
+
+    ASSERT_TRUE(fish_.updateAfterFishingFlag(2));
+    EXPECT_EQ(fish_.fetchAfterFishingFlag(), 2) << "stored as given";
+    EXPECT_FALSE(fish_.isAfterFishing());
 }
 
 TEST_F(FishTest, SizeFollowsTheShareOfTheLevelCap) {
