@@ -69,6 +69,7 @@ void registerSettings() {
 
 void recordPermission(bool granted) {
     if (granted) {
+        // A desktop has no push service to register with; the reminders are all local.
         FirebaseBridge::setPushNotificationStatus(true);
         FirebaseBridge::sendAppLanguage();
     } else {

@@ -69,6 +69,8 @@ bool isAllowed() {
 }
 
 void schedule(const std::string& text, std::int64_t delaySeconds, int id) {
+    // A desktop notification is the text alone, with no button to open the game and no sound of its own. Its time is
+    // an absolute moment, so the same delay holds across a change of time zone.
     const Notification notification{id, WallClock::now() + delaySeconds, text};
     // Where the manager refuses it, it may still come while the game is minimised.
     if (timers() && timers()->schedule(notification))

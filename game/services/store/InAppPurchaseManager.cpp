@@ -73,6 +73,8 @@ void credit(const Item& item) {
     for (const auto& [itemId, count] : item.extras)
         ConsumableItemManager::getInstance()->getItem(itemId)->addOwnNum(count);
     player->set(boughtFlagOf(item), 1);
+    // Here, where every pack is credited, and not in the pack's popup: a pack credited at the next start, once its
+    // popup has gone, also ends the sale's reminder.
     if (player->getDidBuySPack() == 1 && player->getDidBuyLPack() == 1)
         Transaction::afterCommit(LocalNotificationManager::cancelLimitedSale);
 }
