@@ -121,7 +121,9 @@ private:
     Widget* searchFocus(FocusDirection direction, Widget* current);
     Widget* receiveFocus(FocusDirection direction, Widget* current);
     Widget* passFocusToChild(FocusDirection direction, Widget* current);
-    Widget* moveFocusAlong(FocusDirection direction, Widget* current);
+    Widget* getNextFocusedWidget(FocusDirection direction, Widget* current);
+    Widget* getPreviousFocusedWidget(FocusDirection direction, Widget* current);
+    Widget* walkFocus(FocusDirection direction, Widget* current, int step);
     Widget* giveFocus(FocusDirection direction, Widget* current, Widget* next);
     void findProperSearchingFunctor(FocusDirection direction, const Widget* base);
     int findNearestChildWidgetIndex(FocusDirection direction, const Widget* base) const;

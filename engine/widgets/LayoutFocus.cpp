@@ -15,6 +15,10 @@ using Direction = Widget::FocusDirection;
 /// The steps of the search in progress. One that comes round a second time would come round for ever.
 std::vector<std::tuple<const Layout*, const Widget*, bool>> searchPath;
 
+bool isArrow(Direction direction) {
+    return static_cast<int>(direction) <= static_cast<int>(Direction::Down);
+}
+
 bool isForward(Direction direction) {
     return direction == Direction::Right || direction == Direction::Down;
 }
@@ -50,10 +54,11 @@ Widget* Layout::findNextFocusedWidget(FocusDirection direction, Widget* current)
 
 Widget* Layout::searchFocus(FocusDirection direction, Widget* current) {
     const bool linear = layoutType_ == Type::Horizontal || layoutType_ == Type::Vertical;
-    if (!linear || !current || (!current->isFocused() && !dynamic_cast<Layout*>(current)))
+    if (!linear || !isArrow(direction) || !current || (!current->isFocused() && !dynamic_cast<Layout*>(current)))
         return current;
     if (runsAlong(direction))
-        return moveFocusAlong(direction, current);
+        return isForward(direction) ? getNextFocusedWidget(direction, current)
+                                    : getPreviousFocusedWidget(direction, current);
     const bool canLeave =
         !isLastWidgetInContainer(this, direction) || isWidgetAncestorSupportLoopFocus(current, direction);
     return canLeave ? Widget::findNextFocusedWidget(direction, this) : current;
@@ -86,29 +91,43 @@ Widget* Layout::giveFocus(FocusDirection direction, Widget* current, Widget* nex
     return next;
 }
 
-Widget* Layout::moveFocusAlong(FocusDirection direction, Widget* current) {
-    std::vector<Widget*> widgets = getChildWidgets();
-    if (!isForward(direction))
-        std::reverse(widgets.begin(), widgets.end());
-    auto from = std::find(widgets.begin(), widgets.end(), current);
-    if (from != widgets.end())
-        ++from;
-    else if (isForward(direction))
-        from = widgets.begin();
+Widget* Layout::getNextFocusedWidget(FocusDirection direction, Widget* current) {
+    return walkFocus(direction, current, 1);
+}
 
-    // Widgets are taken from the current one onwards, and only a loop goes back to the first: a search that went
-    // back to one before it could run round for ever among widgets that take no focus.
-    const auto takesFocus = [](const Widget* widget) { return widget->isFocusEnabled(); };
-    auto next = std::find_if(from, widgets.end(), takesFocus);
-    // Each widget passed over stands in for the current one, so the search ends at the last of them.
-    Widget* last = from != widgets.end() ? widgets.back() : current;
-    if (next == widgets.end() && loopFocus_)
-        next = std::find_if(widgets.begin(), widgets.end(), takesFocus);
-    if (next != widgets.end())
-        return giveFocus(direction, current, *next);
-    const bool canLeave =
-        !loopFocus_ && (!isLastWidgetInContainer(last, direction) || isWidgetAncestorSupportLoopFocus(this, direction));
-    return canLeave ? Widget::findNextFocusedWidget(direction, this) : stayAt(last);
+Widget* Layout::getPreviousFocusedWidget(FocusDirection direction, Widget* current) {
+    return walkFocus(direction, current, -1);
+}
+
+/// Steps along the children from `current`; each widget that takes no focus stands in for the current one, so a
+/// walk that finds nothing ends at the last of them.
+Widget* Layout::walkFocus(FocusDirection direction, Widget* current, int step) {
+    const int count = static_cast<int>(children_.size());
+    // A walk that comes back to a widget it has already passed over would go round for ever.
+    std::vector<const Widget*> passed;
+    for (;;) {
+        const int at = static_cast<int>(children_.nodes().getIndex(current)) + step;
+        Widget* next = nullptr;
+        if (at >= 0 && at < count) {
+            next = getChildWidgetByIndex(at);
+            if (!next)
+                return current;
+        } else if (loopFocus_) {
+            if (!checkFocusEnabledChild())
+                return stayAt(current);
+            next = getChildWidgetByIndex(step > 0 ? 0 : count - 1);
+        } else {
+            const bool canLeave =
+                !isLastWidgetInContainer(current, direction) || isWidgetAncestorSupportLoopFocus(this, direction);
+            return canLeave ? Widget::findNextFocusedWidget(direction, this) : stayAt(current);
+        }
+        if (next->isFocusEnabled())
+            return giveFocus(direction, current, next);
+        if (std::ranges::find(passed, next) != passed.end())
+            return stayAt(current);
+        passed.push_back(next);
+        current = next;
+    }
 }
 
 /// A layout whose first widget lies ahead of `base` is entered at its nearest child. One whose first widget lies
@@ -255,13 +274,15 @@ Size Layout::getLayoutAccumulatedSize() const {
 }
 
 bool Layout::runsAlong(FocusDirection direction) const {
+    if (!isArrow(direction))
+        return false;
     const bool sideways = direction == Direction::Left || direction == Direction::Right;
     return layoutType_ == (sideways ? Type::Horizontal : Type::Vertical);
 }
 
 bool Layout::isLastWidgetInContainer(const Widget* widget, FocusDirection direction) {
     for (const Layout* parent = nullptr; (parent = parentLayoutOf(widget)); widget = parent) {
-        if (parent->layoutType_ == Type::Absolute || parent->layoutType_ == Type::Relative)
+        if (parent->layoutType_ == Type::Absolute || parent->layoutType_ == Type::Relative || !isArrow(direction))
             return false;
         const auto& siblings = parent->getChildren();
         if (parent->runsAlong(direction) && widget != (isForward(direction) ? siblings.back() : siblings.front()))

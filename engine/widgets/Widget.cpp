@@ -297,6 +297,8 @@ void Widget::onFocusChange(Widget* lost, Widget* gained) {
 }
 
 void Widget::dispatchFocusEvent(Widget* losing, Widget* getting) {
+    // With no widget named as losing it, the focus is still taken from the one that holds it, since a widget left
+    // marked focused beside the new holder would steer the next move from the wrong place.
     if (!losing || !losing->focused_)
         losing = focusedWidget_;
     if (losing == getting)

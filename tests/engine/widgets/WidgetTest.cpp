@@ -419,18 +419,49 @@ TEST_F(WidgetTest, TheArrowKeysMoveTheFocusUntilItsHolderIsDestroyed) {
     EXPECT_TRUE(cells[0]->isFocused());
 }
 
-// A move that passes over widgets that take no focus goes on from the last of them: one that is not the last node of
-// its row lets the search leave the row, which ends in the row itself where nothing lies beyond it.
-TEST_F(WidgetTest, AFocusMoveGoesOnFromTheLastWidgetItPassedOver) {
-    Layout* outer = addLayout(scene(), Layout::Type::Horizontal);
-    Layout* row = addLayout(outer, Layout::Type::Horizontal);
-    Widget* first = add(row);
-    add(row)->setFocusEnabled(false);
-    row->addChild(Node::create());
-    step();
-    first->dispatchFocusEvent(nullptr, first);
-    EXPECT_EQ(first->findNextFocusedWidget(Direction::Right, first), row);
-    EXPECT_TRUE(first->isFocused());
+// A move along a row walks its children by position: a widget that takes no focus stands in for the current one, so
+// the walk goes on from the last of them, and where only plain nodes lie ahead the first widget of the row is taken.
+// A walk that would come round to a widget it has passed ends where it began.
+TEST_F(WidgetTest, AFocusMoveWalksTheChildrenByPosition) {
+    constexpr int kAfterRow = -1; ///< The widget beside the row in its parent.
+    struct Case {
+        Layout::Type type;
+        const char* children; ///< 'w' a widget, 'd' one that takes no focus, 'n' a plain node.
+        bool widgetAfterRow;
+        int from;
+        Direction direction;
+        int reached;
+    };
+    const Case cases[] = {
+        {Layout::Type::Horizontal, "wdn", false, 0, Direction::Right, 0},
+        {Layout::Type::Horizontal, "wd", false, 0, Direction::Right, 0},
+        {Layout::Type::Horizontal, "wd", true, 0, Direction::Right, kAfterRow},
+        {Layout::Type::Horizontal, "wdw", false, 2, Direction::Left, 0},
+        {Layout::Type::Horizontal, "wndw", false, 3, Direction::Left, 3},
+        {Layout::Type::Vertical, "ww", false, 1, static_cast<Direction>(4), 1},
+    };
+    for (const auto& [type, children, widgetAfterRow, from, direction, reached] : cases) {
+        SCOPED_TRACE(children);
+        Layout* outer = addLayout(scene(), type);
+        Layout* row = addLayout(outer, type);
+        std::vector<Widget*> widgets;
+        for (const char* kind = children; *kind; ++kind) {
+            if (*kind == 'n') {
+                row->addChild(Node::create());
+                widgets.push_back(nullptr);
+                continue;
+            }
+            widgets.push_back(add(row));
+            widgets.back()->setFocusEnabled(*kind == 'w');
+        }
+        Widget* after = widgetAfterRow ? add(outer) : nullptr;
+        step();
+        Widget* expected = reached == kAfterRow ? after : widgets[reached];
+        widgets[from]->dispatchFocusEvent(nullptr, widgets[from]);
+        EXPECT_EQ(widgets[from]->findNextFocusedWidget(direction, widgets[from]), expected);
+        EXPECT_EQ(Widget::getCurrentFocusedWidget(), expected);
+        outer->removeFromParent();
+    }
 }
 
 TEST_F(WidgetTest, AFocusSearchThatLeadsNowhereEnds) {
