@@ -252,6 +252,10 @@ private:
     CustomCommand customCommand_;
     Mat4 drawTransform_;
     Mat4 shadowTransform_;
+    /// The shadow's transform is made again only when it moves, or when the label or a parent does.
+    bool shadowDirty_ = false;
+    /// Whether the last look at the label found it in view.
+    bool insideBounds_ = true;
     int textColorUniform_ = -1;
     int effectColorUniform_ = -1;
 

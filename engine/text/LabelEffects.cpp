@@ -4,6 +4,7 @@
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/text/GlyphQuads.h"
 #include "engine/text/Label.h"
@@ -35,6 +36,7 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int /*blurRad
     look_.shadow = true;
     look_.shadowColor = color;
     look_.shadowOffset = {offset.width, offset.height};
+    shadowDirty_ = true;
     if (shadowSprite_)
         shadowSprite_->setPosition(look_.shadowOffset);
     updateShaderProgram();
@@ -183,7 +185,7 @@ void Label::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t
     // Even an empty label follows its parent, or a text that it is given later would show where the parent once was.
     updateContentIfDirty();
     const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
-    if (look_.shadow) {
+    if (look_.shadow && (std::exchange(shadowDirty_, false) || (flags & FLAGS_DIRTY_MASK))) {
         Mat4 shifted = getNodeToParentTransform();
         shifted.m[12] += look_.shadowOffset.x;
         shifted.m[13] += look_.shadowOffset.y;
@@ -195,7 +197,13 @@ void Label::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t
 
 void Label::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
     forEachSprite([&](Sprite& sprite) { sprite.visit(renderer, transform, flags); });
-    if (quads_->empty() || !renderer->checkVisibility(transform, contentSize_))
+    if (quads_->empty())
+        return;
+    const Camera* camera = Camera::getVisitingCamera();
+    if ((flags & FLAGS_TRANSFORM_DIRTY) || !camera || camera->isViewProjectionUpdated() ||
+        camera != Camera::getDefaultCamera())
+        insideBounds_ = renderer->checkVisibility(transform, contentSize_);
+    if (!insideBounds_)
         return;
     for (const auto& [index, letter] : letters_)
         if (letter->getTexture())

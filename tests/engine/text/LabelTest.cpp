@@ -73,6 +73,44 @@ TEST_F(LabelTest, DrawsEachEffectInItsPlace) {
     EXPECT_EQ(coloursAlong(label->getBoundingBox().getMinY()), ".g.");
 }
 
+TEST_F(LabelTest, AShadowFollowsItsLabelItsParentAndItsOffset) {
+    Node* holder = show(Node::create());
+    Label* label = Label::createWithTTF("I", test::kFontFile, 120);
+    holder->addChild(label);
+    label->setPosition(kCentre);
+    label->setTextColor(Color4B::GREEN);
+    label->enableShadow(Color4B::BLUE, {10, 0});
+    const auto blueEdge = [this] {
+        step();
+        for (int x = 399; x >= 0; --x)
+            if (isNear(pixelAt(Vec2(x, kCentre.y)), Color4B::BLUE))
+                return x;
+        return -1;
+    };
+    const int first = blueEdge();
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(blueEdge(), first) << "a frame that moves nothing keeps it";
+    holder->setPosition(-40, 0);
+    EXPECT_NEAR(blueEdge(), first - 40, 1) << "with the parent";
+    label->setPositionX(kCentre.x + 20);
+    EXPECT_NEAR(blueEdge(), first - 20, 1) << "with the label";
+    label->enableShadow(Color4B::BLUE, {30, 0});
+    EXPECT_NEAR(blueEdge(), first, 1) << "to its new offset";
+}
+
+TEST_F(LabelTest, ALabelOutOfViewShowsOnceItsTextOrItsPlaceBringsItIn) {
+    Label* label = showBar();
+    label->setPosition(-150, kCentre.y);
+    EXPECT_EQ(countLitAlong(), 0);
+    EXPECT_EQ(countLitAlong(), 0) << "and stays out while nothing changes";
+    label->setString(std::string(16, 'I'));
+    EXPECT_GT(countLitAlong(), 0) << "a longer text reaches into view";
+    label->setString("I");
+    EXPECT_EQ(countLitAlong(), 0);
+    label->setPosition(kCentre);
+    EXPECT_GT(countLitAlong(), 0) << "a move brings it in";
+}
+
 TEST_F(LabelTest, AnOutlineNeverCoversTheNextLettersBody) {
     Label* label = showBar("II");
     step();
