@@ -16,7 +16,11 @@ namespace rill {
 namespace {
 
 constexpr std::string_view kBuiltinPrefix = "RILL_";
-constexpr std::array kSamplerNames{"RILL_Texture0", "RILL_Texture1", "RILL_Texture2", "RILL_Texture3"};
+// In the order of the indices of the built-in locations.
+constexpr std::array kBuiltinNames{"RILL_AmbientColor", "RILL_PMatrix",  "RILL_MVMatrix", "RILL_MVPMatrix",
+                                   "RILL_NormalMatrix", "RILL_Time",     "RILL_SinTime",  "RILL_CosTime",
+                                   "RILL_Random01",     "RILL_Texture0", "RILL_Texture1", "RILL_Texture2",
+                                   "RILL_Texture3"};
 
 constexpr std::string_view kVertexPrecision = "precision highp float;\n precision highp int;\n";
 constexpr std::string_view kFragmentPrecision = "precision mediump float;\n precision mediump int;\n";
@@ -55,12 +59,14 @@ std::string defineLines(std::string_view defines) {
 
 /// The compiled shader, or 0.
 GLName compileShader(GLenum type, std::string_view defines, std::string_view source) {
-    std::string text(type == GL_VERTEX_SHADER ? kVertexPrecision : kFragmentPrecision);
-    text.append(kShaderHeader).append(defineLines(defines)).append(source);
-    const char* characters = text.c_str();
+    const std::string_view precision = type == GL_VERTEX_SHADER ? kVertexPrecision : kFragmentPrecision;
+    const std::string defineText = defineLines(defines);
+    const std::array<const GLchar*, 4> texts{precision.data(), kShaderHeader.data(), defineText.data(), source.data()};
+    const std::array<GLint, 4> lengths{static_cast<GLint>(precision.size()), static_cast<GLint>(kShaderHeader.size()),
+                                       static_cast<GLint>(defineText.size()), static_cast<GLint>(source.size())};
 
     const GLName shader = glCreateShader(type);
-    glShaderSource(shader, 1, &characters, nullptr);
+    glShaderSource(shader, texts.size(), texts.data(), lengths.data());
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -121,7 +127,7 @@ GLProgram::~GLProgram() {
 
 bool GLProgram::initWithByteArrays(std::string_view vertexSource, std::string_view fragmentSource,
                                    std::string_view defines) {
-    reset(); // The GL objects of an earlier build are given back first.
+    reset(); // The GL objects of an earlier build are given back first, so that none is left behind.
     program_ = glCreateProgram();
     const auto attach = [&](GLName& shader, GLenum type, std::string_view source) {
         if (source.empty())
@@ -157,30 +163,41 @@ bool GLProgram::link() {
 }
 
 void GLProgram::updateUniforms() {
-    builtInUniforms_ = {
-        .projection = getUniformLocation("RILL_PMatrix"),
-        .modelView = getUniformLocation("RILL_MVMatrix"),
-        .modelViewProjection = getUniformLocation("RILL_MVPMatrix"),
-        .normalMatrix = getUniformLocation("RILL_NormalMatrix"),
-        .time = getUniformLocation("RILL_Time"),
-        .sinTime = getUniformLocation("RILL_SinTime"),
-        .cosTime = getUniformLocation("RILL_CosTime"),
-        .totalFrame = getUniformLocation("RILL_TotalFrame"),
-        .random = getUniformLocation("RILL_Random01"),
-    };
+    for (std::size_t index = 0; index < kBuiltinCount; ++index)
+        builtInUniforms_[index] = getUniformLocation(kBuiltinNames[index]);
+    totalFrameUniform_ = getUniformLocation("RILL_TotalFrame");
+
+    const auto present = [this](Builtin builtin) { return builtInUniforms_[builtin] != -1; };
+    flags_ = 0;
+    if (present(kTime) || present(kSinTime) || present(kCosTime))
+        flags_ |= kUsesTime;
+    if (present(kNormalMatrix))
+        flags_ |= kUsesNormalMatrix;
+    if (present(kMVPMatrix))
+        flags_ |= kUsesMVPMatrix;
+    if (present(kMVMatrix))
+        flags_ |= kUsesMVMatrix;
+    if (present(kPMatrix))
+        flags_ |= kUsesPMatrix;
+    if (present(kRandom01))
+        flags_ |= kUsesRandom;
+
     use();
-    for (int unit = 0; const char* sampler : kSamplerNames)
-        setUniformLocationWith1i(getUniformLocation(sampler), unit++);
+    for (int unit = 0; unit < 4; ++unit)
+        setUniformLocationWith1i(builtInUniforms_[kTexture0 + unit], unit);
 }
 
 // The program is deleted rather than only forgotten: the cache rebuilds programs in place while the context lives on,
 // and each rebuild would leave one behind. The built-in locations read as absent until they are looked up again, so
-// that no upload lands on a location that another uniform holds.
+// that no upload lands on a location that another uniform holds. The uniforms and attributes are forgotten too: a
+// rebuild with fewer lights drops some arrays, whose old locations would otherwise be handed out.
 void GLProgram::reset() {
     deleteShaders();
     if (program_ != 0)
         GL::deleteProgram(std::exchange(program_, 0));
-    builtInUniforms_ = {};
+    builtInUniforms_ = absentBuiltins();
+    totalFrameUniform_ = -1;
+    flags_ = 0;
     userUniforms_.clear();
     vertexAttribs_.clear();
     uploaded_.clear();
@@ -198,16 +215,19 @@ std::string GLProgram::description() const {
 
 void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
     const Mat4& projection = Director::getInstance()->getMatrix(MatrixStack::Projection);
-    setUniformLocationWithMatrix4fv(builtInUniforms_.projection, projection.m, 1);
-    setUniformLocationWithMatrix4fv(builtInUniforms_.modelView, modelView.m, 1);
-    if (builtInUniforms_.modelViewProjection >= 0)
-        setUniformLocationWithMatrix4fv(builtInUniforms_.modelViewProjection, (projection * modelView).m, 1);
-    if (builtInUniforms_.normalMatrix >= 0)
+    if (flags_ & kUsesPMatrix)
+        setUniformLocationWithMatrix4fv(builtInUniforms_[kPMatrix], projection.m, 1);
+    if (flags_ & kUsesMVMatrix)
+        setUniformLocationWithMatrix4fv(builtInUniforms_[kMVMatrix], modelView.m, 1);
+    if (flags_ & kUsesMVPMatrix)
+        setUniformLocationWithMatrix4fv(builtInUniforms_[kMVPMatrix], (projection * modelView).m, 1);
+    if (flags_ & kUsesNormalMatrix)
         setNormalMatrix(modelView);
     setTimeUniforms();
-    if (builtInUniforms_.random >= 0) {
+    if (flags_ & kUsesRandom) {
+        // A braced list is evaluated in order, so the draws land in x, y, z, w.
         const std::array numbers{random01(), random01(), random01(), random01()};
-        setUniformLocationWith4fv(builtInUniforms_.random, numbers.data(), 1);
+        setUniformLocationWith4fv(builtInUniforms_[kRandom01], numbers.data(), 1);
     }
 }
 
@@ -283,22 +303,26 @@ void GLProgram::setUniformLocationWithMatrix4fv(int location, const float* matri
 }
 
 bool GLProgram::updateUniformLocation(int location, std::span<const std::byte> bytes) {
-    if (location < 0 || bytes.empty())
+    if (location < 0)
         return false;
     // A program has a handful of uniforms, so a search is quicker than a hash.
     const auto found = std::ranges::find(uploaded_, location, &UploadedValue::location);
-    auto& known = (found != uploaded_.end() ? *found : uploaded_.emplace_back(UploadedValue{location, {}})).bytes;
+    if (found == uploaded_.end()) {
+        uploaded_.push_back({location, {bytes.begin(), bytes.end()}});
+        return true;
+    }
+    auto& known = found->bytes;
     if (known.size() < bytes.size())
         known.resize(bytes.size());
-    else if (std::memcmp(known.data(), bytes.data(), bytes.size()) == 0)
+    else if (std::ranges::equal(bytes, std::span(known).first(bytes.size())))
         return false;
     std::ranges::copy(bytes, known.begin());
     return true;
 }
 
-// No value at all is nothing to upload; GL takes a negative count as an error.
+// A negative count would read past the values; GL refuses one anyway.
 bool GLProgram::updateFloats(int location, const float* values, int count) {
-    return count > 0 &&
+    return count >= 0 &&
            updateUniformLocation(location, std::as_bytes(std::span(values, static_cast<std::size_t>(count))));
 }
 
@@ -338,19 +362,19 @@ void GLProgram::setNormalMatrix(const Mat4& modelView) {
     matrix.transpose();
     const float* m = matrix.m;
     const std::array upperLeft{m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
-    setUniformLocationWithMatrix3fv(builtInUniforms_.normalMatrix, upperLeft.data(), 1);
+    setUniformLocationWithMatrix3fv(builtInUniforms_[kNormalMatrix], upperLeft.data(), 1);
 }
 
 void GLProgram::setTimeUniforms() {
     const Director& director = *Director::getInstance();
     const float t = static_cast<float>(director.getTotalFrames()) * director.getAnimationInterval();
-    if (builtInUniforms_.time >= 0)
-        setUniformLocationWith4f(builtInUniforms_.time, t / 10, t, t * 2, t * 4);
-    if (builtInUniforms_.sinTime >= 0)
-        setUniformLocationWith4f(builtInUniforms_.sinTime, t / 8, t / 4, t / 2, std::sin(t));
-    if (builtInUniforms_.cosTime >= 0)
-        setUniformLocationWith4f(builtInUniforms_.cosTime, t / 8, t / 4, t / 2, std::cos(t));
-    setUniformLocationWith1i(builtInUniforms_.totalFrame, static_cast<int>(director.getTotalFrames()));
+    if (flags_ & kUsesTime) {
+        setUniformLocationWith4f(builtInUniforms_[kTime], t / 10, t, t * 2, t * 4);
+        setUniformLocationWith4f(builtInUniforms_[kSinTime], t / 8, t / 4, t / 2, std::sin(t));
+        setUniformLocationWith4f(builtInUniforms_[kCosTime], t / 8, t / 4, t / 2, std::cos(t));
+    }
+    // Whatever the flags say.
+    setUniformLocationWith1i(totalFrameUniform_, static_cast<int>(director.getTotalFrames()));
 }
 
 } // namespace rill

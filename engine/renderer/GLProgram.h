@@ -76,6 +76,17 @@ public:
     GLName getProgram() const { return program_; }
     std::string description() const;
 
+    /// Which of the built-in uniforms the program uses, as found by `updateUniforms`.
+    enum Flag : std::uint8_t {
+        kUsesTime = 1 << 0,
+        kUsesNormalMatrix = 1 << 1,
+        kUsesMVPMatrix = 1 << 2,
+        kUsesMVMatrix = 1 << 3,
+        kUsesPMatrix = 1 << 4,
+        kUsesRandom = 1 << 5,
+    };
+    std::uint8_t getFlags() const { return flags_; }
+
     /// Uploads the matrices, times and random numbers that the program uses. The program must be current.
     void setUniformsForBuiltins(const Mat4& modelView);
     /// The same with the director's model-view matrix.
@@ -106,17 +117,21 @@ public:
     bool updateUniformLocation(int location, std::span<const std::byte> bytes);
 
 private:
-    struct BuiltinLocations {
-        int projection = -1;
-        int modelView = -1;
-        int modelViewProjection = -1;
-        int normalMatrix = -1;
-        int time = -1;
-        int sinTime = -1;
-        int cosTime = -1;
-        int totalFrame = -1;
-        int random = -1;
+    /// Indices into `builtInUniforms_`.
+    enum Builtin : std::size_t {
+        kAmbientColor,
+        kPMatrix,
+        kMVMatrix,
+        kMVPMatrix,
+        kNormalMatrix,
+        kTime,
+        kSinTime,
+        kCosTime,
+        kRandom01,
+        kTexture0,
+        kBuiltinCount = kTexture0 + 4,
     };
+    using BuiltinLocations = std::array<int, kBuiltinCount>;
 
     struct UploadedValue {
         int location = -1;
@@ -133,10 +148,19 @@ private:
     GLName program_ = 0;
     GLName vertShader_ = 0;
     GLName fragShader_ = 0;
-    BuiltinLocations builtInUniforms_;
+    // Absent until looked up, so that nothing lands on location 0 before `updateUniforms`.
+    BuiltinLocations builtInUniforms_ = absentBuiltins();
+    int totalFrameUniform_ = -1;
     ByName<Uniform> userUniforms_;
     ByName<VertexAttrib> vertexAttribs_;
     std::vector<UploadedValue> uploaded_;
+    std::uint8_t flags_ = 0;
+
+    static constexpr BuiltinLocations absentBuiltins() {
+        BuiltinLocations locations{};
+        locations.fill(-1);
+        return locations;
+    }
 };
 
 } // namespace rill

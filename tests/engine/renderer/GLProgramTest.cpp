@@ -126,6 +126,45 @@ TEST_F(GLProgramTest, ANodeTakingAStateHasEachAutoBindingResolvedByTheFirstResol
     EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {0, 255, 0, 255}));
 }
 
+TEST_F(GLProgramTest, FlagsNameTheBuiltinsThatTheProgramUses) {
+    const struct {
+        std::string_view vertex;
+        std::string_view fragment;
+        std::uint8_t flags;
+    } cases[] = {
+        {shader::kPositionTextureColorVert, "void main() { gl_FragColor = vec4(1.0); }", GLProgram::kUsesMVPMatrix},
+        {shader::kPositionTextureColorNoMVPVert, "void main() { gl_FragColor = RILL_SinTime; }",
+         GLProgram::kUsesPMatrix | GLProgram::kUsesTime},
+        {shader::kPositionTextureColorNoMVPVert,
+         "void main() { gl_FragColor = RILL_Random01 + RILL_MVMatrix[0] + vec4(RILL_NormalMatrix[0], 1.0); }",
+         GLProgram::kUsesPMatrix | GLProgram::kUsesRandom | GLProgram::kUsesMVMatrix | GLProgram::kUsesNormalMatrix},
+    };
+    for (const auto& c : cases) {
+        const GLProgram* program = GLProgram::createWithByteArrays(c.vertex, c.fragment);
+        ASSERT_NE(program, nullptr) << c.fragment;
+        EXPECT_EQ(program->getFlags(), c.flags) << c.fragment;
+    }
+}
+
+TEST_F(GLProgramTest, AnUploadOfNoValuesIsRecordedOnceAndOnlyANewValueCounts) {
+    GLProgram* program = withFragment("uniform float u_gain; void main() { gl_FragColor = vec4(u_gain); }");
+    ASSERT_NE(program, nullptr);
+    const int location = program->getUniform("u_gain")->location;
+    const std::array<std::byte, 8> wide{std::byte{1}, std::byte{2}};
+    const std::span<const std::byte> none, one = std::span(wide).first(4), both = wide;
+    EXPECT_FALSE(program->updateUniformLocation(-1, one));
+    EXPECT_TRUE(program->updateUniformLocation(location, none));
+    EXPECT_FALSE(program->updateUniformLocation(location, none));
+    EXPECT_TRUE(program->updateUniformLocation(location, one));
+    EXPECT_FALSE(program->updateUniformLocation(location, one));
+    EXPECT_TRUE(program->updateUniformLocation(location, both));
+    // The shorter value matches the start of the longer one recorded.
+    EXPECT_FALSE(program->updateUniformLocation(location, one));
+    const std::array<std::byte, 4> other{std::byte{9}};
+    EXPECT_TRUE(program->updateUniformLocation(location, other));
+    EXPECT_FALSE(program->updateUniformLocation(location, other));
+}
+
 TEST_F(GLProgramTest, TimeCountsInFrames) {
     director()->setAnimationInterval(0.01f);
     showBlock(withFragment(
