@@ -15,8 +15,10 @@ bool MenuEx::initWithArray(const rill::Vector<rill::MenuItem*>& items) {
 
 void MenuEx::cancelSelection() {
     cancelled_ = true;
-    if (selectedItem_)
-        selectedItem_->unselected();
+    for (Node* child : getChildren()) {
+        if (auto* item = dynamic_cast<rill::MenuItem*>(child))
+            item->unselected();
+    }
 }
 
 bool MenuEx::onTouchBegan(rill::Touch* touch, rill::Event* event) {
@@ -28,12 +30,12 @@ bool MenuEx::onTouchBegan(rill::Touch* touch, rill::Event* event) {
 }
 
 void MenuEx::onTouchMoved(rill::Touch* touch, rill::Event* event) {
-    // A button in a list travels with the finger that scrolls it, so the finger never leaves it.
+    // A button in a table's cell travels with the finger that scrolls the table, so the finger never leaves it, and no
+    // scroll view of ours is there to let it go: without this, dragging a shop's list would buy what it began on.
     constexpr float kTapTolerance = 10;
     if (touchArea_ && touch->getLocation().distance(touch->getStartLocation()) > kTapTolerance)
         cancelSelection();
-    if (!cancelled_)
-        Menu::onTouchMoved(touch, event);
+    Menu::onTouchMoved(touch, event);
 }
 
 void MenuEx::onTouchEnded(rill::Touch* touch, rill::Event* event) {

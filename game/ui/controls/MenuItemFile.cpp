@@ -18,9 +18,11 @@ MenuItemFile* MenuItemFile::createWithSprites(Node* normal, Node* selected, Node
 }
 
 MenuItemFile* MenuItemFile::createCloseButton(const OnTap& onTap) {
+    auto* button = withCancelSound(createScale9(skin::kCloseButton, {200, 76}, onTap));
     auto* caption = outlinedLabel(text("common_close", "とじる"), 24, {141, 73, 15}, 4, palette::kCream);
     caption->setAlignment(rill::TextHAlignment::Left, rill::TextVAlignment::Top);
-    return withCancelSound(captioned(createScale9(skin::kCloseButton, {200, 76}, onTap), caption));
+    place(button, LabelUtil::addOutlineBehind(caption), {100, 39});
+    return button;
 }
 
 bool MenuItemFile::initWithFile(std::string_view file, const OnTap& onTap) {
