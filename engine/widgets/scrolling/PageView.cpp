@@ -1,5 +1,7 @@
 #include "engine/widgets/scrolling/PageView.h"
 
+#include <algorithm>
+
 namespace rill::ui {
 
 bool PageView::init() {
@@ -11,35 +13,64 @@ bool PageView::init() {
     return true;
 }
 
+void PageView::setDirection(Direction direction) {
+    ListView::setDirection(direction);
+    if (direction == Direction::VERTICAL)
+        indicatorPositionAsAnchorPoint_ = {0.1f, 0.5f};
+    else if (direction == Direction::HORIZONTAL)
+        indicatorPositionAsAnchorPoint_ = {0.5f, 0.1f};
+}
+
+void PageView::copySpecialProperties(const Widget& model) {
+    if (dynamic_cast<const PageView*>(&model))
+        ListView::copySpecialProperties(model);
+}
+
 void PageView::remedyLayoutParameter(Widget& item) {
     item.setContentSize(getContentSize());
     ListView::remedyLayoutParameter(item);
 }
 
+void PageView::moveInnerContainer(Vec2 delta, bool canStartBounceBack) {
+    ScrollView::moveInnerContainer(delta, canStartBounceBack);
+    currentPageIndex_ = getIndex(getCenterItemInCurrentView());
+}
+
 void PageView::handleReleaseLogic(Touch* touch) {
     constexpr float kFlingSpeed = 500;
     ScrollView::handleReleaseLogic(touch);
-    const Widget* page = getCenterItemInCurrentView();
-    if (!page)
+    if (getItems().empty())
         return;
 
     const Vec2 velocity = flatten(calculateTouchMoveVelocity());
+    // Without a current page, as before the content first moves or once that page has gone, the nearest one is
+    // taken.
+    const Widget* page = getItem(currentPageIndex_);
+    if (velocity.length() < kFlingSpeed || !page) {
+        startMagneticScroll();
+        return;
+    }
     const Vec2 wayBack =
-        calculateItemDestination(anchor::kCenter, *page, anchor::kCenter) - getInnerContainerPosition();
-    if (velocity.length() < kFlingSpeed || velocity.dot(wayBack) > 0)
+        flatten(calculateItemDestination(anchor::kCenter, *page, anchor::kCenter) - getInnerContainerPosition());
+    if (velocity.x * wayBack.x > 0 || velocity.y * wayBack.y > 0)
         startMagneticScroll();
     else
         turnPage(velocity);
 }
 
+// The desktop's wheel stands in for a swipe: a notch turns a page.
 void PageView::scrollByWheel(Vec2 notches) {
-    if (!getItems().empty() && flatten(notches) != Vec2::ZERO)
-        turnPage(flatten(notches));
+    if (getItems().empty() || flatten(notches) == Vec2::ZERO)
+        return;
+    if (!getItem(currentPageIndex_))
+        currentPageIndex_ = getIndex(getCenterItemInCurrentView());
+    turnPage(flatten(notches));
 }
 
 void PageView::turnPage(Vec2 movement) {
-    const int page = getCurrentPageIndex() + (movement.x < 0 || movement.y > 0 ? 1 : -1);
-    scrollToItem(std::clamp(page, 0, static_cast<int>(getItems().size()) - 1), anchor::kCenter, anchor::kCenter);
+    const int page = currentPageIndex_ + (movement.x < 0 || movement.y > 0 ? 1 : -1);
+    currentPageIndex_ = std::clamp(page, 0, static_cast<int>(getItems().size()) - 1);
+    scrollToItem(currentPageIndex_, anchor::kCenter, anchor::kCenter);
 }
 
 } // namespace rill::ui

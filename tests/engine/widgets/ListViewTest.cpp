@@ -229,12 +229,14 @@ TEST_F(ScrollWidgets, ALeftSnappingColumnMayLiftItsLastItemToTheTop) {
 
 TEST_F(ScrollWidgets, PagesTurnOneAtATimeByAFlingButNotByAShortPull) {
     auto* pages = showView<PageView>(3);
+    EXPECT_EQ(pages->getCurrentPageIndex(), -1);
     pull({150, 100}, {90, 100});
     advance(1.1f);
     EXPECT_NEAR(pages->getInnerContainerPosition().x, 0, 0.01);
 
     for (const int expected : {1, 2, 2}) {
         drag({150, 100}, {90, 100}, 3);
+        EXPECT_EQ(pages->getCurrentPageIndex(), expected) << "taken at the fling, before the page has come";
         advance(1.1f);
         EXPECT_EQ(pages->getCurrentPageIndex(), expected);
         EXPECT_NEAR(pages->getInnerContainerPosition().x, -200 * expected, 0.01);
@@ -242,6 +244,11 @@ TEST_F(ScrollWidgets, PagesTurnOneAtATimeByAFlingButNotByAShortPull) {
     scroll({100, 100}, 1);
     advance(1.1f);
     EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+
+    pages->setDirection(ScrollView::Direction::VERTICAL);
+    EXPECT_EQ(pages->getIndicatorPositionAsAnchorPoint(), Vec2(0.1f, 0.5f));
+    pages->setDirection(ScrollView::Direction::HORIZONTAL);
+    EXPECT_EQ(pages->getIndicatorPositionAsAnchorPoint(), Vec2(0.5f, 0.1f));
 }
 
 } // namespace
