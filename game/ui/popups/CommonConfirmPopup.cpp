@@ -8,6 +8,8 @@ namespace bramfin {
 
 namespace {
 
+constexpr float kQuestionFontSize = 30;
+
 MenuItemFile* answerButton(std::string_view caption, const OnTap& onTap) {
     Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
     label->setAdditionalKerning(-0.7f);
@@ -19,35 +21,46 @@ MenuItemFile* answerButton(std::string_view caption, const OnTap& onTap) {
 bool CommonConfirmPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
-    window_ = addWindow({572, 518});
-    place(window_, bodyLabel(text("common_confirm_popup_title", "確認"), 32), {286, 479});
-    place(window_, panel(skin::kItemBox, {470, 88}), {286, 215});
-    place(window_, fit(bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), 190), {251, 214},
-          anchor::kRight);
-    question_ = place(window_, Node::create(), {});
-    place(window_, answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
-    yesButton_ = place(window_, answerButton(text("common_yes", "はい"), [this] { ok(); }), {414, 88});
+    Node* window = addWindow({572, 518});
+    place(window, bodyLabel(text("common_confirm_popup_title", "確認"), 32), {286, 479});
+    message_ = place(window, bodyLabel("", kQuestionFontSize), {283, 345});
+    place(window, panel(skin::kItemBox, {470, 88}), {286, 215});
+    place(window, fit(bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), 190), {251, 214}, anchor::kRight);
+    ownedCountRow_ = place(window, Node::create(), {304, 214}, anchor::kBottomLeft);
+    ownedCount_ = place(ownedCountRow_, bodyLabel("", 32), {350, 214}, anchor::kLeft);
+    icon_ = place(ownedCountRow_, Sprite::create(), {321, 214});
+    place(window, answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
+    yesButton_ = place(window, answerButton(text("common_yes", "はい"), [this] { ok(); }), {414, 88});
     return true;
 }
 
 void CommonConfirmPopup::setQuestion(std::string_view question, std::string_view ownedCount,
                                      std::string_view iconFile) {
-    question_->removeAllChildren();
-    question_->setCascadeOpacityEnabled(true);
-    place(question_, fit(bodyLabel(question, 30), {520, 160}), {283, 345});
+    rill::TTFConfig config = message_->getTTFConfig();
+    config.fontSize = kQuestionFontSize;
+    message_->setTTFConfig(config);
+    message_->setString(question);
+    fit(message_, {520, 160});
+    ownedCount_->setString(ownedCount);
+    icon_->setTexture(iconFile);
     // A picture wider than this is shrunk, so that the row stays inside its panel.
     constexpr float kIconWidth = 60;
-    Sprite* icon = sprite(iconFile);
-    LabelUtil::fitScaleToWidth(icon, kIconWidth);
-    layoutOwnNum(bodyLabel(ownedCount, 32), icon);
+    LabelUtil::fitScaleToWidth(icon_, kIconWidth);
+    layoutOwnNum();
 }
 
-void CommonConfirmPopup::layoutOwnNum(Node* count, Node* icon) {
-    constexpr Vec2 kStart{304, 214};
+void CommonConfirmPopup::layoutOwnNum() {
     constexpr float kGap = 5;
-    const auto [left, right] = LanguageUtils::isNonJapaneseLanguage() ? std::pair(count, icon) : std::pair(icon, count);
-    place(question_, left, kStart, anchor::kLeft);
-    place(question_, right, kStart + Vec2(left->getBoundingBox().size.width + kGap, 0), anchor::kLeft);
+    constexpr float kRowHeight = 100;
+    const float countWidth = ownedCount_->getBoundingBox().size.width;
+    const float iconWidth = icon_->getBoundingBox().size.width;
+    ownedCountRow_->setContentSize({countWidth + iconWidth + kGap, kRowHeight});
+    const float rowWidth = ownedCountRow_->getContentSize().width;
+    const bool countFirst = LanguageUtils::isNonJapaneseLanguage();
+    ownedCount_->setAnchorPoint(countFirst ? anchor::kLeft : anchor::kRight);
+    ownedCount_->setPosition(countFirst ? 0 : rowWidth, 0);
+    icon_->setAnchorPoint(countFirst ? anchor::kRight : anchor::kLeft);
+    icon_->setPosition(countFirst ? rowWidth : 0, 0);
 }
 
 /// Every way out answers, the back key with false as cancel does: a shop that waits for the answer would otherwise

@@ -13,7 +13,11 @@ public:
     void show(std::function<void(bool)> answer);
 
 protected:
+    /// Fills the question, the owned count and its icon, and lays them out.
     void setQuestion(std::string_view question, std::string_view ownedCount, std::string_view iconFile);
+
+    /// Puts the owned count and its icon side by side, after either has changed.
+    void layoutOwnNum();
 
     /// The yes button. An override may refuse, and then arms the button again.
     virtual void ok();
@@ -22,12 +26,12 @@ protected:
     MyMenuItem* getYesButton() const { return yesButton_; }
 
 private:
-    void layoutOwnNum(Node* count, Node* icon);
-
-    Node* window_ = nullptr;
-    Node* question_ = nullptr;
+    Label* message_ = nullptr;
+    Label* ownedCount_ = nullptr;
+    Sprite* icon_ = nullptr;
     MyMenuItem* yesButton_ = nullptr;
     bool confirmed_ = false;
+    Node* ownedCountRow_ = nullptr;
 };
 
 } // namespace bramfin

@@ -442,13 +442,20 @@ TEST_F(PopupsTest, TheOwnedCountAndItsIconStandSideBySideInTheLanguagesOrder) {
         const auto row = count->getParent()->getChildren();
         const auto icon = std::ranges::find_if(row, [](const Node* node) { return dynamic_cast<const Sprite*>(node); });
         ASSERT_NE(icon, row.end());
-        const rill::Rect number = count->getBoundingBox();
-        const rill::Rect picture = (*icon)->getBoundingBox();
+        // In the window's coordinates, which the row's own position leads to.
+        const auto inWindow = [row = count->getParent()](const Node* node) {
+            rill::Rect box = node->getBoundingBox();
+            box.origin += row->getPosition() - row->getAnchorPointInPoints();
+            return box;
+        };
+        const rill::Rect number = inWindow(count);
+        const rill::Rect picture = inWindow(*icon);
         const bool countFirst = language != Language::Japanese;
         const rill::Rect& first = countFirst ? number : picture;
         const rill::Rect& second = countFirst ? picture : number;
         EXPECT_FLOAT_EQ(first.getMinX(), 304) << static_cast<int>(language);
         EXPECT_FLOAT_EQ(second.getMinX() - first.getMaxX(), 5) << static_cast<int>(language);
+        EXPECT_FLOAT_EQ(count->getParent()->getContentSize().width, number.size.width + picture.size.width + 5);
         EXPECT_FLOAT_EQ((first.getMinY() + first.getMaxY()) / 2, 214);
         EXPECT_FLOAT_EQ((second.getMinY() + second.getMaxY()) / 2, 214);
         find<CandyConfirmPopup>()->close();
