@@ -3,6 +3,7 @@
 #include "engine/audio/SoundDecoder.h"
 #include "engine/audio/SoundStream.h"
 #include "engine/audio/player/AudioEngineSessionHandler.h"
+#include "engine/audio/player/AudioProtocols.h"
 #include "engine/audio/player/AudioUtilities.h"
 #include "engine/audio/player/PropertyModifier.h"
 #include "engine/audio/player/SimpleAudioEngine.h"
@@ -151,6 +152,33 @@ TEST(FloatInterpolator, FollowsItsCurve) {
     for (const auto& [type, start, end, progress, expected] : cases)
         EXPECT_NEAR((FloatInterpolator{type, start, end}.interpolate(progress)), expected, 1e-5f)
             << static_cast<int>(type) << " at " << progress;
+}
+
+TEST(AudioInterruptTargetGroup, PassesItsSwitchesToItsMembersAndToANewOneAtOnce) {
+    struct Member final : AudioInterruptProtocol {
+        int changes = 0;
+        void onMuteChanged() override { ++changes; }
+        void onEnabledChanged() override { ++changes; }
+    };
+    AudioInterruptTargetGroup group;
+    Member early, late, gone;
+    group.addAudioInterruptTarget(early);
+    group.addAudioInterruptTarget(gone);
+    group.removeAudioInterruptTarget(gone);
+    group.setMute(true);
+    group.addAudioInterruptTarget(late);
+    EXPECT_TRUE(early.mute() && late.mute()) << "one added while the group is muted is muted at once";
+    EXPECT_FALSE(gone.mute());
+
+    group.setEnabled(false);
+    group.setMute(false);
+    for (const Member* member : {&early, &late}) {
+        EXPECT_FALSE(member->mute());
+        EXPECT_FALSE(member->enabled());
+        EXPECT_EQ(member->changes, 3);
+    }
+    group.setMute(false);
+    EXPECT_EQ(early.changes, 3) << "the same value again is passed to nobody";
 }
 
 TEST_F(SoundPlayer, TheFacadeLeavesTheManagersSwitchesUntilItsOwnChange) {
