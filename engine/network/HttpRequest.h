@@ -39,9 +39,10 @@ public:
     /// Lines of the form "Name: value"; a later one replaces an earlier of the same name. A POST has only the
     /// content type given here, and a PUT is always sent as a form.
     void setHeaders(std::vector<std::string> lines) { headers_ = std::move(lines); }
-    const std::vector<std::string>& getHeaders() const { return headers_; }
+    std::vector<std::string> getHeaders() const { return headers_; }
 
-    /// For the whole call, in seconds. 0 leaves it to the client.
+    /// For the whole call, in seconds. 0 leaves it to the client; the social network's calls wait longer
+    /// than the rest.
     void setTimeout(int seconds) { timeout_ = seconds; }
     int getTimeout() const { return timeout_; }
 
@@ -69,12 +70,13 @@ private:
     Type type_;
     std::string url_;
     std::string body_;
+    std::string tag_;
+    /// The target and its method.
+    Callback targetCallback_;
+    Callback callback_;
+    void* userData_ = nullptr;
     std::vector<std::string> headers_;
     int timeout_ = 0;
-    std::string tag_;
-    void* userData_ = nullptr;
-    Callback callback_;
-    Callback targetCallback_;
 };
 
 } // namespace rill::network

@@ -172,6 +172,15 @@ TEST_F(HttpClientTest, AnswersArriveInOrderOnTheMainThread) {
     deliverAll();
     EXPECT_THAT(listener->codes, testing::ElementsAre(404, -1, 200));
     EXPECT_EQ(listener->getReferenceCount(), 1u);
+
+    const auto both = makeRef<HttpRequest>(Type::Get, server.url("/echo"));
+    both->setResponseCallback(listener.get(), &Listener::hear);
+    int told = 0;
+    both->setResponseCallback([&told](HttpClient*, HttpResponse*) { ++told; });
+    client().send(both);
+    deliverAll();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(listener->codes.size(), 3u) << "a function is told in place of the target";
 }
 
 TEST_F(HttpClientTest, SendingNothingStartsTheWorkerAndQueuesNothing) {
