@@ -33,6 +33,8 @@ public:
     const std::string& getResponseData() const { return result_.body; }
     /// The status line and the header lines, parted by line feeds.
     const std::string& getResponseHeader() const { return result_.headerText; }
+    // The web view fetches its pages through the client, and reads these two to show them.
+
     /// Such as "text/html; charset=utf-8"; empty where the server named none.
     const std::string& getContentType() const { return result_.contentType; }
     /// The address that answered in the end, where redirects led there; otherwise empty.
