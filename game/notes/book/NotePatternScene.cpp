@@ -62,12 +62,16 @@ bool NotePatternScene::init() {
         return false;
     setHeader("images/town_detail_collection_pattern_title_icon.png", text("note_pattern_scene_title", "もよう"),
               text("note_pattern_scene_desc", "しられざる トロップの\nもようを 発見しよう"),
-              format(text("note_pattern_desc_small", "発見率: %d%%"), NoteManager::getPatternCompletePercent()));
+              format(text("note_pattern_desc_small", "発見率: %d%%"), NoteManager::getPatternCompletePercent()), true);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getCollectionPatternTopText(), "found_pattern_num",
                                                NoteManager::getFoundPatternCount()));
 
+    std::vector<FishingManager::PatternData> patterns = FishingManager::getAllPatterns();
+    const int rodId = FishingManager::getRods().id;
+    for (FishingManager::PatternData& pattern : patterns)
+        pattern.catchable = rodId >= pattern.unlockRodId;
     Sheet* sheet = place(this, Sheet::create(kNoteArea.size), kNoteArea.origin);
-    for (const PatternGroup& group : PatternGroup::sort(FishingManager::getAllPatterns()))
+    for (const PatternGroup& group : PatternGroup::sort(patterns))
         addGroup(sheet, group);
     return true;
 }

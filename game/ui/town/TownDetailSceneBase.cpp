@@ -52,13 +52,17 @@ void TownDetailSceneBase::backToTown() {
 }
 
 void TownDetailSceneBase::setHeader(std::string_view titleIcon, std::string_view title, std::string_view description,
-                                    std::string_view smallDescription) {
+                                    std::string_view smallDescription, bool outlinesBehind) {
     titleIcon_->setTexture(titleIcon);
     // The texts shrink only where a translation is longer than there is room for.
     titleLabel_->setString(title);
     fit(titleLabel_, 150);
     descLabel_->setString(description);
     fit(descLabel_, {350, 100});
+    if (outlinesBehind) {
+        LabelUtil::addOutlineBehind(titleLabel_);
+        LabelUtil::addOutlineBehind(descLabel_);
+    }
     smallDescLabel_->setString(smallDescription);
     fit(smallDescLabel_, {545, 56});
 }

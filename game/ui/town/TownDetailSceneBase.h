@@ -29,9 +29,9 @@ public:
 
 protected:
     /// `titleIcon` is a picture of 126 x 130, whose lowest 50 are a plate for the title. Until this is called, the
-    /// texts are empty.
+    /// texts are empty. Called once, it may put a thicker outline behind the title and the description.
     void setHeader(std::string_view titleIcon, std::string_view title, std::string_view description,
-                   std::string_view smallDescription);
+                   std::string_view smallDescription, bool outlinesBehind = false);
 
     /// Fills the list area with a table that runs from the top down. The source is asked for its rows at once.
     rill::extension::TableView* addTable(rill::extension::TableViewDataSource* source, const Rect& area = kListArea);
