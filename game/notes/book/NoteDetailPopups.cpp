@@ -20,12 +20,14 @@ constexpr TextTag<std::string_view> replaceEventNameTag{"event_name"};
 
 } // namespace
 
-Node* NoteDetailPopup::addPage(std::string_view title, std::string_view caption, std::string_view figure,
-                               Callback share, float height) {
-    // The frame of the page comes first and its entry after it; none of them overlaps another. Longer translations
-    // shrink to stay in their places.
+Node* NoteDetailPopup::addPage(std::string_view title, float height) {
+    // Longer translations shrink to stay in their places, where none overlaps another.
     Node* page = addWindow({572, height}, skin::kAlert, {kScreenCenter.x, 611});
     place(page, fit(bodyLabel(title, 32), 500), {286, 736});
+    return page;
+}
+
+void NoteDetailPopup::addFooter(Node* page, std::string_view caption, std::string_view figure, Callback share) {
     place(page, sprite("images/town_detail_collection_popup_count_bg.png"), {186, 94});
     constexpr Color3B kOutline{141, 73, 15};
     LabelUtil::addOutlineBehind(place(page, fit(outlinedLabel(caption, 18, kOutline, 4), 250), {186, 131}));
@@ -33,13 +35,14 @@ Node* NoteDetailPopup::addPage(std::string_view title, std::string_view caption,
     auto* button = CommonShareButton::create("images/town_detail_collection_popup_btn_share", true, std::move(share));
     place(page, button->setLabel({92, 29}, 22), {433, 94});
     place(page, closeButton(), {286, -57});
-    return page;
 }
 
 void NoteDetailPopup::addEntry(Node* page, std::string_view name, std::string_view picture,
-                               std::string_view description) {
+                               std::string_view description, std::string_view overPicture) {
     place(page, fit(bodyLabel(name, 34), {520, 76}), {286, 655});
     place(page, sprite(picture), {286, 472});
+    if (!overPicture.empty())
+        place(page, sprite(overPicture), {286, 477});
     place(page, boxed(bodyLabel(description, 24), {510, 150}), {286, 248});
 }
 
@@ -51,10 +54,7 @@ bool NodeLeagueDetailPopup::init(const League& league) {
         const std::string words = replaceLeagueNameTag(ShareTextManager::getCollectionLeagueDetailText(), name);
         SNSManager::getInstance()->postLeagueVictoryImage(id, words);
     };
-    SNSManager::getInstance()->markShareStart();
-    Node* page = addPage(text("note_league_detail_popup_title", "優勝記録"),
-                         text("note_league_detail_popup_score", "はねた高さ"),
-                         NumberUtil::formatMeters(champion.jumpHeight), share);
+    Node* page = addPage(text("note_league_detail_popup_title", "優勝記録"));
 
     place(page, leagueTitle(league, 0.7f, 32, 460), {286, 647});
     place(page, sprite("images/town_detail_collection_popup_victory_photo.png"), {286, 437});
@@ -66,6 +66,9 @@ bool NodeLeagueDetailPopup::init(const League& league) {
     const std::string name = replaceTollopNameTag(replaceGenerationNumTag(line, champion.generation), champion.name);
     place(page, fit(bodyLabel(name, 26), 500), {286, 234});
     place(page, sprite("images/town_detail_collection_popup_victory_underline.png"), {286, 197});
+    SNSManager::getInstance()->markShareStart();
+    addFooter(page, text("note_league_detail_popup_score", "はねた高さ"), NumberUtil::formatMeters(champion.jumpHeight),
+              share);
     return true;
 }
 
@@ -76,10 +79,9 @@ bool NoteEventDetailPopup::init(const RandomEvent& event) {
         SNSManager::getInstance()->postScreenShot(
             replaceEventNameTag(ShareTextManager::getCollectionEventDetailText(), name));
     };
-    Node* page =
-        addPage(format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()),
-                text("note_event_detail_popup_count", "出会った回数"), std::to_string(event.getCount()), share);
+    Node* page = addPage(format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()));
     addEntry(page, event.getName(), format("images/illust_event_l_%d.png", event.getId()), event.getDesc());
+    addFooter(page, text("note_event_detail_popup_count", "出会った回数"), std::to_string(event.getCount()), share);
     return true;
 }
 
@@ -88,12 +90,11 @@ bool NotePatternDetailPopup::init(const FishingManager::PatternData& pattern) {
         return false;
     patternName_ = pattern.name;
     // The number is the notebook's own, as on the pattern's card, and not the pattern's id.
-    Node* page = addPage(
-        format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern.noteId),
-        text("note_pattern_detail_popup_count", "育てた回数"), std::to_string(PatternHistory().getCount(pattern.id)),
-        [this] { share(); }, 774);
-    addEntry(page, pattern.name, format("images/illust_bramfin_l_%d.png", pattern.id), pattern.desc);
-    place(page, sprite("images/town_detail_collection_popup_pattern_bubble.png"), {286, 477});
+    Node* page = addPage(format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern.noteId), 774);
+    addEntry(page, pattern.name, format("images/illust_bramfin_l_%d.png", pattern.id), pattern.desc,
+             "images/town_detail_collection_popup_pattern_bubble.png");
+    addFooter(page, text("note_pattern_detail_popup_count", "育てた回数"),
+              std::to_string(PatternHistory().getCount(pattern.id)), [this] { share(); });
     return true;
 }
 

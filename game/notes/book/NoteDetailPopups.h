@@ -11,10 +11,12 @@ class RandomEvent;
 /// The frame of a collection's entry: a title, a figure on a plate, and buttons to share and to close.
 class NoteDetailPopup : public PopupBaseLayer {
 protected:
-    Node* addPage(std::string_view title, std::string_view caption, std::string_view figure, Callback share,
-                  float height = 775);
-
-    static void addEntry(Node* page, std::string_view name, std::string_view picture, std::string_view description);
+    Node* addPage(std::string_view title, float height = 775);
+    /// A picture to lay over the entry's own goes between it and the description.
+    static void addEntry(Node* page, std::string_view name, std::string_view picture, std::string_view description,
+                         std::string_view overPicture = {});
+    /// What is counted, on its plate, and the buttons; drawn over the entry.
+    void addFooter(Node* page, std::string_view caption, std::string_view figure, Callback share);
 };
 
 /// A league's champion.

@@ -1,6 +1,9 @@
 #include "game/base/Text.h"
+#include "engine/scene/Menu.h"
 #include "game/notes/book/NoteDetailPopups.h"
 #include "tests/support/ScreenTest.h"
+
+#include <gmock/gmock.h>
 
 namespace bramfin::test {
 namespace {
@@ -43,6 +46,37 @@ TEST_F(NoteDetailPopupTest, APatternsPageStandsWhereItIsDrawn) {
         EXPECT_EQ(std::ranges::any_of(children, [](Node* child) { return dynamic_cast<Label*>(child) != nullptr; }),
                   figure.outlinedCopy);
     }
+}
+
+TEST_F(NoteDetailPopupTest, APatternsBubbleLiesOverItsPictureAndUnderItsWordsAndTheButtonsOverAll) {
+    const FishingManager::PatternData pattern = FishingManager::getAllPatterns().front();
+    auto* popup = NotePatternDetailPopup::create(pattern);
+    ASSERT_NE(popup, nullptr);
+    popup->open();
+    settle();
+
+    Node* page = nullptr;
+    popup->enumerateChildren("//.*", [&](Node* node) {
+        if (auto* label = dynamic_cast<Label*>(node); label && label->getString() == pattern.name)
+            page = label->getParent();
+        return page != nullptr;
+    });
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> order;
+    for (Node* child : page->getChildren()) {
+        const Vec2 at = child->getPosition();
+        if (dynamic_cast<rill::Menu*>(child))
+            order.emplace_back("buttons");
+        else if (auto* label = dynamic_cast<Label*>(child); label && label->getString() == pattern.desc)
+            order.emplace_back("description");
+        else if (at == Vec2(286, 472))
+            order.emplace_back("picture");
+        else if (at == Vec2(286, 477))
+            order.emplace_back("bubble");
+        else if (at == Vec2(186, 94))
+            order.emplace_back("plate");
+    }
+    EXPECT_THAT(order, ::testing::ElementsAre("picture", "bubble", "description", "plate", "buttons"));
 }
 
 } // namespace
