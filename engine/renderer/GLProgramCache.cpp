@@ -4,8 +4,14 @@
 #include "engine/director/Configuration.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/ScopedListener.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/ShaderSources.h"
+
+#include <array>
+#include <new>
+#include <span>
+#include <utility>
 
 namespace rill {
 
@@ -17,7 +23,24 @@ using Lighting = ProgramSource::Lighting;
 /// Ahead of the listeners that may draw with the rebuilt programs.
 constexpr int kReloadPriority = -1;
 
-std::unique_ptr<GLProgramCache> instance;
+GLProgramCache* instance = nullptr;
+
+/// The sources of each built-in program, by type number: the sprite, shape and text programs, the mesh programs, and
+/// the camera's clearing brush last.
+std::span<const ProgramSource* const> sourcesByType() {
+    static const auto table = [] {
+        std::array<const ProgramSource*, GLProgramCache::kProgramTypeCount> table{};
+        auto out = table.begin();
+        const ProgramSource* cameraClear = nullptr;
+        for (const ProgramSource& source : shader::flatPrograms())
+            (source.key == shader::kCameraClear ? cameraClear : *out++) = &source;
+        for (const ProgramSource& source : shader::meshPrograms())
+            *out++ = &source;
+        *out++ = cameraClear;
+        return table;
+    }();
+    return table;
+}
 
 std::string definesFor(Lighting lighting) {
     if (lighting == Lighting::None)
@@ -26,50 +49,72 @@ std::string definesFor(Lighting lighting) {
            (lighting == Lighting::NormalMapped ? "\n#define USE_NORMAL_MAPPING 1 \n" : "");
 }
 
-/// A program that fails has logged why, and draws nothing.
-void loadDefaultGLProgram(GLProgram& program, const ProgramSource& source) {
-    const std::string defines = definesFor(source.lighting);
-    if (!program.initWithByteArrays(std::string(defines).append(source.vertexPrelude).append(source.vertex),
-                                    std::string(defines).append(source.fragmentPrelude).append(source.fragment)))
-        return;
-    if (source.extraAttribute)
-        program.bindAttribLocation(source.extraAttribute, source.extraLocation);
-    if (program.link())
-        program.updateUniforms();
-}
-
 } // namespace
 
 GLProgramCache* GLProgramCache::getInstance() {
-    if (!instance)
-        instance = std::make_unique<GLProgramCache>();
-    return instance.get();
+    if (!instance) {
+        instance = new (std::nothrow) GLProgramCache();
+        if (instance)
+            instance->init();
+    }
+    return instance;
 }
 
 void GLProgramCache::destroyInstance() {
-    instance.reset();
+    if (instance)
+        std::exchange(instance, nullptr)->release();
 }
 
-GLProgramCache::GLProgramCache() {
+GLProgramCache::GLProgramCache() = default;
+
+GLProgramCache::~GLProgramCache() = default;
+
+bool GLProgramCache::init() {
     loadDefaultGLPrograms();
     const auto reload = [this](EventCustom*) { reloadDefaultGLProgramsRelativeToLights(); };
     configListener_ = std::make_unique<ScopedListener>(
         EventListenerCustom::create(Configuration::kEventFileLoaded, reload), kReloadPriority);
+    return true;
 }
-
-GLProgramCache::~GLProgramCache() = default;
 
 GLProgram* GLProgramCache::getGLProgram(std::string_view key) const {
     const auto found = programs_.find(key);
     return found == programs_.end() ? nullptr : found->second.get();
 }
 
+void GLProgramCache::loadDefaultGLPrograms() {
+    for (int type = 0; type < kProgramTypeCount; ++type) {
+        const auto program = makeRef<GLProgram>();
+        loadDefaultGLProgram(program.get(), type);
+        programs_.emplace(sourcesByType()[static_cast<std::size_t>(type)]->key, program);
+    }
+}
+
+// The outcome is not returned: a program that fails has logged why, stays under its key and draws nothing.
+void GLProgramCache::loadDefaultGLProgram(GLProgram* program, int type) {
+    if (type < 0 || type >= kProgramTypeCount)
+        return;
+    const ProgramSource& source = *sourcesByType()[static_cast<std::size_t>(type)];
+    const std::string defines = definesFor(source.lighting);
+    program->initWithByteArrays(std::string(defines).append(source.vertexPrelude).append(source.vertex),
+                                std::string(defines).append(source.fragmentPrelude).append(source.fragment));
+    if (source.extraAttribute)
+        program->bindAttribLocation(source.extraAttribute, source.extraLocation);
+    // A program that did not link is not made current: GL would refuse it, and the state cache would then name a
+    // program that is not the one in use.
+    if (program->link())
+        program->updateUniforms();
+}
+
 void GLProgramCache::reloadDefaultGLProgramsRelativeToLights() {
-    for (const ProgramSource& source : shader::meshPrograms()) {
+    for (int type = 0; type < kProgramTypeCount; ++type) {
+        const ProgramSource& source = *sourcesByType()[static_cast<std::size_t>(type)];
         if (source.lighting == Lighting::None)
             continue;
         GLProgram* program = getGLProgram(source.key);
-        loadDefaultGLProgram(*program, source);
+        program->reset();
+        loadDefaultGLProgram(program, type);
+        // The program's shared state holds copies of the uniforms and attributes, whose locations the rebuild moves.
         GLProgramState::getOrCreateWithGLProgram(program)->updateUniformsAndAttributes();
     }
 }
@@ -81,16 +126,6 @@ std::string GLProgramCache::getShaderMacrosForLight() {
                                "\n#define MAX_SPOT_LIGHT_NUM %d \n",
                                configuration.getMaxDirectionalLights(), configuration.getMaxPointLights(),
                                configuration.getMaxSpotLights());
-}
-
-void GLProgramCache::loadDefaultGLPrograms() {
-    for (const auto family : {shader::flatPrograms(), shader::meshPrograms()}) {
-        for (const ProgramSource& source : family) {
-            const auto program = makeRef<GLProgram>();
-            loadDefaultGLProgram(*program, source);
-            programs_.emplace(source.key, program);
-        }
-    }
 }
 
 } // namespace rill

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 #include "engine/renderer/BuiltinShaders.h"
 
@@ -15,16 +16,28 @@ class ScopedListener;
 
 /// The built-in programs, under the keys of BuiltinShaders.h. All are compiled when the cache is first asked for, so
 /// that no node compiles a shader while a scene runs.
-class GLProgramCache {
+class GLProgramCache : public Ref {
 public:
+    /// The number of built-in programs; their type numbers run from 0 and give the order in which they are built.
+    static constexpr int kProgramTypeCount = 30;
+
     static GLProgramCache* getInstance();
     static void destroyInstance();
 
     GLProgramCache();
-    ~GLProgramCache();
+    ~GLProgramCache() override;
+
+    /// Builds every program and listens for loaded configuration files. Always true.
+    bool init();
 
     /// Null for an unknown key.
     GLProgram* getGLProgram(std::string_view key) const;
+
+    /// Builds each built-in program in type order; a key already held keeps its program.
+    void loadDefaultGLPrograms();
+
+    /// Builds `program` from the sources of built-in `type`; a type outside the built-in ones does nothing.
+    void loadDefaultGLProgram(GLProgram* program, int type);
 
     /// Rebuilds the lit programs in place with the configuration's light counts, as each loaded configuration file
     /// does.
@@ -34,8 +47,6 @@ public:
     static std::string getShaderMacrosForLight();
 
 private:
-    void loadDefaultGLPrograms();
-
     std::unordered_map<std::string_view, RefPtr<GLProgram>> programs_;
     std::unique_ptr<ScopedListener> configListener_;
 };

@@ -50,6 +50,27 @@ TEST_F(GLProgramTest, EveryBuiltinProgramLinksAlsoAfterAReload) {
     EXPECT_EQ(cache.getGLProgram("shaderpositiontexture"), nullptr);
 }
 
+TEST_F(GLProgramTest, ABuiltinProgramIsBuiltByItsTypeNumber) {
+    GLProgramCache& cache = *GLProgramCache::getInstance();
+    const struct {
+        int type;
+        const char* ownUniform;
+    } cases[] = {
+        {10, "u_pointSize"}, {20, "u_AmbientLightSourceColor"}, {27, "u_cameraRot"}, {28, "u_detailSize"},
+        {29, "depth"},
+    };
+    for (const auto& c : cases) {
+        const auto program = makeRef<GLProgram>();
+        cache.loadDefaultGLProgram(program.get(), c.type);
+        EXPECT_NE(program->getUniform(c.ownUniform), nullptr) << c.type;
+    }
+    for (const int outside : {-1, GLProgramCache::kProgramTypeCount}) {
+        const auto program = makeRef<GLProgram>();
+        cache.loadDefaultGLProgram(program.get(), outside);
+        EXPECT_EQ(program->getProgram(), 0U) << outside;
+    }
+}
+
 TEST_F(GLProgramTest, ASourceThatDoesNotCompileOrLinkGivesNull) {
     EXPECT_EQ(withFragment("void main() { nonsense; }"), nullptr);
     EXPECT_EQ(withFragment("varying vec4 v_never; void main() { gl_FragColor = v_never; }"), nullptr);
