@@ -93,6 +93,8 @@ std::optional<SavedPicture> showActivitySheet(const std::string& words, const st
     auto saved = saveImage(imagePath);
     if (saved && !rill::Device::setClipboardText(TextUtil::convertNewlines(withoutPercentEscapes(words))))
         return {};
+    // A desktop has no sheet of social apps: its share is the saved picture and the words ready to paste, so it is
+    // announced as a share completed, where the sheet would not count its own save and copy activities.
     if (saved)
         post(notif::kSNSShare, rill::ValueMap{{"result", rill::Value(-1)}});
     return saved;

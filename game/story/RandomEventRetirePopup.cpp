@@ -19,22 +19,23 @@ struct Ending {
     Type type;
     int eventId; ///< The event that the shared words name.
     RandomEventRetireShareImageBase* (*makePicture)();
-    std::string (*getShareText)();
+    std::string (ShareTextManager::*getShareText)() const;
 };
 
 constexpr Ending kEndings[] = {
-    {Type::Skeel, 3, RandomEventRetireShareImageSkeel::create, ShareTextManager::getRandomEvent3Text},
-    {Type::Weir, 5, RandomEventRetireShareImageWeir::create, ShareTextManager::getRandomEvent5Text},
-    {Type::Sparkbob, 28, RandomEventRetireShareImageSparkbob::create, ShareTextManager::getRandomEvent28Text},
-    {Type::Evolution, 2005, RandomEventRetireShareImageEvolution::create, ShareTextManager::getRandomEvent2005Text},
+    {Type::Skeel, 3, RandomEventRetireShareImageSkeel::create, &ShareTextManager::getRandomEvent3Text},
+    {Type::Weir, 5, RandomEventRetireShareImageWeir::create, &ShareTextManager::getRandomEvent5Text},
+    {Type::Sparkbob, 28, RandomEventRetireShareImageSparkbob::create, &ShareTextManager::getRandomEvent28Text},
+    {Type::Evolution, 2005, RandomEventRetireShareImageEvolution::create, &ShareTextManager::getRandomEvent2005Text},
     {Type::SkeelAtHome, RandomEvent::kHeronAtHome, RandomEventRetireShareImageSkeel::create,
-     ShareTextManager::getRandomEvent3Text},
+     &ShareTextManager::getRandomEvent3Text},
 };
 
 void share(const Ending& ending) {
     const RandomEvent* event = RandomEventManager::getInstance()->getEventById(ending.eventId);
-    SNSManager::getInstance()->postImage(ending.makePicture(),
-                                         replaceTag(ending.getShareText(), "event_name", event->getName()));
+    SNSManager::getInstance()->postImage(
+        ending.makePicture(),
+        replaceTag((ShareTextManager::getInstance()->*ending.getShareText)(), "event_name", event->getName()));
 }
 
 } // namespace

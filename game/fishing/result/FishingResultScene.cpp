@@ -72,7 +72,8 @@ bool FishingResultScene::init(bool tutorial) {
     addRisingBubbles(water, water->getContentSize().height);
     place(this, sprite("images/fishing_result_light.png"), {426, 841});
     place(this, CommonStatusHeader::create(), {})
-        ->setShareText(replacePatternNameTag(ShareTextManager::getFishingText(), fish->getPatternGroupName()));
+        ->setShareText(
+            replacePatternNameTag(ShareTextManager::getInstance()->getFishingText(), fish->getPatternGroupName()));
 
     place(this, sprite("images/fishing_result_window_base.png"), {426, 288});
     // The texts of the card are narrowed only where a translation would not fit on it.

@@ -68,11 +68,17 @@ std::string shareText() {
     const int eventId = B::getInstance()->getRetirementTypeForAccident();
     const RandomEvent* event = RandomEventManager::getInstance()->getEventById(eventId);
     if (!event)
-        return ShareTextManager::getRetireText();
-    for (const int told : {3, 5, 28, 2005}) {
-        if (eventId == told)
-            return replaceTag(ShareTextManager::getText(format("sns_text_random_event_%d", eventId)), "event_name",
-                              event->getName());
+        return ShareTextManager::getInstance()->getRetireText();
+    const struct {
+        int eventId;
+        std::string (ShareTextManager::*getText)() const;
+    } kTold[] = {{3, &ShareTextManager::getRandomEvent3Text},
+                 {5, &ShareTextManager::getRandomEvent5Text},
+                 {28, &ShareTextManager::getRandomEvent28Text},
+                 {2005, &ShareTextManager::getRandomEvent2005Text}};
+    for (const auto& told : kTold) {
+        if (eventId == told.eventId)
+            return replaceTag((ShareTextManager::getInstance()->*told.getText)(), "event_name", event->getName());
     }
     return {};
 }

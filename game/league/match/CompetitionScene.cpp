@@ -57,7 +57,9 @@ void CompetitionScene::buildHeader(const Competition& match) {
     place(header, LabelUtil::addOutlineBehind(fit(outlinedLabel(league, 22, palette::kBrown, 4), 290)), {183, 98});
     place(header, boxed(bodyLabel(match.getRankName(), 32), {290, 48}), {183, 49});
 
-    const auto takePhoto = [] { SNSManager::getInstance()->postScreenShot(ShareTextManager::getScreenshotText()); };
+    const auto takePhoto = [] {
+        SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText());
+    };
     place(this, repeatable(MenuItemFile::create("images/league_event_btn_photo.png", takePhoto)), {562, 1041});
 }
 

@@ -45,7 +45,7 @@ bool CompetitionResultLoseScene::init(int jumpHeight, std::optional<int> opponen
     addResultWindow(
         this, text("competition_result_lose_scene_bottom_title", "バトル結果"),
         text("competition_result_lose_scene_bottom_desc", "負けてしまった...!\nVP をきたえて再挑戦しよう！"));
-    addResultShareButton(this, {426, 210}, ShareTextManager::getLeagueLoseText(), jumpHeight);
+    addResultShareButton(this, {426, 210}, ShareTextManager::getInstance()->getLeagueLoseText(), jumpHeight);
     addResultOkButton(this, [this] { getLoseReward(); });
     return true;
 }

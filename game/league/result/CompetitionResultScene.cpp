@@ -67,7 +67,7 @@ bool CompetitionResultScene::init(const career::MatchWin& win, int jumpHeight, s
     addResultWindow(this, text("competition_result_scene_bottom_title", "バトル結果"),
                     clearText(*CompetitionManager::getInstance()->getCompetition(win.matchId)));
     addExpPlate();
-    addResultShareButton(this, {589, 210}, ShareTextManager::getLeagueWinText(), jumpHeight);
+    addResultShareButton(this, {589, 210}, ShareTextManager::getInstance()->getLeagueWinText(), jumpHeight);
     okButton_ = addResultOkButton(this, [this] { getVictoryReward(); });
     okButton_->setVisible(false);
 

@@ -33,10 +33,10 @@ bool LeaguePhotoPopup::init(int leagueId) {
                                        .gender = fish->getGender(),
                                        .patternId = fish->getPatternId(),
                                        .growthType = fish->getGrowthType()};
-    const auto share =
-        [leagueId, words = replaceLeagueNameTag(ShareTextManager::getLeagueChampionText(), league->getDisplayName())] {
-            SNSManager::getInstance()->postLeagueVictoryImage(leagueId, words);
-        };
+    const auto share = [leagueId, words = replaceLeagueNameTag(ShareTextManager::getInstance()->getLeagueChampionText(),
+                                                               league->getDisplayName())] {
+        SNSManager::getInstance()->postLeagueVictoryImage(leagueId, words);
+    };
 
     Node* window = addWindow({572, 754}, skin::kAlert, {kScreenCenter.x, 582});
     place(window, fit(bodyLabel(text("league_photo_popup_title", "おめでとう！"), 32), 500), {283, 716});

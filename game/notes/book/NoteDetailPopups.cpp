@@ -51,7 +51,8 @@ bool NodeLeagueDetailPopup::init(const League& league) {
         return false;
     const LeagueVictoryRecord champion = league.loadVictoryRecord();
     const auto share = [id = league.getId(), name = league.getDisplayName()] {
-        const std::string words = replaceLeagueNameTag(ShareTextManager::getCollectionLeagueDetailText(), name);
+        const std::string words =
+            replaceLeagueNameTag(ShareTextManager::getInstance()->getCollectionLeagueDetailText(), name);
         SNSManager::getInstance()->postLeagueVictoryImage(id, words);
     };
     Node* page = addPage(text("note_league_detail_popup_title", "優勝記録"));
@@ -77,7 +78,7 @@ bool NoteEventDetailPopup::init(const RandomEvent& event) {
         return false;
     const auto share = [name = event.getName()] {
         SNSManager::getInstance()->postScreenShot(
-            replaceEventNameTag(ShareTextManager::getCollectionEventDetailText(), name));
+            replaceEventNameTag(ShareTextManager::getInstance()->getCollectionEventDetailText(), name));
     };
     Node* page = addPage(format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()));
     addEntry(page, event.getName(), format("images/illust_event_l_%d.png", event.getId()), event.getDesc());
@@ -100,7 +101,7 @@ bool NotePatternDetailPopup::init(const FishingManager::PatternData& pattern) {
 
 void NotePatternDetailPopup::share() const {
     SNSManager::getInstance()->postScreenShot(
-        replacePatternNameTag(ShareTextManager::getCollectionPatternDetailText(), patternName_));
+        replacePatternNameTag(ShareTextManager::getInstance()->getCollectionPatternDetailText(), patternName_));
 }
 
 } // namespace bramfin

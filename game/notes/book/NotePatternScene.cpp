@@ -63,8 +63,8 @@ bool NotePatternScene::init() {
     setHeader("images/town_detail_collection_pattern_title_icon.png", text("note_pattern_scene_title", "もよう"),
               text("note_pattern_scene_desc", "しられざる トロップの\nもようを 発見しよう"),
               format(text("note_pattern_desc_small", "発見率: %d%%"), NoteManager::getPatternCompletePercent()), true);
-    getStatusHeader()->setShareText(replaceTag(ShareTextManager::getCollectionPatternTopText(), "found_pattern_num",
-                                               NoteManager::getFoundPatternCount()));
+    getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionPatternTopText(),
+                                               "found_pattern_num", NoteManager::getFoundPatternCount()));
 
     std::vector<FishingManager::PatternData> patterns = FishingManager::getAllPatterns();
     const int rodId = FishingManager::getRods().id;

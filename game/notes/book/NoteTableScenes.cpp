@@ -45,8 +45,8 @@ bool NoteLeagueScene::init() {
         format(text("note_league_desc_small", "リーグコンプリート: %d%%"), NoteManager::getLeagueCompletePercent()));
     leagues_ = LeagueManager::getInstance()->getLeagues();
     addTable(this, kNoteArea);
-    getStatusHeader()->setShareText(
-        replaceTag(ShareTextManager::getCollectionLeagueTopText(), "league_num", NoteManager::getClearedLeagueCount()));
+    getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionLeagueTopText(),
+                                               "league_num", NoteManager::getClearedLeagueCount()));
     return true;
 }
 
@@ -75,8 +75,8 @@ bool NoteEventScene::init() {
         format(text("note_event_desc_small", "イベントコンプリート: %d%%"), NoteManager::getEventCompletePercent()));
     events_ = RandomEventManager::getInstance()->getAllEventList();
     addTable(this, kNoteArea);
-    getStatusHeader()->setShareText(replaceTag(ShareTextManager::getCollectionEventTopText(), "found_event_num",
-                                               NoteManager::getFoundEventCount()));
+    getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionEventTopText(),
+                                               "found_event_num", NoteManager::getFoundEventCount()));
     return true;
 }
 

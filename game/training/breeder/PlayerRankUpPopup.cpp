@@ -166,7 +166,8 @@ Node* PlayerRankUpPopup::makeBonus() {
 }
 
 void PlayerRankUpPopup::share() const {
-    SNSManager::getInstance()->postScreenShot(replaceBreederRankTag(ShareTextManager::getUserRankUpText(), rank_));
+    SNSManager::getInstance()->postScreenShot(
+        replaceBreederRankTag(ShareTextManager::getInstance()->getUserRankUpText(), rank_));
 }
 
 void PlayerRankUpPopup::ok() {

@@ -48,7 +48,7 @@ void TrainingScene::addHeader(const Training& training) {
     LabelUtil::addOutlineBehind(place(header, fit(caption, 300), {181, 98}));
 
     auto* photo = MenuItemFile::create("images/training_btn_photo.png", [] {
-        SNSManager::getInstance()->postScreenShot(ShareTextManager::getScreenshotText());
+        SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText());
     });
     place(this, repeatable(photo), {583, 1041}, 1)->setSoundEnabled(false);
 }

@@ -10,7 +10,7 @@ namespace bramfin {
 bool CommonStatusHeader::init() {
     if (!Layer::init())
         return false;
-    shareText_ = ShareTextManager::getScreenshotText();
+    shareText_ = ShareTextManager::getInstance()->getScreenshotText();
     place(this, PlayerGageBase::createHeaderGage(), {248, 1072});
     auto* photo = MenuItemFile::create("images/common_header_btn_photo.png",
                                        [this] { SNSManager::getInstance()->postScreenShot(shareText_); });

@@ -5,11 +5,16 @@
 #include "game/data/fish/B.h"
 #include "game/services/web/WebAddress.h"
 
-namespace bramfin::ShareTextManager {
+namespace bramfin {
 
-std::string getText(std::string_view key) {
+ShareTextManager* ShareTextManager::getInstance() {
+    static ShareTextManager* const instance = new ShareTextManager;
+    return instance;
+}
+
+std::string ShareTextManager::build(std::string_view key) {
     return format("%s %s %s", replaceTollopNameTag(text(key), B::getInstance()->getName()), text("sns_text_hashtag"),
                   WebAddress::getShareUrl());
 }
 
-} // namespace bramfin::ShareTextManager
+} // namespace bramfin

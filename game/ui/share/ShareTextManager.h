@@ -1,82 +1,47 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <string>
 #include <string_view>
 
-/// The words that go with a shared picture: a sentence for the occasion, the hashtag and the game's address.
-namespace bramfin::ShareTextManager {
+namespace bramfin {
 
-/// For the sentence with that key, in which the fish's name is filled in.
-std::string getText(std::string_view key);
+/// The words that go with a shared picture: a sentence for the occasion, in which the fish's name is filled in, then
+/// the hashtag and the game's address. Nothing is kept: each call builds its words anew.
+class ShareTextManager : public rill::Ref {
+public:
+    /// Made on first use and never freed.
+    static ShareTextManager* getInstance();
 
-inline std::string getFishingText() {
-    return getText("sns_text_fishing");
-}
-inline std::string getGeneralText() {
-    return getText("sns_text_general");
-}
-inline std::string getSupportCreatureText() {
-    return getText("sns_text_supportp");
-}
-inline std::string getUserRankUpText() {
-    return getText("sns_text_user_rankup");
-}
-inline std::string getPatternAppearText() {
-    return getText("sns_text_pattern_appear");
-}
-inline std::string getPatternReportText() {
-    return getText("sns_text_pattern_report");
-}
-inline std::string getCollectionLeagueTopText() {
-    return getText("sns_text_collection_league_top");
-}
-inline std::string getCollectionLeagueDetailText() {
-    return getText("sns_text_collection_league_detail");
-}
-inline std::string getCollectionEventTopText() {
-    return getText("sns_text_collection_event_top");
-}
-inline std::string getCollectionEventDetailText() {
-    return getText("sns_text_collection_event_detail");
-}
-inline std::string getCollectionPatternTopText() {
-    return getText("sns_text_collection_pattern_top");
-}
-inline std::string getCollectionPatternDetailText() {
-    return getText("sns_text_collection_pattern_detail");
-}
-inline std::string getLeagueWinText() {
-    return getText("sns_text_league_win");
-}
-inline std::string getLeagueLoseText() {
-    return getText("sns_text_league_lose");
-}
-inline std::string getLeagueChampionText() {
-    return getText("sns_text_league_champion");
-}
-inline std::string getScreenshotText() {
-    return getText("sns_text_screenshot");
-}
-inline std::string getRetireText() {
-    return getText("sns_text_retire");
-}
-inline std::string getRandomEvent3Text() {
-    return getText("sns_text_random_event_3");
-}
-inline std::string getRandomEvent5Text() {
-    return getText("sns_text_random_event_5");
-}
-inline std::string getRandomEvent28Text() {
-    return getText("sns_text_random_event_28");
-}
-inline std::string getRandomEvent2005Text() {
-    return getText("sns_text_random_event_2005");
-}
-inline std::string getHashtagText() {
-    return getText("sns_text_hashtag");
-}
-inline std::string getUrlText() {
-    return getText("url");
-}
+    virtual std::string getFishingText() const { return build("sns_text_fishing"); }
+    virtual std::string getGeneralText() const { return build("sns_text_general"); }
+    virtual std::string getSupportCreatureText() const { return build("sns_text_supportp"); }
+    virtual std::string getUserRankUpText() const { return build("sns_text_user_rankup"); }
+    virtual std::string getPatternAppearText() const { return build("sns_text_pattern_appear"); }
+    virtual std::string getPatternReportText() const { return build("sns_text_pattern_report"); }
+    virtual std::string getCollectionLeagueTopText() const { return build("sns_text_collection_league_top"); }
+    virtual std::string getCollectionLeagueDetailText() const { return build("sns_text_collection_league_detail"); }
+    virtual std::string getCollectionEventTopText() const { return build("sns_text_collection_event_top"); }
+    virtual std::string getCollectionEventDetailText() const { return build("sns_text_collection_event_detail"); }
+    virtual std::string getCollectionPatternTopText() const { return build("sns_text_collection_pattern_top"); }
+    virtual std::string getCollectionPatternDetailText() const { return build("sns_text_collection_pattern_detail"); }
+    virtual std::string getLeagueWinText() const { return build("sns_text_league_win"); }
+    virtual std::string getLeagueLoseText() const { return build("sns_text_league_lose"); }
+    virtual std::string getLeagueChampionText() const { return build("sns_text_league_champion"); }
+    virtual std::string getScreenshotText() const { return build("sns_text_screenshot"); }
+    virtual std::string getRetireText() const { return build("sns_text_retire"); }
+    virtual std::string getRandomEvent3Text() const { return build("sns_text_random_event_3"); }
+    virtual std::string getRandomEvent5Text() const { return build("sns_text_random_event_5"); }
+    virtual std::string getRandomEvent28Text() const { return build("sns_text_random_event_28"); }
+    virtual std::string getRandomEvent2005Text() const { return build("sns_text_random_event_2005"); }
+    virtual std::string getHashtagText() const { return build("sns_text_hashtag"); }
+    virtual std::string getUrlText() const { return build("url"); }
 
-} // namespace bramfin::ShareTextManager
+private:
+    ShareTextManager() = default;
+
+    static std::string build(std::string_view key);
+};
+
+} // namespace bramfin

@@ -81,11 +81,12 @@ TEST_F(SharingTest, ASharedTextIsTheSentenceWithTheFishsNameThenTheHashtagAndThe
     const std::string name = B::getInstance()->getName();
     const std::string tail = " #Bramfin " + WebAddress::of("/r/");
     const std::pair<std::string, std::string> cases[] = {
-        {ShareTextManager::getFishingText(), "Look what took the bait. Meet " + name + "!"},
-        {ShareTextManager::getGeneralText(), "I raise jumping fish now. It's going well."},
-        {ShareTextManager::getRandomEvent5Text(), name + " took a chance. The chance took " + name + "."},
-        {ShareTextManager::getHashtagText(), "#Bramfin"},
-        {ShareTextManager::getUrlText(), "Play it here:"},
+        {ShareTextManager::getInstance()->getFishingText(), "Look what took the bait. Meet " + name + "!"},
+        {ShareTextManager::getInstance()->getGeneralText(), "I raise jumping fish now. It's going well."},
+        {ShareTextManager::getInstance()->getRandomEvent5Text(),
+         name + " took a chance. The chance took " + name + "."},
+        {ShareTextManager::getInstance()->getHashtagText(), "#Bramfin"},
+        {ShareTextManager::getInstance()->getUrlText(), "Play it here:"},
     };
     for (const auto& [shared, sentence] : cases)
         EXPECT_EQ(shared, sentence + tail);

@@ -83,10 +83,12 @@ const Popups popups{
     {"reward", showReward},
     {"busy", [](Command&) { HudLayer::show(); }},
     {"nickname", [](Command&) { NamePopup::create()->showWithCallback({}); }},
-    {"photo", [](Command&) { SNSManager::getInstance()->postScreenShot(ShareTextManager::getScreenshotText()); }},
+    {"photo",
+     [](Command&) { SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText()); }},
     {"pond-spirit", [](Command& args) { IkesuBonusUpPopup::create(args.integerOr(10))->open(); }},
     {"power-gain", [](Command& args) { VPGetPopup::createWithValues(args.integerOr(100))->open(); }},
-    {"share-fish", [](Command&) { SNSManager::getInstance()->postBramfinImage(ShareTextManager::getGeneralText()); }},
+    {"share-fish",
+     [](Command&) { SNSManager::getInstance()->postBramfinImage(ShareTextManager::getInstance()->getGeneralText()); }},
     {"sound", [](Command&) { SoundSettingPopup::create()->open(); }},
 };
 
