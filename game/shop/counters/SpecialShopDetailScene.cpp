@@ -22,7 +22,7 @@ bool SpecialShopDetailScene::init(Tab tab, std::vector<Buyable*> goods) {
         setHeader("images/town_detail_diamond_item_title_icon.png",
                   text("special_shop_detail_scene_title_item", "アイテム"),
                   text("special_shop_detail_scene_desc_item", "特別な効果を持つ 使い切りの\nアイテムを 購入できるよ"),
-                  text("special_shop_detail_scene_desc_small_item", "アイテムは MENUの「もちもの」から使えるよ"));
+                  text("special_shop_detail_scene_desc_small_item", "アイテムは MENUの「もちもの」から使えるよ"), true);
         setHelp(unlockflag::kItemShopHelp, TutorialPopupType::ItemShop);
         addGoods(std::move(goods), {640, 184});
     } else {
@@ -30,7 +30,7 @@ bool SpecialShopDetailScene::init(Tab tab, std::vector<Buyable*> goods) {
                   text("special_shop_detail_scene_title_deco", "デコ"),
                   text("special_shop_detail_scene_desc_deco",
                        "フィールドに設置できる、育成に\n役立つ デコレーションが買えるよ"),
-                  text("special_shop_detail_scene_desc_small_deco", "MENUの「もようがえ」から設置できるよ"));
+                  text("special_shop_detail_scene_desc_small_deco", "MENUの「もようがえ」から設置できるよ"), true);
         setHelp(unlockflag::kDecorationShopHelp, TutorialPopupType::DecorationShop);
         addGoods(std::move(goods), {640, 164});
     }

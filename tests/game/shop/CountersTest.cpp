@@ -434,6 +434,38 @@ TEST_F(CountersTest, ACoinShopCounterShowsItsHelpOnceAndLeavesTheRowsMarksToTheS
     EXPECT_FALSE(marks->isNew(mark));
 }
 
+TEST_F(CountersTest, TheSpecialShopsTitlesStandOnAThickerOutlineAndTheCoinCountersDoNot) {
+    const struct {
+        std::string_view title;
+        std::string_view description;
+        std::function<rill::Scene*()> page;
+        int copies;
+    } cases[] = {
+        {"special_shop_detail_scene_title_deco", "special_shop_detail_scene_desc_deco",
+         [] { return SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Decorations); }, 1},
+        {"special_shop_detail_scene_title_item", "special_shop_detail_scene_desc_item",
+         [] { return SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Items); }, 1},
+        {"shop_detail_scene_title_food", "shop_detail_scene_desc_food",
+         [] { return ShopDetailScene::createScene(ShopType::Food, {}); }, 0},
+    };
+    for (const auto& [title, description, page, copies] : cases) {
+        SCOPED_TRACE(title);
+        runScene(page());
+        for (const std::string_view key : {title, description}) {
+            Label* label = labelSaying(screen(), text(key, ""));
+            ASSERT_NE(label, nullptr) << key;
+            if (auto* owner = dynamic_cast<Label*>(label->getParent()))
+                label = owner;
+            int found = 0;
+            for (const Node* child : label->getChildren()) {
+                const auto* copy = dynamic_cast<const Label*>(child);
+                found += copy && copy->getString() == label->getString() && copy->getLocalZOrder() < 0;
+            }
+            EXPECT_EQ(found, copies) << key;
+        }
+    }
+}
+
 TEST_F(CountersTest, ATownPageClearsTheMarksOfACountersRowsOnceThePlayerIsBackAndACounterAloneClearsNone) {
     const struct {
         int tab;
