@@ -16,8 +16,9 @@ public:
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
 
 private:
-    /// On the frame clock rather than the system's, so that a scripted run taps alike on every machine. It starts
-    /// from the layer's making.
+    /// On the frame clock, which only runs forward: the time of day can be set back, and then every touch would seem
+    /// to follow the one before at once. A scripted run thus taps alike on every machine, too. It starts from the
+    /// layer's making.
     float sinceLastTouch_ = 0;
 };
 

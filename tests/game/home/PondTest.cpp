@@ -273,17 +273,21 @@ TEST_F(PondTest, TouchesWithinAThirdOfASecondMakeADoubleTapWhereTheSecondFalls) 
         float after; ///< seconds since the touch before
         bool enabled;
         std::size_t doubleTaps; ///< heard so far
+        bool away = false;      ///< the game went away and came back just before
     };
     const Touch touches[] = {
-        {1, true, 0},     {0.25f, true, 1}, // one double tap
-        {0.35f, true, 1},                   // too slow
-        {0.1f, true, 2},  {0.1f, true, 3},  // three quick touches make two
-        {0.5f, true, 3},  {0.2f, false, 3}, // switched off, but the time is still taken
-        {0.2f, true, 4},
+        {1, true, 0},     {0.25f, true, 1},      // one double tap
+        {0.35f, true, 1},                        // too slow
+        {0.1f, true, 2},  {0.1f, true, 3},       // three quick touches make two
+        {0.5f, true, 3},  {0.2f, false, 3},      // switched off, but the time is still taken
+        {0.2f, true, 4},  {0.1f, true, 4, true}, // no frames ran while away
+        {0.1f, true, 5},
     };
     for (const Touch& t : touches) {
         layer->HomeSubLayer::setTouchEnabled(t.enabled);
         advance(t.after);
+        if (t.away)
+            post(notif::kApplicationWillEnterForeground);
         tap(Vec2{300, 200});
         EXPECT_EQ(heard.names().size(), t.doubleTaps) << heard.names().size();
     }
