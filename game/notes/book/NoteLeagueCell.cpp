@@ -1,6 +1,7 @@
 #include "game/notes/book/NoteLeagueCell.h"
 
 #include "engine/renderer/Texture2D.h"
+#include "engine/scene/Layer.h"
 #include "game/base/Text.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/NewFlagManager.h"
@@ -58,13 +59,18 @@ Node* leagueTitle(const League& league, float symbolScale, float fontSize, float
         symbol->getTexture()->setAntiAliasTexParameters();
     Label* name = bodyLabel(league.getDisplayName(), fontSize);
     name->setAdditionalKerning(-1.1f);
-    const float nameX = symbol->getBoundingBox().size.width + 10;
+    // A translated name too long for its place shrinks rather than run under the next card.
+    fit(name, maxNameWidth);
+    const Size symbolSize = symbol->getBoundingBox().size;
+    const float nameX = symbolSize.width + 10;
+    const float height = std::max(symbolSize.height, name->getContentSize().height);
 
-    Node* line = Node::create();
+    auto* line = rill::Layer::create();
+    line->setIgnoreAnchorPointForPosition(false);
     line->setAnchorPoint(anchor::kCenter);
-    line->setContentSize({nameX + fit(name, maxNameWidth)->getContentSize().width, 0});
-    place(line, symbol, {}, anchor::kLeft);
-    place(line, name, {nameX, 0}, anchor::kLeft);
+    line->setContentSize({nameX + name->getContentSize().width, height});
+    place(line, symbol, {0, height / 2}, anchor::kLeft);
+    place(line, name, {nameX, height / 2}, anchor::kLeft);
     return line;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 std::string fishFileOf(const LeagueVictoryRecord& champion) {
     // An empty record shows the plain fish. The two small sizes are drawn once for each group of patterns.
-    const int patternId = std::max(1, champion.patternId);
+    const int patternId = champion.patternId == 0 ? 1 : champion.patternId;
     const bool micro = champion.growthType == GrowthType::Micro;
     const bool small = micro || champion.growthType == GrowthType::Mini;
     const std::string_view smallSize = micro ? "micro" : "mini";

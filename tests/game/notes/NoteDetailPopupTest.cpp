@@ -1,6 +1,8 @@
-#include "game/base/Text.h"
 #include "engine/scene/Menu.h"
+#include "game/base/Text.h"
+#include "game/data/league/LeagueManager.h"
 #include "game/notes/book/NoteDetailPopups.h"
+#include "game/notes/book/NoteLeagueCell.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +79,26 @@ TEST_F(NoteDetailPopupTest, APatternsBubbleLiesOverItsPictureAndUnderItsWordsAnd
             order.emplace_back("plate");
     }
     EXPECT_THAT(order, ::testing::ElementsAre("picture", "bubble", "description", "plate", "buttons"));
+}
+
+TEST_F(NoteDetailPopupTest, ALeaguesTitleIsASymbolAndANameCentredOnOneLine) {
+    const League* league = LeagueManager::getInstance()->getLeagues().front();
+    for (const auto& [symbolScale, fontSize] : {std::pair(0.52f, 22.0f), std::pair(0.7f, 32.0f)}) {
+        SCOPED_TRACE(fontSize);
+        Node* line = leagueTitle(*league, symbolScale, fontSize, 1000);
+        ASSERT_EQ(line->getChildrenCount(), 2);
+        const Node* symbol = line->getChildren().at(0);
+        const auto* name = dynamic_cast<const Label*>(line->getChildren().at(1));
+        ASSERT_NE(name, nullptr);
+        const Size symbolSize = symbol->getBoundingBox().size;
+        const float height = std::max(symbolSize.height, name->getContentSize().height);
+        EXPECT_FALSE(line->isIgnoreAnchorPointForPosition());
+        EXPECT_EQ(line->getAnchorPoint(), Vec2(0.5f, 0.5f));
+        EXPECT_EQ(line->getContentSize(), Size(symbolSize.width + 10 + name->getContentSize().width, height));
+        EXPECT_EQ(symbol->getPosition(), Vec2(0, height / 2));
+        EXPECT_EQ(name->getPosition(), Vec2(symbolSize.width + 10, height / 2));
+        EXPECT_EQ(name->getAnchorPoint(), Vec2(0, 0.5f));
+    }
 }
 
 } // namespace
