@@ -42,7 +42,8 @@ bool NoteLeagueScene::init() {
     setHeader(
         "images/town_detail_collection_victory_title_icon.png", text("note_league_scene_title", "優勝"),
         text("note_league_scene_desc", "いままでに 挑戦した リーグの\n優勝したトロップを 見れるよ"),
-        format(text("note_league_desc_small", "リーグコンプリート: %d%%"), NoteManager::getLeagueCompletePercent()));
+        format(text("note_league_desc_small", "リーグコンプリート: %d%%"), NoteManager::getLeagueCompletePercent()),
+        true);
     leagues_ = LeagueManager::getInstance()->getLeagues();
     addTable(this, kNoteArea);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionLeagueTopText(),
@@ -72,7 +73,8 @@ bool NoteEventScene::init() {
     setHeader(
         "images/town_detail_collection_event_title_icon.png", text("note_event_scene_title", "イベント"),
         text("note_event_scene_desc", "いままでに おきた イベントを\n記録しているよ"),
-        format(text("note_event_desc_small", "イベントコンプリート: %d%%"), NoteManager::getEventCompletePercent()));
+        format(text("note_event_desc_small", "イベントコンプリート: %d%%"), NoteManager::getEventCompletePercent()),
+        true);
     events_ = RandomEventManager::getInstance()->getAllEventList();
     addTable(this, kNoteArea);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionEventTopText(),
