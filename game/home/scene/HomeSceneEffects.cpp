@@ -34,8 +34,11 @@ FiniteTimeAction* flightTo(Vec2 target) {
     return EaseQuarticActionOut::create(together(MoveTo::create(1, target), ScaleTo::create(1, 1)));
 }
 
-void celebrateOn(Node* button) {
-    BramfinLevelupEffect::create(button, false)->startEffect();
+void burstOn(Node* target) {
+    BramfinLevelupEffect::create(target, false)->startEffect();
+}
+
+void bounce(Node* button) {
     run(button, EaseBackOut::create(ScaleBy::create(0.2f, 1.2f)), ScaleTo::create(0.1f, 1));
 }
 
@@ -57,7 +60,8 @@ void HomeScene::recoverTrainingPoint(int count, Vec2 from) {
         const auto arrive = [this, isLast = i == count - 1] {
             if (!isLast)
                 return;
-            celebrateOn(trainingButton_);
+            burstOn(trainingButton_);
+            bounce(trainingButton_);
             post(notif::kStaminaIncrease);
         };
         Sparkle* sparkle = addSparkle(this, from, 0.2f);
@@ -70,8 +74,9 @@ void HomeScene::recoverTrainingPoint(int count, Vec2 from) {
 void HomeScene::recoverCompetitionPoint(Vec2 from) {
     const Vec2 target = leagueButton_->getPosition() + leagueButton_->getContentSize().at({-0.25f, 0.5f});
     run(addSparkle(this, from, 0.2f), flightTo(target), call([this] {
-            celebrateOn(leagueButton_);
+            burstOn(leagueButton_);
             post(notif::kCompetitionPointIncrease);
+            bounce(leagueButton_);
         }),
         RemoveSelf::create());
 }
@@ -80,7 +85,7 @@ void HomeScene::recoverZelkieSkill(Vec2 from, Vec2 to, int targetId) {
     Node* pond = scrollLayer_->getContainer();
     const auto arrive = [targetId] {
         if (auto* creature = dynamic_cast<Node*>(SupportZelkieManager::getInstance()->findHomeObject(targetId)))
-            BramfinLevelupEffect::create(creature, false)->startEffect();
+            burstOn(creature);
     };
     run(addSparkle(pond, pond->convertToNodeSpace(from), 0.5f, kGlitterZ),
         together(ScaleTo::create(0.5f, 1), EaseQuarticActionOut::create(MoveBy::create(0.5f, Vec2(0, 120)))),
@@ -89,8 +94,11 @@ void HomeScene::recoverZelkieSkill(Vec2 from, Vec2 to, int targetId) {
 
     scrollLayer_->disableTouch();
     const Vec2 start = pond->getPosition();
+    // The end point is where the creature stands on the screen, so the pond moves by its distance from the centre:
+    // the difference alone would centre it only while the pond stood at its origin.
     run(pond, delay(1), glideTo(scrollLayer_->clampOffset(start + kScreenCenter - to)),
         call([] { SupportZelkieManager::getInstance()->refreshSkillIcons(); }), delay(1), glideTo(start), call([this] {
+            // A growth or the last level holds the pond still until its own presentation ends.
             if (!bramfinEffectRunning_)
                 scrollLayer_->enableTouch();
         }));
