@@ -64,8 +64,14 @@ void CompetitionScene::buildHeader(const Competition& match) {
 }
 
 void CompetitionScene::listenToTheShow() {
-    // The commentator waits for the stage, so by then both are ready.
-    listen(this, notif::kCompetitionCommentaryReady, [this] { endSkipping(); });
+    listen(this, notif::kCompetitionStageReady, [this] {
+        stageReady_ = true;
+        endSkippingOnceReady();
+    });
+    listen(this, notif::kCompetitionCommentaryReady, [this] {
+        commentaryReady_ = true;
+        endSkippingOnceReady();
+    });
     listen(this, notif::kCompetitionReadyButtonTapped, [this] {
         SoundManager::getInstance()->playBGM(enemyType_ == Competition::EnemyType::Ordinary ? Bgm::League
                                                                                             : Bgm::LeagueBoss);
@@ -98,15 +104,20 @@ bool CompetitionScene::onTouchBegan(rill::Touch* /*touch*/, rill::Event* /*event
 void CompetitionScene::skip() {
     if (!std::exchange(skipEnabled_, false))
         return;
+    stageReady_ = true;
+    commentaryReady_ = true;
     const auto cut = [this] {
         stage_->skip();
         commentaryBox_->skip();
+        skipButton_->setVisible(false);
     };
     run(place(this, rill::LayerColor::create({0, 0, 0, 0}), {}), rill::FadeIn::create(0.3f), call(cut), delay(0.3f),
         rill::FadeOut::create(0.2f), rill::RemoveSelf::create());
 }
 
-void CompetitionScene::endSkipping() {
+void CompetitionScene::endSkippingOnceReady() {
+    if (!stageReady_ || !commentaryReady_)
+        return;
     skipEnabled_ = false;
     skipButton_->setVisible(false);
 }

@@ -25,7 +25,7 @@ private:
     void buildHeader(const Competition& match);
     void listenToTheShow();
     void skip();
-    void endSkipping();
+    void endSkippingOnceReady();
     void showJumpCutin();
     void shake();
     void showResult();
@@ -40,6 +40,8 @@ private:
     CompetitionCommentaryTextBox* commentaryBox_ = nullptr;
     CompetitionYellLayer* yellLayer_ = nullptr;
     Node* skipButton_ = nullptr;
+    bool stageReady_ = false;
+    bool commentaryReady_ = false;
     bool skipEnabled_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Menu.h"
 #include "game/base/LayoutFile.h"
+#include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
 #include "game/base/WallClock.h"
@@ -268,6 +269,17 @@ TEST_F(LeagueScreensTest, TheMatchsStageIsReadyWithEveryoneInTheirPlaces) {
         EXPECT_EQ(hero->getPosition(), Vec2(190, 805));
         EXPECT_FLOAT_EQ(hero->getScale(), 0.68f);
     }
+}
+
+TEST_F(LeagueScreensTest, TheMatchsSkipGoesOnlyOnceTheStageAndTheCommentaryAreBothReady) {
+    allowMissingResources();
+    runScene(CompetitionScene::createScene({}));
+    const Node* skip = labelSaying(screen(), text("competition_scene_skip", ""))->getParent();
+    advance(0.6f);
+    post(notif::kCompetitionCommentaryReady);
+    EXPECT_TRUE(skip->isVisible()) << "the stage is still on its way";
+    post(notif::kCompetitionStageReady);
+    EXPECT_FALSE(skip->isVisible());
 }
 
 /// The scrolling part of a league's map.
