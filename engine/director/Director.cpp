@@ -94,6 +94,8 @@ Mat4 perspectiveProjection(const Size& size, float eyeDistance) {
 
 /// Made once, so that a frame allocates no names.
 struct Director::FrameEvents {
+    explicit FrameEvents(Director* owner) : director(owner) {}
+
     Director* director;
     EventCustom afterDraw{kEventAfterDraw, director};
     EventCustom afterVisit{kEventAfterVisit, director};
@@ -128,7 +130,7 @@ void Director::init() {
     actionManager_ = makeRef<ActionManager>();
     scheduler_->scheduleUpdate(actionManager_.get(), Scheduler::kSystemPriority, false);
     eventDispatcher_ = makeRef<EventDispatcher>();
-    events_ = std::make_unique<FrameEvents>(FrameEvents{this});
+    events_ = std::make_unique<FrameEvents>(this);
     initTextureCache();
     resetMatrixStack();
     renderer_ = std::make_unique<Renderer>();

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 namespace rill {
 
 class Node;
 
-/// Something that happened, on its way through the `EventDispatcher`. An event lives on its sender's stack, so no
-/// listener may keep it.
-class Event {
+/// Something that happened, on its way through the `EventDispatcher`. Most events live on their sender's stack, so a
+/// listener keeps none.
+class Event : public Ref {
 public:
     enum class Type { Touch, Keyboard, Acceleration, Mouse, Focus, Controller, Custom };
 
     explicit Event(Type type) : type_(type) {}
-    virtual ~Event() = default;
 
     Type getType() const { return type_; }
 

@@ -5,19 +5,21 @@
 namespace rill {
 
 EventListenerAcceleration* EventListenerAcceleration::create(Callback callback) {
-    return make<EventListenerAcceleration>(std::move(callback));
+    return make<EventListenerAcceleration>(&EventListenerAcceleration::init, std::move(callback));
 }
 
-EventListenerAcceleration::EventListenerAcceleration(Callback callback)
-    : EventListener(Type::Acceleration, kListenerId), onAccelerationEvent(std::move(callback)) {}
+bool EventListenerAcceleration::init(Callback callback) {
+    if (!EventListener::init(Type::Acceleration, kListenerId, [this](Event* event) {
+            if (onAccelerationEvent)
+                onAccelerationEvent(&static_cast<EventAcceleration*>(event)->getAcceleration(), event);
+        }))
+        return false;
+    onAccelerationEvent = std::move(callback);
+    return true;
+}
 
 EventListenerAcceleration* EventListenerAcceleration::clone() const {
     return create(onAccelerationEvent);
-}
-
-void EventListenerAcceleration::deliver(Event& event) {
-    if (onAccelerationEvent)
-        onAccelerationEvent(&static_cast<EventAcceleration&>(event).getAcceleration(), &event);
 }
 
 } // namespace rill

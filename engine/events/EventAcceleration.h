@@ -35,15 +35,12 @@ public:
     static constexpr std::string_view kListenerId = "__rill_acceleration";
 
     static EventListenerAcceleration* create(Callback callback);
-    explicit EventListenerAcceleration(Callback callback);
+    bool init(Callback callback);
 
     bool checkAvailable() const override { return true; }
     EventListenerAcceleration* clone() const override;
 
     Callback onAccelerationEvent;
-
-private:
-    void deliver(Event& event) override;
 };
 
 } // namespace rill

@@ -5,19 +5,19 @@
 namespace rill {
 
 EventListenerCustom* EventListenerCustom::create(std::string_view eventName, Callback callback) {
-    return make<EventListenerCustom>(eventName, std::move(callback));
+    return make<EventListenerCustom>(&EventListenerCustom::init, eventName, std::move(callback));
 }
 
-EventListenerCustom::EventListenerCustom(std::string_view eventName, Callback callback)
-    : EventListener(Type::Custom, eventName), onCustomEvent(std::move(callback)) {}
+bool EventListenerCustom::init(std::string_view eventName, Callback callback) {
+    onCustomEvent = std::move(callback);
+    return EventListener::init(Type::Custom, eventName, [this](Event* event) {
+        if (onCustomEvent)
+            onCustomEvent(static_cast<EventCustom*>(event));
+    });
+}
 
 EventListenerCustom* EventListenerCustom::clone() const {
     return create(getListenerId(), onCustomEvent);
-}
-
-void EventListenerCustom::deliver(Event& event) {
-    if (onCustomEvent)
-        onCustomEvent(static_cast<EventCustom*>(&event));
 }
 
 } // namespace rill

@@ -29,15 +29,12 @@ public:
     using Callback = std::function<void(EventCustom*)>;
 
     static EventListenerCustom* create(std::string_view eventName, Callback callback);
-    EventListenerCustom(std::string_view eventName, Callback callback);
+    bool init(std::string_view eventName, Callback callback);
 
-    bool checkAvailable() const override { return onCustomEvent != nullptr; }
+    bool checkAvailable() const override { return hasEventCallback() && onCustomEvent != nullptr; }
     EventListenerCustom* clone() const override;
 
     Callback onCustomEvent;
-
-private:
-    void deliver(Event& event) override;
 };
 
 } // namespace rill

@@ -354,7 +354,8 @@ void EventDispatcher::dispatchEvent(Event* event) {
             dropClaims(touchEvent);
     } else if (enabled_) {
         callListeners(listenerIdForEvent(*event), *event, [event](EventListener& listener) {
-            listener.deliver(*event);
+            if (listener.onEvent_)
+                listener.onEvent_(event);
             return false;
         });
     }

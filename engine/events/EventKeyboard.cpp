@@ -13,10 +13,12 @@ EventListenerKeyboard* EventListenerKeyboard::clone() const {
     return copy;
 }
 
-void EventListenerKeyboard::deliver(Event& event) {
-    const auto& key = static_cast<EventKeyboard&>(event);
-    if (const Callback& callback = key.isPressed() ? onKeyPressed : onKeyReleased)
-        callback(key.getKeyCode(), &event);
+bool EventListenerKeyboard::init() {
+    return EventListener::init(Type::Keyboard, kListenerId, [this](Event* event) {
+        const auto& key = static_cast<EventKeyboard&>(*event);
+        if (const Callback& callback = key.isPressed() ? onKeyPressed : onKeyReleased)
+            callback(key.getKeyCode(), event);
+    });
 }
 
 } // namespace rill

@@ -42,16 +42,13 @@ public:
     static constexpr std::string_view kListenerId = "__rill_keyboard";
 
     static EventListenerKeyboard* create();
-    EventListenerKeyboard() : EventListener(Type::Keyboard, kListenerId) {}
+    bool init();
 
     bool checkAvailable() const override { return onKeyPressed || onKeyReleased; }
     EventListenerKeyboard* clone() const override;
 
     Callback onKeyPressed;
     Callback onKeyReleased;
-
-private:
-    void deliver(Event& event) override;
 };
 
 } // namespace rill

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,21 +29,36 @@ public:
     const std::string& getListenerId() const { return listenerId_; }
 
 protected:
-    EventListener(Type type, std::string_view listenerId) : type_(type), listenerId_(listenerId) {}
+    /// Hands an event of this listener's kind to its callbacks. Touch listeners have none: the dispatcher calls their
+    /// callbacks itself.
+    using EventCallback = std::function<void(Event*)>;
+
+    EventListener() = default;
+
+    /// Leaves the listener unregistered, paused and enabled.
+    bool init(Type type, std::string_view listenerId, EventCallback onEvent) {
+        onEvent_ = std::move(onEvent);
+        type_ = type;
+        listenerId_ = listenerId;
+        registered_ = false;
+        paused_ = true;
+        enabled_ = true;
+        return true;
+    }
+
+    bool hasEventCallback() const { return onEvent_ != nullptr; }
 
 private:
     friend class EventDispatcher;
 
-    /// Hands an event of this listener's kind to its callbacks. Touches take a way of their own.
-    virtual void deliver(Event&) {}
-
     bool isListening() const { return registered_ && enabled_ && !paused_; }
 
-    Type type_;
+    EventCallback onEvent_;
+    Type type_ = Type::Custom;
     std::string listenerId_;
-    Node* node_ = nullptr;
-    int fixedPriority_ = 0;
     bool registered_ = false;
+    int fixedPriority_ = 0;
+    Node* node_ = nullptr;
     bool paused_ = true;
     bool enabled_ = true;
 };

@@ -5,19 +5,21 @@
 namespace rill {
 
 EventListenerMouse* EventListenerMouse::create(Callback callback) {
-    return make<EventListenerMouse>(std::move(callback));
+    return make<EventListenerMouse>(&EventListenerMouse::init, std::move(callback));
 }
 
-EventListenerMouse::EventListenerMouse(Callback callback)
-    : EventListener(Type::Mouse, kListenerId), onMouseScroll(std::move(callback)) {}
+bool EventListenerMouse::init(Callback callback) {
+    if (!EventListener::init(Type::Mouse, kListenerId, [this](Event* event) {
+            if (onMouseScroll)
+                onMouseScroll(static_cast<EventMouse*>(event));
+        }))
+        return false;
+    onMouseScroll = std::move(callback);
+    return true;
+}
 
 EventListenerMouse* EventListenerMouse::clone() const {
     return create(onMouseScroll);
-}
-
-void EventListenerMouse::deliver(Event& event) {
-    if (onMouseScroll)
-        onMouseScroll(static_cast<EventMouse*>(&event));
 }
 
 } // namespace rill

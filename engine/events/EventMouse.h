@@ -34,15 +34,12 @@ public:
     static constexpr std::string_view kListenerId = "__rill_mouse";
 
     static EventListenerMouse* create(Callback callback);
-    explicit EventListenerMouse(Callback callback);
+    bool init(Callback callback);
 
     bool checkAvailable() const override { return onMouseScroll != nullptr; }
     EventListenerMouse* clone() const override;
 
     Callback onMouseScroll;
-
-private:
-    void deliver(Event& event) override;
 };
 
 } // namespace rill

@@ -18,7 +18,9 @@ public:
     static constexpr int kMaxTouches = 15;
 
     EventTouch(EventCode code, std::vector<Touch*> touches)
-        : Event(Type::Touch), code_(code), touches_(std::move(touches)) {}
+        : Event(Type::Touch), code_(code), touches_(std::move(touches)) {
+        touches_.reserve(kMaxTouches);
+    }
 
     EventCode getEventCode() const { return code_; }
     void setEventCode(EventCode code) { code_ = code; }
@@ -38,7 +40,7 @@ public:
     static constexpr std::string_view kListenerId = "__rill_touch_one_by_one";
 
     static EventListenerTouchOneByOne* create();
-    EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne, kListenerId) {}
+    bool init() { return EventListener::init(Type::TouchOneByOne, kListenerId, nullptr); }
 
     /// A swallowing listener hides the touches that it claims from all listeners after it.
     void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
@@ -70,7 +72,7 @@ public:
     static constexpr std::string_view kListenerId = "__rill_touch_all_at_once";
 
     static EventListenerTouchAllAtOnce* create();
-    EventListenerTouchAllAtOnce() : EventListener(Type::TouchAllAtOnce, kListenerId) {}
+    bool init() { return EventListener::init(Type::TouchAllAtOnce, kListenerId, nullptr); }
 
     bool checkAvailable() const override;
     EventListenerTouchAllAtOnce* clone() const override;

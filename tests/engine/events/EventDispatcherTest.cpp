@@ -1,5 +1,7 @@
 #include "engine/events/EventDispatcher.h"
 
+#include "engine/events/EventAcceleration.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/events/EventMouse.h"
 #include "engine/events/EventTouch.h"
 #include "engine/events/ScopedListener.h"
@@ -183,6 +185,51 @@ TEST_F(EventDispatcherTest, TheWheelStopsAtTheFrontmostTaker) {
     });
     scroll(kSomewhere, -2);
     EXPECT_EQ(heard(), "f");
+}
+
+TEST_F(EventDispatcherTest, AListenerIsTakenOnlyWithTheCallbacksItNeedsAndItsCloneKeepsThem) {
+    auto* oneByOne = EventListenerTouchOneByOne::create();
+    auto* allAtOnce = EventListenerTouchAllAtOnce::create();
+    auto* keys = EventListenerKeyboard::create();
+    auto* custom = EventListenerCustom::create("ping", nullptr);
+    const struct {
+        EventListener* listener;
+        std::function<void()> complete;
+    } cases[] = {
+        {oneByOne, [oneByOne] { oneByOne->onTouchBegan = [](Touch*, Event*) { return true; }; }},
+        {allAtOnce, [allAtOnce] { allAtOnce->onTouchesCancelled = [](const std::vector<Touch*>&, Event*) {}; }},
+        {keys, [keys] { keys->onKeyReleased = [](EventKeyboard::KeyCode, Event*) {}; }},
+        {custom, [custom] { custom->onCustomEvent = [](EventCustom*) {}; }},
+    };
+    for (const auto& [listener, complete] : cases) {
+        SCOPED_TRACE(listener->getListenerId());
+        EXPECT_FALSE(listener->checkAvailable());
+        dispatcher().addEventListenerWithPriority(listener, 1);
+        EXPECT_FALSE(listener->isRegistered());
+        complete();
+        EXPECT_TRUE(listener->checkAvailable());
+        EXPECT_TRUE(listener->clone()->checkAvailable());
+        dispatcher().addEventListenerWithPriority(listener, 1);
+        EXPECT_TRUE(listener->isRegistered());
+        dispatcher().removeEventListener(listener);
+    }
+    EXPECT_TRUE(EventListenerAcceleration::create(nullptr)->checkAvailable());
+
+    oneByOne->setSwallowTouches(true);
+    EXPECT_TRUE(oneByOne->clone()->isSwallowTouches());
+}
+
+TEST_F(EventDispatcherTest, ATouchStartsWhereItIsFirstPutAndRemembersWhereItWas) {
+    const RefPtr<Touch> touch = makeRef<Touch>();
+    touch->setTouchInfo(3, 10, 20);
+    EXPECT_EQ(touch->getId(), 3);
+    for (const Vec2 point : {touch->getStartLocationInView(), touch->getPreviousLocationInView()})
+        EXPECT_EQ(point, Vec2(10, 20));
+    touch->setTouchInfo(3, 30, 40, 0.5f, 1);
+    EXPECT_EQ(touch->getStartLocationInView(), Vec2(10, 20));
+    EXPECT_EQ(touch->getPreviousLocationInView(), Vec2(10, 20));
+    EXPECT_EQ(touch->getLocationInView(), Vec2(30, 40));
+    EXPECT_EQ(touch->getCurrentForce(), 0.5f);
 }
 
 } // namespace
