@@ -35,6 +35,8 @@ protected:
     Node* owner_ = nullptr;
     std::string name_;
     bool enabled_ = true;
+    /// The kind of script engine that drives the component; 0, as the engine runs none.
+    int scriptType_ = 0;
 };
 
 /// The components of one node. A component's callback may add and remove components, itself included.
