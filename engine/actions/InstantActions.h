@@ -9,6 +9,7 @@ namespace rill {
 /// An action that does all its work in one update.
 class ActionInstant : public FiniteTimeAction {
 public:
+    bool isDone() const override { return true; }
     void step(float /*delta*/) override { update(1); }
 };
 
