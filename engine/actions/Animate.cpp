@@ -1,6 +1,7 @@
 #include "engine/actions/Animate.h"
 
 #include "engine/director/Director.h"
+#include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/math/Scalar.h"
 #include "engine/scene/Sprite.h"
@@ -8,6 +9,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <new>
 
 namespace rill {
 
@@ -17,13 +19,13 @@ Animate* Animate::create(Animation* animation) {
 
 Animate::Animate(Animation* animation)
     : ActionInterval(animation->getDuration() * static_cast<float>(animation->getLoops())), animation_(animation) {
-    if (animation->getDuration() == 0)
-        return; // What takes no time is not shown.
-
-    const float totalUnits = animation->getTotalDelayUnits();
+    // A loop that takes no time gives start times that are no number, and then no frame is shown.
+    const float single = animation->getDuration();
+    const float unit = single / animation->getTotalDelayUnits();
     float unitsBefore = 0;
+    startTimes_.reserve(animation->getFrames().size());
     for (const AnimationFrame* frame : animation->getFrames()) {
-        startTimes_.push_back(unitsBefore / totalUnits);
+        startTimes_.push_back(unit * unitsBefore / single);
         unitsBefore += frame->getDelayUnits();
     }
 }
@@ -59,10 +61,15 @@ void Animate::update(float time) {
 
 void Animate::show(const AnimationFrame& frame) {
     static_cast<Sprite*>(target_)->setSpriteFrame(frame.getSpriteFrame());
-    if (!frame.getUserInfo().empty()) {
-        AnimationFrame::DisplayedEventInfo info{target_, &frame.getUserInfo()};
-        Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(AnimationFrame::kDisplayedEvent, &info);
-    }
+    if (frame.getUserInfo().empty())
+        return;
+    if (!frameDisplayedEvent_)
+        frameDisplayedEvent_.reset(new (std::nothrow) EventCustom(AnimationFrame::kDisplayedEvent));
+    if (!frameDisplayedEvent_)
+        return;
+    frameDisplayedEventInfo_ = {target_, &frame.getUserInfo()};
+    frameDisplayedEvent_->setUserData(&frameDisplayedEventInfo_);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(frameDisplayedEvent_.get());
 }
 
 void Animate::stop() {

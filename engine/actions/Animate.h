@@ -3,9 +3,12 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
 
+#include <memory>
 #include <vector>
 
 namespace rill {
+
+class EventCustom;
 
 /// Plays an `Animation` on a sprite. Within a loop no frame is skipped: a long step shows several in turn, so each
 /// sends its event.
@@ -36,6 +39,9 @@ private:
     std::size_t currentFrame_ = 0;
     std::size_t nextFrame_ = 0;
     unsigned currentLoop_ = 0;
+    /// Made when a frame first has something to tell, and sent again for every such frame.
+    std::unique_ptr<EventCustom> frameDisplayedEvent_;
+    AnimationFrame::DisplayedEventInfo frameDisplayedEventInfo_{};
 };
 
 } // namespace rill

@@ -26,7 +26,10 @@ Animation* Animation::create(Vector<AnimationFrame*> frames, float delayPerUnit,
 }
 
 Animation::Animation(Vector<AnimationFrame*> frames, float delayPerUnit, unsigned loops)
-    : frames_(std::move(frames)), delayPerUnit_(delayPerUnit), loops_(loops) {}
+    : delayPerUnit_(delayPerUnit), frames_(std::move(frames)), loops_(loops) {
+    for (const AnimationFrame* frame : frames_)
+        totalDelayUnits_ += frame->getDelayUnits();
+}
 
 Animation* Animation::clone() const {
     return withFrames(frames_);
@@ -47,17 +50,11 @@ Animation* Animation::withFrames(Vector<AnimationFrame*> frames) const {
 
 void Animation::addSpriteFrame(SpriteFrame* spriteFrame) {
     frames_.pushBack(AnimationFrame::create(spriteFrame, 1));
+    totalDelayUnits_ += 1;
 }
 
 void Animation::addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect) {
     addSpriteFrame(SpriteFrame::createWithTexture(texture, rect));
-}
-
-float Animation::getTotalDelayUnits() const {
-    float units = 0;
-    for (const AnimationFrame* frame : frames_)
-        units += frame->getDelayUnits();
-    return units;
 }
 
 } // namespace rill

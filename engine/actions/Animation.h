@@ -63,7 +63,7 @@ public:
     /// In seconds.
     void setDelayPerUnit(float delay) { delayPerUnit_ = delay; }
     float getDelayPerUnit() const { return delayPerUnit_; }
-    float getTotalDelayUnits() const;
+    float getTotalDelayUnits() const { return totalDelayUnits_; }
     /// Of one loop, in seconds.
     float getDuration() const { return getTotalDelayUnits() * delayPerUnit_; }
     unsigned getLoops() const { return loops_; }
@@ -75,10 +75,11 @@ public:
 private:
     Animation* withFrames(Vector<AnimationFrame*> frames) const;
 
-    Vector<AnimationFrame*> frames_;
+    float totalDelayUnits_ = 0;
     float delayPerUnit_;
-    unsigned loops_;
+    Vector<AnimationFrame*> frames_;
     bool restoreOriginalFrame_ = false;
+    unsigned loops_;
 };
 
 } // namespace rill

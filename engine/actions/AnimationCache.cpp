@@ -1,20 +1,25 @@
 #include "engine/actions/AnimationCache.h"
 
+#include <new>
+#include <utility>
+
 namespace rill {
 namespace {
 
-std::unique_ptr<AnimationCache> instance;
+/// Holds the cache's first reference.
+AnimationCache* instance = nullptr;
 
 } // namespace
 
 AnimationCache* AnimationCache::getInstance() {
     if (!instance)
-        instance = std::make_unique<AnimationCache>();
-    return instance.get();
+        instance = new (std::nothrow) AnimationCache;
+    return instance;
 }
 
 void AnimationCache::destroyInstance() {
-    instance.reset();
+    if (instance)
+        std::exchange(instance, nullptr)->release();
 }
 
 Animation* AnimationCache::getAnimation(std::string_view name) const {

@@ -9,7 +9,7 @@
 namespace rill {
 
 /// Animations by name, until the director is reset. Nothing stores one, so a look-up finds none.
-class AnimationCache {
+class AnimationCache : public Ref {
 public:
     static AnimationCache* getInstance();
     static void destroyInstance();

@@ -142,5 +142,20 @@ TEST_F(AnimateTest, PlaysBackwardsAndShowsNothingWithoutADelay) {
     EXPECT_EQ(tick(0.5f), "a");
 }
 
+TEST_F(AnimateTest, EachAnimateTellsOfItsFramesWithOneEventThatNamesTheSprite) {
+    std::vector<const EventCustom*> events;
+    const ScopedListener watcher{AnimationFrame::kDisplayedEvent, [&](EventCustom* event) {
+                                     events.push_back(event);
+                                     const auto* info =
+                                         static_cast<AnimationFrame::DisplayedEventInfo*>(event->getUserData());
+                                     EXPECT_EQ(info->target, sprite.get());
+                                 }};
+    run(Animate::create(Animation::create({frame("a", 1, 1), frame("b", 2, 1)}, 0.5f)), sprite);
+    EXPECT_EQ(tick(), "a");
+    EXPECT_EQ(tick(0.5f), "b");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], events[1]);
+}
+
 } // namespace
 } // namespace rill
