@@ -205,18 +205,26 @@ void ProgressTimer::addVertex(Vec2 alphaPoint) {
     vertices_.push_back({vertexFromAlphaPoint(alphaPoint), {}, textureCoordFromAlphaPoint(alphaPoint)});
 }
 
+namespace {
+
+/// From `low` at 0 to `high` at 1.
+float mix(float low, float high, float share) {
+    return low * (1 - share) + high * share;
+}
+
+} // namespace
+
 Vec2 ProgressTimer::vertexFromAlphaPoint(Vec2 point) const {
     const V3F_C4B_T2F_Quad& quad = sprite_->getQuad();
-    return {std::lerp(quad.bl.vertices.x, quad.tr.vertices.x, point.x),
-            std::lerp(quad.bl.vertices.y, quad.tr.vertices.y, point.y)};
+    return {mix(quad.bl.vertices.x, quad.tr.vertices.x, point.x), mix(quad.bl.vertices.y, quad.tr.vertices.y, point.y)};
 }
 
 Tex2F ProgressTimer::textureCoordFromAlphaPoint(Vec2 point) const {
     if (sprite_->isTextureRectRotated())
         std::swap(point.x, point.y);
     const V3F_C4B_T2F_Quad& quad = sprite_->getQuad();
-    return {std::lerp(quad.bl.texCoords.u, quad.tr.texCoords.u, point.x),
-            std::lerp(quad.bl.texCoords.v, quad.tr.texCoords.v, point.y)};
+    return {mix(quad.bl.texCoords.u, quad.tr.texCoords.u, point.x),
+            mix(quad.bl.texCoords.v, quad.tr.texCoords.v, point.y)};
 }
 
 void ProgressTimer::onDraw() {
