@@ -6,6 +6,7 @@
 
 namespace bramfin {
 
+// Read-only, and closed in the programs that the game starts, which have no use for it.
 CustomFileReaderForCk::CustomFileReaderForCk(const std::string& fullPath)
     : file_(std::fopen(fullPath.c_str(), "re"), &std::fclose) {
     if (struct stat status; file_ && fstat(fileno(file_.get()), &status) == 0)

@@ -78,10 +78,10 @@ void SoundManager::destroyInstance() {
 }
 
 SoundManager::SoundManager() {
-    for (const auto& record : DataUtil::loadMasterData("se_list.json"))
-        effectList_.push_back({record.at("id").asInt(), record.at("name").asString()});
     CkSetCustomFileHandler(openSoundFile);
     scheduler()->scheduleUpdate(this, 0, false);
+    for (const auto& record : DataUtil::loadMasterData("se_list.json"))
+        effectList_.push_back({record.at("id").asInt(), record.at("name").asString()});
 }
 
 SoundManager::~SoundManager() {
@@ -113,16 +113,20 @@ void SoundManager::playBGM(Bgm id, bool force) {
     bgmSound_ = CkSound::newStreamSound(soundPath(kTrackNames[static_cast<int>(id)], ".ogg"));
     if (!bgmSound_)
         return;
-    if (id == Bgm::Opening)
-        bgmSound_->setLoop(kOpeningLoopStart, kOpeningLoopEnd);
+    bgmSound_->play();
     bgmSound_->setLoopCount(CkSound::kLoopForever);
     updateBGMVolume();
-    bgmSound_->play();
+    if (id == Bgm::Opening)
+        bgmSound_->setLoop(kOpeningLoopStart, kOpeningLoopEnd);
 }
 
 void SoundManager::playBGMWithId(Bgm id) {
     if (id != Bgm::None && id != Bgm::LeagueMap && id != Bgm::LeagueBoss && id != Bgm::LeagueLose)
         playBGM(id);
+}
+
+void SoundManager::setBGMSound(std::unique_ptr<CkSound> sound) {
+    bgmSound_ = std::move(sound);
 }
 
 void SoundManager::stopBGM() {
@@ -141,6 +145,8 @@ void SoundManager::fadeBGMTo(float seconds, float volume) {
     if (!bgmSound_)
         return;
     fadeTime_ = 0;
+    // The last step lands on the volume asked for, where a straight line through it would pass it by a frame's
+    // share of the fade.
     const auto step = [this, seconds, volume, start = bgmSound_->getVolume()](float elapsed) {
         fadeTime_ += elapsed;
         const float progress = fadeTime_ < seconds ? fadeTime_ / seconds : 1;
@@ -176,8 +182,8 @@ void SoundManager::playSE(std::string_view name, bool loop, float volume, bool c
 }
 
 void SoundManager::playSEWithId(int id) {
-    if (const auto entry = std::ranges::find(effectList_, id, &SoundEffectEntry::id); entry != effectList_.end())
-        playSE(entry->name);
+    const auto entry = std::ranges::find(effectList_, id, &SoundEffectEntry::id);
+    playSE(entry != effectList_.end() ? std::string_view(entry->name) : std::string_view());
 }
 
 CkSound* SoundManager::loadEffect(std::string_view name) {

@@ -69,7 +69,12 @@ public:
 
     /// The track asked for last, whether or not the music is switched on.
     Bgm getBGMId() const { return bgmId_; }
+    void setBGMId(Bgm id) { bgmId_ = id; }
     CkSound* getBGMSound() const { return bgmSound_.get(); }
+    void setBGMSound(std::unique_ptr<CkSound> sound);
+    /// The seconds that the running fade has taken so far.
+    float getFadeTime() const { return fadeTime_; }
+    void setFadeTime(float seconds) { fadeTime_ = seconds; }
 
     void stopBGM();
     void pauseBGM();
@@ -87,7 +92,7 @@ public:
     /// A cached effect is loaded once, and starts over if it is still sounding. An uncached one overlaps itself.
     void playSE(std::string_view name, bool loop = false, float volume = 1, bool cache = true);
 
-    /// Plays an effect of "se_list.json".
+    /// Plays an effect of "se_list.json"; an id that is not there asks for the effect without a name.
     void playSEWithId(int id);
 
     static constexpr MusicCue playHomeBGM{Bgm::Home};
@@ -156,9 +161,9 @@ private:
 
     CkSound* loadEffect(std::string_view name);
 
+    float fadeTime_ = 0;
     Bgm bgmId_ = Bgm::None;
     std::unique_ptr<CkSound> bgmSound_;
-    float fadeTime_ = 0;
     std::vector<SoundEffectEntry> effectList_;
     std::map<std::string, std::unique_ptr<CkSound>, std::less<>> effectCache_;
     std::vector<std::unique_ptr<CkSound>> displacedEffects_; ///< Out of the cache, and kept until they have ended.

@@ -99,6 +99,16 @@ TEST_F(Sound, EffectsPlayOnceAndOnlyUncachedOnesOverlap) {
     EXPECT_GT(levelAfter(0.1), 1.5 * single);
     levelAfter(1);
 
+    // An id of the list plays its effect; one that is not there asks for the effect without a name.
+    std::vector<std::string> missing;
+    rill::FileUtils::setMissingResourceHandler([&missing](std::string_view name) { missing.emplace_back(name); });
+    SoundManager::getInstance()->playSEWithId(1);
+    EXPECT_TRUE(missing.empty());
+    SoundManager::getInstance()->playSEWithId(-1);
+    EXPECT_EQ(missing, std::vector<std::string>{"sound_ckb/.ckb"});
+    rill::FileUtils::setMissingResourceHandler({});
+    levelAfter(1);
+
     SoundManager::getInstance()->playSE("se_that_is_not_there");
     SystemData().setSeEnable(0);
     SoundManager::playSandbagSE();
