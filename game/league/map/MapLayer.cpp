@@ -113,7 +113,6 @@ void MapLayer::addLeaves(int mapId) {
 }
 
 void MapLayer::addCells(const LayoutFile& layout, int mapId) {
-    auto* lines = place(container_, rill::DrawNode::create(), {}, kLines);
     const int currentId = B::getInstance()->getCompetitionId();
     const MapCell* previous = nullptr;
     int number = 0;
@@ -121,8 +120,10 @@ void MapLayer::addCells(const LayoutFile& layout, int mapId) {
         ++number;
         auto* cell = place(container_, MapCell::create(*match, number, mapId),
                            layout["cells"][std::to_string(number)].point(), kCells);
-        if (previous)
-            lines->drawSegment(previous->getPosition(), cell->getPosition(), 5, colorOf(layout["line_color"]));
+        if (previous) {
+            auto* line = place(container_, rill::DrawNode::create(), {}, kLines);
+            line->drawSegment(cell->getPosition(), previous->getPosition(), 5, colorOf(layout["line_color"]));
+        }
         previous = cell;
 
         if (match->getId() < currentId) {

@@ -333,6 +333,12 @@ TEST_F(LeagueScreensTest, TheLeagueMapLaysItsLandscapeOutAndWaitsForTheLeaguePoi
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0]->getLocalZOrder(), 8) << "the tap area on the current cell";
 
+    // One line of its own between each cell and the one before, under the cells.
+    const auto lines = childrenOf<rill::DrawNode>(map);
+    EXPECT_EQ(lines.size(), CompetitionManager::getInstance()->getLeagueCompetitions().size() - 1);
+    for (const rill::DrawNode* line : lines)
+        EXPECT_EQ(line->getLocalZOrder(), 1);
+
     // The wait for the point, as the clock runs down.
     Label* caption = labelSaying(layer, text("map_layer_left_time", ""));
     ASSERT_NE(caption, nullptr);
