@@ -19,6 +19,10 @@ namespace {
 
 using RewardType = AchievementRewardStep::Type;
 
+/// The achievement that counts the goals reached by all the others has a row of its own.
+constexpr int kAllCountId = 1;
+
+/// A step of 0 would divide by zero; it counts as 1.
 float progressOf(const AchievementData& data) {
     return static_cast<float>(data.getCount()) / static_cast<float>(std::max(1, data.getCurrentReward().threshold));
 }
@@ -53,7 +57,7 @@ void AchievementCell::setData(AchievementData* data, Size size, Node* table) {
 
 void AchievementCell::refresh() {
     removeAllChildren();
-    if (data_->getKey() == achievement::kRewardsClaimed)
+    if (data_->getId() == kAllCountId)
         makeAllCountView();
     else
         makeNormalView();

@@ -53,7 +53,7 @@ protected:
     /// A cell that has left the view, or a new one.
     template <std::derived_from<TableViewCell> Cell>
     static Cell* spareCell(TableView* table) {
-        auto* cell = static_cast<Cell*>(table->dequeueCell());
+        auto* cell = dynamic_cast<Cell*>(table->dequeueCell());
         return cell ? cell : rill::make<Cell>();
     }
 

@@ -547,6 +547,34 @@ TEST_F(PondLifeTest, ARewardOfAnUnknownKindOnlyMovesItsRowOn) {
     achievements->reloadData();
 }
 
+TEST_F(PondLifeTest, TheRowThatCountsTheClaimsIsTheFirstAchievementWhateverItCounts) {
+    AchievementManager* achievements = AchievementManager::getInstance();
+    loadMaster("achievement.json", R"([{"id": 1, "name": "achievement_name_1", "key": "training_count",
+                                        "reward_data": "3:1:5"},
+                                       {"id": 2, "name": "achievement_name_2", "key": "complete_count",
+                                        "reward_data": "5:1:5"}])",
+               [&] { achievements->reloadData(); });
+    AchievementPopup::create()->open();
+    settle();
+    struct Row {
+        std::string_view tally;
+        Vec2 position;
+    };
+    for (const auto& [tally, position] : {Row{"0/3", {415, 34}}, Row{"0/5", {346, 99}}}) {
+        const Label* label = nullptr;
+        find<AchievementPopup>()->enumerateChildren("//.*", [&](Node* node) {
+            auto* found = dynamic_cast<Label*>(node);
+            if (found && found->getString() == tally && !dynamic_cast<Label*>(found->getParent()))
+                label = found;
+            return label != nullptr;
+        });
+        ASSERT_NE(label, nullptr) << tally;
+        EXPECT_EQ(label->getPosition(), position) << tally;
+    }
+    closePopups();
+    achievements->reloadData();
+}
+
 TEST_F(PondLifeTest, AClaimedRowMovesOnAndSoDoesTheRowThatCountsTheClaims) {
     AchievementManager* achievements = AchievementManager::getInstance();
     loadMaster("achievement.json", R"([{"id": 1, "name": "achievement_name_1", "key": "complete_count",
