@@ -35,12 +35,26 @@ void TrainingActionAttackLayer::attackFast() {
     runReaction(delay(kFastLunge), playItem("actionRush"));
 }
 
+void TrainingActionJumpLayer::startTrainingAction() {
+    hitsRunning_ = true;
+    attack();
+}
+
+void TrainingActionJumpLayer::startHardHits() {
+    hitsRunning_ = false;
+    attackFast();
+}
+
 void TrainingActionJumpLayer::attack() {
+    if (!hitsRunning_)
+        return;
     runHit(EaseQuinticActionIn::create(toTarget(kLunge)), recoil(kLunge), delay(0.38f), call([this] { attack(); }));
     runReaction(delay(kLunge), playItem("action"));
 }
 
 void TrainingActionJumpLayer::attackFast() {
+    if (isFinished())
+        return;
     runHit(EaseQuadraticActionIn::create(toTarget(kFastLunge)), recoil(kFastLunge), delay(0.04f),
            call([this] { attackFast(); }));
     // The rush is cut short a hundredth of a second in, and the apparatus stands until the next hit.
@@ -53,10 +67,17 @@ void TrainingActionJumpLayer::attackFast() {
     runReaction(delay(kFastLunge), playOnce("actionRush"), delay(0.01f), playOnce("wait"));
 }
 
-void TrainingActionPushLayer::shove(float seconds) {
+bool TrainingActionPushLayer::init(int trainingId, Grade grade) {
     constexpr float kFarthest = 100;
+    if (!TrainingActionBaseLayer::init(trainingId, grade))
+        return false;
+    itemRightLimit_ = getItemPosition().x + kFarthest;
+    return true;
+}
+
+void TrainingActionPushLayer::shove(float seconds) {
     runHit(EaseQuinticActionIn::create(toTarget(seconds)), recoil(seconds));
-    getItem()->setPositionX(std::min(getItem()->getPositionX(), getItemPosition().x + kFarthest));
+    getItem()->setPositionX(std::min(getItem()->getPositionX(), itemRightLimit_));
     runReaction(delay(seconds), MoveBy::create(seconds, {1, 0}));
 }
 
@@ -95,7 +116,7 @@ void TrainingActionBallLayer::attackFast() {
 void TrainingActionBallLayer::showResult() {
     TrainingActionBaseLayer::showResult();
     std::exchange(shadow_, nullptr)->removeFromParent();
-    getFish()->setRotation(0);
+    getFish()->setRotation(0); // The fade may have cut a somersault short.
     getFish()->showShadow();
     getFish()->pinShadowToGround();
 }

@@ -17,16 +17,25 @@ protected:
 /// The fish springs at something overhead. Each hit starts the next, so there is no timer.
 class TrainingActionJumpLayer : public TrainingActionBaseLayer {
 public:
-    void startTrainingAction() override { attack(); }
+    void startTrainingAction() override;
 
 protected:
-    void startHardHits() override { attackFast(); }
+    void startHardHits() override;
+    /// Nothing once the hard hits have begun.
     void attack() override;
+    /// Nothing once the result pose is set.
     void attackFast() override;
+
+private:
+    bool hitsRunning_ = true;
 };
 
 /// The fish shoves something heavy, which gives a point at a time.
 class TrainingActionPushLayer : public TrainingActionBaseLayer {
+public:
+    using TrainingActionBaseLayer::init;
+    bool init(int trainingId, Grade grade) override;
+
 protected:
     Intervals getIntervals() const override { return {0.92f, 0.46f}; }
     void attack() override { shove(kLunge); }
@@ -35,6 +44,9 @@ protected:
 
 private:
     void shove(float seconds);
+
+    /// The apparatus gives no more than this far to the right.
+    float itemRightLimit_ = 0;
 };
 
 /// The fish leaps and somersaults under a ball. Meanwhile its shadow belongs to the stage, so as not to turn with it.

@@ -2,6 +2,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "game/characters/BramfinBase.h"
+#include "game/characters/Props.h"
 #include "game/data/training/TrainingManager.h"
 #include "game/training/action/TrainingActionLayers.h"
 #include "game/ui/Layout.h"
@@ -57,6 +58,30 @@ TEST_F(StageTest, TheHardHitsEndInTheResultPoseAndTheFinishComesOnceTheScreenIsC
         EXPECT_EQ(finished, 1) << trainingId;
         stage->removeFromParent();
     }
+}
+
+TEST_F(StageTest, APushedApparatusCreepsNoFartherThanAHundredPointsAndStandsAtItsMarkForTheResult) {
+    int trainingId = 1;
+    while (TrainingManager::getInstance()->getTraining(trainingId)->getActionKind() != Training::ActionKind::Push)
+        ++trainingId;
+    TrainingActionBaseLayer* stage = build(trainingId, Grade::Normal);
+    auto* item = childrenOf<TrainingItemObject>(stage).front();
+    const Vec2 mark = item->getPosition();
+    item->setPositionX(mark.x + 150); // as if it had been shoved that far
+    stage->startTrainingAction();
+    advance(1.1f); // the first hit comes at 0.92 s, and its push takes 0.12 s
+    EXPECT_NEAR(item->getPositionX(), mark.x + 101, 0.01f) << "held at its limit, then one point on";
+
+    stage->startHardTrainingAction({});
+    float farthest = 0;
+    for (int frame = 0; frame < 140; ++frame) {
+        step();
+        farthest = std::max(farthest, item->getPositionX() - mark.x);
+    }
+    EXPECT_LE(farthest, 101.01f);
+    advance(1.5f);
+    EXPECT_EQ(item->getPosition(), mark);
+    stage->removeFromParent();
 }
 
 TEST_F(StageTest, EachGradeHasItsSparkAndCaption) {
