@@ -73,7 +73,7 @@ void ActorBase::setFlipped(bool flip) {
 
 void ActorBase::setColor(const rill::Color3B& color) {
     const std::string source = rill::FileUtils::getInstance()->getStringFromFile("shaders/one-color.fsh");
-    auto* program = rill::GLProgram::createWithByteArrays(rill::shader::kPositionTextureColorVert, source);
+    auto* program = rill::GLProgram::createWithByteArrays(rill::shader::kPositionTextureVert, source);
     if (!program)
         return;
     auto* state = rill::make<rill::GLProgramState>(program);
@@ -124,6 +124,7 @@ void ActorBase::removeShadow() {
 }
 
 void ActorBase::pinShadowToGround() {
+    // A shadow that is on but not yet drawn, before the first label, has no ground to keep.
     if (!shadow_)
         return;
     pinned_ = true;
@@ -138,6 +139,7 @@ rill::Node* ActorBase::createShadow(std::string_view label, float alpha) {
     auto* shadow = rill::DrawNode::create();
     shadow->setAnchorPoint(rill::anchor::kCenter);
     shadow->setPosition(isFlipX() ? contentSize_.width - center.x : center.x, center.y);
+    // A shadow of no width would be stretched without end to its height.
     if (size.width > 0) {
         shadow->drawDot({}, std::trunc(size.width / 2), {0, 0, 0, alpha});
         shadow->setScaleY(size.height / size.width);
@@ -166,6 +168,7 @@ void ActorBase::setOpacity(std::uint8_t opacity) {
 
 void ActorBase::setPosition(float x, float y) {
     FlipbookNode::setPosition(x, y);
+    // Flattened to nothing, the actor has no height to measure the shadow's fall in.
     if (pinned_ && getScaleY() != 0)
         shadow_->setPositionY((pinnedNodeY_ - y) / getScaleY() + pinnedShadowY_);
 }

@@ -36,9 +36,9 @@ public:
         playAnimation(label, std::function<void()>(std::move(onEnd)));
     }
     virtual void onAnimationEnded(const std::string& label);
-    const std::string& getCurrentLabel() const { return currentLabel_; }
+    virtual const std::string& getCurrentLabel() const { return currentLabel_; }
     /// Plays nothing.
-    void setCurrentLabel(std::string_view label) { currentLabel_ = label; }
+    virtual void setCurrentLabel(std::string_view label) { currentLabel_ = label; }
 
     /// Called by the talk scenes on the character that speaks; it leaves the character where it stands among its
     /// siblings.
@@ -66,7 +66,7 @@ public:
     void unpinShadow() { pinned_ = false; }
     /// A new shadow, placed in the actor's space and not yet added to anything.
     virtual rill::Node* createShadow(std::string_view label, float alpha = kShadowAlpha);
-    void updateShadow(std::string_view label, float alpha = kShadowAlpha);
+    virtual void updateShadow(std::string_view label, float alpha = kShadowAlpha);
     /// Null while there is none.
     rill::Node* getShadow() const { return shadow_; }
 
@@ -78,9 +78,9 @@ public:
     virtual void onTouchCancelled(rill::Touch* touch, rill::Event* event);
     /// Whether a finger came down on the actor and has stayed where it was.
     bool isTouched() const { return touched_; }
-    bool isSwallowTouches() const { return swallowTouches_; }
+    virtual bool isSwallowTouches() const { return swallowTouches_; }
     /// Counts only before the actor first enters a scene.
-    void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
+    virtual void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
 
     void onEnter() override;
     using Node::setPosition;
