@@ -36,7 +36,8 @@ private:
 };
 
 /// Calls `onKnown` once the version file has been read, fetching it behind the busy indicator if need be. Otherwise
-/// it shows the error, and calls `onErrorClosed` after that. Neither is called once `owner` has stopped running.
+/// it shows the error, and calls `onErrorClosed` after that. Neither is called once `owner` has stopped running, as
+/// the terms or the error would then stand over a screen that the player has left.
 void whenTermsVersionIsKnown(rill::Node* owner, const Callback& onKnown, Callback onErrorClosed = {});
 
 } // namespace bramfin
