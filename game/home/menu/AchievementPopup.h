@@ -10,7 +10,7 @@ class MyMenuItem;
 /// One achievement: how far it has come, and the button that claims its reward.
 class AchievementCell : public rill::extension::TableViewCell {
 public:
-    /// The cell's button answers only within `table`.
+    /// The cell's button answers only within `table`: a row scrolled out of it is hidden, not gone.
     void setData(AchievementData* data, Size size, Node* table);
 
 private:
