@@ -17,7 +17,8 @@ constexpr float kDoubleTapSeconds = 0.3f;
 bool HomeBramfinLayer::init() {
     if (!Layer::init())
         return false;
-    eventDispatcher_->addEventListenerForNode(createOneByOneListener(false), this);
+    touchListener_ = createOneByOneListener(false);
+    eventDispatcher_->addEventListenerForNode(touchListener_, this);
     // No frames run while the game is away, so the frame clock does not see that time pass: a touch on coming back
     // starts afresh.
     listen(this, notif::kApplicationWillEnterForeground, [this] { sinceLastTouch_ = kDoubleTapSeconds; });

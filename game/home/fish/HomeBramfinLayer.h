@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/home/pond/HomeObject.h"
+#include "game/ui/Layout.h"
 
 namespace bramfin {
 
@@ -16,6 +17,8 @@ public:
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
 
 private:
+    const VisibleArea visible_;
+    rill::EventListener* touchListener_ = nullptr;
     /// On the frame clock, which only runs forward: the time of day can be set back, and then every touch would seem
     /// to follow the one before at once. A scripted run thus taps alike on every machine, too. It starts from the
     /// layer's making.
