@@ -11,13 +11,16 @@ namespace bramfin {
 
 void addRisingBubbles(Node* water, float top) {
     constexpr int kAtFirst = 20;
-    const auto addBubble = [water, top](float y) {
-        const float x = RandManager::getInstance()->getRandomFloat(0, visibleRect().size.width);
+    // The across first, then the height.
+    const auto addBubble = [water, top](bool anywhereLow) {
+        RandManager* dice = RandManager::getInstance();
+        const float x = dice->getRandomFloat(0, visibleRect().size.width);
+        const float y = anywhereLow ? dice->getRandomFloat(0, visibleRect().size.height / 3) : 0;
         place(water, Bubble::create(), {x, y})->startRise(top + 100 - y, 5, 15);
     };
     for (int i = 0; i < kAtFirst; ++i)
-        addBubble(RandManager::getInstance()->getRandomFloat(0, visibleRect().size.height / 3));
-    water->schedule([addBubble](float) { addBubble(0); }, 1, "addBubble");
+        addBubble(true);
+    water->schedule([addBubble](float) { addBubble(false); }, 1, "addBubble");
 }
 
 void addLetterbox(Node* screen, int z) {

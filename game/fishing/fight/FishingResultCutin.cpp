@@ -163,7 +163,7 @@ void FishingResultCutin::showCommentBox() {
     boxed(comment_, {306, 146})->setTextColor(Color4B(palette::kBrown));
     comment_->setDelegate(this);
     box->setScale(0);
-    run(box, springUp(0.7f), call([this] {
+    run(box, springUp(0.7f), delay(0), call([this] {
             nextRemark_ = getBonusText();
             say(getCommentText());
         }));
@@ -203,11 +203,11 @@ void FishingResultCutin::advance() {
         return;
     }
     tapState_ = TapState::Ignored;
-    SoundManager::playSelectSE();
     handleTap();
 }
 
 void FishingResultCutin::handleTap() {
+    SoundManager::playSelectSE();
     callIfSet(onFinished_);
 }
 

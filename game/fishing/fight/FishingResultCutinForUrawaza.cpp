@@ -33,6 +33,7 @@ std::string FishingResultCutinForUrawaza::getBonusText() const {
 }
 
 void FishingResultCutinForUrawaza::handleTap() {
+    SoundManager::playSelectSE();
     career::sufferSecretEvent(RandomEvent::kWrongCatch);
     fadeToScene(FishingScene::createScene(FishingScene::kNewFish, true), kFishingFadeSeconds);
 }

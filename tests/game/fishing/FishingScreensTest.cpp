@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
+#include "game/base/RandManager.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
 #include "game/characters/BramfinBase.h"
@@ -14,6 +15,7 @@
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/fishing/BramfinFishingResultObject.h"
+#include "game/fishing/FishingLayout.h"
 #include "game/fishing/NewPatternPopup.h"
 #include "game/fishing/fight/FishingCutinScene.h"
 #include "game/fishing/fight/FishingResultCutin.h"
@@ -47,6 +49,18 @@ protected:
         return count;
     }
 };
+
+TEST_F(FishingScreensTest, ABubbleDrawsWhereItStartsAcrossAndThenUp) {
+    RandManager* dice = RandManager::getInstance();
+    dice->seed(7);
+    const float x = dice->getRandomFloat(0, visibleRect().size.width);
+    const float y = dice->getRandomFloat(0, visibleRect().size.height / 3);
+    dice->seed(7);
+    Node* water = place(screen(), Node::create(), {});
+    addRisingBubbles(water, 1136);
+    ASSERT_FALSE(water->getChildren().empty());
+    EXPECT_EQ(water->getChildren().front()->getPosition(), Vec2(x, y));
+}
 
 TEST_F(FishingScreensTest, OnlyAGoldenCatchSparklesAndItsSparksFollowIt) {
     for (const int pattern : {99, 1, 5}) {
