@@ -7,6 +7,7 @@
 #include "game/characters/Hero.h"
 #include "game/data/career/GenerationRules.h"
 #include "game/data/fish/B.h"
+#include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/Y.h"
@@ -146,14 +147,18 @@ Node* makeStatusSection() {
 void addMedals(Node* page) {
     constexpr int kColumns = 4;
     addHeadline(page, text("player_status_popup_leagure", "リーグ制覇"), 791);
-    for (const League* league : LeagueManager::getInstance()->getLeagues()) {
-        const int id = league->getId();
-        const bool conquered = id < LeagueManager::getCurrentLeagueId();
-        const int column = (id - 1) % kColumns;
-        const int row = (id - 1) / kColumns;
+    // Without a current match every league counts as still ahead.
+    const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+    const int currentLeagueId = match ? match->getLeagueId() : 0;
+    for (int index = 0; const League* league : LeagueManager::getInstance()->getLeagues()) {
+        const int number = index + 1;
+        const bool conquered = number < currentLeagueId;
+        const int column = index % kColumns;
+        const int row = index / kColumns;
+        ++index;
         const Vec2 position{104 + 128 * static_cast<float>(column), 711 - 124 * static_cast<float>(row)};
         Sprite* medal = place(page,
-                              conquered ? sprite(format("images/illust_league_medal_s_%d.png", id))
+                              conquered ? sprite(format("images/illust_league_medal_s_%d.png", number))
                                         : sprite("images/home_status_medal_lock.png"),
                               position);
         place(medal, fit(bodyLabel(conquered ? league->getShortName() : "???", 19), 122), {44, -13});

@@ -8,8 +8,11 @@
 #include "game/base/Text.h"
 #include "game/characters/Creatures.h"
 #include "game/data/achievement/AchievementManager.h"
+#include "game/data/fish/B.h"
 #include "game/data/fish/RetireBramfinData.h"
 #include "game/data/items/ConsumableItemManager.h"
+#include "game/data/league/CompetitionManager.h"
+#include "game/data/league/LeagueManager.h"
 #include "game/data/league/UnlockManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
@@ -468,6 +471,31 @@ TEST_F(PondLifeTest, TheStatusSheetSetsItsCaptionsOnTheirStripsAndItsNamesUnderT
         ASSERT_NE(label, nullptr) << words;
         EXPECT_EQ(label->getPosition(), position) << words;
     }
+    closePopups();
+}
+
+TEST_F(PondLifeTest, TheStatusSheetCountsTheLeaguesBeforeTheCurrentMatchsAsConquered) {
+    // The player's own league says 8; the fish's match, in league 3, is what counts.
+    E::getInstance()->setLeagueId(8);
+    const auto matches = CompetitionManager::getInstance()->getCompetitions();
+    const auto inThird = std::ranges::find(matches, 3, &Competition::getLeagueId);
+    ASSERT_NE(inThird, matches.end());
+    B::getInstance()->setCompetitionIdCache((*inThird)->getId());
+    PlayerStatusPopup::create()->open();
+    settle();
+    auto* sheet = find<PlayerStatusPopup>();
+    const auto leagues = LeagueManager::getInstance()->getLeagues();
+    ASSERT_GE(leagues.size(), 3u);
+    EXPECT_NE(labelIn(sheet, leagues[0]->getShortName()), nullptr);
+    EXPECT_NE(labelIn(sheet, leagues[1]->getShortName()), nullptr);
+    EXPECT_EQ(labelIn(sheet, leagues[2]->getShortName()), nullptr);
+    long locked = 0;
+    sheet->enumerateChildren("//.*", [&](Node* node) {
+        const auto* label = dynamic_cast<Label*>(node);
+        locked += label && label->getString() == "???" && !dynamic_cast<Label*>(node->getParent());
+        return false;
+    });
+    EXPECT_EQ(locked, static_cast<long>(leagues.size()) - 2);
     closePopups();
 }
 
