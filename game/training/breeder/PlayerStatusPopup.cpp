@@ -50,6 +50,7 @@ void addGauge(Node* parent, std::string_view track, std::string_view filling, Ve
     bar->setType(rill::ProgressTimer::Type::Bar);
     bar->setMidpoint({0, 0});
     bar->setBarChangeRate({1, 0});
+    // A gauge with no span left reads as full rather than dividing by zero.
     bar->setPercentage(span == 0 ? 100 : 100 * static_cast<float>(value) / static_cast<float>(span));
 }
 
@@ -172,6 +173,7 @@ void retire() {
              "ここで引退すると、\nやる気ボーナスが\n手に入りません。\n本当に引退しますか？\n"),
         text("player_status_popup_self_retire_confirm_popup_cancel", "キャンセル"),
         text("player_status_popup_self_retire_confirm_popup_ok", "引退する"), [](AlertView::Button pressed) {
+            // The story starts only once the retirement is saved, so that a failed save does not pass for one.
             if (pressed == AlertView::Button::Second && career::beginRetirement(RetirementType::ByPlayer))
                 fadeToScene(router::retirementTalkScene(static_cast<int>(RetirementType::ByPlayer), false), 0.6f);
         });
