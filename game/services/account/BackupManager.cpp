@@ -196,7 +196,7 @@ void BackupManager::checkBackupFlag(std::function<void()> done) const {
     http::get(WebAddress::of(file), [flagHash, done = std::move(done)](const http::Answer& answer) {
         // An answer about a hash that has been replaced meanwhile says nothing about this device's backup.
         if (SystemData now; answer.isOk() && now.getBackupFlagHash() == flagHash) {
-            const bool hasMoved = answer.body == "disable";
+            const bool hasMoved = std::string_view(answer.body.c_str()) == "disable";
             now.setBackupDidRestored(hasMoved);
             if (hasMoved)
                 post(notif::kDidCheckBackupFlag);
@@ -209,7 +209,8 @@ void BackupManager::checkBackupFlag(std::function<void()> done) const {
 void BackupManager::registerUserId(const std::string& backupId, Result result) const {
     GameServer::send(kRegister, GameServer::withAccount(json::ofTexts({{"userId", backupId}})),
                      [backupId, result = std::move(result)](const Reply& reply) {
-                         report(result, storeRegistration(reply, backupId));
+                         const std::string code = storeRegistration(reply, backupId);
+                         result(code.empty(), code.empty() ? *reply.find<std::string>("backupKey") : code);
                      });
 }
 
@@ -232,7 +233,7 @@ void BackupManager::saveBackupData(SaveResult result) const {
     body.emplace("supportData", describeSave());
     GameServer::send(kSave, GameServer::withAccount(std::move(body)), [result = std::move(result)](const Reply& reply) {
         const std::string code = storeUpload(reply);
-        result(code.empty(), code.empty() && *reply.find<bool>("isUpdate"), code);
+        result(code.empty(), code.empty() && *reply.find<bool>("isUpdate"), code.empty() ? reply.body : code);
     });
 }
 
@@ -246,8 +247,10 @@ void BackupManager::loadBackupData(const std::string& backupId, const std::strin
 void BackupManager::migrateServerData(Result result) const {
     const SystemData system;
     const auto body = json::ofTexts({{"backupId", system.getBackupId()}, {"oldFlagHash", system.getBackupFlagHash()}});
-    GameServer::send(kMigrate, GameServer::withAccount(body),
-                     [result = std::move(result)](const Reply& reply) { report(result, storeMigration(reply)); });
+    GameServer::send(kMigrate, GameServer::withAccount(body), [result = std::move(result)](const Reply& reply) {
+        const std::string code = storeMigration(reply);
+        result(code.empty(), code.empty() ? reply.body : code);
+    });
 }
 
 std::string BackupManager::getLastBackupDateText() {

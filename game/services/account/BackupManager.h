@@ -8,10 +8,11 @@ namespace bramfin {
 /// The calls by which a game moves to another device. Each result comes once, with an error code on failure.
 class BackupManager {
 public:
-    using Result = std::function<void(bool ok, const std::string& errorCode)>;
+    /// `text` is the error code on failure, and what the call gives back on success.
+    using Result = std::function<void(bool ok, const std::string& text)>;
 
     /// `isUpdate` says that the upload replaced an earlier one.
-    using SaveResult = std::function<void(bool ok, bool isUpdate, const std::string& errorCode)>;
+    using SaveResult = std::function<void(bool ok, bool isUpdate, const std::string& text)>;
 
     static BackupManager* getInstance();
 
@@ -19,16 +20,17 @@ public:
     /// notif::kDidCheckBackupFlag. `done` runs whatever comes of it, and at once for a save without a backup.
     void checkBackupFlag(std::function<void()> done = {}) const;
 
-    /// Claims a backup ID, and stores it together with the key and the flag hash that the server issues for it.
+    /// Claims a backup ID, and stores it together with the key and the flag hash that the server issues for it. The
+    /// result tells the key.
     void registerUserId(const std::string& backupId, Result result) const;
 
-    /// Uploads the whole save.
+    /// Uploads the whole save. The result tells the server's reply.
     void saveBackupData(SaveResult result) const;
 
     /// Downloads a backup and makes it the save, with its migration pending. A failure leaves the save as it was.
     void loadBackupData(const std::string& backupId, const std::string& backupKey, Result result) const;
 
-    /// Makes this device the backup's only home.
+    /// Makes this device the backup's only home. The result tells the server's reply.
     void migrateServerData(Result result) const;
 
     /// When the last upload was made, in the time zone that getTimeZoneText names; "-" before the first.

@@ -20,7 +20,7 @@ Reply sortReply(const Call& call, const http::Answer& answer, const std::string&
     if (answer.isOk()) {
         auto message = call.usesNonce ? APIUtils::validateResponseWithBase64AndNonce(answer.body, nonce)
                                       : APIUtils::validateResponse(answer.body);
-        return {std::move(message).value_or(json::Object()), error::kUnreadableReply};
+        return {std::move(message).value_or(json::Object()), error::kUnreadableReply, answer.body};
     }
     const std::string code = APIUtils::validateErrorResponse(answer.body).value_or(error::kUnexplained);
     // Without a status, the body may be the start of a success, with secrets in it.

@@ -37,6 +37,9 @@ struct Reply {
     /// Why the call failed. After a success it is the code for a message that lacks what the caller needs.
     std::string errorCode;
 
+    /// The reply's text as it came, after a success; otherwise empty.
+    std::string body;
+
     template <class T>
     const T* find(const std::string& key) const {
         return json::find<T>(message, key);

@@ -18,6 +18,8 @@
 namespace bramfin {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr int kDay = 24 * 60 * 60;
 
 /// Each call is made to its end, and gives its error code, or the empty text.
@@ -149,6 +151,26 @@ TEST_F(AccountTest, TheFlagHashCannotLeaveItsPlaceInTheAddress) {
     answerWith(200, "disabled");
     EXPECT_FALSE(hasMoved());
     EXPECT_EQ(lastTarget(), "/flags/pickle77/..%2fa%3fb%23c");
+}
+
+TEST_F(AccountTest, OnlyAFlagThatReadsDisableUpToItsEndTellsOfAMove) {
+    const std::pair<std::string, bool> bodies[] = {
+        {"disable", true}, {"disabled", false}, {"disable\n", false}, {"disable\0ignored"s, true}, {"", false}};
+    for (const auto& [body, moved] : bodies) {
+        answerWith(200, body);
+        EXPECT_EQ(hasMoved(), moved) << body;
+    }
+}
+
+TEST_F(AccountTest, ASuccessTellsTheKeyOrTheServersReply) {
+    std::string told;
+    const auto hear = [&told](bool ok, const std::string& text) { told = ok ? text : "failed with " + text; };
+    backups_.registerUserId("pickle77", hear);
+    finishRequests();
+    EXPECT_EQ(told, system_.getBackupKey());
+    backups_.saveBackupData([&](bool ok, bool, const std::string& text) { hear(ok, text); });
+    finishRequests();
+    EXPECT_NE(told.find("\"timestamp\""), std::string::npos) << told;
 }
 
 TEST_F(AccountTest, BackupTimesAreToldInTheLanguagesZone) {
