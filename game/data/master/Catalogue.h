@@ -60,6 +60,29 @@ public:
 
     std::vector<T*> owned() const { return select(&T::isOwned); }
 
+    /// The type ids of the owned ones, in file order: where a list of the order of gaining starts after a load.
+    std::vector<int> ownedTypeIds() const {
+        std::vector<int> typeIds;
+        for (const T* object : owned())
+            typeIds.push_back(object->getTypeId());
+        return typeIds;
+    }
+
+    /// The owned ones in the order of the ids, and after them, in file order, any owned that the ids leave out. A gain
+    /// that was undone leaves its id behind but nothing owned in the save, so the save has the last word.
+    std::vector<T*> ownedInOrder(const std::vector<int>& typeIds) const {
+        std::vector<T*> inOrder;
+        const auto add = [&](T* object) {
+            if (object && object->isOwned() && std::ranges::find(inOrder, object) == inOrder.end())
+                inOrder.push_back(object);
+        };
+        for (const int typeId : typeIds)
+            add(findType(typeId));
+        for (T* object : owned())
+            add(object);
+        return inOrder;
+    }
+
     /// Takes ids off the end of the queue until one names something that is owned; null when none does.
     T* popOwned(std::vector<int>& typeIds) const {
         while (!typeIds.empty()) {

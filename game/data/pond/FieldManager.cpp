@@ -14,25 +14,12 @@ FieldManager* FieldManager::getInstance() {
 
 void FieldManager::reloadData() {
     fields_.load("fields.json");
-    ownedIds_.clear();
-    for (const Field* field : fields_.owned())
-        ownedIds_.push_back(field->getTypeId());
+    ownedIds_ = fields_.ownedTypeIds();
     gainedSinceLoad_ = false;
 }
 
 std::vector<Field*> FieldManager::getOwnedFields() const {
-    // A gain that was undone leaves its id here but no level in the save, so the save has the last word; one owned
-    // without passing addOwned still counts, after the others.
-    std::vector<Field*> owned;
-    for (const int id : ownedIds_) {
-        Field* field = getField(id);
-        if (field && field->isOwned() && std::ranges::find(owned, field) == owned.end())
-            owned.push_back(field);
-    }
-    for (Field* field : fields_.owned()) {
-        if (std::ranges::find(owned, field) == owned.end())
-            owned.push_back(field);
-    }
+    std::vector<Field*> owned = fields_.ownedInOrder(ownedIds_);
     return gainedSinceLoad_ ? inShopOrder(std::move(owned)) : owned;
 }
 

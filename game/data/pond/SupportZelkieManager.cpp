@@ -29,25 +29,11 @@ void SupportZelkieManager::reloadData() {
     placed_.clear();
     homeLayouts_.reset();
     creatures_.load("support_zelkie.json");
-    ownedIds_.clear();
-    for (const SupportZelkie* creature : creatures_.owned())
-        ownedIds_.push_back(creature->getTypeId());
+    ownedIds_ = creatures_.ownedTypeIds();
 }
 
 std::vector<SupportZelkie*> SupportZelkieManager::getOwned() const {
-    // A purchase that was undone leaves its id here but no level in the save, so the save has the last word; one owned
-    // without passing addOwned still counts, after the others.
-    std::vector<SupportZelkie*> owned;
-    for (const int id : ownedIds_) {
-        SupportZelkie* creature = getSupportZelkie(id);
-        if (creature && creature->isOwned() && std::ranges::find(owned, creature) == owned.end())
-            owned.push_back(creature);
-    }
-    for (SupportZelkie* creature : creatures_.owned()) {
-        if (std::ranges::find(owned, creature) == owned.end())
-            owned.push_back(creature);
-    }
-    return owned;
+    return creatures_.ownedInOrder(ownedIds_);
 }
 
 int SupportZelkieManager::pickRandomLeagueSupporter() const {

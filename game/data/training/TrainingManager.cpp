@@ -27,25 +27,11 @@ TrainingManager* TrainingManager::getInstance() {
 void TrainingManager::reloadData() {
     trainings_.load("training_base_data.json", tables_);
     tables_ = LevelTables::load("training", "training_min_power.json", static_cast<int>(trainings_.all().size()));
-    ownedIds_.clear();
-    for (const Training* training : trainings_.owned())
-        ownedIds_.push_back(training->getTypeId());
+    ownedIds_ = trainings_.ownedTypeIds();
 }
 
 std::vector<Training*> TrainingManager::getOwnedTrainings() const {
-    // A purchase that was undone leaves its id here but no level in the save, so the save has the last word; one owned
-    // without passing addOwned still counts, after the others.
-    std::vector<Training*> owned;
-    for (const int id : ownedIds_) {
-        Training* training = getTraining(id);
-        if (training && training->isOwned() && std::ranges::find(owned, training) == owned.end())
-            owned.push_back(training);
-    }
-    for (Training* training : trainings_.owned()) {
-        if (std::ranges::find(owned, training) == owned.end())
-            owned.push_back(training);
-    }
-    return owned;
+    return trainings_.ownedInOrder(ownedIds_);
 }
 
 void TrainingManager::addOwned(int id) {
