@@ -353,6 +353,11 @@ public:
     AffineTransform worldToNodeTransform() const { return getWorldToNodeAffineTransform(); }
 
 protected:
+    /// Whether a drawing of the content size under this transform falls in the visiting camera's view. The answer kept
+    /// from the last frame stands until the node or the camera moves, or another camera draws; the test is made in the
+    /// camera's view.
+    bool isInView(Renderer* renderer, const Mat4& transform, std::uint32_t flags, bool& lastAnswer) const;
+
     /// Keeps a node's model-view transform on top of the director's stack for as long as it lives.
     class ModelViewScope {
     public:

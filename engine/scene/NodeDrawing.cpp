@@ -1,6 +1,7 @@
 #include "engine/core/Prefetch.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 
@@ -197,6 +198,14 @@ void Node::updateCascadeColor() {
 
 void Node::disableCascadeColor() {
     children_.forEach([](Node* child) { child->updateDisplayedColor(Color3B::WHITE); });
+}
+
+bool Node::isInView(Renderer* renderer, const Mat4& transform, std::uint32_t flags, bool& lastAnswer) const {
+    const Camera* camera = Camera::getVisitingCamera();
+    if ((flags & FLAGS_TRANSFORM_DIRTY) || !camera || camera->isViewProjectionUpdated() ||
+        camera != Camera::getDefaultCamera())
+        lastAnswer = renderer->checkVisibility(transform, contentSize_);
+    return lastAnswer;
 }
 
 } // namespace rill

@@ -364,11 +364,7 @@ void Sprite::smoothTexture() {
 void Sprite::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
     if (!texture_ || !glProgramState_)
         return;
-    const Camera* camera = Camera::getVisitingCamera();
-    if ((flags & FLAGS_TRANSFORM_DIRTY) || !camera || camera->isViewProjectionUpdated() ||
-        camera != Camera::getDefaultCamera())
-        insideBounds_ = renderer->checkVisibility(transform, contentSize_);
-    if (!insideBounds_)
+    if (!isInView(renderer, transform, flags, insideBounds_))
         return;
     trianglesCommand_.init(globalZOrder_, texture_->getName(), glProgramState_, blendFunc_, polygonInfo_.getTriangles(),
                            transform, flags);

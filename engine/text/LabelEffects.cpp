@@ -199,11 +199,7 @@ void Label::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags)
     forEachSprite([&](Sprite& sprite) { sprite.visit(renderer, transform, flags); });
     if (quads_->empty())
         return;
-    const Camera* camera = Camera::getVisitingCamera();
-    if ((flags & FLAGS_TRANSFORM_DIRTY) || !camera || camera->isViewProjectionUpdated() ||
-        camera != Camera::getDefaultCamera())
-        insideBounds_ = renderer->checkVisibility(transform, contentSize_);
-    if (!insideBounds_)
+    if (!isInView(renderer, transform, flags, insideBounds_))
         return;
     for (const auto& [index, letter] : letters_)
         if (letter->getTexture())

@@ -134,13 +134,8 @@ void FlipbookNode::reportTimeEvents() {
 }
 
 void FlipbookNode::draw(rill::Renderer* renderer, const rill::Mat4& transform, std::uint32_t flags) {
-    // Worked out again only when the node or the camera has moved; the camera counts too, as the test is made in its
-    // view.
-    const rill::Camera* camera = rill::Camera::getVisitingCamera();
-    if ((flags & FLAGS_TRANSFORM_DIRTY) || !camera || camera->isViewProjectionUpdated() ||
-        camera != rill::Camera::getDefaultCamera())
-        insideBounds_ = renderer->checkVisibility(transform, contentSize_);
-    if ((playState_ != PlayState::Playing && playState_ != PlayState::Paused) || !insideBounds_)
+    const bool inView = isInView(renderer, transform, flags, insideBounds_);
+    if ((playState_ != PlayState::Playing && playState_ != PlayState::Paused) || !inView)
         return;
     drawTransform_ = transform;
     command_.init(globalZOrder_, transform, flags);
