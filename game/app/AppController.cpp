@@ -92,6 +92,8 @@ AppController::Places AppController::Places::ofUser() {
 AppController::AppController(const Places& places, std::optional<Size> windowSize) : lock_(places.dataFolder) {
     findResources(places.dataFolder);
     Settings::current() = Settings::load(places.settingsFile, DatabaseManager::getInstance()->getDatabasePath());
+    // The window comes before the save and the clients: it is what fails on a desktop without a display, and a
+    // start that fails there has then left the save as it was.
     delegate_.initGLContextAttrs();
     openWindow(windowSize.value_or(preferredWindowSize()));
 

@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/network/HttpClient.h"
+#include "engine/platform/desktop/GLViewImpl.h"
 #include "game/app/start/SignUpScene.h"
 #include "game/app/start/SplashScenes.h"
 #include "game/base/Notifications.h"
@@ -37,6 +38,8 @@ using rill::Director;
 void configureEngine() {
     constexpr int kTimeoutSeconds = 10;
     Director* director = Director::getInstance();
+    if (!director->getGLView())
+        director->setGLView(rill::GLViewImpl::createWithFullScreen("Bramfin"));
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0f / 60);
     director->getGLView()->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
