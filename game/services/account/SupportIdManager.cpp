@@ -19,7 +19,6 @@ constexpr GameServer::Call kRegister{path::kRegisterSupportId, "SupportIdManager
                                      true};
 
 constexpr int kMaxRetries = 5;
-constexpr float kFirstRetrySeconds = 0.125f;
 constexpr std::string_view kRetryKey = "supportIdRegisterRetry";
 
 /// Whether the rules for children protect the player; nothing when it takes a date of birth that is not known.
@@ -66,6 +65,7 @@ void SupportIdManager::send(bool isCoppaModeOn) {
     GameServer::send(kRegister, body, [this](const GameServer::Reply& reply) {
         const auto* supportId = reply.find<std::string>("supportId");
         const auto* secretKey = reply.find<std::string>("secretKey");
+        // An empty id is no id: it would be shown for copying and asked for again at every launch.
         if (!supportId || !secretKey || supportId->empty())
             handleFailure(reply.errorCode);
         // An id that could not be saved is asked for again, as if it had not come.
@@ -84,11 +84,19 @@ void SupportIdManager::handleFailure(const std::string& errorCode) {
 }
 
 void SupportIdManager::retry() {
-    const float seconds = kFirstRetrySeconds * static_cast<float>(1 << retryCount_++);
+    retryDelay_ = static_cast<float>(1 << retryCount_++) * 0.125f;
     rill::Scheduler* scheduler = rill::Director::getInstance()->getScheduler();
-    // An attempt that fails at once comes here from within the last timer, which would take the new one with it.
-    scheduler->unschedule(kRetryKey, this);
-    scheduler->schedule([this](float) { registerAndFetchSupportId(); }, this, 0, 0, seconds, false, kRetryKey);
+    // An attempt that fails at once comes here from within the last timer, which would take the new one with it. A
+    // retry that is merely pending keeps its time.
+    if (isRetrying_)
+        scheduler->unschedule(kRetryKey, this);
+    scheduler->schedule(
+        [this](float) {
+            isRetrying_ = true;
+            registerAndFetchSupportId();
+            isRetrying_ = false;
+        },
+        this, 0, 0, retryDelay_, false, kRetryKey);
 }
 
 } // namespace bramfin

@@ -11,7 +11,8 @@ public:
 
     /// Ends in notif::kSupportIdDidRegistered, or after the last retry in notif::kSupportIdFailedToRegister with an
     /// "errorCode". The answer is false, and no event follows, when there is an id already or the tutorial has not
-    /// begun. The retries are counted over the whole run: once they are spent, a failure is reported at once.
+    /// begun, so that a screen that waits for the event knows that none will come. The retries are counted over the
+    /// whole run: once they are spent, a failure is reported at once.
     bool registerAndFetchSupportId();
 
 private:
@@ -20,6 +21,8 @@ private:
     void retry();
 
     int retryCount_ = 0;
+    float retryDelay_ = 1.0f;
+    bool isRetrying_ = false;
 };
 
 } // namespace bramfin

@@ -306,5 +306,20 @@ TEST_F(WebClientsTest, SupportIdFailureComesAfterFiveRetriesEvenIfEachFailsAtOnc
     EXPECT_EQ(events.names().size(), 2U);
 }
 
+TEST_F(WebClientsTest, SupportIdRetryThatIsPendingKeepsItsTimeWhenAnotherAttemptFails) {
+    // Two attempts at once spend two retries, and the second does not put off the one already waiting: 0.125 s,
+    // then 0.5, 1 and 2.
+    const test::EventLog events{notif::kSupportIdFailedToRegister};
+    SystemData().setCountry("");
+    SupportIdManager manager;
+    manager.registerAndFetchSupportId();
+    manager.registerAndFetchSupportId();
+    passSeconds(3.58f);
+    EXPECT_THAT(events.names(), IsEmpty());
+    passSeconds(0.1f);
+    EXPECT_EQ(events.last("errorCode").asString(), "E8002");
+    EXPECT_EQ(events.names().size(), 1U);
+}
+
 } // namespace
 } // namespace bramfin
