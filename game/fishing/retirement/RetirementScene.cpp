@@ -33,7 +33,7 @@ bool RetirementScene::init() {
     addScenery();
     addWalkers();
     addTitle();
-    curtain_ = place(this, sprite("images/retire_black.png"), {kScreenCenter.x, 140}, Vec2{0.5f, 0});
+    curtain_ = place(this, sprite("images/retire_black.png"), {visible_.visibleCenter.x, 140}, Vec2{0.5f, 0});
     scheduleUpdate();
     swallowTouches(this, [this] { callIfSet(std::exchange(onTap_, {})); });
     return true;
@@ -53,7 +53,7 @@ void RetirementScene::addScenery() {
 
 void RetirementScene::addWalkers() {
     const B* fish = B::getInstance();
-    const float right = visibleRect().getMaxX();
+    const float right = visible_.visibleOrigin.x + visible_.visibleSize.width;
     if (career::staysInPond(fish->getRetirementType())) {
         companion_ = place(this, BramfinBase::createCurrent(), {right + 300, 351});
         companion_->playAnimation("hop", true);
@@ -102,8 +102,9 @@ void RetirementScene::update(float seconds) {
         tile->setPositionX(tile->getPositionX() + kScrollSpeed * seconds);
 
     const Node* before = backgrounds_.back();
+    const float right = visible_.visibleOrigin.x + visible_.visibleSize.width;
     for (Node* tile : backgrounds_) {
-        if (tile->getPositionX() > visibleRect().getMaxX())
+        if (tile->getPositionX() > right)
             tile->setPositionX(before->getPositionX() - tile->getContentSize().width);
         before = tile;
     }

@@ -27,6 +27,7 @@ private:
     void runOut();
     void fadeOut();
 
+    const VisibleArea visible_;      ///< As the window showed it when the ceremony began.
     Callback onTap_;                 ///< What the next tap does. Empty while something moves.
     std::vector<Node*> backgrounds_; ///< From right to left, at first.
     ActorBase* companion_ = nullptr; ///< The fish or the Drakkow. Null when the breeder walks alone.
