@@ -61,6 +61,7 @@ bool Upgradable::isShownInShop() const {
 }
 
 bool Upgradable::isMaxLevel() const {
+    // At or past the top, so a level above the tables cannot go on being bought for nothing.
     return getLevel() >= std::ssize(tables_.prices);
 }
 

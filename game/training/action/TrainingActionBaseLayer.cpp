@@ -42,17 +42,14 @@ const GradeLook& lookOf(TrainingManager::ResultType grade) {
 Label* makeGradeCaption(TrainingManager::ResultType grade) {
     const std::array names{text("training_result__normal", "成功"), text("training_result__success", "大成功"),
                            text("training_result__super_success", "超大成功")};
-    return fit(outlinedLabel(names.at(static_cast<std::size_t>(grade)), lookOf(grade).fontSize, {254, 112, 35}, 6),
-               440);
+    return outlinedLabel(names.at(static_cast<std::size_t>(grade)), lookOf(grade).fontSize, {254, 112, 35}, 6);
 }
 
-/// Two strokes on each side, which point at the words. The stroke is drawn level, so each is turned towards them.
+/// Two flashes on each side of the words.
 void addFlashes(Node* caption) {
     const float width = caption->getContentSize().width;
     for (const Vec2 position : {Vec2{-22, 79}, Vec2{-32, 25}, Vec2{width + 23, 79}, Vec2{width + 33, 25}}) {
         Sprite* flash = place(caption, sprite("images/training_icon_flash.png"), position);
-        flash->setRotation((position.y > 50 ? 35.0f : -10.0f) * (position.x < 0 ? 1.0f : -1.0f));
-        flash->setFlippedX(position.x > 0);
         // They outlast the words by a second, so the words do not take them along as they fade.
         run(flash, delay(2.1f), FadeOut::create(0.5f));
     }
@@ -105,7 +102,8 @@ void TrainingActionBaseLayer::startHardHits() {
 }
 
 void TrainingActionBaseLayer::fade(const Callback& onFinished) {
-    auto* black = LayerColor::create({0, 0, 0, 0});
+    auto* black = LayerColor::create({0, 0, 0, 255});
+    black->setOpacity(0);
     addChild(black, kActorZ + 1);
     run(black, FadeIn::create(0.5f), call([this] { showResult(); }), delay(0.1f), FadeOut::create(0.5f),
         call(onFinished));
@@ -115,7 +113,7 @@ void TrainingActionBaseLayer::showResult() {
     finished_ = true;
     unschedule("attack_hard");
     fish_->stopActionByTag(kHitTag);
-    // A reaction still under way would nudge the apparatus off the mark it rests on for the result.
+    // A reaction still under way would play its hit over the result pose, or move the apparatus off its mark.
     item_->stopActionByTag(kHitTag);
 
     hero_->setPosition(marks_.heroResult);
@@ -127,18 +125,18 @@ void TrainingActionBaseLayer::showResult() {
     item_->playAnimation(lookOf(grade_).pose, true);
 }
 
-void TrainingActionBaseLayer::showSuccessMark(Callback onFaded) {
+void TrainingActionBaseLayer::showSuccessMark(Grade grade, Callback onFaded) {
     constexpr float kRise = 100;
-    if (grade_ != Grade::Normal)
+    if (grade != Grade::Normal)
         SoundManager::playBonusUpSE();
     const Vec2 fish = fish_->getPosition();
-    const Vec2 source = grade_ == Grade::SuperSuccess ? kStageCenter
-                        : grade_ == Grade::Success    ? fish + Vec2{0, 20}
-                                                      : fish;
-    place(this, ParticleSystemQuad::create(lookOf(grade_).particles), source, kActorZ);
+    const Vec2 source = grade == Grade::SuperSuccess ? kStageCenter
+                        : grade == Grade::Success    ? fish + Vec2{0, 20}
+                                                     : fish;
+    place(this, ParticleSystemQuad::create(lookOf(grade).particles), source, kActorZ);
 
     const float height = 80 + fish_->getBoundingBox().size.height / 2;
-    Label* caption = place(this, makeGradeCaption(grade_), fish + Vec2{0, height - kRise}, kActorZ);
+    Label* caption = place(this, makeGradeCaption(grade), fish + Vec2{0, height - kRise}, kActorZ);
     LabelUtil::addOutlineBehind(caption)->setOpacity(0);
     run(caption, together(EaseQuarticActionOut::create(MoveBy::create(0.5f, {0, kRise})), FadeIn::create(0.5f)),
         call([caption] { addFlashes(caption); }), delay(1), FadeOut::create(0.5f), call(std::move(onFaded)));

@@ -27,7 +27,7 @@ public:
     /// `onFinished` is called once the result pose is in view.
     void startHardTrainingAction(Callback onFinished);
     /// Names the grade over the fish, which jumps for joy from then on. `onFaded` is called when the name has gone.
-    void showSuccessMark(Callback onFaded);
+    void showSuccessMark(Grade grade, Callback onFaded);
     void stopJumping();
     void showExclamation();
     /// The breeder and the fish run off to the right.

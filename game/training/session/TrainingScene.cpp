@@ -81,7 +81,7 @@ void TrainingScene::finishTraining() {
 void TrainingScene::showTrainingResult() {
     // A session that could not be saved is still on record, so nothing is lost by showing no gain.
     if (const auto outcome = career::finishTraining(trainingId_, grade_))
-        stage_->showSuccessMark([this, gained = *outcome] { showPowerGained(gained); });
+        stage_->showSuccessMark(grade_, [this, gained = *outcome] { showPowerGained(gained); });
     else
         moveToHome();
 }

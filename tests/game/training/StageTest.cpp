@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace bramfin::test {
 namespace {
 
@@ -93,11 +95,13 @@ TEST_F(StageTest, EachGradeHasItsSparkAndCaption) {
     };
     for (const Case& c : {Case{Grade::Normal, true, {0, 0}, 40}, Case{Grade::Success, true, {0, 20}, 48},
                           Case{Grade::SuperSuccess, false, {426, 756}, 54}}) {
-        TrainingActionBaseLayer* stage = build(1, c.grade);
+        // The grade named is the one asked for, whatever the stage was built with.
+        TrainingActionBaseLayer* stage = build(1, Grade::Normal);
         const auto fish = childrenOf<BramfinBase>(stage);
         ASSERT_EQ(fish.size(), 1u);
         fish.front()->setPosition(300, 500);
-        stage->showSuccessMark({});
+        const float captionY = 500 + 80 + fish.front()->getBoundingBox().size.height / 2;
+        stage->showSuccessMark(c.grade, {});
 
         const auto sparks = childrenOf<rill::ParticleSystemQuad>(stage);
         ASSERT_EQ(sparks.size(), 1u);
@@ -108,13 +112,18 @@ TEST_F(StageTest, EachGradeHasItsSparkAndCaption) {
         ASSERT_EQ(captions.size(), 1u);
         EXPECT_FLOAT_EQ(captions.front()->getTTFConfig().fontSize, c.fontSize);
         EXPECT_EQ(captions.front()->getTTFConfig().outlineSize, 6);
+        EXPECT_EQ(captions.front()->getScale(), 1);
+        EXPECT_EQ(captions.front()->getOpacity(), 0);
+        advance(0.55f);
+        EXPECT_NEAR(captions.front()->getPositionX(), 300, 0.01f);
+        EXPECT_NEAR(captions.front()->getPositionY(), captionY, 0.01f);
         stage->removeFromParent();
     }
 }
 
 TEST_F(StageTest, TheCaptionsStrokesFadeOnTheirOwnAfterItRises) {
     TrainingActionBaseLayer* stage = build(1, Grade::Success);
-    stage->showSuccessMark({});
+    stage->showSuccessMark(Grade::Success, {});
     advance(0.55f);
     Label* caption = childrenOf<Label>(stage).front();
     std::vector<rill::Sprite*> strokes = childrenOf<rill::Sprite>(caption);
@@ -123,6 +132,13 @@ TEST_F(StageTest, TheCaptionsStrokesFadeOnTheirOwnAfterItRises) {
         return !sprite->getTexture() || sprite->getTexture()->getPath().empty();
     });
     ASSERT_EQ(strokes.size(), 4u);
+    const float width = caption->getContentSize().width;
+    const std::array<Vec2, 4> places{Vec2{-22, 79}, Vec2{-32, 25}, Vec2{width + 23, 79}, Vec2{width + 33, 25}};
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        EXPECT_EQ(strokes[index]->getPosition(), places[index]) << index;
+        EXPECT_EQ(strokes[index]->getRotation(), 0) << index;
+        EXPECT_FALSE(strokes[index]->isFlippedX()) << index;
+    }
     advance(2.1f + 0.5f);
     for (const rill::Sprite* stroke : strokes)
         EXPECT_EQ(stroke->getOpacity(), 0);
