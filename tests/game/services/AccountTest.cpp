@@ -195,16 +195,22 @@ TEST_F(AccountTest, OnlyAnotherPlatformsPurchasesAreLeftBehindAndTheRestoreEndsW
     player->addDia(40, false, false);
     player->addTicket(3);
     player->unlockDiaMachine();
+    player->setCurrentTicketItem(4);
+    system_.addBoughtDiaNum(2);
     NewFlagManager::getInstance()->setFlag(newflag::kTicketItem(2));
     SQLiteBase::execute("INSERT INTO iap_log (product_id, transaction_id, os_type) VALUES ('p', 't', 'android')");
     system_.saveOsType();
     ASSERT_TRUE(completeRestore());
     EXPECT_EQ(player->getDiamond(), 40);
+    EXPECT_EQ(player->getCurrentTicketItem(), 4);
+    EXPECT_EQ(system_.getPushPermissionStatus(), SystemData::kPushAskAgain);
 
     system_.setOsType(SystemData::kOsAndroid);
     system_.setRestoreStatus(SystemData::kRestoreTexturesPending);
     test::expectAllOrNothing(completeRestore);
-    EXPECT_EQ(player->getDiamond() + player->getTicket(), 0);
+    EXPECT_EQ(player->getDiamond() + player->getDiaIap() + player->getTicket() + system_.getBoughtDiaNum(), 0);
+    EXPECT_EQ(player->getCurrentTicketItem(), 1);
+    EXPECT_EQ(system_.getOsType(), SystemData::kOsIos);
     EXPECT_FALSE(NewFlagManager::getInstance()->isNew(newflag::kTicketItem(2)));
     EXPECT_EQ(SQLiteBase::queryInt("SELECT is_disabled FROM iap_log"), 1);
     EXPECT_EQ(system_.getIsRestoredAnotherOsOwnDiaMachine(), 1);
