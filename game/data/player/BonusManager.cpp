@@ -1,6 +1,8 @@
 #include "game/data/player/BonusManager.h"
 
+#include "engine/io/MD5.h"
 #include "engine/math/Scalar.h"
+#include "game/base/Text.h"
 #include "game/data/fish/B.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/master/MasterRecord.h"
@@ -95,9 +97,10 @@ double BonusManager::getUpRate(BonusType type) {
     if (type == BonusType::None)
         return 1.0;
     dropOutdatedCache();
-    if (!upRates_.contains(type))
-        upRates_.emplace(type, getDecorationUpRate(type) * (1.0 + fishBonus(type) / kPercent));
-    return upRates_.at(type);
+    const std::string key = makeCacheKey(type);
+    if (!upRates_.contains(key))
+        upRates_.emplace(key, getDecorationUpRate(type) * (1.0 + fishBonus(type) / kPercent));
+    return upRates_.at(key);
 }
 
 double BonusManager::getDownRate(BonusType type) const {
@@ -106,13 +109,14 @@ double BonusManager::getDownRate(BonusType type) const {
 
 int BonusManager::getBonusNum(BonusType type) {
     dropOutdatedCache();
-    if (!bonusNums_.contains(type)) {
+    const std::string key = makeCacheKey(type);
+    if (!bonusNums_.contains(key)) {
         int sum = 1 + fishBonus(type);
         for (const int bonus : decorationBonuses(type))
             sum += bonus;
-        bonusNums_.emplace(type, sum);
+        bonusNums_.emplace(key, sum);
     }
-    return bonusNums_.at(type);
+    return bonusNums_.at(key);
 }
 
 // The results are truncated, so the order of the factors below can decide the last digit.
@@ -140,6 +144,12 @@ void BonusManager::clearCache() {
     bonusNums_.clear();
 }
 
+std::string BonusManager::makeCacheKey(BonusType type) {
+    return rill::MD5::digestHex(format("bonusCacheKey_%d", static_cast<int>(type)));
+}
+
+// A save that was replaced, by a restore or a new game, brings other decorations and another fish; and a value worked
+// out from a failed read must not be kept.
 void BonusManager::dropOutdatedCache() {
     if (revision_ != SQLiteBase::getCacheRevision())
         clearCache();

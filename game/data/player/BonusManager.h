@@ -49,14 +49,17 @@ public:
     /// Up rates and sums are remembered: call this when a decoration is bought or the fish's bonus changes.
     void clearCache();
 
+    /// Remembered values are filed under a digest of the type, as the save's are.
+    static std::string makeCacheKey(BonusType type);
+
 private:
     BonusManager() { reload(); }
 
     void dropOutdatedCache();
 
     std::vector<BonusTypeRecord> types_;
-    std::map<BonusType, double> upRates_;
-    std::map<BonusType, int> bonusNums_;
+    std::map<std::string, double> upRates_;
+    std::map<std::string, int> bonusNums_;
     unsigned revision_ = 0;
 };
 
