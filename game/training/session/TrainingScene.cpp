@@ -44,8 +44,7 @@ void TrainingScene::addHeader(const Training& training) {
     place(header, boxed(bodyLabel(training.getName(), 32), {322, 68}), {186, 49});
     Label* caption = outlinedLabel(text("training_scene_header", "今日のとっくん"), 22, palette::kBrown, 4);
     caption->setAdditionalKerning(-1.1f);
-    // A longer translation shrinks to stay on the header.
-    LabelUtil::addOutlineBehind(place(header, fit(caption, 300), {181, 98}));
+    LabelUtil::addOutlineBehind(place(header, caption, {181, 98}));
 
     auto* photo = MenuItemFile::create("images/training_btn_photo.png", [] {
         SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText());

@@ -1,8 +1,11 @@
+#include "game/base/Text.h"
 #include "game/characters/Hero.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/training/session/TrainingScene.h"
 #include "game/training/session/TrainingSelectRoulette.h"
 #include "game/training/session/TrainingSelectScene.h"
+#include "game/ui/talk/TextBox.h"
 #include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
@@ -36,6 +39,32 @@ TEST_F(TrainingScreensTest, TheRouletteComesAtTheEndOfTheWalkOrAtASkipThatEndsTh
         advance(2);
         EXPECT_EQ(hero->getPosition(), Vec2(344, 455)) << "what the walk had still to do comes to nothing";
     }
+}
+
+TEST_F(TrainingScreensTest, TheHeaderNamesTheTrainingOverItsCaptionAtTheirOwnSizes) {
+    const Training* training = TrainingManager::getInstance()->getTraining(1);
+    runScene(TrainingScene::createScene(1));
+    ASSERT_NE(screen(), nullptr);
+
+    Label* name = labelSaying(screen(), training->getName());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getParent()->getPosition(), Vec2(327, 1043));
+    EXPECT_EQ(name->getPosition(), Vec2(186, 49));
+    EXPECT_EQ(name->getDimensions(), Size(322, 68));
+    EXPECT_FLOAT_EQ(name->getTTFConfig().fontSize, 32);
+
+    Label* caption = labelSaying(screen(), text("training_scene_header", ""));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getParent(), name->getParent());
+    EXPECT_EQ(caption->getPosition(), Vec2(181, 98));
+    EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 22);
+    EXPECT_FLOAT_EQ(caption->getScale(), 1);
+    EXPECT_FLOAT_EQ(caption->getAdditionalKerning(), -1.1f);
+    EXPECT_EQ(caption->getTTFConfig().outlineSize, 4);
+
+    const auto* talk = find<TextBox>();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->getPosition(), Vec2(426, 208));
 }
 
 } // namespace
