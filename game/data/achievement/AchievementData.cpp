@@ -102,8 +102,10 @@ std::optional<AchievementRewardStep> AchievementData::claimReward() {
         countAchievement(achievement::kRewardsClaimed);
     setLastAchievedCount(step.index);
     incrementAchievedCount();
-    if (!isRewardReady())
-        AchievementManager::getInstance()->decrementRewardableCount();
+    AchievementManager* manager = AchievementManager::getInstance();
+    manager->decrementRewardableCount();
+    if (isRewardReady())
+        manager->incrementRewardableCount();
     postAfterCommit(notif::kMenuBadgeRefresh);
     return transaction.commitWith(step);
 }

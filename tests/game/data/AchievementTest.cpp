@@ -36,6 +36,16 @@ TEST_F(Achievements, StepsAreClaimedOneByOneAndTheBadgeCountsTheLadderOnce) {
     EXPECT_EQ(find(achievement::kFishCaught)->getCurrentReward().index, steps.back().index);
 }
 
+// A claim takes its reward off the badge, then puts the next one on if that is reached already, whatever the badge
+// stood at.
+TEST_F(Achievements, AClaimWhoseNextStepIsReachedLeavesOneRewardOnTheBadge) {
+    AchievementData* caught = find(achievement::kFishCaught);
+    caught->addCount(caught->getRewardSteps()[1].threshold);
+    E::getInstance()->setAchievementCount(0);
+    ASSERT_TRUE(caught->claimReward());
+    EXPECT_EQ(manager->getRewardableCount(), 1);
+}
+
 TEST_F(Achievements, ClaimingTheCountOfClaimsDoesNotCountItself) {
     AchievementData* claims = find(achievement::kRewardsClaimed);
     const int threshold = claims->getRewardSteps().front().threshold;
