@@ -46,27 +46,40 @@ bool drawGold(const FishingManager::RodData& rod) {
     return RandManager::getInstance()->getRandomInt(0, 100) < static_cast<int>(chance);
 }
 
-int drawPatternId() {
+struct DrawnPattern {
+    int id;
+    std::string bonusList;
+};
+
+DrawnPattern fixed(int patternId) {
+    return {patternId, FishingManager::getPatternData(patternId).bonusList};
+}
+
+DrawnPattern drawPatternData() {
     if (TutorialStatus::isUnlockTutorialDone(unlockflag::kFirstCatch, true)) {
         TutorialStatus::setUnlockTutorialDone(unlockflag::kFirstCatch, false);
-        return kFirstCatchPatternId;
+        return fixed(kFirstCatchPatternId);
     }
 
-    const FishingManager::RodData rod = FishingManager::getRods();
     const bool isNewRod = E::getInstance()->getIsNewRod() == 1;
+    const FishingManager::RodData rod = FishingManager::getRods();
     if (!isNewRod && drawGold(rod))
-        return FishingManager::kGoldPatternId;
+        return fixed(FishingManager::kGoldPatternId);
 
-    std::vector<int> ids;
+    std::vector<PatternData> candidates;
     std::vector<int> weights;
-    for (const PatternData& pattern : FishingManager::getFishablePatterns()) {
-        if (!isNewRod || pattern.unlockRodId == rod.id) {
-            ids.push_back(pattern.id);
+    for (PatternData& pattern : FishingManager::getAllPatterns()) {
+        if (isNewRod ? pattern.unlockRodId == rod.id : pattern.unlockRodId <= rod.id) {
+            pattern.catchable = true;
             weights.push_back(weightOf(pattern));
+            candidates.push_back(std::move(pattern));
         }
     }
     E::getInstance()->setIsNewRod(0);
-    return ids.empty() ? PatternHistory::kDefaultPatternId : ids[drawWeighted(weights)];
+    if (candidates.empty())
+        return fixed(PatternHistory::kDefaultPatternId);
+    const PatternData& drawn = candidates[drawWeighted(weights)];
+    return {drawn.id, drawn.bonusList};
 }
 
 } // namespace
@@ -81,9 +94,9 @@ int FishingManager::fishNewBramfin() {
 }
 
 int FishingManager::drawPattern() {
-    const int patternId = drawPatternId();
-    drawIndividualBonus(getPatternData(patternId).bonusList);
-    return patternId;
+    const DrawnPattern pattern = drawPatternData();
+    drawIndividualBonus(pattern.bonusList);
+    return pattern.id;
 }
 
 void FishingManager::drawIndividualBonus(std::string_view bonusList) {

@@ -1,3 +1,4 @@
+#include "game/base/RandManager.h"
 #include "game/data/career/EventRules.h"
 #include "game/data/career/GenerationRules.h"
 #include "game/data/career/MatchRules.h"
@@ -356,6 +357,43 @@ TEST_F(Career, ANewRodFirstCatchesOneOfItsOwnPatterns) {
         player->setIsNewRod(1);
         EXPECT_EQ(FishingManager::getPatternData(FishingManager::fishNewBramfin()).unlockRodId, 5);
         EXPECT_EQ(player->getIsNewRod(), 0);
+    }
+}
+
+TEST_F(Career, ACaughtFishsBonusIsTheListsEntryAtTheDrawModuloItsLengthWithTheKindItMapsTo) {
+    struct Case {
+        std::string_view list;
+        std::vector<int> ids; ///< The bonus ids in the list, in order.
+        BonusType kind[2];    ///< Of the entries' rows; any row missing gives a plain food bonus of 0.
+        int num[2];
+        int rarity[2];
+    };
+    const Case cases[] = {
+        {"1", {1}, {BonusType::FoodPower}, {10}, {1}},
+        {"2", {2}, {BonusType::TrainingPower}, {10}, {1}},
+        {"7", {7}, {BonusType::EventPower}, {40}, {2}},
+        {"12", {12}, {BonusType::AllCoins}, {35}, {3}},
+        {"77", {77}, {BonusType::FoodPower}, {0}, {1}},
+        {"4,9", {4, 9}, {BonusType::AllCoins, BonusType::FoodPower}, {10, 35}, {1, 3}},
+    };
+    RandManager* dice = RandManager::getInstance();
+    for (const Case& c : cases) {
+        for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(std::string(c.list) + " " + std::to_string(seed));
+            dice->seed(seed);
+            const std::size_t index = static_cast<std::size_t>(dice->getRandomInt(0, 100)) % c.ids.size();
+            dice->seed(seed);
+            FishingManager::drawIndividualBonus(c.list);
+            EXPECT_EQ(fish->getIndivisualBonusType(), static_cast<int>(c.kind[index]));
+            EXPECT_EQ(fish->getIndivisualBonusNum(), c.num[index]);
+            EXPECT_EQ(fish->getIndivisualBonusRarity(), c.rarity[index]);
+
+            dice->seed(seed);
+            const int gender = dice->getRandomInt(0, 100) % 2 + 1;
+            dice->seed(seed);
+            EXPECT_EQ(FishingManager::drawGender(), gender);
+            EXPECT_EQ(fish->getGender(), gender);
+        }
     }
 }
 
