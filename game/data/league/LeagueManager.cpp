@@ -55,9 +55,11 @@ bool LeagueManager::enterNextLeague() const {
     E* player = E::getInstance();
     Y* extra = Y::getInstance();
     if (!extra->isExtraLeague()) {
-        player->setLeagueId(player->getLeagueId() + 1);
-        if (!getLeague(player->getLeagueId()))
+        // Past the last normal league the extra ones begin, and the league id stays one past the last.
+        const int next = player->getLeagueId() + 1;
+        if (!getLeague(next))
             extra->startExtraLeague();
+        player->setLeagueId(next);
     } else if (getLeague(player->getLeagueId())) {
         extra->endExtraLeague();
     } else if (getLeague(extra->getExtraLeagueId() + 1)) {
