@@ -32,7 +32,7 @@ Label* squareCaption(std::string_view caption) {
 
 MenuItemFile* squareButton(Label* caption, const OnTap& onTap, Vec2 shift = {}) {
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
-    place(button, LabelUtil::addOutlineBehind(fit(caption, 218)), Vec2{119, 51} + shift);
+    place(button, LabelUtil::addOutlineBehind(caption), Vec2{119, 51} + shift);
     return button;
 }
 
@@ -65,10 +65,9 @@ bool GoTrainingPopup::init() {
     E::getInstance()->recoverStaminaByTime();
 
     Node* window = addWindow({572, 802});
-    place(window, fit(bodyLabel(text("go_training_popup_title", "とっくん"), 32), 500), {286, 763});
+    place(window, bodyLabel(text("go_training_popup_title", "とっくん"), 32), {286, 763});
     const std::string invitation = text("go_training_popup_desc", "とっくんでVPをもっと鍛えよう！");
-    place(window, fit(bodyLabel(replaceTollopNameTag(invitation, B::getInstance()->getName()), 26), {520, 76}),
-          {286, 679});
+    place(window, bodyLabel(replaceTollopNameTag(invitation, B::getInstance()->getName()), 26), {286, 679});
     place(window, sprite("images/home_training_img.png"), {286, 493});
     BramfinBase* fish = place(window, BramfinBase::createCurrent(), {361, 429});
     fish->setScale(0.5f);
@@ -84,6 +83,7 @@ bool GoTrainingPopup::init() {
 
 void GoTrainingPopup::addPoints(Node* window, int points) {
     Sprite* plate = place(window, sprite("images/home_training_param_bg.png"), {286, 250});
+    // Shrinks where a translation would reach past the plate's left edge.
     place(plate, fit(bodyLabel(text("go_training_popup_left_count_title", "とっくんポイント："), 26), 270), {293, 94},
           anchor::kRight);
     place(plate, bodyLabel(format(text("go_training_popup_left_count_num", "%d/3"), points), 44), {349, 94})
@@ -92,18 +92,20 @@ void GoTrainingPopup::addPoints(Node* window, int points) {
         addCountdown(plate);
         return;
     }
-    Label* full = fit(bodyLabel(text("go_training_popup_left_time_full", "ポイントが満タンだよ"), 24), 420);
+    Label* full = bodyLabel(text("go_training_popup_left_time_full", "ポイントが満タンだよ"), 24);
     place(plate, full, {plate->getContentSize().width / 2, 28})->setOpacity(128);
 }
 
 void GoTrainingPopup::addCountdown(Node* plate) {
     constexpr float kGap = 22;
-    Label* caption = fit(bodyLabel(text("go_training_popup_left_time_title", "１回復まであと："), 24), 300);
+    Label* caption = bodyLabel(text("go_training_popup_left_time_title", "１回復まであと："), 24);
     countdown_ = bodyLabel("00:00", 32);
     const float captionWidth = caption->getContentSize().width;
-    const float left = (plate->getContentSize().width - captionWidth - kGap - countdown_->getContentSize().width) / 2;
-    place(plate, caption, {left, 28}, anchor::kLeft);
-    place(plate, countdown_, {left + captionWidth + kGap, 28}, anchor::kLeft);
+    Node* line = Node::create();
+    line->setContentSize({captionWidth + kGap + countdown_->getContentSize().width, 100});
+    place(plate, line, {plate->getContentSize().width / 2, 0}, anchor::kBottom);
+    place(line, caption, {0, 28}, anchor::kLeft);
+    place(line, countdown_, {captionWidth + kGap, 28}, anchor::kLeft);
     listen(countdown_, notif::kSecTick, [this] { refreshRecoverTime(); });
     refreshRecoverTime();
 }
@@ -120,9 +122,16 @@ void GoTrainingPopup::addButtons(Node* window, int points) {
 }
 
 void GoTrainingPopup::refreshRecoverTime() {
+    if (!countdown_)
+        return;
     const E* player = E::getInstance();
-    const int seconds =
-        player->getStamina() < E::kMaxStamina ? std::max(0, player->getStaminaRecoverRemaining() - 1) : 0;
+    if (player->getStamina() >= E::kMaxStamina) {
+        countdown_->getEventDispatcher()->removeEventListenersForTarget(countdown_);
+        countdown_->setString("00:00");
+        countdown_ = nullptr;
+        return;
+    }
+    const int seconds = std::max(0, player->getStaminaRecoverRemaining() - 1);
     countdown_->setString(format("%02d:%02d", seconds / 60, seconds % 60));
 }
 

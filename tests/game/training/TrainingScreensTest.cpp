@@ -1,7 +1,11 @@
+#include "game/base/Notifications.h"
 #include "game/base/Text.h"
+#include "game/base/WallClock.h"
 #include "game/characters/Hero.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/system/TimeData.h"
+#include "game/training/session/GoTrainingPopup.h"
 #include "game/training/session/TrainingScene.h"
 #include "game/training/session/TrainingSelectRoulette.h"
 #include "game/training/session/TrainingSelectScene.h"
@@ -65,6 +69,40 @@ TEST_F(TrainingScreensTest, TheHeaderNamesTheTrainingOverItsCaptionAtTheirOwnSiz
     const auto* talk = find<TextBox>();
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->getPosition(), Vec2(426, 208));
+}
+
+TEST_F(TrainingScreensTest, TheGateCountsDownToTheNextPointAndStopsForGoodOnceThePointsAreFull) {
+    struct Case {
+        int remaining;
+        std::string_view shown;
+    };
+    for (const Case& c : {Case{1800, "29:59"}, Case{61, "01:00"}, Case{1, "00:00"}, Case{0, "00:00"}}) {
+        SCOPED_TRACE(c.remaining);
+        E::getInstance()->setStamina(2);
+        TimeData().setStaminaUsedTime(WallClock::now() - 1800 + c.remaining);
+        auto* popup = GoTrainingPopup::create();
+        popup->open();
+        settle();
+        Label* countdown = labelSaying(popup, c.shown);
+        ASSERT_NE(countdown, nullptr);
+        // The caption and the countdown stand in one line, centred on the plate.
+        const Node* line = countdown->getParent();
+        EXPECT_EQ(line->getAnchorPoint(), Vec2(0.5f, 0));
+        EXPECT_EQ(line->getPosition(), Vec2(line->getParent()->getContentSize().width / 2, 0));
+        EXPECT_FLOAT_EQ(line->getContentSize().height, 100);
+        const Node* caption = line->getChildren().front();
+        EXPECT_EQ(caption->getPosition(), Vec2(0, 28));
+        EXPECT_EQ(countdown->getPosition(), Vec2(caption->getContentSize().width + 22, 28));
+
+        E::getInstance()->setStamina(3);
+        post(notif::kSecTick);
+        EXPECT_EQ(countdown->getString(), "00:00");
+        E::getInstance()->setStamina(2);
+        TimeData().setStaminaUsedTime(WallClock::now());
+        post(notif::kSecTick);
+        EXPECT_EQ(countdown->getString(), "00:00") << "not counted again";
+        popup->removeFromParent();
+    }
 }
 
 } // namespace
