@@ -1,6 +1,5 @@
 #include "game/account/backup/BackupRestorePopup.h"
 
-#include "engine/widgets/EditBox.h"
 #include "game/account/AccountLayout.h"
 #include "game/account/backup/BackupRestoreManager.h"
 #include "game/platform/NetworkUtil.h"
@@ -17,8 +16,11 @@ namespace {
 /// Each try waits this much longer than the last.
 constexpr float kSecondsPerTry = 0.8f;
 
-/// The other device shows the key in four groups, and the player may well copy the blanks.
+/// The other device shows the key in four groups, and the player may well copy the blanks, which are dropped.
 constexpr int kKeyLengthAsShown = 19;
+
+constexpr int kIdTag = 100;
+constexpr int kKeyTag = 101;
 
 std::string wrongIdText() {
     return text("backup_restore_failed_popup_body_id_error",
@@ -40,22 +42,25 @@ void onDownloaded(bool ok, const std::string& errorCode) {
         APIUtils::showErrorMessage(title, errorCode);
 }
 
-/// A caption of two lines sits a little higher, with its lines closer.
-MenuItemFile* squareButton(std::string_view caption, float captionY, const OnTap& onTap) {
-    Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
-    const bool hasTwoLines = caption.find('\n') != std::string_view::npos;
-    if (hasTwoLines)
-        label->setLineHeight(34);
+MenuItemFile* squareButton(Label* caption, Vec2 captionPosition, const OnTap& onTap) {
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
-    place(button, LabelUtil::addOutlineBehind(fit(label, Size(206, 86))),
-          {120, captionY + (hasTwoLines ? 5.0f : 0.0f)});
+    place(button, LabelUtil::addOutlineBehind(caption), captionPosition);
     return button;
 }
 
-rill::ui::EditBox* addEntry(Node* window, std::string_view caption, float captionY, float fieldY) {
+Label* buttonCaption(std::string_view words) {
+    return outlinedLabel(words, 28, palette::kGreenOutline);
+}
+
+rill::ui::EditBox* addEntry(Node* window, std::string_view caption, float captionY, float fieldY,
+                            rill::ui::EditBoxDelegate* delegate, int tag) {
     place(window, fit(bodyLabel(caption, 28), 450), {62, captionY}, anchor::kLeft);
     auto* field = account::addCodeField(place(window, sprite("images/signup_takeover_input.png"), {287, fieldY}));
     field->setReturnType(rill::ui::EditBox::KeyboardReturnType::Done);
+    field->setPlaceholderFontSize(32);
+    field->setPlaceholderFontColor(palette::kBrown);
+    field->setTag(tag);
+    field->setDelegate(delegate);
     return field;
 }
 
@@ -68,9 +73,10 @@ bool BackupRestorePopup::init() {
     Node* window = addWindow({574, 868}, skin::kAlert, {426, 572});
     place(window, fit(bodyLabel(text("backup_restore_id_popup_title", "データの引き継ぎ"), 32), 500), {290, 830});
     place(window, fit(bodyLabel(request, 26), 520), {286, 719});
-    idEditBox_ = addEntry(window, text("backup_restore_id_popup_user_id", "バックアップID"), 635, 565);
+    idEditBox_ = addEntry(window, text("backup_restore_id_popup_user_id", "バックアップID"), 635, 565, this, kIdTag);
     idEditBox_->setInputFlag(rill::ui::EditBox::InputFlag::InitialCapsWord);
-    keyEditBox_ = addEntry(window, text("backup_restore_id_popup_backup_key", "バックアップキー"), 479, 407);
+    keyEditBox_ =
+        addEntry(window, text("backup_restore_id_popup_backup_key", "バックアップキー"), 479, 407, this, kKeyTag);
     keyEditBox_->setMaxLength(kKeyLengthAsShown);
     Label* caution = bodyLabel(text("backup_restore_id_popup_caution",
                                     "※データの引き継ぎが終わると、\n旧端末で続きから遊ぶことはできなくなり、\n"
@@ -79,9 +85,16 @@ bool BackupRestorePopup::init() {
     caution->setAdditionalKerning(-1.1f);
     place(window, fit(caution, Size(520, 180)), {286, 259});
 
-    place(window, squareButton(text("common_no", "キャンセル"), 52, [this] { close(); }), {159, 91});
+    Label* cancel = buttonCaption(text("common_no", "キャンセル"));
+    place(window, squareButton(cancel, {120, 52}, [this] { close(); }), {159, 91});
+
+    // A caption of two lines sits a little higher, with its lines closer.
+    Label* caption = boxed(buttonCaption(text("backup_restore_id_popup_ok", "データを\n引き継ぐ")), {206, 86});
+    const bool hasTwoLines = caption->getStringNumLines() >= 2;
+    if (hasTwoLines)
+        caption->setLineHeight(34);
+    MenuItemFile* ok = squareButton(caption, {120, hasTwoLines ? 58.0f : 53.0f}, [this] { showConfirm(); });
     // Something covers it from its tap until it is wanted again.
-    auto* ok = squareButton(text("backup_restore_id_popup_ok", "データを\n引き継ぐ"), 53, [this] { showConfirm(); });
     place(window, repeatable(ok), {415, 91});
     return true;
 }
@@ -89,7 +102,7 @@ bool BackupRestorePopup::init() {
 void BackupRestorePopup::showConfirm() {
     const auto onAnswer = [self = RefPtr(this)](AlertView::Button pressed) {
         if (pressed == AlertView::Button::Second)
-            self->requestRestore();
+            self->validate();
     };
     AlertView::create()->showWithButtons(text("backup_restore_caution_popup_title", "引き継ぎの注意"),
                                          text("backup_restore_caution_popup_body",
@@ -100,18 +113,27 @@ void BackupRestorePopup::showConfirm() {
                                          text("common_cancel", "キャンセル"), text("common_ok", "OK"), onAnswer);
 }
 
-// The fields' texts as they stand: at a desktop the player need not leave a field before pressing OK.
-void BackupRestorePopup::requestRestore() {
-    const std::string id = idEditBox_->getText();
-    std::string key = keyEditBox_->getText();
-    std::erase(key, ' ');
-    if (id.empty() || key.empty())
+void BackupRestorePopup::editBoxEditingDidEnd(rill::ui::EditBox* editBox) {
+    if (editBox->getTag() == kIdTag) {
+        backupId_ = editBox->getText();
+    } else {
+        backupKey_ = editBox->getText();
+        std::erase(backupKey_, ' ');
+    }
+}
+
+void BackupRestorePopup::validate() {
+    if (backupId_.empty() || backupKey_.empty())
         return AlertView::create()->show(text("common_error_title", "エラー"), wrongIdText());
+    requestRestore();
+}
+
+void BackupRestorePopup::requestRestore() {
     if (!NetworkUtil::isReachable())
         return ConnectionUtils::showConnectionError([self = RefPtr(this)] { self->close(); });
 
     HudLayer::show();
-    scheduleOnce([id, key](float) { BackupManager::getInstance()->loadBackupData(id, key, onDownloaded); },
+    scheduleOnce([this](float) { BackupManager::getInstance()->loadBackupData(backupId_, backupKey_, onDownloaded); },
                  kSecondsPerTry * static_cast<float>(requestCount_++), "request");
 }
 

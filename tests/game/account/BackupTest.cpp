@@ -1,8 +1,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
+#include "engine/events/IMEDispatcher.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
 #include "game/account/backup/BackupPopup.h"
 #include "game/account/backup/BackupRegisterPopup.h"
 #include "game/account/backup/BackupRestoreManager.h"
@@ -95,6 +97,7 @@ TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
         {[] { return SupportIdPopup::create(); }, "Yes", {119, 48}, -0.7f},
         {[] { return BackupIdConfirmPopup::create("Pickle", {}); }, "OK", {119, 48}, -0.7f},
         {[] { return BackupRestorePopup::create(); }, "Cancel", {120, 52}, 0},
+        {[] { return BackupRestorePopup::create(); }, "Move it", {120, 53}, 0},
     };
     for (const auto& [open, caption, position, kerning] : cases) {
         open()->open();
@@ -127,6 +130,45 @@ TEST_F(BackupTest, TheSupportIdIsShownInFoursAndCopiedAsStored) {
         pressBack();
         settle();
     }
+}
+
+TEST_F(BackupTest, ARestoreTakesTheTextsOfTheEntriesOnlyOnceTheirEditingHasEnded) {
+    NetworkUtil::overrideReachable(true);
+    auto* popup = BackupRestorePopup::create();
+    popup->open();
+    settle();
+    std::vector<rill::ui::EditBox*> entries;
+    popup->enumerateChildren("//.*", [&entries](Node* node) {
+        if (auto* entry = dynamic_cast<rill::ui::EditBox*>(node))
+            entries.push_back(entry);
+        return false;
+    });
+    ASSERT_EQ(entries.size(), 2U);
+    const auto confirm = [this] {
+        tapText("Move it");
+        settle();
+        tapText("OK");
+    };
+
+    // Texts that were only set, never edited, are not the player's.
+    for (auto* entry : entries)
+        entry->setText("pickle77");
+    confirm();
+    settle();
+    EXPECT_TRUE(shows("Error"));
+    EXPECT_EQ(find<HudLayer>(), nullptr);
+    find<AlertView>()->close();
+    settle();
+
+    for (auto* entry : entries) {
+        entry->setText("");
+        entry->openKeyboard();
+        rill::IMEDispatcher::getInstance()->dispatchInsertText("PICK LE77");
+        rill::IMEDispatcher::getInstance()->dispatchControlKey(rill::EventKeyboard::KeyCode::Enter);
+    }
+    confirm();
+    EXPECT_TRUE(stepUntil([] { return find<HudLayer>() != nullptr; }));
+    EXPECT_FALSE(shows("Error"));
 }
 
 TEST_F(BackupTest, ARestoreIsTakenUpOnlyFromAStepThatItKnows) {
