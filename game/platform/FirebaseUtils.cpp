@@ -3,14 +3,23 @@
 #include "game/base/Text.h"
 #include "game/platform/CappedLog.h"
 
+#include <optional>
+
 namespace bramfin::FirebaseUtils {
 namespace {
 
 bool isCollecting = false;
 
-void setUserProperty(std::string_view name, std::string_view value) {
+/// Without a value the property is cleared.
+void setUserProperty(std::string_view name, std::optional<std::string_view> value) {
     if (isCollecting)
-        kAnalyticsLog.write(format("property %s %s", name, value));
+        kAnalyticsLog.write(value ? format("property %s %s", name, *value) : format("property %s", name));
+}
+
+/// A property is cleared before it is set anew.
+void replaceUserProperty(std::string_view name, std::string_view value) {
+    setUserProperty(name, std::nullopt);
+    setUserProperty(name, value);
 }
 
 } // namespace
@@ -24,11 +33,11 @@ void enableAnalytics() {
 }
 
 void setPushNotificationStatus(int status) {
-    setUserProperty("push_notification", status == 1 ? "enabled" : "disabled");
+    replaceUserProperty("push_notification", status == 1 ? "enabled" : "disabled");
 }
 
 void setLang(std::string_view code) {
-    setUserProperty("app_language", code);
+    replaceUserProperty("app_language", code);
 }
 
 } // namespace bramfin::FirebaseUtils

@@ -1,6 +1,5 @@
 #include "game/platform/NativeUtils.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/Service.h"
 #include "engine/platform/Shell.h"
 
@@ -15,8 +14,6 @@ void copyToClipboard(const std::string& text) {
         shell->setClipboardText(text);
 }
 
-void showToast(const std::string& message) {
-    rill::log("%s", message.c_str());
-}
+void showToast(const std::string&) {}
 
 } // namespace bramfin::NativeUtils

@@ -9,7 +9,7 @@ std::string getAppVersionShort();
 
 void copyToClipboard(const std::string& text);
 
-/// A passing notice. This platform draws none, so it only reaches the log.
+/// A passing notice, which this platform does not show.
 void showToast(const std::string& message);
 
 } // namespace bramfin::NativeUtils

@@ -1,5 +1,6 @@
 #include "game/app/start/Resume.h"
 
+#include "engine/scene/Scene.h"
 #include "game/base/Text.h"
 #include "game/data/fish/B.h"
 #include "game/services/sound/SoundManager.h"
@@ -47,17 +48,18 @@ rill::Scene* sceneOf(const GameStateManager::SavedState& saved) {
 } // namespace
 
 void moveScene(const GameStateManager::SavedState& saved) {
-    // A scene may start its music as it is built, so that waits for the notice to close. A record that no scene can
-    // be built from leads home.
-    const auto go = [saved] {
-        rill::Scene* scene = sceneOf(saved);
-        fadeToScene(scene ? scene : router::homeLoadingScene(), 0.6f);
-    };
-    if (saved.state == State::None)
-        return go();
+    constexpr float kFadeSeconds = 0.6f;
+    // A record that no scene can be built from leads home, as no record does.
+    rill::Scene* scene = sceneOf(saved);
+    if (!scene)
+        return fadeToScene(router::homeLoadingScene(), kFadeSeconds);
+    scene->retain(); // Held while the notice is up.
     AlertView::create()->showWithCallback(
         text("game_state_manager_move_scene_title", "前回の続きから"),
-        text("game_state_manager_move_scene_body", "中断された続きから\nプレイを開始します"), go);
+        text("game_state_manager_move_scene_body", "中断された続きから\nプレイを開始します"), [scene] {
+            fadeToScene(scene, kFadeSeconds);
+            scene->release();
+        });
 }
 
 void beginOpeningStory() {

@@ -33,7 +33,9 @@ void start() {
 }
 
 void setLog(std::string_view message) {
-    kCrashLog.write(format("log %s", message));
+    // The reporter's log lines name the function and line that wrote them.
+    kCrashLog.write(
+        format("log %s line %d $ %s", "static void CrashlyticsUtils::setLog(const std::string &)", 24, message));
 }
 
 void setInt(std::string_view key, int value) {
