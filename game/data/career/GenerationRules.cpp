@@ -90,6 +90,7 @@ int beginFishing(int drawnPatternId) {
     Transaction transaction;
     B::getInstance()->updateAfterFishingFlag(1);
     int patternId = drawnPatternId;
+    // No pattern has an id below 1, so one that a damaged save gives back is drawn anew as well.
     if (patternId <= 0) {
         patternId = FishingManager::fishNewBramfin();
         countAchievement(achievement::kFishCaught);

@@ -164,15 +164,18 @@ void FishingScene::showConfirm(std::size_t rod) {
     setRodsEnabled(false);
     FishingRodConfirmPopup::create()->showWithCallback([this, rod](bool accepted) {
         if (accepted)
-            moveOut(rods_[rod]);
+            moveOut(rod);
         else
             setRodsEnabled(true);
     });
 }
 
-void FishingScene::moveOut(const OfferedRod& taken) {
-    taken.button->setVisible(false);
-    taken.shadow->setVisible(false);
+void FishingScene::moveOut(std::size_t rod) {
+    // The breeder takes the rod along.
+    const OfferedRod taken = rods_[rod];
+    rods_.erase(rods_.begin() + static_cast<std::ptrdiff_t>(rod));
+    taken.button->removeFromParent();
+    taken.shadow->removeFromParent();
     hero_->playAnimation("run", true);
     run(hero_,
         rill::EaseQuadraticActionInOut::create(

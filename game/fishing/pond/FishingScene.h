@@ -36,7 +36,7 @@ private:
     void onAllTextShown() override;
     void setRodsEnabled(bool enabled);
     void showConfirm(std::size_t rod);
-    void moveOut(const OfferedRod& taken);
+    void moveOut(std::size_t rod);
 
     int patternId_ = 0;
     bool reFishing_ = false;
