@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 
+#include "engine/core/RefArray.h"
 #include "engine/core/Timer.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include <vector>
 
 // A callback may own the last reference to its target, whose destructor then calls back into the scheduler. So an entry
-// is always spliced into a local list first, and dies only once the tables are in order again.
+// or a timer is always taken out of the tables first, and dies only once they are in order again.
 
 namespace rill {
 
@@ -107,7 +108,7 @@ private:
     bool anyRemoved_ = false;
 };
 
-/// The timers, by target, each in the order of scheduling.
+/// The timers, by target in the order of their first timer, each target's in the order of scheduling.
 class Scheduler::Timers {
 public:
     /// What tells a target's timers apart: a key, or else a selector.
@@ -116,39 +117,80 @@ public:
         ScheduleSelector selector;
     };
 
-    void add(const void* target, Name name, Timer timer, float interval, bool paused) {
-        if (Entry* existing = find(target, name)) {
-            existing->timer.setInterval(interval);
-            return;
-        }
-        const auto [slot, isNew] = byTarget_.try_emplace(target);
-        if (isNew)
-            slot->second = groups_.insert(groups_.end(), {target, paused});
-        slot->second->entries.push_back({std::string(name.key), name.selector, std::move(timer)});
+    ~Timers() {
+        for (Entry& entry : entries_)
+            refArrayFree(entry.timers);
     }
 
-    bool contains(const void* target, Name name) { return find(target, name) != nullptr; }
-
-    void remove(const void* target, Name name) {
-        if (Entry* entry = find(target, name)) {
-            entry->timer.cancel();
-            sweep(byTarget_.at(target));
+    /// Adds the timer that `make` makes, unless the target has one of that name already: that one only takes the
+    /// interval.
+    template <class Make>
+    void add(const void* target, Name name, float interval, bool paused, Make make) {
+        const auto [slot, isNew] = byTarget_.try_emplace(target);
+        if (isNew)
+            slot->second = entries_.insert(entries_.end(), {.target = target, .paused = paused});
+        Entry& entry = *slot->second;
+        if (!entry.timers) {
+            entry.timers = refArrayNew(kFirstCapacity);
+        } else if (const int index = find(entry, name); index != -1) {
+            timerAt(entry, index)->setInterval(interval);
+            return;
+        } else {
+            refArrayEnsureExtraCapacity(entry.timers, 1);
         }
+        Timer* timer = make();
+        refArrayAppend(entry.timers, timer);
+        timer->release();
+    }
+
+    bool contains(const void* target, Name name) {
+        const auto found = byTarget_.find(target);
+        return found != byTarget_.end() && find(*found->second, name) != -1;
+    }
+
+    /// Removes the first timer of that name.
+    void remove(const void* target, Name name) {
+        const auto found = byTarget_.find(target);
+        if (found == byTarget_.end())
+            return;
+        Entry& entry = *found->second;
+        const int index = find(entry, name);
+        if (index == -1)
+            return;
+        Timer* timer = timerAt(entry, index);
+        salvageIfRunning(entry, timer);
+        timer->setUnscheduled();
+        refArrayRemoveAt(entry.timers, index, false);
+        // The timer that moves into the slot is not to be skipped.
+        if (entry.timerIndex >= index)
+            --entry.timerIndex;
+        if (entry.timers->count == 0)
+            dropEmpty(found->second);
+        timer->release();
     }
 
     void removeAll(const void* target) {
         const auto found = byTarget_.find(target);
         if (found == byTarget_.end())
             return;
-        for (Entry& entry : found->second->entries)
-            entry.timer.cancel();
-        sweep(found->second);
+        Entry& entry = *found->second;
+        if (entry.currentTimer && refArrayContains(entry.timers, entry.currentTimer))
+            salvageIfRunning(entry, entry.currentTimer);
+        std::vector<Timer*> leaving;
+        while (entry.timers->count > 0) {
+            leaving.push_back(timerAt(entry, entry.timers->count - 1));
+            leaving.back()->setUnscheduled();
+            refArrayRemoveAt(entry.timers, entry.timers->count - 1, false);
+        }
+        dropEmpty(found->second);
+        for (Timer* timer : leaving)
+            timer->release();
     }
 
     std::vector<const void*> targets() const {
         std::vector<const void*> result;
-        for (const Group& group : groups_)
-            result.push_back(group.target);
+        for (const Entry& entry : entries_)
+            result.push_back(entry.target);
         return result;
     }
 
@@ -157,64 +199,85 @@ public:
             found->second->paused = paused;
     }
 
+    /// Timers scheduled meanwhile run in the same pass where the walk still reaches them; removed ones are held until
+    /// their call has returned.
     void run(float seconds) {
-        Entries leaving;
-        for (auto group = groups_.begin(); group != groups_.end();) {
-            running_ = &*group;
-            if (!group->paused)
-                for (Entry& entry : group->entries)
-                    if (!entry.timer.isFinished())
-                        entry.timer.update(seconds);
-            running_ = nullptr;
-            sweepInto(leaving, group++);
+        for (auto place = entries_.begin(); place != entries_.end();) {
+            Entry& entry = *place;
+            current_ = &entry;
+            currentSalvaged_ = false;
+            if (!entry.paused) {
+                for (entry.timerIndex = 0; entry.timerIndex < entry.timers->count; ++entry.timerIndex) {
+                    entry.currentTimer = timerAt(entry, entry.timerIndex);
+                    entry.currentTimerSalvaged = false;
+                    entry.currentTimer->update(seconds);
+                    Timer* ran = std::exchange(entry.currentTimer, nullptr);
+                    if (entry.currentTimerSalvaged)
+                        ran->release();
+                }
+            }
+            const auto next = std::next(place);
+            current_ = nullptr;
+            if (currentSalvaged_ && entry.timers->count == 0)
+                dropEmpty(place);
+            place = next;
         }
     }
 
 private:
+    static constexpr int kFirstCapacity = 10;
+
     struct Entry {
-        std::string key;
-        ScheduleSelector selector;
-        Timer timer;
+        RefArray* timers = nullptr;
+        const void* target = nullptr;
+        int timerIndex = 0;
+        Timer* currentTimer = nullptr;
+        /// The running timer is out of the array, and held by one more reference until its call returns.
+        bool currentTimerSalvaged = false;
+        bool paused = false;
     };
     using Entries = std::list<Entry>;
 
-    struct Group {
-        const void* target;
-        bool paused;
-        Entries entries;
-    };
-    using Groups = std::list<Group>;
+    static Timer* timerAt(const Entry& entry, int index) { return static_cast<Timer*>(entry.timers->elements[index]); }
 
-    Entry* find(const void* target, Name name) {
-        const auto found = byTarget_.find(target);
-        if (found == byTarget_.end())
-            return nullptr;
-        for (Entry& entry : found->second->entries)
-            if (!entry.timer.isFinished() && entry.key == name.key && entry.selector == name.selector)
-                return &entry;
-        return nullptr;
+    static int find(const Entry& entry, Name name) {
+        for (int index = 0; index < entry.timers->count; ++index) {
+            Timer* timer = timerAt(entry, index);
+            if (name.key.empty()) {
+                if (const auto* selector = dynamic_cast<const TimerTargetSelector*>(timer);
+                    selector && selector->getSelector() == name.selector)
+                    return index;
+            } else if (const auto* callback = dynamic_cast<const TimerTargetCallback*>(timer);
+                       callback && callback->getKey() == name.key) {
+                return index;
+            }
+        }
+        return -1;
     }
 
-    /// Drops the group's finished timers, unless they are being walked.
-    void sweep(Groups::iterator group) {
-        Entries leaving;
-        if (&*group != running_)
-            sweepInto(leaving, group);
-    }
-
-    void sweepInto(Entries& leaving, Groups::iterator group) {
-        for (auto next = group->entries.begin(); next != group->entries.end();)
-            if (const auto entry = next++; entry->timer.isFinished())
-                leaving.splice(leaving.end(), group->entries, entry);
-        if (group->entries.empty()) {
-            byTarget_.erase(group->target);
-            groups_.erase(group);
+    static void salvageIfRunning(Entry& entry, Timer* timer) {
+        if (timer == entry.currentTimer && !entry.currentTimerSalvaged) {
+            timer->retain();
+            entry.currentTimerSalvaged = true;
         }
     }
 
-    Groups groups_;
-    std::unordered_map<const void*, Groups::iterator> byTarget_;
-    const Group* running_ = nullptr;
+    /// Frees a target's empty entry, unless its timers are running: then `run` frees it once they are done.
+    void dropEmpty(Entries::iterator place) {
+        if (&*place == current_) {
+            currentSalvaged_ = true;
+            return;
+        }
+        byTarget_.erase(place->target);
+        refArrayFree(place->timers);
+        entries_.erase(place);
+    }
+
+    Entries entries_;
+    std::unordered_map<const void*, Entries::iterator> byTarget_;
+    /// The entry whose timers are running, and whether it is to go once they are done.
+    Entry* current_ = nullptr;
+    bool currentSalvaged_ = false;
 };
 
 /// The functions posted for the main thread.
@@ -259,8 +322,11 @@ Scheduler::~Scheduler() {
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
                          bool paused, std::string_view key) {
-    if (target && !key.empty())
-        timers_->add(target, {.key = key}, Timer(std::move(callback), interval, repeat, delay), interval, paused);
+    if (!target || key.empty())
+        return;
+    timers_->add(target, {.key = key}, interval, paused, [&] {
+        return new TimerTargetCallback(*this, std::move(callback), target, key, interval, repeat, delay);
+    });
 }
 
 void Scheduler::scheduleForever(Callback callback, const void* target, float interval, bool paused,
@@ -280,8 +346,8 @@ void Scheduler::scheduleSelector(ScheduleSelector selector, Ref* target, float i
                                  bool paused) {
     if (!target || !selector)
         return;
-    const auto call = [selector, target](float seconds) { selector(*target, seconds); };
-    timers_->add(target, {.selector = selector}, Timer(call, interval, repeat, delay), interval, paused);
+    timers_->add(target, {.selector = selector}, interval, paused,
+                 [&] { return new TimerTargetSelector(*this, selector, target, interval, repeat, delay); });
 }
 
 void Scheduler::scheduleSelectorForever(ScheduleSelector selector, Ref* target, float interval, bool paused) {
@@ -311,6 +377,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAllWithMinPriority(int minimum) {
+    // Walked from a copy of the targets: a target that dies of losing its timers may take other targets with it.
     for (const void* target : timers_->targets())
         unscheduleAllForTarget(target);
     updates_->removeFromPriority(minimum);

@@ -1,6 +1,7 @@
 #include "engine/core/Ref.h"
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/RefArray.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Vector.h"
 
@@ -104,6 +105,60 @@ TEST(Vector, ReleasesAnElementAfterItHasLeft) {
     vector.popBack();
     vector.clear();
     EXPECT_EQ(sizesAtDeath, (std::vector<std::size_t>{2, 0, 0}));
+}
+
+TEST(RefArray, GrowsByDoublingAndHoldsOneReferenceOnEach) {
+    RefArray* array = refArrayNew(0);
+    EXPECT_EQ(array->capacity, 7);
+    EXPECT_EQ(array->count, 0);
+    refArrayEnsureExtraCapacity(array, 7);
+    EXPECT_EQ(array->capacity, 7);
+    refArrayEnsureExtraCapacity(array, 29);
+    EXPECT_EQ(array->capacity, 56);
+
+    RefPtr held = makeRef<Picky>();
+    const RefPtr other = makeRef<Picky>();
+    refArrayAppend(array, held);
+    refArrayAppend(array, held);
+    EXPECT_EQ(held->getReferenceCount(), 3u);
+    EXPECT_EQ(refArrayIndexOf(array, held), 0);
+    EXPECT_EQ(refArrayIndexOf(array, other), -1);
+    EXPECT_FALSE(refArrayContains(array, other));
+
+    refArrayRemoveAt(array, 0, false);
+    EXPECT_EQ(held->getReferenceCount(), 3u);
+    held->release();
+    refArrayRemoveAt(array, 0, true);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    EXPECT_EQ(array->count, 0);
+    refArrayAppend(array, held);
+    refArrayFree(array);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    EXPECT_EQ(array, nullptr);
+    refArrayFree(array);
+}
+
+TEST(RefArray, ReleasesAnElementAfterItHasLeft) {
+    RefArray* array = refArrayNew(2);
+    std::string deaths;
+    const auto append = [&](char name) {
+        refArrayEnsureExtraCapacity(array, 1);
+        refArrayAppend(array, makeRef<Mortal>([&, name] {
+                           deaths += name;
+                           deaths += std::to_string(array ? array->count : -1);
+                       }));
+    };
+    for (const char name : std::string("abcde"))
+        append(name);
+    EXPECT_EQ(array->capacity, 8);
+
+    refArrayRemoveAt(array, 1, true);
+    EXPECT_EQ(deaths, "b4");
+    refArrayRemoveAll(array);
+    EXPECT_EQ(deaths, "b4e3d2c1a0");
+    append('f');
+    refArrayFree(array);
+    EXPECT_EQ(deaths, "b4e3d2c1a0f-1");
 }
 
 } // namespace

@@ -76,9 +76,48 @@ TEST_F(SchedulerTest, ATimerThatUnschedulesItselfStopsCatchingUpAndMayBeReplaced
     };
     scheduler.schedule(replace, &a, 1, 3, 0, false, "first");
     scheduler.scheduleForever(note('2'), &a, 5, false, "second");
+    // Its last call is no reason to cancel its replacement.
+    const auto replaceLast = [this](float) {
+        scheduler.unschedule("third", &a);
+        scheduler.scheduleForever(note('m'), &a, 5, false, "third");
+        trace += '3';
+    };
+    scheduler.schedule(replaceLast, &a, 1, 0, 0, false, "third");
     frame();
-    EXPECT_EQ(frame(5), "12");
-    EXPECT_EQ(frame(5), "2n");
+    EXPECT_EQ(frame(5), "123");
+    EXPECT_EQ(frame(5), "2nm");
+}
+
+TEST_F(SchedulerTest, ATimerRemovedFromBeforeTheOneRunningDoesNotMakeTheNextOneWait) {
+    scheduler.scheduleForever(note('a'), &a, 0, false, "a");
+    scheduler.scheduleForever(
+        [this](float) {
+            scheduler.unschedule("a", &a);
+            trace += 'b';
+        },
+        &a, 0, false, "b");
+    scheduler.scheduleForever(note('c'), &a, 0, false, "c");
+    frame();
+    EXPECT_EQ(frame(), "abc");
+    EXPECT_EQ(frame(), "bc");
+}
+
+TEST_F(SchedulerTest, ATargetWhoseTimersAllGoWhileTheyRunMayTakeNewOnes) {
+    scheduler.schedule(
+        [this](float) {
+            scheduler.unscheduleAllForTarget(&a);
+            scheduler.scheduleForever(note('n'), &a, 0, false, "new");
+            trace += 'o';
+        },
+        &a, 0, kForever, 0, false, "old");
+    frame();
+    EXPECT_EQ(frame(), "o");
+    // The new timer took the first place, which this frame had passed already.
+    EXPECT_EQ(frame(), "");
+    EXPECT_EQ(frame(), "n");
+    EXPECT_TRUE(scheduler.isScheduled("new", &a));
+    scheduler.pauseTarget(&a);
+    EXPECT_EQ(frame(), "");
 }
 
 TEST_F(SchedulerTest, UpdatesRunByPriorityThenTimersThenPostedFunctions) {
