@@ -18,11 +18,11 @@ bool PopupBaseLayer::init() {
     if (!LayerColor::init())
         return false;
     swallowTouches(this);
-    // The back key belongs to a popup while it is on a screen, and not from its creation: one that was made and
-    // never shown would otherwise keep the key from the screen for good.
-    dim_ = place(this, LayerColor::create(palette::kDim), {});
     content_ = place(this, Layer::create(), {}, 1000);
     content_->setTag(kContentTag);
+    dim_ = place(this, LayerColor::create(palette::kDim), {});
+    // The back key belongs to a popup while it is on a screen, and not from its creation: one that was made and
+    // never shown would otherwise keep the key from the screen for good.
     takeBackKey(this, [this] {
         if (!std::exchange(backKeyInProgress_, true))
             onBackKey();
@@ -79,7 +79,7 @@ void PopupBaseLayer::closeAlert() {
     // A popup that never played its opening keeps its dim until it is removed.
     if (dim_->getTag() == kDimTag)
         dim_->runAction(rill::FadeOut::create(kSeconds));
-    after(this, kSeconds, [this] { leave(); });
+    run(this, rill::FadeTo::create(kSeconds, 0), call([this] { leave(); }));
 }
 
 void PopupBaseLayer::leave() {

@@ -26,7 +26,8 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
-    /// Follows the busy indicator itself rather than its events, which a transition drops.
+    /// Follows the busy indicator itself rather than its events: a transition drops every event, and a hide lost on
+    /// the way would keep the key from every screen after it.
     void setBusy(bool busy) { busy_ = busy; }
 
 private:

@@ -49,8 +49,8 @@ void HudLayer::hide() {
 bool HudLayer::init(std::string_view message) {
     if (!ModalLayer::init())
         return false;
-    dim_ = place(this, rill::LayerColor::create(palette::kDim), {});
     content_ = place(this, Layer::create(), {}, 1000);
+    dim_ = place(this, rill::LayerColor::create(palette::kDim), {});
     place(content_, makePanel(message.empty() ? text("common_connecting", "通信中…") : message, true), kScreenCenter);
     return true;
 }
@@ -59,8 +59,7 @@ Node* HudLayer::makePanel(std::string_view message, bool withFish) {
     Sprite* plate = sprite("images/menu_ranking_loading_bg.png");
     if (withFish)
         place(plate, LoadingAnimation::swimmingFish(GrowthType::Mini), {210, 285});
-    // A longer translation shrinks to stay on the plate.
-    Label* words = place(plate, fit(bodyLabel(message, 28, palette::kWhite), 400), {221, 149});
+    Label* words = place(plate, bodyLabel(message, 28, palette::kWhite), {221, 149});
     words->setColor(palette::kBrown);
     return plate;
 }

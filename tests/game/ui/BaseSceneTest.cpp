@@ -149,7 +149,9 @@ TEST_F(BaseSceneTest, TheDefaultBackKeyIsHeardAgainOnlyWhereItSaysItCannotBeUsed
 }
 
 TEST_F(BaseSceneTest, AMessageOverlayKeepsItsFirstWordsAndStandsWhereItIsDrawn) {
-    for (const char* message : {"first words", "second words"})
+    // Longer than the plate is wide, and still at its size.
+    const std::string first = "first words, and then many more words than the plate of the message can hold";
+    for (const std::string& message : {first, std::string("second words")})
         post(notif::kShowHudOverlay, rill::ValueMap{{"message", rill::Value(message)}});
     ASSERT_EQ(screen()->getHudLayer()->getChildrenCount(), 1U);
     const auto* dim = dynamic_cast<rill::LayerColor*>(screen()->getHudLayer()->getChildren().front());
@@ -161,13 +163,45 @@ TEST_F(BaseSceneTest, AMessageOverlayKeepsItsFirstWordsAndStandsWhereItIsDrawn) 
     rill::Label* words = nullptr;
     screen()->enumerateChildren("//.*", [&](Node* node) {
         words = dynamic_cast<rill::Label*>(node);
-        return words && words->getString() == "first words";
+        return words && words->getString() == first;
     });
     ASSERT_NE(words, nullptr);
     EXPECT_EQ(words->getPosition(), Vec2(221, 149));
     EXPECT_EQ(words->getTTFConfig().fontSize, 28);
     EXPECT_EQ(words->getColor(), rill::Color3B(140, 72, 14)) << "the label's own colour tints its text";
     EXPECT_EQ(words->getParent()->getPosition(), rill::Director::getInstance()->getWinSize().center());
+}
+
+TEST_F(BaseSceneTest, BothBusyIndicatorsShowTheirWordsOnThePlateAboveTheirDim) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {HudLayer::show, "Connecting…"}, {[] { post(notif::kShowHudRankingLoader); }, "Loading"}};
+    for (const auto& [show, message] : cases) {
+        SCOPED_TRACE(message);
+        runScene(makeScene<CountingScreen>());
+        show();
+        settle();
+        auto* indicator = dynamic_cast<HudLayer*>(screen()->getHudLayer()->getChildren().front());
+        ASSERT_NE(indicator, nullptr);
+        ASSERT_EQ(indicator->getChildrenCount(), 2U);
+        const Node* content = nullptr;
+        const rill::LayerColor* dim = nullptr;
+        for (const Node* child : indicator->getChildren())
+            if (const auto* colour = dynamic_cast<const rill::LayerColor*>(child))
+                dim = colour;
+            else
+                content = child;
+        ASSERT_TRUE(dim && content);
+        EXPECT_EQ(content->getLocalZOrder(), 1000);
+        EXPECT_EQ(dim->getLocalZOrder(), 0);
+        EXPECT_EQ(dim->getOpacity(), 102);
+        const Label* words = labelSaying(indicator, message);
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(words->getPosition(), Vec2(221, 149));
+        EXPECT_EQ(words->getTTFConfig().fontSize, 28);
+        EXPECT_EQ(words->getColor(), rill::Color3B(140, 72, 14));
+        EXPECT_EQ(words->getParent()->getParent(), content);
+        EXPECT_EQ(words->getParent()->getPosition(), rill::Director::getInstance()->getWinSize().center());
+    }
 }
 
 TEST_F(BaseSceneTest, ANestedScreenLeavesPopupsToTheOuterOne) {
