@@ -1,5 +1,6 @@
 #include "game/training/breeder/PlayerRankUpPopup.h"
 
+#include "engine/director/Director.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
@@ -17,8 +18,6 @@
 #include "game/ui/tutorial/TutorialPopup.h"
 #include "game/ui/wallet/WalletAnimation.h"
 
-#include <cmath>
-
 namespace bramfin {
 
 using namespace rill;
@@ -32,6 +31,7 @@ constexpr Skin kOkButton{"images/fullscreen_rankup_btn.png", {0, 0, 70, 98}, {34
 constexpr int kStripFish = 10;
 constexpr float kStripStep = 138;
 constexpr float kStripSpeed = 100; ///< In points a second.
+constexpr float kStripSlide = 100;
 
 /// How far the parts drop into place.
 constexpr float kDrop = 20;
@@ -40,14 +40,17 @@ int rewardDia() {
     return OtherParameter::getInstance()->getBreederRankUpDiaNum().get();
 }
 
-void addDiaRow(Node* parent, Vec2 center) {
-    Node* first = sprite("images/common_icon_diamond.png");
-    Node* second = fit(bodyLabel(format(text("player_rank_up_popup_bonus_dia", "ダイヤ %d 個"), rewardDia()), 24), 220);
-    if (LanguageUtils::isNonJapaneseLanguage())
-        std::swap(first, second);
-    const Vec2 half{(first->getContentSize().width + 5 + second->getContentSize().width) / 2, 0};
-    place(parent, first, center - half, anchor::kLeft);
-    place(parent, second, center + half, anchor::kRight);
+/// The icon and the amount, in one row that stands on `bottom`. The amount comes first where it is read so.
+void addDiaRow(Node* parent, Vec2 bottom) {
+    Node* icon = sprite("images/common_icon_diamond.png");
+    Node* amount = bodyLabel(format(text("player_rank_up_popup_bonus_dia", "ダイヤ %d 個"), rewardDia()), 24);
+    const float width = amount->getContentSize().width + icon->getContentSize().width + 5;
+    Node* row = Node::create();
+    row->setContentSize({width, 100});
+    place(parent, row, bottom, anchor::kBottom);
+    const bool amountFirst = LanguageUtils::isNonJapaneseLanguage();
+    place(row, amountFirst ? amount : icon, {0, 0}, anchor::kLeft);
+    place(row, amountFirst ? icon : amount, {width, 0}, anchor::kRight);
 }
 
 } // namespace
@@ -86,19 +89,30 @@ bool PlayerRankUpPopup::init(int rank) {
 }
 
 Node* PlayerRankUpPopup::addStrip(float y, bool mirrored) {
-    Node* strip = place(this, Node::create(), {0, y});
+    // Off by as far as it slides in.
+    Node* strip = place(this, Node::create(), {0, mirrored ? kStripSlide : -kStripSlide});
     for (int i = 0; i < kStripFish; ++i)
-        place(strip, sprite("images/fullscreen_rankup_pattern.png"), {kStripStep * static_cast<float>(i - 1), 0})
+        place(strip, sprite("images/fullscreen_rankup_pattern.png"), {kStripStep * static_cast<float>(i), y})
             ->setFlippedX(mirrored);
-    strip->setVisible(false);
+    strip->setCascadeOpacityEnabled(true);
+    strip->setOpacity(0);
     return strip;
 }
 
 void PlayerRankUpPopup::update(float seconds) {
-    // The fish are all alike, so a strip that has moved by one of them can start over.
-    scrolled_ = std::fmod(scrolled_ + kStripSpeed * seconds, kStripStep);
-    upperStrip_->setPositionX(-scrolled_);
-    lowerStrip_->setPositionX(scrolled_);
+    const float loop = kStripStep * kStripFish;
+    const float shift = kStripSpeed * seconds;
+    for (Node* fish : upperStrip_->getChildren()) {
+        fish->setPositionX(fish->getPositionX() - shift);
+        if (fish->getPositionX() < -fish->getContentSize().width)
+            fish->setPositionX(fish->getPositionX() + loop);
+    }
+    const float windowWidth = Director::getInstance()->getWinSize().width;
+    for (Node* fish : lowerStrip_->getChildren()) {
+        fish->setPositionX(fish->getPositionX() + shift);
+        if (fish->getPositionX() > windowWidth + fish->getContentSize().width)
+            fish->setPositionX(fish->getPositionX() - loop);
+    }
 }
 
 void PlayerRankUpPopup::startWithCallback(Callback onClosed) {
@@ -123,10 +137,11 @@ void PlayerRankUpPopup::showShines() {
 }
 
 void PlayerRankUpPopup::showBramfin() {
-    upperStrip_->setVisible(true);
-    lowerStrip_->setVisible(true);
-    run(upperStrip_, slideIn<EaseExponentialOut>(upperStrip_, 100, 0.7f), call([this] { showWindow(); }));
-    lowerStrip_->runAction(slideIn<EaseExponentialOut>(lowerStrip_, -100, 0.7f));
+    const auto slide = [](float by) {
+        return together(EaseExponentialOut::create(MoveBy::create(0.7f, {0, by})), FadeIn::create(0.7f));
+    };
+    run(upperStrip_, slide(-kStripSlide), call([this] { showWindow(); }));
+    lowerStrip_->runAction(slide(kStripSlide));
 }
 
 void PlayerRankUpPopup::showWindow() {
@@ -149,7 +164,7 @@ void PlayerRankUpPopup::showDetail() {
     Node* foot = place(this, Node::create(), {});
     okButton_ = MenuItemFile::createScale9(kOkButton, {504, 98}, [this] { ok(); });
     Label* caption = outlinedLabel(text("player_rank_up_popup_ok", "OK"), 32, palette::kGreenOutline);
-    LabelUtil::addOutlineBehind(place(okButton_, fit(caption, 484), {253, 51}));
+    LabelUtil::addOutlineBehind(place(okButton_, caption, {253, 51}));
     place(foot, okButton_, {426, 92});
     run(foot, delay(1), slideIn(foot, kDrop));
 }
@@ -158,7 +173,7 @@ Node* PlayerRankUpPopup::makeBonus() {
     Node* bonus = Node::create();
     place(bonus, sprite("images/fullscreen_rankup_bonus_bg.png"), {329, 238});
     Label* caption = outlinedLabel(text("player_rank_up_popup_bonus_title", "ボーナス報酬"), 18, palette::kBrown, 4);
-    LabelUtil::addOutlineBehind(place(bonus, fit(caption, 280), {330, 275}));
+    LabelUtil::addOutlineBehind(place(bonus, caption, {330, 275}));
     addDiaRow(bonus, {329, 236});
     auto* button = CommonShareButton::create("images/fullscreen_rankup_btn_share", true, [this] { share(); });
     place(bonus, button->setLabel({92, 29}, 22), {587, 236});

@@ -45,7 +45,6 @@ private:
     Node* upperStrip_ = nullptr;
     Node* lowerStrip_ = nullptr;
     MyMenuItem* okButton_ = nullptr;
-    float scrolled_ = 0;
 };
 
 } // namespace bramfin

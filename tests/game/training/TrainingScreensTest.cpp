@@ -4,13 +4,17 @@
 #include "game/characters/Hero.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/system/OtherParameter.h"
 #include "game/data/system/TimeData.h"
+#include "game/training/breeder/PlayerRankUpPopup.h"
 #include "game/training/session/GoTrainingPopup.h"
 #include "game/training/session/TrainingScene.h"
 #include "game/training/session/TrainingSelectRoulette.h"
 #include "game/training/session/TrainingSelectScene.h"
 #include "game/ui/talk/TextBox.h"
 #include "tests/support/ScreenTest.h"
+
+#include <array>
 
 namespace bramfin::test {
 namespace {
@@ -103,6 +107,57 @@ TEST_F(TrainingScreensTest, TheGateCountsDownToTheNextPointAndStopsForGoodOnceTh
         EXPECT_EQ(countdown->getString(), "00:00") << "not counted again";
         popup->removeFromParent();
     }
+}
+
+TEST_F(TrainingScreensTest, TheRankUpStripsStartOffAndClearAndEachFishWrapsOnItsOwn) {
+    auto* popup = PlayerRankUpPopup::create(5);
+    screen()->addChild(popup);
+    std::vector<Node*> strips;
+    for (Node* child : popup->getChildren()) {
+        if (child->getChildrenCount() == 10)
+            strips.push_back(child);
+    }
+    ASSERT_EQ(strips.size(), 2u);
+    struct Case {
+        float startY;
+        float fishY;
+        bool mirrored;
+        float speed; ///< points a second, to the right
+    };
+    const std::array<Case, 2> cases{Case{100, 1047, true, -100}, Case{-100, 610, false, 100}};
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        EXPECT_EQ(strips[k]->getPosition(), Vec2(0, c.startY)) << k;
+        EXPECT_EQ(strips[k]->getOpacity(), 0) << k;
+        for (int i = 0; i < 10; ++i) {
+            const auto* fish = static_cast<const rill::Sprite*>(strips[k]->getChildren().at(i));
+            EXPECT_EQ(fish->getPosition(), Vec2(138.0f * i, c.fishY)) << k << " " << i;
+            EXPECT_EQ(fish->isFlippedX(), c.mirrored) << k << " " << i;
+        }
+    }
+
+    // Each fish moves on by itself; the first of the upper strip, once past its own width, goes to the far end.
+    const float width = strips[0]->getChildren().front()->getContentSize().width;
+    advance(1.5f);
+    EXPECT_NEAR(strips[0]->getChildren().at(1)->getPositionX(), 138 - 150, 2);
+    EXPECT_NEAR(strips[1]->getChildren().at(1)->getPositionX(), 138 + 150, 2);
+    EXPECT_NEAR(strips[0]->getChildren().front()->getPositionX(), -150 + (150 > width ? 1380 : 0), 2);
+    EXPECT_EQ(strips[0]->getPositionY(), 100) << "until the chain starts";
+
+    // The bonus in English: the amount, then the icon, in one row on the bonus plate.
+    popup->startWithCallback({});
+    advance(4);
+    const int dia = OtherParameter::getInstance()->getBreederRankUpDiaNum().get();
+    Label* amount = labelSaying(popup, format(text("player_rank_up_popup_bonus_dia", ""), dia));
+    ASSERT_NE(amount, nullptr);
+    const Node* row = amount->getParent();
+    EXPECT_EQ(row->getPosition(), Vec2(329, 236));
+    EXPECT_EQ(row->getAnchorPoint(), Vec2(0.5f, 0));
+    EXPECT_EQ(amount->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(amount->getAnchorPoint(), Vec2(0, 0.5f));
+    const Node* icon = row->getChildren().back();
+    EXPECT_EQ(icon->getPosition(), Vec2(row->getContentSize().width, 0));
+    EXPECT_FLOAT_EQ(row->getContentSize().width, amount->getContentSize().width + icon->getContentSize().width + 5);
 }
 
 } // namespace
