@@ -46,12 +46,12 @@ std::vector<JumpPoint> loadJumpCurve() {
     return curve;
 }
 
-/// Null when the pattern's group has no record.
-const MasterRecord* findPatternGroup(int patternId) {
-    static const auto groups = MasterRecord::load("bramfin_pattern_group.json");
+/// Empty when the pattern's group has no record.
+std::optional<MasterRecord> findPatternGroup(int patternId) {
+    const auto groups = MasterRecord::load("bramfin_pattern_group.json");
     const auto found = std::ranges::find(groups, FishingManager::getPatternGroupId(patternId),
                                          [](const MasterRecord& group) { return group.getInt("id"); });
-    return found != groups.end() ? &*found : nullptr;
+    return found != groups.end() ? std::optional(*found) : std::nullopt;
 }
 
 } // namespace
@@ -128,8 +128,11 @@ int B::lowerMaxLevel() {
 
 /// The cap stays between 1 and the cap of the last breeder rank: a cap of 0 would leave the fish no size at all.
 int B::changeMaxLevel(int step) {
+    const int cap = std::clamp(getMaxLevel() + step, 1, E::getInstance()->getLastBramfinMaxRank());
+    if (cap == getMaxLevel())
+        return cap;
     Transaction transaction;
-    setMaxLevel(std::clamp(getMaxLevel() + step, 1, E::getInstance()->getLastBramfinMaxRank()));
+    setMaxLevel(cap);
     updateMaxSize();
     transaction.commit();
     return getMaxLevel();
@@ -270,7 +273,7 @@ int B::getJumpHeight(double powerFactor) const {
 }
 
 int B::getJumpHeightForPower(std::uint64_t power) {
-    static const std::vector<JumpPoint> curve = loadJumpCurve();
+    const std::vector<JumpPoint> curve = loadJumpCurve();
     const auto high = std::ranges::upper_bound(curve, power, {}, &JumpPoint::power);
     const JumpPoint low = high == curve.begin() ? JumpPoint{} : *std::prev(high);
     if (high == curve.end())
@@ -366,18 +369,21 @@ bool B::resetForNewGeneration() {
     setDefaultName();
     setPower(1);
     setPowerDiffForGageAnimation(0);
-    setRetirementTypePrevious(getRetirementType());
-    for (const SaveKey<int> key : {kEatCount, kTrainingCount, kEventCount, kWinCount, kLoseCount, kConauerLeagueId,
-                                   kRetirementTypeForAccident, kReFishingCount, kGrowthSizeForRandomEvent, kIsDrakkow})
+    for (const SaveKey<int> key :
+         {kEatCount, kTrainingCount, kEventCount, kWinCount, kConauerLeagueId, kRetirementTypeForAccident})
         set(key, 0);
+    setRetirementTypePrevious(getRetirementType());
+    set(kReFishingCount, 0);
     resetMaxLevel();
     updateMaxSize();
-    announceGrowthType(growthTypeAt(getLevel()));
-    // The random events need no reloading: they are chosen from all of them, by the state of the save, at each draw.
+    for (const SaveKey<int> key : {kLoseCount, kGrowthSizeForRandomEvent, kIsDrakkow})
+        set(key, 0);
 
     E::getInstance()->addCompetitionPoint(1, true);
     FoodManager::getInstance()->refillFood();
+    announceGrowthType(growthTypeAt(getLevel()));
     CompetitionManager::getInstance()->resetToFirstCompetition();
+    // The random events need no reloading: they are chosen from all of them, by the state of the save, at each draw.
     return transaction.commit();
 }
 
@@ -401,12 +407,12 @@ std::string B::getNameWithGenderMark() {
 }
 
 std::string B::getPatternGroupName() const {
-    const MasterRecord* group = findPatternGroup(getPatternId());
+    const std::optional<MasterRecord> group = findPatternGroup(getPatternId());
     return group ? text(group->getString("name"), group->getString("name")) : "";
 }
 
 int B::getPatternGroupRarity(int patternId) {
-    const MasterRecord* group = findPatternGroup(patternId);
+    const std::optional<MasterRecord> group = findPatternGroup(patternId);
     return group ? group->getInt("rarity") : 1;
 }
 

@@ -122,7 +122,9 @@ TEST_F(FishTest, TheEndsOfTheTablesAreSafe) {
     EXPECT_EQ(fish_.getLevelProgressWith(5), 0.0);
     EXPECT_EQ(fish_.getPowerSpanOfCurrentLevel(), 0U);
     EXPECT_FALSE(fish_.applyLevelUp());
+    fish_.setMaxSize(77);
     EXPECT_EQ(fish_.raiseMaxLevel(), player_.getLastBramfinMaxRank());
+    EXPECT_EQ(fish_.getMaxSize(), 77) << "a cap that cannot rise changes nothing";
     standAt(1, 2);
     EXPECT_EQ(fish_.lowerMaxLevel(), 1);
     EXPECT_EQ(fish_.lowerMaxLevel(), 1);
