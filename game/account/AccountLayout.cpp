@@ -1,6 +1,7 @@
 #include "game/account/AccountLayout.h"
 
 #include "game/account/backup/BackupCautionPopup.h"
+#include "game/base/LanguageUtils.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/controls/TextField.h"
 
@@ -22,6 +23,9 @@ rill::ui::EditBox* addCodeField(Node* frame) {
     auto* field = addTextField(frame, 32);
     field->setInputMode(rill::ui::EditBox::InputMode::Url);
     field->setMaxLength(kLongestCode);
+    field->setPlaceholderFontName(LanguageUtils::getFontPath());
+    field->setPlaceholderFontSize(32);
+    field->setPlaceholderFontColor(palette::kBrown);
     return field;
 }
 

@@ -53,14 +53,15 @@ void BackupRegisterPopup::didShownAlert() {
 void BackupRegisterPopup::showConfirmPopup() {
     const std::string id = editBox_->getText();
     if (protocol::isValidBackupId(id))
-        BackupIdConfirmPopup::create(id, [self = RefPtr(this), id] { self->registerBackupId(id); })->open();
+        BackupIdConfirmPopup::create(id, [self = RefPtr(this)] { self->registerBackupId(); })->open();
     else
         complain(text("backup_id_validation_error_desc", "ID は 4〜16文字の\n半角英数字で入力してください"));
 }
 
-void BackupRegisterPopup::registerBackupId(const std::string& id) {
+void BackupRegisterPopup::registerBackupId() {
     if (!NetworkUtil::isReachable())
         return ConnectionUtils::showConnectionError();
+    const std::string id = editBox_->getText();
     HudLayer::show();
     BackupManager::getInstance()->registerUserId(id, [self = RefPtr(this)](bool ok, const std::string& errorCode) {
         HudLayer::hide();
@@ -109,8 +110,7 @@ bool BackupRegisterFinishPopup::init() {
     place(window, fit(bodyLabel(text("backup_id_register_popup_title", "設定完了"), 32), 500), {285, 646});
     place(window, fit(bodyLabel(text("backup_id_register_popup_desc"), 26), 520), {285, 467});
     place(window, caution(text("backup_id_register_popup_backupkey_caution"), 22), {285, 256});
-    // In the middle of this window, which is narrower than the others of its kind.
-    place(window, account::wideButton(text("common_ok", "OK"), [this] { close(); }), {286, 88});
+    place(window, account::wideButton(text("common_ok", "OK"), [this] { close(); }), {301, 88});
     return true;
 }
 

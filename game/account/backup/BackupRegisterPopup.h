@@ -19,7 +19,7 @@ protected:
 
 private:
     void showConfirmPopup();
-    void registerBackupId(const std::string& id);
+    void registerBackupId();
     void showFinishPopup();
 
     rill::ui::EditBox* editBox_ = nullptr;

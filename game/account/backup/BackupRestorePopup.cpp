@@ -57,8 +57,6 @@ rill::ui::EditBox* addEntry(Node* window, std::string_view caption, float captio
     place(window, fit(bodyLabel(caption, 28), 450), {62, captionY}, anchor::kLeft);
     auto* field = account::addCodeField(place(window, sprite("images/signup_takeover_input.png"), {287, fieldY}));
     field->setReturnType(rill::ui::EditBox::KeyboardReturnType::Done);
-    field->setPlaceholderFontSize(32);
-    field->setPlaceholderFontColor(palette::kBrown);
     field->setTag(tag);
     field->setDelegate(delegate);
     return field;

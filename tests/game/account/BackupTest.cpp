@@ -91,21 +91,26 @@ TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
         std::string_view caption;
         Vec2 position;
         float kerning;
+        std::optional<Vec2> buttonPosition;
     } cases[] = {
-        {[] { return BackupPopup::create(); }, "Before you back up", {185, 26}, 0},
-        {[] { return SupportIdPopup::create(); }, "Copy", {79, 24}, 0},
-        {[] { return SupportIdPopup::create(); }, "Yes", {119, 48}, -0.7f},
-        {[] { return BackupIdConfirmPopup::create("Pickle", {}); }, "OK", {119, 48}, -0.7f},
-        {[] { return BackupRestorePopup::create(); }, "Cancel", {120, 52}, 0},
-        {[] { return BackupRestorePopup::create(); }, "Move it", {120, 53}, 0},
+        {[] { return BackupPopup::create(); }, "Before you back up", {185, 26}, 0, Vec2(296, 768)},
+        {[] { return SupportIdPopup::create(); }, "Copy", {79, 24}, 0, {}},
+        {[] { return SupportIdPopup::create(); }, "Yes", {119, 48}, -0.7f, {}},
+        {[] { return BackupIdConfirmPopup::create("Pickle", {}); }, "OK", {119, 48}, -0.7f, Vec2(414, 88)},
+        {[] { return BackupRestorePopup::create(); }, "Cancel", {120, 52}, 0, Vec2(159, 91)},
+        {[] { return BackupRestorePopup::create(); }, "Move it", {120, 53}, 0, Vec2(415, 91)},
+        {[] { return BackupRegisterFinishPopup::create(); }, "OK", {246, 48}, 0, Vec2(301, 88)},
     };
-    for (const auto& [open, caption, position, kerning] : cases) {
+    for (const auto& [open, caption, position, kerning, buttonPosition] : cases) {
         open()->open();
         settle();
         const Label* label = labelOf(caption);
         ASSERT_NE(label, nullptr) << caption;
         EXPECT_EQ(label->getPosition(), position) << caption;
         EXPECT_EQ(label->getAdditionalKerning(), kerning) << caption;
+        if (buttonPosition) {
+            EXPECT_EQ(label->getParent()->getPosition(), *buttonPosition) << caption;
+        }
         pressBack();
         settle();
     }
