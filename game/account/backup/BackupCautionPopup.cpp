@@ -19,6 +19,7 @@ float addSections(Node* page, const std::string& notesTitle) {
     };
     Label* notes = leftAligned(bodyLabel(text("backup_caution_body_2"), 22));
     notes->setDimensions(426, 0);
+    notes->setOverflow(Label::Overflow::ResizeHeight);
 
     stack(70, notes);
     stack(40, account::headline(notesTitle));

@@ -5,11 +5,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/account/backup/BackupCautionPopup.h"
 #include "game/account/backup/BackupPopup.h"
 #include "game/account/backup/BackupRegisterPopup.h"
 #include "game/account/backup/BackupRestoreManager.h"
 #include "game/account/backup/BackupRestorePopup.h"
 #include "game/account/support/SupportIdPopup.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
@@ -111,6 +114,30 @@ TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
         if (buttonPosition) {
             EXPECT_EQ(label->getParent()->getPosition(), *buttonPosition) << caption;
         }
+        pressBack();
+        settle();
+    }
+}
+
+TEST_F(BackupTest, TheCautionsStackUpFromTheBottomWithTheirGapsAndOpenAtTheTop) {
+    for (const Language language : {Language::Japanese, Language::English, Language::German}) {
+        LanguageUtils::setPickedLanguage(language);
+        BackupCautionPopup::create()->open();
+        settle();
+        auto* view = find<rill::extension::ScrollView>();
+        ASSERT_NE(view, nullptr);
+        const auto& sections = view->getContainer()->getChildren();
+        ASSERT_EQ(sections.size(), 4U);
+        float top = 0;
+        for (std::size_t index = 0; index < sections.size(); ++index) {
+            const rill::Rect box = sections.at(index)->getBoundingBox();
+            EXPECT_GT(box.size.height, 0) << index;
+            EXPECT_FLOAT_EQ(box.getMinY(), top + (index % 2 == 0 ? 70 : 40)) << index;
+            EXPECT_FLOAT_EQ(box.getMinX() + box.size.width / 2, 296) << index;
+            top = box.getMaxY();
+        }
+        EXPECT_FLOAT_EQ(view->getContainer()->getContentSize().height, top + 30);
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, 696 - (top + 30));
         pressBack();
         settle();
     }
