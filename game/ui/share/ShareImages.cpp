@@ -58,7 +58,8 @@ bool RandomEventRetireShareImageBase::initWithFile(std::string_view file) {
     place(shareOnly_, shareLogo(), {779, 439}, kOnTop);
     place(shareOnly_, shareRightsNotice(), {614, 16}, kOnTop);
     place(shareOnly_, sprite("images/illust_event_failure_cutin.png"), {95, 105}, kOnTop);
-    Label* caption = place(shareOnly_, fit(bodyLabel(cry, 15), 170), {115, 188}, kOnTop);
+    Label* caption = place(shareOnly_, bodyLabel(cry, 15, palette::kWhite), {115, 188}, kOnTop);
+    caption->setTextColor(rill::Color4B(palette::kBrown));
     caption->setRotation(25);
     // Small text drawn at a slant is smoothed, letter by letter.
     for (int index = 0; index < caption->getStringLength(); ++index) {

@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
 #include "game/base/WallClock.h"
@@ -13,6 +14,7 @@
 #include "game/ui/share/CommonShareButton.h"
 #include "game/ui/share/SNSManager.h"
 #include "game/ui/share/ScreenShotPopup.h"
+#include "game/ui/share/ShareImages.h"
 #include "game/ui/share/ShareTextManager.h"
 #include "tests/support/ScreenTest.h"
 
@@ -76,6 +78,41 @@ protected:
         settle();
     }
 };
+
+TEST_F(SharingTest, ARetirementPictureCriesTheNameAtItsOwnSizeAndKeepsItsDecorationsFromAPopup) {
+    B::getInstance()->saveName("ブラムフィンぎ");
+    const std::pair<Language, const char*> cases[] = {{Language::Japanese, "images/share_bramfin_copyright.png"},
+                                                      {Language::French, "images/share_bramfin_copyright_fr.png"}};
+    for (const auto& [language, notice] : cases) {
+        SCOPED_TRACE(notice);
+        LanguageUtils::setPickedLanguage(language);
+        const RefPtr picture = rill::make<RandomEventRetireShareImageBase>(
+            &RandomEventRetireShareImageBase::initWithFile, std::string_view("images/share_bramfin_bg.png"));
+        ASSERT_NE(picture, nullptr);
+        Label* cry = nullptr;
+        const Sprite* rights = nullptr;
+        picture->enumerateChildren("//.*", [&](Node* node) {
+            if (auto* label = dynamic_cast<Label*>(node); label && !cry)
+                cry = label;
+            if (const auto* image = dynamic_cast<const Sprite*>(node); image && image->getPosition() == Vec2(614, 16))
+                rights = image;
+            return false;
+        });
+        ASSERT_TRUE(cry && rights);
+        EXPECT_EQ(rights->getTexture(), rill::Director::getInstance()->getTextureCache()->addImage(notice));
+        EXPECT_EQ(cry->getPosition(), Vec2(115, 188));
+        EXPECT_EQ(cry->getRotation(), 25);
+        EXPECT_EQ(cry->getTTFConfig().fontSize, 15) << "a long name is not shrunk";
+        EXPECT_EQ(cry->getTextColor(), Color4B(140, 72, 14, 255));
+        EXPECT_EQ(cry->getColor(), rill::Color3B::WHITE);
+
+        const Node* decorations = cry->getParent();
+        EXPECT_EQ(decorations->getLocalZOrder(), 100);
+        picture->forPopupMode();
+        EXPECT_FALSE(decorations->isVisible());
+        EXPECT_TRUE(picture->isVisible());
+    }
+}
 
 TEST_F(SharingTest, ASharedTextIsTheSentenceWithTheFishsNameThenTheHashtagAndTheShortAddress) {
     const std::string name = B::getInstance()->getName();
