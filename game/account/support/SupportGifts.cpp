@@ -81,6 +81,8 @@ void startCheck() {
             [](float) { ItemSupportManager::fetchGift(showOutcome); }, &requestCount, 0, 0,
             kSecondsPerCheck * static_cast<float>(earlier), false, "request");
     };
+    // Gifts are kept for a support id: without one the check would only be refused, so one is obtained first, and a
+    // registration that another screen has just begun is waited for.
     requireSupportId(scene, check, {});
 }
 
