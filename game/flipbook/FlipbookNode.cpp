@@ -84,8 +84,7 @@ bool FlipbookNode::hasSection(std::string_view label) const {
 }
 
 void FlipbookNode::pauseSection() {
-    if (playState_ == PlayState::Playing)
-        playState_ = PlayState::Paused;
+    playState_ = PlayState::Paused;
 }
 
 void FlipbookNode::addTimeEvent(std::string_view label, float fraction, int eventId) {
@@ -148,7 +147,8 @@ void FlipbookNode::onDraw() {
     const rill::Texture2D* texture = nullptr;
     for (std::size_t index = 0; index < handler_.getObjectCount(); ++index) {
         const FlipbookObjDrawInfo object = handler_.getObjDrawInfo(index);
-        if (!object.sprite || object.color == FlipbookColor{0, 0, 0, 0})
+        // A sprite whose colour comes out as nothing adds nothing to the picture, whichever way it is blended.
+        if (!object.sprite || getVertexColor(object.color) == rill::Color4B{0, 0, 0, 0})
             continue;
         if (object.sprite->getTexture() != texture)
             flushBatch(std::exchange(texture, object.sprite->getTexture()));

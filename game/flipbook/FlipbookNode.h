@@ -45,7 +45,8 @@ public:
     /// An unknown label gives false, and the node shows nothing until a known one is played.
     bool playSection(std::string_view label, bool loop);
     bool hasSection(std::string_view label) const;
-    /// Holds the current frame until a section is played. Unlike `pause`, this leaves actions and touches alone.
+    /// Holds the current frame, and shows it, until a section is played; a node not played yet shows its first frame.
+    /// Unlike `pause`, this leaves actions and touches alone.
     void pauseSection();
     /// Has the listener told, each time a section is played, when the given fraction of it has passed.
     void addTimeEvent(std::string_view label, float fraction, int eventId);

@@ -73,6 +73,9 @@ TEST_F(FlipbookNodeTest, ShowsNothingUntilPlayedAndWhereverItIsMoved) {
     node->setPosition(100, 50);
     step();
     EXPECT_TRUE(isNear(pixelAt({20, 80}), kBackground)) << "loaded, not played";
+    node->pauseSection();
+    step();
+    EXPECT_TRUE(isNear(pixelAt({20, 80}), kRed)) << "held before it was played: its first frame";
     EXPECT_FALSE(rill::make<FlipbookNode>("actors/x.flb", 7, this)->playSection("", true));
 
     node->playSection("idle", true);
