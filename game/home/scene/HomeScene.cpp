@@ -1,5 +1,6 @@
 #include "game/home/scene/HomeScene.h"
 
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
 #include "game/data/fish/B.h"
@@ -123,9 +124,10 @@ void HomeScene::onBackKey() {
 
 void HomeScene::askGameFinish() {
     const auto answer = [this](AlertView::Button pressed) {
-        if (pressed == AlertView::Button::Second)
+        if (pressed == AlertView::Button::Second) {
+            Application::getInstance()->applicationDidEnterBackground(); // As when the window is closed.
             director_->end();
-        else
+        } else
             rearmBackKey();
     };
     AlertView::create()->showWithButtons(

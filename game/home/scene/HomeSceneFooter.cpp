@@ -62,6 +62,7 @@ void HomeScene::makeButtons() {
     makeLeagueButton();
     makeTrainingButton();
     makeTownButton();
+    // New buttons take the hold the footer was under: a change of the window's width rebuilds it at any moment.
     setFooterEnabled(tapEnabled_);
     if (TutorialStatus::isNextStep(TutorialStep::TrainingDone))
         addTrainingPointer();
