@@ -45,6 +45,8 @@ bool BramfinBase::init(bool usePattern, PatternSlot slot, std::string_view partP
     const GrowthType size = slot == PatternSlot::Enemy ? getOpponentGrowthType() : growthTypeOf(slot);
     const PatternManager* patterns = PatternManager::getInstance();
     const bool patterned = usePattern && patterns->hasTextures(slot, partPrefix);
+    // The plain art is that of the fish's size, the opponent's too: full-grown art over the shadow of a small fish
+    // would stand off the ground.
     if (!loadAnimation(patterned ? patterns->getAnimationPath(slot) : sizeClassOf(size).plainAnimation))
         return false;
     growthType_ = size;
