@@ -15,9 +15,15 @@ void TouchableSprite::onEnter() {
 }
 
 bool TouchableSprite::onTouchBegan(rill::Touch* touch, rill::Event*) {
-    touchStart_ = getParent()->convertTouchToNodeSpace(touch);
-    setPressed(getBoundingBox().containsPoint(touchStart_));
-    return pressed_;
+    const rill::Vec2 point = getParent()->convertTouchToNodeSpace(touch);
+    if (!getBoundingBox().containsPoint(point)) {
+        // Another finger's press stands.
+        setHighlighted(false);
+        return false;
+    }
+    touchStart_ = point;
+    setPressed(true);
+    return true;
 }
 
 void TouchableSprite::onTouchMoved(rill::Touch* touch, rill::Event*) {

@@ -2,6 +2,7 @@
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/controls/PageScrollView.h"
 #include "game/ui/controls/SettingToggleButton.h"
+#include "game/ui/controls/TouchableSprite.h"
 #include "game/ui/talk/TextBox.h"
 #include "game/ui/tutorial/TutorialPopup.h"
 #include "tests/support/ScreenTest.h"
@@ -50,6 +51,23 @@ TEST_F(ControlsTest, AFingerThatStraysNoLongerTapsEvenIfItReturns) {
     EXPECT_TRUE(toggle->isOn());
     tap({400, 900}); // The second button, outside the list's window.
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(ControlsTest, ASecondFingerOutsideATouchableSpriteLeavesTheFirstOnesTap) {
+    struct Counting : TouchableSprite {
+        int taps = 0;
+        void onTapped() override { ++taps; }
+    };
+    auto* picture = rill::make<Counting>();
+    ASSERT_TRUE(picture->initWithFile("images/common_icon_coin.png"));
+    place(screen(), picture, kScreenCenter);
+    step();
+    touchDown(kScreenCenter, 0);
+    touchDown({20, 20}, 1);
+    touchUp({20, 20}, 1);
+    EXPECT_EQ(picture->getColor(), rill::Color3B::WHITE) << "a touch outside whitens";
+    touchUp(kScreenCenter, 0);
+    EXPECT_EQ(picture->taps, 1);
 }
 
 TEST_F(ControlsTest, AMenuTiedToAnAreaThatIsNoScrollViewStillLetsAStrayingFingerGo) {
