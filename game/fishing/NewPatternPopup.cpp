@@ -143,7 +143,7 @@ void NewPatternPopup::showButton() {
 
 void NewPatternPopup::share() const {
     SNSManager::getInstance()->postBramfinImage(
-        replacePatternNameTag(ShareTextManager::getInstance()->getPatternReportText(), patternName_));
+        replacePatternNameTag(ShareTextManager::getInstance()->getPatternReportText(), patternName_), "new_pattern");
 }
 
 void NewPatternPopup::getBonus() {

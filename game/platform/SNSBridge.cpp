@@ -92,11 +92,11 @@ std::optional<SavedPicture> saveImage(const std::string& imagePath) {
 std::optional<SavedPicture> showActivitySheet(const std::string& words, const std::string& imagePath) {
     auto saved = saveImage(imagePath);
     if (saved && !rill::Device::setClipboardText(TextUtil::convertNewlines(withoutPercentEscapes(words))))
-        return {};
+        saved.reset();
     // A desktop has no sheet of social apps: its share is the saved picture and the words ready to paste, so it is
-    // announced as a share completed, where the sheet would not count its own save and copy activities.
-    if (saved)
-        post(notif::kSNSShare, rill::ValueMap{{"result", rill::Value(-1)}});
+    // announced as a share completed, where the sheet would not count its own save and copy activities. Unlike the
+    // sheet, that can fail, and the failure is announced as the sheet's error.
+    post(notif::kSNSShare, rill::ValueMap{{"result", rill::Value(saved ? -1 : 9999)}});
     return saved;
 }
 

@@ -8,18 +8,29 @@
 
 namespace bramfin {
 
+namespace {
+
+TimeManager* instance = nullptr;
+
+} // namespace
+
 TimeManager* TimeManager::getInstance() {
-    static TimeManager instance;
-    return &instance;
+    if (!instance)
+        instance = new TimeManager;
+    return instance;
+}
+
+TimeManager::~TimeManager() {
+    instance = nullptr;
 }
 
 TimeManager::TimeManager() {
     constexpr float kTickSeconds = 0.5f;
-    rill::Director::getInstance()->getScheduler()->scheduleForever([this](float) { tick(); }, this, kTickSeconds, false,
-                                                                   "tick");
+    rill::Director::getInstance()->getScheduler()->scheduleForever([this](float elapsed) { tick(elapsed); }, this,
+                                                                   kTickSeconds, false, "tick");
 }
 
-void TimeManager::tick() {
+void TimeManager::tick(float /*elapsed*/) {
     post(notif::kSecTick);
     E::getInstance()->recoverStaminaByTime();
     FoodManager::getInstance()->recoverFoodByTime();

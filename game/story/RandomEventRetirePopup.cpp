@@ -35,7 +35,8 @@ void share(const Ending& ending) {
     const RandomEvent* event = RandomEventManager::getInstance()->getEventById(ending.eventId);
     SNSManager::getInstance()->postImage(
         ending.makePicture(),
-        replaceTag((ShareTextManager::getInstance()->*ending.getShareText)(), "event_name", event->getName()));
+        replaceTag((ShareTextManager::getInstance()->*ending.getShareText)(), "event_name", event->getName()),
+        "random_event_retire");
 }
 
 } // namespace

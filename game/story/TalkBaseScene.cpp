@@ -108,7 +108,7 @@ void TalkBaseScene::setBackground(int backgroundId) {
 }
 
 void TalkBaseScene::shareScreenShot() {
-    SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText());
+    SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText(), "screen_shot");
 }
 
 } // namespace bramfin

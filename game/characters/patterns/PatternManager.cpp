@@ -56,8 +56,8 @@ struct PatternManager::Run {
 };
 
 PatternManager* PatternManager::getInstance() {
-    static PatternManager manager;
-    return &manager;
+    static PatternManager* const instance = new PatternManager;
+    return instance;
 }
 
 void PatternManager::loadPartList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/characters/patterns/PatternSlot.h"
 
 #include <map>
@@ -16,7 +17,7 @@ struct PatternData;
 /// A run makes the first part of its slot at once and one more on each frame after. It posts `notif::kPatternCreatePer`
 /// after each part but the last, and `notif::kPatternCreateFinish` after that. Runs of different slots go side by
 /// side; a new run for a slot replaces the one in progress.
-class PatternManager {
+class PatternManager : public rill::Node {
 public:
     /// From a part's key, followed by ".png", to the name of its texture file.
     using PartList = std::map<std::string, std::string>;

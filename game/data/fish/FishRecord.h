@@ -19,6 +19,7 @@ public:
     static constexpr int kFemale = 2;
 
     FishRecord() : SQLiteBase("bramfin_data") {}
+    virtual ~FishRecord() = default;
 
     static constexpr SaveKey<int> kGeneration{"generation"};
     static constexpr SaveKey<int> kMaxLevel{"max_level"};
@@ -74,207 +75,207 @@ public:
     static constexpr SaveKey<int> kLoseCount{"lose_count"};
     static constexpr SaveKey<int> kTapEvolutionFlag{"tap_evolution_flag"};
 
-    int getGeneration() const { return get(kGeneration); }
-    int fetchGeneration() const { return fetch(kGeneration); }
-    bool setGeneration(int value) { return set(kGeneration, value); }
-    void setGenerationCache(int value) { setCache(kGeneration, value); }
-    void clearGenerationCache() { clearCache(kGeneration); }
-    int getMaxLevel() const { return get(kMaxLevel); }
-    int fetchMaxLevel() const { return fetch(kMaxLevel); }
-    bool setMaxLevel(int value) { return set(kMaxLevel, value); }
-    void setMaxLevelCache(int value) { setCache(kMaxLevel, value); }
-    void clearMaxLevelCache() { clearCache(kMaxLevel); }
-    int getMaxSize() const { return get(kMaxSize); }
-    int fetchMaxSize() const { return fetch(kMaxSize); }
-    bool setMaxSize(int value) { return set(kMaxSize, value); }
-    void setMaxSizeCache(int value) { setCache(kMaxSize, value); }
-    void clearMaxSizeCache() { clearCache(kMaxSize); }
-    std::string getStoredName() const { return get(kStoredName); }
-    std::string fetchStoredName() const { return fetch(kStoredName); }
-    bool setStoredName(const std::string& value) { return set(kStoredName, value); }
-    void setStoredNameCache(const std::string& value) { setCache(kStoredName, value); }
-    void clearStoredNameCache() { clearCache(kStoredName); }
-    std::string getNamePrev() const { return get(kNamePrev); }
-    std::string fetchNamePrev() const { return fetch(kNamePrev); }
-    bool setNamePrev(const std::string& value) { return set(kNamePrev, value); }
-    void setNamePrevCache(const std::string& value) { setCache(kNamePrev, value); }
-    void clearNamePrevCache() { clearCache(kNamePrev); }
-    int getGender() const { return get(kGender); }
-    int fetchGender() const { return fetch(kGender); }
-    bool setGender(int value) { return set(kGender, value); }
-    void setGenderCache(int value) { setCache(kGender, value); }
-    void clearGenderCache() { clearCache(kGender); }
-    int getPatternId() const { return get(kPatternId); }
-    int fetchPatternId() const { return fetch(kPatternId); }
-    bool setPatternId(int value) { return set(kPatternId, value); }
-    void setPatternIdCache(int value) { setCache(kPatternId, value); }
-    void clearPatternIdCache() { clearCache(kPatternId); }
-    int getGrowthSizeForRandomEvent() const { return get(kGrowthSizeForRandomEvent); }
-    int fetchGrowthSizeForRandomEvent() const { return fetch(kGrowthSizeForRandomEvent); }
-    bool setGrowthSizeForRandomEvent(int value) { return set(kGrowthSizeForRandomEvent, value); }
-    void setGrowthSizeForRandomEventCache(int value) { setCache(kGrowthSizeForRandomEvent, value); }
-    void clearGrowthSizeForRandomEventCache() { clearCache(kGrowthSizeForRandomEvent); }
-    bool setPower(std::uint64_t value) { return set(kPower, value); }
-    void setPowerCache(std::uint64_t value) { setCache(kPower, value); }
-    void clearPowerCache() { clearCache(kPower); }
-    std::uint64_t getPower() const { return get(kPower); }
-    std::uint64_t fetchPower() const { return fetch(kPower); }
-    std::uint64_t getPowerDiffForGageAnimation() const { return get(kPowerDiffForGageAnimation); }
-    std::uint64_t fetchPowerDiffForGageAnimation() const { return fetch(kPowerDiffForGageAnimation); }
-    bool setPowerDiffForGageAnimation(std::uint64_t value) { return set(kPowerDiffForGageAnimation, value); }
-    void setPowerDiffForGageAnimationCache(std::uint64_t value) { setCache(kPowerDiffForGageAnimation, value); }
-    void clearPowerDiffForGageAnimationCache() { clearCache(kPowerDiffForGageAnimation); }
-    int getCompetitionId() const { return get(kCompetitionId); }
-    int fetchCompetitionId() const { return fetch(kCompetitionId); }
-    bool setCompetitionId(int value) { return set(kCompetitionId, value); }
-    void setCompetitionIdCache(int value) { setCache(kCompetitionId, value); }
-    void clearCompetitionIdCache() { clearCache(kCompetitionId); }
-    int getMaxCompetitionId() const { return get(kMaxCompetitionId); }
-    int fetchMaxCompetitionId() const { return fetch(kMaxCompetitionId); }
-    bool setMaxCompetitionId(int value) { return set(kMaxCompetitionId, value); }
-    void setMaxCompetitionIdCache(int value) { setCache(kMaxCompetitionId, value); }
-    void clearMaxCompetitionIdCache() { clearCache(kMaxCompetitionId); }
-    int getMaxCompetitionWinId() const { return get(kMaxCompetitionWinId); }
-    int fetchMaxCompetitionWinId() const { return fetch(kMaxCompetitionWinId); }
-    bool setMaxCompetitionWinId(int value) { return set(kMaxCompetitionWinId, value); }
-    void setMaxCompetitionWinIdCache(int value) { setCache(kMaxCompetitionWinId, value); }
-    void clearMaxCompetitionWinIdCache() { clearCache(kMaxCompetitionWinId); }
-    int getMaxExtraLeagueCompetitionId() const { return get(kMaxExtraLeagueCompetitionId); }
-    int fetchMaxExtraLeagueCompetitionId() const { return fetch(kMaxExtraLeagueCompetitionId); }
-    bool setMaxExtraLeagueCompetitionId(int value) { return set(kMaxExtraLeagueCompetitionId, value); }
-    void setMaxExtraLeagueCompetitionIdCache(int value) { setCache(kMaxExtraLeagueCompetitionId, value); }
-    void clearMaxExtraLeagueCompetitionIdCache() { clearCache(kMaxExtraLeagueCompetitionId); }
-    int getMaxExtraLeagueCompetitionWinId() const { return get(kMaxExtraLeagueCompetitionWinId); }
-    int fetchMaxExtraLeagueCompetitionWinId() const { return fetch(kMaxExtraLeagueCompetitionWinId); }
-    bool setMaxExtraLeagueCompetitionWinId(int value) { return set(kMaxExtraLeagueCompetitionWinId, value); }
-    void setMaxExtraLeagueCompetitionWinIdCache(int value) { setCache(kMaxExtraLeagueCompetitionWinId, value); }
-    void clearMaxExtraLeagueCompetitionWinIdCache() { clearCache(kMaxExtraLeagueCompetitionWinId); }
-    std::string getLevelupBonusStr() const { return get(kLevelupBonusStr); }
-    std::string fetchLevelupBonusStr() const { return fetch(kLevelupBonusStr); }
-    bool setLevelupBonusStr(const std::string& value) { return set(kLevelupBonusStr, value); }
-    void setLevelupBonusStrCache(const std::string& value) { setCache(kLevelupBonusStr, value); }
-    void clearLevelupBonusStrCache() { clearCache(kLevelupBonusStr); }
-    RetirementType getRetirementType() const { return get(kRetirementType); }
-    RetirementType fetchRetirementType() const { return fetch(kRetirementType); }
-    bool setRetirementType(RetirementType value) { return set(kRetirementType, value); }
-    void setRetirementTypeCache(RetirementType value) { setCache(kRetirementType, value); }
-    void clearRetirementTypeCache() { clearCache(kRetirementType); }
-    int getIsDrakkow() const { return get(kIsDrakkow); }
-    int fetchIsDrakkow() const { return fetch(kIsDrakkow); }
-    bool setIsDrakkow(int value) { return set(kIsDrakkow, value); }
-    void setIsDrakkowCache(int value) { setCache(kIsDrakkow, value); }
-    void clearIsDrakkowCache() { clearCache(kIsDrakkow); }
-    RetirementType getRetirementTypePrevious() const { return get(kRetirementTypePrevious); }
-    RetirementType fetchRetirementTypePrevious() const { return fetch(kRetirementTypePrevious); }
-    bool setRetirementTypePrevious(RetirementType value) { return set(kRetirementTypePrevious, value); }
-    void setRetirementTypePreviousCache(RetirementType value) { setCache(kRetirementTypePrevious, value); }
-    void clearRetirementTypePreviousCache() { clearCache(kRetirementTypePrevious); }
-    int getIkesuBonus() const { return get(kIkesuBonus); }
-    int fetchIkesuBonus() const { return fetch(kIkesuBonus); }
-    bool setIkesuBonus(int value) { return set(kIkesuBonus, value); }
-    void setIkesuBonusCache(int value) { setCache(kIkesuBonus, value); }
-    void clearIkesuBonusCache() { clearCache(kIkesuBonus); }
-    int getIkesuBonusDiff() const { return get(kIkesuBonusDiff); }
-    int fetchIkesuBonusDiff() const { return fetch(kIkesuBonusDiff); }
-    bool setIkesuBonusDiff(int value) { return set(kIkesuBonusDiff, value); }
-    void setIkesuBonusDiffCache(int value) { setCache(kIkesuBonusDiff, value); }
-    void clearIkesuBonusDiffCache() { clearCache(kIkesuBonusDiff); }
-    int getReFishingCount() const { return get(kReFishingCount); }
-    int fetchReFishingCount() const { return fetch(kReFishingCount); }
-    bool setReFishingCount(int value) { return set(kReFishingCount, value); }
-    void setReFishingCountCache(int value) { setCache(kReFishingCount, value); }
-    void clearReFishingCountCache() { clearCache(kReFishingCount); }
-    int getEatCount() const { return get(kEatCount); }
-    bool setEatCount(int value) { return set(kEatCount, value); }
+    virtual int getGeneration() const { return get(kGeneration); }
+    virtual int fetchGeneration() const { return fetch(kGeneration); }
+    virtual bool setGeneration(int value) { return set(kGeneration, value); }
+    virtual void setGenerationCache(int value) { setCache(kGeneration, value); }
+    virtual void clearGenerationCache() { clearCache(kGeneration); }
+    virtual int getMaxLevel() const { return get(kMaxLevel); }
+    virtual int fetchMaxLevel() const { return fetch(kMaxLevel); }
+    virtual bool setMaxLevel(int value) { return set(kMaxLevel, value); }
+    virtual void setMaxLevelCache(int value) { setCache(kMaxLevel, value); }
+    virtual void clearMaxLevelCache() { clearCache(kMaxLevel); }
+    virtual int getMaxSize() const { return get(kMaxSize); }
+    virtual int fetchMaxSize() const { return fetch(kMaxSize); }
+    virtual bool setMaxSize(int value) { return set(kMaxSize, value); }
+    virtual void setMaxSizeCache(int value) { setCache(kMaxSize, value); }
+    virtual void clearMaxSizeCache() { clearCache(kMaxSize); }
+    virtual std::string getStoredName() const { return get(kStoredName); }
+    virtual std::string fetchStoredName() const { return fetch(kStoredName); }
+    virtual bool setStoredName(const std::string& value) { return set(kStoredName, value); }
+    virtual void setStoredNameCache(const std::string& value) { setCache(kStoredName, value); }
+    virtual void clearStoredNameCache() { clearCache(kStoredName); }
+    virtual std::string getNamePrev() const { return get(kNamePrev); }
+    virtual std::string fetchNamePrev() const { return fetch(kNamePrev); }
+    virtual bool setNamePrev(const std::string& value) { return set(kNamePrev, value); }
+    virtual void setNamePrevCache(const std::string& value) { setCache(kNamePrev, value); }
+    virtual void clearNamePrevCache() { clearCache(kNamePrev); }
+    virtual int getGender() const { return get(kGender); }
+    virtual int fetchGender() const { return fetch(kGender); }
+    virtual bool setGender(int value) { return set(kGender, value); }
+    virtual void setGenderCache(int value) { setCache(kGender, value); }
+    virtual void clearGenderCache() { clearCache(kGender); }
+    virtual int getPatternId() const { return get(kPatternId); }
+    virtual int fetchPatternId() const { return fetch(kPatternId); }
+    virtual bool setPatternId(int value) { return set(kPatternId, value); }
+    virtual void setPatternIdCache(int value) { setCache(kPatternId, value); }
+    virtual void clearPatternIdCache() { clearCache(kPatternId); }
+    virtual int getGrowthSizeForRandomEvent() const { return get(kGrowthSizeForRandomEvent); }
+    virtual int fetchGrowthSizeForRandomEvent() const { return fetch(kGrowthSizeForRandomEvent); }
+    virtual bool setGrowthSizeForRandomEvent(int value) { return set(kGrowthSizeForRandomEvent, value); }
+    virtual void setGrowthSizeForRandomEventCache(int value) { setCache(kGrowthSizeForRandomEvent, value); }
+    virtual void clearGrowthSizeForRandomEventCache() { clearCache(kGrowthSizeForRandomEvent); }
+    virtual bool setPower(std::uint64_t value) { return set(kPower, value); }
+    virtual void setPowerCache(std::uint64_t value) { setCache(kPower, value); }
+    virtual void clearPowerCache() { clearCache(kPower); }
+    virtual std::uint64_t getPower() const { return get(kPower); }
+    virtual std::uint64_t fetchPower() const { return fetch(kPower); }
+    virtual std::uint64_t getPowerDiffForGageAnimation() const { return get(kPowerDiffForGageAnimation); }
+    virtual std::uint64_t fetchPowerDiffForGageAnimation() const { return fetch(kPowerDiffForGageAnimation); }
+    virtual bool setPowerDiffForGageAnimation(std::uint64_t value) { return set(kPowerDiffForGageAnimation, value); }
+    virtual void setPowerDiffForGageAnimationCache(std::uint64_t value) { setCache(kPowerDiffForGageAnimation, value); }
+    virtual void clearPowerDiffForGageAnimationCache() { clearCache(kPowerDiffForGageAnimation); }
+    virtual int getCompetitionId() const { return get(kCompetitionId); }
+    virtual int fetchCompetitionId() const { return fetch(kCompetitionId); }
+    virtual bool setCompetitionId(int value) { return set(kCompetitionId, value); }
+    virtual void setCompetitionIdCache(int value) { setCache(kCompetitionId, value); }
+    virtual void clearCompetitionIdCache() { clearCache(kCompetitionId); }
+    virtual int getMaxCompetitionId() const { return get(kMaxCompetitionId); }
+    virtual int fetchMaxCompetitionId() const { return fetch(kMaxCompetitionId); }
+    virtual bool setMaxCompetitionId(int value) { return set(kMaxCompetitionId, value); }
+    virtual void setMaxCompetitionIdCache(int value) { setCache(kMaxCompetitionId, value); }
+    virtual void clearMaxCompetitionIdCache() { clearCache(kMaxCompetitionId); }
+    virtual int getMaxCompetitionWinId() const { return get(kMaxCompetitionWinId); }
+    virtual int fetchMaxCompetitionWinId() const { return fetch(kMaxCompetitionWinId); }
+    virtual bool setMaxCompetitionWinId(int value) { return set(kMaxCompetitionWinId, value); }
+    virtual void setMaxCompetitionWinIdCache(int value) { setCache(kMaxCompetitionWinId, value); }
+    virtual void clearMaxCompetitionWinIdCache() { clearCache(kMaxCompetitionWinId); }
+    virtual int getMaxExtraLeagueCompetitionId() const { return get(kMaxExtraLeagueCompetitionId); }
+    virtual int fetchMaxExtraLeagueCompetitionId() const { return fetch(kMaxExtraLeagueCompetitionId); }
+    virtual bool setMaxExtraLeagueCompetitionId(int value) { return set(kMaxExtraLeagueCompetitionId, value); }
+    virtual void setMaxExtraLeagueCompetitionIdCache(int value) { setCache(kMaxExtraLeagueCompetitionId, value); }
+    virtual void clearMaxExtraLeagueCompetitionIdCache() { clearCache(kMaxExtraLeagueCompetitionId); }
+    virtual int getMaxExtraLeagueCompetitionWinId() const { return get(kMaxExtraLeagueCompetitionWinId); }
+    virtual int fetchMaxExtraLeagueCompetitionWinId() const { return fetch(kMaxExtraLeagueCompetitionWinId); }
+    virtual bool setMaxExtraLeagueCompetitionWinId(int value) { return set(kMaxExtraLeagueCompetitionWinId, value); }
+    virtual void setMaxExtraLeagueCompetitionWinIdCache(int value) { setCache(kMaxExtraLeagueCompetitionWinId, value); }
+    virtual void clearMaxExtraLeagueCompetitionWinIdCache() { clearCache(kMaxExtraLeagueCompetitionWinId); }
+    virtual std::string getLevelupBonusStr() const { return get(kLevelupBonusStr); }
+    virtual std::string fetchLevelupBonusStr() const { return fetch(kLevelupBonusStr); }
+    virtual bool setLevelupBonusStr(const std::string& value) { return set(kLevelupBonusStr, value); }
+    virtual void setLevelupBonusStrCache(const std::string& value) { setCache(kLevelupBonusStr, value); }
+    virtual void clearLevelupBonusStrCache() { clearCache(kLevelupBonusStr); }
+    virtual RetirementType getRetirementType() const { return get(kRetirementType); }
+    virtual RetirementType fetchRetirementType() const { return fetch(kRetirementType); }
+    virtual bool setRetirementType(RetirementType value) { return set(kRetirementType, value); }
+    virtual void setRetirementTypeCache(RetirementType value) { setCache(kRetirementType, value); }
+    virtual void clearRetirementTypeCache() { clearCache(kRetirementType); }
+    virtual int getIsDrakkow() const { return get(kIsDrakkow); }
+    virtual int fetchIsDrakkow() const { return fetch(kIsDrakkow); }
+    virtual bool setIsDrakkow(int value) { return set(kIsDrakkow, value); }
+    virtual void setIsDrakkowCache(int value) { setCache(kIsDrakkow, value); }
+    virtual void clearIsDrakkowCache() { clearCache(kIsDrakkow); }
+    virtual RetirementType getRetirementTypePrevious() const { return get(kRetirementTypePrevious); }
+    virtual RetirementType fetchRetirementTypePrevious() const { return fetch(kRetirementTypePrevious); }
+    virtual bool setRetirementTypePrevious(RetirementType value) { return set(kRetirementTypePrevious, value); }
+    virtual void setRetirementTypePreviousCache(RetirementType value) { setCache(kRetirementTypePrevious, value); }
+    virtual void clearRetirementTypePreviousCache() { clearCache(kRetirementTypePrevious); }
+    virtual int getIkesuBonus() const { return get(kIkesuBonus); }
+    virtual int fetchIkesuBonus() const { return fetch(kIkesuBonus); }
+    virtual bool setIkesuBonus(int value) { return set(kIkesuBonus, value); }
+    virtual void setIkesuBonusCache(int value) { setCache(kIkesuBonus, value); }
+    virtual void clearIkesuBonusCache() { clearCache(kIkesuBonus); }
+    virtual int getIkesuBonusDiff() const { return get(kIkesuBonusDiff); }
+    virtual int fetchIkesuBonusDiff() const { return fetch(kIkesuBonusDiff); }
+    virtual bool setIkesuBonusDiff(int value) { return set(kIkesuBonusDiff, value); }
+    virtual void setIkesuBonusDiffCache(int value) { setCache(kIkesuBonusDiff, value); }
+    virtual void clearIkesuBonusDiffCache() { clearCache(kIkesuBonusDiff); }
+    virtual int getReFishingCount() const { return get(kReFishingCount); }
+    virtual int fetchReFishingCount() const { return fetch(kReFishingCount); }
+    virtual bool setReFishingCount(int value) { return set(kReFishingCount, value); }
+    virtual void setReFishingCountCache(int value) { setCache(kReFishingCount, value); }
+    virtual void clearReFishingCountCache() { clearCache(kReFishingCount); }
+    virtual int getEatCount() const { return get(kEatCount); }
+    virtual bool setEatCount(int value) { return set(kEatCount, value); }
     bool incrementEatCount() { return addInt(kEatCount.name, 1); }
-    void clearEatCountCache() { clearCache(kEatCount); }
-    int getTrainingCount() const { return get(kTrainingCount); }
-    bool setTrainingCount(int value) { return set(kTrainingCount, value); }
+    virtual void clearEatCountCache() { clearCache(kEatCount); }
+    virtual int getTrainingCount() const { return get(kTrainingCount); }
+    virtual bool setTrainingCount(int value) { return set(kTrainingCount, value); }
     bool incrementTrainingCount() { return addInt(kTrainingCount.name, 1); }
-    void clearTrainingCountCache() { clearCache(kTrainingCount); }
-    int getEventCount() const { return get(kEventCount); }
-    bool setEventCount(int value) { return set(kEventCount, value); }
+    virtual void clearTrainingCountCache() { clearCache(kTrainingCount); }
+    virtual int getEventCount() const { return get(kEventCount); }
+    virtual bool setEventCount(int value) { return set(kEventCount, value); }
     bool incrementEventCount() { return addInt(kEventCount.name, 1); }
-    void clearEventCountCache() { clearCache(kEventCount); }
-    int getWinCount() const { return get(kWinCount); }
-    bool setWinCount(int value) { return set(kWinCount, value); }
+    virtual void clearEventCountCache() { clearCache(kEventCount); }
+    virtual int getWinCount() const { return get(kWinCount); }
+    virtual bool setWinCount(int value) { return set(kWinCount, value); }
     bool incrementWinCount() { return addInt(kWinCount.name, 1); }
-    void clearWinCountCache() { clearCache(kWinCount); }
-    int getConauerLeagueId() const { return get(kConauerLeagueId); }
-    int fetchConauerLeagueId() const { return fetch(kConauerLeagueId); }
-    bool setConauerLeagueId(int value) { return set(kConauerLeagueId, value); }
-    void setConauerLeagueIdCache(int value) { setCache(kConauerLeagueId, value); }
-    void clearConauerLeagueIdCache() { clearCache(kConauerLeagueId); }
-    int getRetirementTypeForAccident() const { return get(kRetirementTypeForAccident); }
-    int fetchRetirementTypeForAccident() const { return fetch(kRetirementTypeForAccident); }
-    bool setRetirementTypeForAccident(int value) { return set(kRetirementTypeForAccident, value); }
-    void setRetirementTypeForAccidentCache(int value) { setCache(kRetirementTypeForAccident, value); }
-    void clearRetirementTypeForAccidentCache() { clearCache(kRetirementTypeForAccident); }
-    int getIndivisualBonusType() const { return get(kIndivisualBonusType); }
-    int fetchIndivisualBonusType() const { return fetch(kIndivisualBonusType); }
-    bool setIndivisualBonusType(int value) { return set(kIndivisualBonusType, value); }
-    void setIndivisualBonusTypeCache(int value) { setCache(kIndivisualBonusType, value); }
-    void clearIndivisualBonusTypeCache() { clearCache(kIndivisualBonusType); }
-    int getIndivisualBonusNum() const { return get(kIndivisualBonusNum); }
-    int fetchIndivisualBonusNum() const { return fetch(kIndivisualBonusNum); }
-    bool setIndivisualBonusNum(int value) { return set(kIndivisualBonusNum, value); }
-    void setIndivisualBonusNumCache(int value) { setCache(kIndivisualBonusNum, value); }
-    void clearIndivisualBonusNumCache() { clearCache(kIndivisualBonusNum); }
-    int getIndivisualBonusRarity() const { return get(kIndivisualBonusRarity); }
-    int fetchIndivisualBonusRarity() const { return fetch(kIndivisualBonusRarity); }
-    bool setIndivisualBonusRarity(int value) { return set(kIndivisualBonusRarity, value); }
-    void setIndivisualBonusRarityCache(int value) { setCache(kIndivisualBonusRarity, value); }
-    void clearIndivisualBonusRarityCache() { clearCache(kIndivisualBonusRarity); }
-    int getBgBramfinGeneration() const { return get(kBgBramfinGeneration); }
-    int fetchBgBramfinGeneration() const { return fetch(kBgBramfinGeneration); }
-    bool setBgBramfinGeneration(int value) { return set(kBgBramfinGeneration, value); }
-    void setBgBramfinGenerationCache(int value) { setCache(kBgBramfinGeneration, value); }
-    void clearBgBramfinGenerationCache() { clearCache(kBgBramfinGeneration); }
-    int getBackgroundBramfin1() const { return get(kBackgroundBramfin1); }
-    int fetchBackgroundBramfin1() const { return fetch(kBackgroundBramfin1); }
-    bool setBackgroundBramfin1(int value) { return set(kBackgroundBramfin1, value); }
-    void setBackgroundBramfin1Cache(int value) { setCache(kBackgroundBramfin1, value); }
-    void clearBackgroundBramfin1Cache() { clearCache(kBackgroundBramfin1); }
-    int getBackgroundBramfin2() const { return get(kBackgroundBramfin2); }
-    int fetchBackgroundBramfin2() const { return fetch(kBackgroundBramfin2); }
-    bool setBackgroundBramfin2(int value) { return set(kBackgroundBramfin2, value); }
-    void setBackgroundBramfin2Cache(int value) { setCache(kBackgroundBramfin2, value); }
-    void clearBackgroundBramfin2Cache() { clearCache(kBackgroundBramfin2); }
-    int getBackgroundBramfin3() const { return get(kBackgroundBramfin3); }
-    int fetchBackgroundBramfin3() const { return fetch(kBackgroundBramfin3); }
-    bool setBackgroundBramfin3(int value) { return set(kBackgroundBramfin3, value); }
-    void setBackgroundBramfin3Cache(int value) { setCache(kBackgroundBramfin3, value); }
-    void clearBackgroundBramfin3Cache() { clearCache(kBackgroundBramfin3); }
-    int getBackgroundBramfin4() const { return get(kBackgroundBramfin4); }
-    int fetchBackgroundBramfin4() const { return fetch(kBackgroundBramfin4); }
-    bool setBackgroundBramfin4(int value) { return set(kBackgroundBramfin4, value); }
-    void setBackgroundBramfin4Cache(int value) { setCache(kBackgroundBramfin4, value); }
-    void clearBackgroundBramfin4Cache() { clearCache(kBackgroundBramfin4); }
-    int getBackgroundBramfin5() const { return get(kBackgroundBramfin5); }
-    int fetchBackgroundBramfin5() const { return fetch(kBackgroundBramfin5); }
-    bool setBackgroundBramfin5(int value) { return set(kBackgroundBramfin5, value); }
-    void setBackgroundBramfin5Cache(int value) { setCache(kBackgroundBramfin5, value); }
-    void clearBackgroundBramfin5Cache() { clearCache(kBackgroundBramfin5); }
-    int getAfterFishingFlag() const { return get(kAfterFishingFlag); }
-    int fetchAfterFishingFlag() const { return fetch(kAfterFishingFlag); }
-    bool setAfterFishingFlag(int value) { return set(kAfterFishingFlag, value); }
-    void setAfterFishingFlagCache(int value) { setCache(kAfterFishingFlag, value); }
-    void clearAfterFishingFlagCache() { clearCache(kAfterFishingFlag); }
-    int getHighScore() const { return get(kHighScore); }
-    int fetchHighScore() const { return fetch(kHighScore); }
-    bool setHighScore(int value) { return set(kHighScore, value); }
-    void setHighScoreCache(int value) { setCache(kHighScore, value); }
-    void clearHighScoreCache() { clearCache(kHighScore); }
-    int getLoseCount() const { return get(kLoseCount); }
-    int fetchLoseCount() const { return fetch(kLoseCount); }
-    bool setLoseCount(int value) { return set(kLoseCount, value); }
-    void setLoseCountCache(int value) { setCache(kLoseCount, value); }
-    void clearLoseCountCache() { clearCache(kLoseCount); }
-    int getTapEvolutionFlag() const { return get(kTapEvolutionFlag); }
-    int fetchTapEvolutionFlag() const { return fetch(kTapEvolutionFlag); }
-    bool setTapEvolutionFlag(int value) { return set(kTapEvolutionFlag, value); }
-    void setTapEvolutionFlagCache(int value) { setCache(kTapEvolutionFlag, value); }
-    void clearTapEvolutionFlagCache() { clearCache(kTapEvolutionFlag); }
+    virtual void clearWinCountCache() { clearCache(kWinCount); }
+    virtual int getConauerLeagueId() const { return get(kConauerLeagueId); }
+    virtual int fetchConauerLeagueId() const { return fetch(kConauerLeagueId); }
+    virtual bool setConauerLeagueId(int value) { return set(kConauerLeagueId, value); }
+    virtual void setConauerLeagueIdCache(int value) { setCache(kConauerLeagueId, value); }
+    virtual void clearConauerLeagueIdCache() { clearCache(kConauerLeagueId); }
+    virtual int getRetirementTypeForAccident() const { return get(kRetirementTypeForAccident); }
+    virtual int fetchRetirementTypeForAccident() const { return fetch(kRetirementTypeForAccident); }
+    virtual bool setRetirementTypeForAccident(int value) { return set(kRetirementTypeForAccident, value); }
+    virtual void setRetirementTypeForAccidentCache(int value) { setCache(kRetirementTypeForAccident, value); }
+    virtual void clearRetirementTypeForAccidentCache() { clearCache(kRetirementTypeForAccident); }
+    virtual int getIndivisualBonusType() const { return get(kIndivisualBonusType); }
+    virtual int fetchIndivisualBonusType() const { return fetch(kIndivisualBonusType); }
+    virtual bool setIndivisualBonusType(int value) { return set(kIndivisualBonusType, value); }
+    virtual void setIndivisualBonusTypeCache(int value) { setCache(kIndivisualBonusType, value); }
+    virtual void clearIndivisualBonusTypeCache() { clearCache(kIndivisualBonusType); }
+    virtual int getIndivisualBonusNum() const { return get(kIndivisualBonusNum); }
+    virtual int fetchIndivisualBonusNum() const { return fetch(kIndivisualBonusNum); }
+    virtual bool setIndivisualBonusNum(int value) { return set(kIndivisualBonusNum, value); }
+    virtual void setIndivisualBonusNumCache(int value) { setCache(kIndivisualBonusNum, value); }
+    virtual void clearIndivisualBonusNumCache() { clearCache(kIndivisualBonusNum); }
+    virtual int getIndivisualBonusRarity() const { return get(kIndivisualBonusRarity); }
+    virtual int fetchIndivisualBonusRarity() const { return fetch(kIndivisualBonusRarity); }
+    virtual bool setIndivisualBonusRarity(int value) { return set(kIndivisualBonusRarity, value); }
+    virtual void setIndivisualBonusRarityCache(int value) { setCache(kIndivisualBonusRarity, value); }
+    virtual void clearIndivisualBonusRarityCache() { clearCache(kIndivisualBonusRarity); }
+    virtual int getBgBramfinGeneration() const { return get(kBgBramfinGeneration); }
+    virtual int fetchBgBramfinGeneration() const { return fetch(kBgBramfinGeneration); }
+    virtual bool setBgBramfinGeneration(int value) { return set(kBgBramfinGeneration, value); }
+    virtual void setBgBramfinGenerationCache(int value) { setCache(kBgBramfinGeneration, value); }
+    virtual void clearBgBramfinGenerationCache() { clearCache(kBgBramfinGeneration); }
+    virtual int getBackgroundBramfin1() const { return get(kBackgroundBramfin1); }
+    virtual int fetchBackgroundBramfin1() const { return fetch(kBackgroundBramfin1); }
+    virtual bool setBackgroundBramfin1(int value) { return set(kBackgroundBramfin1, value); }
+    virtual void setBackgroundBramfin1Cache(int value) { setCache(kBackgroundBramfin1, value); }
+    virtual void clearBackgroundBramfin1Cache() { clearCache(kBackgroundBramfin1); }
+    virtual int getBackgroundBramfin2() const { return get(kBackgroundBramfin2); }
+    virtual int fetchBackgroundBramfin2() const { return fetch(kBackgroundBramfin2); }
+    virtual bool setBackgroundBramfin2(int value) { return set(kBackgroundBramfin2, value); }
+    virtual void setBackgroundBramfin2Cache(int value) { setCache(kBackgroundBramfin2, value); }
+    virtual void clearBackgroundBramfin2Cache() { clearCache(kBackgroundBramfin2); }
+    virtual int getBackgroundBramfin3() const { return get(kBackgroundBramfin3); }
+    virtual int fetchBackgroundBramfin3() const { return fetch(kBackgroundBramfin3); }
+    virtual bool setBackgroundBramfin3(int value) { return set(kBackgroundBramfin3, value); }
+    virtual void setBackgroundBramfin3Cache(int value) { setCache(kBackgroundBramfin3, value); }
+    virtual void clearBackgroundBramfin3Cache() { clearCache(kBackgroundBramfin3); }
+    virtual int getBackgroundBramfin4() const { return get(kBackgroundBramfin4); }
+    virtual int fetchBackgroundBramfin4() const { return fetch(kBackgroundBramfin4); }
+    virtual bool setBackgroundBramfin4(int value) { return set(kBackgroundBramfin4, value); }
+    virtual void setBackgroundBramfin4Cache(int value) { setCache(kBackgroundBramfin4, value); }
+    virtual void clearBackgroundBramfin4Cache() { clearCache(kBackgroundBramfin4); }
+    virtual int getBackgroundBramfin5() const { return get(kBackgroundBramfin5); }
+    virtual int fetchBackgroundBramfin5() const { return fetch(kBackgroundBramfin5); }
+    virtual bool setBackgroundBramfin5(int value) { return set(kBackgroundBramfin5, value); }
+    virtual void setBackgroundBramfin5Cache(int value) { setCache(kBackgroundBramfin5, value); }
+    virtual void clearBackgroundBramfin5Cache() { clearCache(kBackgroundBramfin5); }
+    virtual int getAfterFishingFlag() const { return get(kAfterFishingFlag); }
+    virtual int fetchAfterFishingFlag() const { return fetch(kAfterFishingFlag); }
+    virtual bool setAfterFishingFlag(int value) { return set(kAfterFishingFlag, value); }
+    virtual void setAfterFishingFlagCache(int value) { setCache(kAfterFishingFlag, value); }
+    virtual void clearAfterFishingFlagCache() { clearCache(kAfterFishingFlag); }
+    virtual int getHighScore() const { return get(kHighScore); }
+    virtual int fetchHighScore() const { return fetch(kHighScore); }
+    virtual bool setHighScore(int value) { return set(kHighScore, value); }
+    virtual void setHighScoreCache(int value) { setCache(kHighScore, value); }
+    virtual void clearHighScoreCache() { clearCache(kHighScore); }
+    virtual int getLoseCount() const { return get(kLoseCount); }
+    virtual int fetchLoseCount() const { return fetch(kLoseCount); }
+    virtual bool setLoseCount(int value) { return set(kLoseCount, value); }
+    virtual void setLoseCountCache(int value) { setCache(kLoseCount, value); }
+    virtual void clearLoseCountCache() { clearCache(kLoseCount); }
+    virtual int getTapEvolutionFlag() const { return get(kTapEvolutionFlag); }
+    virtual int fetchTapEvolutionFlag() const { return fetch(kTapEvolutionFlag); }
+    virtual bool setTapEvolutionFlag(int value) { return set(kTapEvolutionFlag, value); }
+    virtual void setTapEvolutionFlagCache(int value) { setCache(kTapEvolutionFlag, value); }
+    virtual void clearTapEvolutionFlagCache() { clearCache(kTapEvolutionFlag); }
 
     bool saveName(const std::string& name) { return setStoredName(name); }
     bool updateAfterFishingFlag(int value) { return setAfterFishingFlag(value); }

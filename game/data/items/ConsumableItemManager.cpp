@@ -9,8 +9,8 @@
 namespace bramfin {
 
 ConsumableItemManager* ConsumableItemManager::getInstance() {
-    static ConsumableItemManager instance;
-    return &instance;
+    static ConsumableItemManager* const instance = new ConsumableItemManager;
+    return instance;
 }
 
 void ConsumableItemManager::reloadData() {

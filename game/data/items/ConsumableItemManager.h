@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/ScopedListener.h"
+#include "engine/scene/Node.h"
 #include "game/data/items/ConsumableItem.h"
 #include "game/data/master/Catalogue.h"
 
@@ -9,7 +10,7 @@
 namespace bramfin {
 
 /// The items, and the VP-up mode: a while during which every gain of power is bigger.
-class ConsumableItemManager {
+class ConsumableItemManager : public rill::Node {
 public:
     static ConsumableItemManager* getInstance();
 

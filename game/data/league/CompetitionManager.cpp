@@ -26,8 +26,8 @@ void obtain(Buyable* prize) {
 } // namespace
 
 CompetitionManager* CompetitionManager::getInstance() {
-    static CompetitionManager instance;
-    return &instance;
+    static CompetitionManager* const instance = new CompetitionManager;
+    return instance;
 }
 
 // Both lists are held whatever the league, so that the matches of an extra league are still found after the extra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/data/league/Competition.h"
 #include "game/data/master/Catalogue.h"
 
@@ -31,7 +32,7 @@ struct MatchReward {
 
 /// The matches, the fish's place among them, and what entering, winning and losing one change.
 /// game/data/career/MatchRules.h puts these steps together for the screens.
-class CompetitionManager {
+class CompetitionManager : public rill::Node {
 public:
     /// In place of a match's id.
     static constexpr int kCurrentMatch = -1;

@@ -11,8 +11,8 @@
 namespace bramfin {
 
 LeagueManager* LeagueManager::getInstance() {
-    static LeagueManager instance;
-    return &instance;
+    static LeagueManager* const instance = new LeagueManager;
+    return instance;
 }
 
 void LeagueManager::reload() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/data/league/League.h"
 #include "game/data/master/Catalogue.h"
 
@@ -8,7 +9,7 @@
 namespace bramfin {
 
 /// The ladder of leagues, and the player's place on it.
-class LeagueManager {
+class LeagueManager : public rill::Node {
 public:
     static LeagueManager* getInstance();
 

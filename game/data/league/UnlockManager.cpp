@@ -9,8 +9,8 @@
 namespace bramfin {
 
 UnlockManager* UnlockManager::getInstance() {
-    static UnlockManager instance;
-    return &instance;
+    static UnlockManager* const instance = new UnlockManager;
+    return instance;
 }
 
 void UnlockManager::loadData() {

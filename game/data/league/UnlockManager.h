@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Node.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +22,7 @@ struct UnlockData {
 };
 
 /// The story goals, which are granted strictly in the order of their ids.
-class UnlockManager {
+class UnlockManager : public rill::Node {
 public:
     static UnlockManager* getInstance();
 

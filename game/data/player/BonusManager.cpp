@@ -70,8 +70,8 @@ BonusType bonusOf(PowerSource source) {
 } // namespace
 
 BonusManager* BonusManager::getInstance() {
-    static BonusManager instance;
-    return &instance;
+    static BonusManager* const instance = new BonusManager;
+    return instance;
 }
 
 void BonusManager::reload() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/data/player/Bonus.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ struct BonusTypeRecord {
 
 /// Turns the bonuses of the owned decorations and of the current fish into factors. Decorations add up; the fish's
 /// bonus multiplies their sum.
-class BonusManager {
+class BonusManager : public rill::Node {
 public:
     static BonusManager* getInstance();
 

@@ -11,6 +11,7 @@ namespace bramfin {
 class PlayerRecord : public SQLiteBase {
 public:
     PlayerRecord() : SQLiteBase("user_data") {}
+    virtual ~PlayerRecord() = default;
 
     static constexpr SaveKey<int> kCoin{"coin"};
     /// Coins ever earned, as opposed to bought or given.
@@ -57,161 +58,169 @@ public:
     static constexpr SaveKey<int> kCurrentTicketItem{"current_ticket_item"};
     static constexpr SaveKey<int> kGhostEventFlag{"ghost_event_flag"};
 
-    bool setCoin(int value) { return set(kCoin, value); }
-    void setCoinCache(int value) { setCache(kCoin, value); }
-    void clearCoinCache() { clearCache(kCoin); }
-    int getCoin() const { return get(kCoin); }
-    int fetchCoin() const { return fetch(kCoin); }
-    bool setCoinTotal(int value) { return set(kCoinTotal, value); }
-    void setCoinTotalCache(int value) { setCache(kCoinTotal, value); }
-    void clearCoinTotalCache() { clearCache(kCoinTotal); }
-    int getCoinTotal() const { return get(kCoinTotal); }
-    int fetchCoinTotal() const { return fetch(kCoinTotal); }
-    bool setDiamond(int value) { return set(kDiamond, value); }
-    void setDiamondCache(int value) { setCache(kDiamond, value); }
-    void clearDiamondCache() { clearCache(kDiamond); }
-    int getDiamond() const { return get(kDiamond); }
-    int fetchDiamond() const { return fetch(kDiamond); }
-    bool setDiaIap(int value) { return set(kDiaIap, value); }
-    void setDiaIapCache(int value) { setCache(kDiaIap, value); }
-    void clearDiaIapCache() { clearCache(kDiaIap); }
-    int getDiaIap() const { return get(kDiaIap); }
-    int fetchDiaIap() const { return fetch(kDiaIap); }
-    bool setStamina(int value) { return set(kStamina, value); }
-    void setStaminaCache(int value) { setCache(kStamina, value); }
-    void clearStaminaCache() { clearCache(kStamina); }
-    int getStamina() const { return get(kStamina); }
-    int fetchStamina() const { return fetch(kStamina); }
-    bool setCandy(int value) { return set(kCandy, value); }
-    void setCandyCache(int value) { setCache(kCandy, value); }
-    void clearCandyCache() { clearCache(kCandy); }
-    int getCandy() const { return get(kCandy); }
-    int fetchCandy() const { return fetch(kCandy); }
-    bool setTicket(int value) { return set(kTicket, value); }
-    void setTicketCache(int value) { setCache(kTicket, value); }
-    void clearTicketCache() { clearCache(kTicket); }
-    int getTicket() const { return get(kTicket); }
-    int fetchTicket() const { return fetch(kTicket); }
-    int getHasDiaMachine() const { return get(kHasDiaMachine); }
-    int fetchHasDiaMachine() const { return fetch(kHasDiaMachine); }
-    bool setHasDiaMachine(int value) { return set(kHasDiaMachine, value); }
-    void setHasDiaMachineCache(int value) { setCache(kHasDiaMachine, value); }
-    void clearHasDiaMachineCache() { clearCache(kHasDiaMachine); }
-    bool setConmetitionPoint(int value) { return set(kConmetitionPoint, value); }
-    void setConmetitionPointCache(int value) { setCache(kConmetitionPoint, value); }
-    void clearConmetitionPointCache() { clearCache(kConmetitionPoint); }
-    int getConmetitionPoint() const { return get(kConmetitionPoint); }
-    int fetchConmetitionPoint() const { return fetch(kConmetitionPoint); }
-    int getLeagueId() const { return get(kLeagueId); }
-    int fetchLeagueId() const { return fetch(kLeagueId); }
-    bool setLeagueId(int value) { return set(kLeagueId, value); }
-    void setLeagueIdCache(int value) { setCache(kLeagueId, value); }
-    void clearLeagueIdCache() { clearCache(kLeagueId); }
-    int getFoodNum() const { return get(kFoodNum); }
-    int fetchFoodNum() const { return fetch(kFoodNum); }
-    bool setFoodNum(int value) { return set(kFoodNum, value); }
-    void setFoodNumCache(int value) { setCache(kFoodNum, value); }
-    void clearFoodNumCache() { clearCache(kFoodNum); }
-    int getLocalNotifDidAdk() const { return get(kLocalNotifDidAdk); }
-    int fetchLocalNotifDidAdk() const { return fetch(kLocalNotifDidAdk); }
-    bool setLocalNotifDidAdk(int value) { return set(kLocalNotifDidAdk, value); }
-    void setLocalNotifDidAdkCache(int value) { setCache(kLocalNotifDidAdk, value); }
-    void clearLocalNotifDidAdkCache() { clearCache(kLocalNotifDidAdk); }
-    bool setExp(std::uint64_t value) { return set(kExp, value); }
-    void setExpCache(std::uint64_t value) { setCache(kExp, value); }
-    void clearExpCache() { clearCache(kExp); }
-    std::uint64_t getExp() const { return get(kExp); }
-    std::uint64_t fetchExp() const { return fetch(kExp); }
-    std::uint64_t getExpDiffForGageAnimation() const { return get(kExpDiffForGageAnimation); }
-    std::uint64_t fetchExpDiffForGageAnimation() const { return fetch(kExpDiffForGageAnimation); }
-    bool setExpDiffForGageAnimation(std::uint64_t value) { return set(kExpDiffForGageAnimation, value); }
-    void setExpDiffForGageAnimationCache(std::uint64_t value) { setCache(kExpDiffForGageAnimation, value); }
-    void clearExpDiffForGageAnimationCache() { clearCache(kExpDiffForGageAnimation); }
-    int getBackgroundId() const { return get(kBackgroundId); }
-    int fetchBackgroundId() const { return fetch(kBackgroundId); }
-    bool setBackgroundId(int value) { return set(kBackgroundId, value); }
-    void setBackgroundIdCache(int value) { setCache(kBackgroundId, value); }
-    void clearBackgroundIdCache() { clearCache(kBackgroundId); }
-    int getMaxBramfinLevel() const { return get(kMaxBramfinLevel); }
-    int fetchMaxBramfinLevel() const { return fetch(kMaxBramfinLevel); }
-    bool setMaxBramfinLevel(int value) { return set(kMaxBramfinLevel, value); }
-    void setMaxBramfinLevelCache(int value) { setCache(kMaxBramfinLevel, value); }
-    void clearMaxBramfinLevelCache() { clearCache(kMaxBramfinLevel); }
-    int getRandomEventTrainingCounter() const { return get(kRandomEventTrainingCounter); }
-    int fetchRandomEventTrainingCounter() const { return fetch(kRandomEventTrainingCounter); }
-    bool setRandomEventTrainingCounter(int value) { return set(kRandomEventTrainingCounter, value); }
-    void setRandomEventTrainingCounterCache(int value) { setCache(kRandomEventTrainingCounter, value); }
-    void clearRandomEventTrainingCounterCache() { clearCache(kRandomEventTrainingCounter); }
-    int getRandomEventCompetitionWinCounter() const { return get(kRandomEventCompetitionWinCounter); }
-    int fetchRandomEventCompetitionWinCounter() const { return fetch(kRandomEventCompetitionWinCounter); }
-    bool setRandomEventCompetitionWinCounter(int value) { return set(kRandomEventCompetitionWinCounter, value); }
-    void setRandomEventCompetitionWinCounterCache(int value) { setCache(kRandomEventCompetitionWinCounter, value); }
-    void clearRandomEventCompetitionWinCounterCache() { clearCache(kRandomEventCompetitionWinCounter); }
-    int getRandomEventCompetitionLoseCounter() const { return get(kRandomEventCompetitionLoseCounter); }
-    int fetchRandomEventCompetitionLoseCounter() const { return fetch(kRandomEventCompetitionLoseCounter); }
-    bool setRandomEventCompetitionLoseCounter(int value) { return set(kRandomEventCompetitionLoseCounter, value); }
-    void setRandomEventCompetitionLoseCounterCache(int value) { setCache(kRandomEventCompetitionLoseCounter, value); }
-    void clearRandomEventCompetitionLoseCounterCache() { clearCache(kRandomEventCompetitionLoseCounter); }
-    int getRandomEventHomeEventId() const { return get(kRandomEventHomeEventId); }
-    int fetchRandomEventHomeEventId() const { return fetch(kRandomEventHomeEventId); }
-    bool setRandomEventHomeEventId(int value) { return set(kRandomEventHomeEventId, value); }
-    void setRandomEventHomeEventIdCache(int value) { setCache(kRandomEventHomeEventId, value); }
-    void clearRandomEventHomeEventIdCache() { clearCache(kRandomEventHomeEventId); }
-    int getLastUnlockedId() const { return get(kLastUnlockedId); }
-    int fetchLastUnlockedId() const { return fetch(kLastUnlockedId); }
-    bool setLastUnlockedId(int value) { return set(kLastUnlockedId, value); }
-    void setLastUnlockedIdCache(int value) { setCache(kLastUnlockedId, value); }
-    void clearLastUnlockedIdCache() { clearCache(kLastUnlockedId); }
-    int getIsNewRod() const { return get(kIsNewRod); }
-    int fetchIsNewRod() const { return fetch(kIsNewRod); }
-    bool setIsNewRod(int value) { return set(kIsNewRod, value); }
-    void setIsNewRodCache(int value) { setCache(kIsNewRod, value); }
-    void clearIsNewRodCache() { clearCache(kIsNewRod); }
-    int getItemVpUpMode() const { return get(kItemVpUpMode); }
-    int fetchItemVpUpMode() const { return fetch(kItemVpUpMode); }
-    bool setItemVpUpMode(int value) { return set(kItemVpUpMode, value); }
-    void setItemVpUpModeCache(int value) { setCache(kItemVpUpMode, value); }
-    void clearItemVpUpModeCache() { clearCache(kItemVpUpMode); }
-    int getTutorialStatus() const { return get(kTutorialStatus); }
-    int fetchTutorialStatus() const { return fetch(kTutorialStatus); }
-    bool setTutorialStatus(int value) { return set(kTutorialStatus, value); }
-    void setTutorialStatusCache(int value) { setCache(kTutorialStatus, value); }
-    void clearTutorialStatusCache() { clearCache(kTutorialStatus); }
-    int getLastSeenTipsRank() const { return get(kLastSeenTipsRank); }
-    int fetchLastSeenTipsRank() const { return fetch(kLastSeenTipsRank); }
-    bool setLastSeenTipsRank(int value) { return set(kLastSeenTipsRank, value); }
-    void setLastSeenTipsRankCache(int value) { setCache(kLastSeenTipsRank, value); }
-    void clearLastSeenTipsRankCache() { clearCache(kLastSeenTipsRank); }
-    int getNewBgStatus() const { return get(kNewBgStatus); }
-    int fetchNewBgStatus() const { return fetch(kNewBgStatus); }
-    bool setNewBgStatus(int value) { return set(kNewBgStatus, value); }
-    void setNewBgStatusCache(int value) { setCache(kNewBgStatus, value); }
-    void clearNewBgStatusCache() { clearCache(kNewBgStatus); }
-    int getAchievementCount() const { return get(kAchievementCount); }
-    int fetchAchievementCount() const { return fetch(kAchievementCount); }
-    bool setAchievementCount(int value) { return set(kAchievementCount, value); }
-    void setAchievementCountCache(int value) { setCache(kAchievementCount, value); }
-    void clearAchievementCountCache() { clearCache(kAchievementCount); }
-    int getDidBuySPack() const { return get(kDidBuySPack); }
-    int fetchDidBuySPack() const { return fetch(kDidBuySPack); }
-    bool setDidBuySPack(int value) { return set(kDidBuySPack, value); }
-    void setDidBuySPackCache(int value) { setCache(kDidBuySPack, value); }
-    void clearDidBuySPackCache() { clearCache(kDidBuySPack); }
-    int getDidBuyLPack() const { return get(kDidBuyLPack); }
-    int fetchDidBuyLPack() const { return fetch(kDidBuyLPack); }
-    bool setDidBuyLPack(int value) { return set(kDidBuyLPack, value); }
-    void setDidBuyLPackCache(int value) { setCache(kDidBuyLPack, value); }
-    void clearDidBuyLPackCache() { clearCache(kDidBuyLPack); }
-    int getCurrentTicketItem() const { return get(kCurrentTicketItem); }
-    int fetchCurrentTicketItem() const { return fetch(kCurrentTicketItem); }
-    bool setCurrentTicketItem(int value) { return set(kCurrentTicketItem, value); }
-    void setCurrentTicketItemCache(int value) { setCache(kCurrentTicketItem, value); }
-    void clearCurrentTicketItemCache() { clearCache(kCurrentTicketItem); }
-    int getGhostEventFlag() const { return get(kGhostEventFlag); }
-    int fetchGhostEventFlag() const { return fetch(kGhostEventFlag); }
-    bool setGhostEventFlag(int value) { return set(kGhostEventFlag, value); }
-    void setGhostEventFlagCache(int value) { setCache(kGhostEventFlag, value); }
-    void clearGhostEventFlagCache() { clearCache(kGhostEventFlag); }
+    virtual bool setCoin(int value) { return set(kCoin, value); }
+    virtual void setCoinCache(int value) { setCache(kCoin, value); }
+    virtual void clearCoinCache() { clearCache(kCoin); }
+    virtual int getCoin() const { return get(kCoin); }
+    virtual int fetchCoin() const { return fetch(kCoin); }
+    virtual bool setCoinTotal(int value) { return set(kCoinTotal, value); }
+    virtual void setCoinTotalCache(int value) { setCache(kCoinTotal, value); }
+    virtual void clearCoinTotalCache() { clearCache(kCoinTotal); }
+    virtual int getCoinTotal() const { return get(kCoinTotal); }
+    virtual int fetchCoinTotal() const { return fetch(kCoinTotal); }
+    virtual bool setDiamond(int value) { return set(kDiamond, value); }
+    virtual void setDiamondCache(int value) { setCache(kDiamond, value); }
+    virtual void clearDiamondCache() { clearCache(kDiamond); }
+    virtual int getDiamond() const { return get(kDiamond); }
+    virtual int fetchDiamond() const { return fetch(kDiamond); }
+    virtual bool setDiaIap(int value) { return set(kDiaIap, value); }
+    virtual void setDiaIapCache(int value) { setCache(kDiaIap, value); }
+    virtual void clearDiaIapCache() { clearCache(kDiaIap); }
+    virtual int getDiaIap() const { return get(kDiaIap); }
+    virtual int fetchDiaIap() const { return fetch(kDiaIap); }
+    virtual bool setStamina(int value) { return set(kStamina, value); }
+    virtual void setStaminaCache(int value) { setCache(kStamina, value); }
+    virtual void clearStaminaCache() { clearCache(kStamina); }
+    virtual int getStamina() const { return get(kStamina); }
+    virtual int fetchStamina() const { return fetch(kStamina); }
+    virtual bool setCandy(int value) { return set(kCandy, value); }
+    virtual void setCandyCache(int value) { setCache(kCandy, value); }
+    virtual void clearCandyCache() { clearCache(kCandy); }
+    virtual int getCandy() const { return get(kCandy); }
+    virtual int fetchCandy() const { return fetch(kCandy); }
+    virtual bool setTicket(int value) { return set(kTicket, value); }
+    virtual void setTicketCache(int value) { setCache(kTicket, value); }
+    virtual void clearTicketCache() { clearCache(kTicket); }
+    virtual int getTicket() const { return get(kTicket); }
+    virtual int fetchTicket() const { return fetch(kTicket); }
+    virtual int getHasDiaMachine() const { return get(kHasDiaMachine); }
+    virtual int fetchHasDiaMachine() const { return fetch(kHasDiaMachine); }
+    virtual bool setHasDiaMachine(int value) { return set(kHasDiaMachine, value); }
+    virtual void setHasDiaMachineCache(int value) { setCache(kHasDiaMachine, value); }
+    virtual void clearHasDiaMachineCache() { clearCache(kHasDiaMachine); }
+    virtual bool setConmetitionPoint(int value) { return set(kConmetitionPoint, value); }
+    virtual void setConmetitionPointCache(int value) { setCache(kConmetitionPoint, value); }
+    virtual void clearConmetitionPointCache() { clearCache(kConmetitionPoint); }
+    virtual int getConmetitionPoint() const { return get(kConmetitionPoint); }
+    virtual int fetchConmetitionPoint() const { return fetch(kConmetitionPoint); }
+    virtual int getLeagueId() const { return get(kLeagueId); }
+    virtual int fetchLeagueId() const { return fetch(kLeagueId); }
+    virtual bool setLeagueId(int value) { return set(kLeagueId, value); }
+    virtual void setLeagueIdCache(int value) { setCache(kLeagueId, value); }
+    virtual void clearLeagueIdCache() { clearCache(kLeagueId); }
+    virtual int getFoodNum() const { return get(kFoodNum); }
+    virtual int fetchFoodNum() const { return fetch(kFoodNum); }
+    virtual bool setFoodNum(int value) { return set(kFoodNum, value); }
+    virtual void setFoodNumCache(int value) { setCache(kFoodNum, value); }
+    virtual void clearFoodNumCache() { clearCache(kFoodNum); }
+    virtual int getLocalNotifDidAdk() const { return get(kLocalNotifDidAdk); }
+    virtual int fetchLocalNotifDidAdk() const { return fetch(kLocalNotifDidAdk); }
+    virtual bool setLocalNotifDidAdk(int value) { return set(kLocalNotifDidAdk, value); }
+    virtual void setLocalNotifDidAdkCache(int value) { setCache(kLocalNotifDidAdk, value); }
+    virtual void clearLocalNotifDidAdkCache() { clearCache(kLocalNotifDidAdk); }
+    virtual bool setExp(std::uint64_t value) { return set(kExp, value); }
+    virtual void setExpCache(std::uint64_t value) { setCache(kExp, value); }
+    virtual void clearExpCache() { clearCache(kExp); }
+    virtual std::uint64_t getExp() const { return get(kExp); }
+    virtual std::uint64_t fetchExp() const { return fetch(kExp); }
+    virtual std::uint64_t getExpDiffForGageAnimation() const { return get(kExpDiffForGageAnimation); }
+    virtual std::uint64_t fetchExpDiffForGageAnimation() const { return fetch(kExpDiffForGageAnimation); }
+    virtual bool setExpDiffForGageAnimation(std::uint64_t value) { return set(kExpDiffForGageAnimation, value); }
+    virtual void setExpDiffForGageAnimationCache(std::uint64_t value) { setCache(kExpDiffForGageAnimation, value); }
+    virtual void clearExpDiffForGageAnimationCache() { clearCache(kExpDiffForGageAnimation); }
+    virtual int getBackgroundId() const { return get(kBackgroundId); }
+    virtual int fetchBackgroundId() const { return fetch(kBackgroundId); }
+    virtual bool setBackgroundId(int value) { return set(kBackgroundId, value); }
+    virtual void setBackgroundIdCache(int value) { setCache(kBackgroundId, value); }
+    virtual void clearBackgroundIdCache() { clearCache(kBackgroundId); }
+    virtual int getMaxBramfinLevel() const { return get(kMaxBramfinLevel); }
+    virtual int fetchMaxBramfinLevel() const { return fetch(kMaxBramfinLevel); }
+    virtual bool setMaxBramfinLevel(int value) { return set(kMaxBramfinLevel, value); }
+    virtual void setMaxBramfinLevelCache(int value) { setCache(kMaxBramfinLevel, value); }
+    virtual void clearMaxBramfinLevelCache() { clearCache(kMaxBramfinLevel); }
+    virtual int getRandomEventTrainingCounter() const { return get(kRandomEventTrainingCounter); }
+    virtual int fetchRandomEventTrainingCounter() const { return fetch(kRandomEventTrainingCounter); }
+    virtual bool setRandomEventTrainingCounter(int value) { return set(kRandomEventTrainingCounter, value); }
+    virtual void setRandomEventTrainingCounterCache(int value) { setCache(kRandomEventTrainingCounter, value); }
+    virtual void clearRandomEventTrainingCounterCache() { clearCache(kRandomEventTrainingCounter); }
+    virtual int getRandomEventCompetitionWinCounter() const { return get(kRandomEventCompetitionWinCounter); }
+    virtual int fetchRandomEventCompetitionWinCounter() const { return fetch(kRandomEventCompetitionWinCounter); }
+    virtual bool setRandomEventCompetitionWinCounter(int value) {
+        return set(kRandomEventCompetitionWinCounter, value);
+    }
+    virtual void setRandomEventCompetitionWinCounterCache(int value) {
+        setCache(kRandomEventCompetitionWinCounter, value);
+    }
+    virtual void clearRandomEventCompetitionWinCounterCache() { clearCache(kRandomEventCompetitionWinCounter); }
+    virtual int getRandomEventCompetitionLoseCounter() const { return get(kRandomEventCompetitionLoseCounter); }
+    virtual int fetchRandomEventCompetitionLoseCounter() const { return fetch(kRandomEventCompetitionLoseCounter); }
+    virtual bool setRandomEventCompetitionLoseCounter(int value) {
+        return set(kRandomEventCompetitionLoseCounter, value);
+    }
+    virtual void setRandomEventCompetitionLoseCounterCache(int value) {
+        setCache(kRandomEventCompetitionLoseCounter, value);
+    }
+    virtual void clearRandomEventCompetitionLoseCounterCache() { clearCache(kRandomEventCompetitionLoseCounter); }
+    virtual int getRandomEventHomeEventId() const { return get(kRandomEventHomeEventId); }
+    virtual int fetchRandomEventHomeEventId() const { return fetch(kRandomEventHomeEventId); }
+    virtual bool setRandomEventHomeEventId(int value) { return set(kRandomEventHomeEventId, value); }
+    virtual void setRandomEventHomeEventIdCache(int value) { setCache(kRandomEventHomeEventId, value); }
+    virtual void clearRandomEventHomeEventIdCache() { clearCache(kRandomEventHomeEventId); }
+    virtual int getLastUnlockedId() const { return get(kLastUnlockedId); }
+    virtual int fetchLastUnlockedId() const { return fetch(kLastUnlockedId); }
+    virtual bool setLastUnlockedId(int value) { return set(kLastUnlockedId, value); }
+    virtual void setLastUnlockedIdCache(int value) { setCache(kLastUnlockedId, value); }
+    virtual void clearLastUnlockedIdCache() { clearCache(kLastUnlockedId); }
+    virtual int getIsNewRod() const { return get(kIsNewRod); }
+    virtual int fetchIsNewRod() const { return fetch(kIsNewRod); }
+    virtual bool setIsNewRod(int value) { return set(kIsNewRod, value); }
+    virtual void setIsNewRodCache(int value) { setCache(kIsNewRod, value); }
+    virtual void clearIsNewRodCache() { clearCache(kIsNewRod); }
+    virtual int getItemVpUpMode() const { return get(kItemVpUpMode); }
+    virtual int fetchItemVpUpMode() const { return fetch(kItemVpUpMode); }
+    virtual bool setItemVpUpMode(int value) { return set(kItemVpUpMode, value); }
+    virtual void setItemVpUpModeCache(int value) { setCache(kItemVpUpMode, value); }
+    virtual void clearItemVpUpModeCache() { clearCache(kItemVpUpMode); }
+    virtual int getTutorialStatus() const { return get(kTutorialStatus); }
+    virtual int fetchTutorialStatus() const { return fetch(kTutorialStatus); }
+    virtual bool setTutorialStatus(int value) { return set(kTutorialStatus, value); }
+    virtual void setTutorialStatusCache(int value) { setCache(kTutorialStatus, value); }
+    virtual void clearTutorialStatusCache() { clearCache(kTutorialStatus); }
+    virtual int getLastSeenTipsRank() const { return get(kLastSeenTipsRank); }
+    virtual int fetchLastSeenTipsRank() const { return fetch(kLastSeenTipsRank); }
+    virtual bool setLastSeenTipsRank(int value) { return set(kLastSeenTipsRank, value); }
+    virtual void setLastSeenTipsRankCache(int value) { setCache(kLastSeenTipsRank, value); }
+    virtual void clearLastSeenTipsRankCache() { clearCache(kLastSeenTipsRank); }
+    virtual int getNewBgStatus() const { return get(kNewBgStatus); }
+    virtual int fetchNewBgStatus() const { return fetch(kNewBgStatus); }
+    virtual bool setNewBgStatus(int value) { return set(kNewBgStatus, value); }
+    virtual void setNewBgStatusCache(int value) { setCache(kNewBgStatus, value); }
+    virtual void clearNewBgStatusCache() { clearCache(kNewBgStatus); }
+    virtual int getAchievementCount() const { return get(kAchievementCount); }
+    virtual int fetchAchievementCount() const { return fetch(kAchievementCount); }
+    virtual bool setAchievementCount(int value) { return set(kAchievementCount, value); }
+    virtual void setAchievementCountCache(int value) { setCache(kAchievementCount, value); }
+    virtual void clearAchievementCountCache() { clearCache(kAchievementCount); }
+    virtual int getDidBuySPack() const { return get(kDidBuySPack); }
+    virtual int fetchDidBuySPack() const { return fetch(kDidBuySPack); }
+    virtual bool setDidBuySPack(int value) { return set(kDidBuySPack, value); }
+    virtual void setDidBuySPackCache(int value) { setCache(kDidBuySPack, value); }
+    virtual void clearDidBuySPackCache() { clearCache(kDidBuySPack); }
+    virtual int getDidBuyLPack() const { return get(kDidBuyLPack); }
+    virtual int fetchDidBuyLPack() const { return fetch(kDidBuyLPack); }
+    virtual bool setDidBuyLPack(int value) { return set(kDidBuyLPack, value); }
+    virtual void setDidBuyLPackCache(int value) { setCache(kDidBuyLPack, value); }
+    virtual void clearDidBuyLPackCache() { clearCache(kDidBuyLPack); }
+    virtual int getCurrentTicketItem() const { return get(kCurrentTicketItem); }
+    virtual int fetchCurrentTicketItem() const { return fetch(kCurrentTicketItem); }
+    virtual bool setCurrentTicketItem(int value) { return set(kCurrentTicketItem, value); }
+    virtual void setCurrentTicketItemCache(int value) { setCache(kCurrentTicketItem, value); }
+    virtual void clearCurrentTicketItemCache() { clearCache(kCurrentTicketItem); }
+    virtual int getGhostEventFlag() const { return get(kGhostEventFlag); }
+    virtual int fetchGhostEventFlag() const { return fetch(kGhostEventFlag); }
+    virtual bool setGhostEventFlag(int value) { return set(kGhostEventFlag, value); }
+    virtual void setGhostEventFlagCache(int value) { setCache(kGhostEventFlag, value); }
+    virtual void clearGhostEventFlagCache() { clearCache(kGhostEventFlag); }
 
     /// 0 when never set; TutorialStatus gives the other values their meaning.
     int getUnlockTutorialFlag(int id) const { return getInt(makeIdKey("unlock_tutorial", id)); }

@@ -14,6 +14,7 @@ public:
     static constexpr int kFirstExtraLeagueId = 101;
 
     static Y* getInstance();
+    virtual ~Y() = default;
 
     static constexpr SaveKey<int> kExtraLeagueFlag{"extra_league_flag"};
     static constexpr SaveKey<int> kExtraLeagueId{"extra_league_id"};
@@ -21,26 +22,26 @@ public:
     /// Exp that is gained but has not yet passed through the gauge.
     static constexpr SaveKey<std::uint64_t> kExpDiffForGageAnimation{"exp_diff_for_gage_animation"};
 
-    bool setExtraLeagueFlag(int value) { return set(kExtraLeagueFlag, value); }
-    void setExtraLeagueFlagCache(int value) { setCache(kExtraLeagueFlag, value); }
-    void clearExtraLeagueFlagCache() { clearCache(kExtraLeagueFlag); }
-    int getExtraLeagueFlag() const { return get(kExtraLeagueFlag); }
-    int fetchExtraLeagueFlag() const { return fetch(kExtraLeagueFlag); }
-    int getExtraLeagueId() const { return get(kExtraLeagueId); }
-    int fetchExtraLeagueId() const { return fetch(kExtraLeagueId); }
-    bool setExtraLeagueId(int value) { return set(kExtraLeagueId, value); }
-    void setExtraLeagueIdCache(int value) { setCache(kExtraLeagueId, value); }
-    void clearExtraLeagueIdCache() { clearCache(kExtraLeagueId); }
-    bool setExpForCandy(std::uint64_t value) { return set(kExpForCandy, value); }
-    void setExpForCandyCache(std::uint64_t value) { setCache(kExpForCandy, value); }
-    void clearExpForCandyCache() { clearCache(kExpForCandy); }
-    std::uint64_t getExpForCandy() const { return get(kExpForCandy); }
-    std::uint64_t fetchExpForCandy() const { return fetch(kExpForCandy); }
-    std::uint64_t getExpDiffForGageAnimation() const { return get(kExpDiffForGageAnimation); }
-    std::uint64_t fetchExpDiffForGageAnimation() const { return fetch(kExpDiffForGageAnimation); }
-    bool setExpDiffForGageAnimation(std::uint64_t value) { return set(kExpDiffForGageAnimation, value); }
-    void setExpDiffForGageAnimationCache(std::uint64_t value) { setCache(kExpDiffForGageAnimation, value); }
-    void clearExpDiffForGageAnimationCache() { clearCache(kExpDiffForGageAnimation); }
+    virtual bool setExtraLeagueFlag(int value) { return set(kExtraLeagueFlag, value); }
+    virtual void setExtraLeagueFlagCache(int value) { setCache(kExtraLeagueFlag, value); }
+    virtual void clearExtraLeagueFlagCache() { clearCache(kExtraLeagueFlag); }
+    virtual int getExtraLeagueFlag() const { return get(kExtraLeagueFlag); }
+    virtual int fetchExtraLeagueFlag() const { return fetch(kExtraLeagueFlag); }
+    virtual int getExtraLeagueId() const { return get(kExtraLeagueId); }
+    virtual int fetchExtraLeagueId() const { return fetch(kExtraLeagueId); }
+    virtual bool setExtraLeagueId(int value) { return set(kExtraLeagueId, value); }
+    virtual void setExtraLeagueIdCache(int value) { setCache(kExtraLeagueId, value); }
+    virtual void clearExtraLeagueIdCache() { clearCache(kExtraLeagueId); }
+    virtual bool setExpForCandy(std::uint64_t value) { return set(kExpForCandy, value); }
+    virtual void setExpForCandyCache(std::uint64_t value) { setCache(kExpForCandy, value); }
+    virtual void clearExpForCandyCache() { clearCache(kExpForCandy); }
+    virtual std::uint64_t getExpForCandy() const { return get(kExpForCandy); }
+    virtual std::uint64_t fetchExpForCandy() const { return fetch(kExpForCandy); }
+    virtual std::uint64_t getExpDiffForGageAnimation() const { return get(kExpDiffForGageAnimation); }
+    virtual std::uint64_t fetchExpDiffForGageAnimation() const { return fetch(kExpDiffForGageAnimation); }
+    virtual bool setExpDiffForGageAnimation(std::uint64_t value) { return set(kExpDiffForGageAnimation, value); }
+    virtual void setExpDiffForGageAnimationCache(std::uint64_t value) { setCache(kExpDiffForGageAnimation, value); }
+    virtual void clearExpDiffForGageAnimationCache() { clearCache(kExpDiffForGageAnimation); }
 
     bool isExtraLeague() const { return getExtraLeagueFlag() == 1; }
     bool startExtraLeague();

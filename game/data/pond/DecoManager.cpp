@@ -6,8 +6,8 @@
 namespace bramfin {
 
 DecoManager* DecoManager::getInstance() {
-    static DecoManager instance;
-    return &instance;
+    static DecoManager* const instance = new DecoManager;
+    return instance;
 }
 
 Deco* DecoManager::getDecoAtPlace(int spot) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/data/master/Catalogue.h"
 #include "game/data/pond/Deco.h"
 
@@ -8,7 +9,7 @@
 namespace bramfin {
 
 /// The decorations, and where they stand in the pond.
-class DecoManager {
+class DecoManager : public rill::Node {
 public:
     static DecoManager* getInstance();
 

@@ -8,8 +8,8 @@
 namespace bramfin {
 
 FieldManager* FieldManager::getInstance() {
-    static FieldManager instance;
-    return &instance;
+    static FieldManager* const instance = new FieldManager;
+    return instance;
 }
 
 void FieldManager::reloadData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/data/master/Catalogue.h"
 #include "game/data/pond/Field.h"
 
@@ -8,7 +9,7 @@
 namespace bramfin {
 
 /// The ponds, and the one in use.
-class FieldManager {
+class FieldManager : public rill::Node {
 public:
     static FieldManager* getInstance();
 

@@ -26,8 +26,8 @@ HomeTreasure::HomeTreasure(const MasterRecord& record)
       genre_(static_cast<Genre>(record.getInt("genre_id"))) {}
 
 HomeTreasureManager* HomeTreasureManager::getInstance() {
-    static HomeTreasureManager instance;
-    return &instance;
+    static HomeTreasureManager* const instance = new HomeTreasureManager;
+    return instance;
 }
 
 bool HomeTreasureManager::isTreasureDue() const {

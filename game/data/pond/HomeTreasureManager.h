@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/data/database/Masked.h"
 #include "game/data/master/Catalogue.h"
 
@@ -39,7 +40,7 @@ private:
 };
 
 /// When a treasure turns up in the pond, and what opening it gives.
-class HomeTreasureManager {
+class HomeTreasureManager : public rill::Node {
 public:
     static HomeTreasureManager* getInstance();
 

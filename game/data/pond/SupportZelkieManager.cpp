@@ -21,8 +21,8 @@ constexpr std::array<Room, 3> kRooms{{{Habitat::FixedSpot, 2}, {Habitat::Shore, 
 } // namespace
 
 SupportZelkieManager* SupportZelkieManager::getInstance() {
-    static SupportZelkieManager instance;
-    return &instance;
+    static SupportZelkieManager* const instance = new SupportZelkieManager;
+    return instance;
 }
 
 void SupportZelkieManager::reloadData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
+#include "engine/scene/Node.h"
 #include "game/data/master/Catalogue.h"
 #include "game/data/pond/SupportZelkie.h"
 
@@ -11,7 +12,7 @@
 namespace bramfin {
 
 /// The support creatures, and which of the owned ones are out at the pond.
-class SupportZelkieManager {
+class SupportZelkieManager : public rill::Node {
 public:
     /// A creature as the pond shows it. One that is added removes itself before it dies.
     class HomeObject {

@@ -67,169 +67,173 @@ public:
     static constexpr SaveKey<std::string> kSupportIdTmp{"support_id_tmp"};
     static constexpr SaveKey<std::string> kUuidTmp{"uuid_tmp"};
 
-    std::string getDatabaseVersion() const { return get(kDatabaseVersion); }
-    std::string fetchDatabaseVersion() const { return fetch(kDatabaseVersion); }
-    bool setDatabaseVersion(const std::string& value) { return set(kDatabaseVersion, value); }
-    void setDatabaseVersionCache(const std::string& value) { setCache(kDatabaseVersion, value); }
-    void clearDatabaseVersionCache() { clearCache(kDatabaseVersion); }
-    std::string getSupportId() const { return get(kSupportId); }
-    std::string fetchSupportId() const { return fetch(kSupportId); }
-    bool setSupportId(const std::string& value) { return set(kSupportId, value); }
-    void setSupportIdCache(const std::string& value) { setCache(kSupportId, value); }
-    void clearSupportIdCache() { clearCache(kSupportId); }
-    std::string getSecretKey() const { return get(kSecretKey); }
-    std::string fetchSecretKey() const { return fetch(kSecretKey); }
-    bool setSecretKey(const std::string& value) { return set(kSecretKey, value); }
-    void setSecretKeyCache(const std::string& value) { setCache(kSecretKey, value); }
-    void clearSecretKeyCache() { clearCache(kSecretKey); }
-    std::string getBackupId() const { return get(kBackupId); }
-    std::string fetchBackupId() const { return fetch(kBackupId); }
-    bool setBackupId(const std::string& value) { return set(kBackupId, value); }
-    void setBackupIdCache(const std::string& value) { setCache(kBackupId, value); }
-    void clearBackupIdCache() { clearCache(kBackupId); }
-    std::string getBackupKey() const { return get(kBackupKey); }
-    std::string fetchBackupKey() const { return fetch(kBackupKey); }
-    bool setBackupKey(const std::string& value) { return set(kBackupKey, value); }
-    void setBackupKeyCache(const std::string& value) { setCache(kBackupKey, value); }
-    void clearBackupKeyCache() { clearCache(kBackupKey); }
-    std::string getBackupFlagHash() const { return get(kBackupFlagHash); }
-    std::string fetchBackupFlagHash() const { return fetch(kBackupFlagHash); }
-    bool setBackupFlagHash(const std::string& value) { return set(kBackupFlagHash, value); }
-    void setBackupFlagHashCache(const std::string& value) { setCache(kBackupFlagHash, value); }
-    void clearBackupFlagHashCache() { clearCache(kBackupFlagHash); }
-    int getBackupDidRestored() const { return get(kBackupDidRestored); }
-    int fetchBackupDidRestored() const { return fetch(kBackupDidRestored); }
-    bool setBackupDidRestored(int value) { return set(kBackupDidRestored, value); }
-    void setBackupDidRestoredCache(int value) { setCache(kBackupDidRestored, value); }
-    void clearBackupDidRestoredCache() { clearCache(kBackupDidRestored); }
-    int getGameState() const { return get(kGameState); }
-    int fetchGameState() const { return fetch(kGameState); }
-    bool setGameState(int value) { return set(kGameState, value); }
-    void setGameStateCache(int value) { setCache(kGameState, value); }
-    void clearGameStateCache() { clearCache(kGameState); }
-    int getGameStateParameter1() const { return get(kGameStateParameter1); }
-    int fetchGameStateParameter1() const { return fetch(kGameStateParameter1); }
-    bool setGameStateParameter1(int value) { return set(kGameStateParameter1, value); }
-    void setGameStateParameter1Cache(int value) { setCache(kGameStateParameter1, value); }
-    void clearGameStateParameter1Cache() { clearCache(kGameStateParameter1); }
-    int getGameStateParameter2() const { return get(kGameStateParameter2); }
-    int fetchGameStateParameter2() const { return fetch(kGameStateParameter2); }
-    bool setGameStateParameter2(int value) { return set(kGameStateParameter2, value); }
-    void setGameStateParameter2Cache(int value) { setCache(kGameStateParameter2, value); }
-    void clearGameStateParameter2Cache() { clearCache(kGameStateParameter2); }
-    int getGameStateParameter3() const { return get(kGameStateParameter3); }
-    int fetchGameStateParameter3() const { return fetch(kGameStateParameter3); }
-    bool setGameStateParameter3(int value) { return set(kGameStateParameter3, value); }
-    void setGameStateParameter3Cache(int value) { setCache(kGameStateParameter3, value); }
-    void clearGameStateParameter3Cache() { clearCache(kGameStateParameter3); }
-    std::string getCountry() const { return get(kCountry); }
-    std::string fetchCountry() const { return fetch(kCountry); }
-    bool setCountry(const std::string& value) { return set(kCountry, value); }
-    void setCountryCache(const std::string& value) { setCache(kCountry, value); }
-    void clearCountryCache() { clearCache(kCountry); }
-    int getIsCoppaCountry() const { return get(kIsCoppaCountry); }
-    int fetchIsCoppaCountry() const { return fetch(kIsCoppaCountry); }
-    bool setIsCoppaCountry(int value) { return set(kIsCoppaCountry, value); }
-    void setIsCoppaCountryCache(int value) { setCache(kIsCoppaCountry, value); }
-    void clearIsCoppaCountryCache() { clearCache(kIsCoppaCountry); }
-    int getBirthYear() const { return get(kBirthYear); }
-    int fetchBirthYear() const { return fetch(kBirthYear); }
-    bool setBirthYear(int value) { return set(kBirthYear, value); }
-    void setBirthYearCache(int value) { setCache(kBirthYear, value); }
-    void clearBirthYearCache() { clearCache(kBirthYear); }
-    int getBirthMonth() const { return get(kBirthMonth); }
-    int fetchBirthMonth() const { return fetch(kBirthMonth); }
-    bool setBirthMonth(int value) { return set(kBirthMonth, value); }
-    void setBirthMonthCache(int value) { setCache(kBirthMonth, value); }
-    void clearBirthMonthCache() { clearCache(kBirthMonth); }
-    int getPushEnable() const { return get(kPushEnable); }
-    int fetchPushEnable() const { return fetch(kPushEnable); }
-    bool setPushEnable(int value) { return set(kPushEnable, value); }
-    void setPushEnableCache(int value) { setCache(kPushEnable, value); }
-    void clearPushEnableCache() { clearCache(kPushEnable); }
-    int getBgmEnable() const { return get(kBgmEnable); }
-    int fetchBgmEnable() const { return fetch(kBgmEnable); }
-    bool setBgmEnable(int value) { return set(kBgmEnable, value); }
-    void setBgmEnableCache(int value) { setCache(kBgmEnable, value); }
-    void clearBgmEnableCache() { clearCache(kBgmEnable); }
-    int getSeEnable() const { return get(kSeEnable); }
-    int fetchSeEnable() const { return fetch(kSeEnable); }
-    bool setSeEnable(int value) { return set(kSeEnable, value); }
-    void setSeEnableCache(int value) { setCache(kSeEnable, value); }
-    void clearSeEnableCache() { clearCache(kSeEnable); }
-    int getPushPermissionStatus() const { return get(kPushPermissionStatus); }
-    int fetchPushPermissionStatus() const { return fetch(kPushPermissionStatus); }
-    bool setPushPermissionStatus(int value) { return set(kPushPermissionStatus, value); }
-    void setPushPermissionStatusCache(int value) { setCache(kPushPermissionStatus, value); }
-    void clearPushPermissionStatusCache() { clearCache(kPushPermissionStatus); }
-    int getReviewAsk() const { return get(kReviewAsk); }
-    int fetchReviewAsk() const { return fetch(kReviewAsk); }
-    bool setReviewAsk(int value) { return set(kReviewAsk, value); }
-    void setReviewAskCache(int value) { setCache(kReviewAsk, value); }
-    void clearReviewAskCache() { clearCache(kReviewAsk); }
-    int getOsType() const { return get(kOsType); }
-    int fetchOsType() const { return fetch(kOsType); }
-    bool setOsType(int value) { return set(kOsType, value); }
-    void setOsTypeCache(int value) { setCache(kOsType, value); }
-    void clearOsTypeCache() { clearCache(kOsType); }
-    int getBoughtDiaNum() const { return get(kBoughtDiaNum); }
-    int fetchBoughtDiaNum() const { return fetch(kBoughtDiaNum); }
-    bool setBoughtDiaNum(int value) { return set(kBoughtDiaNum, value); }
-    void setBoughtDiaNumCache(int value) { setCache(kBoughtDiaNum, value); }
-    void clearBoughtDiaNumCache() { clearCache(kBoughtDiaNum); }
-    int getRestoreStatus() const { return get(kRestoreStatus); }
-    int fetchRestoreStatus() const { return fetch(kRestoreStatus); }
-    bool setRestoreStatus(int value) { return set(kRestoreStatus, value); }
-    void setRestoreStatusCache(int value) { setCache(kRestoreStatus, value); }
-    void clearRestoreStatusCache() { clearCache(kRestoreStatus); }
-    int getIsRestoredAnotherOsOwnDiaMachine() const { return get(kIsRestoredAnotherOsOwnDiaMachine); }
-    int fetchIsRestoredAnotherOsOwnDiaMachine() const { return fetch(kIsRestoredAnotherOsOwnDiaMachine); }
-    bool setIsRestoredAnotherOsOwnDiaMachine(int value) { return set(kIsRestoredAnotherOsOwnDiaMachine, value); }
-    void setIsRestoredAnotherOsOwnDiaMachineCache(int value) { setCache(kIsRestoredAnotherOsOwnDiaMachine, value); }
-    void clearIsRestoredAnotherOsOwnDiaMachineCache() { clearCache(kIsRestoredAnotherOsOwnDiaMachine); }
-    std::string getTvUrl() const { return get(kTvUrl); }
-    std::string fetchTvUrl() const { return fetch(kTvUrl); }
-    bool setTvUrl(const std::string& value) { return set(kTvUrl, value); }
-    void setTvUrlCache(const std::string& value) { setCache(kTvUrl, value); }
-    void clearTvUrlCache() { clearCache(kTvUrl); }
-    int getTvStatus() const { return get(kTvStatus); }
-    int fetchTvStatus() const { return fetch(kTvStatus); }
-    bool setTvStatus(int value) { return set(kTvStatus, value); }
-    void setTvStatusCache(int value) { setCache(kTvStatus, value); }
-    void clearTvStatusCache() { clearCache(kTvStatus); }
-    int getTvTimestamp() const { return get(kTvTimestamp); }
-    int fetchTvTimestamp() const { return fetch(kTvTimestamp); }
-    bool setTvTimestamp(int value) { return set(kTvTimestamp, value); }
-    void setTvTimestampCache(int value) { setCache(kTvTimestamp, value); }
-    void clearTvTimestampCache() { clearCache(kTvTimestamp); }
-    int getDeviceTimeWarning() const { return get(kDeviceTimeWarning); }
-    int fetchDeviceTimeWarning() const { return fetch(kDeviceTimeWarning); }
-    bool setDeviceTimeWarning(int value) { return set(kDeviceTimeWarning, value); }
-    void setDeviceTimeWarningCache(int value) { setCache(kDeviceTimeWarning, value); }
-    void clearDeviceTimeWarningCache() { clearCache(kDeviceTimeWarning); }
-    int getTermsVersion() const { return get(kTermsVersion); }
-    int fetchTermsVersion() const { return fetch(kTermsVersion); }
-    bool setTermsVersion(int value) { return set(kTermsVersion, value); }
-    void setTermsVersionCache(int value) { setCache(kTermsVersion, value); }
-    void clearTermsVersionCache() { clearCache(kTermsVersion); }
-    int getFirebaseStatus() const { return get(kFirebaseStatus); }
-    int fetchFirebaseStatus() const { return fetch(kFirebaseStatus); }
-    bool setFirebaseStatus(int value) { return set(kFirebaseStatus, value); }
-    void setFirebaseStatusCache(int value) { setCache(kFirebaseStatus, value); }
-    void clearFirebaseStatusCache() { clearCache(kFirebaseStatus); }
-    std::string getSupportIdTmp() const { return get(kSupportIdTmp); }
-    std::string fetchSupportIdTmp() const { return fetch(kSupportIdTmp); }
-    bool setSupportIdTmp(const std::string& value) { return set(kSupportIdTmp, value); }
-    void setSupportIdTmpCache(const std::string& value) { setCache(kSupportIdTmp, value); }
-    void clearSupportIdTmpCache() { clearCache(kSupportIdTmp); }
-    std::string getUuidTmp() const { return get(kUuidTmp); }
-    std::string fetchUuidTmp() const { return fetch(kUuidTmp); }
-    bool setUuidTmp(const std::string& value) { return set(kUuidTmp, value); }
-    void setUuidTmpCache(const std::string& value) { setCache(kUuidTmp, value); }
-    void clearUuidTmpCache() { clearCache(kUuidTmp); }
+    virtual std::string getDatabaseVersion() const { return get(kDatabaseVersion); }
+    virtual std::string fetchDatabaseVersion() const { return fetch(kDatabaseVersion); }
+    virtual bool setDatabaseVersion(const std::string& value) { return set(kDatabaseVersion, value); }
+    virtual void setDatabaseVersionCache(const std::string& value) { setCache(kDatabaseVersion, value); }
+    virtual void clearDatabaseVersionCache() { clearCache(kDatabaseVersion); }
+    virtual std::string getSupportId() const { return get(kSupportId); }
+    virtual std::string fetchSupportId() const { return fetch(kSupportId); }
+    virtual bool setSupportId(const std::string& value) { return set(kSupportId, value); }
+    virtual void setSupportIdCache(const std::string& value) { setCache(kSupportId, value); }
+    virtual void clearSupportIdCache() { clearCache(kSupportId); }
+    virtual std::string getSecretKey() const { return get(kSecretKey); }
+    virtual std::string fetchSecretKey() const { return fetch(kSecretKey); }
+    virtual bool setSecretKey(const std::string& value) { return set(kSecretKey, value); }
+    virtual void setSecretKeyCache(const std::string& value) { setCache(kSecretKey, value); }
+    virtual void clearSecretKeyCache() { clearCache(kSecretKey); }
+    virtual std::string getBackupId() const { return get(kBackupId); }
+    virtual std::string fetchBackupId() const { return fetch(kBackupId); }
+    virtual bool setBackupId(const std::string& value) { return set(kBackupId, value); }
+    virtual void setBackupIdCache(const std::string& value) { setCache(kBackupId, value); }
+    virtual void clearBackupIdCache() { clearCache(kBackupId); }
+    virtual std::string getBackupKey() const { return get(kBackupKey); }
+    virtual std::string fetchBackupKey() const { return fetch(kBackupKey); }
+    virtual bool setBackupKey(const std::string& value) { return set(kBackupKey, value); }
+    virtual void setBackupKeyCache(const std::string& value) { setCache(kBackupKey, value); }
+    virtual void clearBackupKeyCache() { clearCache(kBackupKey); }
+    virtual std::string getBackupFlagHash() const { return get(kBackupFlagHash); }
+    virtual std::string fetchBackupFlagHash() const { return fetch(kBackupFlagHash); }
+    virtual bool setBackupFlagHash(const std::string& value) { return set(kBackupFlagHash, value); }
+    virtual void setBackupFlagHashCache(const std::string& value) { setCache(kBackupFlagHash, value); }
+    virtual void clearBackupFlagHashCache() { clearCache(kBackupFlagHash); }
+    virtual int getBackupDidRestored() const { return get(kBackupDidRestored); }
+    virtual int fetchBackupDidRestored() const { return fetch(kBackupDidRestored); }
+    virtual bool setBackupDidRestored(int value) { return set(kBackupDidRestored, value); }
+    virtual void setBackupDidRestoredCache(int value) { setCache(kBackupDidRestored, value); }
+    virtual void clearBackupDidRestoredCache() { clearCache(kBackupDidRestored); }
+    virtual int getGameState() const { return get(kGameState); }
+    virtual int fetchGameState() const { return fetch(kGameState); }
+    virtual bool setGameState(int value) { return set(kGameState, value); }
+    virtual void setGameStateCache(int value) { setCache(kGameState, value); }
+    virtual void clearGameStateCache() { clearCache(kGameState); }
+    virtual int getGameStateParameter1() const { return get(kGameStateParameter1); }
+    virtual int fetchGameStateParameter1() const { return fetch(kGameStateParameter1); }
+    virtual bool setGameStateParameter1(int value) { return set(kGameStateParameter1, value); }
+    virtual void setGameStateParameter1Cache(int value) { setCache(kGameStateParameter1, value); }
+    virtual void clearGameStateParameter1Cache() { clearCache(kGameStateParameter1); }
+    virtual int getGameStateParameter2() const { return get(kGameStateParameter2); }
+    virtual int fetchGameStateParameter2() const { return fetch(kGameStateParameter2); }
+    virtual bool setGameStateParameter2(int value) { return set(kGameStateParameter2, value); }
+    virtual void setGameStateParameter2Cache(int value) { setCache(kGameStateParameter2, value); }
+    virtual void clearGameStateParameter2Cache() { clearCache(kGameStateParameter2); }
+    virtual int getGameStateParameter3() const { return get(kGameStateParameter3); }
+    virtual int fetchGameStateParameter3() const { return fetch(kGameStateParameter3); }
+    virtual bool setGameStateParameter3(int value) { return set(kGameStateParameter3, value); }
+    virtual void setGameStateParameter3Cache(int value) { setCache(kGameStateParameter3, value); }
+    virtual void clearGameStateParameter3Cache() { clearCache(kGameStateParameter3); }
+    virtual std::string getCountry() const { return get(kCountry); }
+    virtual std::string fetchCountry() const { return fetch(kCountry); }
+    virtual bool setCountry(const std::string& value) { return set(kCountry, value); }
+    virtual void setCountryCache(const std::string& value) { setCache(kCountry, value); }
+    virtual void clearCountryCache() { clearCache(kCountry); }
+    virtual int getIsCoppaCountry() const { return get(kIsCoppaCountry); }
+    virtual int fetchIsCoppaCountry() const { return fetch(kIsCoppaCountry); }
+    virtual bool setIsCoppaCountry(int value) { return set(kIsCoppaCountry, value); }
+    virtual void setIsCoppaCountryCache(int value) { setCache(kIsCoppaCountry, value); }
+    virtual void clearIsCoppaCountryCache() { clearCache(kIsCoppaCountry); }
+    virtual int getBirthYear() const { return get(kBirthYear); }
+    virtual int fetchBirthYear() const { return fetch(kBirthYear); }
+    virtual bool setBirthYear(int value) { return set(kBirthYear, value); }
+    virtual void setBirthYearCache(int value) { setCache(kBirthYear, value); }
+    virtual void clearBirthYearCache() { clearCache(kBirthYear); }
+    virtual int getBirthMonth() const { return get(kBirthMonth); }
+    virtual int fetchBirthMonth() const { return fetch(kBirthMonth); }
+    virtual bool setBirthMonth(int value) { return set(kBirthMonth, value); }
+    virtual void setBirthMonthCache(int value) { setCache(kBirthMonth, value); }
+    virtual void clearBirthMonthCache() { clearCache(kBirthMonth); }
+    virtual int getPushEnable() const { return get(kPushEnable); }
+    virtual int fetchPushEnable() const { return fetch(kPushEnable); }
+    virtual bool setPushEnable(int value) { return set(kPushEnable, value); }
+    virtual void setPushEnableCache(int value) { setCache(kPushEnable, value); }
+    virtual void clearPushEnableCache() { clearCache(kPushEnable); }
+    virtual int getBgmEnable() const { return get(kBgmEnable); }
+    virtual int fetchBgmEnable() const { return fetch(kBgmEnable); }
+    virtual bool setBgmEnable(int value) { return set(kBgmEnable, value); }
+    virtual void setBgmEnableCache(int value) { setCache(kBgmEnable, value); }
+    virtual void clearBgmEnableCache() { clearCache(kBgmEnable); }
+    virtual int getSeEnable() const { return get(kSeEnable); }
+    virtual int fetchSeEnable() const { return fetch(kSeEnable); }
+    virtual bool setSeEnable(int value) { return set(kSeEnable, value); }
+    virtual void setSeEnableCache(int value) { setCache(kSeEnable, value); }
+    virtual void clearSeEnableCache() { clearCache(kSeEnable); }
+    virtual int getPushPermissionStatus() const { return get(kPushPermissionStatus); }
+    virtual int fetchPushPermissionStatus() const { return fetch(kPushPermissionStatus); }
+    virtual bool setPushPermissionStatus(int value) { return set(kPushPermissionStatus, value); }
+    virtual void setPushPermissionStatusCache(int value) { setCache(kPushPermissionStatus, value); }
+    virtual void clearPushPermissionStatusCache() { clearCache(kPushPermissionStatus); }
+    virtual int getReviewAsk() const { return get(kReviewAsk); }
+    virtual int fetchReviewAsk() const { return fetch(kReviewAsk); }
+    virtual bool setReviewAsk(int value) { return set(kReviewAsk, value); }
+    virtual void setReviewAskCache(int value) { setCache(kReviewAsk, value); }
+    virtual void clearReviewAskCache() { clearCache(kReviewAsk); }
+    virtual int getOsType() const { return get(kOsType); }
+    virtual int fetchOsType() const { return fetch(kOsType); }
+    virtual bool setOsType(int value) { return set(kOsType, value); }
+    virtual void setOsTypeCache(int value) { setCache(kOsType, value); }
+    virtual void clearOsTypeCache() { clearCache(kOsType); }
+    virtual int getBoughtDiaNum() const { return get(kBoughtDiaNum); }
+    virtual int fetchBoughtDiaNum() const { return fetch(kBoughtDiaNum); }
+    virtual bool setBoughtDiaNum(int value) { return set(kBoughtDiaNum, value); }
+    virtual void setBoughtDiaNumCache(int value) { setCache(kBoughtDiaNum, value); }
+    virtual void clearBoughtDiaNumCache() { clearCache(kBoughtDiaNum); }
+    virtual int getRestoreStatus() const { return get(kRestoreStatus); }
+    virtual int fetchRestoreStatus() const { return fetch(kRestoreStatus); }
+    virtual bool setRestoreStatus(int value) { return set(kRestoreStatus, value); }
+    virtual void setRestoreStatusCache(int value) { setCache(kRestoreStatus, value); }
+    virtual void clearRestoreStatusCache() { clearCache(kRestoreStatus); }
+    virtual int getIsRestoredAnotherOsOwnDiaMachine() const { return get(kIsRestoredAnotherOsOwnDiaMachine); }
+    virtual int fetchIsRestoredAnotherOsOwnDiaMachine() const { return fetch(kIsRestoredAnotherOsOwnDiaMachine); }
+    virtual bool setIsRestoredAnotherOsOwnDiaMachine(int value) {
+        return set(kIsRestoredAnotherOsOwnDiaMachine, value);
+    }
+    virtual void setIsRestoredAnotherOsOwnDiaMachineCache(int value) {
+        setCache(kIsRestoredAnotherOsOwnDiaMachine, value);
+    }
+    virtual void clearIsRestoredAnotherOsOwnDiaMachineCache() { clearCache(kIsRestoredAnotherOsOwnDiaMachine); }
+    virtual std::string getTvUrl() const { return get(kTvUrl); }
+    virtual std::string fetchTvUrl() const { return fetch(kTvUrl); }
+    virtual bool setTvUrl(const std::string& value) { return set(kTvUrl, value); }
+    virtual void setTvUrlCache(const std::string& value) { setCache(kTvUrl, value); }
+    virtual void clearTvUrlCache() { clearCache(kTvUrl); }
+    virtual int getTvStatus() const { return get(kTvStatus); }
+    virtual int fetchTvStatus() const { return fetch(kTvStatus); }
+    virtual bool setTvStatus(int value) { return set(kTvStatus, value); }
+    virtual void setTvStatusCache(int value) { setCache(kTvStatus, value); }
+    virtual void clearTvStatusCache() { clearCache(kTvStatus); }
+    virtual int getTvTimestamp() const { return get(kTvTimestamp); }
+    virtual int fetchTvTimestamp() const { return fetch(kTvTimestamp); }
+    virtual bool setTvTimestamp(int value) { return set(kTvTimestamp, value); }
+    virtual void setTvTimestampCache(int value) { setCache(kTvTimestamp, value); }
+    virtual void clearTvTimestampCache() { clearCache(kTvTimestamp); }
+    virtual int getDeviceTimeWarning() const { return get(kDeviceTimeWarning); }
+    virtual int fetchDeviceTimeWarning() const { return fetch(kDeviceTimeWarning); }
+    virtual bool setDeviceTimeWarning(int value) { return set(kDeviceTimeWarning, value); }
+    virtual void setDeviceTimeWarningCache(int value) { setCache(kDeviceTimeWarning, value); }
+    virtual void clearDeviceTimeWarningCache() { clearCache(kDeviceTimeWarning); }
+    virtual int getTermsVersion() const { return get(kTermsVersion); }
+    virtual int fetchTermsVersion() const { return fetch(kTermsVersion); }
+    virtual bool setTermsVersion(int value) { return set(kTermsVersion, value); }
+    virtual void setTermsVersionCache(int value) { setCache(kTermsVersion, value); }
+    virtual void clearTermsVersionCache() { clearCache(kTermsVersion); }
+    virtual int getFirebaseStatus() const { return get(kFirebaseStatus); }
+    virtual int fetchFirebaseStatus() const { return fetch(kFirebaseStatus); }
+    virtual bool setFirebaseStatus(int value) { return set(kFirebaseStatus, value); }
+    virtual void setFirebaseStatusCache(int value) { setCache(kFirebaseStatus, value); }
+    virtual void clearFirebaseStatusCache() { clearCache(kFirebaseStatus); }
+    virtual std::string getSupportIdTmp() const { return get(kSupportIdTmp); }
+    virtual std::string fetchSupportIdTmp() const { return fetch(kSupportIdTmp); }
+    virtual bool setSupportIdTmp(const std::string& value) { return set(kSupportIdTmp, value); }
+    virtual void setSupportIdTmpCache(const std::string& value) { setCache(kSupportIdTmp, value); }
+    virtual void clearSupportIdTmpCache() { clearCache(kSupportIdTmp); }
+    virtual std::string getUuidTmp() const { return get(kUuidTmp); }
+    virtual std::string fetchUuidTmp() const { return fetch(kUuidTmp); }
+    virtual bool setUuidTmp(const std::string& value) { return set(kUuidTmp, value); }
+    virtual void setUuidTmpCache(const std::string& value) { setCache(kUuidTmp, value); }
+    virtual void clearUuidTmpCache() { clearCache(kUuidTmp); }
 
     /// The player's pick of a language, or Language::None.
-    Language getLanguageType() const { return get(kLanguageType); }
+    virtual Language getLanguageType() const { return get(kLanguageType); }
 
     /// Stores the pick and puts it in force. Master data keeps its old texts until it is reloaded.
     bool setLanguageType(Language language);

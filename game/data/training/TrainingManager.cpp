@@ -20,8 +20,8 @@ constexpr int kFirstTrainingId = 2;
 } // namespace
 
 TrainingManager* TrainingManager::getInstance() {
-    static TrainingManager instance;
-    return &instance;
+    static TrainingManager* const instance = new TrainingManager;
+    return instance;
 }
 
 void TrainingManager::reloadData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/data/master/Catalogue.h"
 #include "game/data/training/Training.h"
 
@@ -9,7 +10,7 @@
 namespace bramfin {
 
 /// The kinds of training, the choice of today's, and what a session is worth.
-class TrainingManager {
+class TrainingManager : public rill::Node {
 public:
     /// How well a session went.
     enum class ResultType { Normal = 0, Success = 1, SuperSuccess = 2 };

@@ -150,7 +150,7 @@ Node* RetirementScoreSprite::makeButtons() {
     Node* row = Node::create();
     SNSManager::getInstance()->markShareStart();
     auto* share = CommonShareButton::create("images/retire_window_btn_share", true,
-                                            [] { SNSManager::getInstance()->postRetireImage(shareText()); });
+                                            [] { SNSManager::getInstance()->postRetireImage(shareText(), "retire"); });
     place(row, share->setLabel({100, 32}, 24), {134, 65});
 
     auto* next = MenuItemFile::create("images/retire_window_btn_next.png", [this] { hide(); });

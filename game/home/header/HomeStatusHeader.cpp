@@ -213,7 +213,7 @@ void HomeStatusHeader::toggleToolTip() {
 }
 
 void HomeStatusHeader::shareScreenShot() {
-    SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getGeneralText());
+    SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getGeneralText(), "screen_shot");
 }
 
 // Celebrations

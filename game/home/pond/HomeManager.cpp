@@ -16,8 +16,8 @@
 namespace bramfin {
 
 HomeManager* HomeManager::getInstance() {
-    static HomeManager manager;
-    return &manager;
+    static HomeManager* const instance = new HomeManager;
+    return instance;
 }
 
 void HomeManager::resetHomeState() {

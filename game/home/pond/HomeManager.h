@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Size.h"
+#include "engine/scene/Node.h"
 #include "game/home/pond/PondLayout.h"
 
 #include <map>
@@ -11,7 +12,7 @@ class BramfinHomeObject;
 
 /// What the parts of the pond need to know of each other: its size and view, its colours, the fish, and the food on
 /// show. It also loads the pond's large pictures ahead of time.
-class HomeManager {
+class HomeManager : public rill::Node {
 public:
     static HomeManager* getInstance();
 

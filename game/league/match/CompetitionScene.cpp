@@ -58,7 +58,7 @@ void CompetitionScene::buildHeader(const Competition& match) {
     place(header, boxed(bodyLabel(match.getRankName(), 32), {290, 48}), {183, 49});
 
     const auto takePhoto = [] {
-        SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText());
+        SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText(), "competition");
     };
     place(this, repeatable(MenuItemFile::create("images/league_event_btn_photo.png", takePhoto)), {562, 1041});
 }

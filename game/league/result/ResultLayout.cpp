@@ -52,7 +52,7 @@ void addResultWindow(Node* screen, std::string_view title, std::string_view mess
 
 void addResultShareButton(Node* screen, Vec2 position, std::string_view shareText, int jumpHeight) {
     const auto share = [words = replaceJumpHeightTag(shareText, NumberUtil::formatMeters(jumpHeight))] {
-        SNSManager::getInstance()->postScreenShot(words);
+        SNSManager::getInstance()->postScreenShot(words, "league_win");
     };
     place(screen, CommonShareButton::create("images/league_result_btn_share", true, share)->setLabel({92, 28}, 22),
           position);

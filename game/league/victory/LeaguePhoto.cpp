@@ -35,7 +35,7 @@ bool LeaguePhotoPopup::init(int leagueId) {
                                        .growthType = fish->getGrowthType()};
     const auto share = [leagueId, words = replaceLeagueNameTag(ShareTextManager::getInstance()->getLeagueChampionText(),
                                                                league->getDisplayName())] {
-        SNSManager::getInstance()->postLeagueVictoryImage(leagueId, words);
+        SNSManager::getInstance()->postLeagueVictoryImage(leagueId, words, "league_victory");
     };
 
     Node* window = addWindow({572, 754}, skin::kAlert, {kScreenCenter.x, 582});

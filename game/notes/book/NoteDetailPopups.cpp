@@ -53,7 +53,7 @@ bool NodeLeagueDetailPopup::init(const League& league) {
     const auto share = [id = league.getId(), name = league.getDisplayName()] {
         const std::string words =
             replaceLeagueNameTag(ShareTextManager::getInstance()->getCollectionLeagueDetailText(), name);
-        SNSManager::getInstance()->postLeagueVictoryImage(id, words);
+        SNSManager::getInstance()->postLeagueVictoryImage(id, words, "note_league_detail");
     };
     Node* page = addPage(text("note_league_detail_popup_title", "優勝記録"));
 
@@ -78,7 +78,8 @@ bool NoteEventDetailPopup::init(const RandomEvent& event) {
         return false;
     const auto share = [name = event.getName()] {
         SNSManager::getInstance()->postScreenShot(
-            replaceEventNameTag(ShareTextManager::getInstance()->getCollectionEventDetailText(), name));
+            replaceEventNameTag(ShareTextManager::getInstance()->getCollectionEventDetailText(), name),
+            "note_event_detail");
     };
     Node* page = addPage(format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()));
     addEntry(page, event.getName(), format("images/illust_event_l_%d.png", event.getId()), event.getDesc());
@@ -101,7 +102,8 @@ bool NotePatternDetailPopup::init(const FishingManager::PatternData& pattern) {
 
 void NotePatternDetailPopup::share() const {
     SNSManager::getInstance()->postScreenShot(
-        replacePatternNameTag(ShareTextManager::getInstance()->getCollectionPatternDetailText(), patternName_));
+        replacePatternNameTag(ShareTextManager::getInstance()->getCollectionPatternDetailText(), patternName_),
+        "note_pattern_detail");
 }
 
 } // namespace bramfin

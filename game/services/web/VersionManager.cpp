@@ -17,8 +17,8 @@ constexpr int kVersionCode = 1000;
 } // namespace
 
 VersionManager* VersionManager::getInstance() {
-    static VersionManager instance;
-    return &instance;
+    static VersionManager* const instance = new VersionManager;
+    return instance;
 }
 
 void VersionManager::checkUpdate(Completion completion) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <functional>
 #include <string>
 
@@ -7,7 +9,7 @@ namespace bramfin {
 
 /// What the version file says: whether there is a newer build, and which terms of use are current. Nothing of it is
 /// kept between launches.
-class VersionManager {
+class VersionManager : public rill::Ref {
 public:
     /// The error code is empty on success.
     using Completion = std::function<void(bool ok, const std::string& errorCode)>;

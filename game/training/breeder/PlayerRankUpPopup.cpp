@@ -182,7 +182,7 @@ Node* PlayerRankUpPopup::makeBonus() {
 
 void PlayerRankUpPopup::share() const {
     SNSManager::getInstance()->postScreenShot(
-        replaceBreederRankTag(ShareTextManager::getInstance()->getUserRankUpText(), rank_));
+        replaceBreederRankTag(ShareTextManager::getInstance()->getUserRankUpText(), rank_), "player_rankup");
 }
 
 void PlayerRankUpPopup::ok() {

@@ -47,7 +47,7 @@ void TrainingScene::addHeader(const Training& training) {
     LabelUtil::addOutlineBehind(place(header, caption, {181, 98}));
 
     auto* photo = MenuItemFile::create("images/training_btn_photo.png", [] {
-        SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText());
+        SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText(), "screen_shot");
     });
     place(this, repeatable(photo), {583, 1041}, 1)->setSoundEnabled(false);
 }

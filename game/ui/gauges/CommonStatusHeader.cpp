@@ -12,8 +12,9 @@ bool CommonStatusHeader::init() {
         return false;
     shareText_ = ShareTextManager::getInstance()->getScreenshotText();
     place(this, PlayerGageBase::createHeaderGage(), {248, 1072});
-    auto* photo = MenuItemFile::create("images/common_header_btn_photo.png",
-                                       [this] { SNSManager::getInstance()->postScreenShot(shareText_); });
+    auto* photo = MenuItemFile::create("images/common_header_btn_photo.png", [this] {
+        SNSManager::getInstance()->postScreenShot(shareText_, "screen_shot");
+    });
     place(this, repeatable(photo), {434, 1066})->setSoundEnabled(false);
     return true;
 }

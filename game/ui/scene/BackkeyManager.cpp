@@ -41,8 +41,8 @@ void takeBackKey(rill::Node* node, Callback onBackKey) {
 }
 
 BackkeyManager* BackkeyManager::getInstance() {
-    static BackkeyManager instance;
-    return &instance;
+    static BackkeyManager* const instance = new BackkeyManager;
+    return instance;
 }
 
 } // namespace bramfin

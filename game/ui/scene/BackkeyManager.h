@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Node.h"
+
 #include <functional>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace bramfin {
 
 /// Decides who may answer the back key: the newest owner, such as a popup, or else the screen. Nobody may while the
 /// game is busy.
-class BackkeyManager {
+class BackkeyManager : public rill::Node {
 public:
     static BackkeyManager* getInstance();
 

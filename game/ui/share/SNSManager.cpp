@@ -3,15 +3,18 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/director/Utils.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
+#include "game/base/WallClock.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/SNSBridge.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/Behaviour.h"
 #include "game/ui/Router.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/scene/Navigation.h"
@@ -45,22 +48,65 @@ rill::Scheduler* scheduler() {
     return rill::Director::getInstance()->getScheduler();
 }
 
+SNSManager* instance = nullptr;
+
+/// What the share sheet reports of a share that was completed, and of one that failed.
+constexpr int kShared = -1;
+constexpr int kShareFailed = 9999;
+
 } // namespace
 
 SNSManager* SNSManager::getInstance() {
-    static SNSManager instance;
-    return &instance;
+    if (!instance) {
+        instance = new SNSManager;
+        instance->initInstance();
+    }
+    return instance;
 }
 
-void SNSManager::postScreenShot(const std::string& words) {
+void SNSManager::initInstance() {
+    auto* events = rill::Director::getInstance()->getEventDispatcher();
+    listeners_.push_back(events->addCustomEventListener(notif::kSNSShare, [this](rill::EventCustom* event) {
+        onShareResult(rill::valueAt(payloadOf(event), "result").asInt());
+    }));
+    // The reset takes every listener with it, so the manager goes too, and the next use makes one that hears again.
+    listeners_.push_back(
+        events->addCustomEventListener(rill::Director::kEventReset, [this](rill::EventCustom*) { release(); }));
+}
+
+SNSManager::~SNSManager() {
+    auto* events = rill::Director::getInstance()->getEventDispatcher();
+    for (rill::EventListener* listener : listeners_)
+        events->removeEventListener(listener);
+    scheduler()->unscheduleAllForTarget(this);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void SNSManager::onShareResult(int result) {
+    if (result == kShareFailed) {
+        // Told in the game's own alert: a desktop may have no message box of its own to show, and the engine's
+        // then only writes to the log.
+        scheduler()->performOnMainThread([] {
+            bramfin::post(notif::kSNSShareFailed);
+            AlertView::create()->show(text("sns_bridge_error_title", "エラー"),
+                                      text("sns_bridge_error_body", "エラーが発生しました"));
+        });
+    } else if (result == kShared) {
+        countShare();
+        scheduler()->performOnMainThread([] { bramfin::post(notif::kSNSShareSuccess); });
+    }
+}
+
+void SNSManager::postScreenShot(const std::string& words, const std::string& kind) {
     if (!screenshotEnabled_)
         return;
     screenshotEnabled_ = false;
     SoundManager::playCameraSE();
     scheduler()->unschedule(kEnableScreenShotKey, this);
-    saveScreenShot([this, words](const std::string& path) {
+    saveScreenShot([this, words, kind](const std::string& path) {
         flashScreen();
-        ScreenShotPopup* popup = ScreenShotPopup::create(path, words);
+        ScreenShotPopup* popup = ScreenShotPopup::create(path, words, kind);
         popup->setOnShown([this] { enableScreenShot(); });
         popup->open();
         scheduler()->schedule([this](float) { enableScreenShot(); }, this, 0, 0, 1.0f, false, kEnableScreenShotKey);
@@ -80,69 +126,74 @@ void SNSManager::saveScreenShot(std::function<void(const std::string&)> onSaved)
 
 void SNSManager::flashScreen() {
     run(place(currentScene(), rill::LayerColor::create(Color4B(palette::kWhite)), {}), rill::FadeOut::create(0.5f),
-        rill::RemoveSelf::create(), call([] { post(notif::kSavedScreenShot); }));
+        rill::RemoveSelf::create(), call([] { bramfin::post(notif::kSavedScreenShot); }));
 }
 
-void SNSManager::postImage(Sprite* picture, const std::string& words) {
+void SNSManager::renderToShareFile(Sprite* picture, std::function<void(const std::string&)> onSaved) {
     using rill::RenderTexture;
     discard(kShareFile);
-    const auto deliver = [this, words](const std::string& path) {
-        SystemData().isCoppaModeOn() ? saveImageFile(path) : postImageFile(words, path);
-    };
     const Size size = picture ? picture->getContentSize() : Size::ZERO;
     auto* canvas = picture ? RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
                                                    rill::PixelFormat::RGBA8888)
                            : nullptr;
+    // A picture that could not be made, or is too large to render, is still answered: with no file.
     if (!canvas)
-        return deliver("");
+        return onSaved("");
 
     picture->setPosition(size.center());
     canvas->beginWithClear(0, 0, 0, 0);
     picture->visit();
     canvas->end();
-    canvas->saveToFile(kShareFile, true, [deliver, alive = RefPtr(picture)](RenderTexture*, const std::string& path) {
+    canvas->saveToFile(kShareFile, true, [onSaved, alive = RefPtr(picture)](RenderTexture*, const std::string& path) {
         // This is called in the middle of rendering, which is no time to build an alert.
-        rill::Director::getInstance()->getScheduler()->performOnMainThread([=] { deliver(path); });
+        scheduler()->performOnMainThread([=] { onSaved(path); });
     });
 }
 
-void SNSManager::postBramfinImage(const std::string& words) {
-    postImage(BramfinShareImage::create(), words);
+void SNSManager::post(SNSType type, const std::string& words, Sprite* picture) {
+    renderToShareFile(picture, [this, type, words](const std::string& path) { postImageFile(type, words, path); });
 }
 
-void SNSManager::postRetireImage(const std::string& words) {
-    postImage(router::retireShareImage(), words);
+void SNSManager::saveSprite(Sprite* picture) {
+    renderToShareFile(picture, [this](const std::string& path) { saveImageFile(path); });
 }
 
-void SNSManager::postLeagueVictoryImage(int leagueId, const std::string& words) {
-    postImage(router::leagueVictoryShareImage(leagueId), words);
+void SNSManager::postImage(Sprite* picture, const std::string& words, const std::string& /*kind*/) {
+    SystemData().isCoppaModeOn() ? saveSprite(picture) : post(SNSType::ShareSheet, words, picture);
 }
 
-void SNSManager::postImageFile(const std::string& words, const std::string& path) {
-    const auto saved = SNSBridge::showActivitySheet(words, path);
-    // Counted here rather than on the event of the finished share: the count is saved, and an event is dropped
-    // while the scene changes.
-    if (saved)
-        countShare();
-    // The outcome reaches the screens at the next frame, as a share sheet's would. The desktop's sheet is a folder
-    // and the clipboard, so a share that went well is reported too, with where the picture went; either outcome is
-    // told in the game's own alert rather than in a window of the system's.
-    scheduler()->performOnMainThread([saved] {
-        post(saved ? notif::kSNSShareSuccess : notif::kSNSShareFailed);
-        if (saved)
+void SNSManager::postBramfinImage(const std::string& words, const std::string& kind) {
+    postImage(BramfinShareImage::create(), words, kind);
+}
+
+void SNSManager::postRetireImage(const std::string& words, const std::string& kind) {
+    postImage(router::retireShareImage(), words, kind);
+}
+
+void SNSManager::postLeagueVictoryImage(int leagueId, const std::string& words, const std::string& kind) {
+    postImage(router::leagueVictoryShareImage(leagueId), words, kind);
+}
+
+void SNSManager::postImageFile(SNSType /*type*/, const std::string& words, const std::string& path) {
+    // The desktop's sheet is a folder and the clipboard: it reports the share, or its failure, as "NotifSNSShare",
+    // and the player is told where the picture went.
+    if (const auto saved = SNSBridge::showActivitySheet(words, path)) {
+        scheduler()->performOnMainThread([saved] {
             AlertView::create()->show(
                 text("screen_shot_popup_title", "フォト"),
                 whereSaved(text("sns_bridge_shared", "画像を保存して\n文章をコピーしました"), *saved));
-        else
-            AlertView::create()->show(text("sns_bridge_error_title", "エラー"),
-                                      text("sns_bridge_error_body", "エラーが発生しました"));
-    });
+        });
+    }
 }
 
 void SNSManager::saveImageFile(const std::string& path) {
     const auto saved = SNSBridge::saveImage(path);
     AlertView::create()->show("", saved ? whereSaved(text("image_util_success", "画像を保存しました"), *saved)
                                         : text("image_util_failed", "画像の保存に失敗しました"));
+}
+
+void SNSManager::markShareStart() {
+    shareStart_ = static_cast<std::int32_t>(WallClock::now());
 }
 
 void SNSManager::countShare() {

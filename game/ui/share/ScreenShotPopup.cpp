@@ -22,7 +22,7 @@ MenuItemFile* photoButton(std::string_view caption, const OnTap& onTap) {
 
 } // namespace
 
-bool ScreenShotPopup::init(const std::string& path, const std::string& words) {
+bool ScreenShotPopup::init(const std::string& path, const std::string& words, const std::string& /*kind*/) {
     if (!PopupBaseLayer::init())
         return false;
     path_ = path;
@@ -54,7 +54,8 @@ bool ScreenShotPopup::init(const std::string& path, const std::string& words) {
 }
 
 void ScreenShotPopup::share() {
-    SNSManager::getInstance()->postImageFile(words_, rill::FileUtils::getInstance()->fullPathForFilename(path_));
+    SNSManager::getInstance()->postImageFile(SNSType::ShareSheet, words_,
+                                             rill::FileUtils::getInstance()->fullPathForFilename(path_));
     scheduleEnableButton();
 }
 

@@ -11,11 +11,12 @@ namespace bramfin {
 /// Each button ignores taps from its use until a tenth of a second later, or until the share's outcome is known.
 class ScreenShotPopup : public PopupBaseLayer {
 public:
-    static ScreenShotPopup* create(const std::string& path, const std::string& words) {
-        return rill::make<ScreenShotPopup>(path, words);
+    /// The kind names the screen that was captured; it changes nothing in the popup or the share.
+    static ScreenShotPopup* create(const std::string& path, const std::string& words, const std::string& kind) {
+        return rill::make<ScreenShotPopup>(path, words, kind);
     }
     using PopupBaseLayer::init;
-    bool init(const std::string& path, const std::string& words);
+    virtual bool init(const std::string& path, const std::string& words, const std::string& kind);
 
     /// Called once, when the popup has finished opening.
     void setOnShown(Callback onShown) { onShown_ = std::move(onShown); }

@@ -57,7 +57,7 @@ TEST_F(Reminders, TrainingPointsAreAnnouncedForWhenTheTickFillsThem) {
     EXPECT_THAT(pending(), ElementsAre(Pair(10, 1800)));
 
     WallClock::advance(1801);
-    TimeManager::getInstance()->tick();
+    TimeManager::getInstance()->tick(0.5f);
     EXPECT_EQ(E::getInstance()->getStamina(), E::kMaxStamina);
     scheduleStaminaMax();
     EXPECT_THAT(pending(), IsEmpty());

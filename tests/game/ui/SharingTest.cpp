@@ -160,7 +160,7 @@ TEST_F(SharingTest, TheSharedWordsLoseTheirEscapesAndTheFinishedShareIsAnnounced
 TEST_F(SharingTest, APhotoIsShrunkOnlyWhereItIsLargerThanItsFrame) {
     for (const auto& [size, scale] : {std::pair(Size(640, 1136), 454.0f / 1136), std::pair(Size(400, 300), 1.0f),
                                       std::pair(Size(454, 454), 1.0f), std::pair(Size(1000, 200), 0.454f)}) {
-        ScreenShotPopup::create(pictureOf(size), "Look!")->open();
+        ScreenShotPopup::create(pictureOf(size), "Look!", "screen_shot")->open();
         settle();
         Sprite* photo = nodeAt({300, 402});
         ASSERT_NE(photo, nullptr);
@@ -172,7 +172,7 @@ TEST_F(SharingTest, APhotoIsShrunkOnlyWhereItIsLargerThanItsFrame) {
     // What is not a picture leaves the frame empty, and the buttons in their places.
     allowMissingResources();
     for (const std::string& path : {std::string(), game_.folder().path("missing.png")}) {
-        ScreenShotPopup::create(path, "Look!")->open();
+        ScreenShotPopup::create(path, "Look!", "screen_shot")->open();
         settle();
         EXPECT_EQ(nodeAt({300, 402}), nullptr);
         EXPECT_NE(nodeAt<MyMenuItem>({169, 85}), nullptr);
@@ -183,7 +183,7 @@ TEST_F(SharingTest, APhotoIsShrunkOnlyWhereItIsLargerThanItsFrame) {
 }
 
 TEST_F(SharingTest, AButtonOfThePopupAnswersOnceATenthOfASecond) {
-    ScreenShotPopup::create(pictureOf({400, 300}), "Look!")->open();
+    ScreenShotPopup::create(pictureOf({400, 300}), "Look!", "screen_shot")->open();
     settle();
     const Vec2 share = nodeAt<MyMenuItem>({169, 85})->convertToWorldSpace({});
     const Vec2 middle = share + nodeAt<MyMenuItem>({169, 85})->getContentSize().center();
@@ -201,14 +201,14 @@ TEST_F(SharingTest, AButtonOfThePopupAnswersOnceATenthOfASecond) {
 TEST_F(SharingTest, EachShareStartCountsOnceAndStartsInTheSameSecondAreOne) {
     WallClock::set(1'700'000'000);
     const auto shareFromANewPopup = [&] {
-        ScreenShotPopup::create(pictureOf({400, 300}), "Look!")->open();
+        ScreenShotPopup::create(pictureOf({400, 300}), "Look!", "screen_shot")->open();
         settle();
         tapText("Share");
         dismissAlertSaying("clipboard");
         pressBack();
         settle();
     };
-    SNSManager::getInstance()->postImageFile("Look!", pictureOf({10, 10}));
+    SNSManager::getInstance()->postImageFile(SNSType::ShareSheet, "Look!", pictureOf({10, 10}));
     settle();
     EXPECT_EQ(shareCount(), 0); // No share button was ever built.
     shareFromANewPopup();
@@ -217,6 +217,28 @@ TEST_F(SharingTest, EachShareStartCountsOnceAndStartsInTheSameSecondAreOne) {
     WallClock::advance(1);
     shareFromANewPopup();
     EXPECT_EQ(shareCount(), 2);
+}
+
+TEST_F(SharingTest, TheShareSheetsReportIsCountedAndPassedOnAtTheNextFrame) {
+    const EventLog events{notif::kSNSShareSuccess, notif::kSNSShareFailed};
+    SNSManager::getInstance()->markShareStart();
+    for (const int ignored : {0, 1, 42})
+        post(notif::kSNSShare, rill::ValueMap{{"result", rill::Value(ignored)}});
+    post(notif::kSNSShare);
+    settle();
+    EXPECT_TRUE(events.names().empty());
+    EXPECT_EQ(shareCount(), 0);
+
+    post(notif::kSNSShare, rill::ValueMap{{"result", rill::Value(-1)}});
+    EXPECT_EQ(shareCount(), 1);
+    EXPECT_TRUE(events.names().empty());
+    step();
+    EXPECT_EQ(events.names(), std::vector<std::string>{notif::kSNSShareSuccess});
+
+    post(notif::kSNSShare, rill::ValueMap{{"result", rill::Value(9999)}});
+    dismissAlertSaying("could not be shared");
+    EXPECT_EQ(events.names().back(), notif::kSNSShareFailed);
+    EXPECT_EQ(shareCount(), 1);
 }
 
 TEST_F(SharingTest, TheFlashEndsWithTheNoticeThatThePhotoIsTaken) {
@@ -253,7 +275,7 @@ TEST_F(SharingTest, AChildOnlySaves) {
     takePhoto();
     EXPECT_FALSE(shows("Share"));
     EXPECT_NE(nodeAt<MyMenuItem>({301, 85}), nullptr);
-    SNSManager::getInstance()->postBramfinImage("Look!");
+    SNSManager::getInstance()->postBramfinImage("Look!", "new_pattern");
     dismissAlertSaying("has been saved");
     EXPECT_EQ(savedPictures().size(), 1);
     EXPECT_EQ(rill::Device::getClipboardText(), "untouched");
@@ -262,7 +284,7 @@ TEST_F(SharingTest, AChildOnlySaves) {
 TEST_F(SharingTest, APictureWiderThanTheScreenIsSavedWhole) {
     Sprite* picture = sprite("images/share_bramfin_bg.png");
     place(picture, sprite("images/fullscreen_getzelkie_white.png"), {900, 0}, anchor::kBottomLeft);
-    SNSManager::getInstance()->postImage(picture, "Look!");
+    SNSManager::getInstance()->postImage(picture, "Look!", "random_event_retire");
     dismissAlertSaying("clipboard");
 
     rill::Image saved;
@@ -275,7 +297,7 @@ TEST_F(SharingTest, APictureWiderThanTheScreenIsSavedWhole) {
 TEST_F(SharingTest, AFailureIsReportedAndNotCounted) {
     std::ofstream(fs::path(picturesFolder()).parent_path()) << "a file in the folder's place";
     SNSManager::getInstance()->markShareStart();
-    SNSManager::getInstance()->postBramfinImage("Look!");
+    SNSManager::getInstance()->postBramfinImage("Look!", "new_pattern");
     dismissAlertSaying("could not be shared");
     EXPECT_EQ(shareCount(), 0);
 }

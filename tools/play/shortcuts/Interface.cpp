@@ -84,11 +84,15 @@ const Popups popups{
     {"busy", [](Command&) { HudLayer::show(); }},
     {"nickname", [](Command&) { NamePopup::create()->showWithCallback({}); }},
     {"photo",
-     [](Command&) { SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText()); }},
+     [](Command&) {
+         SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText(), "screen_shot");
+     }},
     {"pond-spirit", [](Command& args) { IkesuBonusUpPopup::create(args.integerOr(10))->open(); }},
     {"power-gain", [](Command& args) { VPGetPopup::createWithValues(args.integerOr(100))->open(); }},
     {"share-fish",
-     [](Command&) { SNSManager::getInstance()->postBramfinImage(ShareTextManager::getInstance()->getGeneralText()); }},
+     [](Command&) {
+         SNSManager::getInstance()->postBramfinImage(ShareTextManager::getInstance()->getGeneralText(), "new_pattern");
+     }},
     {"sound", [](Command&) { SoundSettingPopup::create()->open(); }},
 };
 
