@@ -19,6 +19,7 @@ float snapped(float offset, float page, float min, float max) {
 } // namespace
 
 bool PageScrollView::initWithViewSize(const rill::Size& viewSize, Node* container) {
+    // Rather than none, which would put the pages at no offset that a number can hold.
     pageSize_ = viewSize;
     smoothFlingEnabled_ = false;
     return ScrollViewEx::initWithViewSize(viewSize, container);
@@ -29,8 +30,8 @@ int PageScrollView::getCurrentPage() const {
 }
 
 void PageScrollView::scrollToPage(int page, bool animated) {
-    const int pageCount = static_cast<int>(container_->getBoundingBox().size.width / pageSize_.width);
-    if (page >= 1 && page <= pageCount)
+    const int lastIndex = static_cast<int>(container_->getBoundingBox().size.width / pageSize_.width - 1);
+    if (page >= 1 && page - 1 <= lastIndex)
         setContentOffset({(1 - page) * pageSize_.width, 0}, animated);
 }
 
