@@ -10,11 +10,10 @@ bool GageForCandy::init() {
     Step step{saved.getCandyExp(), saved.getCandyExpMax()};
     if (step.value >= step.span) // New master data may have made the bar shorter.
         step.value -= step.span;
-    if (!initWithBar("images/common_header_zelcandy_bg.png", "images/common_header_zelcandy_gauge.png", {126, 14}, step,
-                     saved.getExpDiffForGageAnimation()))
-        return false;
-    place(this, fit(bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 24), 150), {132, 45});
-    return true;
+    return initWithBar("images/common_header_zelcandy_bg.png", "images/common_header_zelcandy_gauge.png", {126, 14},
+                       step, saved.getExpDiffForGageAnimation(), [this] {
+                           place(this, bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 24), {132, 45});
+                       });
 }
 
 std::uint64_t GageForCandy::beginNextStep() {

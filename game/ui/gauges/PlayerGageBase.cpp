@@ -2,6 +2,7 @@
 
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/SpriteBatchNode.h"
 #include "game/data/player/E.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Layout.h"
@@ -11,6 +12,8 @@
 namespace bramfin {
 
 namespace {
+
+constexpr std::string_view kStarImage = "images/common_icon_vp.png";
 
 /// One for each point of a tiny gain, and otherwise more for a larger share of the bar.
 int countStars(std::uint64_t gain, std::uint64_t span) {
@@ -30,11 +33,16 @@ PlayerGageBase* PlayerGageBase::createHeaderGage() {
 }
 
 bool PlayerGageBase::initWithBar(std::string_view background, std::string_view bar, Vec2 barPosition, Step step,
-                                 std::uint64_t pending) {
+                                 std::uint64_t pending, const Callback& addLabels) {
     if (!initWithFile(background))
         return false;
     step_ = step;
     pending_ = pending;
+    stars_ = rill::SpriteBatchNode::create(kStarImage, 29);
+    if (!stars_)
+        return false;
+    addChild(stars_);
+    callIfSet(addLabels);
     bar_ = place(this, rill::ProgressTimer::create(sprite(bar)), barPosition);
     bar_->setType(rill::ProgressTimer::Type::Bar);
     bar_->setMidpoint({0, 0});
@@ -66,8 +74,7 @@ void PlayerGageBase::animateExpStars() {
     using Out = rill::EaseQuadraticActionOut;
     const Vec2 goal(170, getContentSize().height / 2);
     for (int index = 0; index < countStars(pending_, step_.span); ++index) {
-        // On the gauge itself, above the bar: a batch of their own would draw them no differently.
-        Sprite* star = place(this, sprite("images/common_icon_vp.png"), convertToNodeSpace(kScreenCenter), 1);
+        Sprite* star = place(stars_, sprite(kStarImage), convertToNodeSpace(kScreenCenter));
         star->setScale(2);
         star->setOpacity(0);
         const auto arrive = [this, index] {
@@ -97,12 +104,10 @@ void PlayerGageBase::applyPendingStep() {
 void PlayerGageBase::onProgressAnimationFinished() {
     if (step_.span == 0 || step_.value < step_.span)
         return startAnimation(false);
-    // The bar stays full while the fill is celebrated, and starts again from empty after it.
+    // The next step shows behind the presentation, and goes on once it closes.
     step_ = {0, beginNextStep()};
-    rankUp([self = RefPtr(this)] {
-        self->bar_->setPercentage(self->percentageOfStep());
-        self->startAnimation(false);
-    });
+    rankUp([self = RefPtr(this)] { self->startAnimation(false); });
+    bar_->setPercentage(percentageOfStep());
 }
 
 } // namespace bramfin

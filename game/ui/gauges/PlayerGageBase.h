@@ -7,7 +7,8 @@
 
 namespace rill {
 class ProgressTimer;
-}
+class SpriteBatchNode;
+} // namespace rill
 
 namespace bramfin {
 
@@ -33,8 +34,9 @@ protected:
         std::uint64_t span = 0; ///< 0 where there is nothing left to reach; the bar then stays full.
     };
 
+    /// `addLabels` adds the gauge's texts, above the layer of the stars and below the bar.
     bool initWithBar(std::string_view background, std::string_view bar, rill::Vec2 barPosition, Step step,
-                     std::uint64_t pending);
+                     std::uint64_t pending, const Callback& addLabels);
 
     /// Moves on from a full bar, and gives the new span.
     virtual std::uint64_t beginNextStep() = 0;
@@ -48,6 +50,7 @@ private:
     void onProgressAnimationFinished();
     float percentageOfStep() const;
 
+    rill::SpriteBatchNode* stars_ = nullptr;
     rill::ProgressTimer* bar_ = nullptr;
     Step step_;
     std::uint64_t pending_ = 0;

@@ -1,3 +1,4 @@
+#include "engine/scene/SpriteBatchNode.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/player/Y.h"
@@ -57,11 +58,10 @@ TEST_F(GaugesTest, AGainFliesInAsOneStarAPointOrByItsShareOfTheBar) {
         auto* gauge = place(screen(), PlayerGageBase::createHeaderGage(), {248, 1072});
         gauge->startAnimation();
         step(1, 0.01f);
-        // The stars fly above the bar and the labels.
-        const auto flying = std::ranges::count_if(gauge->getChildren(), [](const Node* child) {
-            return dynamic_cast<const Sprite*>(child) && child->getLocalZOrder() > 0;
-        });
-        EXPECT_EQ(flying, stars);
+        // The stars fly in a batch of their own, below the labels and the bar.
+        const auto* layer = dynamic_cast<const rill::SpriteBatchNode*>(gauge->getChildren().front());
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(std::ssize(layer->getChildren()), stars);
         gauge->removeFromParent();
     }
 }
@@ -89,7 +89,7 @@ TEST_F(GaugesTest, AtTheLastRankEachFullBarPresentsCandy) {
     Y::getInstance()->setExpForCandy(span / 2);
     Y::getInstance()->setExpDiffForGageAnimation(span + span * 3 / 4);
     EXPECT_EQ(replay(), 2);
-    EXPECT_EQ(barsAtPresentation_, (std::vector<float>{100, 100})) << "the bar stays full while a fill is presented";
+    EXPECT_EQ(barsAtPresentation_, (std::vector<float>{0, 0})) << "the next fill starts behind the presentation";
     EXPECT_NEAR(gauge_->getPercentage(), 25, 0.1);
     EXPECT_TRUE(routes.ranksPresented.empty());
 }
