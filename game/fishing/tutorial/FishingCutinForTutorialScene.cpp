@@ -24,13 +24,7 @@ void FishingCutinForTutorialScene::startAnimation(Callback onFinished) {
 void FishingCutinForTutorialScene::showResult() {
     FishingResultCutin* cutin = place(this, FishingResultCutin::create(getRarity()), {});
     cutin->setTutorial(true);
-    cutin->showAnimation([this, cutin] {
-        fadeIn([this, cutin] {
-            // Left behind, it would go on hearing the taps that are meant for the result screen.
-            cutin->removeFromParent();
-            showResultScene();
-        });
-    });
+    cutin->showAnimation([this] { fadeIn([this] { showResultScene(); }); });
 }
 
 void FishingCutinForTutorialScene::showResultScene() {
