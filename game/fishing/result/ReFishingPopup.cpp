@@ -1,5 +1,6 @@
 #include "game/fishing/result/ReFishingPopup.h"
 
+#include "game/base/LanguageUtils.h"
 #include "game/base/NumberUtil.h"
 #include "game/data/career/GenerationRules.h"
 #include "game/data/fishing/FishingManager.h"
@@ -44,11 +45,14 @@ bool ReFishingPopup::init() {
 }
 
 void ReFishingPopup::reFishing() {
-    AlertView::create()->showWithButtons(
-        text("re_fishing_finish_popup_title", "おわかれ"),
-        text("re_fishing_finish_popup_body", "釣ったトロップを\nにがしました。\nげんきでね！"),
-        text("re_fishing_finish_popup_ok", "つりぼりへ"), {},
-        [self = RefPtr(this)](AlertView::Button) { self->payAndLeave(); });
+    auto* farewell = AlertView::create();
+    const Language language = LanguageUtils::getLanguageType();
+    if (language == Language::English || language == Language::French || language == Language::German)
+        farewell->setButtonKerning(0);
+    farewell->showWithButtons(text("re_fishing_finish_popup_title", "おわかれ"),
+                              text("re_fishing_finish_popup_body", "釣ったトロップを\nにがしました。\nげんきでね！"),
+                              text("re_fishing_finish_popup_ok", "つりぼりへ"), {},
+                              [self = RefPtr(this)](AlertView::Button) { self->payAndLeave(); });
 }
 
 void ReFishingPopup::payAndLeave() {

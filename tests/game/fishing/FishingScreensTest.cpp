@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/RandManager.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
@@ -298,6 +299,31 @@ TEST_F(FishingScreensTest, TheButtonsToFishAgainCarryTheirCaptionsAsDrawn) {
         EXPECT_EQ(caption->getEffectColor(), Color4B(62, 104, 12, 255)) << expected.key;
         EXPECT_EQ(labelsOn(caption), 1) << expected.key;
     }
+}
+
+TEST_F(FishingScreensTest, TheFarewellsButtonIsSpacedAsItsLanguageWants) {
+    const struct {
+        Language language;
+        float kerning;
+    } kCases[] = {
+        {Language::English, 0},  {Language::French, 0},    {Language::German, 0},
+        {Language::Italian, -1}, {Language::Japanese, -5},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        LanguageUtils::setPickedLanguage(c.language);
+        runScene(FishingResultScene::createScene());
+        ReFishingPopup::create()->open();
+        settle();
+        tapText(text("re_fishing_popup_ok", ""));
+        settle();
+        const auto* farewell = find<AlertView>();
+        ASSERT_NE(farewell, nullptr);
+        const Label* button = labelSaying(const_cast<AlertView*>(farewell), text("re_fishing_finish_popup_ok", ""));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FLOAT_EQ(button->getAdditionalKerning(), c.kerning);
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(FishingScreensTest, TheNewPatternWindowKeepsItsTextsInTheirPlaces) {
