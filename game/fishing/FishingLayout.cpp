@@ -11,12 +11,14 @@ namespace bramfin {
 
 void addRisingBubbles(Node* water, float top) {
     constexpr int kAtFirst = 20;
+    // The window as it was when the water was made.
+    const Rect view = visibleRect();
     // The across first, then the height.
-    const auto addBubble = [water, top](bool anywhereLow) {
+    const auto addBubble = [water, view, top](bool anywhereLow) {
         RandManager* dice = RandManager::getInstance();
-        const float x = dice->getRandomFloat(0, visibleRect().size.width);
-        const float y = anywhereLow ? dice->getRandomFloat(0, visibleRect().size.height / 3) : 0;
-        place(water, Bubble::create(), {x, y})->startRise(top + 100 - y, 5, 15);
+        const float x = dice->getRandomFloat(0, view.size.width);
+        const float y = anywhereLow ? dice->getRandomFloat(0, view.size.height / 3) : 0;
+        place(water, Bubble::create(), {x, y})->startRise(view.origin.y + top + 100 - y, 5, 15);
     };
     for (int i = 0; i < kAtFirst; ++i)
         addBubble(true);

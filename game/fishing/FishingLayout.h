@@ -12,7 +12,7 @@ inline constexpr int kFishermanId = 8;
 inline constexpr float kFishingFadeSeconds = 0.6f;
 inline constexpr Color3B kDarkGreenOutline{62, 104, 12};
 
-/// Fills `water` with bubbles that rise to `top`, and goes on adding one a second.
+/// Fills `water` with bubbles that rise past `top`, and goes on adding one a second.
 void addRisingBubbles(Node* water, float top);
 
 /// The black bars above and below a cut-in.

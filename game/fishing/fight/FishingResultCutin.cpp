@@ -45,7 +45,7 @@ bool FishingResultCutin::init(int rarity) {
     // The weeds and the light are pictures of their own, as the water behind them is stretched to fit.
     place(this, sprite("images/fishing_event_result_weeds.png"), {426, 135}, anchor::kBottom);
     place(this, sprite("images/fishing_result_light.png"), {430, 596});
-    addRisingBubbles(this, kDesignSize.height);
+    addRisingBubbles(this, visibleRect().size.height);
     addLetterbox(this, kFrameZ);
     cascadeOpacity(this);
     setOpacity(0);
