@@ -25,11 +25,7 @@ bool HomeTVPopup::init() {
     place(window, fit(bodyLabel(notice, 18, {181, 137, 99}), 520), {282, 226});
 
     const auto answerButton = [this](std::string_view caption, float fontSize, bool watches) {
-        const auto answer = [this, watches] {
-            watches_ = watches;
-            close();
-        };
-        auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, answer);
+        auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, [this, watches] { answer(watches); });
         Label* words = fit(outlinedLabel(caption, fontSize, palette::kGreenOutline), 218);
         place(button, LabelUtil::addOutlineBehind(words), {119, 51});
         return button;
@@ -40,7 +36,15 @@ bool HomeTVPopup::init() {
 }
 
 void HomeTVPopup::show(std::function<void(bool)> answer) {
-    open([this, answer = std::move(answer)] { answer(watches_); });
+    answerCallback_ = std::move(answer);
+    open();
+}
+
+void HomeTVPopup::answer(bool watches) {
+    const RefPtr alive = this;
+    close();
+    if (auto callback = std::exchange(answerCallback_, {}))
+        callback(watches);
 }
 
 bool HomeTVObject::init() {

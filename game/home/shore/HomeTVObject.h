@@ -11,11 +11,15 @@ class HomeTVPopup : public PopupBaseLayer {
 public:
     static HomeTVPopup* create() { return rill::make<HomeTVPopup>(); }
     bool init() override;
-    /// The answer comes as the popup begins to close; the back key says no.
+    /// The answer comes as the popup begins to close: true to watch.
     void show(std::function<void(bool)> answer);
 
 private:
-    bool watches_ = false;
+    void answer(bool watches);
+    /// The back key says no, lest the television wait for an answer that never comes.
+    void onBackKey() override { answer(false); }
+
+    std::function<void(bool)> answerCallback_;
 };
 
 /// The television on the shore, which is there only while there is news.
@@ -25,8 +29,10 @@ public:
     bool init() override;
     void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
-private:
+    /// Shows the television as the news stands: hidden without news, and with its badge while the news is new.
     void refresh();
+
+private:
     void ask();
 
     bool busy_ = false;
