@@ -14,6 +14,7 @@
 #include "game/ui/effects/BramfinLevelupEffect.h"
 #include "game/ui/effects/Smoke.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {
@@ -57,6 +58,7 @@ bool BramfinHomeObject::init() {
     startBobbing();
     startCheckingEatList();
     schedule([this](float) { updateWaterSurface(); }, "updateWaterSurface");
+    schedule([this](float) { clampToSurfaceTick(); }, "clampToSurfaceTick");
     const Color4B pond = HomeManager::getInstance()->getBramfinColor();
     tint_ = {pond.r, pond.g, pond.b};
     overlay_ = loadPondShader("shaders/overlay-color-2.fsh", ShaderFor::Fish);
@@ -201,7 +203,9 @@ void BramfinHomeObject::showPowerGain(std::uint64_t gain) {
     if (!label)
         return;
     place(this, label, getContentSize().at({0.5f, 0.8f}))->setScale(1 / getScale());
-    run(label, EaseSineOut::create(MoveBy::create(1, Vec2(0, 50))), FadeOut::create(0.3f), RemoveSelf::create());
+    label->setOpacity(0);
+    run(label, FadeIn::create(0), EaseSineOut::create(MoveBy::create(1, Vec2(0, 50))), FadeOut::create(0.3f),
+        RemoveSelf::create());
 }
 
 // Growing
@@ -281,6 +285,7 @@ void BramfinHomeObject::countTouch() {
     B::getInstance()->setTapEvolutionFlag(1);
     AlertView* alert = AlertView::create();
     alert->setFadeInMessage();
+    addToPopupLayer(alert);
     alert->show(text("random_event_stillrock_break_title", "あれれ？"),
                 text("random_event_stillrock_break_body", "スティルロックが\nこわれてしまった！"));
 }

@@ -29,15 +29,13 @@ constexpr int kSkeelStrikes = 30;
 // How the water shows the fish
 
 void BramfinHomeObject::clampToSurfaceTick() {
-    if (!isHopping_ && getPositionY() > kRestingY)
+    if (!isHopping_ && isBoundToWater_ && getPositionY() > kRestingY)
         setPositionY(kRestingY);
 }
 
 void BramfinHomeObject::updateWaterSurface() {
     if (!isBoundToWater_)
         return;
-    clampToSurfaceTick();
-
     if (getPositionY() < kZoneBottom) {
         setOverlay(1, 0, 0);
         showWhole();
@@ -113,8 +111,7 @@ void BramfinHomeObject::viewHasMoveToBottom() {
 }
 
 void BramfinHomeObject::moveToWaterTop() {
-    // A rise under way is left to finish: a second would only race it to the same spot.
-    if (HomeManager::getInstance()->isUpperPondLocked() || isAtSurface_ || isEating_ || isRising_)
+    if (HomeManager::getInstance()->isUpperPondLocked() || isAtSurface_ || isEating_)
         return;
     stopSwimming();
     isRising_ = true;
@@ -130,9 +127,8 @@ void BramfinHomeObject::diveToWater() {
         startAutoMoveAction();
         return;
     }
-    if (std::exchange(isDiving_, true))
-        return;
     stopActionByTag(Moving);
+    isDiving_ = true;
     showSurfaceLine_ = false;
     run(this, EaseSineInOut::create(MoveTo::create(0.5f, Vec2(getPositionX(), kDiveY))), call([this] {
             isDiving_ = isAtSurface_ = false;

@@ -89,7 +89,8 @@ bool HomeUniteScrollLayer::init() {
     if (!ScrollView::init())
         return false;
     HomeManager* home = HomeManager::getInstance();
-    const Size size(kPondSize.width, home->isUpperPondLocked() ? kDesignSize.height - kFooterHeight : kPondSize.height);
+    const Size size(kPondSize.width,
+                    home->isUpperPondLocked() ? visibleRect().size.height - kFooterHeight : kPondSize.height);
     home->setPondSize(size);
     pondContent_ = getContainer();
     setContentSize(size);
@@ -122,12 +123,11 @@ void HomeUniteScrollLayer::buildFront() {
     bramfinLayer_ = place(frontLayer_, HomeBramfinLayer::create(), {}, 4);
     place(frontLayer_, HomeFoodLayer::create(), {}, 6);
 
+    // A fish that is to be dropped in waits above the pond until the screen has faded in.
     const bool isJustCaught = B::getInstance()->isAfterFishing();
     addBramfin(isJustCaught ? Vec2(homePosition().x, getContentSize().height + 500) : homePosition());
-    if (isJustCaught) {
-        bramfin_->stopAutoMoveAction();
+    if (isJustCaught)
         bramfin_->setBoundToWater(false);
-    }
 }
 
 void HomeUniteScrollLayer::buildWater(int fieldId) {
@@ -160,13 +160,13 @@ void HomeUniteScrollLayer::buildShore() {
     if (!SystemData().isCoppaModeOn())
         place(pondContent_, HomeRankingObject::create(), {1195, 1321}, 2);
     place(pondContent_, HomeSupportZelkieUpperLayer::create(), {0, -kFooterHeight}, 3);
-    place(pondContent_, HomeParticleLayer::create(), {}, 5);
 }
 
 void HomeUniteScrollLayer::buildSurface(int fieldId) {
     place(pondContent_, makeWaterSurface(fieldId), {kMiddle, 1008});
     if (ActorBase* wave = ActorBase::create("animations/actors/home_wave.flb"))
         place(pondContent_, wave, {kMiddle, 933}, 10)->playAnimation("wait", true);
+    place(pondContent_, HomeParticleLayer::create(), {}, 5);
     place(pondContent_, HomeBubbleLayer::create(), {}, 8)->setAreaSize({kPondSize.width, visibleRect().size.height});
     place(pondContent_, HomeUrawazaLayer::create(), {}, kFrontZ);
 }

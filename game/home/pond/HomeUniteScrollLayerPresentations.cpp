@@ -29,6 +29,8 @@ bool isPatternTutorialPending() {
 
 void HomeUniteScrollLayer::dropBramfin() {
     SoundManager::playSplashSE();
+    bramfin_->stopAutoMoveAction();
+    bramfin_->setBoundToWater(false);
     schedule([this](float) { addSplashBubble(); }, 0.01f, "addBubble");
     run(bramfin_, EaseBackOut::create(MoveTo::create(1, homePosition())), call([this] {
             unschedule("addBubble");
@@ -62,6 +64,8 @@ void HomeUniteScrollLayer::centerOnBramfin(Callback onArrive) {
     pondContent_->runAction(
         together(MoveTo::create(kSeconds, Vec2((getViewSize().width - width) / 2, 0)), ScaleTo::create(kSeconds, 1)));
     bramfin_->move({width / 2, 500}, kSeconds, [this, onArrive = std::move(onArrive)] {
+        // The zoom was changed by an action, which the view does not report: stars that fly from the fish take their
+        // size from it.
         scrollViewDidZoom(this);
         onArrive();
     });
@@ -85,7 +89,9 @@ void HomeUniteScrollLayer::startLevelMaxAnimation(Callback onDone) {
 // The fish grows a size
 
 void HomeUniteScrollLayer::startChangeBramfinCutin(GrowthType type, bool isNewPattern) {
-    if (presentationRunning_) // The same level was the fish's last.
+    // The same level was the fish's last: that celebration has the fish in hand, and a second move of it would take
+    // the place of the first one, whose end leaves the pond.
+    if (presentationRunning_)
         return;
     holdPond();
     if (BramfinHomeObject::isEvolving())

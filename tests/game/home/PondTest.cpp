@@ -265,6 +265,18 @@ TEST_F(PondTest, TheFishFollowsTheViewAndADoubleTap) {
     EXPECT_NEAR(fish()->getPositionY(), 410, 20);
 }
 
+TEST_F(PondTest, AViewThatGoesUpDownAndUpAgainLeavesTheFishRestingAtTheSurface) {
+    enter();
+    post(notif::kHomeMoveToUpper);
+    advance(0.1f);
+    post(notif::kHomeMoveToBottom); // Still on its way up: it wanders again.
+    advance(0.1f);
+    post(notif::kHomeMoveToUpper); // And stops wandering to go up.
+    advance(12);
+    EXPECT_TRUE(fish()->isAtSurface());
+    EXPECT_GT(fish()->getPositionY(), BramfinHomeObject::kRestingY - 20) << "it only bobs";
+}
+
 TEST_F(PondTest, TouchesWithinAThirdOfASecondMakeADoubleTapWhereTheSecondFalls) {
     auto* layer = place(screen(), HomeBramfinLayer::create(), {100, 50});
     step();
@@ -484,6 +496,17 @@ TEST_F(PondTest, ThePondFillsAWindowThatIsWidened) {
     EXPECT_NEAR(pond()->getViewRect().size.width, 852, 1);
     EXPECT_NEAR(onScreen({0, 0}).x, 0, 1);
     EXPECT_NEAR(onScreen({1280, 0}).x, 852, 1);
+}
+
+TEST_F(PondTest, ALockedShoreCannotBeReachedInAWindowLowerThanTheDesign) {
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kSupportZelkie, true);
+    rill::simulate::resizeWindow(852, 1000);
+    step();
+    enter();
+    EXPECT_EQ(pond()->getContentSize().height, pond()->getViewSize().height);
+    EXPECT_EQ(pond()->clampOffset({-320, -700}).y, 0);
+    rill::simulate::resizeWindow(852, 1136);
+    step();
 }
 
 TEST_F(PondTest, APowerUpCountsDownInPlaceOfTheCaption) {
