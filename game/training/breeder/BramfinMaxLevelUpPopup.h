@@ -10,7 +10,7 @@ public:
     static BramfinMaxLevelUpPopup* create(int breederRank) { return rill::make<BramfinMaxLevelUpPopup>(breederRank); }
 
     using PopupBaseLayer::init;
-    bool init(int breederRank);
+    virtual bool init(int breederRank);
 };
 
 } // namespace bramfin

@@ -16,7 +16,7 @@ public:
     static PlayerRankUpPopup* create(int rank) { return rill::make<PlayerRankUpPopup>(rank); }
 
     using Layer::init;
-    bool init(int rank);
+    virtual bool init(int rank);
     /// `onClosed` is called once it has faded away, and the earlier music is back.
     void startWithCallback(Callback onClosed);
     void update(float seconds) override;

@@ -6,6 +6,7 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/TimeData.h"
+#include "game/training/breeder/BramfinMaxLevelUpPopup.h"
 #include "game/training/breeder/PlayerRankUpPopup.h"
 #include "game/training/session/GoTrainingPopup.h"
 #include "game/training/session/TrainingScene.h"
@@ -158,6 +159,30 @@ TEST_F(TrainingScreensTest, TheRankUpStripsStartOffAndClearAndEachFishWrapsOnIts
     const Node* icon = row->getChildren().back();
     EXPECT_EQ(icon->getPosition(), Vec2(row->getContentSize().width, 0));
     EXPECT_FLOAT_EQ(row->getContentSize().width, amount->getContentSize().width + icon->getContentSize().width + 5);
+}
+
+TEST_F(TrainingScreensTest, TheLevelCapNoticeNamesTheCapOfTheRankGivenAtItsOwnSizes) {
+    const int level = E::getInstance()->getBramfinMaxRankForBreederRank(5);
+    auto* popup = BramfinMaxLevelUpPopup::create(5);
+    popup->open();
+    settle();
+    struct Case {
+        std::string words;
+        Vec2 position;
+        float fontSize;
+    };
+    for (const Case& c : {Case{text("bramfin_max_level_up_popup_title", ""), {289, 678}, 34},
+                          Case{format(text("bramfin_max_level_up_popup_desc", ""), level), {290, 248}, 28},
+                          Case{text("common_ok", ""), {247, 49}, 32}}) {
+        Label* label = labelSaying(popup, c.words);
+        ASSERT_NE(label, nullptr) << c.words;
+        EXPECT_EQ(label->getPosition(), c.position) << c.words;
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, c.fontSize) << c.words;
+        EXPECT_FLOAT_EQ(label->getScale(), 1) << c.words;
+    }
+    const Node* ok = labelSaying(popup, text("common_ok", ""))->getParent();
+    EXPECT_EQ(ok->getPosition(), Vec2(286, 88));
+    EXPECT_EQ(ok->getContentSize(), Size(494, 94));
 }
 
 } // namespace
