@@ -47,18 +47,17 @@ std::map<int, int> HomeManager::getFoodToShow() const {
 }
 
 void HomeManager::preloadHomeResources() {
-    // The pond's bed, its far water and its surface are those of the background; the shore is the home stage's.
+    // The bed is the background's; the shore and the surfaces loaded ahead are the home stage's.
     const int field = FieldManager::getInstance()->getCurrentFieldId();
     const int stage = E::getHomeStage();
     std::vector<std::string> files{
         format("images/illust_home_background_%d.png", field),
-        format("images/illust_home_background_%d_far.png", field),
         "images/illust_home_upper_sky.png",
         format("images/illust_home_upper_%d_bg2.png", stage),
         format("images/illust_home_upper_%d_bg1.png", stage),
         format("images/illust_home_upper_%d_floor.png", stage),
-        format("images/illust_home_background_%d_surface_1.png", field),
-        format("images/illust_home_background_%d_surface_2.png", field),
+        format("images/illust_home_background_%d_surface_1.png", stage),
+        format("images/illust_home_background_%d_surface_2.png", stage),
     };
     for (const std::string& file :
          PatternManager::getInstance()->getTextureFiles(slotOf(B::getInstance()->getGrowthType())))

@@ -552,6 +552,32 @@ TEST_F(PondTest, ALevelUpFlashesTheWholeHeaderAndShowsTheStoredPower) {
     EXPECT_TRUE(shows(NumberUtil::formatWithUnit(record()->getPower())));
 }
 
+TEST_F(PondTest, ThePreloadTakesTheBedOfTheBackgroundAndTheShoreAndSurfacesOfTheHomeStage) {
+    FieldManager::getInstance()->setCurrentField(2);
+    rill::TextureCache* textures = rill::Director::getInstance()->getTextureCache();
+    const std::vector<std::string> loaded{"images/illust_home_background_2.png",
+                                          "images/illust_home_upper_sky.png",
+                                          "images/illust_home_upper_1_bg2.png",
+                                          "images/illust_home_upper_1_floor.png",
+                                          "images/illust_home_background_1_surface_1.png",
+                                          "images/illust_home_background_1_surface_2.png"};
+    const std::vector<std::string> left{"images/illust_home_background_2_far.png",
+                                        "images/illust_home_background_2_surface_1.png"};
+    for (const auto& files : {loaded, left})
+        for (const std::string& file : files)
+            textures->removeTextureForKey(file);
+
+    HomeManager::getInstance()->preloadHomeResources();
+    for (int frames = 0; frames < 600 && !HomeManager::getInstance()->isPreloadFinished(); ++frames)
+        advance(1.0f / 60);
+    EXPECT_TRUE(HomeManager::getInstance()->isPreloadFinished());
+    for (const std::string& file : loaded)
+        EXPECT_NE(textures->getTextureForKey(file), nullptr) << file;
+    for (const std::string& file : left)
+        EXPECT_EQ(textures->getTextureForKey(file), nullptr) << file;
+    FieldManager::getInstance()->setCurrentField(1);
+}
+
 TEST_F(PondTest, TheLoadingScreenWaitsForThePicturesAndLeavesOnce) {
     HomeManager* home = HomeManager::getInstance();
     home->setPreloadFinished(false);
