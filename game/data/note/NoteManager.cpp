@@ -47,31 +47,31 @@ Tally patterns() {
 
 } // namespace
 
-int NoteManager::getClearedLeagueCount() {
+int NoteManager::getClearedLeagueCount() const {
     return leagues().found;
 }
 
-int NoteManager::getLeagueCompletePercent() {
+int NoteManager::getLeagueCompletePercent() const {
     return leagues().percent();
 }
 
-int NoteManager::getFoundEventCount() {
+int NoteManager::getFoundEventCount() const {
     return events().found;
 }
 
-int NoteManager::getEventCompletePercent() {
+int NoteManager::getEventCompletePercent() const {
     return events().percent();
 }
 
-int NoteManager::getFoundPatternCount() {
+int NoteManager::getFoundPatternCount() const {
     return patterns().found;
 }
 
-int NoteManager::getPatternCompletePercent() {
+int NoteManager::getPatternCompletePercent() const {
     return patterns().percent();
 }
 
-int NoteManager::getTotalCompletePercent() {
+int NoteManager::getTotalCompletePercent() const {
     return (leagues() + events() + patterns()).percent();
 }
 

@@ -4,18 +4,19 @@
 
 namespace bramfin {
 
-/// How complete the notebook's collections are. Percentages are rounded down; the extra leagues do not count.
+/// How complete the notebook's collections are. Percentages are rounded down; the extra leagues do not count. It keeps
+/// nothing: every answer is counted afresh from the master data and the save.
 class NoteManager : public rill::Ref {
 public:
     static NoteManager* create() { return rill::make<NoteManager>(); }
 
-    static int getClearedLeagueCount();
-    static int getLeagueCompletePercent();
-    static int getFoundEventCount();
-    static int getEventCompletePercent();
-    static int getFoundPatternCount();
-    static int getPatternCompletePercent();
-    static int getTotalCompletePercent();
+    int getClearedLeagueCount() const;
+    int getLeagueCompletePercent() const;
+    int getFoundEventCount() const;
+    int getEventCompletePercent() const;
+    int getFoundPatternCount() const;
+    int getPatternCompletePercent() const;
+    int getTotalCompletePercent() const;
 };
 
 } // namespace bramfin

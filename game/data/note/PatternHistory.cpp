@@ -1,5 +1,6 @@
 #include "game/data/note/PatternHistory.h"
 
+#include "game/data/achievement/AchievementData.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/database/Transaction.h"
 
@@ -10,12 +11,19 @@ bool PatternHistory::isNewPattern(int patternId) const {
            queryInt("SELECT count(*) FROM patterns WHERE type_id = ?", {patternId}) == 0;
 }
 
-bool PatternHistory::addPattern(int patternId) {
+// Both counts are kept in one transaction, so that a failed save cannot count the achievement without the fish.
+int PatternHistory::addPattern(int patternId) {
     Transaction transaction;
-    if (isNewPattern(patternId))
-        countAchievement(achievement::kPatternsFound);
+    if (isNewPattern(patternId)) {
+        if (AchievementData* collection = getCollectionAchievement())
+            collection->addCount(1);
+    }
     countUp(patternId);
-    return transaction.commit();
+    return transaction.commit() ? 1 : 0;
+}
+
+AchievementData* PatternHistory::getCollectionAchievement() {
+    return AchievementManager::getInstance()->getAchievement(achievement::kPatternsFound);
 }
 
 } // namespace bramfin

@@ -4,6 +4,8 @@
 
 namespace bramfin {
 
+class AchievementData;
+
 /// How many fish of each pattern have grown up.
 class PatternHistory : public Countable {
 public:
@@ -15,8 +17,11 @@ public:
 
     bool isNewPattern(int patternId) const;
 
-    /// Counts one more fish, and a new pattern towards the collector's achievement.
-    bool addPattern(int patternId);
+    /// Counts one more fish, and a new pattern towards the collector's achievement. 1 when done, else 0.
+    int addPattern(int patternId);
+
+    /// The achievement for the patterns found, if the master has it.
+    static AchievementData* getCollectionAchievement();
 };
 
 } // namespace bramfin

@@ -8,10 +8,15 @@ namespace bramfin {
 class NoteHomeScene : public TownChildScene {
 public:
     static NoteHomeScene* create() { return rill::make<NoteHomeScene>(); }
+    NoteHomeScene();
     bool init() override;
 
 private:
     void addCollection(const Counter& counter, Vec2 position, int percent);
+
+    Size visibleSize_;
+    Vec2 visibleOrigin_;
+    Vec2 centerPoint_;
 };
 
 } // namespace bramfin

@@ -60,11 +60,12 @@ void NotePatternCell::onTapped() {
 bool NotePatternScene::init() {
     if (!TownDetailSceneBase::init())
         return false;
+    const NoteManager* notes = NoteManager::create();
     setHeader("images/town_detail_collection_pattern_title_icon.png", text("note_pattern_scene_title", "もよう"),
               text("note_pattern_scene_desc", "しられざる トロップの\nもようを 発見しよう"),
-              format(text("note_pattern_desc_small", "発見率: %d%%"), NoteManager::getPatternCompletePercent()), true);
+              format(text("note_pattern_desc_small", "発見率: %d%%"), notes->getPatternCompletePercent()), true);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionPatternTopText(),
-                                               "found_pattern_num", NoteManager::getFoundPatternCount()));
+                                               "found_pattern_num", notes->getFoundPatternCount()));
 
     std::vector<FishingManager::PatternData> patterns = FishingManager::getAllPatterns();
     const int rodId = FishingManager::getRods().id;

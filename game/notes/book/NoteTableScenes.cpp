@@ -39,15 +39,15 @@ void NoteLeagueRow::setup(std::span<League* const> leagues, Size cellSize, Table
 bool NoteLeagueScene::init() {
     if (!TownDetailSceneBase::init())
         return false;
-    setHeader(
-        "images/town_detail_collection_victory_title_icon.png", text("note_league_scene_title", "優勝"),
-        text("note_league_scene_desc", "いままでに 挑戦した リーグの\n優勝したトロップを 見れるよ"),
-        format(text("note_league_desc_small", "リーグコンプリート: %d%%"), NoteManager::getLeagueCompletePercent()),
-        true);
+    const NoteManager* notes = NoteManager::create();
+    setHeader("images/town_detail_collection_victory_title_icon.png", text("note_league_scene_title", "優勝"),
+              text("note_league_scene_desc", "いままでに 挑戦した リーグの\n優勝したトロップを 見れるよ"),
+              format(text("note_league_desc_small", "リーグコンプリート: %d%%"), notes->getLeagueCompletePercent()),
+              true);
     leagues_ = LeagueManager::getInstance()->getLeagues();
     addTable(this, kNoteArea);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionLeagueTopText(),
-                                               "league_num", NoteManager::getClearedLeagueCount()));
+                                               "league_num", notes->getClearedLeagueCount()));
     return true;
 }
 
@@ -70,15 +70,15 @@ void NoteEventRow::setup(std::span<RandomEvent* const> events, Size cellSize, Ta
 bool NoteEventScene::init() {
     if (!TownDetailSceneBase::init())
         return false;
-    setHeader(
-        "images/town_detail_collection_event_title_icon.png", text("note_event_scene_title", "イベント"),
-        text("note_event_scene_desc", "いままでに おきた イベントを\n記録しているよ"),
-        format(text("note_event_desc_small", "イベントコンプリート: %d%%"), NoteManager::getEventCompletePercent()),
-        true);
+    const NoteManager* notes = NoteManager::create();
+    setHeader("images/town_detail_collection_event_title_icon.png", text("note_event_scene_title", "イベント"),
+              text("note_event_scene_desc", "いままでに おきた イベントを\n記録しているよ"),
+              format(text("note_event_desc_small", "イベントコンプリート: %d%%"), notes->getEventCompletePercent()),
+              true);
     events_ = RandomEventManager::getInstance()->getAllEventList();
     addTable(this, kNoteArea);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionEventTopText(),
-                                               "found_event_num", NoteManager::getFoundEventCount()));
+                                               "found_event_num", notes->getFoundEventCount()));
     return true;
 }
 

@@ -55,10 +55,11 @@ void TownChildScene::enter(Node* button, const std::string& newFlag, const std::
         return;
     if (Node* badge = button->getChildByName(kBadgeName))
         badge->removeFromParent();
-    if (!newFlag.empty())
+    if (!newFlag.empty()) {
         NewFlagManager::getInstance()->clearFlag(newFlag);
-    if (town_)
-        town_->refreshNewIcons();
+        if (town_)
+            town_->refreshNewIcons();
+    }
     onBack_ = onBack;
     pushSceneWithFade(makeScreen(), kTownFadeSeconds);
 }

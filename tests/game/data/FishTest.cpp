@@ -211,19 +211,20 @@ TEST_F(FishTest, EatingBuyingAndRetiringHappenWholeOrNotAtAll) {
 }
 
 TEST_F(FishTest, TheNotebookCountsWhatHasBeenFoundAndRoundsDown) {
-    EXPECT_EQ(NoteManager::getFoundPatternCount(), 1);
-    EXPECT_EQ(NoteManager::getLeagueCompletePercent() + NoteManager::getEventCompletePercent(), 0);
+    const rill::RefPtr<NoteManager> notes(NoteManager::create());
+    EXPECT_EQ(notes->getFoundPatternCount(), 1);
+    EXPECT_EQ(notes->getLeagueCompletePercent() + notes->getEventCompletePercent(), 0);
 
     PatternHistory().addPattern(PatternHistory::kDefaultPatternId);
     PatternHistory().addPattern(3);
     Countable("random_events").countUp(3);
     player_.setLeagueId(8);
-    EXPECT_EQ(NoteManager::getFoundPatternCount(), 2);
-    EXPECT_EQ(NoteManager::getFoundEventCount(), 1);
-    EXPECT_EQ(NoteManager::getLeagueCompletePercent(), 87);
+    EXPECT_EQ(notes->getFoundPatternCount(), 2);
+    EXPECT_EQ(notes->getFoundEventCount(), 1);
+    EXPECT_EQ(notes->getLeagueCompletePercent(), 87);
     const auto total = 8 + MasterRecord::load("bramfin_pattern_data.json").size() +
                        MasterRecord::load("random_event_list.json").size();
-    EXPECT_EQ(NoteManager::getTotalCompletePercent(), static_cast<int>(100 * (7 + 2 + 1) / total));
+    EXPECT_EQ(notes->getTotalCompletePercent(), static_cast<int>(100 * (7 + 2 + 1) / total));
 }
 
 } // namespace
