@@ -19,8 +19,9 @@ bool isOffered(const AchievementData& data) {
 } // namespace
 
 AchievementManager* AchievementManager::getInstance() {
-    static AchievementManager instance;
-    return &instance;
+    // Made on first use and never freed, so that nothing at exit depends on the order of destruction.
+    static AchievementManager* const instance = new AchievementManager;
+    return instance;
 }
 
 AchievementManager::AchievementManager() : SQLiteBase("achievemet") {

@@ -42,7 +42,7 @@ public:
     /// After a change of language, so that the names follow it.
     void reloadData() { loadData(); }
 
-    std::vector<AchievementData*> getAchievements() const;
+    virtual std::vector<AchievementData*> getAchievements() const;
 
     /// Null when the player has no such achievement.
     AchievementData* getAchievement(std::string_view key) const;
@@ -58,6 +58,7 @@ public:
 
 private:
     AchievementManager();
+    ~AchievementManager() = default;
 
     Catalogue<AchievementData> achievements_;
 };
