@@ -105,7 +105,7 @@ AppController::AppController(const Places& places, std::optional<Size> windowSiz
     LocalNotificationIOS::setPermissionHandler(LocalNotificationManager::recordPermission);
     LocalNotificationManager::cancelLeftovers();
     LocalNotificationIOS::setInFront(true);
-    GameDataDelegate::install(&delegate_);
+    GameDataDelegate::install(&dataDelegate_);
     delegate_.run();
     Store::getInstance()->setCheckout(showStoreCheckout);
     InAppPurchase::sharedInstance()->addObserverToTransactionQueue(InAppPurchaseManager::getInstance());

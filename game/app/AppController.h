@@ -33,6 +33,7 @@ private:
     FolderLock lock_;
     std::optional<LocalServices> services_;
     AppDelegate delegate_;
+    AppDataDelegate dataDelegate_;
 };
 
 } // namespace bramfin

@@ -102,27 +102,27 @@ void AppDelegate::applicationWillEnterForeground() {
     AnalyticsUtils::start();
 }
 
-void AppDelegate::scheduleStaminaMax() {
+void AppDataDelegate::scheduleStaminaMax() {
     LocalNotificationManager::scheduleStaminaMax();
 }
 
-void AppDelegate::trackEvent(const std::string& category, const std::string& name) {
+void AppDataDelegate::trackEvent(const std::string& category, const std::string& name) {
     AnalyticsUtils::trackEvent(category, name);
 }
 
-void AppDelegate::setUserRank(int rank) {
+void AppDataDelegate::setUserRank(int rank) {
     AnalyticsUtils::setRankProfile(rank);
 }
 
-void AppDelegate::movePatternTexturesToPrevious() {
+void AppDataDelegate::movePatternTexturesToPrevious() {
     PatternManager::getInstance()->moveMineToPrev();
 }
 
-void AppDelegate::removePatternTextures() {
+void AppDataDelegate::removePatternTextures() {
     PatternManager::getInstance()->removeAllTextures();
 }
 
-void AppDelegate::saveFailed() {
+void AppDataDelegate::saveFailed() {
     // Once a minute at most: a full disk fails every write, and some come each second.
     constexpr std::int64_t kQuietSeconds = 60;
     const std::int64_t now = WallClock::now();

@@ -5,8 +5,8 @@
 
 namespace bramfin {
 
-/// Answers the calls from below: the engine's, about the life cycle, and those of the save's records.
-class AppDelegate : public rill::Application, public GameDataDelegate {
+/// Answers the engine's calls about the life cycle.
+class AppDelegate : public rill::Application {
 public:
     AppDelegate();
 
@@ -14,7 +14,11 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+};
 
+/// Answers the calls of the save's records.
+class AppDataDelegate : public GameDataDelegate {
+public:
     void scheduleStaminaMax() override;
     void trackEvent(const std::string& category, const std::string& name) override;
     void setUserRank(int rank) override;
