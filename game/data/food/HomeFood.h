@@ -8,10 +8,11 @@
 namespace bramfin {
 
 /// The pieces of food that wait in the pond, by type.
-class HomeFood : public rill::Ref, public SQLiteBase {
+class HomeFood : public SQLiteBase, public rill::Ref {
 public:
     static HomeFood* create() { return rill::make<HomeFood>(); }
     HomeFood() : SQLiteBase("home_foods") {}
+    bool init() { return true; }
 
     bool addFood(int typeId) { return addToColumn("num", typeId, 1); }
 

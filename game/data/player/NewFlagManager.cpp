@@ -5,15 +5,15 @@
 namespace bramfin {
 
 NewFlagManager* NewFlagManager::getInstance() {
-    static NewFlagManager instance;
-    return &instance;
+    static NewFlagManager* instance = new NewFlagManager;
+    return instance;
 }
 
 bool NewFlagManager::clearItemFlags(const std::vector<std::string>& keys) {
     Transaction transaction;
     for (const std::string& key : keys) {
-        if (getFlag(key) != 0)
-            clearFlag(key);
+        execute(format("UPDATE %s SET value_int = 0 WHERE key = ?", getTableName()), {key});
+        setIntCacheOnly(key, 0);
     }
     return transaction.commit();
 }

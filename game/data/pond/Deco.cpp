@@ -30,7 +30,7 @@ bool Deco::levelUp() {
             TutorialStatus::setUnlockTutorialDone(unlockflag::kDecorationHelp, true);
             TutorialStatus::setUnlockTutorialDone(unlockflag::kFirstDecoration, false);
         }
-        NewFlagManager::getInstance()->setDecoNewFlag(getTypeId());
+        NewFlagManager::getInstance()->setDecoFlag(getTypeId());
         NewFlagManager::getInstance()->addFlagValue(newflag::kDecoForMenu, 1);
     }
     Buyable::levelUp();

@@ -27,6 +27,7 @@ public:
 
     static SystemData* create() { return rill::make<SystemData>(); }
     SystemData() : SQLiteBase("system_data") {}
+    bool init() { return true; }
 
     static constexpr SaveKey<std::string> kDatabaseVersion{"database_version"};
     static constexpr SaveKey<std::string> kSupportId{"support_id"};

@@ -9,10 +9,11 @@
 namespace bramfin {
 
 /// The moments from which everything that comes with time is counted. One that was never stored reads as 0.
-class TimeData : public rill::Ref, public SQLiteBase {
+class TimeData : public SQLiteBase, public rill::Ref {
 public:
     static TimeData* create() { return rill::make<TimeData>(); }
     TimeData() : SQLiteBase("time_data") {}
+    bool init() { return true; }
 
     static constexpr std::string_view kStaminaUsedTime = "stamina_used_time";
     static constexpr std::string_view kCompetitionPointUsedTime = "competition_point_used_time";

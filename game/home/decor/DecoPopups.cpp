@@ -112,7 +112,7 @@ Node* DecoSelectPopup::makeDecoRow(const Deco& deco) {
     place(row, fit(bodyLabel(deco.getName(), 28), 330), {189, 67}, anchor::kLeft);
     if (deco.isPlaced())
         place(row, inUseBadge(text("deco_selec_cell_placed", "配置済み")), {82, 67});
-    if (NewFlagManager::getInstance()->isDecoNew(deco.getTypeId()))
+    if (NewFlagManager::getInstance()->getDecoFlag(deco.getTypeId()))
         place(row, NewIcon::create(22, true), {500, 115});
     return repeatable(row);
 }
@@ -153,7 +153,7 @@ void DecoBgChangeCell::setData(const Field& field, Size size) {
     place(card, fit(leftAligned(bodyLabel(field.getDesc(), 20, {180, 141, 116})), {340, 80}), {189, 54}, anchor::kLeft);
     if (isCurrent(field))
         place(card, inUseBadge(text("deco_bg_change_cell_selected", "配置済み")), {82, 77});
-    if (NewFlagManager::getInstance()->isFieldNew(field.getTypeId()))
+    if (NewFlagManager::getInstance()->getFieldFlag(field.getTypeId()))
         place(card, NewIcon::create(22, true), {500, 125});
 }
 
@@ -181,7 +181,7 @@ void DecoBgChangePopup::tableCellTouched(TableView*, TableViewCell* cell) {
     if (isClosed() || isCurrent(field) || !FieldManager::getInstance()->setCurrentField(field.getTypeId()))
         return;
 
-    NewFlagManager::getInstance()->clearFieldNewFlag(field.getTypeId());
+    NewFlagManager::getInstance()->clearFieldFlag(field.getTypeId());
     CommonPopup::create()->showWithCallback(text("deco_bg_change_popup_set_title", "確認"),
                                             text("deco_bg_change_popup_set_body", "配置しました！"), [this] {
                                                 post(notif::kDecoFieldDidChange);

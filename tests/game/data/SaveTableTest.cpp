@@ -239,13 +239,80 @@ TEST_F(SaveTableTest, PondFoodIsCountedByTypeAndNeverGoesBelowZero) {
     EXPECT_EQ(pond.getTotalNum(), 2);
 }
 
+TEST_F(SaveTableTest, EachNewMarkHasItsOwnKey) {
+    using M = NewFlagManager;
+    struct Mark {
+        const char* key;
+        bool (*set)(M&);
+        bool (*get)(M&);
+        bool (*clear)(M&);
+    };
+    const Mark marks[] = {
+        {"town", [](M& m) { return m.setTownFlag(); }, [](M& m) { return m.getTownFlag(); },
+         [](M& m) { return m.clearTownFlag(); }},
+        {"goal", [](M& m) { return m.setGoalFlag(); }, [](M& m) { return m.getGoalFlag(); },
+         [](M& m) { return m.clearGoalFlag(); }},
+        {"league_reward", [](M& m) { return m.setLeagueRewardFlag(); }, [](M& m) { return m.getLeagueRewardFlag(); },
+         [](M& m) { return m.clearLeagueRewardFlag(); }},
+        {"food_shop", [](M& m) { return m.setFoodShopFlag(); }, [](M& m) { return m.getFoodShopFlag(); },
+         [](M& m) { return m.clearFoodShopFlag(); }},
+        {"training_item", [](M& m) { return m.setTrainingItemFlag(); }, [](M& m) { return m.getTrainingItemFlag(); },
+         [](M& m) { return m.clearTrainingItemFlag(); }},
+        {"food_item_7", [](M& m) { return m.setFoodItemFlag(7); }, [](M& m) { return m.getFoodItemFlag(7); },
+         [](M& m) { return m.clearFoodItemFlag(7); }},
+        {"training_item_7", [](M& m) { return m.setTrainingItemFlag(7); },
+         [](M& m) { return m.getTrainingItemFlag(7); }, [](M& m) { return m.clearTrainingItemFlag(7); }},
+        {"zelkie_shop", [](M& m) { return m.setZelkieShopFlag(); }, [](M& m) { return m.getZelkieShopFlag(); },
+         [](M& m) { return m.clearZelkieShopFlag(); }},
+        {"deco_shop", [](M& m) { return m.setDecoShopFlag(); }, [](M& m) { return m.getDecoShopFlag(); },
+         [](M& m) { return m.clearDecoShopFlag(); }},
+        {"item_shop", [](M& m) { return m.setItemShopFlag(); }, [](M& m) { return m.getItemShopFlag(); },
+         [](M& m) { return m.clearItemShopFlag(); }},
+        {"zelkie_item_7", [](M& m) { return m.setZelkieItemFlag(7); }, [](M& m) { return m.getZelkieItemFlag(7); },
+         [](M& m) { return m.clearZelkieItemFlag(7); }},
+        {"deco_item_7", [](M& m) { return m.setDecoItemFlag(7); }, [](M& m) { return m.getDecoItemFlag(7); },
+         [](M& m) { return m.clearDecoItemFlag(7); }},
+        {"consumable_item_item_7", [](M& m) { return m.setConsumableItemItemFlag(7); },
+         [](M& m) { return m.getConsumableItemItemFlag(7); }, [](M& m) { return m.clearConsumableItemItemFlag(7); }},
+        {"note_event", [](M& m) { return m.setNoteEventFlag(); }, [](M& m) { return m.getNoteEventFlag(); },
+         [](M& m) { return m.clearNoteEventFlag(); }},
+        {"note_league", [](M& m) { return m.setNoteLeagueFlag(); }, [](M& m) { return m.getNoteLeagueFlag(); },
+         [](M& m) { return m.clearNoteLeagueFlag(); }},
+        {"note_pattern", [](M& m) { return m.setNotePatternFlag(); }, [](M& m) { return m.getNotePatternFlag(); },
+         [](M& m) { return m.clearNotePatternFlag(); }},
+        {"note_event_item_7", [](M& m) { return m.setNoteEventItemFlag(7); },
+         [](M& m) { return m.getNoteEventItemFlag(7); }, [](M& m) { return m.clearNoteEventItemFlag(7); }},
+        {"note_league_item_7", [](M& m) { return m.setNoteLeagueItemFlag(7); },
+         [](M& m) { return m.getNoteLeagueItemFlag(7); }, [](M& m) { return m.clearNoteLeagueItemFlag(7); }},
+        {"note_pattern_item_7", [](M& m) { return m.setNotePatternItemFlag(7); },
+         [](M& m) { return m.getNotePatternItemFlag(7); }, [](M& m) { return m.clearNotePatternItemFlag(7); }},
+        {"ticket_item_7", [](M& m) { return m.setTicketItemFlag(7); }, [](M& m) { return m.getTicketItemFlag(7); },
+         [](M& m) { return m.clearTicketItemFlag(7); }},
+        {"deco_7", [](M& m) { return m.setDecoFlag(7); }, [](M& m) { return m.getDecoFlag(7); },
+         [](M& m) { return m.clearDecoFlag(7); }},
+        {"field_7", [](M& m) { return m.setFieldFlag(7); }, [](M& m) { return m.getFieldFlag(7); },
+         [](M& m) { return m.clearFieldFlag(7); }},
+    };
+    M& flags = *M::getInstance();
+    for (const Mark& mark : marks) {
+        EXPECT_FALSE(mark.get(flags)) << mark.key;
+        ASSERT_TRUE(mark.set(flags)) << mark.key;
+        EXPECT_EQ(flags.fetch(SaveKey<int>{mark.key}), 1) << mark.key;
+        EXPECT_TRUE(mark.get(flags)) << mark.key;
+        ASSERT_TRUE(mark.clear(flags)) << mark.key;
+        EXPECT_EQ(flags.fetch(SaveKey<int>{mark.key}), 0) << mark.key;
+    }
+    ASSERT_TRUE(flags.setFlag("note_event_item_%d", 12, 1));
+    EXPECT_TRUE(flags.isNew("note_event_item_12"));
+}
+
 TEST_F(SaveTableTest, NewMarksAreClearedTogether) {
     NewFlagManager& flags = *NewFlagManager::getInstance();
-    flags.setDecoNewFlag(1);
-    flags.setDecoNewFlag(2);
+    flags.setDecoFlag(1);
+    flags.setDecoFlag(2);
     EXPECT_TRUE(flags.isNew("deco_2"));
     test::expectAllOrNothing([&] { return flags.clearItemFlags({newflag::kDeco(1), newflag::kDeco(2)}); });
-    EXPECT_FALSE(flags.isDecoNew(1) || flags.isDecoNew(2));
+    EXPECT_FALSE(flags.getDecoFlag(1) || flags.getDecoFlag(2));
     EXPECT_TRUE(flags.clearItemFlags({}));
 
     EXPECT_FALSE(flags.isNew("never written"));
