@@ -22,11 +22,11 @@ bool CloudLayerForStart::init(Size size) {
     if (!Layer::init())
         return false;
     setContentSize(size);
-    auto* largeClouds = place(this, rill::SpriteBatchNode::create(kLargeCloud, kMostClouds), {});
+    largeClouds_ = place(this, rill::SpriteBatchNode::create(kLargeCloud, kMostClouds), {});
     smallClouds_ = place(this, rill::SpriteBatchNode::create(kSmallCloud, kMostClouds), {});
 
     Sprite* bank = sprite(kLargeCloud);
-    drift(place(largeClouds, bank, {280, bank->getContentSize().height / 2 - 30}, anchor::kLeft, 2), roll(160, 260));
+    drift(place(largeClouds_, bank, {280, bank->getContentSize().height / 2 - 30}, anchor::kLeft, 2), roll(160, 260));
     addSmallCloud({300, 400});
     addSmallCloud({200, 300});
     schedule(

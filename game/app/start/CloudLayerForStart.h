@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/ui/Layout.h"
 
 namespace rill {
 class Sprite;
@@ -20,6 +21,8 @@ private:
     void addSmallCloud(rill::Vec2 position);
     void drift(rill::Sprite* cloud, int seconds);
 
+    const VisibleArea visible_; ///< As the window showed it when the sky was made.
+    rill::SpriteBatchNode* largeClouds_ = nullptr;
     rill::SpriteBatchNode* smallClouds_ = nullptr;
 };
 

@@ -52,7 +52,7 @@ void StartScene::addScenery() {
     sky->addChild(CloudLayerForStart::create(kSkySize));
     place(this, sprite("images/start_bg.png"), {426, 696});
     place(this, LoadingAnimation::loop("images/start_bg_surface_%d.png", 2, 1), {426, 135});
-    fish_ = place(this, BramfinForStartScene::create(), {kScreenCenter.x, -100});
+    fish_ = place(this, BramfinForStartScene::create(), {visible_.visibleCenter.x, -100});
     // Shrunk where a language's credit line would run past the narrowest screen.
     place(this, fit(bodyLabel(text("top_credit", "© Bramfin制作チーム"), 15, {11, 123, 127}), 600), {426, 142});
     place(this, sprite(DataUtil::getLocalizedImagePath("images/illust_logo_start")), {435, 797});
@@ -68,7 +68,7 @@ void StartScene::addButtons() {
         return;
     const std::string contact = text("start_scene_recover_confirm_cancel", "お問い合わせ");
     // It opens a popup that resets nothing here, so it is made to work again at each tap.
-    auto* support = repeatable(MenuItemFile::create("images/start_btn_support.png", [] { router::openSupport(); }));
+    auto* support = repeatable(MenuItemFile::create("images/start_btn_support.png", [this] { openSupportPopup(); }));
     place(this, captioned(support, outlinedLabel(contact, 22, {141, 73, 15}, 4, palette::kCream)), {625, 1077});
 }
 
@@ -76,14 +76,15 @@ void StartScene::showBanner() {
     if (banner_ || !BannerManager::getInstance()->hasBanner())
         return;
     if (auto* banner = BannerSprite::create(BannerManager::getBannerTexture()))
-        banner_ = place(this, banner, {kScreenCenter.x, visibleRect().getMinY() + banner->getContentSize().height / 2});
+        banner_ = place(this, banner,
+                        {visible_.visibleCenter.x, visible_.visibleOrigin.y + banner->getContentSize().height / 2});
 }
 
 void StartScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
     if (std::exchange(entranceDone_, true))
         return;
-    const Vec2 afloat(kScreenCenter.x, 434 - 0.45f * fish_->getContentSize().height);
+    const Vec2 afloat(visible_.visibleCenter.x, 434 - 0.45f * fish_->getContentSize().height);
     fish_->runAction(rill::EaseElasticOut::create(rill::MoveTo::create(1, afloat), 0.8f));
     showZelkie();
     showBanner(); // Word of one that came during the transition was dropped.
@@ -99,7 +100,7 @@ void StartScene::showZelkie() {
     auto* zelkie = SupportZelkieObject::create(kZapling);
     if (!zelkie)
         return;
-    place(this, zelkie, {visibleRect().getMaxX() + 300, kOnTheBank.y});
+    place(this, zelkie, {visible_.visibleSize.width + visible_.visibleOrigin.x + 300, kOnTheBank.y});
     zelkie->setFlipped(true);
     zelkie->playAnimation("move", true);
     run(zelkie, rill::EaseSineOut::create(rill::MoveTo::create(0.7f, kOnTheBank)),
@@ -242,6 +243,10 @@ void StartScene::showDeviceTimeWarning() {
         text("time_alert_popup_desc", "前回遊んだときから、端末の\n時刻設定が変更されています。\nデータが破損する恐れが"
                                       "\nございますので、端末の\n時刻を正しく設定した上で\nご利用ください。"),
         acknowledge);
+}
+
+void StartScene::openSupportPopup() {
+    router::openSupport();
 }
 
 void StartScene::onBackKey() {

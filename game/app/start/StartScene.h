@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/Layout.h"
 #include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
@@ -32,10 +33,12 @@ private:
     void showUpdateAlert();
     void showUnusedItemNotice();
     void showDeviceTimeWarning();
+    void openSupportPopup();
     void armStartButton();
 
     void onBackKey() override;
 
+    const VisibleArea visible_; ///< As the window showed it when the screen was made.
     Node* fish_ = nullptr;
     Node* banner_ = nullptr;
     MyMenuItem* startButton_ = nullptr;
