@@ -1,5 +1,5 @@
 #include "game/fishing/retirement/RetirementScene.h"
-
+#include "engine/events/EventDispatcher.h"
 #include "game/base/LanguageUtils.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Creatures.h"
@@ -35,7 +35,8 @@ bool RetirementScene::init() {
     addTitle();
     curtain_ = place(this, sprite("images/retire_black.png"), {visible_.visibleCenter.x, 140}, Vec2{0.5f, 0});
     scheduleUpdate();
-    swallowTouches(this, [this] { callIfSet(std::exchange(onTap_, {})); });
+    touches_ = createOneByOneListener(false);
+    getEventDispatcher()->addEventListenerForNode(touches_, this);
     return true;
 }
 
@@ -55,39 +56,40 @@ void RetirementScene::addWalkers() {
     const B* fish = B::getInstance();
     const float right = visible_.visibleOrigin.x + visible_.visibleSize.width;
     if (career::staysInPond(fish->getRetirementType())) {
-        companion_ = place(this, BramfinBase::createCurrent(), {right + 300, 351});
-        companion_->playAnimation("hop", true);
-        companionX_ = 361;
+        fish_ = place(this, BramfinBase::createCurrent(), {right + 300, 351});
+        fish_->playAnimation("hop", true);
     } else if (fish->getIsDrakkow() == 1) {
-        companion_ = place(this, Drakkow::create(), {right + 600, 541});
-        companion_->setScale(1.1f);
-        companion_->playAnimation("wait", true);
-        companionX_ = 489;
+        fish_ = place(this, Drakkow::create(), {right + 600, 541});
+        fish_->setScale(1.1f);
+        fish_->playAnimation("wait", true);
+    } else {
+        noFish_ = true;
     }
-    if (companion_)
-        companion_->setFlipped(true);
+    if (fish_)
+        fish_->setFlipped(true);
 
-    hero_ = place(this, Hero::create(), companion_ ? Vec2{right + 400, kHeroPlace.y} : kHeroPlace);
+    hero_ = place(this, Hero::create(), noFish_ ? kHeroPlace : Vec2{right + 400, kHeroPlace.y});
     hero_->setFlipped(true);
-    hero_->playAnimation(companion_ ? "run" : "depress-walk", true);
+    hero_->playAnimation(noFish_ ? "depress-walk" : "run", true);
 }
 
 void RetirementScene::addTitle() {
     B* fish = B::getInstance();
-    title_ = place(this, Node::create(), {});
+    titleLayer_ = place(this, rill::Layer::create(), {});
     // The lines are narrowed only where a translation or a long name would not fit.
     const auto addLine = [this](Label* label, Vec2 position) {
-        return place(title_, LabelUtil::addOutlineBehind(fit(label, 520)), position);
+        return place(titleLayer_, LabelUtil::addOutlineBehind(fit(label, 520)), position);
     };
-    addLine(outlinedLabel(format(text("retirement_scene_title_1", "%d代目"), fish->getGeneration()), 30), {426, 879});
+    addLine(outlinedLabel(format(text("retirement_scene_title_1", "%d代目"), fish->getGeneration()), 30),
+            {426, 879});
     const Label* name = addLine(outlinedLabel(fish->getName(), 52, palette::kBrown, 6), {407, 805});
-    place(title_,
+    place(titleLayer_,
           sprite(fish->getGender() == B::kMale ? "images/retire_icon_male.png" : "images/retire_icon_female.png"),
           name->getPosition() +
               Vec2(name->getContentSize().width / 2 + 29, LanguageUtils::isNonJapaneseLanguage() ? -3 : 0));
     addLine(outlinedLabel(text("retirement_scene_title_2", "最終スコア"), 36), {427, 728});
-    cascadeOpacity(title_);
-    title_->setOpacity(0);
+    cascadeOpacity(titleLayer_);
+    titleLayer_->setOpacity(0);
 }
 
 void RetirementScene::onEnterTransitionDidFinish() {
@@ -110,50 +112,78 @@ void RetirementScene::update(float seconds) {
     }
 }
 
+bool RetirementScene::onTouchBegan(rill::Touch* /*touch*/, rill::Event* /*event*/) {
+    return true;
+}
+
+void RetirementScene::onTouchEnded(rill::Touch* /*touch*/, rill::Event* /*event*/) {
+    handleTap();
+}
+
 void RetirementScene::start() {
-    if (!companion_) {
+    if (noFish_) {
         showTitle();
         return;
     }
-    companion_->runAction(glide(companion_, companionX_, 4));
+    const bool isDrakkow = dynamic_cast<Drakkow*>(fish_) != nullptr;
+    fish_->runAction(glide(fish_, isDrakkow ? 489 : 361, 4));
     run(hero_, glide(hero_, kHeroPlace.x, 4), call([this] { showTitle(); }));
 }
 
 void RetirementScene::showTitle() {
-    run(title_, rill::FadeIn::create(0.75f), call([this] { onTap_ = [this] { hideTitle(); }; }));
+    run(titleLayer_, rill::FadeIn::create(0.75f), call([this] { state_ = kTitleShown; }));
 }
 
 void RetirementScene::hideTitle() {
-    run(title_, rill::FadeOut::create(0.3f), call([this] { showScore(); }));
+    run(titleLayer_, rill::FadeOut::create(0.3f), call([this] { showScore(); }));
 }
 
 void RetirementScene::showScore() {
-    const auto onClosed = [this](bool hasMedal) {
-        if (hasMedal && B::getInstance()->getRetirementType() != RetirementType::LeagueVictory)
-            showMedal();
-        else
-            runOut();
-    };
-    auto* card = place(this, RetirementScoreSprite::create(), {426, 795});
-    card->showScore([this, card, onClosed] { onTap_ = [card, onClosed] { card->showScore2(onClosed); }; });
+    scoreSprite_ = place(this, RetirementScoreSprite::create(), {426, 795});
+    scoreSprite_->showScore([this] { state_ = kFirstPageShown; });
+}
+
+void RetirementScene::handleTap() {
+    switch (state_) {
+    case kTitleShown:
+        state_ = kTitleHiding;
+        hideTitle();
+        break;
+    case kFirstPageShown:
+        state_ = kSecondPageShown;
+        scoreSprite_->showScore2([this](bool hasMedal) {
+            if (B::getInstance()->getRetirementType() != RetirementType::LeagueVictory && hasMedal)
+                showMedal();
+            else
+                runOut();
+        });
+        break;
+    case kMedalShown:
+        state_ = kLeaving;
+        medalLayer_->hide([this] { runOut(); });
+        break;
+    default:
+        break;
+    }
 }
 
 void RetirementScene::showMedal() {
-    auto* medal = place(this, RetirementGotMedalLayer::create(), {});
-    medal->show([this, medal] {
+    state_ = kMedalComing;
+    medalLayer_ = place(this, RetirementGotMedalLayer::create(), {});
+    medalLayer_->show([this] {
         // The medal waits for a tap as the screens before and after it do, and says so as they do.
         Label* hint = bodyLabel(text("league_victory_scene_proceed", "画面タップで次へ▶"), 22, palette::kWhite);
-        place(medal, fit(hint, 240), {617, 44});
-        onTap_ = [this, medal] { medal->hide([this] { runOut(); }); };
+        place(medalLayer_, fit(hint, 240), {617, 44});
+        state_ = kMedalShown;
     });
 }
 
 void RetirementScene::runOut() {
-    if (!companion_) {
+    if (noFish_) {
         fadeOut();
         return;
     }
-    companion_->runAction(glide(companion_, -500, 2));
+    fish_->runAction(glide(fish_, -500, 2));
     run(hero_, glide(hero_, -400, 2), call([this] { fadeOut(); }));
 }
 

@@ -5,6 +5,8 @@
 namespace bramfin {
 
 class ActorBase;
+class RetirementGotMedalLayer;
+class RetirementScoreSprite;
 
 /// The ceremony at the end of a career: the walk home at sunset, the score card and the medal. It grants nothing;
 /// the talk that follows does.
@@ -14,8 +16,22 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void update(float seconds) override;
+    bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
+    /// The steps of the ceremony. A tap moves on only from those that wait for one.
+    enum State {
+        kEntering = 0,
+        kTitleShown = 1,
+        kTitleHiding = 2,
+        kFirstPageShown = 3,
+        kSecondPageShown = 4,
+        kMedalComing = 5,
+        kMedalShown = 6,
+        kLeaving = 7,
+    };
+
     void addScenery();
     void addWalkers();
     void addTitle();
@@ -23,18 +39,22 @@ private:
     void showTitle();
     void hideTitle();
     void showScore();
+    void handleTap();
     void showMedal();
     void runOut();
     void fadeOut();
 
-    const VisibleArea visible_;      ///< As the window showed it when the ceremony began.
-    Callback onTap_;                 ///< What the next tap does. Empty while something moves.
-    std::vector<Node*> backgrounds_; ///< From right to left, at first.
-    ActorBase* companion_ = nullptr; ///< The fish or the Drakkow. Null when the breeder walks alone.
-    float companionX_ = 0;           ///< Where it walks, once it has come in.
-    ActorBase* hero_ = nullptr;
-    Node* title_ = nullptr;
+    const VisibleArea visible_; ///< As the window showed it when the ceremony began.
+    RetirementScoreSprite* scoreSprite_ = nullptr;
+    RetirementGotMedalLayer* medalLayer_ = nullptr;
+    int state_ = kEntering;
+    rill::EventListener* touches_ = nullptr; ///< One by one: it claims every touch, and taps at its end.
     Node* curtain_ = nullptr;
+    ActorBase* fish_ = nullptr; ///< The fish or the Drakkow. Null when the breeder walks alone.
+    ActorBase* hero_ = nullptr;
+    Node* titleLayer_ = nullptr;
+    std::vector<Node*> backgrounds_; ///< From right to left, at first.
+    bool noFish_ = false;
 };
 
 } // namespace bramfin

@@ -3,6 +3,10 @@
 #include "engine/scene/Sprite.h"
 #include "game/ui/Behaviour.h"
 
+namespace rill {
+class Layer;
+}
+
 namespace bramfin {
 
 /// The card with the numbers of a career, on two pages that fill line by line.
@@ -11,18 +15,30 @@ public:
     static RetirementScoreSprite* create() { return rill::make<RetirementScoreSprite>(); }
     bool init() override;
 
-    void showScore(Callback onPageShown);
+    /// The first page; `onPage1Shown` once its last line is in place.
+    void showScore(Callback onPage1Shown);
 
     /// Turns to the second page, which has the buttons. `onClosed` hears, once the card has faded, whether the fish
-    /// has a medal.
-    void showScore2(std::function<void(bool)> onClosed);
+    /// has a medal. The flag changes nothing.
+    void showScore2(std::function<void(bool)> onClosed, bool flag = false);
 
 private:
-    Node* addPage(std::initializer_list<float> rules);
-    Node* makeButtons();
+    void showScoreLine1();
+    void showScoreLine2();
+    void showScoreLine3();
+    void showCursor();
+    void showScore2Line1();
+    void showScore2Line2();
+    void showButtons();
+    void share();
     void hide();
 
-    Node* page_ = nullptr;
+    /// Adds a row to `page`, and slides it down into place while it fades in; then `next`.
+    void slideRow(rill::Layer* page, rill::Layer* row, Callback next = {});
+
+    rill::Layer* page1Layer_ = nullptr;
+    rill::Layer* page2Layer_ = nullptr;
+    Callback onPage1Shown_;
     std::function<void(bool)> onClosed_;
 };
 
