@@ -6,6 +6,7 @@
 #include "engine/math/Scalar.h"
 #include "game/base/Notifications.h"
 #include "game/base/NumberUtil.h"
+#include "game/base/Settings.h"
 #include "game/base/Text.h"
 #include "game/data/database/DatabaseManager.h"
 #include "game/data/database/Transaction.h"
@@ -271,6 +272,15 @@ std::string BackupManager::getLastBackupTimeText() {
 
 std::string BackupManager::getTimeZoneText() {
     return timeZoneOfLanguage().label;
+}
+
+std::string BackupManager::buildServerBaseUrl() {
+    const std::string& base = Settings::current().serverUrl;
+    return base.substr(0, base.find_last_not_of('/') + 1);
+}
+
+std::string BackupManager::buildApiKey() {
+    return Settings::current().apiKey;
 }
 
 } // namespace bramfin

@@ -37,6 +37,11 @@ public:
     static std::string getLastBackupDateText();
     static std::string getLastBackupTimeText();
     static std::string getTimeZoneText();
+
+    /// The game server's address and the key that it asks of a client, as the installation's settings give them: a
+    /// desktop build keeps them in its settings file instead of enciphered in the program.
+    static std::string buildServerBaseUrl();
+    static std::string buildApiKey();
 };
 
 } // namespace bramfin

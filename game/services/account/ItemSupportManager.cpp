@@ -1,5 +1,6 @@
 #include "game/services/account/ItemSupportManager.h"
 
+#include "game/base/Settings.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/player/E.h"
 #include "game/services/web/GameServer.h"
@@ -101,6 +102,10 @@ bool applyItemData(const Gift& gift) {
         player->unlockDiaMachine();
     markUsed(gift.sortKey);
     return transaction.commit();
+}
+
+std::string buildAuthToken() {
+    return Settings::current().authToken;
 }
 
 bool saveSortKey(const std::string& sortKey) {

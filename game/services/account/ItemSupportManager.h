@@ -20,4 +20,7 @@ bool applyItemData(const Gift& gift);
 /// Notes a gift as waiting, unless the log knows it.
 bool saveSortKey(const std::string& sortKey);
 
+/// The token by which the game server knows this client, from the installation's settings.
+std::string buildAuthToken();
+
 } // namespace bramfin::ItemSupportManager

@@ -10,13 +10,12 @@
 #include "game/services/web/GameServer.h"
 #include "game/services/web/IPAddressChecker.h"
 #include "server/protocol/ErrorCodes.h"
-#include "server/protocol/Paths.h"
 
 namespace bramfin {
 namespace {
 
-constexpr GameServer::Call kRegister{path::kRegisterSupportId, "SupportIdManager::registerAndFetchSupportId", false,
-                                     true};
+constexpr GameServer::Call kRegister{SupportIdManager::buildRegisterPath(),
+                                     "SupportIdManager::registerAndFetchSupportId", false, true};
 
 constexpr int kMaxRetries = 5;
 constexpr std::string_view kRetryKey = "supportIdRegisterRetry";
@@ -43,8 +42,8 @@ bool storeAccount(const std::string& supportId, const std::string& secretKey) {
 } // namespace
 
 SupportIdManager* SupportIdManager::getInstance() {
-    static SupportIdManager instance;
-    return &instance;
+    static auto* const instance = new SupportIdManager;
+    return instance;
 }
 
 bool SupportIdManager::registerAndFetchSupportId() {

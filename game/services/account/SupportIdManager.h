@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/protocol/Paths.h"
+
 #include <string>
 
 namespace bramfin {
@@ -15,10 +17,15 @@ public:
     /// whole run: once they are spent, a failure is reported at once.
     bool registerAndFetchSupportId();
 
+    static constexpr std::string_view buildRegisterPath() { return path::kRegisterSupportId; }
+
+    /// Retries while retries are left, and otherwise tells of the failure.
+    void handleFailure(const std::string& errorCode);
+    /// Schedules the next attempt, each twice as far off as the last: 0.125 s, 0.25 s and so on.
+    void retry();
+
 private:
     void send(bool isCoppaModeOn);
-    void handleFailure(const std::string& errorCode);
-    void retry();
 
     int retryCount_ = 0;
     float retryDelay_ = 1.0f;

@@ -4,10 +4,11 @@
 #include "game/base/Settings.h"
 #include "game/base/Text.h"
 #include "game/data/system/SystemData.h"
+#include "game/services/account/BackupManager.h"
+#include "game/services/account/ItemSupportManager.h"
 #include "game/services/reporting/CrashlyticsUtils.h"
 #include "game/services/web/APIUtils.h"
 #include "game/services/web/Http.h"
-#include "game/services/web/WebAddress.h"
 #include "server/protocol/Encoding.h"
 #include "server/protocol/ErrorCodes.h"
 
@@ -34,7 +35,7 @@ Reply sortReply(const Call& call, const http::Answer& answer, const std::string&
 
 void send(const Call& call, json::Object body, std::function<void(const Reply&)> handler) {
     const Settings& settings = Settings::current();
-    body.emplace("authToken", settings.authToken);
+    body.emplace("authToken", ItemSupportManager::buildAuthToken());
     std::string nonce;
     if (call.usesNonce) {
         nonce = APIUtils::generateNonce(protocol::kNonceLength);
@@ -45,9 +46,10 @@ void send(const Call& call, json::Object body, std::function<void(const Reply&)>
     const auto onAnswer = [call, nonce, handler = std::move(handler)](const http::Answer& answer) {
         handler(sortReply(call, answer, nonce));
     };
-    http::post(WebAddress::of(call.path),
+    http::post(BackupManager::buildServerBaseUrl().append(call.path),
                call.usesNonce ? DataUtil::encryptToBase64(plain, settings.requestKey) : plain, onAnswer,
-               {"Content-Type: application/json;", format("x-api-key: %s", settings.apiKey)}, call.timeoutSeconds);
+               {"Content-Type: application/json;", format("x-api-key: %s", BackupManager::buildApiKey())},
+               call.timeoutSeconds);
 }
 
 json::Object withAccount(json::Object body) {
