@@ -46,9 +46,11 @@ void NoteDetailPopup::addEntry(Node* page, std::string_view name, std::string_vi
     place(page, boxed(bodyLabel(description, 24), {510, 150}), {286, 248});
 }
 
-bool NodeLeagueDetailPopup::init(const League& league) {
+bool NodeLeagueDetailPopup::init(const League* shown) {
     if (!PopupBaseLayer::init())
         return false;
+    league_ = shown;
+    const League& league = *league_;
     const LeagueVictoryRecord champion = league.loadVictoryRecord();
     const auto share = [id = league.getId(), name = league.getDisplayName()] {
         const std::string words =

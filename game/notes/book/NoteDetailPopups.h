@@ -22,9 +22,12 @@ protected:
 /// A league's champion.
 class NodeLeagueDetailPopup : public NoteDetailPopup {
 public:
-    static NodeLeagueDetailPopup* create(const League* league) { return rill::make<NodeLeagueDetailPopup>(*league); }
+    static NodeLeagueDetailPopup* create(const League* league) { return rill::make<NodeLeagueDetailPopup>(league); }
     using NoteDetailPopup::init;
-    bool init(const League& league);
+    virtual bool init(const League* league);
+
+private:
+    const League* league_ = nullptr;
 };
 
 /// An event that the player has met, and how often.

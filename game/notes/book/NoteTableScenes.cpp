@@ -1,5 +1,6 @@
 #include "game/notes/book/NoteTableScenes.h"
 
+#include "engine/director/Director.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
 #include "game/data/league/LeagueManager.h"
@@ -36,6 +37,11 @@ void NoteLeagueRow::setup(std::span<League* const> leagues, Size cellSize, Table
         place(this, NoteLeagueCell::create(leagues[i], table), {kLeagueColumns[i], cellSize.height - 105});
 }
 
+NoteLeagueScene::NoteLeagueScene()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      centerPoint_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
+
 bool NoteLeagueScene::init() {
     if (!TownDetailSceneBase::init())
         return false;
@@ -45,7 +51,8 @@ bool NoteLeagueScene::init() {
               format(text("note_league_desc_small", "リーグコンプリート: %d%%"), notes->getLeagueCompletePercent()),
               true);
     leagues_ = LeagueManager::getInstance()->getLeagues();
-    addTable(this, kNoteArea);
+    setTableView(addTable(this, {centerPoint_.x - 320, 100, 640, 666}));
+    getTableView()->setDelegate(this);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionLeagueTopText(),
                                                "league_num", notes->getClearedLeagueCount()));
     return true;

@@ -15,17 +15,32 @@ public:
     void setup(std::span<League* const> leagues, Size cellSize, rill::extension::TableView* table);
 };
 
-/// The notebook's page of champions, one for each normal league.
-class NoteLeagueScene : public TownDetailSceneBase, private rill::extension::TableViewDataSource {
+/// The notebook's page of champions, one for each normal league. Its cards take their own taps.
+class NoteLeagueScene : public TownDetailSceneBase,
+                        private rill::extension::TableViewDataSource,
+                        private rill::extension::TableViewDelegate {
 public:
     static rill::Scene* createScene() { return makeScene<NoteLeagueScene>(); }
+    static NoteLeagueScene* create() { return rill::make<NoteLeagueScene>(); }
+    NoteLeagueScene();
     bool init() override;
 
-private:
-    int numberOfCellsInTableView(rill::extension::TableView* table) override;
-    Size cellSizeForTable(rill::extension::TableView*) override { return {640, 260}; }
-    rill::extension::TableViewCell* tableCellAtIndex(rill::extension::TableView* table, int index) override;
+    rill::extension::TableView* getTableView() const { return tableView_.get(); }
+    void setTableView(rill::extension::TableView* tableView) { tableView_ = tableView; }
 
+private:
+    Size cellSizeForTable(rill::extension::TableView*) override { return cellSize_; }
+    rill::extension::TableViewCell* tableCellAtIndex(rill::extension::TableView* table, int index) override;
+    int numberOfCellsInTableView(rill::extension::TableView* table) override;
+    void tableCellTouched(rill::extension::TableView*, rill::extension::TableViewCell*) override {}
+    void scrollViewDidScroll(rill::extension::ScrollView*) override {}
+    void scrollViewDidZoom(rill::extension::ScrollView*) override {}
+
+    Size visibleSize_;
+    Vec2 visibleOrigin_;
+    Vec2 centerPoint_;
+    rill::RefPtr<rill::extension::TableView> tableView_;
+    Size cellSize_{640, 260};
     std::vector<League*> leagues_;
 };
 

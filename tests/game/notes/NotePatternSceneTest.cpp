@@ -1,6 +1,8 @@
 #include "game/notes/book/NotePatternScene.h"
 
+#include "engine/widgets/TableView.h"
 #include "game/base/Text.h"
+#include "game/data/league/LeagueManager.h"
 #include "game/notes/book/NoteTableScenes.h"
 #include "tests/support/ScreenTest.h"
 
@@ -36,6 +38,25 @@ TEST_F(NotePatternSceneTest, TheNotebooksPagesPutAThickerOutlineBehindTheirTitle
             EXPECT_EQ(copies, 1);
         }
     }
+}
+
+TEST_F(NotePatternSceneTest, TheChampionsStandTwoToARowOfTheirTableAndAnOddOneStartsTheLastRowAlone) {
+    runScene(NoteLeagueScene::createScene());
+    auto* page = find<NoteLeagueScene>();
+    ASSERT_NE(page, nullptr);
+    rill::extension::TableView* table = page->getTableView();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getPosition(), Vec2(106, 100));
+    EXPECT_EQ(table->getViewSize(), Size(640, 666));
+    const auto leagues = static_cast<int>(LeagueManager::getInstance()->getLeagues().size());
+    const int rows = table->getDataSource()->numberOfCellsInTableView(table);
+    EXPECT_EQ(rows, (leagues + 1) / 2);
+    EXPECT_EQ(table->getDataSource()->cellSizeForTable(table), Size(640, 260));
+
+    rill::extension::TableViewCell* last = table->getDataSource()->tableCellAtIndex(table, rows - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getChildrenCount(), leagues % 2 == 1 ? 1U : 2U);
+    EXPECT_EQ(last->getChildren().front()->getPosition(), Vec2(172, 260 - 105));
 }
 
 } // namespace
