@@ -86,6 +86,7 @@ void loadMasterData(std::vector<rill::ValueMap>& records, std::string_view fileN
 
 void parseJsonArray(std::vector<rill::ValueMap>& records, std::string_view json) {
     records.clear();
+    json = json.substr(0, json.find('\0'));
     picojson::value document;
     std::string complaint;
     picojson::parse(document, json.begin(), json.end(), &complaint);
@@ -110,8 +111,8 @@ std::string xorWithKey(std::string_view bytes, std::string_view key) {
     return result;
 }
 
-std::string xorToData(std::string_view bytes, std::string_view keyText) {
-    return xorWithKey(bytes, withoutFiller(keyText));
+rill::Data xorToData(std::string_view bytes, std::string_view keyText) {
+    return rill::Data(rill::asBytes(xorWithKey(bytes, withoutFiller(keyText))));
 }
 
 std::string base64DecodeToBytes(std::string_view base64) {
@@ -119,15 +120,23 @@ std::string base64DecodeToBytes(std::string_view base64) {
 }
 
 std::string encryptToBase64(std::string_view plain, std::string_view keyText) {
-    return rill::base64Encode(rill::asBytes(xorToData(plain, keyText)));
+    return rill::base64Encode(xorToData(plain, keyText));
+}
+
+std::string decryptBase64ToBytes(std::string_view base64, std::string_view keyText) {
+    return std::string(rill::asText(xorToData(base64DecodeToBytes(base64), keyText)));
 }
 
 std::string decryptToBytes(std::string_view base64, std::string_view keyText) {
-    return xorToData(base64DecodeToBytes(base64), keyText);
+    return decryptBase64ToBytes(base64, keyText);
+}
+
+std::string decryptBase64(std::string_view cipherText, std::string_view keyText) {
+    return decryptBase64ToBytes(withoutFiller(cipherText), keyText);
 }
 
 std::string decrypt(std::string_view cipherText, std::string_view keyText) {
-    return decryptToBytes(withoutFiller(cipherText), keyText);
+    return decryptBase64(cipherText, keyText);
 }
 
 std::string scramble(std::string_view image) {

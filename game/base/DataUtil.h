@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Data.h"
 #include "engine/core/Value.h"
 
 #include <string>
@@ -43,15 +44,18 @@ void parseJsonArray(std::vector<rill::ValueMap>& records, std::string_view json)
 std::string xorWithKey(std::string_view bytes, std::string_view key);
 
 /// The same with a key text, whose first two characters are filler.
-std::string xorToData(std::string_view bytes, std::string_view keyText);
+rill::Data xorToData(std::string_view bytes, std::string_view keyText);
 
 std::string base64DecodeToBytes(std::string_view base64);
 std::string encryptToBase64(std::string_view plain, std::string_view keyText);
 
-/// Undoes encryptToBase64.
+/// Undoes encryptToBase64. decryptToBytes hands its arguments on to decryptBase64ToBytes.
+std::string decryptBase64ToBytes(std::string_view base64, std::string_view keyText);
 std::string decryptToBytes(std::string_view base64, std::string_view keyText);
 
-/// The same for a cipher text that begins with two filler characters.
+/// The same for a cipher text that begins with two filler characters. decrypt hands its arguments on to
+/// decryptBase64.
+std::string decryptBase64(std::string_view cipherText, std::string_view keyText);
 std::string decrypt(std::string_view cipherText, std::string_view keyText);
 
 /// An image file's bytes in the scrambled form that the engine's image loader reads; unchanged if they have it.

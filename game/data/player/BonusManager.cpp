@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kPercent = 100.0;
 
+BonusManager* instance = nullptr;
+
 int fishBonus(BonusType type) {
     const B* fish = B::getInstance();
     return fish->getIndivisualBonusType() == static_cast<int>(type) ? fish->getIndivisualBonusNum() : 0;
@@ -70,11 +72,18 @@ BonusType bonusOf(PowerSource source) {
 } // namespace
 
 BonusManager* BonusManager::getInstance() {
-    static BonusManager* const instance = new BonusManager;
+    if (!instance) {
+        instance = new BonusManager;
+        instance->loadBonusTypes();
+    }
     return instance;
 }
 
-void BonusManager::reload() {
+BonusManager::~BonusManager() {
+    instance = nullptr;
+}
+
+void BonusManager::loadBonusTypes() {
     types_.clear();
     for (const MasterRecord& record : MasterRecord::load("bonus_type.json"))
         types_.push_back({record.getInt("id"), record.getText("name"), record.getBool("up_or_down")});

@@ -23,11 +23,14 @@ struct BonusTypeRecord {
 class BonusManager : public rill::Node {
 public:
     static BonusManager* getInstance();
+    ~BonusManager() override;
 
-    /// Reads the names again, as after a change of language.
-    void reload();
+    /// Reads bonus_type.json in place of what was read before. The remembered rates stay.
+    void loadBonusTypes();
+    /// The same, as after a change of language.
+    void reload() { loadBonusTypes(); }
 
-    const std::vector<BonusTypeRecord>& getBonusTypes() const { return types_; }
+    virtual std::vector<BonusTypeRecord> getBonusTypes() const { return types_; }
 
     /// An id that the file lacks gives an empty record.
     BonusTypeRecord getBonusType(int id) const;
@@ -54,7 +57,7 @@ public:
     static std::string makeCacheKey(BonusType type);
 
 private:
-    BonusManager() { reload(); }
+    BonusManager() = default;
 
     void dropOutdatedCache();
 

@@ -7,12 +7,25 @@
 
 namespace bramfin {
 
+namespace {
+
+CharaDataManager* instance = nullptr;
+
+} // namespace
+
 CharaDataManager* CharaDataManager::getInstance() {
-    static CharaDataManager instance;
-    return &instance;
+    if (!instance) {
+        instance = new CharaDataManager;
+        instance->load();
+    }
+    return instance;
 }
 
-void CharaDataManager::reload() {
+CharaDataManager::~CharaDataManager() {
+    instance = nullptr;
+}
+
+void CharaDataManager::load() {
     cast_.clear();
     // A name is one line, taken as the string file has it.
     for (const MasterRecord& record : MasterRecord::load("characters.json")) {

@@ -14,14 +14,18 @@ struct CharaData {
 class CharaDataManager {
 public:
     static CharaDataManager* getInstance();
+    virtual ~CharaDataManager();
 
-    void reload();
+    /// Reads characters.json, in place of what was read before.
+    void load();
+    /// The same, as after a change of language.
+    void reload() { load(); }
 
     /// An unknown id gives an empty record.
     CharaData getChara(int id) const;
 
 private:
-    CharaDataManager() { reload(); }
+    CharaDataManager() = default;
 
     std::vector<CharaData> cast_;
 };

@@ -52,6 +52,9 @@ TEST_F(DataUtilTest, TheStringCipherSkipsItsFillers) {
     EXPECT_EQ(DataUtil::encryptToBase64("abc", "..\x01\x02"), "YGBi");
     EXPECT_EQ(DataUtil::decryptToBytes("YGBi", "??\x01\x02"), "abc");
     EXPECT_EQ(DataUtil::decrypt("ZZYGBi", "??\x01\x02"), "abc");
+    EXPECT_EQ(DataUtil::decryptBase64("ZZYGBi", "??\x01\x02"), "abc");
+    EXPECT_EQ(DataUtil::decryptBase64ToBytes("YGBi", "??\x01\x02"), "abc");
+    EXPECT_EQ(rill::asText(DataUtil::xorToData("abc", "..\x01\x02")), "``b");
 }
 
 TEST_F(DataUtilTest, AFileIsScrambledOnceAndAsTheImageLoaderExpects) {
