@@ -107,6 +107,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
     const bool initialised = Node::init();
     if (initialised) {
         batchNode_ = nullptr;
+        recursiveDirty_ = false;
         dirty_ = false;
         opacityModifyRGB_ = true;
         blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
@@ -122,6 +123,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
         // The vertices take the displayed colour, so that a sprite tinted before it was initialised is drawn tinted.
         Sprite::updateColor();
     }
+    recursiveDirty_ = true;
     dirty_ = true;
     return initialised;
 }

@@ -109,6 +109,10 @@ public:
     /// Whether the next `updateTransform` has to rewrite the sprite's quad in the atlas.
     void setDirty(bool dirty) { dirty_ = dirty; }
     bool isDirty() const { return dirty_; }
+    /// Sets the sprite's flag, and makes all sprites below it dirty.
+    virtual void setDirtyRecursively(bool dirty);
+    /// Marks the children as out of order, and so every sprite above, up to the batch node.
+    virtual void setReorderChildDirtyRecursively();
     void updateTransform() override;
 
     void setVisible(bool visible) override;
@@ -118,6 +122,8 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
     void reorderChild(Node* child, int localZOrder) override;
+    /// Inside a batch, also sorts the children's children.
+    void sortAllChildren() override;
 
 protected:
     void updateColor() override;
@@ -130,6 +136,8 @@ protected:
     void placeQuad(const Mat4& transform, float z);
 
     bool dirty_ = true;
+    /// The sprites below have been made dirty since the last `updateTransform`.
+    bool recursiveDirty_ = true;
     bool insideBounds_ = true;
     bool opacityModifyRGB_ = true;
     bool rectRotated_ = false;
@@ -159,6 +167,7 @@ protected:
 
 private:
     void smoothTexture();
+    void markDirtyRecursively();
     void updateOffsetPosition();
     void mirrorVertices(bool horizontally, bool vertically);
     bool admitChild(Node* child);

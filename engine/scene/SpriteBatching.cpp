@@ -17,26 +17,72 @@ void Sprite::setBatchNode(SpriteBatchNode* batchNode) {
     }
     textureAtlas_ = nullptr;
     atlasIndex_ = kNoAtlasIndex;
+    recursiveDirty_ = false;
     dirty_ = false;
     placeQuad(Mat4::IDENTITY, 0);
     // The coordinates were last worked out on the batch's texture, which need not be the size of the sprite's own.
     setTextureCoords(rect_);
 }
 
+// Every change to what the transform is made of comes through here, also those of the content size, the normalised
+// position and the parent, after which a batched quad would otherwise be left where it was.
 void Sprite::onTransformChanged() {
-    dirty_ = true;
+    markDirtyRecursively();
 }
 
 void Sprite::setVisible(bool visible) {
     Node::setVisible(visible);
-    dirty_ = true;
+    markDirtyRecursively();
+}
+
+/// Once for all changes until the next `updateTransform`: the sprites below stay dirty until then.
+void Sprite::markDirtyRecursively() {
+    if (recursiveDirty_)
+        return;
+    recursiveDirty_ = true;
+    setDirty(true);
+    if (!children_.empty())
+        setDirtyRecursively(true);
+}
+
+void Sprite::setDirtyRecursively(bool dirty) {
+    recursiveDirty_ = dirty;
+    setDirty(dirty);
+    for (Node* child : children_) {
+        if (auto* sprite = dynamic_cast<Sprite*>(child))
+            sprite->setDirtyRecursively(true);
+    }
+}
+
+void Sprite::setReorderChildDirtyRecursively() {
+    if (children_.isUnsorted())
+        return;
+    children_.markUnsorted();
+    // Above a sprite that is not batched, the first node that is no sprite ends the walk.
+    for (Node* above = parent_; above && above != batchNode_; above = above->getParent()) {
+        auto* sprite = dynamic_cast<Sprite*>(above);
+        if (!sprite)
+            break;
+        sprite->setReorderChildDirtyRecursively();
+    }
+}
+
+void Sprite::sortAllChildren() {
+    if (!children_.isUnsorted())
+        return;
+    children_.sort();
+    if (batchNode_) {
+        for (Node* child : children_)
+            child->sortAllChildren();
+    }
 }
 
 void Sprite::updateTransform() {
-    if (batchNode_ && std::exchange(dirty_, false)) {
+    // A sprite drawn on its own keeps its quad in its own space.
+    if (batchNode_ && isDirty()) {
         writeQuadInBatchSpace();
-        for (Node* child : children_)
-            static_cast<Sprite*>(child)->dirty_ = true;
+        recursiveDirty_ = false;
+        setDirty(false);
     }
     Node::updateTransform();
 }
@@ -56,7 +102,14 @@ void Sprite::writeQuadInBatchSpace() {
 }
 
 bool Sprite::admitChild(Node* child) {
-    return child && (!batchNode_ || batchNode_->appendChild(child));
+    if (!child)
+        return false;
+    if (!batchNode_)
+        return true;
+    if (!batchNode_->appendChild(child))
+        return false;
+    setReorderChildDirtyRecursively();
+    return true;
 }
 
 void Sprite::addChild(Node* child, int localZOrder, int tag) {
@@ -84,8 +137,10 @@ void Sprite::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void Sprite::reorderChild(Node* child, int localZOrder) {
-    if (batchNode_)
+    if (batchNode_ && !children_.isUnsorted()) {
+        setReorderChildDirtyRecursively();
         batchNode_->reorderBatch(true);
+    }
     Node::reorderChild(child, localZOrder);
 }
 

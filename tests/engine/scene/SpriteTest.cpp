@@ -199,6 +199,34 @@ TEST_F(SpriteTest, ABatchKeepsItsQuadsInDrawingOrder) {
     expectOrder({last});
 }
 
+TEST_F(SpriteTest, ABatchedChangeReachesEverySpriteBelowAtOnce) {
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture, 0);
+    stage->addChild(batch);
+    Sprite* top = addSprite(batch);
+    Sprite* middle = addSprite(top);
+    Sprite* first = addSprite(middle);
+    Sprite* second = addSprite(middle);
+    step();
+    for (const Sprite* sprite : {top, middle, first, second})
+        EXPECT_FALSE(sprite->isDirty());
+
+    top->setRotation(90);
+    for (const Sprite* sprite : {top, middle, first, second})
+        EXPECT_TRUE(sprite->isDirty());
+    step();
+    EXPECT_FALSE(second->isDirty());
+
+    const auto order = [middle] {
+        return std::vector<const Node*>(middle->getChildren().begin(), middle->getChildren().end());
+    };
+    middle->reorderChild(first, 1);
+    top->sortAllChildren();
+    EXPECT_EQ(order(), (std::vector<const Node*>{second, first}));
+    middle->reorderChild(second, 2);
+    middle->sortAllChildren();
+    EXPECT_EQ(order(), (std::vector<const Node*>{first, second}));
+}
+
 TEST_F(SpriteTest, ABatchGrowsByAThirdAndRefusesWhatItCannotDraw) {
     SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture, -1);
     for (int i = 0; i < 30; ++i)
