@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/renderer/TrianglesCommand.h"
-#include "engine/renderer/VertexTypes.h"
+#include "engine/renderer/CustomCommand.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TextureProtocol.h"
+
+#include <array>
 
 namespace rill {
 
@@ -23,17 +24,27 @@ public:
     void setBlendFunc(const BlendFunc& blendFunc) override { blendFunc_ = blendFunc; }
     const BlendFunc& getBlendFunc() const override { return blendFunc_; }
 
+    void setContentSize(const Size& size) override;
+
     using Node::draw;
     void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
 
 protected:
     void updateColor() override;
 
-    V3F_C4B_T2F_Quad quad_;
+    /// The corners in the layer's space: bottom left, bottom right, top left, top right.
+    std::array<Vec2, 4> squareVertices_{};
+    /// The colour of each corner, in the same order. Opacity is left to the blending.
+    std::array<Color4F, 4> squareColors_{};
+    /// The corners under the transform of the last `draw`.
+    std::array<Vec3, 4> transformedVertices_{};
 
 private:
-    BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    TrianglesCommand command_;
+    void onDraw();
+
+    BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    CustomCommand customCommand_;
+    Mat4 drawTransform_;
 };
 
 } // namespace rill

@@ -37,24 +37,27 @@ void LayerGradient::setCompressedInterpolation(bool compressed) {
 
 void LayerGradient::updateColor() {
     LayerColor::updateColor();
-    if (along_.length() == 0)
+    const float length = along_.length();
+    if (length == 0)
         return;
-    // Scaled so that its product with a corner of the square from (-1, -1) to (1, 1) is -1 at the pure start colour
-    // and 1 at the pure end colour.
-    const Vec2 direction = along_ / (compressedInterpolation_ ? std::abs(along_.x) + std::abs(along_.y)
-                                                              : along_.length() * std::numbers::sqrt2_v<float>);
-    const auto colorAt = [&](const Vec2& corner) {
-        const auto mix = [way = (1 + direction.dot(corner)) / 2](float start, float end, float weight = 1) {
-            return saturate<std::uint8_t>(std::round(std::lerp(start, end, way) * weight));
-        };
-        return Color4B(mix(displayedColor_.r, endColor_.r), mix(displayedColor_.g, endColor_.g),
-                       mix(displayedColor_.b, endColor_.b),
-                       mix(startOpacity_, endOpacity_, displayedOpacity_ / 255.0f));
+    constexpr float kRoot2 = std::numbers::sqrt2_v<float>;
+    Vec2 u = along_ / length;
+    // Stretched so that the corners reach the pure start and end colours in every direction, not only diagonally.
+    if (compressedInterpolation_)
+        u = u * (kRoot2 / (std::abs(u.x) + std::abs(u.y)));
+    const float opacity = displayedOpacity_ / 255.0f;
+    const Color4F start(displayedColor_.r / 255.0f, displayedColor_.g / 255.0f, displayedColor_.b / 255.0f,
+                        startOpacity_ * opacity / 255.0f);
+    const Color4F end(endColor_.r / 255.0f, endColor_.g / 255.0f, endColor_.b / 255.0f, endOpacity_ * opacity / 255.0f);
+    const auto colorAt = [&](float t) {
+        return Color4F(end.r + (start.r - end.r) * t, end.g + (start.g - end.g) * t, end.b + (start.b - end.b) * t,
+                       end.a + (start.a - end.a) * t);
     };
-    quad_.tl.colors = colorAt({-1, 1});
-    quad_.bl.colors = colorAt({-1, -1});
-    quad_.tr.colors = colorAt({1, 1});
-    quad_.br.colors = colorAt({1, -1});
+    // The start colour lies against the vector, the end colour along it.
+    squareColors_[0] = colorAt((kRoot2 + u.x + u.y) / (2 * kRoot2));
+    squareColors_[1] = colorAt((kRoot2 - u.x + u.y) / (2 * kRoot2));
+    squareColors_[2] = colorAt((kRoot2 + u.x - u.y) / (2 * kRoot2));
+    squareColors_[3] = colorAt((kRoot2 - u.x - u.y) / (2 * kRoot2));
 }
 
 } // namespace rill

@@ -44,10 +44,23 @@ TEST_F(LayerTest, HearsTheInputThatIsSwitchedOn) {
     EXPECT_EQ(heard(), "all ");
 }
 
+/// Corners in the order bottom left, bottom right, top left, top right.
+template <class Base>
+struct Open : Base {
+    using Base::squareColors_;
+    using Base::squareVertices_;
+    using Base::transformedVertices_;
+};
+
 TEST_F(LayerTest, ColourLayersBlendOverTheirContentSize) {
     stage->addChild(LayerColor::create(Color4B::WHITE));
-    LayerColor* dim = LayerColor::create({0, 0, 255, 128});
+    auto* dim = make<Open<LayerColor>>();
+    dim->initWithColor({0, 0, 255, 128});
+    EXPECT_EQ(dim->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    EXPECT_FLOAT_EQ(dim->squareColors_[2].a, 128 / 255.0f);
+    EXPECT_FLOAT_EQ(dim->squareColors_[1].b, 1);
     dim->setContentSize({20, 10});
+    EXPECT_EQ(dim->squareVertices_, (std::array<Vec2, 4>{Vec2(0, 0), Vec2(20, 0), Vec2(0, 10), Vec2(20, 10)}));
     dim->setPosition(10, 10);
     stage->addChild(dim);
     step();
@@ -56,36 +69,35 @@ TEST_F(LayerTest, ColourLayersBlendOverTheirContentSize) {
     EXPECT_TRUE(shows({27, 23}, Color4B::WHITE));
 }
 
-struct OpenGradient : LayerGradient {
-    using LayerGradient::quad_;
-};
-
 TEST_F(LayerTest, GradientCornersFollowTheVector) {
     const struct {
         Vec2 along;
         bool compressed;
-        std::array<int, 4> startShare; ///< Out of 200: bottom left, bottom right, top left, top right.
+        std::array<float, 4> startShare; ///< Of each corner's colour.
     } cases[] = {
-        {{0, -1}, true, {0, 0, 200, 200}},   {{0, -1}, false, {29, 29, 171, 171}}, {{3, 3}, true, {200, 100, 100, 0}},
-        {{3, 3}, false, {200, 100, 100, 0}}, {{0, 0}, true, {200, 200, 200, 200}},
+        {{0, -1}, true, {0, 0, 1, 1}},      {{0, -1}, false, {0.14645f, 0.14645f, 0.85355f, 0.85355f}},
+        {{3, 3}, true, {1, 0.5f, 0.5f, 0}}, {{3, 3}, false, {1, 0.5f, 0.5f, 0}},
+        {{0, 0}, true, {1, 1, 1, 1}},
     };
     for (const auto& each : cases) {
-        auto* layer = make<OpenGradient>();
+        auto* layer = make<Open<LayerGradient>>();
         layer->initWithColor({200, 0, 0, 255}, {0, 0, 0, 55}, each.along);
         layer->setCompressedInterpolation(each.compressed);
-        const auto& [tl, bl, tr, br] = layer->quad_;
-        EXPECT_EQ((std::array<int, 4>{bl.colors.r, br.colors.r, tl.colors.r, tr.colors.r}), each.startShare);
-        EXPECT_EQ(bl.colors.a, 55 + each.startShare[0]);
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const float share = each.startShare[corner];
+            EXPECT_NEAR(layer->squareColors_[corner].r, share * 200 / 255, 1e-5f) << corner;
+            EXPECT_NEAR(layer->squareColors_[corner].a, (55 + share * 200) / 255, 1e-5f) << corner;
+        }
     }
 }
 
 TEST_F(LayerTest, AColourLayersDepthCountsOnce) {
-    auto* layer = make<OpenGradient>();
+    auto* layer = make<Open<LayerGradient>>();
     layer->setPositionZ(3);
     stage->addChild(layer);
     step();
-    for (const V3F_C4B_T2F& corner : {layer->quad_.tl, layer->quad_.bl, layer->quad_.tr, layer->quad_.br})
-        EXPECT_EQ(corner.vertices.z, 0) << "the transform carries the depth already";
+    for (const Vec3& corner : layer->transformedVertices_)
+        EXPECT_FLOAT_EQ(corner.z, 3) << "the transform carries the depth already";
 }
 
 /// Two 20 x 20 items that overlap between x = 25 and 30, over a layer that hears what the menu lets pass.
