@@ -18,7 +18,7 @@ constexpr int kCellGap = 1;
 void renderCharAt(std::span<std::uint8_t> page, int left, int top, const GlyphBitmap& glyph) {
     for (int y = 0; y < glyph.height; ++y) {
         const int target = (top + y) * FontAtlas::kPageSize + left;
-        std::copy_n(&glyph.pixels[glyph.offsetOf(0, y)], glyph.width * glyph.channels, &page[target * glyph.channels]);
+        std::copy_n(glyph.row(y), glyph.width * glyph.channels, &page[target * glyph.channels]);
     }
 }
 

@@ -117,16 +117,15 @@ std::u16string presetCharacters(const TTFConfig& config) {
     return characters;
 }
 
-GlyphBitmap copyOf(const FT_Bitmap& source, int left, int top) {
+/// The bitmap where it is, with no copy.
+GlyphBitmap viewOf(const FT_Bitmap& source, int left, int top) {
     GlyphBitmap glyph{.left = left, .top = top};
     if (source.pixel_mode != FT_PIXEL_MODE_GRAY || !source.buffer)
         return glyph;
     glyph.width = static_cast<int>(source.width);
     glyph.height = static_cast<int>(source.rows);
-    for (int y = 0; y < glyph.height; ++y) {
-        const unsigned char* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
-        glyph.pixels.insert(glyph.pixels.end(), row, row + glyph.width);
-    }
+    glyph.borrowed = source.buffer;
+    glyph.pitch = source.pitch;
     return glyph;
 }
 
@@ -141,7 +140,7 @@ GlyphBitmap interleave(const GlyphBitmap& outline, const GlyphBitmap& body) {
         for (int y = 0; y < layer.height; ++y)
             for (int x = 0; x < layer.width; ++x)
                 both.pixels[both.offsetOf(layer.left - both.left + x, both.top - layer.top + y) + channel] =
-                    layer.pixels[layer.offsetOf(x, y)];
+                    layer.row(y)[x];
     };
     paste(outline, 0);
     paste(body, 1);
@@ -171,7 +170,8 @@ void closePinholes(GlyphBitmap& glyph, float radius) {
 
 // The map reaches out as far on every side, so its corner moves out by that much and the glyph stays where the pen
 // puts a plain one.
-GlyphBitmap asDistanceMap(GlyphBitmap glyph) {
+GlyphBitmap asDistanceMap(const GlyphBitmap& view) {
+    GlyphBitmap glyph = view.owned();
     glyph.pixels = makeDistanceMap(glyph.pixels, glyph.width, glyph.height);
     glyph.left -= kDistanceMapSpread;
     glyph.top += kDistanceMapSpread;
@@ -281,13 +281,14 @@ GlyphBitmap FontFreeType::getGlyphBitmap(char16_t character) {
 
     const FT_Glyph_Metrics& metrics = face->glyph->metrics;
     GlyphBitmap glyph =
-        copyOf(face->glyph->bitmap, wholePixels(metrics.horiBearingX), wholePixels(metrics.horiBearingY));
+        viewOf(face->glyph->bitmap, wholePixels(metrics.horiBearingX), wholePixels(metrics.horiBearingY));
     glyph.xAdvance = wholePixels(metrics.horiAdvance);
     if (glyph.empty())
         return glyph;
+    // The outline is rendered in the same slot, so the body is copied first.
     if (face_->stroker)
-        return getGlyphBitmapWithOutline(index, glyph);
-    return config_.usesDistanceField() ? asDistanceMap(std::move(glyph)) : glyph;
+        return getGlyphBitmapWithOutline(index, glyph.owned());
+    return config_.usesDistanceField() ? asDistanceMap(glyph) : glyph;
 }
 
 GlyphBitmap FontFreeType::getFallbackGlyphBitmap(char16_t character) {
@@ -313,7 +314,7 @@ GlyphBitmap FontFreeType::getGlyphBitmapWithOutline(unsigned glyphIndex, const G
     if (failed)
         return {};
     const auto* outline = reinterpret_cast<FT_BitmapGlyph>(shape);
-    GlyphBitmap glyph = interleave(copyOf(outline->bitmap, outline->left, outline->top), body);
+    GlyphBitmap glyph = interleave(viewOf(outline->bitmap, outline->left, outline->top), body);
     closePinholes(glyph, outlineSize_);
     return glyph;
 }

@@ -112,8 +112,7 @@ void Canvas::drawGlyph(const GlyphBitmap& glyph, Vec2 pen, Color4B color) {
     const Vec2 corner(std::round(pen.x) + glyph.left, std::round(pen.y) - glyph.top);
     paint({corner, Size(glyph.width, glyph.height)}, [&](Vec2 point) {
         const Vec2 inside = point - corner;
-        return faded(color,
-                     glyph.pixels[glyph.offsetOf(static_cast<int>(inside.x), static_cast<int>(inside.y))] / 255.0f);
+        return faded(color, glyph.row(static_cast<int>(inside.y))[static_cast<int>(inside.x)] / 255.0f);
     });
 }
 

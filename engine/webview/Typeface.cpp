@@ -93,7 +93,7 @@ float Typeface::getLineHeight() {
 const GlyphBitmap& Typeface::getGlyph(char32_t character, int size) {
     const auto [entry, added] = glyphs_.try_emplace({character, size});
     if (FontFreeType* font = added ? fontFor(character, size) : nullptr)
-        entry->second = font->getGlyphBitmap(character);
+        entry->second = font->getGlyphBitmap(character).owned();
     return entry->second;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/text/DistanceField.h"
 #include "engine/text/FontAtlas.h"
 #include "engine/text/FontAtlasCache.h"
+#include "engine/text/FontFreeType.h"
 #include "engine/text/TTFConfig.h"
 #include "tests/support/EngineFonts.h"
 #include "tests/support/EngineTest.h"
@@ -127,6 +128,30 @@ TEST_F(FontTest, ASpaceOrAnOversizedGlyphOnlyAdvancesAndAMissingOneIsInvalid) {
         EXPECT_GT(atlas->getLetterDefinitionForChar(character)->xAdvance, 0);
     }
     EXPECT_FALSE(atlas->getLetterDefinitionForChar(u'\u0E01'));
+}
+
+TEST_F(FontTest, APlainGlyphIsReadWhereTheFontRenderedItAndAnOutlinedOneKeepsItsBody) {
+    const TTFConfig plainConfig{.fontFilePath = std::string(test::kFontFile), .fontSize = 40};
+    const auto plain = FontFreeType::create(plainConfig);
+    const GlyphBitmap view = plain->getGlyphBitmap(u'g');
+    ASSERT_FALSE(view.empty());
+    EXPECT_TRUE(view.pixels.empty()) << "no copy";
+    std::vector<std::vector<std::uint8_t>> rows;
+    for (int y = 0; y < view.height; ++y)
+        rows.emplace_back(view.row(y), view.row(y) + view.width);
+
+    TTFConfig outlinedConfig = plainConfig;
+    outlinedConfig.outlineSize = 2;
+    const GlyphBitmap both = FontFreeType::create(outlinedConfig)->getGlyphBitmap(u'g');
+    ASSERT_EQ(both.channels, 2);
+    ASSERT_FALSE(both.pixels.empty());
+    for (int y = 0; y < view.height; ++y) {
+        for (int x = 0; x < view.width; ++x) {
+            const int bothX = view.left - both.left + x;
+            const int bothY = both.top - view.top + y;
+            ASSERT_EQ(both.row(bothY)[2 * bothX + 1], rows[y][x]) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(FontTest, ABitmapFontKeepsItsLettersFromIdsBeyondSixteenBits) {
