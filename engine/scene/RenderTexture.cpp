@@ -168,10 +168,13 @@ bool RenderTexture::saveToFileWithFormat(std::string_view filename, Image::Forma
 }
 
 RefPtr<Image> RenderTexture::newImage(bool flipImage) {
-    // Null where the pixels cannot be held, so that no empty picture is saved in their place.
-    Bitmap bitmap;
-    if (!texture_ || !bitmap.allocate(texture_->getPixelsWide(), texture_->getPixelsHigh(), PixelFormat::RGBA8888))
+    if (!texture_)
         return nullptr;
+    auto image = makeRef<Image>();
+    // Where the pixels cannot be held the image stays empty, and saving it writes no file.
+    Bitmap bitmap;
+    if (!bitmap.allocate(texture_->getPixelsWide(), texture_->getPixelsHigh(), PixelFormat::RGBA8888))
+        return image;
     const GLName outerFrameBuffer = GL::queryFrameBuffer();
     bindFrameBuffer();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -180,7 +183,6 @@ RefPtr<Image> RenderTexture::newImage(bool flipImage) {
 
     if (flipImage)
         flipRows(bitmap);
-    auto image = makeRef<Image>();
     image->initWithRawData(bitmap.data, bitmap.width, bitmap.height);
     return image;
 }

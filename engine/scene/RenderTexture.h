@@ -65,7 +65,8 @@ public:
     bool saveToFileWithFormat(std::string_view filename, Image::Format format, bool isRGBA = true,
                               SaveCallback callback = {});
 
-    /// Reads back what has been rendered so far, upright unless `flipImage` is off.
+    /// Reads back what has been rendered so far, upright unless `flipImage` is off. Null without a texture; an empty
+    /// image where there is no room for the pixels.
     RefPtr<Image> newImage(bool flipImage = true);
 
     void setSprite(Sprite* sprite);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 // This one needs <cstdio> before it.
 #include <jpeglib.h>
 #include <webp/encode.h>
@@ -238,6 +239,10 @@ TEST_F(ImageTest, SavingDoesNotDarkenTranslucentPixels) {
     ASSERT_TRUE(image.saveToFile(folder_.path("alpha.PNG"), false));
     ASSERT_TRUE(image.saveToFile(folder_.path("opaque.png"), true));
     EXPECT_FALSE(image.saveToFile(folder_.path("no/such/folder.png")));
+    for (const char* name : {"empty.png", "empty.jpg"}) {
+        EXPECT_FALSE(Image().saveToFile(folder_.path(name))) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder_.path(name))) << name;
+    }
 
     Image saved;
     ASSERT_TRUE(saved.initWithImageData(read("alpha.PNG")));
