@@ -83,7 +83,7 @@ bool Configuration::checkForGLExtension(std::string_view name) const {
     return !extensions_.empty() && extensions_.find(name) != std::string::npos;
 }
 
-Value Configuration::getValue(const std::string& key, const Value& fallback) const {
+const Value& Configuration::getValue(const std::string& key, const Value& fallback) const {
     const ValueMap& values = values_->asValueMap();
     const auto found = values.find(key);
     return found == values.end() ? fallback : found->second;

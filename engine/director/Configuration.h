@@ -62,7 +62,8 @@ public:
     /// The event of `kEventFileLoaded`, for whoever changes the settings to send.
     EventCustom& getLoadedEvent() const { return *loadedEvent_; }
 
-    Value getValue(const std::string& key, const Value& fallback) const;
+    /// The value under the key, or else `fallback` itself: a reference, good for no longer than either.
+    const Value& getValue(const std::string& key, const Value& fallback) const;
     void setValue(const std::string& key, const Value& value);
     /// The whole dictionary, as text.
     std::string getInfo() const;

@@ -17,6 +17,9 @@ TEST_F(ConfigurationTest, KnowsNothingOfGLUntilProbedAndThenRecordsWhatItFound) 
     EXPECT_EQ(configuration->getMaxTextureSize(), 0);
     EXPECT_FALSE(configuration->checkForGLExtension("GL_"));
     EXPECT_EQ(configuration->getValue("rill.fps", Value(60)).asInt(), 60);
+    const Value fallback(60);
+    EXPECT_EQ(&configuration->getValue("rill.fps", fallback), &fallback);
+    EXPECT_EQ(&configuration->getValue("rill.version", fallback), &configuration->getValue("rill.version", Value()));
     EXPECT_EQ(configuration->getValue("rill.version", Value()).asString(), "rill-1.0.0");
     EXPECT_EQ(configuration->getValue("rill.build_type", Value()).asString(), "RELEASE");
     EXPECT_TRUE(configuration->getValue("gl.vendor", Value()).isNull());
