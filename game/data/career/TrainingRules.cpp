@@ -36,7 +36,8 @@ ResultType decideTrainingGrade() {
 
 std::optional<TrainingOutcome> finishTraining(int trainingId, ResultType grade) {
     Transaction transaction;
-    const std::uint64_t power = TrainingManager::getInstance()->computeReward(trainingId, grade).power;
+    const auto power =
+        static_cast<std::uint64_t>(TrainingManager::getInstance()->computeReward(trainingId, grade).power.get());
     const TrainingOutcome outcome{.addedPower = B::getInstance()->addPower(power, PowerSource::Training, true),
                                   .isFirstTraining = TrainingManager::isFirstTrainingNext()};
     GameStateManager::clearState();

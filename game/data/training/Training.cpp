@@ -19,13 +19,21 @@ Training::Training(const MasterRecord& record, const LevelTables& tables)
 bool Training::levelUp() {
     Transaction transaction;
     if (!isOwned())
-        Transaction::afterCommit([id = getTypeId()] { TrainingManager::getInstance()->addOwned(id); });
+        Transaction::afterCommit([id = getTypeId()] {
+            TrainingManager* trainings = TrainingManager::getInstance();
+            if (const Training* bought = trainings->getTraining(id))
+                trainings->addOwned(*bought);
+        });
     Buyable::levelUp();
     return transaction.commit();
 }
 
 Buyable* Training::getPreviousRecord() const {
-    return TrainingManager::getInstance()->getTraining(getTypeId() - 1);
+    return getPrerequisite();
+}
+
+Training* Training::getPrerequisite() const {
+    return getTypeId() == 1 ? nullptr : TrainingManager::getInstance()->getTraining(getTypeId() - 1);
 }
 
 Training::ActionKind Training::getActionKind() const {

@@ -2,6 +2,8 @@
 
 #include "game/data/master/Upgradable.h"
 
+#include <cstdint>
+
 namespace bramfin {
 
 /// A kind of training. Its current value is the power of a session of the normal grade.
@@ -16,13 +18,25 @@ public:
     bool levelUp() override;
     Buyable* getPreviousRecord() const override;
 
+    /// From the breeder rank that it asks for.
+    virtual bool isUnlocked() const { return isShownInShop(); }
+    virtual float getBonusProgress() const { return getLevelProgress(); }
+    /// The training before it in the list is owned; the first asks for none.
+    virtual bool isPrerequisiteOwned() const { return isUnlockedByPrevious(); }
+    virtual Training* getPrerequisite() const;
+    /// The power of a session of the normal grade, now and at the next level.
+    virtual std::uint64_t getMinPower() const { return getCurrentValue(); }
+    virtual std::uint64_t getPowerIncrease() const { return getNextValueGain(); }
+    virtual std::uint64_t getNextMinPower() const { return getNextValue(); }
     /// The place of the training, which names its background and decides its kind of action.
-    int getBgId() const { return bgId_; }
-    ActionKind getActionKind() const;
+    virtual int getBgId() const { return bgId_; }
+    virtual MaskedInt getBasePrice() const { return Upgradable::getBasePrice(); }
+    virtual MaskedInt getSuccessPer() const { return successPer_; }
+    virtual float getRewardPowerMaxRatio() const { return rewardPowerMaxRatio_; }
+    virtual MaskedInt getUnlockBreederRankValue() const { return getUnlockBreederRank(); }
+    virtual int getStartTextId() const { return startTextId_; }
 
-    int getSuccessPer() const { return successPer_; }
-    float getRewardPowerMaxRatio() const { return rewardPowerMaxRatio_; }
-    int getStartTextId() const { return startTextId_; }
+    ActionKind getActionKind() const;
 
     /// What the breeder calls out as the session begins.
     std::string getStartText() const;

@@ -24,7 +24,7 @@ TrainingManager* TrainingManager::getInstance() {
     return instance;
 }
 
-void TrainingManager::reloadData() {
+void TrainingManager::loadData() {
     trainings_.load("training_base_data.json", tables_);
     tables_ = LevelTables::load("training", "training_min_power.json", static_cast<int>(trainings_.all().size()));
     ownedIds_ = trainings_.ownedTypeIds();
@@ -34,9 +34,9 @@ std::vector<Training*> TrainingManager::getOwnedTrainings() const {
     return trainings_.ownedInOrder(ownedIds_);
 }
 
-void TrainingManager::addOwned(int id) {
-    ownedIds_.push_back(id);
-    newTrainingIds_.push_back(id);
+void TrainingManager::addOwned(const Training& training) {
+    ownedIds_.push_back(training.getTypeId());
+    newTrainingIds_.push_back(training.getTypeId());
 }
 
 bool TrainingManager::isFirstTrainingNext() {
@@ -75,14 +75,15 @@ TrainingManager::ResultType TrainingManager::rollTrainingGrade() const {
 
 TrainingManager::TrainingReward TrainingManager::computeReward(int trainingId, ResultType grade) const {
     const Training* training = getTraining(trainingId);
-    const std::uint64_t power = training ? training->getCurrentValue() : 0;
+    const std::uint64_t power = training ? training->getMinPower() : 0;
     if (grade == ResultType::Normal)
-        return {grade, power};
+        return {grade, static_cast<std::int64_t>(power)};
 
     const OtherParameter* tuning = OtherParameter::getInstance();
     const int percent = grade == ResultType::Success ? tuning->getTrainingSuccessVpUpPer().get()
                                                      : tuning->getTrainingSuperSuccessVpUpPer().get();
-    return {grade, static_cast<std::uint64_t>(static_cast<double>(power) * (1 + percent / 100.0))};
+    const auto scaled = static_cast<std::uint64_t>(static_cast<double>(power) * (1 + percent / 100.0));
+    return {grade, static_cast<std::int64_t>(scaled)};
 }
 
 } // namespace bramfin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/data/database/Masked.h"
 #include "game/data/master/Catalogue.h"
 #include "game/data/training/Training.h"
 
@@ -18,26 +19,29 @@ public:
     struct TrainingReward {
         ResultType grade = ResultType::Normal;
         /// Before the fish's bonuses.
-        std::uint64_t power = 0;
+        MaskedInt64 power = 0;
     };
 
     static TrainingManager* getInstance();
 
-    /// Reads the master files again. Earlier pointers die.
-    void reloadData();
+    /// Reads the master files. Earlier pointers die; the trainings queued for the next sessions stay queued.
+    void loadData();
+    /// After a change of language, so that the names follow it.
+    void reloadData() { loadData(); }
 
-    std::vector<Training*> getTrainings() const { return trainings_.all(); }
+    virtual std::vector<Training*> getTrainings() const { return trainings_.all(); }
     /// Those owned when the data were loaded, in file order, then those bought since, in the order they were bought.
-    std::vector<Training*> getOwnedTrainings() const;
-    std::vector<Training*> getSortedTrainings() const { return inShopOrder(trainings_.all()); }
+    virtual std::vector<Training*> getOwnedTrainings() const;
+    virtual std::vector<LevelRow> getPriceRows() const { return tables_.prices; }
+    virtual std::vector<LevelRow> getMinPowerRows() const { return tables_.powers; }
+    virtual std::vector<int> getBonusLevels() const { return tables_.bonusLevels; }
+
     Training* getTraining(int id) const { return trainings_.findType(id); }
+    std::vector<Training*> getSortedTrainings() const { return inShopOrder(trainings_.all()); }
 
-    const std::vector<LevelRow>& getPriceRows() const { return tables_.prices; }
-    const std::vector<LevelRow>& getMinPowerRows() const { return tables_.powers; }
-    const std::vector<int>& getBonusLevels() const { return tables_.bonusLevels; }
-
-    /// Adds a newly owned training to the owned ones and queues it for the next session.
-    void addOwned(int id);
+    /// Adds a newly owned training to the owned ones and queues it for the next session. The queue holds its id, which
+    /// outlives a reload.
+    void addOwned(const Training& training);
 
     /// Whether the next session is the first after the tutorial's.
     static bool isFirstTrainingNext();
@@ -53,11 +57,12 @@ public:
     TrainingReward computeReward(int trainingId, ResultType grade) const;
 
 private:
-    TrainingManager() { reloadData(); }
+    TrainingManager() { loadData(); }
 
-    LevelTables tables_;
     Catalogue<Training> trainings_;
     std::vector<int> ownedIds_;
+    /// The prices, the powers and the bonus levels.
+    LevelTables tables_;
     std::vector<int> newTrainingIds_;
 };
 

@@ -135,6 +135,25 @@ TEST_F(Career, OwnedFieldsComeInLoadOrderThenInTheOrderGained) {
     EXPECT_EQ(ownedIds(), expected) << "a load starts again from the file's order";
 }
 
+TEST_F(Career, ATrainingNamesItsPrerequisiteAndThePowerOfItsLevels) {
+    const Training* first = trainings->getTraining(1);
+    const Training* second = trainings->getTraining(2);
+    EXPECT_EQ(first->getPrerequisite(), nullptr);
+    EXPECT_TRUE(first->isPrerequisiteOwned());
+    EXPECT_EQ(second->getPrerequisite(), first);
+    EXPECT_EQ(second->isPrerequisiteOwned(), first->isOwned());
+
+    const std::vector<LevelRow> powers = trainings->getMinPowerRows();
+    const auto powerAt = [&](int level) {
+        const auto row = std::ranges::find(powers, level, &LevelRow::level);
+        return row == powers.end() ? 0 : static_cast<std::uint64_t>(row->valuesByTypeId.at(1).get());
+    };
+    EXPECT_EQ(first->getMinPower(), powerAt(first->getLevel()));
+    EXPECT_EQ(first->getNextMinPower(), powerAt(first->getLevel() + 1));
+    EXPECT_EQ(first->getPowerIncrease(), powerAt(first->getLevel() + 1) - powerAt(first->getLevel()));
+    EXPECT_EQ(first->isUnlocked(), player->getBreederRank() >= first->getUnlockBreederRankValue());
+}
+
 TEST_F(Career, ASessionsGradeScalesThePowerOfTheTrainingsLevel) {
     const Training* training = trainings->getTraining(1);
     const auto power = static_cast<double>(training->getLevelParams(training->getLevel()).power);
