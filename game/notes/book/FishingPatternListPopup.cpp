@@ -81,6 +81,7 @@ bool FishingPatternListPopup::init() {
     std::erase_if(groups, [](const PatternGroup& group) { return group.patterns.empty(); });
 
     Sheet* sheet = place(window, Sheet::create({592, 696}), {5, 20});
+    container_ = sheet->getContainer();
     addIntroduction(sheet, groupCount, groups.size());
     addGroups(sheet, groups);
     addCautions(sheet);

@@ -9,6 +9,10 @@ class FishingPatternListPopup : public PopupBaseLayer {
 public:
     static FishingPatternListPopup* create() { return rill::make<FishingPatternListPopup>(); }
     bool init() override;
+
+private:
+    /// What the scroll view shows.
+    Node* container_ = nullptr;
 };
 
 } // namespace bramfin
