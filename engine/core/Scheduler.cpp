@@ -211,6 +211,8 @@ public:
                     entry.currentTimer = timerAt(entry, entry.timerIndex);
                     entry.currentTimerSalvaged = false;
                     entry.currentTimer->update(seconds);
+                    // No longer the running one when its salvage reference goes, in case its callback's owner
+                    // calls back.
                     Timer* ran = std::exchange(entry.currentTimer, nullptr);
                     if (entry.currentTimerSalvaged)
                         ran->release();

@@ -83,6 +83,7 @@ private:
     bool packedDepthStencil_ = false;
     int maxSamplesAllowed_ = 0;
     int maxTextureUnits_ = 0;
+    /// A copy: the text that GL hands out belongs to the context, which a later view replaces.
     std::string extensions_;
     int maxDirectionalLights_ = 1;
     int maxPointLights_ = 1;
