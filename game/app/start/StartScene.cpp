@@ -127,7 +127,7 @@ void StartScene::start() {
     else if (system.getDeviceTimeWarning() == 1)
         showDeviceTimeWarning();
     else
-        resumeSavedScene();
+        GameStateManager::resumeSavedScene();
 }
 
 void StartScene::armStartButton() {
@@ -215,7 +215,7 @@ void StartScene::checkAge() {
 void StartScene::showUpdateAlert() {
     const auto answer = [this](Button pressed) {
         if (pressed != Button::Second)
-            return resumeSavedScene();
+            return GameStateManager::resumeSavedScene();
         armStartButton();
         BrowserUtils::open(WebAddress::getStorePageUrl());
     };
@@ -230,13 +230,13 @@ void StartScene::showUnusedItemNotice() {
         text("in_app_purchase_unused_item_popup_title", "アプリ内課金"),
         text("in_app_purchase_unused_item_popup_body",
              "未処理の\nアプリ内課金があります。\nダイヤショップにて\nお受け取りください。"),
-        [] { resumeSavedScene(); });
+        [] { GameStateManager::resumeSavedScene(); });
 }
 
 void StartScene::showDeviceTimeWarning() {
     const auto acknowledge = [] {
         SystemData().setDeviceTimeWarning(0);
-        resumeSavedScene();
+        GameStateManager::resumeSavedScene();
     };
     AlertView::create()->showWithCallback(
         text("time_alert_popup_title", "端末の時刻エラー"),

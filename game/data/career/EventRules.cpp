@@ -127,7 +127,7 @@ std::optional<EventOutcome> sufferSecretEvent(int eventId) {
     events->startEvent(*event);
     const EventOutcome outcome = playOut(*event, true);
     if (eventId == RandomEvent::kWrongCatch)
-        GameStateManager::saveState(GameStateManager::State::Fishing);
+        GameStateManager::saveState(GameStateManager::State::STATE_FISHING);
     return transaction.commitWith(outcome);
 }
 
@@ -146,7 +146,7 @@ bool beginSpecialShopStory() {
         TutorialStatus::grantTutorialDecoration();
         TutorialStatus::setUnlockTutorialDone(unlockflag::kSpecialShopStory, false);
     }
-    GameStateManager::saveState(GameStateManager::State::TutorialSpecialShopDesc);
+    GameStateManager::saveState(GameStateManager::State::STATE_TUTORIAL_SPECIAL_SHOP_DESC);
     return transaction.commit();
 }
 

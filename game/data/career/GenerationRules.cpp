@@ -38,7 +38,7 @@ bool beginRetirement(RetirementType type) {
     if (type == RetirementType::ByPlayer)
         finishRetirementCeremony();
     else
-        GameStateManager::saveState(State::Retirement);
+        GameStateManager::saveState(State::STATE_RETIREMENT);
     return transaction.commit();
 }
 
@@ -52,16 +52,16 @@ bool evolveFish() {
 
 bool finishRetirementCeremony() {
     Transaction transaction;
-    GameStateManager::saveState(State::RetirementTalk, static_cast<int>(B::getInstance()->getRetirementType()));
+    GameStateManager::saveState(State::STATE_RETIREMENT_TALK, static_cast<int>(B::getInstance()->getRetirementType()));
     return transaction.commit();
 }
 
 bool retireFish(RetirementType type) {
     Transaction transaction;
     const GameStateManager::SavedState saved = GameStateManager::loadState();
-    if (saved.state != State::RetirementTalk || saved.parameter2 != kRewardsGranted) {
+    if (saved.state != State::STATE_RETIREMENT_TALK || saved.parameter2 != kRewardsGranted) {
         B::getInstance()->retire(type);
-        GameStateManager::saveState(State::RetirementTalk, static_cast<int>(type), kRewardsGranted);
+        GameStateManager::saveState(State::STATE_RETIREMENT_TALK, static_cast<int>(type), kRewardsGranted);
     }
     return transaction.commit();
 }
@@ -72,7 +72,7 @@ bool finishRetirementTalk() {
     retireFish(B::getInstance()->getRetirementType());
     applyPendingExp();
     B::getInstance()->startNextGeneration();
-    GameStateManager::saveState(State::Fishing);
+    GameStateManager::saveState(State::STATE_FISHING);
     return transaction.commit();
 }
 
@@ -95,7 +95,7 @@ int beginFishing(int drawnPatternId) {
         patternId = FishingManager::fishNewBramfin();
         countAchievement(achievement::kFishCaught);
     }
-    GameStateManager::saveState(State::Fishing, patternId);
+    GameStateManager::saveState(State::STATE_FISHING, patternId);
     return transaction.commit() ? patternId : 0;
 }
 
@@ -108,7 +108,7 @@ bool payForReFishing() {
 
     player->useDia(price);
     FishingManager::incrementReFishingCount();
-    GameStateManager::saveState(State::Fishing);
+    GameStateManager::saveState(State::STATE_FISHING);
     return transaction.commit();
 }
 

@@ -52,7 +52,7 @@ std::optional<MatchWin> payForCurrentMatch() {
 
 NextStep stepAfterWin(int matchId) {
     if (matchId == kSpecialShopMatchId && TutorialStatus::isUnlockTutorialDone(unlockflag::kSpecialShopStory, true)) {
-        GameStateManager::saveState(State::TutorialSpecialShopDesc);
+        GameStateManager::saveState(State::STATE_TUTORIAL_SPECIAL_SHOP_DESC);
         return {Place::SpecialShopStory};
     }
 
@@ -110,7 +110,7 @@ std::optional<MatchWin> settleWonMatch(int ownHeight) {
         return std::nullopt;
 
     CompetitionManager::getInstance()->advanceCompetition();
-    GameStateManager::saveState(State::CompetitionResult, ownHeight, win->matchId, win->isFirstWin ? 1 : 0);
+    GameStateManager::saveState(State::STATE_COMPETITION_RESULT, ownHeight, win->matchId, win->isFirstWin ? 1 : 0);
     if (TutorialStatus::isInTutorial())
         TutorialStatus::setStatus(TutorialStep::FirstMatch);
     return transaction.commitWith(*win);
@@ -146,7 +146,7 @@ std::optional<MatchWin> settleLeagueVictory(int ownHeight) {
     leagues->advanceLeague();
     if (const League* league = leagues->getLeague(win->leagueId); league && !league->isExtraLeague())
         league->saveVictoryRecord(ownHeight);
-    GameStateManager::saveState(State::LeagueVictory, win->leagueId, ownHeight, win->isFirstWin ? 1 : 0);
+    GameStateManager::saveState(State::STATE_LEAGUE_VICTORY, win->leagueId, ownHeight, win->isFirstWin ? 1 : 0);
     return transaction.commitWith(*win);
 }
 
@@ -162,7 +162,7 @@ bool beginUnlockStory(int stepId) {
     UnlockManager* goals = UnlockManager::getInstance();
     if (goals->getNextUnlockId() == stepId)
         goals->applyNextUnlock();
-    GameStateManager::saveState(State::UnlockEvent, stepId, 1);
+    GameStateManager::saveState(State::STATE_UNLOCK_EVENT, stepId, 1);
     return transaction.commit();
 }
 

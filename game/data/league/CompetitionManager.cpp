@@ -75,7 +75,7 @@ bool CompetitionManager::enterCompetition(MatchSupport support) {
     if (!match || (E::getInstance()->getConmetitionPoint() < 1 && !B::getInstance()->isLevelMax()))
         return false;
 
-    GameStateManager::saveState(GameStateManager::State::Competition, support.supporterId,
+    GameStateManager::saveState(GameStateManager::State::STATE_COMPETITION, support.supporterId,
                                 static_cast<int>(support.result));
     E::getInstance()->useCompetitionPoint();
     match->markEntered();

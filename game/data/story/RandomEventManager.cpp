@@ -103,7 +103,7 @@ bool RandomEventManager::startEvent(const RandomEvent& event, int backgroundId) 
     B::getInstance()->incrementEventCount();
     if (event.getOccurrence() == RandomEvent::Occurrence::Home)
         TimeData().setHomeRandomEventBaseTime(WallClock::now());
-    GameStateManager::saveState(GameStateManager::State::RandomEvent, event.getId(), backgroundId);
+    GameStateManager::saveState(GameStateManager::State::STATE_RANDOM_EVENT, event.getId(), backgroundId);
     return transaction.commit();
 }
 

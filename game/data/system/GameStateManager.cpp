@@ -18,7 +18,7 @@ bool GameStateManager::saveState(State state, int parameter1, int parameter2, in
 GameStateManager::SavedState GameStateManager::loadState() {
     const SystemData system;
     const auto state = static_cast<State>(system.getGameState());
-    if (state < State::Training || state > State::TutorialSpecialShopDesc)
+    if (state < State::STATE_TRAINING || state > State::STATE_TUTORIAL_SPECIAL_SHOP_DESC)
         return {};
     return {state, system.getGameStateParameter1(), system.getGameStateParameter2(), system.getGameStateParameter3()};
 }

@@ -8,22 +8,22 @@ class GameStateManager {
 public:
     /// The scene to resume, with the meaning of its parameters.
     enum class State {
-        None = 0,
-        Training = 1,                 ///< Training id.
-        RandomEvent = 2,              ///< Event id; background id, or 0.
-        Competition = 3,              ///< Supporter id; support result.
-        CompetitionResult = 4,        ///< The scene's first three arguments.
-        LeagueVictory = 5,            ///< The scene's first three arguments.
-        Retirement = 6,               ///< No parameters.
-        RetirementTalk = 7,           ///< Story id; 1 once its rewards are granted.
-        Fishing = 8,                  ///< The pattern drawn.
-        FishingLoading = 9,           ///< No parameters.
-        UnlockEvent = 10,             ///< Unlock event id; 1 once it has begun.
-        TutorialSpecialShopDesc = 11, ///< No parameters.
+        STATE_NONE = 0,
+        STATE_TRAINING = 1,                    ///< Training id.
+        STATE_RANDOM_EVENT = 2,                ///< Event id; background id, or 0.
+        STATE_COMPETITION = 3,                 ///< Supporter id; support result.
+        STATE_COMPETITION_RESULT = 4,          ///< The scene's first three arguments.
+        STATE_LEAGUE_VICTORY = 5,              ///< The scene's first three arguments.
+        STATE_RETIREMENT = 6,                  ///< No parameters.
+        STATE_RETIREMENT_TALK = 7,             ///< Story id; 1 once its rewards are granted.
+        STATE_FISHING = 8,                     ///< The pattern drawn.
+        STATE_FISHING_LOADING = 9,             ///< No parameters.
+        STATE_UNLOCK_EVENT = 10,               ///< Unlock event id; 1 once it has begun.
+        STATE_TUTORIAL_SPECIAL_SHOP_DESC = 11, ///< No parameters.
     };
 
     struct SavedState {
-        State state = State::None;
+        State state = State::STATE_NONE;
         int parameter1 = 0;
         int parameter2 = 0;
         int parameter3 = 0;
@@ -31,10 +31,15 @@ public:
 
     /// Replaces the record in one transaction.
     static bool saveState(State state, int parameter1 = 0, int parameter2 = 0, int parameter3 = 0);
-    static bool clearState() { return saveState(State::None); }
+    static bool clearState() { return saveState(State::STATE_NONE); }
 
-    /// A stored state that is none of the above reads as State::None.
+    /// A stored state that is none of the above reads as State::STATE_NONE.
     static SavedState loadState();
+
+    /// Goes to the recorded scene after a notice, or else straight home. Built with the screens, in
+    /// game/app/start/Resume.cpp, as it needs them.
+    static void resumeSavedScene();
+    static void moveScene(State state);
 };
 
 } // namespace bramfin

@@ -59,7 +59,7 @@ int TrainingManager::startTodaysTraining() {
         return 0;
 
     const int id = training->getTypeId();
-    GameStateManager::saveState(GameStateManager::State::Training, id);
+    GameStateManager::saveState(GameStateManager::State::STATE_TRAINING, id);
     E::getInstance()->useStamina();
     B::getInstance()->incrementTrainingCount();
     countAchievement(achievement::kTrainings);

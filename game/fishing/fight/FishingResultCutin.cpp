@@ -38,7 +38,7 @@ bool FishingResultCutin::init(int rarity) {
     if (!Layer::init())
         return false;
     if (TutorialStatus::isFinished())
-        GameStateManager::saveState(GameStateManager::State::FishingLoading);
+        GameStateManager::saveState(GameStateManager::State::STATE_FISHING_LOADING);
     rarity_ = rarity;
 
     place(this, panel(kWater, {852, 890}), {426, 580});

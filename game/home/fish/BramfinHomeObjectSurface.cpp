@@ -190,7 +190,7 @@ void BramfinHomeObject::getCaught() {
     post(notif::kHomeDisableTap);
     Transaction transaction;
     B::getInstance()->setRetirementType(RetirementType::RandomEvent);
-    GameStateManager::saveState(GameStateManager::State::Retirement);
+    GameStateManager::saveState(GameStateManager::State::STATE_RETIREMENT);
     transaction.commit();
     post(notif::kHomeBramfinHopAndCaught, {{"x", getPositionX()}, {"y", getPositionY()}});
 

@@ -91,7 +91,7 @@ bool StoryGoalPopup::init() {
 
 void StoryGoalPopup::startUnlockEvent() {
     const int id = UnlockManager::getInstance()->getNextUnlockId();
-    GameStateManager::saveState(GameStateManager::State::UnlockEvent, id);
+    GameStateManager::saveState(GameStateManager::State::STATE_UNLOCK_EVENT, id);
     irisToScene(router::unlockEventScene(id, false));
 }
 

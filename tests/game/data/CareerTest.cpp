@@ -53,7 +53,7 @@ protected:
 TEST_F(Career, TheTutorialsTrainingIsPlainAndTheNextIsTheBestAndBringsAnEvent) {
     TutorialStatus::setStatus(TutorialStep::FirstTraining);
     int id = trainings->startTodaysTraining();
-    EXPECT_EQ(savedState(), State::Training);
+    EXPECT_EQ(savedState(), State::STATE_TRAINING);
     EXPECT_EQ(career::decideTrainingGrade(), Grade::Normal);
     EXPECT_FALSE(career::finishTraining(id, Grade::Normal).value().isFirstTraining);
     EXPECT_EQ(TutorialStatus::getStatus(), TutorialStep::TrainingDone);
@@ -64,7 +64,7 @@ TEST_F(Career, TheTutorialsTrainingIsPlainAndTheNextIsTheBestAndBringsAnEvent) {
     EXPECT_EQ(id, 2);
     EXPECT_EQ(career::decideTrainingGrade(), Grade::SuperSuccess);
     EXPECT_TRUE(career::finishTraining(id, Grade::SuperSuccess).value().isFirstTraining);
-    EXPECT_EQ(savedState(), State::None);
+    EXPECT_EQ(savedState(), State::STATE_NONE);
     const NextStep next = career::leaveTraining(id);
     EXPECT_EQ(next.place, Place::RandomEvent);
     EXPECT_EQ(next.backgroundId, trainings->getTraining(id)->getBgId());
@@ -191,7 +191,7 @@ TEST_F(Career, EveryStepOfARetirementIsAllOrNothingAndPaysOnce) {
     EXPECT_EQ(dumpSave(), retired);
 
     expectAllOrNothing(career::finishRetirementTalk);
-    EXPECT_EQ(savedState(), State::Fishing);
+    EXPECT_EQ(savedState(), State::STATE_FISHING);
     EXPECT_EQ(fish->getGeneration(), 2);
     expectAllOrNothing([] { return career::beginFishing() != 0; });
     const std::string caught = dumpSave();
@@ -223,7 +223,7 @@ TEST_F(Career, ARankEarnedInAMatchWaitsInTheSaveAndIsPaidOnceOnLeaving) {
         const int dia = player->getDiamond();
 
         relaunch();
-        EXPECT_NE(savedState(), State::None);
+        EXPECT_NE(savedState(), State::STATE_NONE);
         EXPECT_EQ(player->getBreederRank(), rank);
         expectAllOrNothing([&] { return leave().place != Place::Home; });
         relaunch();
@@ -241,7 +241,7 @@ TEST_F(Career, ATieIsWonAndASkippedMatchCanBeResumed) {
     fish->setPower(matches->getCurrentCompetition()->getEnemyEstimatedVp());
     EXPECT_EQ(matches->getOpponentPowerText(), "VP: ???");
     ASSERT_TRUE(matches->skipCompetition());
-    EXPECT_EQ(savedState(), State::Competition);
+    EXPECT_EQ(savedState(), State::STATE_COMPETITION);
     EXPECT_NE(matches->getOpponentPowerText(), "VP: ???");
     EXPECT_FALSE(matches->skipCompetition()) << "the point is spent";
 
@@ -257,11 +257,11 @@ TEST_F(Career, AFishAtItsLevelCapEntersItsLastMatchWithoutAPoint) {
     player->setConmetitionPoint(0);
     EXPECT_FALSE(matches->startCompetition());
     EXPECT_FALSE(matches->skipCompetition());
-    EXPECT_NE(savedState(), State::Competition);
+    EXPECT_NE(savedState(), State::STATE_COMPETITION);
 
     reachLevelCap();
     ASSERT_TRUE(matches->startCompetition().has_value());
-    EXPECT_EQ(savedState(), State::Competition);
+    EXPECT_EQ(savedState(), State::STATE_COMPETITION);
     EXPECT_EQ(player->getConmetitionPoint(), 0);
     EXPECT_TRUE(matches->getCurrentCompetition()->wasEverEntered());
 }
@@ -276,7 +276,7 @@ TEST_F(Career, AThirdLossBringsItsEventAndALossAtTheCapEndsTheCareer) {
 
     reachLevelCap();
     career::settleLostMatch();
-    EXPECT_EQ(savedState(), State::Retirement);
+    EXPECT_EQ(savedState(), State::STATE_RETIREMENT);
     EXPECT_EQ(fish->getRetirementType(), RetirementType::LevelMax);
     EXPECT_EQ(career::leaveLostMatch().place, Place::Retirement);
 }
@@ -340,7 +340,7 @@ TEST_F(Career, ARiskyEventCostsNothingWhenDeclinedAndMayEndTheCareerWhenTaken) {
         ASSERT_LT(++goodEndings, 40);
 
     EXPECT_EQ(fish->getMaxLevel(), cap + goodEndings);
-    EXPECT_EQ(savedState(), State::Retirement);
+    EXPECT_EQ(savedState(), State::STATE_RETIREMENT);
     EXPECT_EQ(fish->getRetirementTypeForAccident(), kLooseKnot);
     EXPECT_EQ(fish->getIsDrakkow(), 1);
 }

@@ -61,13 +61,13 @@ TEST_F(SystemDataTest, AClockSetBackByMoreThanHalfAnHourRaisesTheWarning) {
 
 TEST_F(SystemDataTest, TheSceneToResumeIsRecordedWhole) {
     using State = GameStateManager::State;
-    test::expectAllOrNothing([] { return GameStateManager::saveState(State::LeagueVictory, 4, 5, 6); });
+    test::expectAllOrNothing([] { return GameStateManager::saveState(State::STATE_LEAGUE_VICTORY, 4, 5, 6); });
     const auto saved = GameStateManager::loadState();
     EXPECT_EQ(std::tuple(saved.state, saved.parameter1, saved.parameter2, saved.parameter3),
-              std::tuple(State::LeagueVictory, 4, 5, 6));
+              std::tuple(State::STATE_LEAGUE_VICTORY, 4, 5, 6));
     for (const int unknown : {12, -1}) {
         SystemData().setGameState(unknown);
-        EXPECT_EQ(GameStateManager::loadState().state, State::None);
+        EXPECT_EQ(GameStateManager::loadState().state, State::STATE_NONE);
     }
 }
 

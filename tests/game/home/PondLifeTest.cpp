@@ -1060,7 +1060,7 @@ TEST_F(PondLifeTest, TheHeronWhenSwitchedOnEndsTheCareerOnce) {
     EXPECT_EQ(RandomEventManager::getInstance()->getEventById(RandomEvent::kHeronAtHome)->getCount(), 1);
     EXPECT_EQ(record()->getEventCount(), 1);
     // A restart goes on to the retirement, which is shared in its plain words.
-    EXPECT_EQ(GameStateManager::loadState().state, GameStateManager::State::Retirement);
+    EXPECT_EQ(GameStateManager::loadState().state, GameStateManager::State::STATE_RETIREMENT);
     EXPECT_EQ(record()->getRetirementTypeForAccident(), 0);
 }
 

@@ -344,7 +344,7 @@ TEST_F(PondTest, TheHiddenTricksComeAtTheirCounts) {
         tap(fish());
     }
     EXPECT_EQ(record()->getRetirementType(), RetirementType::RandomEvent);
-    EXPECT_EQ(GameStateManager::loadState().state, GameStateManager::State::Retirement);
+    EXPECT_EQ(GameStateManager::loadState().state, GameStateManager::State::STATE_RETIREMENT);
     EXPECT_EQ(enabledButtons(), "---");
 }
 
