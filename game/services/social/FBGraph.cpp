@@ -24,7 +24,7 @@ T memberOf(const json::Object& object, const std::string& key) {
 
 FBUserDetails userOf(const json::Object& user, const std::string& nameKey) {
     const auto id = NumberUtil::parseLongLong(memberOf<std::string>(user, "id"));
-    return {memberOf<std::string>(user, nameKey), static_cast<std::uint64_t>(id)};
+    return {memberOf<std::string>(user, nameKey), static_cast<std::int64_t>(id)};
 }
 
 std::vector<json::Object> entriesOf(const json::Object& result) {
@@ -40,7 +40,8 @@ ScorePage pageOf(const json::Object& result) {
     ScorePage page;
     for (const json::Object& entry : entriesOf(result)) {
         const FBUserDetails user = userOf(memberOf<json::Object>(entry, "user"), "name");
-        page.entries.push_back({json::findInt(entry, "score").value_or(0), user.firstName, user.fbid});
+        page.entries.push_back(
+            {json::findInt(entry, "score").value_or(0), user.first_name, static_cast<std::uint64_t>(user.fbid)});
     }
     const auto cursors = memberOf<json::Object>(memberOf<json::Object>(result, "paging"), "cursors");
     if (!page.entries.empty())
@@ -93,12 +94,12 @@ void fetchScoresWithCallback(const std::string& cursor, std::function<void(const
         });
 }
 
-std::uint64_t meFbid() {
+std::int64_t meFbid() {
     return me().fbid;
 }
 
 const std::string& meFirstName() {
-    return me().firstName;
+    return me().first_name;
 }
 
 void forgetMe() {

@@ -8,9 +8,10 @@
 
 namespace bramfin {
 
+/// Who someone is at the friends service.
 struct FBUserDetails {
-    std::string firstName;
-    std::uint64_t fbid = 0;
+    std::string first_name;
+    std::int64_t fbid = 0;
 };
 
 /// One line of the ranking.
@@ -44,7 +45,7 @@ void fetchInvitableFriendsWithCallback(FriendsCallback callback);
 void fetchScoresWithCallback(const std::string& cursor, std::function<void(const ScorePage&)> callback);
 
 /// The player, as last fetched: 0 and empty before that, and again after `forgetMe`.
-std::uint64_t meFbid();
+std::int64_t meFbid();
 const std::string& meFirstName();
 void forgetMe();
 

@@ -38,6 +38,10 @@ void requestFriendPermissionFromViewController(Callback callback) {
     requestPermission(social::kUserFriends, std::move(callback));
 }
 
+void initLoginManager() {
+    SocialClient::getInstance();
+}
+
 void logoutWithCallback(const Callback& callback) {
     SocialClient::getInstance()->logOut();
     FBGraph::forgetMe();

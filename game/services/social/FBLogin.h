@@ -17,6 +17,9 @@ void loginFromViewController(Callback callback);
 void requestWritePermissionFromViewController(Callback callback);
 void requestFriendPermissionFromViewController(Callback callback);
 
+/// Makes the one session keeper of the run, if it is not there yet.
+void initLoginManager();
+
 /// Ends the session on this machine, which cannot fail. What was posted stays in the ranking.
 void logoutWithCallback(const Callback& callback);
 

@@ -74,7 +74,7 @@ bool FBManager::hasReadPermissions() {
 }
 
 std::string FBManager::getMyFbid() {
-    return std::to_string(FBGraph::meFbid());
+    return format("%llu", static_cast<std::uint64_t>(FBGraph::meFbid()));
 }
 
 void FBManager::sendScore(int score) {

@@ -21,7 +21,7 @@ void report(ScoreStatus status) {
 }
 
 void requestScore(Method method, int score, SocialClient::Handler handler) {
-    SocialClient::getInstance()->request(method, format("%llu/scores", FBGraph::meFbid()),
+    SocialClient::getInstance()->request(method, format("%llu/scores", static_cast<std::uint64_t>(FBGraph::meFbid())),
                                          json::ofTexts({{"score", std::to_string(score)}, {"fields", "score"}}),
                                          std::move(handler));
 }
@@ -51,6 +51,11 @@ void sendScore(int score) {
             report(ScoreStatus::FirstOrKept);
     });
 }
+
+void sendAchievementWithAchievement() {}
+void sendAppInviteFromViewController() {}
+void sendBragWithScore(int) {}
+void shareSheetFBWithViewController() {}
 
 bool shareSheetOSWithViewController() {
     return rill::Device::setClipboardText("How high can your fish jump? Find out in Bramfin. " +

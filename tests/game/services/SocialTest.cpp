@@ -80,7 +80,7 @@ TEST_F(Social, TwoPlayersAreRankedByTheirBestJumps) {
     Names friends;
     FBGraph::fetchFriendDetailsWithCallback([&](const auto& list) {
         for (const FBUserDetails& user : list.value())
-            friends.push_back(user.firstName);
+            friends.push_back(user.first_name);
     });
     rill::Image portrait;
     http::get(FBGraph::meProfilePictureURL(FBGraph::meFbid(), 44),
