@@ -57,56 +57,68 @@ void addFlashes(Node* caption) {
 
 } // namespace
 
+TrainingActionBaseLayer::TrainingActionBaseLayer()
+    : visibleSize_(visibleRect().size),
+      visibleOrigin_(visibleRect().origin),
+      visibleCenter_(visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) / 2) {}
+
 bool TrainingActionBaseLayer::init(int trainingId, Grade grade) {
     const Training* training = TrainingManager::getInstance()->getTraining(trainingId);
     if (!training || !Layer::init())
         return false;
-    const LayoutFile positions = LayoutFile::load(format("json/training/training_position_%d.json", trainingId));
+    grade_ = grade;
+    trainingId_ = trainingId;
+    place(this, sprite(format("images/illust_event_background_%d.png", training->getBgId())), kStageCenter);
+    LayoutFile positions = LayoutFile::load(format("json/training/training_position_%d.json", trainingId));
     if (!positions.exists())
         return false;
+    positions_ = std::move(positions);
 
-    grade_ = grade;
-    marks_ = {.item = positions["item"].point(),
-              .heroResult = positions["hero"]["result"].point(),
-              .fishStart = positions["bramfin"]["training"].point(),
-              .fishTarget = positions["bramfin"]["trainingTarget"].point(),
-              .fishResult = positions["bramfin"]["result"].point()};
-    place(this, sprite(format("images/illust_event_background_%d.png", training->getBgId())), kStageCenter);
-    addActors(trainingId, positions);
-    return true;
-}
-
-void TrainingActionBaseLayer::addActors(int trainingId, const LayoutFile& positions) {
-    item_ = place(this, TrainingItemObject::create(trainingId), marks_.item, kActorZ);
-    hero_ = place(this, Hero::create(), positions["hero"]["training"].point(), kActorZ);
+    item_ = place(this, TrainingItemObject::create(trainingId), positionOf({"item"}), kActorZ);
+    item_->playAnimation("wait", true);
+    hero_ = place(this, Hero::create(), positionOf({"hero", "training"}), kActorZ);
     hero_->setScale(kActorScale);
-    fish_ = place(this, BramfinBase::createCurrent(), marks_.fishStart, kActorZ);
+    fish_ = place(this, BramfinBase::createCurrent(), positionOf({"bramfin", "training"}), kActorZ);
     fish_->playAnimation("hop", true);
     fish_->setScale(kActorScale);
     fish_->pinShadowToGround();
+    fishStart_ = fish_->getPosition();
+
+    fishTarget_ = positionOf({"bramfin", "trainingTarget"});
+    normalInterval_ = 1;
+    hardInterval_ = 0.2f;
+    return true;
+}
+
+Vec2 TrainingActionBaseLayer::positionOf(std::initializer_list<std::string> path) const {
+    LayoutFile point = *positions_;
+    for (const std::string& member : path)
+        point = point[member];
+    return point.point();
 }
 
 void TrainingActionBaseLayer::startTrainingAction() {
-    schedule([this](float) { attack(); }, getIntervals().normal, "attack");
+    schedule([this](float) { attack(); }, normalInterval_, "attack");
 }
 
 void TrainingActionBaseLayer::startHardTrainingAction(Callback onFinished) {
+    storeFinishCallback(std::move(onFinished));
     unschedule("attack");
     hero_->playAnimation("cheer", false);
-    startHardHits();
-    scheduleOnce([this, onFinished = std::move(onFinished)](float) { fade(onFinished); }, 1.9f, "fadeout");
+    schedule([this](float) { attackFast(); }, hardInterval_, "attack_hard");
+    scheduleFade();
 }
 
-void TrainingActionBaseLayer::startHardHits() {
-    schedule([this](float) { attackFast(); }, getIntervals().hard, "attack_hard");
+void TrainingActionBaseLayer::scheduleFade() {
+    scheduleOnce([this](float) { fade(); }, 1.9f, "fadeout");
 }
 
-void TrainingActionBaseLayer::fade(const Callback& onFinished) {
+void TrainingActionBaseLayer::fade() {
     auto* black = LayerColor::create({0, 0, 0, 255});
     black->setOpacity(0);
     addChild(black, kActorZ + 1);
     run(black, FadeIn::create(0.5f), call([this] { showResult(); }), delay(0.1f), FadeOut::create(0.5f),
-        call(onFinished));
+        call([this] { callIfSet(onFinished_); }));
 }
 
 void TrainingActionBaseLayer::showResult() {
@@ -116,10 +128,10 @@ void TrainingActionBaseLayer::showResult() {
     // A reaction still under way would play its hit over the result pose, or move the apparatus off its mark.
     item_->stopActionByTag(kHitTag);
 
-    hero_->setPosition(marks_.heroResult);
+    hero_->setPosition(positionOf({"hero", "result"}));
     hero_->playAnimation("wait", true);
     fish_->unpinShadow();
-    fish_->setPosition(marks_.fishResult);
+    fish_->setPosition(positionOf({"bramfin", "result"}));
     fish_->playAnimation("hop", true);
     fish_->pinShadowToGround();
     item_->playAnimation(lookOf(grade_).pose, true);
@@ -152,23 +164,24 @@ void TrainingActionBaseLayer::stopJumping() {
 }
 
 void TrainingActionBaseLayer::showExclamation() {
-    removeExclamation();
+    removeExclamations();
     const Size size = fish_->getContentSize();
     Sprite* mark = sprite("images/training_exclamation.png");
     mark->getTexture()->setAntiAliasTexParameters();
-    exclamation_ = place(fish_, mark, {size.width - 45, size.height - 15}, 2);
+    place(fish_, mark, {size.width - 45, size.height - 15}, 2);
+    exclamations_.emplace_back(mark);
 }
 
-void TrainingActionBaseLayer::removeExclamation() {
-    if (exclamation_)
-        std::exchange(exclamation_, nullptr)->removeFromParent();
+void TrainingActionBaseLayer::removeExclamations() {
+    for (const RefPtr<Node>& mark : exclamations_)
+        mark->removeFromParent();
+    exclamations_.clear();
 }
 
 void TrainingActionBaseLayer::moveOut(Callback onGone) {
-    const auto leave = [] {
-        return EaseQuadraticActionIn::create(MoveTo::create(1, {visibleRect().getMaxX() + 300, 604}));
-    };
-    removeExclamation();
+    const Vec2 away{visibleOrigin_.x + visibleSize_.width + 300, 604};
+    const auto leave = [away] { return EaseQuadraticActionIn::create(MoveTo::create(1, away)); };
+    removeExclamations();
     fish_->playAnimation("hop", true);
     fish_->runAction(leave());
     hero_->playAnimation("run", true);
@@ -176,11 +189,11 @@ void TrainingActionBaseLayer::moveOut(Callback onGone) {
 }
 
 ActionInterval* TrainingActionBaseLayer::toTarget(float seconds) const {
-    return MoveTo::create(seconds, marks_.fishTarget);
+    return MoveTo::create(seconds, fishTarget_);
 }
 
 ActionInterval* TrainingActionBaseLayer::toStart(float seconds) const {
-    return MoveTo::create(seconds, marks_.fishStart);
+    return MoveTo::create(seconds, fishStart_);
 }
 
 CallFunc* TrainingActionBaseLayer::thud() {
@@ -204,14 +217,6 @@ void TrainingActionBaseLayer::runExclusively(Node* actor, Action* action) {
     actor->stopActionByTag(kHitTag);
     action->setTag(kHitTag);
     actor->runAction(action);
-}
-
-Node* TrainingActionBaseLayer::fishNode() const {
-    return fish_;
-}
-
-Node* TrainingActionBaseLayer::itemNode() const {
-    return item_;
 }
 
 } // namespace bramfin

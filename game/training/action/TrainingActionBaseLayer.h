@@ -1,16 +1,21 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/base/LayoutFile.h"
 #include "game/data/training/TrainingManager.h"
 #include "game/ui/Behaviour.h"
 
+#include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace bramfin {
 
 class BramfinBase;
 class Hero;
-class LayoutFile;
 class TrainingItemObject;
 
 /// The stage of a training: its place, its apparatus, the breeder and the fish. The fish hits the apparatus, at first
@@ -19,13 +24,24 @@ class TrainingActionBaseLayer : public rill::Layer {
 public:
     using Grade = TrainingManager::ResultType;
 
+    TrainingActionBaseLayer();
+
     using Layer::init;
     /// False for an unknown training, and for one without a position file.
     virtual bool init(int trainingId, Grade grade);
-
     virtual void startTrainingAction();
     /// `onFinished` is called once the result pose is in view.
-    void startHardTrainingAction(Callback onFinished);
+    virtual void startHardTrainingAction(Callback onFinished);
+
+protected:
+    /// Sets the result pose, under the black of the fade.
+    virtual void showResult();
+    virtual void attack() = 0;
+    virtual void attackFast() = 0;
+
+public:
+    /// The black fade around the result pose, which then calls the stored finish callback.
+    void fade();
     /// Names the grade over the fish, which jumps for joy from then on. `onFaded` is called when the name has gone.
     void showSuccessMark(Grade grade, Callback onFaded);
     void stopJumping();
@@ -34,31 +50,19 @@ public:
     void moveOut(Callback onGone);
 
 protected:
-    /// In seconds.
-    struct Intervals {
-        float normal = 1;
-        float hard = 0.2f;
-    };
-
     /// In seconds, from where the fish starts to the apparatus.
     static constexpr float kLunge = 0.06f;
     static constexpr float kFastLunge = 0.03f;
 
-    virtual Intervals getIntervals() const { return {}; }
-    virtual void attack() = 0;
-    virtual void attackFast() = 0;
-    virtual void startHardHits();
-    virtual void showResult();
-
     /// Moves the fish through one hit, cutting the last one short.
     template <class... Steps>
     void runHit(Steps*... steps) {
-        runExclusively(fishNode(), rill::Sequence::create(steps...));
+        runExclusively(fish_, rill::Sequence::create(steps...));
     }
     /// The same for the apparatus.
     template <class... Steps>
     void runReaction(Steps*... steps) {
-        runExclusively(itemNode(), rill::Sequence::create(steps...));
+        runExclusively(item_, rill::Sequence::create(steps...));
     }
 
     // Steps for those two.
@@ -70,35 +74,39 @@ protected:
     /// Plays a label of the apparatus once, and lets it rest again.
     rill::CallFunc* playItem(std::string_view label);
 
+    /// For a kind that starts its hard hits in its own way.
+    void storeFinishCallback(Callback onFinished) { onFinished_ = std::move(onFinished); }
+    void scheduleFade();
+
+    Hero* getHero() const { return hero_; }
     BramfinBase* getFish() const { return fish_; }
     TrainingItemObject* getItem() const { return item_; }
     /// Whether the result pose is set.
     bool isFinished() const { return finished_; }
-    rill::Vec2 getItemPosition() const { return marks_.item; }
+    /// A point of the position file, such as {"item"} or {"bramfin", "result"}.
+    rill::Vec2 positionOf(std::initializer_list<std::string> path) const;
+
+    // In seconds; a kind may set its own in its initialisation.
+    float normalInterval_ = 1;
+    float hardInterval_ = 0.2f;
 
 private:
-    /// Where everyone stands.
-    struct Marks {
-        rill::Vec2 item;
-        rill::Vec2 heroResult;
-        rill::Vec2 fishStart;
-        rill::Vec2 fishTarget;
-        rill::Vec2 fishResult;
-    };
-
     static void runExclusively(Node* actor, rill::Action* action);
-    Node* fishNode() const;
-    Node* itemNode() const;
-    void addActors(int trainingId, const LayoutFile& positions);
-    void fade(const Callback& onFinished);
-    void removeExclamation();
+    void removeExclamations();
 
-    Grade grade_ = Grade::Normal;
-    Marks marks_;
-    TrainingItemObject* item_ = nullptr;
+    rill::Size visibleSize_;
+    rill::Vec2 visibleOrigin_;
+    rill::Vec2 visibleCenter_;
+    int trainingId_ = 0;
     Hero* hero_ = nullptr;
     BramfinBase* fish_ = nullptr;
-    Node* exclamation_ = nullptr;
+    TrainingItemObject* item_ = nullptr;
+    Grade grade_ = Grade::Normal;
+    Callback onFinished_;
+    std::vector<rill::RefPtr<rill::Node>> exclamations_;
+    std::optional<LayoutFile> positions_;
+    rill::Vec2 fishStart_;
+    rill::Vec2 fishTarget_;
     bool finished_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/training/action/TrainingActionLayers.h"
 
 #include "game/characters/BramfinBase.h"
+#include "game/characters/Hero.h"
 #include "game/characters/Props.h"
 #include "game/ui/Layout.h"
 
@@ -40,9 +41,12 @@ void TrainingActionJumpLayer::startTrainingAction() {
     attack();
 }
 
-void TrainingActionJumpLayer::startHardHits() {
+void TrainingActionJumpLayer::startHardTrainingAction(Callback onFinished) {
     hitsRunning_ = false;
+    storeFinishCallback(std::move(onFinished));
+    getHero()->playAnimation("cheer", false);
     attackFast();
+    scheduleFade();
 }
 
 void TrainingActionJumpLayer::attack() {
@@ -71,7 +75,9 @@ bool TrainingActionPushLayer::init(int trainingId, Grade grade) {
     constexpr float kFarthest = 100;
     if (!TrainingActionBaseLayer::init(trainingId, grade))
         return false;
-    itemRightLimit_ = getItemPosition().x + kFarthest;
+    normalInterval_ = 0.92f;
+    hardInterval_ = 0.46f;
+    itemRightLimit_ = positionOf({"item"}).x + kFarthest;
     return true;
 }
 
@@ -83,12 +89,14 @@ void TrainingActionPushLayer::shove(float seconds) {
 
 void TrainingActionPushLayer::showResult() {
     TrainingActionBaseLayer::showResult();
-    getItem()->setPosition(getItemPosition());
+    getItem()->setPosition(positionOf({"item"}));
 }
 
 bool TrainingActionBallLayer::init(int trainingId, Grade grade) {
     if (!TrainingActionBaseLayer::init(trainingId, grade))
         return false;
+    normalInterval_ = 1.4f;
+    hardInterval_ = 0.7f;
     BramfinBase* fish = getFish();
     shadow_ = fish->createShadow(fish->getCurrentLabel());
     place(this, shadow_, convertToNodeSpace(fish->convertToWorldSpace(shadow_->getPosition())), 1);

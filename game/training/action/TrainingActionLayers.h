@@ -18,9 +18,9 @@ protected:
 class TrainingActionJumpLayer : public TrainingActionBaseLayer {
 public:
     void startTrainingAction() override;
+    void startHardTrainingAction(Callback onFinished) override;
 
 protected:
-    void startHardHits() override;
     /// Nothing once the hard hits have begun.
     void attack() override;
     /// Nothing once the result pose is set.
@@ -37,7 +37,6 @@ public:
     bool init(int trainingId, Grade grade) override;
 
 protected:
-    Intervals getIntervals() const override { return {0.92f, 0.46f}; }
     void attack() override { shove(kLunge); }
     void attackFast() override { shove(kFastLunge); }
     void showResult() override;
@@ -56,7 +55,6 @@ public:
     bool init(int trainingId, Grade grade) override;
 
 protected:
-    Intervals getIntervals() const override { return {1.4f, 0.7f}; }
     void attack() override;
     void attackFast() override;
     void showResult() override;
