@@ -73,9 +73,11 @@ void bitmapFont(std::string_view input) {
 
 void reply(std::string_view input) {
     game();
-    APIUtils::validateResponse(input);
-    APIUtils::validateResponseWithBase64AndNonce(input, std::string(protocol::kNonceLength, 'n'));
-    APIUtils::validateErrorResponse(input);
+    json::Object message;
+    std::string errorCode;
+    APIUtils::validateResponse(input, message);
+    APIUtils::validateResponseWithBase64AndNonce(input, message, std::string(protocol::kNonceLength, 'n'));
+    APIUtils::validateErrorResponse(input, errorCode);
 }
 
 /// The input is a path, a line break and a body. In the body, "@" stands for the members that prove a real account.
@@ -98,7 +100,8 @@ void request(std::string_view input) {
         const std::string nonce(protocol::kNonceLength, 'n');
         const std::string client = R"("authToken":")" + Settings::current().authToken + R"(","nonce":")" + nonce + '"';
         const auto answer = post(path::kRegisterSupportId, '{' + client + R"(,"isCoppaModeOn":"0"})");
-        const auto message = APIUtils::validateResponse(answer.body).value();
+        json::Object message;
+        require(APIUtils::validateResponse(answer.body, message));
         return client + R"(,"supportId":)" + message.at("supportId").serialize() + R"(,"secretKey":)" +
                message.at("secretKey").serialize();
     }();

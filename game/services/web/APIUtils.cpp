@@ -27,21 +27,29 @@ std::optional<Message> successMessage(const json::Object& root) {
 
 } // namespace
 
-std::optional<json::Object> validateResponse(std::string_view reply) {
-    return successMessage<json::Object>(parseReply(reply, "validateResponse"));
+bool validateResponse(std::string_view reply, json::Object& message) {
+    const auto found = successMessage<json::Object>(parseReply(reply, "validateResponse"));
+    if (found)
+        message = *found;
+    return found.has_value();
 }
 
-std::optional<json::Object> validateResponseWithBase64AndNonce(std::string_view reply, std::string_view nonce) {
-    const auto message = successMessage<std::string>(parseReply(reply, "validateResponseWithBase64AndNonce"));
-    if (!message)
-        return std::nullopt;
-    return json::parseObject(DataUtil::xorWithKey(DataUtil::base64DecodeToBytes(*message), nonce));
+bool validateResponseWithBase64AndNonce(std::string_view reply, json::Object& message, std::string_view nonce) {
+    const auto scrambled = successMessage<std::string>(parseReply(reply, "validateResponseWithBase64AndNonce"));
+    if (!scrambled)
+        return false;
+    const auto found = json::parseObject(DataUtil::xorWithKey(DataUtil::base64DecodeToBytes(*scrambled), nonce));
+    if (found)
+        message = *found;
+    return found.has_value();
 }
 
-std::optional<std::string> validateErrorResponse(std::string_view reply) {
+bool validateErrorResponse(std::string_view reply, std::string& errorCode) {
     const json::Object root = parseReply(reply, "validateErrorResponse");
     const auto* code = json::find<std::string>(root, "errorCode");
-    return code ? std::optional(*code) : std::nullopt;
+    if (code)
+        errorCode = *code;
+    return code != nullptr;
 }
 
 /// Drawn from the system's source of randomness rather than from the C library's `rand`, whose sequence can be foreseen

@@ -6,14 +6,15 @@
 /// and logs a reply that is no JSON. The popup for a failed call is in game/ui/popups/ErrorPopups.h.
 namespace bramfin::APIUtils {
 
-/// The message of a success reply.
-std::optional<json::Object> validateResponse(std::string_view reply);
+/// Whether the reply is a success whose "message" is an object, which then goes into `message`. On false `message`
+/// is left as it was.
+bool validateResponse(std::string_view reply, json::Object& message);
 
 /// The same for a message that was scrambled with the request's nonce.
-std::optional<json::Object> validateResponseWithBase64AndNonce(std::string_view reply, std::string_view nonce);
+bool validateResponseWithBase64AndNonce(std::string_view reply, json::Object& message, std::string_view nonce);
 
-/// The code of an error reply.
-std::optional<std::string> validateErrorResponse(std::string_view reply);
+/// Whether the reply is an error with a text "errorCode", which then goes into `errorCode`.
+bool validateErrorResponse(std::string_view reply, std::string& errorCode);
 
 /// Letters and digits that nobody can foresee.
 std::string generateNonce(std::size_t length);

@@ -19,11 +19,14 @@ Reply sortReply(const Call& call, const http::Answer& answer, const std::string&
     if (answer.isMissing())
         return {.errorCode = error::kNoAnswer};
     if (answer.isOk()) {
-        auto message = call.usesNonce ? APIUtils::validateResponseWithBase64AndNonce(answer.body, nonce)
-                                      : APIUtils::validateResponse(answer.body);
-        return {std::move(message).value_or(json::Object()), error::kUnreadableReply, answer.body};
+        json::Object message;
+        const bool valid = call.usesNonce ? APIUtils::validateResponseWithBase64AndNonce(answer.body, message, nonce)
+                                          : APIUtils::validateResponse(answer.body, message);
+        return {valid ? std::move(message) : json::Object(), error::kUnreadableReply, answer.body};
     }
-    const std::string code = APIUtils::validateErrorResponse(answer.body).value_or(error::kUnexplained);
+    std::string code;
+    if (!APIUtils::validateErrorResponse(answer.body, code))
+        code = error::kUnexplained;
     // Without a status, the body may be the start of a success, with secrets in it.
     const std::string_view refusal = answer.status < 0 ? std::string_view() : answer.body;
     CrashlyticsUtils::setLog(call.logsRefusal ? format("%s error: %s, %s", call.name, refusal, code)

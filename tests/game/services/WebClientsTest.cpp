@@ -2,6 +2,7 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/system/SystemData.h"
 #include "game/services/account/SupportIdManager.h"
+#include "game/services/web/APIUtils.h"
 #include "game/services/web/BannerManager.h"
 #include "game/services/web/GameServer.h"
 #include "game/services/web/Http.h"
@@ -78,6 +79,21 @@ TEST_F(WebClientsTest, RepliesAreSortedByStatusAndShape) {
     EXPECT_THAT(crashLog(), HasSubstr("Test::call errorCode: E1234"));
     EXPECT_THAT(crashLog(), HasSubstr("APIUtils::validateResponse err:"));
     EXPECT_THAT(crashLog(), Not(HasSubstr("hush")));
+}
+
+TEST_F(WebClientsTest, AFailedCheckLeavesWhatItWasGivenAndASuccessfulOneFillsIt) {
+    json::Object message = json::ofTexts({{"kept", "yes"}});
+    std::string code = "E0000";
+    EXPECT_FALSE(APIUtils::validateResponse(R"({"result":"success","message":"text"})", message));
+    EXPECT_FALSE(APIUtils::validateResponseWithBase64AndNonce(R"({"result":"success","message":{}})", message, "n"));
+    EXPECT_FALSE(APIUtils::validateErrorResponse(R"({"errorCode":5})", code));
+    EXPECT_EQ(json::serialize(message), R"({"kept":"yes"})");
+    EXPECT_EQ(code, "E0000");
+
+    EXPECT_TRUE(APIUtils::validateResponse(R"({"result":"success","message":{"answer":"no"}})", message));
+    EXPECT_EQ(json::serialize(message), R"({"answer":"no"})");
+    EXPECT_TRUE(APIUtils::validateErrorResponse(R"({"errorCode":"E1234"})", code));
+    EXPECT_EQ(code, "E1234");
 }
 
 TEST_F(WebClientsTest, VersionFileChangesOnlyWhatItStates) {
