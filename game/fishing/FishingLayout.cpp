@@ -50,7 +50,7 @@ MenuItemFile* withReFishingPrice(MenuItemFile* button, std::string_view caption,
     const float width = button->getContentSize().width;
     place(button, LabelUtil::addOutlineBehind(fit(outlinedLabel(caption, 25, kDarkGreenOutline), width - 36)),
           {124, 68});
-    Label* price = outlinedLabel(format(priceFormat, FishingManager::getReFishingPrice()), 32, kPriceOutline);
+    Label* price = outlinedLabel(format(priceFormat, FishingManager::create()->getReFishingPrice()), 32, kPriceOutline);
     place(button, diaAmount(LabelUtil::addOutlineBehind(price), 5), {width / 2, 32});
     return button;
 }

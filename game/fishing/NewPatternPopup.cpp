@@ -37,7 +37,7 @@ std::string title() {
 bool NewPatternPopup::init() {
     if (!Layer::init())
         return false;
-    patternName_ = FishingManager::getPatternData(B::getInstance()->getPatternId()).name;
+    patternName_ = FishingManager::create()->getPatternData(B::getInstance()->getPatternId()).name;
     savedBgm_ = SoundManager::getInstance()->getBGMId();
     SoundManager::playBreederLevelUpBGM();
     swallowTouches(this);

@@ -82,7 +82,7 @@ bool catchFirstFish() {
     fish->setPatternId(PatternHistory::kDefaultPatternId);
     fish->resetMaxLevel();
     fish->updateAfterFishingFlag(1);
-    FishingManager::drawGender();
+    FishingManager::create()->drawGender();
     return transaction.commit();
 }
 
@@ -92,7 +92,7 @@ int beginFishing(int drawnPatternId) {
     int patternId = drawnPatternId;
     // No pattern has an id below 1, so one that a damaged save gives back is drawn anew as well.
     if (patternId <= 0) {
-        patternId = FishingManager::fishNewBramfin();
+        patternId = FishingManager::create()->fishNewBramfin();
         countAchievement(achievement::kFishCaught);
     }
     GameStateManager::saveState(State::STATE_FISHING, patternId);
@@ -102,12 +102,12 @@ int beginFishing(int drawnPatternId) {
 bool payForReFishing() {
     Transaction transaction;
     E* player = E::getInstance();
-    const int price = FishingManager::getReFishingPrice();
+    const int price = FishingManager::create()->getReFishingPrice();
     if (player->getDiamond() < price)
         return false;
 
     player->useDia(price);
-    FishingManager::incrementReFishingCount();
+    FishingManager::create()->incrementReFishingCount();
     GameStateManager::saveState(State::STATE_FISHING);
     return transaction.commit();
 }

@@ -1,9 +1,12 @@
 #include "game/data/fishing/FishingManager.h"
 
+#include "game/base/DataUtil.h"
 #include "game/base/RandManager.h"
+#include "game/base/Text.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
 #include "game/data/master/Draws.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/note/PatternHistory.h"
 #include "game/data/player/BonusManager.h"
 #include "game/data/player/E.h"
@@ -46,29 +49,26 @@ bool drawGold(const FishingManager::RodData& rod) {
     return RandManager::getInstance()->getRandomInt(0, 100) < static_cast<int>(chance);
 }
 
-struct DrawnPattern {
-    int id;
-    std::string bonusList;
-};
+} // namespace
 
-DrawnPattern fixed(int patternId) {
-    return {patternId, FishingManager::getPatternData(patternId).bonusList};
+FishingManager::Drawn FishingManager::drawn(int patternId) const {
+    return {patternId, getPatternData(patternId).bonusList};
 }
 
-DrawnPattern drawPatternData() {
+FishingManager::Drawn FishingManager::drawPatternData() const {
     if (TutorialStatus::isUnlockTutorialDone(unlockflag::kFirstCatch, true)) {
         TutorialStatus::setUnlockTutorialDone(unlockflag::kFirstCatch, false);
-        return fixed(kFirstCatchPatternId);
+        return drawn(kFirstCatchPatternId);
     }
 
     const bool isNewRod = E::getInstance()->getIsNewRod() == 1;
-    const FishingManager::RodData rod = FishingManager::getRods();
+    const RodData rod = getRods();
     if (!isNewRod && drawGold(rod))
-        return fixed(FishingManager::kGoldPatternId);
+        return drawn(kGoldPatternId);
 
     std::vector<PatternData> candidates;
     std::vector<int> weights;
-    for (PatternData& pattern : FishingManager::getAllPatterns()) {
+    for (PatternData& pattern : getAllPatterns()) {
         if (isNewRod ? pattern.unlockRodId == rod.id : pattern.unlockRodId <= rod.id) {
             pattern.catchable = true;
             weights.push_back(weightOf(pattern));
@@ -77,14 +77,12 @@ DrawnPattern drawPatternData() {
     }
     E::getInstance()->setIsNewRod(0);
     if (candidates.empty())
-        return fixed(PatternHistory::kDefaultPatternId);
-    const PatternData& drawn = candidates[drawWeighted(weights)];
-    return {drawn.id, drawn.bonusList};
+        return drawn(PatternHistory::kDefaultPatternId);
+    const PatternData& chosen = candidates[drawWeighted(weights)];
+    return {chosen.id, chosen.bonusList};
 }
 
-} // namespace
-
-int FishingManager::fishNewBramfin() {
+int FishingManager::fishNewBramfin() const {
     Transaction transaction;
     const int patternId = drawPattern();
     B::getInstance()->resetMaxLevel();
@@ -93,13 +91,13 @@ int FishingManager::fishNewBramfin() {
     return transaction.commit() ? patternId : 0;
 }
 
-int FishingManager::drawPattern() {
-    const DrawnPattern pattern = drawPatternData();
+int FishingManager::drawPattern() const {
+    const Drawn pattern = drawPatternData();
     drawIndividualBonus(pattern.bonusList);
     return pattern.id;
 }
 
-void FishingManager::drawIndividualBonus(std::string_view bonusList) {
+void FishingManager::drawIndividualBonus(std::string_view bonusList) const {
     const std::vector<int> ids = parseIntList(bonusList);
     const int id = ids.empty() ? 0 : ids[dice::index(ids.size())];
     MasterRecord bonus({{"rarity", 1}});
@@ -112,26 +110,28 @@ void FishingManager::drawIndividualBonus(std::string_view bonusList) {
     fish->setIndivisualBonusType(static_cast<int>(toBonusType(bonus.getInt("type"))));
     fish->setIndivisualBonusNum(bonus.getInt("num"));
     fish->setIndivisualBonusRarity(bonus.getInt("rarity"));
+    // The bonuses in force have changed with the fish's own.
     BonusManager::getInstance()->clearCache();
 }
 
-int FishingManager::drawGender() {
+int FishingManager::drawGender() const {
     const int gender = dice::coinToss() ? B::kMale : B::kFemale;
     B::getInstance()->setGender(gender);
     return gender;
 }
 
-FishingManager::RodData FishingManager::getRods() {
+FishingManager::RodData FishingManager::getRods() const {
     const int goalId = E::getInstance()->getLastUnlockedId();
     RodData rod;
     for (const MasterRecord& record : MasterRecord::load("rod_list.json")) {
         if (record.getInt("unlock_goal_id") == goalId)
-            rod = {record.getInt("id"), record.getText("name"), goalId, record.getInt("gold_bramfin_per")};
+            rod = {record.getInt("id"), text(record.getString("name")), goalId, record.getInt("gold_bramfin_per")};
     }
     return rod;
 }
 
-PatternData FishingManager::parsePatternData(const MasterRecord& record) {
+PatternData FishingManager::parsePatternData(const rill::ValueMap& row) const {
+    const MasterRecord record(row);
     return {.id = record.getInt("id"),
             .name = record.getText("name"),
             .desc = record.getText("desc"),
@@ -142,20 +142,20 @@ PatternData FishingManager::parsePatternData(const MasterRecord& record) {
             .noteId = record.getInt("note_id")};
 }
 
-std::vector<PatternData> FishingManager::getAllPatterns() {
+std::vector<PatternData> FishingManager::getAllPatterns() const {
     std::vector<PatternData> patterns;
-    for (const MasterRecord& record : MasterRecord::load("bramfin_pattern_data.json"))
-        patterns.push_back(parsePatternData(record));
+    for (const rill::ValueMap& row : DataUtil::loadMasterData("bramfin_pattern_data.json"))
+        patterns.push_back(parsePatternData(row));
     return patterns;
 }
 
-std::vector<PatternData> FishingManager::getFishablePatterns() {
+std::vector<PatternData> FishingManager::getFishablePatterns() const {
     std::vector<PatternData> patterns = getAllPatterns();
     std::erase_if(patterns, [rodId = getRods().id](const PatternData& pattern) { return pattern.unlockRodId > rodId; });
     return patterns;
 }
 
-PatternData FishingManager::getPatternData(int id) {
+PatternData FishingManager::getPatternData(int id) const {
     const std::vector<PatternData> patterns = getAllPatterns();
     const auto found = std::ranges::find(patterns, id, &PatternData::id);
     return found == patterns.end() ? PatternData{} : *found;
@@ -170,16 +170,16 @@ int FishingManager::getPatternGroupId(int id) {
     return groupId;
 }
 
-int FishingManager::getReFishingCount() {
+int FishingManager::getReFishingCount() const {
     return B::getInstance()->getReFishingCount();
 }
 
-int FishingManager::incrementReFishingCount() {
+int FishingManager::incrementReFishingCount() const {
     B::getInstance()->addInt(B::kReFishingCount.name, 1);
     return getReFishingCount();
 }
 
-int FishingManager::getReFishingPrice() {
+int FishingManager::getReFishingPrice() const {
     const std::vector<MasterRecord> prices = MasterRecord::load("re_fishing_prices.json");
     const int nextTry = getReFishingCount() + 1;
     if (!prices.empty() && nextTry > std::ssize(prices))
@@ -191,10 +191,10 @@ int FishingManager::getReFishingPrice() {
     return 0;
 }
 
-std::string FishingManager::getResultText(int rarity) {
+std::string FishingManager::getResultText(int rarity) const {
     std::vector<MasterRecord> remarks = MasterRecord::load("fishing_result_text.json");
     std::erase_if(remarks, [rarity](const MasterRecord& remark) { return remark.getInt("rarity") != rarity; });
-    return remarks.empty() ? std::string() : remarks[dice::index(remarks.size())].getText("text");
+    return remarks.empty() ? std::string() : text(remarks[dice::index(remarks.size())].getString("text"));
 }
 
 } // namespace bramfin

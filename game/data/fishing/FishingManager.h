@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/data/master/MasterRecord.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
 
 #include <string>
 #include <string_view>
@@ -8,8 +9,9 @@
 
 namespace bramfin {
 
-/// The rules of catching a new fish. It keeps no state: each call reads the master files that it needs.
-class FishingManager {
+/// The rules of catching a new fish. It keeps no state: each call reads the master files that it needs. One is made
+/// per use.
+class FishingManager : public rill::Ref {
 public:
     static constexpr int kGoldPatternId = 99;
 
@@ -24,7 +26,7 @@ public:
         int groupId = 0;
         /// The first rod that can catch it.
         int unlockRodId = 0;
-        /// For whoever compares it with the current rod; false as read.
+        /// Whether the current rod can catch it: set only within the draw, false elsewhere.
         bool catchable = false;
         int noteId = 0;
     };
@@ -37,38 +39,49 @@ public:
         int goldBramfinPer = 0;
     };
 
-    FishingManager() = delete;
+    static FishingManager* create() { return rill::make<FishingManager>(); }
+    bool init() { return true; }
 
     /// Draws and stores the pattern, individual bonus, level cap and gender of a new fish. Gives the pattern's id, or
     /// 0 when the save fails.
-    static int fishNewBramfin();
+    int fishNewBramfin() const;
 
     /// Draws a pattern, and stores an individual bonus to go with it. The first catch with a new rod is one of that
     /// rod's own patterns, and patterns that were never found are likelier.
-    static int drawPattern();
-    static void drawIndividualBonus(std::string_view bonusList);
-    static int drawGender();
+    int drawPattern() const;
+    int drawGender() const;
+
+    /// An unknown id gives an empty record.
+    PatternData getPatternData(int id) const;
+    PatternData parsePatternData(const rill::ValueMap& row) const;
+    void drawIndividualBonus(std::string_view bonusList) const;
 
     /// The rod that the player fishes with now.
-    static RodData getRods();
+    RodData getRods() const;
 
-    static PatternData parsePatternData(const MasterRecord& record);
-    static std::vector<PatternData> getAllPatterns();
-    static std::vector<PatternData> getFishablePatterns();
-
-    /// An unknown id gives an empty record, and group 0.
-    static PatternData getPatternData(int id);
     /// Of the last row with that id; 0 when there is none.
     static int getPatternGroupId(int id);
 
-    static int getReFishingCount();
-    static int incrementReFishingCount();
+    std::vector<PatternData> getAllPatterns() const;
+    std::vector<PatternData> getFishablePatterns() const;
+
+    int getReFishingCount() const;
+    int incrementReFishingCount() const;
 
     /// The dia for the next try. The last price of the list holds from there on.
-    static int getReFishingPrice();
+    int getReFishingPrice() const;
 
     /// One of the fisherman's remarks on a catch of this rarity; empty when there is none.
-    static std::string getResultText(int rarity);
+    std::string getResultText(int rarity) const;
+
+private:
+    struct Drawn {
+        int id;
+        std::string bonusList;
+    };
+
+    Drawn drawn(int patternId) const;
+    Drawn drawPatternData() const;
 };
 
 } // namespace bramfin

@@ -42,8 +42,8 @@ bool FishingCutinScene::init(int patternId) {
         return false;
     setBackKeyToastEnabled(true);
     SoundManager::playFishingBGM();
-    isWrongCatch_ =
-        FishingManager::getReFishingCount() == kWrongCatchTry && RandomEventManager::getInstance()->isEvent2003Unseen();
+    isWrongCatch_ = FishingManager::create()->getReFishingCount() == kWrongCatchTry &&
+                    RandomEventManager::getInstance()->isEvent2003Unseen();
     rarity_ = isWrongCatch_ ? FishingResultCutin::kRare : B::getPatternGroupRarity(patternId);
 
     addScenery();

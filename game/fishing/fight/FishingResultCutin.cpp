@@ -171,7 +171,7 @@ void FishingResultCutin::showCommentBox() {
 
 std::string FishingResultCutin::getCommentText() const {
     return tutorial_ ? text("tutorial_fishing_comment", "これはよくはねそうな\nトロップじゃ！")
-                     : FishingManager::getResultText(rarity_);
+                     : FishingManager::create()->getResultText(rarity_);
 }
 
 std::string FishingResultCutin::getBonusText() const {

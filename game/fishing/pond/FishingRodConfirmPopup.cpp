@@ -12,7 +12,7 @@ bool FishingRodConfirmPopup::init() {
     place(window, fit(bodyLabel(text("fishing_scene_select_title", "つり"), 32), 500), {286, 553});
     Sprite* stand = place(window, sprite("images/fishing_rod_base.png"), {286, 366});
     place(stand, sprite("images/fishing_rod_icon.png"), {229, 157});
-    place(stand, fit(bodyLabel(FishingManager::getRods().name, 30), 410), {228, 53});
+    place(stand, fit(bodyLabel(FishingManager::create()->getRods().name, 30), 410), {228, 53});
     place(window, fit(bodyLabel(text("fishing_scene_select_body", "このつりざおにしますか？"), 28), 520), {290, 194});
 
     const auto accept = [this] {

@@ -54,7 +54,7 @@ bool FishingScene::init(int patternId, bool mishap) {
 
     const bool isNewRod = E::getInstance()->getIsNewRod() == 1; // The draw clears it.
     patternId_ = career::beginFishing(patternId);
-    reFishing_ = FishingManager::getReFishingCount() > 0;
+    reFishing_ = FishingManager::create()->getReFishingCount() > 0;
     lines_ = fishermansLines(mishap, reFishing_);
     PatternManager::getInstance()->releaseTextures(PatternSlot::Prev);
 

@@ -134,7 +134,7 @@ void FishingResultScene::addAcceptButton(Vec2 position) {
 }
 
 void FishingResultScene::reFishingConfirm() {
-    if (E::getInstance()->getDiamond() < FishingManager::getReFishingPrice())
+    if (E::getInstance()->getDiamond() < FishingManager::create()->getReFishingPrice())
         showDiaShortage();
     else
         ReFishingPopup::create()->open();

@@ -57,12 +57,13 @@ void ReFishingPopup::reFishing() {
 
 void ReFishingPopup::payAndLeave() {
     close();
-    const int price = FishingManager::getReFishingPrice();
+    const int price = FishingManager::create()->getReFishingPrice();
     // The fish stays caught, and nothing is charged. The save has told the player why: a second alert would name
     // another cause.
     if (!career::payForReFishing())
         return;
-    AnalyticsUtils::trackSpend("dia_consume_re_fishing", format("num_%d", FishingManager::getReFishingCount()), price);
+    AnalyticsUtils::trackSpend("dia_consume_re_fishing",
+                               format("num_%d", FishingManager::create()->getReFishingCount()), price);
     AnalyticsUtils::trackSpend("dia_consume_all", "re_fishing", price);
     fadeToScene(FishingScene::createScene(FishingScene::kNewFish, false), kFishingFadeSeconds);
 }

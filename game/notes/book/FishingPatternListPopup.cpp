@@ -76,7 +76,7 @@ bool FishingPatternListPopup::init() {
     place(window, fit(bodyLabel(text("fishin_pattern_list_popup_title", "つれるもよう一覧"), 32), 520), {302, 770});
     place(window, closeButton(), {301, -58});
 
-    std::vector<PatternGroup> groups = PatternGroup::sort(FishingManager::getFishablePatterns());
+    std::vector<PatternGroup> groups = PatternGroup::sort(FishingManager::create()->getFishablePatterns());
     const std::size_t groupCount = groups.size();
     std::erase_if(groups, [](const PatternGroup& group) { return group.patterns.empty(); });
 

@@ -32,8 +32,9 @@ void addSection(Sheet* sheet, std::string_view title, std::initializer_list<Fact
 
 /// A young fish has not shown its pattern yet, only the group.
 std::string patternName(const B& fish) {
-    return fish.getGrowthType() == GrowthType::Normal ? FishingManager::getPatternData(fish.getPatternId()).name
-                                                      : fish.getPatternGroupName();
+    return fish.getGrowthType() == GrowthType::Normal
+               ? FishingManager::create()->getPatternData(fish.getPatternId()).name
+               : fish.getPatternGroupName();
 }
 
 std::string talent(const B& fish) {

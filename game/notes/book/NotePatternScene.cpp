@@ -67,8 +67,8 @@ bool NotePatternScene::init() {
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionPatternTopText(),
                                                "found_pattern_num", notes->getFoundPatternCount()));
 
-    std::vector<FishingManager::PatternData> patterns = FishingManager::getAllPatterns();
-    const int rodId = FishingManager::getRods().id;
+    std::vector<FishingManager::PatternData> patterns = FishingManager::create()->getAllPatterns();
+    const int rodId = FishingManager::create()->getRods().id;
     for (FishingManager::PatternData& pattern : patterns)
         pattern.catchable = rodId >= pattern.unlockRodId;
     Sheet* sheet = place(this, Sheet::create(kNoteArea.size), kNoteArea.origin);

@@ -370,11 +370,11 @@ TEST_F(Career, TheVisitorComesWithinADayButNotSoonAgain) {
 }
 
 TEST_F(Career, ANewRodFirstCatchesOneOfItsOwnPatterns) {
-    EXPECT_EQ(FishingManager::fishNewBramfin(), 3);
+    EXPECT_EQ(FishingManager::create()->fishNewBramfin(), 3);
     player->setLastUnlockedId(4);
     for (int tries = 0; tries < 20; ++tries) {
         player->setIsNewRod(1);
-        EXPECT_EQ(FishingManager::getPatternData(FishingManager::fishNewBramfin()).unlockRodId, 5);
+        EXPECT_EQ(FishingManager::create()->getPatternData(FishingManager::create()->fishNewBramfin()).unlockRodId, 5);
         EXPECT_EQ(player->getIsNewRod(), 0);
     }
 }
@@ -402,7 +402,7 @@ TEST_F(Career, ACaughtFishsBonusIsTheListsEntryAtTheDrawModuloItsLengthWithTheKi
             dice->seed(seed);
             const std::size_t index = static_cast<std::size_t>(dice->getRandomInt(0, 100)) % c.ids.size();
             dice->seed(seed);
-            FishingManager::drawIndividualBonus(c.list);
+            FishingManager::create()->drawIndividualBonus(c.list);
             EXPECT_EQ(fish->getIndivisualBonusType(), static_cast<int>(c.kind[index]));
             EXPECT_EQ(fish->getIndivisualBonusNum(), c.num[index]);
             EXPECT_EQ(fish->getIndivisualBonusRarity(), c.rarity[index]);
@@ -410,7 +410,7 @@ TEST_F(Career, ACaughtFishsBonusIsTheListsEntryAtTheDrawModuloItsLengthWithTheKi
             dice->seed(seed);
             const int gender = dice->getRandomInt(0, 100) % 2 + 1;
             dice->seed(seed);
-            EXPECT_EQ(FishingManager::drawGender(), gender);
+            EXPECT_EQ(FishingManager::create()->drawGender(), gender);
             EXPECT_EQ(fish->getGender(), gender);
         }
     }

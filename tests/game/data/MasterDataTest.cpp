@@ -42,7 +42,7 @@ TEST_F(MasterData, MatchesFormOneChainThatGetsHarderWithinEachLeagueAndEndsItWit
         EXPECT_EQ(match->isBossMatch(), isLast);
         EXPECT_TRUE(isLast || next->getOpponentJumpHeight() > match->getOpponentJumpHeight());
         EXPECT_NE(matches->getOpponentName(false, id), "");
-        EXPECT_NE(FishingManager::getPatternData(match->getEnemyPatternId()).id, 0);
+        EXPECT_NE(FishingManager::create()->getPatternData(match->getEnemyPatternId()).id, 0);
         masters += isLast ? 1 : 0;
     }
     EXPECT_EQ(masters, 11);
@@ -80,8 +80,8 @@ TEST_F(MasterData, EveryStoryGoalBringsARodWithThePatternsItPromises) {
     for (const UnlockData& goal : UnlockManager::getInstance()->getUnlockList()) {
         E::getInstance()->setLastUnlockedId(goal.id);
         std::vector<int> newPatternIds;
-        for (const FishingManager::PatternData& pattern : FishingManager::getFishablePatterns()) {
-            if (pattern.unlockRodId == FishingManager::getRods().id)
+        for (const FishingManager::PatternData& pattern : FishingManager::create()->getFishablePatterns()) {
+            if (pattern.unlockRodId == FishingManager::create()->getRods().id)
                 newPatternIds.push_back(pattern.id);
         }
         EXPECT_FALSE(newPatternIds.empty());
@@ -186,7 +186,7 @@ TEST_F(MasterData, NamesFollowTheLanguageAndNoneIsMissing) {
         LanguageUtils::setPickedLanguage(language);
         Localization::clearCache();
         LanguageUtils::reloadMasterData();
-        FishingManager::getAllPatterns();
+        FishingManager::create()->getAllPatterns();
         names.insert(FoodManager::getInstance()->findFood(1)->getName());
     }
     EXPECT_EQ(names, (std::set<std::string>{"Duckweed", "ウキクサ"}));

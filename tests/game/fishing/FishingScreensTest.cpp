@@ -260,7 +260,7 @@ TEST_F(FishingScreensTest, TheFightLastsAsManyRoundsAsTheFishIsRareAndItsSplashi
 TEST_F(FishingScreensTest, FishingAgainAsksForTheDiamondsItCosts) {
     for (const int short_ : {0, 1}) {
         runScene(FishingResultScene::createScene());
-        E::getInstance()->setDiamond(FishingManager::getReFishingPrice() - short_);
+        E::getInstance()->setDiamond(FishingManager::create()->getReFishingPrice() - short_);
         tapText(text("fishing_result_scene_re_fishing", ""));
         settle();
         EXPECT_EQ(find<ReFishingPopup>() != nullptr, short_ == 0) << short_;
@@ -432,7 +432,7 @@ TEST_F(FishingScreensTest, ThePondKeepsADrawnFishAndStandsReadyForAReturnVisit) 
                           Case{0, 1, true, {226, 714}, "fishing_scene_text_1_re_fishing"}}) {
         SCOPED_TRACE(c.patternId);
         for (int tries = 0; tries < c.reFishing; ++tries)
-            FishingManager::incrementReFishingCount();
+            FishingManager::create()->incrementReFishingCount();
         B::getInstance()->updateAfterFishingFlag(false);
         const int caught = catches->getCount();
         allowMissingResources(); // The fish's pattern is not drawn here.

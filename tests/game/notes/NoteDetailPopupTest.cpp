@@ -13,7 +13,7 @@ namespace {
 using NoteDetailPopupTest = ScreenTest;
 
 TEST_F(NoteDetailPopupTest, APatternsPageStandsWhereItIsDrawn) {
-    const FishingManager::PatternData pattern = FishingManager::getAllPatterns().front();
+    const FishingManager::PatternData pattern = FishingManager::create()->getAllPatterns().front();
     auto* popup = NotePatternDetailPopup::create(pattern);
     ASSERT_NE(popup, nullptr);
     popup->open();
@@ -51,7 +51,7 @@ TEST_F(NoteDetailPopupTest, APatternsPageStandsWhereItIsDrawn) {
 }
 
 TEST_F(NoteDetailPopupTest, APatternsBubbleLiesOverItsPictureAndUnderItsWordsAndTheButtonsOverAll) {
-    const FishingManager::PatternData pattern = FishingManager::getAllPatterns().front();
+    const FishingManager::PatternData pattern = FishingManager::create()->getAllPatterns().front();
     auto* popup = NotePatternDetailPopup::create(pattern);
     ASSERT_NE(popup, nullptr);
     popup->open();
