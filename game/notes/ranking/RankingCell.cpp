@@ -16,36 +16,45 @@ constexpr float kPictureDelaySeconds = 0.5f;
 
 } // namespace
 
-void RankingCell::initCell(const FBManager::FBUserData& record, int index, Size cellSize) {
-    removeAllChildren(); // A picture request that is still waiting ends with the old content.
-    fbid_ = record.fbid;
+void RankingCell::initCell(FBManager::FBUserData record, int index, Size cellSize) {
+    if (rill::Action* pending = std::exchange(pendingPicture_, nullptr))
+        stopAction(pending);
+    cellSize_ = cellSize;
+    removeAllChildren();
+    record_ = std::move(record);
     content_ = place(this, Node::create(), cellSize.center(), anchor::kCenter);
     content_->setContentSize({514, cellSize.height});
+    if (!pictureLoader_)
+        pictureLoader_ = std::make_unique<FBManager>();
 
-    Label* name = leftAligned(boxed(bodyLabel(record.name, 22), {200, 60}));
-    name->setLineSpacing(-5);
     place(content_, Sprite::create(), {112, 37});
+    if (!record_.hasNoPicture)
+        loadPicture();
     place(content_, bodyLabel(format("%d.", index + 1), 26), {43, 36});
+    Label* name = leftAligned(boxed(bodyLabel(record_.name, 22), {200, 60}));
+    name->setLineSpacing(-5);
     place(content_, name, {164, 36}, anchor::kLeft);
     // Shrunk where a language writes lengths too wide for the end of the row.
-    place(content_, fit(bodyLabel(NumberUtil::formatMeters(record.score), 32), 150), {451, 35});
+    place(content_, fit(bodyLabel(NumberUtil::formatMeters(record_.score), 32), 150), {451, 35});
     place(content_, sprite("images/menu_ranking_underline.png"), {257, 5});
-    if (!record.hasNoPicture)
-        loadPicture();
 }
 
 void RankingCell::loadPicture() {
-    const std::string address = FBGraph::meProfilePictureURL(fbid_, kPicturePixels);
+    const std::string address = FBGraph::meProfilePictureURL(record_.fbid, kPicturePixels);
     if (auto* cached = rill::Director::getInstance()->getTextureCache()->getTextureForKey(address))
-        return showPicture(cached, fbid_);
-    after(content_, kPictureDelaySeconds, [this, address] {
-        pictureLoader_.fetchUserIcon(address, fbid_, [this](auto* texture, auto fbid) { showPicture(texture, fbid); });
-    });
+        return showPicture(cached, record_.fbid);
+    const auto fetch = [this, address] {
+        pictureLoader_->fetchUserIcon(address, record_.fbid,
+                                      [this](auto* texture, auto fbid) { showPicture(texture, fbid); });
+    };
+    pendingPicture_ = run(this, delay(kPictureDelaySeconds), call(fetch), call([this] { pendingPicture_ = nullptr; }));
 }
 
 void RankingCell::showPicture(rill::Texture2D* texture, std::uint64_t fbid) {
-    if (texture && fbid == fbid_)
-        place(content_, Sprite::createWithTexture(texture), {112, 37});
+    if (fbid != record_.fbid || !content_)
+        return;
+    // Without a texture the sprite is empty and shows nothing.
+    place(content_, texture ? Sprite::createWithTexture(texture) : Sprite::create(), {112, 37});
 }
 
 } // namespace bramfin

@@ -67,5 +67,20 @@ TEST_F(RankingCellTest, APictureThatIsCachedIsShownAtOnce) {
     EXPECT_EQ(atPoint<Label>(cell, {43, 36})->getString(), "4.");
 }
 
+TEST_F(RankingCellTest, ARowFilledAgainWithinHalfASecondDropsItsWaitingRequest) {
+    auto* cell = rill::make<RankingCell>();
+    place(screen(), cell, {});
+    cell->initCell({123, "Pickle", 42, false}, 0, {592, 74});
+    advance(0.3f);
+    cell->initCell({456, "Marmalade", 43, false}, 1, {592, 74});
+    EXPECT_EQ(cell->getNumberOfRunningActions(), 1U) << "only the new row's wait";
+    advance(0.3f);
+    EXPECT_EQ(cell->getNumberOfRunningActions(), 1U) << "its half second has not gone by";
+    advance(0.3f);
+    EXPECT_EQ(cell->getNumberOfRunningActions(), 0U);
+    cell->initCell({1, "Nobody", 44, true}, 2, {592, 74});
+    EXPECT_EQ(cell->getNumberOfRunningActions(), 0U) << "a row without a picture asks for none";
+}
+
 } // namespace
 } // namespace bramfin::test
