@@ -1,5 +1,6 @@
 #include "game/ui/share/ScreenShotPopup.h"
 
+#include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "game/data/system/SystemData.h"
 #include "game/ui/LabelUtil.h"
@@ -22,12 +23,17 @@ MenuItemFile* photoButton(std::string_view caption, const OnTap& onTap) {
 
 } // namespace
 
+ScreenShotPopup::ScreenShotPopup()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      centerPoint_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
+
 bool ScreenShotPopup::init(const std::string& path, const std::string& words, const std::string& /*kind*/) {
     if (!PopupBaseLayer::init())
         return false;
     path_ = path;
     words_ = words;
-    Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, 579});
+    Node* window = addWindow({602, 808}, skin::kPopup, {centerPoint_.x, 579});
     const float middle = window->getContentSize().width / 2;
     // Shrunk only where a translation is wider than the window.
     place(window, fit(bodyLabel(text("screen_shot_popup_title", "フォト"), 34), 520), {middle, 769});

@@ -15,6 +15,7 @@ public:
     static ScreenShotPopup* create(const std::string& path, const std::string& words, const std::string& kind) {
         return rill::make<ScreenShotPopup>(path, words, kind);
     }
+    ScreenShotPopup();
     using PopupBaseLayer::init;
     virtual bool init(const std::string& path, const std::string& words, const std::string& kind);
 
@@ -28,6 +29,9 @@ private:
     void enableButtons();
     void didShownAlert() override;
 
+    Size visibleSize_;
+    Vec2 visibleOrigin_;
+    Vec2 centerPoint_;
     std::string path_;
     std::string words_;
     MyMenuItem* shareButton_ = nullptr;
