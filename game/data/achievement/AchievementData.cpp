@@ -8,6 +8,7 @@
 #include "game/data/player/E.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bramfin {
 namespace {
@@ -40,34 +41,79 @@ AchievementData::AchievementData(const MasterRecord& record)
       key_(record.getString("key")) {
     for (const auto& entry : record.getIntTuples("reward_data", 3))
         steps_.push_back({entry[0], static_cast<RewardType>(entry[1]), entry[2], static_cast<int>(steps_.size())});
-}
-
-AchievementData::Progress AchievementData::progress() const {
-    if (remembered_ && revision_ == getCacheRevision())
-        return *remembered_;
-
-    Progress stored;
-    const bool wasRead = query("SELECT value, achieved_count, last_achieved_count FROM achievement WHERE key=?", {key_},
-                               [&](const SQLiteStatement& row) {
-                                   stored = {row.columnInt(0), row.columnInt(1), row.columnInt(2)};
-                               });
-    remembered_ = wasRead ? std::optional(stored) : std::nullopt;
     revision_ = getCacheRevision();
-    return stored;
+    claimable_ = isRewardReady();
 }
 
-void AchievementData::store(const Progress& progress) {
-    if (execute("REPLACE INTO achievement (key, value, achieved_count, last_achieved_count) VALUES (?, ?, ?, ?)",
-                {key_, progress.count, progress.achievedCount, progress.lastAchievedIndex}))
-        remembered_ = progress;
+void AchievementData::forgetOutdated() const {
+    if (revision_ == getCacheRevision())
+        return;
+    revision_ = getCacheRevision();
+    count_ = achievedCount_ = -1;
+    claimableKnown_ = false;
+}
+
+bool AchievementData::isClaimable() const {
+    forgetOutdated();
+    if (!std::exchange(claimableKnown_, true))
+        claimable_ = isRewardReady();
+    return claimable_;
+}
+
+int AchievementData::getCount() const {
+    forgetOutdated();
+    if (count_ < 0)
+        count_ = getValue(key_);
+    return count_;
+}
+
+bool AchievementData::setCount(std::string_view key, int value) {
+    const bool written = execute("UPDATE achievement SET value = ? WHERE key = ?", {value, key}) &&
+                         (openDatabase().getChangedRows() > 0 ||
+                          execute("INSERT INTO achievement (key, value) VALUES (?, ?)", {key, value}));
+    if (written) {
+        setIntCacheOnly(key, value);
+        if (key == key_)
+            count_ = value;
+    }
+    return written;
+}
+
+int AchievementData::getAchievedCount() const {
+    forgetOutdated();
+    if (achievedCount_ < 0) {
+        achievedCount_ = 0;
+        if (const std::optional<int> stored =
+                queryInt("SELECT achieved_count FROM achievement WHERE key = ?", {key_}, 0))
+            achievedCount_ = *stored;
+    }
+    return achievedCount_;
+}
+
+bool AchievementData::incrementAchievedCount() {
+    const int next = getAchievedCount() + 1;
+    if (!execute("UPDATE achievement SET achieved_count = ? WHERE key = ?", {next, key_}))
+        return false;
+    achievedCount_ = next;
+    return true;
+}
+
+int AchievementData::getLastAchievedCount() const {
+    return queryInt("SELECT last_achieved_count FROM achievement WHERE key = ?", {key_}, -1).value_or(-1);
+}
+
+bool AchievementData::setLastAchievedCount(int index) {
+    return execute("UPDATE achievement SET last_achieved_count = ? WHERE key = ?", {index, key_});
 }
 
 bool AchievementData::addCount(int amount) {
     Transaction transaction;
-    const bool wasReady = isRewardReady();
-    setCount(getCount() + amount);
-    if (!wasReady && isRewardReady())
+    const bool wasClaimable = isClaimable();
+    setCount(key_, getCount() + amount);
+    if (!wasClaimable && isRewardReady()) {
+        claimable_ = claimableKnown_ = true;
         AchievementManager::getInstance()->incrementRewardableCount();
+    }
     return transaction.commit();
 }
 
@@ -104,7 +150,9 @@ std::optional<AchievementRewardStep> AchievementData::claimReward() {
     incrementAchievedCount();
     AchievementManager* manager = AchievementManager::getInstance();
     manager->decrementRewardableCount();
-    if (isRewardReady())
+    claimable_ = isRewardReady();
+    claimableKnown_ = true;
+    if (claimable_)
         manager->incrementRewardableCount();
     postAfterCommit(notif::kMenuBadgeRefresh);
     return transaction.commitWith(step);

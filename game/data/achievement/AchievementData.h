@@ -22,52 +22,55 @@ struct AchievementRewardStep {
 };
 
 /// A count of something that the player does, with a ladder of rewards that are claimed one by one.
-class AchievementData : public SQLiteBase {
+/// It has no virtual destructor: the manager owns each as this class, which nothing derives from.
+class AchievementData final : public SQLiteBase {
 public:
     explicit AchievementData(const MasterRecord& record);
 
-    int getId() const { return id_; }
-    const std::string& getName() const { return name_; }
-    const std::string& getKey() const { return key_; }
-    const std::vector<AchievementRewardStep>& getRewardSteps() const { return steps_; }
+    virtual int getId() const { return id_; }
+    virtual std::string getName() const { return name_; }
+    virtual std::string getKey() const { return key_; }
+    /// Whether its next reward can be claimed, as the badge counts it.
+    virtual bool isClaimable() const;
+    virtual std::vector<AchievementRewardStep> getRewardSteps() const { return steps_; }
 
-    int getCount() const { return progress().count; }
+    int getCount() const;
     bool addCount(int amount);
 
-    /// How many steps were claimed, and the index of the last of them or -1.
-    int getAchievedCount() const { return progress().achievedCount; }
-    int getLastAchievedCount() const { return progress().lastAchievedIndex; }
+    bool isRewardReady() const { return !isCompleted() && getCount() >= getCurrentReward().threshold; }
+    bool isCompleted() const { return getAchievedCount() >= static_cast<int>(steps_.size()); }
 
     /// The step being worked for. The final one stays current once the ladder is done.
     AchievementRewardStep getCurrentReward() const;
     std::string getRewardTypeText() const;
-    bool isCompleted() const { return getAchievedCount() >= static_cast<int>(steps_.size()); }
-    bool isRewardReady() const { return !isCompleted() && getCount() >= getCurrentReward().threshold; }
-    bool isClaimable() const { return isRewardReady(); }
 
     /// Pays the current step and gives it; nothing when it is not earned yet or could not be saved.
     std::optional<AchievementRewardStep> claimReward();
 
-private:
-    struct Progress {
-        int count = 0;
-        int achievedCount = 0;
-        int lastAchievedIndex = -1;
-    };
+    // The row of the achievement. A count is written with its key only, where the row is new.
 
-    Progress progress() const;
-    void store(const Progress& progress);
-    void setCount(int count) { store({count, getAchievedCount(), getLastAchievedCount()}); }
-    void incrementAchievedCount() { store({getCount(), getAchievedCount() + 1, getLastAchievedCount()}); }
-    void setLastAchievedCount(int index) { store({getCount(), getAchievedCount(), index}); }
+    bool setCount(std::string_view key, int value);
+    /// How many steps were claimed.
+    int getAchievedCount() const;
+    bool incrementAchievedCount();
+    /// The index of the last step claimed, or -1; read afresh each time.
+    int getLastAchievedCount() const;
+    bool setLastAchievedCount(int index);
+
+private:
+    /// What is remembered of the row belongs to one revision of the save, and is read again after another.
+    void forgetOutdated() const;
 
     int id_;
     std::string name_;
     std::string key_;
     std::vector<AchievementRewardStep> steps_;
-
-    /// The row as last read or written, and the revision of the save that it belongs to.
-    mutable std::optional<Progress> remembered_;
+    mutable bool claimable_ = false;
+    /// False once a change of the save has made the flag unknown, until it is worked out again.
+    mutable bool claimableKnown_ = true;
+    /// As last read or written; -1 until then.
+    mutable int count_ = -1;
+    mutable int achievedCount_ = -1;
     mutable unsigned revision_ = 0;
 };
 
