@@ -12,7 +12,7 @@
 #include "server/protocol/Json.h"
 #include "server/protocol/Paths.h"
 
-namespace bramfin::NameValidator {
+namespace bramfin {
 namespace {
 
 constexpr int kMaxLetters = 12;
@@ -42,12 +42,12 @@ std::optional<bool> readVerdict(std::string_view reply) {
 
 } // namespace
 
-int countCharacters(std::string_view name) {
+int NameValidator::countCharacters(std::string_view name) {
     std::u16string units;
     return rill::StringUtils::UTF8ToUTF16(name, units) ? static_cast<int>(units.size()) : 0;
 }
 
-int getMaxLength() {
+int NameValidator::getMaxLength() {
     switch (LanguageUtils::getLanguageType()) {
     case Language::English:
     case Language::French:
@@ -60,27 +60,30 @@ int getMaxLength() {
     }
 }
 
-bool isValidLength(std::string_view name) {
+bool NameValidator::isValidLength(std::string_view name) {
     const int length = countCharacters(name);
     return length > 0 && length <= getMaxLength();
 }
 
-bool hasNoLineBreak(std::string_view name) {
+bool NameValidator::hasNoLineBreak(std::string_view name) {
     return name.find('\n') == std::string_view::npos;
 }
 
-void validate(std::string_view name, Completion completion) {
+std::string NameValidator::buildFilterUrl() {
+    return WebAddress::of(path::kWordFilter);
+}
+
+void NameValidator::validate(const std::string& name, Completion completion) {
     using protocol::percentEncode;
     // The service decodes the text once more than the rest of the form.
     const std::string form = format("key=%s&text=%s&wordlist=%s", IPAddressChecker::buildServiceKey(),
                                     percentEncode(percentEncode(name)), percentEncode(wordLists()));
-    http::post(WebAddress::of(path::kWordFilter), form,
-               [completion = std::move(completion)](const http::Answer& answer) {
-                   if (const auto verdict = answer.isOk() ? readVerdict(answer.body) : std::nullopt)
-                       completion(*verdict, std::string(kRejected));
-                   else
-                       completion(false, answer.isMissing() ? error::kNoAnswer : error::kNoVerdict);
-               });
+    http::post(buildFilterUrl(), form, [completion = std::move(completion)](const http::Answer& answer) {
+        if (const auto verdict = answer.isOk() ? readVerdict(answer.body) : std::nullopt)
+            completion(*verdict, std::string(kRejected));
+        else
+            completion(false, answer.isMissing() ? error::kNoAnswer : error::kNoVerdict);
+    });
 }
 
-} // namespace bramfin::NameValidator
+} // namespace bramfin

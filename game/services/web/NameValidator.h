@@ -1,29 +1,40 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 
-/// The rules for a fish's name. They keep no state, so there is no object to make and hold for a check: the request
-/// keeps its own completion until the answer comes.
-namespace bramfin::NameValidator {
+namespace bramfin {
 
-/// The code that comes with the word filter's verdict, as opposed to a failure to get one.
-inline constexpr std::string_view kRejected = "E8101";
+/// The rules for a fish's name. One is made for each check of a name with the word filter, and kept until the answer
+/// has come.
+class NameValidator : public rill::Ref {
+public:
+    /// The code that comes with the word filter's verdict, as opposed to a failure to get one.
+    static constexpr std::string_view kRejected = "E8101";
 
-/// The code means something only when the name is not valid.
-using Completion = std::function<void(bool valid, const std::string& code)>;
+    /// The code means something only when the name is not valid.
+    using Completion = std::function<void(bool valid, const std::string& code)>;
 
-/// In UTF-16 code units. A text that is not UTF-8 has none.
-int countCharacters(std::string_view name);
+    static NameValidator* create() { return rill::make<NameValidator>(); }
+    bool init() { return true; }
 
-/// Depends on the language in force.
-int getMaxLength();
+    /// In UTF-16 code units. A text that is not UTF-8 has none.
+    static int countCharacters(std::string_view name);
 
-bool isValidLength(std::string_view name);
-bool hasNoLineBreak(std::string_view name);
+    /// Depends on the language in force.
+    static int getMaxLength();
 
-/// Asks the word filter. The completion runs once, in a later frame.
-void validate(std::string_view name, Completion completion);
+    static bool isValidLength(std::string_view name);
+    static bool hasNoLineBreak(std::string_view name);
 
-} // namespace bramfin::NameValidator
+    /// Asks the word filter. The completion runs once, in a later frame.
+    void validate(const std::string& name, Completion completion);
+
+    /// The word filter's address, from the installation's settings.
+    static std::string buildFilterUrl();
+};
+
+} // namespace bramfin

@@ -94,7 +94,8 @@ void NamePopup::validateName(const std::string& name) {
 
 void NamePopup::askWordFilter(const std::string& name) {
     HudLayer::show();
-    NameValidator::validate(name, [this, alive = RefPtr(this), name](bool valid, const std::string& code) {
+    const RefPtr<NameValidator> validator(NameValidator::create());
+    validator->validate(name, [this, alive = RefPtr(this), validator, name](bool valid, const std::string& code) {
         HudLayer::hide();
         if (isClosed() || !isRunning())
             return;

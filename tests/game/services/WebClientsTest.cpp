@@ -37,7 +37,8 @@ class WebClientsTest : public test::ServicesTest {
 protected:
     static std::string judgeName(std::string_view name) {
         std::string outcome;
-        NameValidator::validate(name, [&](bool valid, const std::string& code) { outcome = valid ? "valid" : code; });
+        NameValidator::create()->validate(
+            std::string(name), [&](bool valid, const std::string& code) { outcome = valid ? "valid" : code; });
         finishRequests();
         return outcome;
     }
