@@ -22,23 +22,24 @@ struct BramfinLevelupEffect::Glint {
 };
 
 namespace {
-constexpr float kWindUpSeconds = 0.2f;
-constexpr float kBurstSeconds = 1.4f;
+/// How long the words stand, from the burst to their end.
+constexpr float kWordsSeconds = 1.4f;
 } // namespace
 
 bool BramfinLevelupEffect::initWithParent(Node* target, bool showText, float alpha) {
     if (!Node::init())
         return false;
+    target_ = target;
     target->addChild(this);
     center_ = target->getContentSize().center();
-    showText_ = showText;
+    showText_ = showText ? 1 : 0;
     peakOpacity_ = rill::saturate<std::uint8_t>(alpha * 255);
     return true;
 }
 
 /// It starts clear and of no size, and only ever brightens what is behind it.
 Sprite* BramfinLevelupEffect::addLight(std::string_view file, Vec2 offset, int z) {
-    Sprite* light = place(getParent(), sprite(file), center_ + offset, z);
+    Sprite* light = place(target_, sprite(file), center_ + offset, z);
     light->setBlendFunc({rill::BlendFactor::OneMinusDstColor, rill::BlendFactor::One});
     light->setOpacity(0);
     light->setScale(0);
@@ -48,19 +49,14 @@ Sprite* BramfinLevelupEffect::addLight(std::string_view file, Vec2 offset, int z
 void BramfinLevelupEffect::startEffect() {
     SoundManager::playPowerUpSE();
 
-    Sprite* ring = addLight("images/common_effect_levelup_circle_l.png");
-    ring->setOpacity(peakOpacity_);
-    ring->setScale(1);
-    run(ring, together(FadeOut::create(0.3f), rill::EaseBackIn::create(ScaleTo::create(0.3f, 0.3f))),
-        together(EaseExponentialIn::create(ScaleTo::create(0.3f, 1)), FadeTo::create(0.3f, peakOpacity_)),
-        together(EaseExponentialOut::create(ScaleTo::create(0.2f, 1.2f)), FadeOut::create(0.2f)), RemoveSelf::create());
+    circle_ = addLight("images/common_effect_levelup_circle_l.png");
+    circle_->setOpacity(peakOpacity_);
+    circle_->setScale(1);
+    circle_->runAction(together(FadeOut::create(0.3f), rill::EaseBackIn::create(ScaleTo::create(0.3f, 0.3f))));
 
-    run(addLight("images/common_effect_levelup_block.png", {}, -1), delay(0.1f),
-        together(ScaleTo::create(0.1f, 0.5f), FadeTo::create(0.1f, peakOpacity_)),
-        EaseExponentialIn::create(ScaleTo::create(0.2f, 1)), FadeOut::create(0.1f), RemoveSelf::create());
-
-    // Gone when the burst is over, with or without the words, so that nothing is left behind on a target that stays.
-    run(this, delay(kWindUpSeconds), call([this] { burst(); }), delay(kBurstSeconds), RemoveSelf::create());
+    block_ = addLight("images/common_effect_levelup_block.png", {}, -1);
+    run(block_, delay(0.1f), together(ScaleTo::create(0.1f, 0.5f), FadeTo::create(0.1f, peakOpacity_)),
+        call([this] { burst(); }));
 }
 
 void BramfinLevelupEffect::burst() {
@@ -68,12 +64,20 @@ void BramfinLevelupEffect::burst() {
                                 {{256, -134}, 0.45f, 0.8f}, {{-228, 89}, 0.55f, 0.9f}, {{-97, 24}, 0.55f, 0.8f}};
     constexpr Glint kCircles[] = {{{-147, 192}, 0.3f, 0.9f}, {{227, 35}, 0.4f, 0.8f}, {{-182, 166}, 0.4f, 0.8f}};
     addRays();
+    run(block_, EaseExponentialIn::create(ScaleTo::create(0.2f, 1)), FadeOut::create(0.1f), RemoveSelf::create());
     if (showText_)
         addText();
+    run(circle_, delay(0.1f),
+        together(EaseExponentialIn::create(ScaleTo::create(0.3f, 1)), FadeTo::create(0.3f, peakOpacity_)),
+        together(EaseExponentialOut::create(ScaleTo::create(0.2f, 1.2f)), FadeOut::create(0.2f)), RemoveSelf::create());
     for (const Glint& star : kStars)
         addGlint(star, "images/common_effect_levelup_star.png", 0.1f);
     for (const Glint& circle : kCircles)
         addGlint(circle, "images/common_effect_levelup_circle_s.png", 0.05f);
+    // Without the words the node goes when they would have: an empty node left on a target that stays, such as an icon
+    // that many recoveries touch, would pile up there.
+    if (!showText_)
+        run(this, delay(kWordsSeconds), RemoveSelf::create());
 }
 
 void BramfinLevelupEffect::addRays() {
@@ -91,7 +95,7 @@ void BramfinLevelupEffect::addText() {
     constexpr float kRise = 20;
     Label* words = outlinedLabel(text("bramfin_levelup_effect_levelup", "LEVEL UP!"), 46, {254, 115, 39}, 7);
     words->setAdditionalKerning(-2.3f);
-    place(getParent(), LabelUtil::addOutlineBehind(words), textFoot(words, 2 * kRise), Vec2(0.5f, 0));
+    place(target_, LabelUtil::addOutlineBehind(words), textFoot(words, 2 * kRise), Vec2(0.5f, 0));
     words->setOpacity(0);
     words->setScale(0);
 
@@ -99,13 +103,14 @@ void BramfinLevelupEffect::addText() {
     run(words, delay(0.1f),
         together(EaseBackOut::create(ScaleTo::create(0.3f, 1)), EaseBackOut::create(rise(0.3f)),
                  FadeTo::create(0.3f, peakOpacity_)),
-        delay(0.5f), together(rise(0.5f), FadeOut::create(0.5f)), RemoveSelf::create());
+        delay(0.5f), together(rise(0.5f), FadeOut::create(0.5f)), call([this] { removeFromParent(); }),
+        RemoveSelf::create());
 }
 
 /// The middle of its foot, in the target's space, such that the words stay in their room all the way up.
 Vec2 BramfinLevelupEffect::textFoot(const Label* words, float rise) const {
     constexpr float kDistance = 170;
-    const Node* target = getParent();
+    const Node* target = target_;
     const Size size = words->getContentSize();
     const auto onScreen = [&](Vec2 foot) {
         const Vec2 corner = target->convertToWorldSpace(foot - Vec2(size.width / 2, 0));

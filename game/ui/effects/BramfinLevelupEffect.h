@@ -22,7 +22,7 @@ public:
     bool initWithParent(Node* target, bool showText, float alpha);
 
     /// Where the words must stay, in the scene's space: the visible part of the screen unless a screen says less. Where
-    /// there is no room above the target they go below it.
+    /// there is no room above the target they go below it, as words cut by the edge of the screen could not be read.
     void setTextRoom(const rill::Rect& room) { textRoom_ = room; }
 
     void startEffect();
@@ -38,10 +38,13 @@ private:
 
     rill::Vec2 textFoot(const rill::Label* words, float rise) const;
 
+    Node* target_ = nullptr;
     rill::Vec2 center_;
-    std::optional<rill::Rect> textRoom_;
+    int showText_ = 0;
+    rill::Sprite* circle_ = nullptr;
+    rill::Sprite* block_ = nullptr;
     std::uint8_t peakOpacity_ = 255;
-    bool showText_ = false;
+    std::optional<rill::Rect> textRoom_;
 };
 
 } // namespace bramfin

@@ -104,6 +104,26 @@ TEST_F(EffectsTest, BurstsLeaveNothingOnTheirTarget) {
     EXPECT_EQ(target->getChildrenCount(), 0);
 }
 
+TEST_F(EffectsTest, ALevelUpPeaksAtItsAlphaAndItsWordsTakeTheEffectAlong) {
+    Node* target = place(screen(), Node::create(), kScreenCenter);
+    auto* effect = BramfinLevelupEffect::create(target, true, 0.5f);
+    effect->startEffect();
+    const auto block = [&]() -> const Node* {
+        for (const Node* child : target->getChildren()) {
+            if (child->getLocalZOrder() == -1)
+                return child;
+        }
+        return nullptr;
+    };
+    advance(0.21f);
+    ASSERT_NE(block(), nullptr);
+    EXPECT_EQ(block()->getOpacity(), 127);
+    advance(1.3f);
+    EXPECT_EQ(effect->getParent(), target) << "while the words still rise";
+    advance(0.15f);
+    EXPECT_EQ(target->getChildrenCount(), 0);
+}
+
 TEST_F(EffectsTest, TheWordsOfALevelUpStayInTheirRoom) {
     const Rect belowHeader(visibleRect().getMinX(), 0, visibleRect().size.width, 860);
     const struct {
