@@ -15,7 +15,7 @@ void listen(rill::Node* node, std::string_view event, std::function<void(rill::E
     node->getEventDispatcher()->addEventListenerForNode(listener, node);
 }
 
-void swallowTouches(rill::Node* node, Callback onTap) {
+rill::EventListenerTouchOneByOne* swallowTouches(rill::Node* node, Callback onTap) {
     auto* touches = rill::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [](rill::Touch*, rill::Event*) { return true; };
@@ -24,6 +24,7 @@ void swallowTouches(rill::Node* node, Callback onTap) {
 
     auto* wheel = rill::EventListenerMouse::create([](rill::EventMouse* event) { event->stopPropagation(); });
     node->getEventDispatcher()->addEventListenerForNode(wheel, node);
+    return touches;
 }
 
 } // namespace bramfin

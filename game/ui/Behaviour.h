@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Value.h"
 #include "engine/events/EventCustom.h"
+#include "engine/events/EventTouch.h"
 #include "engine/scene/Node.h"
 #include "game/base/Notifications.h"
 
@@ -36,8 +37,9 @@ inline rill::Vec2 pointOf(const rill::EventCustom* event, const std::string& x =
     return {rill::valueAt(payloadOf(event), x).asFloat(), rill::valueAt(payloadOf(event), y).asFloat()};
 }
 
-/// Keeps every touch and the wheel from whatever is drawn before the node. `onTap` hears each finger lift.
-void swallowTouches(rill::Node* node, Callback onTap = {});
+/// Keeps every touch and the wheel from whatever is drawn before the node. `onTap` hears each finger lift. Gives the
+/// touch listener.
+rill::EventListenerTouchOneByOne* swallowTouches(rill::Node* node, Callback onTap = {});
 
 /// Steps for `run`.
 inline rill::DelayTime* delay(float seconds) {

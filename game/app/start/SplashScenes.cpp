@@ -19,11 +19,11 @@ bool CautionSplashScene::init() {
         "するときは必ず\n保護者（お父さんやお母さんなど）におゆるしを\nもらうか、一緒に購入するようにしてください");
     const std::string prompt = text("fishing_result_cutin_proceed", "画面タップで次へ");
 
-    place(this, sprite("images/splash_bg.png"), kScreenCenter);
+    place(this, sprite("images/splash_bg.png"), visible_.visibleCenter);
     place(this, LoadingAnimation::loop("images/splash_bramfin_%d.png"), {426, 857});
     place(this, fit(bodyLabel(caution, 22, {15, 102, 138}), {590, 440}), {426, 733}, anchor::kTop);
     place(this, fit(bodyLabel(prompt, 22, {16, 110, 148}), 230), {617, 44});
-    swallowTouches(this, [this] { proceed(); });
+    touchListener_ = swallowTouches(this, [this] { proceed(); });
     router::preloadHomeResources();
     return true;
 }
@@ -42,7 +42,7 @@ void CautionSplashScene::proceed() {
 bool SplashScene::init() {
     if (!Layer::init())
         return false;
-    place(this, sprite("images/splash_bg.png"), kScreenCenter);
+    place(this, sprite("images/splash_bg.png"), visible_.visibleCenter);
     place(this, sprite("images/splash_logo.png"), {427, 615});
     return true;
 }

@@ -12,6 +12,7 @@ class MyMenuItem;
 /// The button rests after a tap; each way back to this screen arms it again.
 class StartScene : public BaseScene {
 public:
+    static StartScene* create() { return rill::make<StartScene>(); }
     static rill::Scene* createScene() { return makeScene<StartScene>(); }
     bool init() override;
     void onEnterTransitionDidFinish() override;

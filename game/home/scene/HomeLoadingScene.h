@@ -7,6 +7,7 @@ namespace bramfin {
 /// The way home. It stays for half a second, or until the pond's pictures have loaded if that takes longer.
 class HomeLoadingScene : public rill::Layer {
 public:
+    static HomeLoadingScene* create() { return rill::make<HomeLoadingScene>(); }
     static rill::Scene* createScene() { return makeScene<HomeLoadingScene>(); }
     bool init() override;
     void onEnterTransitionDidFinish() override;

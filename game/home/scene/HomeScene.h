@@ -19,6 +19,7 @@ class MyMenuItem;
 /// league below. Every other screen comes back here.
 class HomeScene : public BaseScene {
 public:
+    static HomeScene* create() { return rill::make<HomeScene>(); }
     static rill::Scene* createScene() { return makeScene<HomeScene>(); }
     bool init() override;
     void onEnterTransitionDidFinish() override;
