@@ -1,7 +1,8 @@
 #include "game/account/backup/BackupRestoreManager.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/events/EventDispatcher.h"
 #include "game/account/backup/BackupRestorePopup.h"
 #include "game/characters/patterns/PatternManager.h"
 #include "game/data/system/Restore.h"
@@ -14,8 +15,10 @@
 #include "game/ui/scene/HudLayer.h"
 #include "server/protocol/ErrorCodes.h"
 
-namespace bramfin::BackupRestoreManager {
+namespace bramfin {
 namespace {
+
+constexpr int kPatternSlots = 3;
 
 void announceError() {
     post(notif::kRestoreDataError);
@@ -40,30 +43,36 @@ void resumeAnalytics() {
         FirebaseBridge::sendAppLanguage();
 }
 
-void finishRestore() {
-    HudOverlay::hide();
-    resumeAnalytics();
-    if (!completeRestore())
-        return APIUtils::showErrorMessage(failureTitle(), error::kCannotSave, announceError);
-    BackupRestoreFinishPopup::create()->open();
-    post(notif::kRestoreDataFinished);
+} // namespace
+
+BackupRestoreManager* BackupRestoreManager::getInstance() {
+    static auto* const instance = new BackupRestoreManager;
+    return instance;
 }
 
-void generatePattern() {
-    constexpr int kSlots = 3;
-    Node* work = place(rill::Director::getInstance()->getRunningScene(), Node::create(), {});
-    after(work, 0.1f, [] { PatternManager::getInstance()->createAllTextures(); });
-    listen(work, notif::kPatternCreateFinish, [work, finished = 0]() mutable {
-        if (++finished == kSlots)
-            run(work, delay(0.5f), call(finishRestore), rill::RemoveSelf::create());
-    });
+BackupRestoreManager::~BackupRestoreManager() {
+    for (rill::EventListener* listener : listeners_)
+        rill::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
 }
 
-void migrateServerStatus() {
+bool BackupRestoreManager::needsMigration() const {
+    return SystemData().getRestoreStatus() != SystemData::kRestoreDone;
+}
+
+void BackupRestoreManager::resumeRestore() {
+    if (SystemData().getRestoreStatus() == SystemData::kRestoreTexturesPending) {
+        showOverlay();
+        generatePattern();
+    } else if (SystemData().getRestoreStatus() == SystemData::kRestoreMigrationPending) {
+        migrateServerStatus();
+    }
+}
+
+void BackupRestoreManager::migrateServerStatus() {
     if (!NetworkUtil::isReachable())
         return ConnectionUtils::showConnectionError(announceError);
     showOverlay();
-    BackupManager::getInstance()->migrateServerData([](bool ok, const std::string&) {
+    BackupManager::getInstance()->migrateServerData([this](bool ok, const std::string&) {
         if (ok)
             return generatePattern();
         HudOverlay::hide();
@@ -75,19 +84,39 @@ void migrateServerStatus() {
     });
 }
 
-} // namespace
-
-bool needsMigration() {
-    return SystemData().getRestoreStatus() != SystemData::kRestoreDone;
+void BackupRestoreManager::generatePattern() {
+    patternFinishCount_ = 0;
+    rill::Scheduler* scheduler = rill::Director::getInstance()->getScheduler();
+    listeners_.push_back(rill::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        notif::kPatternCreateFinish, [this, scheduler](rill::EventCustom*) {
+            if (++patternFinishCount_ != kPatternSlots)
+                return;
+            scheduler->schedule(
+                [this](float) {
+                    HudOverlay::hide();
+                    finishRestore();
+                },
+                this, 0.5f, 0, 0, false, "finish");
+        }));
+    scheduler->schedule([](float) { PatternManager::getInstance()->createAllTextures(); }, this, 0.1f, 0, 0, false,
+                        "create_pattern");
 }
 
-void resumeRestore() {
-    if (SystemData().getRestoreStatus() == SystemData::kRestoreMigrationPending) {
-        migrateServerStatus();
-    } else if (SystemData().getRestoreStatus() == SystemData::kRestoreTexturesPending) {
-        showOverlay();
-        generatePattern();
-    }
+void BackupRestoreManager::finishRestore() {
+    resumeAnalytics();
+    // The rest of the save's tidying and the end of the restore are written together, the cross-platform part among
+    // them, so that a restore cut short here is taken up again at the next launch rather than left half done.
+    const bool saved = completeRestore();
+    for (rill::EventListener* listener : std::exchange(listeners_, {}))
+        rill::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+    if (!saved)
+        return APIUtils::showErrorMessage(failureTitle(), error::kCannotSave, announceError);
+    BackupRestoreFinishPopup::create()->open();
+    post(notif::kRestoreDataFinished);
 }
 
-} // namespace bramfin::BackupRestoreManager
+void BackupRestoreManager::applyCrossPlatformRestore() {
+    bramfin::applyCrossPlatformRestore();
+}
+
+} // namespace bramfin

@@ -31,7 +31,7 @@ void onDownloaded(bool ok, const std::string& errorCode) {
     HudLayer::hide();
     const std::string title = text("backup_restore_failed_popup_title", "引き継ぎ失敗");
     if (ok)
-        BackupRestoreManager::resumeRestore();
+        BackupRestoreManager::getInstance()->resumeRestore();
     else if (errorCode == error::kUnknownBackupId || errorCode == error::kWrongBackupKey)
         AlertView::create()->show(title, wrongIdText());
     else if (errorCode == error::kRestoreTooSoon)

@@ -21,7 +21,7 @@ void openRestore(std::function<void()> onClosed) {
 }
 
 void resumeRestore() {
-    BackupRestoreManager::resumeRestore();
+    BackupRestoreManager::getInstance()->resumeRestore();
 }
 
 void openSupport() {

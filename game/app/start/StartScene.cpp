@@ -116,7 +116,7 @@ void StartScene::start() {
         showTerms();
     else if (InAppPurchaseManager::getInstance()->hasUnusedItem())
         showUnusedItemNotice();
-    else if (BackupRestoreManager::needsMigration())
+    else if (BackupRestoreManager::getInstance()->needsMigration())
         router::resumeRestore();
     else if (TutorialStatus::isNextStep(TutorialStep::OpeningStory))
         askRestore();

@@ -7,9 +7,11 @@
 #include "game/data/system/SystemData.h"
 
 namespace bramfin {
-namespace {
 
-void applyCrossPlatformRestore(SystemData& system) {
+void applyCrossPlatformRestore() {
+    SystemData system;
+    if (system.getOsType() != SystemData::kOsAndroid)
+        return void(system.saveOsType());
     E* player = E::getInstance();
     player->clearDia();
     player->clearTicket();
@@ -23,9 +25,8 @@ void applyCrossPlatformRestore(SystemData& system) {
     if (player->hasDiaMachine())
         system.setIsRestoredAnotherOsOwnDiaMachine(1);
     SQLiteBase::execute("UPDATE iap_log SET is_disabled = 1 WHERE os_type = 'android'");
+    system.saveOsType();
 }
-
-} // namespace
 
 // All at once, with the end of the restore: one cut short here is taken up again at the next launch rather than left
 // half done.
@@ -33,9 +34,7 @@ bool completeRestore() {
     Transaction transaction;
     SystemData system;
     system.setPushPermissionStatus(SystemData::kPushAskAgain);
-    if (system.getOsType() == SystemData::kOsAndroid)
-        applyCrossPlatformRestore(system);
-    system.saveOsType();
+    applyCrossPlatformRestore();
     system.setRestoreStatus(SystemData::kRestoreDone);
     return transaction.commit();
 }

@@ -207,7 +207,7 @@ TEST_F(BackupTest, ARestoreIsTakenUpOnlyFromAStepThatItKnows) {
     const EventLog events{notif::kShowHudOverlay, notif::kRestoreDataError};
     for (const int status : {0, 3, -1}) {
         SystemData().setRestoreStatus(status);
-        BackupRestoreManager::resumeRestore();
+        BackupRestoreManager::getInstance()->resumeRestore();
         settle();
     }
     EXPECT_TRUE(events.names().empty());
@@ -215,7 +215,7 @@ TEST_F(BackupTest, ARestoreIsTakenUpOnlyFromAStepThatItKnows) {
     // The move to this device comes first, and without a connection it fails at once.
     NetworkUtil::overrideReachable(false);
     SystemData().setRestoreStatus(SystemData::kRestoreMigrationPending);
-    BackupRestoreManager::resumeRestore();
+    BackupRestoreManager::getInstance()->resumeRestore();
     pressBack();
     settle();
     EXPECT_EQ(events.names(), std::vector<std::string>{notif::kRestoreDataError});
