@@ -10,7 +10,8 @@
 
 namespace bramfin {
 
-League::League(const MasterRecord& record) : id_(record.getInt("id")), name_(record.getText("name")) {
+League::League(const MasterRecord& record)
+    : SQLiteBase("victory_bramfin_data"), id_(record.getInt("id")), name_(record.getText("name")) {
     if (!isExtraLeague()) {
         medalName_ = record.getText("medal_name");
         shortName_ = record.getText("short_name");

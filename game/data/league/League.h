@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "game/data/database/SQLiteBase.h"
 #include "game/data/fish/GrowthType.h"
 
 #include <string>
@@ -20,16 +22,16 @@ struct LeagueVictoryRecord {
 };
 
 /// One league. The extra leagues share one map, and have no medal and no short name.
-class League {
+class League : public rill::Ref, public SQLiteBase {
 public:
     explicit League(const MasterRecord& record);
 
     static constexpr bool isExtraLeagueId(int id) { return id >= kExtraLeagueBase; }
 
-    int getId() const { return id_; }
-    const std::string& getName() const { return name_; }
-    const std::string& getMedalName() const { return medalName_; }
-    const std::string& getShortName() const { return shortName_; }
+    virtual int getId() const { return id_; }
+    virtual std::string getName() const { return name_; }
+    virtual std::string getMedalName() const { return medalName_; }
+    virtual std::string getShortName() const { return shortName_; }
     bool isExtraLeague() const { return isExtraLeagueId(id_); }
 
     /// The name of a normal league; the common title and a number for an extra one.

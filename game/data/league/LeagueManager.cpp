@@ -15,7 +15,7 @@ LeagueManager* LeagueManager::getInstance() {
     return instance;
 }
 
-void LeagueManager::reload() {
+void LeagueManager::loadLeagues() {
     leagues_.load("league_list.json");
     leagues_.append("extra_league_list.json");
 }

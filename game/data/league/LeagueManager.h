@@ -13,18 +13,20 @@ class LeagueManager : public rill::Node {
 public:
     static LeagueManager* getInstance();
 
-    /// Reads the master files again. Earlier pointers die.
-    void reload();
+    /// Reads the master files, in place of what was read before. Earlier pointers die.
+    void loadLeagues();
+    /// The same, as after a change of language.
+    void reload() { loadLeagues(); }
 
-    std::vector<League*> getLeagues() const;
+    virtual std::vector<League*> getLeagues() const;
 
     /// Empty until the player has reached them.
-    std::vector<League*> getExtraLeagues() const;
+    virtual std::vector<League*> getExtraLeagues() const;
 
     /// These give null for an id that no league has. The extra leagues are found before they start and after they
     /// end too, as a screen may still show the one that was just won when the ladder moves on.
     League* getLeague(int id) const;
-    League* getCurrentLeague() const { return getLeague(getCurrentLeagueId()); }
+    virtual League* getCurrentLeague() const { return getLeague(getCurrentLeagueId()); }
     static int getCurrentLeagueId();
 
     /// Moves on after a league is won: up the normal leagues, then through the extra ones, the last of which is
@@ -35,7 +37,7 @@ public:
     static bool resetCompetition();
 
 private:
-    LeagueManager() { reload(); }
+    LeagueManager() { loadLeagues(); }
 
     bool enterNextLeague() const;
 

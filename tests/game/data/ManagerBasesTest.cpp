@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 #include "game/characters/patterns/PatternManager.h"
+#include "game/data/food/HomeFood.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
@@ -9,6 +10,8 @@
 #include "game/data/pond/FieldManager.h"
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/story/CharaDataManager.h"
+#include "game/data/system/TimeData.h"
 #include "game/data/training/TrainingManager.h"
 #include "game/home/pond/HomeManager.h"
 #include "game/services/TimeManager.h"
@@ -17,6 +20,7 @@
 #include "game/ui/share/SNSManager.h"
 
 #include <concepts>
+#include <type_traits>
 
 namespace bramfin::test {
 namespace {
@@ -30,6 +34,11 @@ static_assert(kAllNodes<BackkeyManager, BonusManager, CompetitionManager, Consum
                         FieldManager, HomeManager, HomeTreasureManager, LeagueManager, PatternManager,
                         SupportZelkieManager, TimeManager, TrainingManager, UnlockManager>);
 static_assert(std::derived_from<SNSManager, rill::Ref> && std::derived_from<VersionManager, rill::Ref>);
+
+// Records of the save that are counted objects as well.
+static_assert(std::derived_from<League, rill::Ref> && std::derived_from<League, SQLiteBase>);
+static_assert(std::derived_from<HomeFood, rill::Ref> && std::derived_from<TimeData, rill::Ref>);
+static_assert(std::has_virtual_destructor_v<CharaDataManager>);
 
 } // namespace
 } // namespace bramfin::test
