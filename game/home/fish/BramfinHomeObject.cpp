@@ -28,6 +28,8 @@ namespace {
 constexpr float kWanderReach = 300;
 /// The height at which the shadow is darkest. A double tap leads no lower.
 constexpr float kCruisingY = 410;
+/// The height of the pond's floor, where the shadow lies.
+constexpr float kFloorY = 250;
 
 constexpr int kEvolutionLevel = 20;
 constexpr int kTapsToBreakStillrock = 129;
@@ -52,7 +54,6 @@ bool BramfinHomeObject::init() {
     baseScale_ = B::getInstance()->getDisplayScale();
     setScale(baseScale_);
     playAnimation("wait", true);
-    surfaceLine_ = place(this, DrawNode::create(), {});
 
     listenForEvents();
     startBobbing();
@@ -61,7 +62,6 @@ bool BramfinHomeObject::init() {
     schedule([this](float) { clampToSurfaceTick(); }, "clampToSurfaceTick");
     const Color4B pond = HomeManager::getInstance()->getBramfinColor();
     tint_ = {pond.r, pond.g, pond.b};
-    overlay_ = loadPondShader("shaders/overlay-color-2.fsh", ShaderFor::Fish);
     setOverlay(1, 0, 0);
     birdEventEnabled_ = RandomEventManager::isHomeBirdEventEnabled();
     stillrockEventEnabled_ = RandomEventManager::isHomeObjectFlagEnabled();
@@ -70,7 +70,7 @@ bool BramfinHomeObject::init() {
 
 void BramfinHomeObject::listenForEvents() {
     listen(this, notif::kHomeTouchFood,
-           [this](EventCustom* event) { eatList_.emplace_back(static_cast<FoodSprite*>(event->getUserData())); });
+           [this](EventCustom* event) { eatList_.push_back(static_cast<FoodSprite*>(event->getUserData())); });
     listen(this, notif::kHomeMoveToBottom, [this] { viewHasMoveToBottom(); });
     listen(this, notif::kHomeMoveToUpper, [this] { viewHasMoveToUpper(); });
     listen(this, notif::kBramfinLevelUp, [this] { onLevelUp(); });
@@ -160,7 +160,7 @@ void BramfinHomeObject::checkEatList() {
     if (isEating_ || isGrowthPending_ || isHopping_ || eatList_.empty())
         return;
     eat(eatList_.front());
-    eatList_.pop_front();
+    eatList_.erase(eatList_.begin());
 }
 
 void BramfinHomeObject::eat(FoodSprite* piece) {
@@ -183,10 +183,10 @@ void BramfinHomeObject::chew(FoodSprite* piece) {
     playAnimation("eat", true);
     run(this, bite(), bite(), call([this] {
             isEating_ = false;
-            playAnimation("wait", true);
             // A fish that a presentation has taken in hand goes where it is led, not off on its rounds.
             if (!isHeld_)
                 startAutoMoveAction();
+            playAnimation("wait", true);
         }));
 
     showPowerGain(FoodManager::getInstance()->eatFood(piece->getFoodId().get()));
@@ -218,7 +218,7 @@ bool BramfinHomeObject::isEvolving() {
 void BramfinHomeObject::onLevelUp() {
     baseScale_ = B::getInstance()->getDisplayScale();
     setScale(baseScale_);
-    playLevelupEffect(true);
+    playLevelupEffect(1);
     if (!isEvolving())
         return;
 
@@ -232,11 +232,11 @@ void BramfinHomeObject::onLevelUp() {
     scheduleOnce(announce, 1, "evolution");
 }
 
-void BramfinHomeObject::playLevelupEffect(bool showText) {
+void BramfinHomeObject::playLevelupEffect(int variant) {
     // Effects that follow each other closely would add up to a glare.
     const B* fish = B::getInstance();
     const bool isAnotherDue = fish->getLevelProgressWith(fish->getPowerDiffForGageAnimation()) >= 1;
-    auto* effect = BramfinLevelupEffect::create(this, showText, isAnotherDue ? 0.5f : 1);
+    auto* effect = BramfinLevelupEffect::create(this, variant != 0, isAnotherDue ? 0.5f : 1);
     Rect room = visibleRect();
     room.size.height = HomeStatusHeader::kBottom - room.getMinY();
     effect->setTextRoom(room);
@@ -299,22 +299,25 @@ float BramfinHomeObject::shadowRadius() const {
 void BramfinHomeObject::putShadow(float alpha) {
     constexpr float kHeight = 30;
     removePondShadow();
-    pondShadow_ = place(getParent(), DrawNode::create(), {}, -1);
+    pondShadow_ = DrawNode::create();
+    pondShadow_->setLineWidth(2);
+    pondShadow_->drawDot({}, shadowRadius(), {0, 0, 0, alpha});
+    pondShadow_->setPosition(std::trunc(getPositionX()), kFloorY);
+    pondShadow_->setAnchorPoint(anchor::kCenter);
     pondShadow_->setScale(getScale() * shareOfCanvas(getGrowthType()),
                           getScale() * std::trunc(kHeight * baseScale_) / std::trunc(0.75f * getContentSize().width));
-    updateShadowPosition(alpha);
-    schedule([this, alpha](float) { updateShadowPosition(alpha); }, "update_shadow_position");
+    getParent()->addChild(pondShadow_, -1);
+    schedule([this](float) { updateShadowPosition(); }, "update_shadow_position");
 }
 
-void BramfinHomeObject::updateShadowPosition(float alpha) {
-    constexpr float kFloorY = 250;
+void BramfinHomeObject::updateShadowPosition() {
     constexpr float kGoneBelow = 280;
     constexpr float kGoneAbove = 800;
     const float goneAt = getPositionY() < kCruisingY ? kGoneBelow : kGoneAbove;
     const float strength = std::max((getPositionY() - goneAt) / (kCruisingY - goneAt), 0.0f);
 
     pondShadow_->clear();
-    pondShadow_->drawDot({}, shadowRadius(), {0, 0, 0, alpha * strength});
+    pondShadow_->drawDot({}, shadowRadius(), {0, 0, 0, kShadowAlpha * strength});
     pondShadow_->setPosition(std::trunc(getPositionX()), kFloorY);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "game/characters/BramfinBase.h"
 #include "game/home/food/FoodSprite.h"
 #include "game/ui/Behaviour.h"
 
-#include <deque>
+#include <vector>
 
 namespace rill {
 class DrawNode;
@@ -17,7 +18,8 @@ namespace bramfin {
 /// view up to the surface and down again, and answers taps. Positions are the pond's.
 class BramfinHomeObject : public BramfinBase {
 public:
-    using EatList = std::deque<rill::RefPtr<FoodSprite>>;
+    /// The pieces stay on the pond until they are eaten, so they are not held.
+    using EatList = std::vector<FoodSprite*>;
 
     /// Where the water cuts the fish, and the height at which it rests there.
     static constexpr float kSurfaceY = 1011;
@@ -37,28 +39,30 @@ public:
     /// Without `onArrive`, the fish wanders on from there.
     void move(rill::Vec2 target, float duration, Callback onArrive = {});
     bool isAtSurface() const { return isAtSurface_; }
-    /// While this is off the surface neither cuts the fish nor holds it down, so that it can fall in from above. The
-    /// two go together: a fish waiting above the pond to be dropped in is out of sight, and there is nothing to cut.
-    void setBoundToWater(bool bound) { isBoundToWater_ = bound; }
+    /// The two are switched off while the fish falls in from above: the surface neither cuts it nor holds it down.
+    void setSurfaceCutEnabled(bool enabled) { surfaceCutEnabled_ = enabled; }
+    void setClampToSurface(bool clamp) { clampToSurface_ = clamp; }
 
     // Eating.
 
     void startCheckingEatList();
     void stopCheckingEatList();
-    bool isEating() const { return isEating_; }
-    void setEating(bool eating) { isEating_ = eating; }
-    const EatList& getEatList() const { return eatList_; }
-    void setEatList(EatList list) { eatList_ = std::move(list); }
+    virtual bool isEating() const { return isEating_; }
+    virtual void setEating(bool eating) { isEating_ = eating; }
 
     // Presentations. A fish that is held neither hops, rises, dives nor follows taps, and leaves its shader alone.
 
+    virtual bool isHeld() const { return isHeld_; }
+    virtual void setHeld(bool held) { isHeld_ = held; }
+    virtual EatList getEatList() const { return eatList_; }
+    virtual void setEatList(EatList list) { eatList_ = std::move(list); }
     void holdForPresentation();
-    bool isHeld() const { return isHeld_; }
-    void setHeld(bool held) { isHeld_ = held; }
-    void playLevelupEffect(bool showText);
+    /// 1 after a level-up, 0 for the last level.
+    void playLevelupEffect(int variant);
     void puffSmoke();
 
-    /// The shadow on the pond's floor is the fish's sibling, so the fish must have a parent. `alpha` is its darkest.
+    /// The shadow on the pond's floor is the fish's sibling, so the fish must have a parent. It is drawn first at
+    /// `alpha`, and then each frame as dark as the fish's height makes it.
     void putShadow(float alpha);
     void removePondShadow();
 
@@ -73,7 +77,8 @@ private:
     /// The fish surfaces no further to the left than this.
     static constexpr float kSurfaceMinX = 400;
 
-    /// The tags of the actions that others interrupt.
+    /// The tags of the actions that others interrupt. A tag, not a pointer, finds such an action: one that has ended
+    /// is freed, and its pointer would lead nowhere.
     enum Motion { Wandering = 1001, Moving, Hopping };
 
     void listenForEvents();
@@ -90,7 +95,7 @@ private:
     void touchBounce();
     void bounce(float swellSeconds, float settleSeconds);
     void countTouch();
-    void updateShadowPosition(float alpha);
+    void updateShadowPosition();
     float shadowRadius() const;
 
     // At the surface, in BramfinHomeObjectSurface.cpp.
@@ -114,7 +119,9 @@ private:
     float baseScale_ = 1;
     /// The pond's colour for the fish, as it was when the fish came in.
     rill::Color3B tint_;
-    rill::RefPtr<rill::GLProgramState> overlay_;
+    std::string overlayShaderSource_;
+    rill::RefPtr<rill::GLProgram> overlayProgram_;
+    rill::RefPtr<rill::GLProgramState> overlayState_;
     rill::DrawNode* pondShadow_ = nullptr;
     rill::DrawNode* surfaceLine_ = nullptr;
     int touchCount_ = 0;
@@ -123,7 +130,8 @@ private:
     bool birdEventEnabled_ = false;
     bool stillrockEventEnabled_ = false;
     bool feverMode_ = false;
-    bool isBoundToWater_ = true;
+    bool surfaceCutEnabled_ = true;
+    bool clampToSurface_ = true;
     bool isHeld_ = false;
     bool isEating_ = false;
     bool isGrowthPending_ = false;

@@ -1,9 +1,12 @@
+#include "engine/io/FileUtils.h"
+#include "engine/renderer/GLProgramState.h"
 #include "engine/scene/DrawNode.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
 #include "game/data/system/GameStateManager.h"
 #include "game/home/fish/BramfinHomeObject.h"
 #include "game/home/pond/HomeManager.h"
+#include "game/home/pond/PondShaders.h"
 #include "game/services/sound/SoundManager.h"
 
 namespace bramfin {
@@ -29,12 +32,12 @@ constexpr int kSkeelStrikes = 30;
 // How the water shows the fish
 
 void BramfinHomeObject::clampToSurfaceTick() {
-    if (!isHopping_ && isBoundToWater_ && getPositionY() > kRestingY)
+    if (!isHopping_ && clampToSurface_ && getPositionY() > kRestingY)
         setPositionY(kRestingY);
 }
 
 void BramfinHomeObject::updateWaterSurface() {
-    if (!isBoundToWater_)
+    if (!surfaceCutEnabled_)
         return;
     if (getPositionY() < kZoneBottom) {
         setOverlay(1, 0, 0);
@@ -53,13 +56,19 @@ float BramfinHomeObject::ownHeightOf(float pondY) const {
 
 void BramfinHomeObject::showWhole() {
     setCanvasRect({{}, getContentSize()});
-    surfaceLine_->clear();
+    if (surfaceLine_)
+        surfaceLine_->clear();
 }
 
 void BramfinHomeObject::showAboveSurface() {
     const Size size = getContentSize();
     const float waterline = ownHeightOf(kSurfaceY);
     setCanvasRect({0, 0, size.width, size.height - waterline});
+    if (!surfaceLine_) {
+        surfaceLine_ = DrawNode::create();
+        surfaceLine_->setLineWidth(2);
+        addChild(surfaceLine_);
+    }
     surfaceLine_->clear();
     if (showSurfaceLine_) {
         const float inset = getGrowthType() == GrowthType::Normal ? 0 : 50;
@@ -81,13 +90,25 @@ void BramfinHomeObject::crossSurfaceZone() {
 }
 
 void BramfinHomeObject::setOverlay(float alpha, float opacityStartY, float opacityEndY) {
-    if (isHeld_ || !overlay_)
+    if (isHeld_)
+        return;
+    if (overlayShaderSource_.empty())
+        overlayShaderSource_ = FileUtils::getInstance()->getStringFromFile("shaders/overlay-color-2.fsh");
+    if (!overlayProgram_) {
+        overlayProgram_ = makeFishProgram(overlayShaderSource_);
+        // A state of the fish's own rather than the program's shared one, which the engine would keep for as long as
+        // it runs: every fish builds a program of its own.
+        if (overlayProgram_)
+            overlayState_ = make<GLProgramState>(overlayProgram_.get());
+    }
+    if (!overlayState_) // A shader that does not compile leaves the fish as it is drawn.
         return;
     const Color4F tint(tint_);
-    overlay_->setUniformVec4("u_overlayColor", {tint.r, tint.g, tint.b, alpha});
-    overlay_->setUniformFloat("u_opacityStartY", opacityStartY);
-    overlay_->setUniformFloat("u_opacityEndY", opacityEndY);
-    setGLProgramState(overlay_);
+    overlayState_->setUniformVec4("u_overlayColor", {tint.r, tint.g, tint.b, alpha});
+    overlayState_->setUniformFloat("u_opacityStartY", opacityStartY);
+    overlayState_->setUniformFloat("u_opacityEndY", opacityEndY);
+    overlayState_->applyUniforms();
+    setGLProgramState(overlayState_);
 }
 
 // Rising and diving

@@ -11,11 +11,11 @@ using namespace rill;
 bool GlassFloat::initWithActor(std::string_view name) {
     if (!initWaiting(name))
         return false;
-    setSwallowTouches(true);
     setRotation(10);
     auto* swing = EaseSineInOut::create(RotateBy::create(1, -20));
     runForever(this, swing, swing->reverse());
     addPondParticles(this, "particles/home_catchorb_flash.plist", getContentSize().center());
+    setSwallowTouches(true);
     return true;
 }
 

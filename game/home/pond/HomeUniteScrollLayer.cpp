@@ -86,26 +86,28 @@ HomeUniteScrollLayer::~HomeUniteScrollLayer() {
 }
 
 bool HomeUniteScrollLayer::init() {
-    if (!ScrollView::init())
+    const Rect visible = visibleRect();
+    if (!initWithViewSize({visible.size.width, visible.size.height - kFooterHeight}))
         return false;
+    SupportZelkieManager::getInstance()->assignHomePlacements();
     HomeManager* home = HomeManager::getInstance();
     const Size size(kPondSize.width,
-                    home->isUpperPondLocked() ? visibleRect().size.height - kFooterHeight : kPondSize.height);
-    home->setPondSize(size);
+                    home->isUpperPondLocked() ? visible.size.height - kFooterHeight : kPondSize.height);
     pondContent_ = getContainer();
     setContentSize(size);
-    setDirection(Direction::Both);
-    setBounceable(false);
-    setDelegate(this);
-    fitToWindow();
-    setContentOffset({-size.width / 4, 0});
-
-    SupportZelkieManager::getInstance()->assignHomePlacements();
+    home->setPondSize(size);
+    homeStage_ = E::getHomeStage();
     const int fieldId = FieldManager::getInstance()->getCurrentFieldId();
     buildFront();
     buildWater(fieldId);
     buildShore();
     buildSurface(fieldId);
+
+    setDirection(Direction::Both);
+    setDelegate(this);
+    fitToWindow();
+    setContentOffset({-size.width / 4, 0});
+    setBounceable(false);
 
     if (HomeTreasureManager::getInstance()->isTreasureDue())
         placeTreasure(randomHiddenPosition());
@@ -121,13 +123,13 @@ void HomeUniteScrollLayer::buildFront() {
     setFrontLayer(Layer::create());
     place(frontLayer_, HomeFeverLayer::create(), {})->setContentSize(getContentSize());
     bramfinLayer_ = place(frontLayer_, HomeBramfinLayer::create(), {}, 4);
-    place(frontLayer_, HomeFoodLayer::create(), {}, 6);
+    foodLayer_ = place(frontLayer_, HomeFoodLayer::create(), {}, 6);
 
     // A fish that is to be dropped in waits above the pond until the screen has faded in.
     const bool isJustCaught = B::getInstance()->isAfterFishing();
     addBramfin(isJustCaught ? Vec2(homePosition().x, getContentSize().height + 500) : homePosition());
     if (isJustCaught)
-        bramfin_->setBoundToWater(false);
+        bramfin_->setClampToSurface(false);
 }
 
 void HomeUniteScrollLayer::buildWater(int fieldId) {
@@ -135,19 +137,19 @@ void HomeUniteScrollLayer::buildWater(int fieldId) {
     place(pondContent_, far, {kMiddle, 0}, anchor::kBottom);
     place(far, HomeBgObjectsLayer::create(), {});
 
-    Sprite* bed =
+    backgroundSprite_ =
         place(pondContent_, scenery("images/illust_home_background_%d.png", fieldId), {kMiddle, 0}, anchor::kBottom);
     if (fieldId == kTidePool) {
         for (const Vec2 vent : kVents)
-            addPondParticles(bed, "particles/home_smoke.plist", vent);
+            addPondParticles(backgroundSprite_, "particles/home_smoke.plist", vent);
     }
-    place(bed, HomeDecoLayer::create(fieldId), {});
+    place(backgroundSprite_, HomeDecoLayer::create(fieldId), {});
     place(pondContent_, HomeSupportZelkieWaterLayer::create(), {0, -kFooterHeight}, 3);
 }
 
 void HomeUniteScrollLayer::buildShore() {
     // The shore is the one of the home stage, whatever the background below the water.
-    const int stage = E::getHomeStage();
+    const int stage = homeStage_;
     Sprite* sky = place(pondContent_, opaque(sprite("images/illust_home_upper_sky.png")), {kMiddle, 1751});
     place(sky, CloudLayer::create(sky->getContentSize()), {});
 
@@ -163,7 +165,7 @@ void HomeUniteScrollLayer::buildShore() {
 }
 
 void HomeUniteScrollLayer::buildSurface(int fieldId) {
-    place(pondContent_, makeWaterSurface(fieldId), {kMiddle, 1008});
+    surfaceSprite_ = place(pondContent_, makeWaterSurface(fieldId), {kMiddle, 1008});
     if (ActorBase* wave = ActorBase::create("animations/actors/home_wave.flb"))
         place(pondContent_, wave, {kMiddle, 933}, 10)->playAnimation("wait", true);
     place(pondContent_, HomeParticleLayer::create(), {}, 5);
@@ -294,14 +296,18 @@ void HomeUniteScrollLayer::addFind(ActorBase* find, Vec2 position) {
 
 void HomeUniteScrollLayer::awaitRandomEvent() {
     static constexpr std::string_view kKey = "home_randomEvent_calc";
+    RandomEventManager* events = RandomEventManager::getInstance();
+    if (events->shouldOccurAtHome()) {
+        addRandomEventObject();
+        return;
+    }
     const auto check = [this](float) {
         if (!RandomEventManager::getInstance()->shouldOccurAtHome())
             return;
         addRandomEventObject();
         unschedule(kKey);
     };
-    schedule(check, static_cast<float>(RandomEventManager::getInstance()->getHomeCalcDuration()), kKey);
-    check(0);
+    schedule(check, static_cast<float>(events->getHomeCalcDuration()), kKey);
 }
 
 void HomeUniteScrollLayer::addRandomEventObject() {

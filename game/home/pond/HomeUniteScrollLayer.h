@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/data/fish/GrowthType.h"
 #include "game/ui/Behaviour.h"
@@ -77,6 +78,10 @@ private:
     rill::RefPtr<rill::Layer> frontLayer_;
     Node* bramfinLayer_ = nullptr;
     BramfinHomeObject* bramfin_ = nullptr;
+    Node* foodLayer_ = nullptr;
+    int homeStage_ = 0;
+    rill::Sprite* backgroundSprite_ = nullptr;
+    rill::Node* surfaceSprite_ = nullptr;
     bool isShowingUpper_ = false;
     bool presentationRunning_ = false;
 };

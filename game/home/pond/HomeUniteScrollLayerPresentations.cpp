@@ -30,13 +30,15 @@ bool isPatternTutorialPending() {
 void HomeUniteScrollLayer::dropBramfin() {
     SoundManager::playSplashSE();
     bramfin_->stopAutoMoveAction();
-    bramfin_->setBoundToWater(false);
+    bramfin_->setSurfaceCutEnabled(false);
+    bramfin_->setClampToSurface(false);
     schedule([this](float) { addSplashBubble(); }, 0.01f, "addBubble");
     run(bramfin_, EaseBackOut::create(MoveTo::create(1, homePosition())), call([this] {
             unschedule("addBubble");
             B::getInstance()->updateAfterFishingFlag(0);
             bramfin_->startAutoMoveAction();
-            bramfin_->setBoundToWater(true);
+            bramfin_->setSurfaceCutEnabled(true);
+            bramfin_->setClampToSurface(true);
         }));
 }
 
@@ -77,7 +79,7 @@ void HomeUniteScrollLayer::startLevelMaxAnimation(Callback onDone) {
     holdPond();
     bramfin_->stopCheckingEatList();
     centerOnBramfin([this, onDone = std::move(onDone)] {
-        bramfin_->playLevelupEffect(false);
+        bramfin_->playLevelupEffect(0);
         run(this, delay(1), call([] {
                 SoundManager::playFeverSE();
                 playBramfinCrySE();

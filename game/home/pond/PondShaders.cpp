@@ -26,6 +26,10 @@ rill::GLProgramState* loadPondShader(std::string_view fragmentFile, ShaderFor we
     return program ? rill::make<rill::GLProgramState>(program) : nullptr;
 }
 
+rill::GLProgram* makeFishProgram(const std::string& fragmentSource) {
+    return rill::GLProgram::createWithByteArrays(vertexSource(ShaderFor::Fish), fragmentSource);
+}
+
 rill::GLProgramState* makeOverlayShader(rill::Color4F color, ShaderFor wearer) {
     rill::GLProgramState* state = loadPondShader("shaders/overlay-color.fsh", wearer);
     if (state)
