@@ -1,5 +1,7 @@
 #include "game/fishing/pond/FishingScene.h"
 
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Menu.h"
 #include "game/characters/Hero.h"
 #include "game/characters/People.h"
 #include "game/characters/patterns/PatternManager.h"
@@ -53,9 +55,10 @@ bool FishingScene::init(int patternId, bool mishap) {
     SoundManager::playEventBGM();
 
     const bool isNewRod = E::getInstance()->getIsNewRod() == 1; // The draw clears it.
-    patternId_ = career::beginFishing(patternId);
     reFishing_ = FishingManager::create()->getReFishingCount() > 0;
-    lines_ = fishermansLines(mishap, reFishing_);
+    mishap_ = mishap;
+    patternId_ = career::beginFishing(patternId);
+    lines_ = fishermansLines(mishap_, reFishing_);
     PatternManager::getInstance()->releaseTextures(PatternSlot::Prev);
 
     showWallet();
@@ -64,7 +67,9 @@ bool FishingScene::init(int patternId, bool mishap) {
     textBox_ = place(this, TextBox::createDefault(), {426, 198});
     textBox_->keepWrittenLines();
     textBox_->setDelegate(this);
-    swallowTouches(this, [this] { textBox_->onTapped(); });
+    rodMenu_ = place(this, rill::Menu::create(), {}, 1);
+    touches_ = createOneByOneListener(false);
+    getEventDispatcher()->addEventListenerForNode(touches_, this);
 
     Node* patternList = place(this, patternListButton("images/fishing_btn_patternlist.png", {128, 34}), {260, 967}, 3);
     if (isNewRod)
@@ -94,9 +99,17 @@ void FishingScene::onEnterTransitionDidFinish() {
     if (patternId_ == 0) // The save has failed. The start screen takes the player back to what it still holds.
         after(this, 0, [] { fadeToScene(router::startScene(), kFishingFadeSeconds); });
     else if (reFishing_)
-        showText(0);
+        showText();
     else
         showHero();
+}
+
+bool FishingScene::onTouchBegan(rill::Touch* /*touch*/, rill::Event* /*event*/) {
+    return true;
+}
+
+void FishingScene::onTouchEnded(rill::Touch* /*touch*/, rill::Event* /*event*/) {
+    textBox_->onTapped();
 }
 
 void FishingScene::showHero() {
@@ -106,11 +119,15 @@ void FishingScene::showHero() {
 }
 
 void FishingScene::showChara() {
-    run(fisherman_, walkTo(kFishermanPlace, 1.5f), call([this] { showText(0); }));
+    run(fisherman_, walkTo(kFishermanPlace, 1.5f), call([this] { showText(); }));
 }
 
-void FishingScene::showText(std::size_t line) {
-    Callback onRead = [this, line] { showText(line + 1); };
+void FishingScene::showText() {
+    sayLine(0);
+}
+
+void FishingScene::sayLine(std::size_t line) {
+    Callback onRead = [this, line] { sayLine(line + 1); };
     if (line + 1 == lines_.size()) {
         showRod();
         onRead = [this] { textBox_->hideCursor(); };
@@ -124,58 +141,79 @@ void FishingScene::showText(std::size_t line) {
 void FishingScene::showRod() {
     constexpr float kDrop = 100;
     for (const float x : {383.0f, 517.0f, 651.0f}) {
-        const std::size_t index = rods_.size();
-        Sprite* shadow = place(this, sprite("images/fishing_rod_shadow.png"), {x, 601});
-        shadow->setOpacity(0);
-        auto* button = MenuItemFile::create("images/fishing_rod.png", [this, index] { showConfirm(index); });
+        const int tag = static_cast<int>(rodButtons_.size()) + 1;
+        auto* button = MenuItemFile::create("images/fishing_rod.png", [this](MyMenuItem* tapped) {
+            chosenRod_ = tapped->getTag();
+            showConfirm();
+        });
         button->setDisabledImage(nullptr);
-        place(this, button, {x, 646 + kDrop}, 1);
+        button->setTag(tag);
+        place(rodMenu_, button, {x, 646 + kDrop});
         cascadeOpacity(button);
         button->setOpacity(0);
-        run(button, delay(0.3f * static_cast<float>(index)), call([shadow] { shadow->setOpacity(255); }),
-            together(rill::FadeIn::create(0.1f),
+        run(button, delay(0.3f * static_cast<float>(tag - 1)),
+            together(rill::FadeIn::create(0.1f), call([this, x, tag] {
+                         Node* shadow = place(this, sprite("images/fishing_rod_shadow.png"), {x, 601});
+                         shadow->setTag(tag);
+                         rodShadows_.push_back(shadow);
+                     }),
                      rill::EaseBounceOut::create(rill::MoveBy::create(0.3f, Vec2{0, -kDrop}))));
-        rods_.push_back({button, shadow});
+        rodButtons_.push_back(button);
     }
-    setRodsEnabled(false);
+    rodsShown_ = true;
 }
 
 void FishingScene::onAllTextShown() {
     fisherman_->playAnimation("wait", true);
-    for (const OfferedRod& rod : rods_) {
-        Sprite* cursor = place(rod.button, sprite("images/fishing_cursor.png"), {55, 139});
+    if (!rodsShown_)
+        return;
+    for (MyMenuItem* rod : rodButtons_) {
+        Sprite* cursor = place(rod, sprite("images/fishing_cursor.png"), {55, 139});
         cursor->setOpacity(0);
         run(cursor, rill::FadeIn::create(0.3f), call([cursor] {
                 auto* rise = rill::MoveBy::create(0.75f, Vec2{0, 20});
                 runForever(cursor, rise, rise->reverse());
             }));
     }
+    rodsSelectable_ = true;
     setRodsEnabled(true);
 }
 
 void FishingScene::setRodsEnabled(bool enabled) {
-    for (const OfferedRod& rod : rods_) {
-        rod.button->setEnabled(enabled);
-        rod.button->resetActivated();
+    for (MyMenuItem* rod : rodButtons_) {
+        rod->setEnabled(enabled);
+        rod->resetActivated();
     }
 }
 
-void FishingScene::showConfirm(std::size_t rod) {
+void FishingScene::showConfirm() {
+    if (!rodsSelectable_)
+        return;
     setRodsEnabled(false);
-    FishingRodConfirmPopup::create()->showWithCallback([this, rod](bool accepted) {
+    FishingRodConfirmPopup::create()->showWithCallback([this](bool accepted) {
         if (accepted)
-            moveOut(rod);
+            moveOut();
         else
             setRodsEnabled(true);
     });
 }
 
-void FishingScene::moveOut(std::size_t rod) {
+void FishingScene::moveOut() {
     // The breeder takes the rod along.
-    const OfferedRod taken = rods_[rod];
-    rods_.erase(rods_.begin() + static_cast<std::ptrdiff_t>(rod));
-    taken.button->removeFromParent();
-    taken.shadow->removeFromParent();
+    for (std::vector<MyMenuItem*>::size_type i = 0; i < rodButtons_.size(); ++i) {
+        if (rodButtons_[i]->getTag() == chosenRod_) {
+            rodButtons_[i]->removeFromParent();
+            rodButtons_.erase(rodButtons_.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    for (std::vector<Node*>::size_type i = 0; i < rodShadows_.size(); ++i) {
+        if (rodShadows_[i]->getTag() == chosenRod_) {
+            rodShadows_[i]->removeFromParent();
+            rodShadows_.erase(rodShadows_.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
     hero_->playAnimation("run", true);
     run(hero_,
         rill::EaseQuadraticActionInOut::create(

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "game/data/database/Masked.h"
 #include "game/ui/scene/BaseScene.h"
 #include "game/ui/talk/TextBox.h"
+
+namespace rill {
+class Menu;
+}
 
 namespace bramfin {
 
@@ -19,33 +24,39 @@ public:
     static rill::Scene* createScene(int patternId, bool mishap) { return makeScene<FishingScene>(patternId, mishap); }
 
     using BaseScene::init;
-    bool init(int patternId, bool mishap);
+    virtual bool init(int patternId, bool mishap);
     void onEnterTransitionDidFinish() override;
+    bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
-    struct OfferedRod {
-        MyMenuItem* button = nullptr;
-        Node* shadow = nullptr;
-    };
+    void onAllTextShown() override;
 
     void addScenery();
     void showHero();
     void showChara();
-    void showText(std::size_t line);
+    void showText();
+    void sayLine(std::size_t line);
     void showRod();
-    void onAllTextShown() override;
     void setRodsEnabled(bool enabled);
-    void showConfirm(std::size_t rod);
-    void moveOut(std::size_t rod);
+    void showConfirm();
+    void moveOut();
 
-    int patternId_ = 0;
-    bool reFishing_ = false;
-    bool entered_ = false;
-    std::vector<std::string> lines_; ///< The last one offers the rods.
-    std::vector<OfferedRod> rods_;
     ActorBase* hero_ = nullptr;
     ActorBase* fisherman_ = nullptr;
+    rill::EventListener* touches_ = nullptr;
     TextBox* textBox_ = nullptr;
+    rill::Menu* rodMenu_ = nullptr;
+    MaskedInt patternId_;
+    std::vector<MyMenuItem*> rodButtons_;
+    std::vector<Node*> rodShadows_;
+    int chosenRod_ = 0; ///< The tag, 1 to 3, of the rod tapped last.
+    bool rodsSelectable_ = false;
+    bool rodsShown_ = false;
+    bool reFishing_ = false;
+    bool mishap_ = false;
+    bool entered_ = false;
+    std::vector<std::string> lines_; ///< The last one offers the rods.
 };
 
 } // namespace bramfin

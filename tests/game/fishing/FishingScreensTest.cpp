@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/RandManager.h"
@@ -21,6 +22,7 @@
 #include "game/fishing/fight/FishingCutinScene.h"
 #include "game/fishing/fight/FishingResultCutin.h"
 #include "game/fishing/fight/FishingResultCutinForUrawaza.h"
+#include "game/fishing/pond/FishingRodConfirmPopup.h"
 #include "game/fishing/pond/FishingScene.h"
 #include "game/fishing/result/FishingResultScene.h"
 #include "game/fishing/result/ReFishingPopup.h"
@@ -30,6 +32,7 @@
 #include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
 #include "game/story/BramfinRetireShareImage.h"
+#include "game/ui/controls/MyMenuItem.h"
 #include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
 
@@ -452,6 +455,62 @@ TEST_F(FishingScreensTest, ThePondKeepsADrawnFishAndStandsReadyForAReturnVisit) 
             EXPECT_TRUE(shows(text(c.firstLine, ""))) << "the talk begins at once";
         }
     }
+}
+
+TEST_F(FishingScreensTest, ARodAnswersOnlyOnceOfferedAndTheOneTakenLeavesWithItsShadow) {
+    FishingManager::create()->incrementReFishingCount(); // The talk begins at once.
+    allowMissingResources();
+    runScene(FishingScene::createScene(7, false));
+    const auto rods = [] {
+        std::vector<MyMenuItem*> found;
+        for (Node* child : screen()->getChildren()) {
+            if (dynamic_cast<rill::Menu*>(child) && child->getLocalZOrder() == 1) {
+                for (Node* item : child->getChildren())
+                    found.push_back(static_cast<MyMenuItem*>(item));
+            }
+        }
+        return found;
+    };
+    const auto shadowTags = [] {
+        std::set<int> tags;
+        for (const Node* child : screen()->getChildren()) {
+            if (dynamic_cast<const Sprite*>(child) && child->getPositionY() == 601)
+                tags.insert(child->getTag());
+        }
+        return tags;
+    };
+
+    advance(2);
+    tap(kScreenCenter); // Completes the greeting, or moves on to the rods.
+    step(2);
+    if (rods().empty()) {
+        tap(kScreenCenter);
+        step(2);
+    }
+    ASSERT_EQ(rods().size(), 3u);
+    tap(rods()[1]);
+    settle();
+    EXPECT_EQ(find<FishingRodConfirmPopup>(), nullptr) << "the rods are not yet offered";
+
+    advance(4);
+    EXPECT_EQ(shadowTags(), (std::set<int>{1, 2, 3}));
+    tap(rods()[1]);
+    settle();
+    ASSERT_NE(find<FishingRodConfirmPopup>(), nullptr);
+    tapText(text("fishing_scene_select_cancel", ""));
+    settle();
+    for (const MyMenuItem* rod : rods())
+        EXPECT_TRUE(rod->isEnabled());
+
+    tap(rods()[2]);
+    settle();
+    tapText(text("fishing_scene_select_ok", ""));
+    settle();
+    std::set<int> left;
+    for (const MyMenuItem* rod : rods())
+        left.insert(rod->getTag());
+    EXPECT_EQ(left, (std::set<int>{1, 2})) << "the breeder takes the rod tapped last";
+    EXPECT_EQ(shadowTags(), (std::set<int>{1, 2}));
 }
 
 TEST_F(FishingScreensTest, TheCareerCardFillsLineByLineAndOffersItsButtonsLast) {
