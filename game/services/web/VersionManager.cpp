@@ -14,11 +14,20 @@ namespace {
 /// This build's number in the version file.
 constexpr int kVersionCode = 1000;
 
+VersionManager* instance = nullptr;
+
 } // namespace
 
 VersionManager* VersionManager::getInstance() {
-    static VersionManager* const instance = new VersionManager;
+    if (!instance)
+        instance = new VersionManager;
     return instance;
+}
+
+VersionManager::~VersionManager() {
+    // Another object, such as a test's, leaves the shared one in place.
+    if (instance == this)
+        instance = nullptr;
 }
 
 void VersionManager::checkUpdate(Completion completion) {

@@ -15,6 +15,7 @@ public:
     using Completion = std::function<void(bool ok, const std::string& errorCode)>;
 
     static VersionManager* getInstance();
+    ~VersionManager() override;
 
     /// Fetches the file. One that cannot be read changes nothing.
     void checkUpdate(Completion completion = {});
@@ -36,8 +37,8 @@ public:
 private:
     bool read(const std::string& file);
 
-    int termsVersion_ = 1;
     bool updateAvailable_ = false;
+    int termsVersion_ = 1;
     bool fetched_ = false;
 };
 
