@@ -21,8 +21,8 @@ std::string textIn(std::string_view document, const std::string& key) {
 } // namespace
 
 IPAddressChecker* IPAddressChecker::getInstance() {
-    static IPAddressChecker instance;
-    return &instance;
+    static IPAddressChecker* const instance = new IPAddressChecker;
+    return instance;
 }
 
 void IPAddressChecker::checkCountry(Completion completion) const {
