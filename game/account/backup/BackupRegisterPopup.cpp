@@ -37,6 +37,7 @@ bool BackupRegisterPopup::init() {
     place(window, fit(bodyLabel(text("backup_popup_id", "バックアップID"), 24), 450), {75, 347}, anchor::kLeft);
     editBox_ = account::addCodeField(place(window, sprite("images/home_menu_setting_backup_input.png"), {301, 283}));
     editBox_->setInputFlag(rill::ui::EditBox::InputFlag::InitialCapsWord);
+    editBox_->setDelegate(this);
     place(window, caution(text("backup_popup_id_caution", "※4〜16文字の半角英数字で入力してください")), {302, 205});
     place(window, caution(text("backup_popup_id_caution_2", "個人情報の入力はおやめください")), {302, 180});
 
@@ -52,10 +53,16 @@ void BackupRegisterPopup::didShownAlert() {
 
 void BackupRegisterPopup::showConfirmPopup() {
     const std::string id = editBox_->getText();
-    if (protocol::isValidBackupId(id))
-        BackupIdConfirmPopup::create(id, [self = RefPtr(this)] { self->registerBackupId(); })->open();
-    else
-        complain(text("backup_id_validation_error_desc", "ID は 4〜16文字の\n半角英数字で入力してください"));
+    if (!protocol::isValidBackupId(id))
+        return showValidationError();
+    BackupIdConfirmPopup::create(id)->show([self = RefPtr(this)](int result) {
+        if (result == 1)
+            self->registerBackupId();
+    });
+}
+
+void BackupRegisterPopup::showValidationError() {
+    complain(text("backup_id_validation_error_desc", "ID は 4〜16文字の\n半角英数字で入力してください"));
 }
 
 void BackupRegisterPopup::registerBackupId() {
@@ -84,23 +91,34 @@ void BackupRegisterPopup::showFinishPopup() {
     });
 }
 
-bool BackupIdConfirmPopup::init(std::string_view id, Callback onConfirmed) {
+bool BackupIdConfirmPopup::init(const std::string& id) {
     if (!PopupBaseLayer::init())
         return false;
     const std::string question =
         text("backup_id_register_confirm_body", "ID は変更することができません\nこの ID でよろしいですか？");
-    const auto confirm = [this, onConfirmed = std::move(onConfirmed)] {
-        onConfirmed();
-        close();
-    };
     Node* window = addWindow({572, 484});
     place(window, fit(bodyLabel(text("backup_id_register_confirm_title", "確認"), 32), 500), {286, 446});
     place(window, fit(bodyLabel(id, 32), 520), {286, 336});
     place(window, fit(bodyLabel(question, 28), 520), {287, 242});
-    place(window, account::answerButton(text("backup_id_register_confirm_cancel", "キャンセル"), [this] { close(); }),
+    place(window, account::answerButton(text("backup_id_register_confirm_cancel", "キャンセル"), [this] { answer(0); }),
           {158, 88});
-    place(window, account::answerButton(text("backup_id_register_confirm_ok", "OK"), confirm), {414, 88});
+    place(window, account::answerButton(text("backup_id_register_confirm_ok", "OK"), [this] { answer(1); }), {414, 88});
     return true;
+}
+
+void BackupIdConfirmPopup::show(std::function<void(int)> callback) {
+    callback_ = std::move(callback);
+    open();
+}
+
+void BackupIdConfirmPopup::onBackKey() {
+    answer(0);
+}
+
+void BackupIdConfirmPopup::answer(int result) {
+    if (auto callback = std::exchange(callback_, nullptr))
+        callback(result);
+    close();
 }
 
 bool BackupRegisterFinishPopup::init() {

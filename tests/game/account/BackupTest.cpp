@@ -99,7 +99,7 @@ TEST_F(BackupTest, TheSupportAndBackupButtonsSetTheirCaptionsWhereTheyBelong) {
         {[] { return BackupPopup::create(); }, "Before you back up", {185, 26}, 0, Vec2(296, 768)},
         {[] { return SupportIdPopup::create(); }, "Copy", {79, 24}, 0, {}},
         {[] { return SupportIdPopup::create(); }, "Yes", {119, 48}, -0.7f, {}},
-        {[] { return BackupIdConfirmPopup::create("Pickle", {}); }, "OK", {119, 48}, -0.7f, Vec2(414, 88)},
+        {[] { return BackupIdConfirmPopup::create("Pickle"); }, "OK", {119, 48}, -0.7f, Vec2(414, 88)},
         {[] { return BackupRestorePopup::create(); }, "Cancel", {120, 52}, 0, Vec2(159, 91)},
         {[] { return BackupRestorePopup::create(); }, "Move it", {120, 53}, 0, Vec2(415, 91)},
         {[] { return BackupRegisterFinishPopup::create(); }, "OK", {246, 48}, 0, Vec2(301, 88)},
@@ -141,6 +141,21 @@ TEST_F(BackupTest, TheCautionsStackUpFromTheBottomWithTheirGapsAndOpenAtTheTop) 
         pressBack();
         settle();
     }
+}
+
+TEST_F(BackupTest, TheIdConfirmationShowsTheIdAsTypedAndAnswersOneForOkAndZeroOtherwise) {
+    std::vector<int> answers;
+    const std::function<void()> ways[] = {[this] { tapText("OK"); }, [this] { tapText("Cancel"); },
+                                          [this] { pressBack(); }};
+    for (const auto& answer : ways) {
+        BackupIdConfirmPopup::create("pickLE77")->show([&answers](int result) { answers.push_back(result); });
+        settle();
+        EXPECT_NE(labelOf("pickLE77"), nullptr);
+        answer();
+        settle();
+        EXPECT_EQ(find<BackupIdConfirmPopup>(), nullptr);
+    }
+    EXPECT_EQ(answers, (std::vector{1, 0, 0}));
 }
 
 TEST_F(BackupTest, TheSupportIdIsShownInFoursAndCopiedAsStored) {
