@@ -5,30 +5,24 @@
 
 namespace bramfin {
 
-/// The text with the value in place of every "[[name]]". The value goes in as it stands, and is not searched again.
+/// The text with the value in place of every "[[name]]". The value goes in as it stands, and is not searched again:
+/// a name holding "$&" or "$1" stays as it is written rather than being read as a part of the match.
 std::string replaceTag(std::string_view text, std::string_view name, std::string_view value);
 std::string replaceTag(std::string_view text, std::string_view name, int value);
 
-/// A tag that several texts share. It is called like a function: `replaceTollopNameTag(text, name)`.
-template <class Value>
-struct TextTag {
-    std::string_view name;
-
-    std::string operator()(std::string_view text, Value value) const { return replaceTag(text, name, value); }
-};
-
-inline constexpr TextTag<std::string_view> replaceBonusTypeNameTag{"bonus_type_name"};
-inline constexpr TextTag<int> replaceBonusTypeNumTag{"bonus_type_num"};
-inline constexpr TextTag<int> replaceBreederRankTag{"breeder_rank"};
-inline constexpr TextTag<int> replaceCompetitionNumTag{"competition_num"};
-inline constexpr TextTag<int> replaceGenerationNumTag{"generation_num"};
-inline constexpr TextTag<std::string_view> replaceJumpHeightTag{"jump_height"};
-inline constexpr TextTag<std::string_view> replaceLeagueNameTag{"league_name"};
-inline constexpr TextTag<int> replaceMinutesTag{"minutes"};
-inline constexpr TextTag<std::string_view> replacePatternNameTag{"pattern_name"};
-inline constexpr TextTag<int> replacePowerUpPerTag{"power_up_per"};
-inline constexpr TextTag<std::string_view> replaceSupportZelkieNameTag{"support_zelkie_name"};
+/// Tags that several texts share: each gives the text with the value in place of its tag.
+std::string replaceBonusTypeNameTag(std::string_view text, std::string_view name);
+std::string replaceBonusTypeNumTag(std::string_view text, int number);
+std::string replaceBreederRankTag(std::string_view text, int rank);
+std::string replaceCompetitionNumTag(std::string_view text, int number);
+std::string replaceGenerationNumTag(std::string_view text, int generation);
+std::string replaceJumpHeightTag(std::string_view text, std::string_view height);
+std::string replaceLeagueNameTag(std::string_view text, std::string_view name);
+std::string replaceMinutesTag(std::string_view text, int minutes);
+std::string replacePatternNameTag(std::string_view text, std::string_view name);
+std::string replacePowerUpPerTag(std::string_view text, int percent);
+std::string replaceSupportZelkieNameTag(std::string_view text, std::string_view name);
 /// The fish's name.
-inline constexpr TextTag<std::string_view> replaceTollopNameTag{"tollop_name"};
+std::string replaceTollopNameTag(std::string_view text, std::string_view name);
 
 } // namespace bramfin

@@ -94,7 +94,7 @@ void TalkBaseScene::finishEffectAfterText() {
 std::string TalkBaseScene::fillTags(std::string_view line) const {
     B* fish = B::getInstance();
     // Asking for the name would give one to a fish that is yet to be caught.
-    const bool namesFish = line.find(replaceTollopNameTag.name) != std::string_view::npos;
+    const bool namesFish = line.find("tollop_name") != std::string_view::npos;
     return replaceTag(namesFish ? replaceTollopNameTag(line, fish->getName()) : line, "previous_name",
                       fish->getNamePrev());
 }

@@ -16,7 +16,9 @@
 namespace bramfin {
 namespace {
 
-constexpr TextTag<std::string_view> replaceEventNameTag{"event_name"};
+std::string replaceEventNameTag(std::string_view text, std::string_view name) {
+    return replaceTag(text, "event_name", name);
+}
 
 } // namespace
 

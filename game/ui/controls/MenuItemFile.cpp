@@ -103,10 +103,11 @@ MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec
 }
 
 rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap) {
-    // A plain node rather than a clear picture, whose pixels would still be blended.
-    auto* area = Node::create();
-    area->setContentSize(sprite(file)->getContentSize());
-    return rill::MenuItemSprite::create(area, nullptr, [onTap = std::move(onTap)](rill::Ref*) { onTap(); });
+    Sprite* normal = sprite(file);
+    Sprite* selected = sprite(file);
+    normal->setOpacity(0);
+    selected->setOpacity(0);
+    return rill::MenuItemSprite::create(normal, selected, [onTap = std::move(onTap)](rill::Ref*) { onTap(); });
 }
 
 } // namespace bramfin

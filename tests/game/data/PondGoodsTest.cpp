@@ -244,6 +244,9 @@ TEST_F(PondGoods, TreasuresBeginWithTheSecondLeagueAndOpeningOneRestartsTheWait)
 TEST(TextTags, AValueGoesInLiterallyAtEveryPlace) {
     EXPECT_EQ(replaceTollopNameTag("[[tollop_name]] [tollop_name] [[tollop_name]]!", "$&[[tollop_name]]"),
               "$&[[tollop_name]] [tollop_name] $&[[tollop_name]]!");
+    EXPECT_EQ(replaceBreederRankTag("[[breeder_rank]] %d回戦 [[BREEDER_RANK]] [breeder_rank]", 12),
+              "12 %d回戦 [[BREEDER_RANK]] [breeder_rank]");
+    EXPECT_EQ(replaceLeagueNameTag("no tag", "Brook"), "no tag");
 }
 
 } // namespace

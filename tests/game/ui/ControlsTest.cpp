@@ -1,3 +1,4 @@
+#include "engine/scene/MenuItemSprite.h"
 #include "game/base/LanguageUtils.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/controls/PageScrollView.h"
@@ -23,6 +24,19 @@ TEST_F(ControlsTest, AButtonFiresOnceUntilItIsArmedAndKeepsItsScale) {
     tap(button);
     EXPECT_EQ(taps, 2);
     EXPECT_EQ(button->getScale(), 0.5f);
+}
+
+TEST_F(ControlsTest, AnInvisibleTapAreaIsTwoClearPicturesOfItsImage) {
+    int taps = 0;
+    rill::MenuItemSprite* area = createInvisibleMenuItem("images/home_header_tips.png", [&] { ++taps; });
+    for (const Node* image : {area->getNormalImage(), area->getSelectedImage()}) {
+        const auto* picture = dynamic_cast<const Sprite*>(image);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getOpacity(), 0);
+        EXPECT_EQ(picture->getContentSize(), sprite("images/home_header_tips.png")->getContentSize());
+    }
+    area->activate();
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(ControlsTest, AFingerThatStraysNoLongerTapsEvenIfItReturns) {
