@@ -27,21 +27,6 @@ std::string wrongIdText() {
                 "入力したIDが間違っています。\n他の端末で発行した ID を\n再度ご確認ください。");
 }
 
-void onDownloaded(bool ok, const std::string& errorCode) {
-    HudLayer::hide();
-    const std::string title = text("backup_restore_failed_popup_title", "引き継ぎ失敗");
-    if (ok)
-        BackupRestoreManager::getInstance()->resumeRestore();
-    else if (errorCode == error::kUnknownBackupId || errorCode == error::kWrongBackupKey)
-        AlertView::create()->show(title, wrongIdText());
-    else if (errorCode == error::kRestoreTooSoon)
-        AlertView::create()->show(
-            title, text("backup_limitation_error",
-                        "バックアップデータの\n復元を行うには\n前回の復元から\n3日以上経過する必要があります"));
-    else
-        APIUtils::showErrorMessage(title, errorCode);
-}
-
 MenuItemFile* squareButton(Label* caption, Vec2 captionPosition, const OnTap& onTap) {
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
     place(button, LabelUtil::addOutlineBehind(caption), captionPosition);
@@ -91,9 +76,9 @@ bool BackupRestorePopup::init() {
     const bool hasTwoLines = caption->getStringNumLines() >= 2;
     if (hasTwoLines)
         caption->setLineHeight(34);
-    MenuItemFile* ok = squareButton(caption, {120, hasTwoLines ? 58.0f : 53.0f}, [this] { showConfirm(); });
-    // Something covers it from its tap until it is wanted again.
-    place(window, repeatable(ok), {415, 91});
+    okButton_ =
+        place(window, squareButton(caption, {120, hasTwoLines ? 58.0f : 53.0f}, [this] { showConfirm(); }), {415, 91});
+    listen(this, notif::kRestoreDataError, [this] { rearmOk(); });
     return true;
 }
 
@@ -101,6 +86,8 @@ void BackupRestorePopup::showConfirm() {
     const auto onAnswer = [self = RefPtr(this)](AlertView::Button pressed) {
         if (pressed == AlertView::Button::Second)
             self->validate();
+        else
+            self->rearmOk();
     };
     AlertView::create()->showWithButtons(text("backup_restore_caution_popup_title", "引き継ぎの注意"),
                                          text("backup_restore_caution_popup_body",
@@ -122,7 +109,8 @@ void BackupRestorePopup::editBoxEditingDidEnd(rill::ui::EditBox* editBox) {
 
 void BackupRestorePopup::validate() {
     if (backupId_.empty() || backupKey_.empty())
-        return AlertView::create()->show(text("common_error_title", "エラー"), wrongIdText());
+        return AlertView::create()->showWithCallback(text("common_error_title", "エラー"), wrongIdText(),
+                                                     [self = RefPtr(this)] { self->rearmOk(); });
     requestRestore();
 }
 
@@ -131,8 +119,36 @@ void BackupRestorePopup::requestRestore() {
         return ConnectionUtils::showConnectionError([self = RefPtr(this)] { self->close(); });
 
     HudLayer::show();
-    scheduleOnce([this](float) { BackupManager::getInstance()->loadBackupData(backupId_, backupKey_, onDownloaded); },
-                 kSecondsPerTry * static_cast<float>(requestCount_++), "request");
+    scheduleOnce(
+        [this](float) {
+            BackupManager::getInstance()->loadBackupData(
+                backupId_, backupKey_,
+                [self = RefPtr(this)](bool ok, const std::string& errorCode) { self->onDownloaded(ok, errorCode); });
+        },
+        kSecondsPerTry * static_cast<float>(requestCount_++), "request");
+}
+
+void BackupRestorePopup::onDownloaded(bool ok, const std::string& errorCode) {
+    HudLayer::hide();
+    if (ok)
+        return BackupRestoreManager::getInstance()->resumeRestore();
+    rearmOk();
+    const std::string title = text("backup_restore_failed_popup_title", "引き継ぎ失敗");
+    const auto rearm = [self = RefPtr(this)] { self->rearmOk(); };
+    if (errorCode == error::kWrongBackupKey || errorCode == error::kUnknownBackupId)
+        AlertView::create()->showWithCallback(title, wrongIdText(), rearm);
+    else if (errorCode == error::kRestoreTooSoon)
+        AlertView::create()->showWithCallback(
+            title,
+            text("backup_limitation_error",
+                 "バックアップデータの\n復元を行うには\n前回の復元から\n3日以上経過する必要があります"),
+            rearm);
+    else
+        APIUtils::showErrorMessage(title, errorCode, rearm);
+}
+
+void BackupRestorePopup::rearmOk() {
+    okButton_->resetActivated();
 }
 
 bool BackupRestoreFinishPopup::init() {

@@ -19,9 +19,13 @@ private:
     void showConfirm();
     void validate();
     void requestRestore();
+    void onDownloaded(bool ok, const std::string& errorCode);
+    /// The OK button answers one tap until this.
+    void rearmOk();
 
     rill::ui::EditBox* idEditBox_ = nullptr;
     rill::ui::EditBox* keyEditBox_ = nullptr;
+    MyMenuItem* okButton_ = nullptr;
     std::string backupId_;
     std::string backupKey_;
     int requestCount_ = 0;

@@ -218,6 +218,47 @@ TEST_F(BackupTest, ARestoreTakesTheTextsOfTheEntriesOnlyOnceTheirEditingHasEnded
     EXPECT_FALSE(shows("Error"));
 }
 
+TEST_F(BackupTest, ARestoresOkAnswersAgainOnlyOnceWhatItOpenedHasEndedOrTheMoveHasFailed) {
+    BackupRestorePopup::create()->open();
+    settle();
+    auto* ok = dynamic_cast<MyMenuItem*>(labelOf("Move it")->getParent());
+    ASSERT_NE(ok, nullptr);
+    const auto alerts = [] {
+        int count = 0;
+        rill::Director::getInstance()->getRunningScene()->enumerateChildren("//.*", [&count](Node* node) {
+            count += dynamic_cast<AlertView*>(node) != nullptr;
+            return false;
+        });
+        return count;
+    };
+
+    ok->activate();
+    settle();
+    ASSERT_EQ(alerts(), 1) << "the caution";
+    tapText("OK");
+    settle();
+    ASSERT_EQ(alerts(), 1) << "the empty entries' error";
+    ok->activate();
+    settle();
+    EXPECT_EQ(alerts(), 1) << "spent until the error is closed";
+    find<AlertView>()->close();
+    settle();
+    ok->activate();
+    settle();
+    EXPECT_EQ(alerts(), 1) << "the caution again";
+    tapText("Cancel");
+    settle();
+
+    ok->activate();
+    settle();
+    tapText("Cancel");
+    settle();
+    post(notif::kRestoreDataError);
+    ok->activate();
+    settle();
+    EXPECT_EQ(alerts(), 1) << "a failed move frees it too";
+}
+
 TEST_F(BackupTest, ARestoreIsTakenUpOnlyFromAStepThatItKnows) {
     const EventLog events{notif::kShowHudOverlay, notif::kRestoreDataError};
     for (const int status : {0, 3, -1}) {
