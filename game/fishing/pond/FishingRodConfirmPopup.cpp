@@ -15,18 +15,29 @@ bool FishingRodConfirmPopup::init() {
     place(stand, fit(bodyLabel(FishingManager::create()->getRods().name, 30), 410), {228, 53});
     place(window, fit(bodyLabel(text("fishing_scene_select_body", "このつりざおにしますか？"), 28), 520), {290, 194});
 
-    const auto accept = [this] {
-        accepted_ = true;
-        close();
-    };
-    place(window, greenButtonAt(text("fishing_scene_select_cancel", "えらびなおす"), [this] { close(); }, {119, 49}),
+    place(window,
+          greenButtonAt(text("fishing_scene_select_cancel", "えらびなおす"), [this] { answer(false); }, {119, 49}),
           {158, 88});
-    place(window, greenButtonAt(text("fishing_scene_select_ok", "これにする"), accept, {119, 49}), {414, 88});
+    place(window, greenButtonAt(text("fishing_scene_select_ok", "これにする"), [this] { answer(true); }, {119, 49}),
+          {414, 88});
     return true;
 }
 
 void FishingRodConfirmPopup::showWithCallback(std::function<void(bool)> answer) {
-    open([this, answer = std::move(answer)] { answer(accepted_); });
+    open({});
+    answer_ = std::move(answer);
+}
+
+void FishingRodConfirmPopup::onBackKey() {
+    answer(false);
+}
+
+void FishingRodConfirmPopup::answer(bool accepted) {
+    if (isClosed())
+        return;
+    close();
+    if (auto told = std::exchange(answer_, {}))
+        told(accepted);
 }
 
 } // namespace bramfin

@@ -10,11 +10,16 @@ public:
     static FishingRodConfirmPopup* create() { return rill::make<FishingRodConfirmPopup>(); }
     bool init() override;
 
-    /// Opens over the running screen. The back key answers no.
+    /// Opens over the running screen; each answer closes it and is then told once. The back key answers no.
     void showWithCallback(std::function<void(bool)> answer);
 
+protected:
+    void onBackKey() override;
+
 private:
-    bool accepted_ = false;
+    void answer(bool accepted);
+
+    std::function<void(bool)> answer_;
 };
 
 } // namespace bramfin

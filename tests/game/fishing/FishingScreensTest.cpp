@@ -513,6 +513,29 @@ TEST_F(FishingScreensTest, ARodAnswersOnlyOnceOfferedAndTheOneTakenLeavesWithIts
     EXPECT_EQ(shadowTags(), (std::set<int>{1, 2}));
 }
 
+TEST_F(FishingScreensTest, TheRodWindowClosesOnEachAnswerAndTellsItOnce) {
+    const struct {
+        const char* key; ///< Of the button; none for the back key.
+        bool accepted;
+    } kAnswers[] = {{"fishing_scene_select_ok", true}, {"fishing_scene_select_cancel", false}, {nullptr, false}};
+    for (const auto& answer : kAnswers) {
+        SCOPED_TRACE(answer.key ? answer.key : "back");
+        std::vector<bool> told;
+        FishingRodConfirmPopup::create()->showWithCallback([&](bool accepted) { told.push_back(accepted); });
+        settle();
+        if (answer.key)
+            tapText(text(answer.key, ""));
+        else
+            pressBack();
+        EXPECT_EQ(told, std::vector<bool>{answer.accepted}) << "as the window begins to close";
+        settle();
+        EXPECT_EQ(find<FishingRodConfirmPopup>(), nullptr);
+        pressBack();
+        settle();
+        EXPECT_EQ(told.size(), 1u);
+    }
+}
+
 TEST_F(FishingScreensTest, TheCareerCardFillsLineByLineAndOffersItsButtonsLast) {
     B::getInstance()->setRetirementTypeForAccident(0);
     auto* card = place(screen(), RetirementScoreSprite::create(), {426, 568});
