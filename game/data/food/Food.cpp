@@ -7,9 +7,15 @@ namespace bramfin {
 
 bool Food::levelUp() {
     Transaction transaction;
-    if (!isOwned())
-        Transaction::afterCommit([id = getTypeId()] { FoodManager::getInstance()->addOwnedFood(id); });
+    const bool wasOwned = isOwned();
     Buyable::levelUp();
+    // Looked up once saved, as the records may have been read again by then.
+    Transaction::afterCommit([id = getTypeId(), wasOwned] {
+        FoodManager* foods = FoodManager::getInstance();
+        if (!wasOwned)
+            foods->addOwnedFood(foods->findFood(id));
+        foods->updateAveragePower();
+    });
     return transaction.commit();
 }
 

@@ -12,6 +12,9 @@ public:
     /// A food bought for the first time is the next to appear in the pond.
     bool levelUp() override;
     Buyable* getPreviousRecord() const override;
+
+    virtual MaskedInt getMaskedBasePrice() const { return getBasePrice(); }
+    virtual MaskedInt getMaskedUnlockBreederRank() const { return getUnlockBreederRank(); }
 };
 
 } // namespace bramfin

@@ -19,14 +19,15 @@
 namespace bramfin {
 
 FoodManager* FoodManager::getInstance() {
-    static FoodManager instance;
-    return &instance;
+    static FoodManager* const instance = new FoodManager;
+    return instance;
 }
 
-void FoodManager::reload() {
+void FoodManager::loadMasterData() {
     foods_.load("food_base_data.json", tables_);
     tables_ = LevelTables::load("food", "food_power.json", static_cast<int>(foods_.all().size()));
     boughtSinceLoad_.clear();
+    updateAveragePower();
 }
 
 std::vector<Food*> FoodManager::getOwnedFoods() const {
@@ -42,10 +43,16 @@ std::vector<Food*> FoodManager::getOwnedFoods() const {
     return owned;
 }
 
+void FoodManager::addOwnedFood(const Food* food) {
+    if (food)
+        addOwnedFood(food->getTypeId());
+}
+
 void FoodManager::addOwnedFood(int typeId) {
     newFoodIds_.push_back(typeId);
     if (std::ranges::find(boughtSinceLoad_, typeId) == boughtSinceLoad_.end())
         boughtSinceLoad_.push_back(typeId);
+    updateAveragePower();
 }
 
 Food* FoodManager::getWeakestOwnedFood() const {
@@ -58,12 +65,21 @@ Food* FoodManager::pickFoodForPond() {
     return newFood ? newFood : drawAny(getOwnedFoods());
 }
 
-std::uint64_t FoodManager::getAveragePower() const {
+void FoodManager::updateAveragePower() const {
     const std::vector<Food*> owned = getOwnedFoods();
     std::uint64_t sum = 0;
     for (const Food* food : owned)
         sum += food->getCurrentValue();
-    return owned.empty() ? 0 : sum / owned.size();
+    // With no food owned there is nothing to divide by, and every piece counts as large.
+    averagePower_ = owned.empty() ? 0 : sum / owned.size();
+    averageRevision_ = SQLiteBase::getCacheRevision();
+}
+
+// A save that was replaced, or a level that was undone, leaves the mean of other foods behind it.
+std::uint64_t FoodManager::getAveragePower() const {
+    if (averageRevision_ != SQLiteBase::getCacheRevision())
+        updateAveragePower();
+    return averagePower_;
 }
 
 FoodManager::PowerClass FoodManager::classifyPower(std::uint64_t power) const {

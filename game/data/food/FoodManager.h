@@ -21,22 +21,27 @@ public:
 
     static FoodManager* getInstance();
 
-    /// Reads the master files again. Earlier pointers die.
-    void reload();
-
-    std::vector<Food*> getAllFoods() const { return foods_.all(); }
+    virtual std::vector<Food*> getAllFoods() const { return foods_.all(); }
     /// Those owned when the master files were read, in their order, and then those bought since, as they were bought.
-    std::vector<Food*> getOwnedFoods() const;
+    virtual std::vector<Food*> getOwnedFoods() const;
+    virtual std::vector<LevelRow> getPriceRows() const { return tables_.prices; }
+    virtual std::vector<LevelRow> getPowerRows() const { return tables_.powers; }
+    virtual std::vector<int> getBonusLevels() const { return tables_.bonusLevels; }
+
+    /// Reads the master files, in place of what was read before. Earlier pointers die.
+    void loadMasterData();
+    /// The same, as after a change of language.
+    void reload() { loadMasterData(); }
+
     std::vector<Food*> getFoodsSortedByShopOrder() const { return inShopOrder(foods_.all()); }
     Food* findFood(int typeId) const { return foods_.findType(typeId); }
     Food* getWeakestOwnedFood() const;
 
-    const std::vector<LevelRow>& getPriceRows() const { return tables_.prices; }
-    const std::vector<LevelRow>& getPowerRows() const { return tables_.powers; }
-    const std::vector<int>& getBonusLevels() const { return tables_.bonusLevels; }
+    /// Takes a newly owned food into the owned ones and queues it for the pond.
+    void addOwnedFood(const Food* food);
 
-    /// Queues a newly owned food for the pond.
-    void addOwnedFood(int typeId);
+    /// Works out the mean power of a piece of the owned foods again.
+    void updateAveragePower() const;
 
     /// The newest food that has not been in the pond yet, else any owned one; null when none is owned.
     Food* pickFoodForPond();
@@ -63,18 +68,23 @@ public:
     bool addFoodsToPondWithPos(int count, rill::Vec2 position, bool addToStock);
 
 private:
-    FoodManager() { reload(); }
+    FoodManager() { loadMasterData(); }
+    virtual ~FoodManager() = default;
 
     bool addPieces(int count, bool addToStock, int foodId, const std::function<void(int typeId)>& announce);
     static bool executeEatTransaction(int typeId, std::uint64_t pendingPower);
     int countPiecesDue() const;
     std::uint64_t getAveragePower() const;
+    void addOwnedFood(int typeId);
     void scheduleFirstFood();
 
     LevelTables tables_;
     Catalogue<Food> foods_;
     std::vector<int> newFoodIds_;
     std::vector<int> boughtSinceLoad_;
+    /// The mean power of a piece, and the revision of the save that it was worked out in.
+    mutable std::uint64_t averagePower_ = 0;
+    mutable unsigned averageRevision_ = 0;
 };
 
 } // namespace bramfin
