@@ -10,9 +10,13 @@ public:
     static BackupPopup* create() { return rill::make<BackupPopup>(); }
     bool init() override;
 
+    virtual bool isAutoStart() const { return autoStart_; }
     /// Has it make a backup as soon as it has opened.
-    void setAutoStart(bool autoStart) { autoStart_ = autoStart; }
-    bool isAutoStart() const { return autoStart_; }
+    virtual void setAutoStart(bool autoStart) { autoStart_ = autoStart; }
+
+    /// Starts one backup, a second later than the last one of this popup.
+    void start();
+    void updateDateLabels();
 
 protected:
     void didShownAlert() override;
@@ -21,8 +25,6 @@ protected:
 private:
     void addDetails(Node* window);
     void addLastBackup(Node* page);
-    void updateDateLabels();
-    void start();
     void showResult(bool ok, bool isUpdate, const std::string& errorCode);
 
     Label* dateLabel_ = nullptr;
