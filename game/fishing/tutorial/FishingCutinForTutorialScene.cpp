@@ -36,14 +36,18 @@ void FishingCutinForTutorialScene::showResultScene() {
     fadeOut({});
 }
 
+rill::LayerColor* FishingCutinForTutorialScene::blackLayer(std::uint8_t opacity) const {
+    return rill::LayerColor::create({0, 0, 0, opacity}, visible_.visibleSize.width, visible_.visibleSize.height);
+}
+
 Node* FishingCutinForTutorialScene::fadeOut(Callback onClear) {
-    auto* black = place(this, rill::LayerColor::create({0, 0, 0, 255}), {});
+    auto* black = place(this, blackLayer(255), visible_.visibleOrigin);
     run(black, rill::FadeOut::create(kFadeSeconds), call([onClear = std::move(onClear)] { callIfSet(onClear); }));
     return black;
 }
 
 Node* FishingCutinForTutorialScene::fadeIn(Callback onBlack) {
-    auto* black = place(this, rill::LayerColor::create({0, 0, 0, 0}), {});
+    auto* black = place(this, blackLayer(0), visible_.visibleOrigin);
     run(black, rill::FadeIn::create(kFadeSeconds), call([onBlack = std::move(onBlack)] { callIfSet(onBlack); }));
     return black;
 }

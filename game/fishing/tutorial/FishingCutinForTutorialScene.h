@@ -2,6 +2,12 @@
 
 #include "game/fishing/fight/FishingCutinScene.h"
 
+#include <cstdint>
+
+namespace rill {
+class LayerColor;
+}
+
 namespace bramfin {
 
 /// The first catch from the bite to the naming, within one screen. It stores nothing but the name.
@@ -24,7 +30,11 @@ private:
     Node* fadeOut(Callback onClear);
     Node* fadeIn(Callback onBlack);
 
+    /// Black over all of the window.
+    rill::LayerColor* blackLayer(std::uint8_t opacity) const;
+
     Callback onFinished_;
+    const VisibleArea visible_; ///< As the window showed it when the catch began.
 };
 
 } // namespace bramfin
