@@ -18,6 +18,11 @@ bool initNewGameData() {
     constexpr int kFirstFishBonusPercent = 100;
 
     Transaction transaction;
+    // Nothing of an earlier file may be served from memory.
+    E::getInstance()->clearCaches();
+    B::getInstance()->clearCaches();
+    SystemData().clearCaches();
+    // Every catalogue, the foods among them, takes its owned state from the new file.
     reloadGameData();
     E::getInstance()->setCoin(OtherParameter::getInstance()->getFirstCoinNum().get());
 
@@ -25,13 +30,13 @@ bool initNewGameData() {
     fish->updateAfterFishingFlag(1);
     fish->setIndivisualBonusType(static_cast<int>(BonusType::TrainingPower));
     fish->setIndivisualBonusNum(kFirstFishBonusPercent);
+    // The bonuses in force have changed with the fish's own.
     BonusManager::getInstance()->clearCache();
 
-    SystemData system;
-    system.setSeEnable(1);
-    system.setBgmEnable(1);
-    system.setPushEnable(1);
-    system.saveOsType();
+    SystemData().setSeEnable(1);
+    SystemData().setBgmEnable(1);
+    SystemData().setPushEnable(1);
+    SystemData().saveOsType();
 
     FoodManager* food = FoodManager::getInstance();
     food->increaseFood(food->getMaxFoodNum(), false);
