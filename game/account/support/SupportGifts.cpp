@@ -18,7 +18,6 @@ namespace {
 
 /// Each check since the launch waits this much longer than the last.
 constexpr float kSecondsPerCheck = 0.8f;
-int requestCount = 0;
 
 std::string title() {
     return text("settings_support", "サポート");
@@ -39,32 +38,32 @@ std::string describe(const Gift& gift) {
         if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
             name[0] = static_cast<char>(name[0] - 'a' + 'A');
         if (amount > 0)
-            message += '\n' + replaceTag(replaceTag(line, "item_name", name), "item_num", amount);
+            message += '\n' + replaceItemNumPlaceholder(replaceItemNamePlaceholder(line, name), amount);
     }
     return message;
 }
 
-/// The gift is in the save by now.
-void showItemGetPopup(const Gift& gift) {
-    const auto celebrate = [gift](AlertView::Button) {
-        if (gift.dia > 0)
-            WalletAnimation::postDiaAnimationWithDBChange(gift.dia);
-        if (gift.coin > 0)
-            WalletAnimation::postCoinAnimationWithDBChange(gift.coin);
-        if (gift.diaMachine)
-            TutorialPopup::create(TutorialPopupType::DiaMachine)->open();
-    };
-    AlertView::create()->showWithButtons(title(), describe(gift), text("item_support_ok", "受け取る"), "", celebrate);
+void showError(const std::string& errorCode) {
+    HudLayer::hide();
+    APIUtils::showError(errorCode);
 }
 
-void showOutcome(const std::optional<Gift>& gift, const std::string& errorCode) {
+void onHandOut(bool success, const std::string& text, const Gift& item) {
     HudLayer::hide();
-    if (gift)
-        showItemGetPopup(*gift);
-    else if (errorCode.empty())
-        AlertView::create()->show(title(), text("item_support_no_items", "お知らせはありません。"));
+    if (success)
+        showItemGetPopup(item);
     else
-        APIUtils::showError(errorCode);
+        APIUtils::showError(text);
+}
+
+void onCheck(bool success, bool hasItem, const std::string& text, const std::vector<Gift>&) {
+    if (!success)
+        return showError(text);
+    ItemSupportManager* manager = ItemSupportManager::getInstance();
+    if (const std::string sortKey = hasItem ? manager->getUnusedSortKey() : ""; !sortKey.empty())
+        manager->applyUnusedItem(sortKey, onHandOut);
+    else
+        showNoItemPopup();
 }
 
 } // namespace
@@ -74,16 +73,42 @@ void startCheck() {
         return ConnectionUtils::showConnectionError();
     Node* scene = rill::Director::getInstance()->getRunningScene();
     const auto check = [] {
-        const int earlier = requestCount++;
+        ItemSupportManager* manager = ItemSupportManager::getInstance();
+        const int earlier = manager->requestCount++;
         HudLayer::show();
         // A check that still waits under the key takes in no second one.
         rill::Director::getInstance()->getScheduler()->schedule(
-            [](float) { ItemSupportManager::fetchGift(showOutcome); }, &requestCount, 0, 0,
+            [manager](float) { manager->checkServerItem(onCheck); }, manager, 0, 0,
             kSecondsPerCheck * static_cast<float>(earlier), false, "request");
     };
     // Gifts are kept for a support id: without one the check would only be refused, so one is obtained first, and a
     // registration that another screen has just begun is waited for.
     requireSupportId(scene, check, {});
+}
+
+void showItemGetPopup(const Gift& item) {
+    const auto celebrate = [item](AlertView::Button) {
+        if (item.dia > 0)
+            WalletAnimation::postDiaAnimationWithDBChange(item.dia);
+        if (item.coin > 0)
+            WalletAnimation::postCoinAnimationWithDBChange(item.coin);
+        if (item.diaMachine)
+            TutorialPopup::create(TutorialPopupType::DiaMachine)->open();
+    };
+    AlertView::create()->showWithButtons(title(), describe(item), text("item_support_ok", "受け取る"), "", celebrate);
+}
+
+void showNoItemPopup() {
+    HudLayer::hide();
+    AlertView::create()->show(title(), text("item_support_no_items", "お知らせはありません。"));
+}
+
+std::string replaceItemNamePlaceholder(std::string_view text, std::string_view name) {
+    return replaceTag(text, "item_name", name);
+}
+
+std::string replaceItemNumPlaceholder(std::string_view text, int number) {
+    return replaceTag(text, "item_num", number);
 }
 
 } // namespace bramfin::SupportGifts

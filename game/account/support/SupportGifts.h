@@ -1,8 +1,21 @@
 #pragma once
 
+#include "server/protocol/Gift.h"
+
+#include <string>
+#include <string_view>
+
 namespace bramfin::SupportGifts {
 
 /// Asks the support desk for a gift over the running screen, and shows what came of it. One check brings one gift.
 void startCheck();
+
+/// The gift has been credited by now; the button starts the wallet's count-up.
+void showItemGetPopup(const Gift& item);
+void showNoItemPopup();
+
+/// Every "[[item_name]]" replaced by the name, or every "[[item_num]]" by the number.
+std::string replaceItemNamePlaceholder(std::string_view text, std::string_view name);
+std::string replaceItemNumPlaceholder(std::string_view text, int number);
 
 } // namespace bramfin::SupportGifts

@@ -5,111 +5,119 @@
 #include "game/data/player/E.h"
 #include "game/services/web/GameServer.h"
 #include "server/protocol/ErrorCodes.h"
-#include "server/protocol/Paths.h"
 
-namespace bramfin::ItemSupportManager {
+#include <algorithm>
+
+namespace bramfin {
 namespace {
 
 using GameServer::Reply;
 
-constexpr GameServer::Call kCheck{path::kCheckGifts, "ItemSupportManager::checkServerItem", true, true};
-constexpr GameServer::Call kHandOut{path::kHandOutGift, "ItemSupportManager::applyUnusedItem", true, true};
+constexpr GameServer::Call kCheck{ItemSupportManager::buildCheckPath(), "ItemSupportManager::checkServerItem", true,
+                                  true};
+constexpr GameServer::Call kHandOut{ItemSupportManager::buildApplyPath(), "ItemSupportManager::applyUnusedItem", true,
+                                    true};
 
 bool isWaiting(const std::string& sortKey) {
     return SQLiteBase::queryInt("SELECT 1 FROM item_support_log WHERE sort_key = ? AND status = 0", {sortKey}) == 1;
 }
 
-bool markUsed(const std::string& sortKey) {
-    return SQLiteBase::execute("UPDATE item_support_log SET status = 1 WHERE sort_key = ?", {sortKey});
-}
-
-/// The keys of the gifts that a reply lists; nothing when it is no such reply.
-std::optional<std::vector<std::string>> readSortKeys(const Reply& reply) {
+/// The gifts that a reply lists, none without "hasItem"; nothing when it is no such reply.
+std::optional<std::vector<Gift>> readItems(const Reply& reply) {
     const auto* hasItem = reply.find<bool>("hasItem");
     const auto* items = reply.find<json::Array>("items");
-    std::vector<std::string> keys;
+    std::vector<Gift> gifts;
     if (hasItem && !*hasItem)
-        return keys;
+        return gifts;
     if (!hasItem || !items)
         return std::nullopt;
     for (const json::Value& item : *items) {
         const auto gift = item.is<json::Object>() ? Gift::fromJson(item.get<json::Object>()) : std::nullopt;
         if (!gift)
             return std::nullopt;
-        keys.push_back(gift->sortKey);
+        gifts.push_back(*gift);
     }
-    return keys;
+    return gifts;
 }
 
-/// Notes the keys and gives the first that is waiting, or the empty text; nothing when the save fails. Only a gift that
-/// the server still lists is asked for, so that one it has handed out already, whose answer was lost, cannot stand in
-/// the way of the others for good.
-std::optional<std::string> getUnusedSortKey(const std::vector<std::string>& listed) {
+/// All of the listed gifts are noted, or none.
+bool saveSortKeys(const std::vector<Gift>& gifts) {
     Transaction transaction;
-    std::string unused;
-    for (const std::string& key : listed) {
-        saveSortKey(key);
-        if (unused.empty() && isWaiting(key))
-            unused = key;
-    }
-    return transaction.commitWith(unused);
-}
-
-void applyUnusedItem(const std::string& sortKey, const Result& result) {
-    const auto body = GameServer::withAccount(json::ofTexts({{"sortKey", sortKey}}));
-    GameServer::send(kHandOut, body, [sortKey, result](const Reply& reply) {
-        const auto* item = reply.find<json::Object>("itemData");
-        const auto gift = item ? Gift::fromJson(*item) : std::nullopt;
-        // Only the gift asked for is credited: another would not be in the log as waiting.
-        if (!gift || gift->sortKey != sortKey)
-            result(std::nullopt, reply.errorCode);
-        else if (!applyItemData(*gift))
-            result(std::nullopt, error::kCannotSave);
-        else
-            result(gift, "");
-    });
+    for (const Gift& gift : gifts)
+        ItemSupportManager::saveSortKey(gift.sortKey);
+    return transaction.commit();
 }
 
 } // namespace
 
-void fetchGift(Result result) {
-    GameServer::send(kCheck, GameServer::withAccount(), [result = std::move(result)](const Reply& reply) {
-        const auto listed = readSortKeys(reply);
-        const auto unused = listed ? getUnusedSortKey(*listed) : std::nullopt;
-        if (!unused)
-            result(std::nullopt, listed ? error::kCannotSave : reply.errorCode);
-        else if (unused->empty())
-            result(std::nullopt, "");
-        else
-            applyUnusedItem(*unused, result);
+ItemSupportManager* ItemSupportManager::getInstance() {
+    static auto* const instance = new ItemSupportManager;
+    return instance;
+}
+
+void ItemSupportManager::checkServerItem(CheckCallback callback) {
+    GameServer::send(kCheck, GameServer::withAccount(), [this, callback = std::move(callback)](const Reply& reply) {
+        const auto items = readItems(reply);
+        if (!items)
+            return callback(false, false, reply.errorCode, {});
+        if (!saveSortKeys(*items))
+            return callback(false, false, error::kCannotSave, {});
+        listed_.clear();
+        for (const Gift& gift : *items)
+            listed_.push_back(gift.sortKey);
+        callback(true, !items->empty(), reply.body, *items);
     });
 }
 
-bool applyItemData(const Gift& gift) {
+std::string ItemSupportManager::getUnusedSortKey() const {
+    const auto waiting = std::ranges::find_if(listed_, isWaiting);
+    return waiting != listed_.end() ? *waiting : std::string();
+}
+
+void ItemSupportManager::applyUnusedItem(const std::string& sortKey, ApplyCallback callback) {
+    const auto body = GameServer::withAccount(json::ofTexts({{"sortKey", sortKey}}));
+    GameServer::send(kHandOut, body, [sortKey, callback = std::move(callback)](const Reply& reply) {
+        const auto* item = reply.find<json::Object>("itemData");
+        const auto gift = item ? Gift::fromJson(*item) : std::nullopt;
+        // Only the gift asked for is credited: another would not be in the log as waiting.
+        if (!gift || gift->sortKey != sortKey)
+            callback(false, reply.errorCode, {});
+        else if (!applyItemData(*gift))
+            callback(false, error::kCannotSave, {});
+        else
+            callback(true, reply.body, *gift);
+    });
+}
+
+bool ItemSupportManager::applyItemData(const ItemData& item) {
     Transaction transaction;
-    if (!isWaiting(gift.sortKey))
+    if (!isWaiting(item.sortKey))
         return false;
     E* player = E::getInstance();
-    if (gift.dia > 0)
-        player->addDia(gift.dia, false, true);
-    if (gift.coin > 0)
-        player->addCoin(gift.coin, CoinSource::Unscaled, 0, true);
-    if (gift.ticket > 0)
-        player->addTicket(gift.ticket);
-    if (gift.candy > 0)
-        player->addCandy(gift.candy);
-    if (gift.diaMachine)
+    if (item.dia > 0)
+        player->addDia(item.dia, false, true);
+    if (item.coin > 0)
+        player->addCoin(item.coin, CoinSource::Unscaled, 0, true);
+    if (item.ticket > 0)
+        player->addTicket(item.ticket);
+    if (item.candy > 0)
+        player->addCandy(item.candy);
+    if (item.diaMachine)
         player->unlockDiaMachine();
-    markUsed(gift.sortKey);
+    markUsed(item.sortKey);
     return transaction.commit();
 }
 
-std::string buildAuthToken() {
+bool ItemSupportManager::saveSortKey(const std::string& sortKey) {
+    return execute("INSERT OR IGNORE INTO item_support_log (sort_key, status) VALUES (?, 0)", {sortKey});
+}
+
+bool ItemSupportManager::markUsed(const std::string& sortKey) {
+    return execute("UPDATE item_support_log SET status = 1 WHERE sort_key = ?", {sortKey});
+}
+
+std::string ItemSupportManager::buildAuthToken() {
     return Settings::current().authToken;
 }
 
-bool saveSortKey(const std::string& sortKey) {
-    return SQLiteBase::execute("INSERT OR IGNORE INTO item_support_log (sort_key, status) VALUES (?, 0)", {sortKey});
-}
-
-} // namespace bramfin::ItemSupportManager
+} // namespace bramfin

@@ -1,26 +1,58 @@
 #pragma once
 
+#include "game/data/database/SQLiteBase.h"
 #include "server/protocol/Gift.h"
+#include "server/protocol/Paths.h"
 
 #include <functional>
 
-/// Fetches the gifts of the support desk. The server lists a gift for ever; the save's log of them is what has each
-/// credited exactly once.
-namespace bramfin::ItemSupportManager {
+namespace bramfin {
 
-/// With neither a gift nor an error code, nothing was waiting.
-using Result = std::function<void(const std::optional<Gift>& credited, const std::string& errorCode)>;
+/// Fetches the gifts of the support desk. The server lists a gift for ever; the save's log of them, the table
+/// "item_support_log", is what has each credited exactly once.
+class ItemSupportManager : public SQLiteBase {
+public:
+    using ItemData = Gift;
 
-/// Asks which gifts are waiting, notes them, and has the oldest that is not yet credited handed out.
-void fetchGift(Result result);
+    /// On success the text is the reply, and the items those listed (none without "hasItem"); else the error code.
+    using CheckCallback =
+        std::function<void(bool success, bool hasItem, const std::string& text, const std::vector<ItemData>& items)>;
+    /// On success the text is the reply and the item the one credited; else the error code and an empty item.
+    using ApplyCallback = std::function<void(bool success, const std::string& text, const ItemData& item)>;
 
-/// Credits a gift and marks it in the log, both or neither. False as well for a gift that is not waiting there.
-bool applyItemData(const Gift& gift);
+    /// Made on first use, and kept for the rest of the run.
+    static ItemSupportManager* getInstance();
+    ItemSupportManager() : SQLiteBase("item_support_log") {}
 
-/// Notes a gift as waiting, unless the log knows it.
-bool saveSortKey(const std::string& sortKey);
+    /// Asks which gifts are waiting, and notes each one listed.
+    void checkServerItem(CheckCallback callback);
 
-/// The token by which the game server knows this client, from the installation's settings.
-std::string buildAuthToken();
+    /// Has the server hand out that gift, and credits it.
+    void applyUnusedItem(const std::string& sortKey, ApplyCallback callback);
 
-} // namespace bramfin::ItemSupportManager
+    /// Notes a gift as waiting, unless the log knows it.
+    static bool saveSortKey(const std::string& sortKey);
+
+    /// The first gift waiting in the log among those that the last check listed; empty when there is none. A gift
+    /// that the server no longer hands out cannot stand in the way of the others for good.
+    std::string getUnusedSortKey() const;
+
+    static bool markUsed(const std::string& sortKey);
+
+    /// Credits a gift and marks it in the log, both or neither. False as well for a gift that is not waiting there.
+    static bool applyItemData(const ItemData& item);
+
+    /// The checks started since the launch; each waits 0.8 s longer than the one before it.
+    int requestCount = 0;
+
+    static constexpr std::string_view buildCheckPath() { return path::kCheckGifts; }
+    static constexpr std::string_view buildApplyPath() { return path::kHandOutGift; }
+
+    /// The token by which the game server knows this client, from the installation's settings.
+    static std::string buildAuthToken();
+
+private:
+    std::vector<std::string> listed_;
+};
+
+} // namespace bramfin

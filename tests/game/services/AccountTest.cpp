@@ -59,13 +59,23 @@ protected:
         return system_.getBackupDidRestored() == 1;
     }
 
-    /// The dia of the gift that a check brings.
+    /// The dia of the gift that a check brings, as the support popup asks for it.
     static int fetchGift() {
+        ItemSupportManager* gifts = ItemSupportManager::getInstance();
         int dia = -1;
-        ItemSupportManager::fetchGift([&](const std::optional<Gift>& gift, const std::string& code) {
-            EXPECT_EQ(code, "");
-            dia = gift ? gift->dia : 0;
+        gifts->checkServerItem([&](bool success, bool hasItem, const std::string& text, const auto&) {
+            EXPECT_TRUE(success) << text;
+            const std::string sortKey = hasItem ? gifts->getUnusedSortKey() : "";
+            if (sortKey.empty()) {
+                dia = 0;
+                return;
+            }
+            gifts->applyUnusedItem(sortKey, [&](bool applied, const std::string& code, const Gift& gift) {
+                EXPECT_TRUE(applied) << code;
+                dia = gift.dia;
+            });
         });
+        finishRequests();
         finishRequests();
         return dia;
     }
