@@ -1,5 +1,7 @@
 #include "game/fishing/FishingLoadingScene.h"
 
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
 #include "game/base/LanguageUtils.h"
 #include "game/characters/patterns/PatternManager.h"
@@ -12,6 +14,11 @@
 
 namespace bramfin {
 
+FishingLoadingScene::~FishingLoadingScene() {
+    for (rill::EventListener* listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener);
+}
+
 bool FishingLoadingScene::init(int patternId, CreateType type) {
     if (!BaseScene::init())
         return false;
@@ -19,12 +26,17 @@ bool FishingLoadingScene::init(int patternId, CreateType type) {
     patternId_ = patternId;
     type_ = type;
 
-    addChild(rill::LayerColor::create({255, 219, 127, 255}));
+    place(this, rill::LayerColor::create({255, 219, 127, 255}, visible_.visibleSize.width, visible_.visibleSize.height),
+          visible_.visibleOrigin);
     place(this, fit(bodyLabel(text("fishing_loading_scene", "移動中..."), 36), 600), {429, 527});
-    listen(this, notif::kPatternCreateFinish, [this] { onSlotCreated(); });
-    if (type == CreateType::AllSizes) {
+    if (type == CreateType::AllSizes)
         progress_ = place(this, bodyLabel("", 20), {429, 485});
-        listen(this, notif::kPatternCreatePer, [this] { onPartCreated(); });
+    rill::EventDispatcher* events = getEventDispatcher();
+    listeners_.push_back(
+        events->addCustomEventListener(notif::kPatternCreateFinish, [this](rill::EventCustom*) { onSlotCreated(); }));
+    if (type == CreateType::AllSizes) {
+        listeners_.push_back(
+            events->addCustomEventListener(notif::kPatternCreatePer, [this](rill::EventCustom*) { onPartCreated(); }));
     }
     return true;
 }

@@ -3,6 +3,12 @@
 #include "game/data/database/Masked.h"
 #include "game/ui/scene/BaseScene.h"
 
+#include <vector>
+
+namespace rill {
+class EventListener;
+}
+
 namespace bramfin {
 
 /// The wait while the textures of a new fish are composed.
@@ -17,8 +23,10 @@ public:
         return makeScene<FishingLoadingScene>(patternId, type);
     }
 
+    ~FishingLoadingScene() override;
+
     using BaseScene::init;
-    bool init(int patternId, CreateType type);
+    virtual bool init(int patternId, CreateType type);
     void onEnterTransitionDidFinish() override;
 
 private:
@@ -27,6 +35,8 @@ private:
     void onSlotCreated();
     void setProgress(float percent);
 
+    const VisibleArea visible_; ///< As the window showed it when the scene was made.
+    std::vector<rill::EventListener*> listeners_;
     MaskedInt patternId_;
     CreateType type_ = CreateType::AllSizes;
     int slotsDone_ = 0;
