@@ -92,7 +92,7 @@ int B::calcLevel(std::uint64_t power) const {
     return RankTable::rankFor(ranks_, &BramfinRankRow::needVp, power);
 }
 
-const BramfinRankRow& B::findRankRow(int rank) const {
+BramfinRankRow B::findRankRow(int rank) const {
     return RankTable::findRow(ranks_, rank);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/data/database/Masked.h"
 #include "game/data/fish/FishRecord.h"
 #include "game/data/fish/GrowthType.h"
@@ -44,7 +45,7 @@ public:
     int calcLevel(std::uint64_t power) const;
     int getLevel() const { return calcLevel(getPower()); }
     bool isLevelMax() const { return getLevel() >= getMaxLevel(); }
-    const BramfinRankRow& findRankRow(int rank) const;
+    BramfinRankRow findRankRow(int rank) const;
     std::uint64_t getNeedPowerForRank(int rank) const;
     std::uint64_t getLastNeedPower() const { return getNeedPowerForRank(ranks_.back().rank); }
     std::uint64_t getPowerInCurrentLevel() const { return getPower() - getNeedPowerForRank(getLevel()); }
@@ -119,6 +120,8 @@ public:
     bool isIkesuBonusMax() const;
 
     bool startNextGeneration();
+    /// The same for a caller that hands over its sender, which is not needed.
+    bool startNextGeneration(rill::Ref* /*sender*/) { return startNextGeneration(); }
 
     /// Clears what belongs to one career, and refills the pond and the competition point.
     bool resetForNewGeneration();
