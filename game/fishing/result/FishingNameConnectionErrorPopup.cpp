@@ -27,7 +27,7 @@ bool FishingNameConnectionErrorPopup::init() {
 
     Sprite* header = place(window, sprite("images/fishing_result_nickname_error_img.png"), {288, 394});
     place(header, fit(bodyLabel(text("gage_for_player_rank_title", "ランク"), 16), 70), {209, 56}, anchor::kRight);
-    place(header, bodyLabel(std::to_string(E::getInstance()->getBreederRank()), 24), {212, 59}, anchor::kLeft);
+    place(header, bodyLabel(format("%d", E::getInstance()->getBreederRank()), 24), {212, 59}, anchor::kLeft);
     auto* later = MenuItemFile::createScale9(skin::kLargeButton, kLargeButtonSize, [this] { close(); });
     Label* caption = outlinedLabel(text("name_connection_error_popup_ok", "あとでつける"), 28, {62, 104, 12});
     LabelUtil::addOutlineBehind(place(later, fit(caption, 474), {247, 48}));

@@ -24,6 +24,7 @@
 #include "game/fishing/fight/FishingResultCutinForUrawaza.h"
 #include "game/fishing/pond/FishingRodConfirmPopup.h"
 #include "game/fishing/pond/FishingScene.h"
+#include "game/fishing/result/FishingNameConnectionErrorPopup.h"
 #include "game/fishing/result/FishingResultScene.h"
 #include "game/fishing/result/ReFishingPopup.h"
 #include "game/fishing/retirement/GenerationChangeScene.h"
@@ -533,6 +534,28 @@ TEST_F(FishingScreensTest, TheRodWindowClosesOnEachAnswerAndTellsItOnce) {
         pressBack();
         settle();
         EXPECT_EQ(told.size(), 1u);
+    }
+}
+
+TEST_F(FishingScreensTest, TheOfflineNamingNoticeShowsTheRankAndClosesByButtonOrBackKey) {
+    const std::string rankText = std::to_string(E::getInstance()->getBreederRank());
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton);
+        int closed = 0;
+        auto* notice = FishingNameConnectionErrorPopup::create();
+        notice->open([&] { ++closed; });
+        settle();
+        const Label* rank = labelSaying(notice, rankText);
+        ASSERT_NE(rank, nullptr);
+        EXPECT_EQ(rank->getPosition(), Vec2(212, 59));
+        EXPECT_EQ(rank->getAnchorPoint(), anchor::kLeft);
+        if (byButton)
+            tapText(text("name_connection_error_popup_ok", ""));
+        else
+            pressBack();
+        settle();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(find<FishingNameConnectionErrorPopup>(), nullptr);
     }
 }
 
