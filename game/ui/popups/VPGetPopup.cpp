@@ -29,6 +29,8 @@ bool VPGetPopup::init(std::string_view title, std::string_view message) {
               {286, 88});
     shrinkAway(icon_);
     shrinkAway(message_);
+    cascadeOpacity(okButton_);
+    okButton_->setOpacity(0);
     okButton_->setVisible(false);
     return true;
 }
@@ -36,7 +38,10 @@ bool VPGetPopup::init(std::string_view title, std::string_view message) {
 void VPGetPopup::didShownAlert() {
     icon_->runAction(jumpIn(10));
     run(message_, delay(0.5f), popIn(0.5f));
-    after(okButton_, 1, [this] { fadeButtonIn(okButton_); });
+    after(okButton_, 1, [this] {
+        okButton_->setEnabled(true);
+        fadeButtonIn(okButton_);
+    });
 }
 
 } // namespace bramfin

@@ -17,8 +17,8 @@ public:
     }
 
     using PopupBaseLayer::init;
-    bool init(std::string_view title, std::string_view message);
-    bool initWithValues(std::uint64_t power);
+    virtual bool init(std::string_view title, std::string_view message);
+    virtual bool initWithValues(std::uint64_t power);
 
 protected:
     void didShownAlert() override;
@@ -26,7 +26,7 @@ protected:
 private:
     Node* icon_ = nullptr;
     Node* message_ = nullptr;
-    Node* okButton_ = nullptr;
+    MenuItemFile* okButton_ = nullptr;
 };
 
 } // namespace bramfin
