@@ -41,7 +41,10 @@ SQLiteDatabase::SQLiteDatabase(const std::string& path) {
         run(connection.get(), kConnectionSettings);
         sharedConnection() = std::move(connection);
     }
-    handle_ = sharedConnection().get();
+}
+
+sqlite3* SQLiteDatabase::getHandle() const {
+    return sharedConnection().get();
 }
 
 void SQLiteDatabase::close() {
@@ -50,18 +53,18 @@ void SQLiteDatabase::close() {
 
 SQLiteStatement SQLiteDatabase::prepare(std::string_view sql) const {
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(handle_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
+    check(sqlite3_prepare_v2(getHandle(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
     return SQLiteStatement(statement);
 }
 
 void SQLiteDatabase::exec(const std::string& sql) const {
     if (Transaction::hasFailed())
         check(SQLITE_ABORT);
-    run(handle_, sql.c_str());
+    run(getHandle(), sql.c_str());
 }
 
 int SQLiteDatabase::getChangedRows() const {
-    return sqlite3_changes(handle_);
+    return sqlite3_changes(getHandle());
 }
 
 void SQLiteDatabase::check(int result) {

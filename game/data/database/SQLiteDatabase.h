@@ -34,7 +34,8 @@ public:
     /// The number of rows that the last write touched.
     int getChangedRows() const;
 
-    sqlite3* getHandle() const { return handle_; }
+    /// The shared connection's.
+    sqlite3* getHandle() const;
 
     /// Throws for any result but OK, ROW and DONE.
     static void check(int result);
@@ -44,9 +45,6 @@ public:
 
     /// A connection of its own to a file that exists, or to ":memory:" with no key. Throws unless the key fits.
     static Connection connect(const std::string& path, const std::string& key);
-
-private:
-    sqlite3* handle_ = nullptr;
 };
 
 } // namespace bramfin
