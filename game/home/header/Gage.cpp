@@ -39,8 +39,9 @@ double stepSeconds(double levels) {
 } // namespace
 
 bool Gage::init() {
+    if (!Sprite::init())
+        return false;
     setContentSize({368, 22});
-    setAnchorPoint(anchor::kCenter);
     listen(this, notif::kPowerChange, [this](EventCustom* event) {
         const std::string digits = valueAt(payloadOf(event), "num").asString();
         startGageAnimation(true, static_cast<std::uint64_t>(NumberUtil::parseLongLong(digits)));
@@ -67,7 +68,15 @@ void Gage::makeGage() {
 
 void Gage::refreshValues() {
     const B* fish = B::getInstance();
-    progress_->setPercentage(fish->isLevelMax() ? 100 : static_cast<float>(100 * fish->getLevelProgressWith(0)));
+    powerInLevel_ = static_cast<std::int64_t>(fish->getPowerInCurrentLevel());
+    levelSpan_ = static_cast<std::int64_t>(fish->getPowerSpanOfCurrentLevel());
+    updateProgress();
+}
+
+void Gage::updateProgress() {
+    const double share =
+        levelSpan_.get() == 0 ? 0 : static_cast<double>(powerInLevel_) / static_cast<double>(levelSpan_);
+    progress_->setPercentage(B::getInstance()->isLevelMax() ? 100 : static_cast<float>(share * 100));
 }
 
 bool Gage::isStopped() const {
@@ -80,6 +89,10 @@ std::uint64_t Gage::getUnclaimedPower() const {
 }
 
 void Gage::startGageAnimation(bool withStars, std::uint64_t diff) {
+    if (B::getInstance()->isLevelMax()) {
+        progress_->setPercentage(100);
+        return;
+    }
     const std::uint64_t unclaimed = getUnclaimedPower();
     diff = diff == 0 ? unclaimed : std::min(diff, unclaimed);
     if (diff == 0 || isStopped())
@@ -92,6 +105,8 @@ void Gage::startGageAnimation(bool withStars, std::uint64_t diff) {
 
 void Gage::animateExpStars(std::uint64_t diff) {
     post(notif::kPowerGageAnimationStart);
+    if (levelSpan_.get() == 0)
+        levelSpan_ = 1;
     inFlight_ += diff;
     launchStar(0, [this, diff] {
         inFlight_ -= diff;
@@ -104,6 +119,9 @@ void Gage::animateExpStars(std::uint64_t diff) {
 void Gage::launchStar(int index, Callback onArrive) {
     const HomeManager* home = HomeManager::getInstance();
     const Node* fish = home->getBramfinObject();
+    // From where the fish is drawn. Its place in the pond, moved by the view's offset and zoom, would leave out where
+    // the view stands on the screen: the stars would rise beside the fish, by the footer's height and a narrow
+    // window's margin.
     const Vec2 start = fish ? fish->getParent()->convertToWorldSpace(fish->getPosition()) : kScreenCenter;
     const Vec2 target(kScreenCenter.x - 256, getPositionY());
     const float zoom = home->getZoomScale();
@@ -126,29 +144,34 @@ void Gage::launchStar(int index, Callback onArrive) {
 }
 
 void Gage::startProgressAndLabelAnimation(std::uint64_t diff) {
+    pendingTotal_ += diff;
     // A step that is still filling becomes part of this one.
-    progress_->stopAllActions();
-    stepDiff_ += diff;
+    if (runningStep_) {
+        progress_->stopAction(std::exchange(runningStep_, nullptr).get());
+        diff += stepDiff_;
+    }
+    stepDiff_ = diff;
 
-    const B* fish = B::getInstance();
-    const double levels = fish->getLevelProgressWith(stepDiff_);
+    const double levels = B::getInstance()->getLevelProgressWith(pendingTotal_);
     const double seconds = stepSeconds(levels);
-    run(progress_,
-        ProgressFromTo::create(static_cast<float>(seconds), progress_->getPercentage(),
-                               static_cast<float>(100 * std::min(levels, 1.0))),
-        call([this] { onProgressFinished(); }));
+    runningStep_ = Sequence::create(ProgressFromTo::create(static_cast<float>(seconds), progress_->getPercentage(),
+                                                           static_cast<float>(std::min(levels * 100, 100.0))),
+                                    call([this, step = stepDiff_] { onProgressFinished(step); }));
+    progress_->runAction(runningStep_.get());
 
     const std::uint64_t upDiff =
-        levels >= 1 ? fish->getPowerSpanOfCurrentLevel() - fish->getPowerInCurrentLevel() : stepDiff_;
+        levels >= 1 ? static_cast<std::uint64_t>(levelSpan_.get() - powerInLevel_.get()) : pendingTotal_;
     post(notif::kGageAnimGageProgress, {{"upDiff", std::to_string(upDiff)}, {"duration", seconds}});
 }
 
-void Gage::onProgressFinished() {
-    B* fish = B::getInstance();
-    const int level = fish->getLevel();
-    isGrowing_ = fish->applyPowerToGage(std::exchange(stepDiff_, 0));
+void Gage::onProgressFinished(std::uint64_t step) {
+    isGrowing_ = B::getInstance()->applyPowerToGage(step);
+    pendingTotal_ -= std::min(pendingTotal_, step);
+    stepDiff_ = 0;
     refreshValues();
-    if (fish->getLevel() != level)
+    runningStep_ = nullptr;
+    const float bar = progress_->getPercentage();
+    if (!isGrowing_ && (bar >= 100 || bar == 0))
         startGageAnimation(false, 0);
     // Only once the last step has been applied and no star is under way: a footer freed between two steps would take
     // a tap while the fish's level is still changing.

@@ -1,6 +1,7 @@
 #include "game/home/header/HomeStatusHeader.h"
 
 #include "engine/core/Utf.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"
@@ -75,6 +76,8 @@ float shareOf(std::uint64_t part, std::uint64_t whole) {
 bool HomeStatusHeader::init() {
     background_ = place(this, sprite("images/home_header_bg.png"), {426, 1026});
     place(background_, Gage::create(), {361, 31});
+    buttonMenu_ = place(this, Menu::create(), {});
+    displayedPowerBase_ = B::getInstance()->getPower();
     buildButtons();
     buildFishStatus();
     listenForEvents();
@@ -98,17 +101,15 @@ void HomeStatusHeader::buildFishStatus() {
                         {215, 89}, anchor::kLeft);
     nameLabel_ = place(background_, bodyLabel("", 32), {45, 88});
     layoutName();
-    levelNode_ = place(background_, Node::create(), {93, 0}, anchor::kBottom);
-    refreshLevel();
-
     powerCaption_ =
         place(background_, caption(text("home_status_header_vp", "ヴィムパワー"), 20, 220, -0.5f), {330, 133});
-    place(background_, PowerCounter::attachTo(bodyLabel("", 42), NumberUtil::formatWithUnit), {447, 88});
+    levelNode_ = place(background_, Node::create(), {93, 0}, anchor::kBottom);
+    refreshLevel();
+    powerLabel_ = place(background_, bodyLabel(NumberUtil::formatWithUnit(fish->getPower()), 42), {447, 88});
     place(background_, fit(bodyLabel(text("home_status_header_vp_unit", "VP"), 20), 56), {321, 87});
 }
 
 void HomeStatusHeader::buildButtons() {
-    buttonMenu_ = place(this, Menu::create(), {});
     const auto openMenu = [] { MenuPopup::create()->open(); };
     menuButton_ =
         place(buttonMenu_, repeatable(MenuItemFile::create("images/home_btn_menu.png", openMenu)), {642, 902});
@@ -144,9 +145,14 @@ void HomeStatusHeader::buildBreederButton() {
 }
 
 void HomeStatusHeader::listenForEvents() {
+    listen(this, notif::kGageAnimGageProgress, [this](EventCustom* event) {
+        const ValueMap& step = payloadOf(event);
+        startLabelAnimation(static_cast<std::uint64_t>(NumberUtil::parseLongLong(valueAt(step, "upDiff").asString())),
+                            static_cast<double>(valueAt(step, "duration").asFloat()));
+    });
     listen(this, notif::kBramfinLevelUp, [this] {
         showLevelUp();
-        refreshLevel();
+        refreshPower();
     });
     listen(this, notif::kGageAnimStarEntered, [this] { bounceBackground(); });
     listen(this, notif::kBramfinNameHasChanged, [this] { layoutName(); });
@@ -154,6 +160,8 @@ void HomeStatusHeader::listenForEvents() {
     listen(this, notif::kVpUpModeStart, [this] { showVpUpModeLeftTime(); });
     listen(this, notif::kVpUpModeFinish, [this] { hideVpUpModeLeftTime(); });
     listen(this, notif::kMenuBadgeRefresh, [this] { refreshMenuBadge(); });
+    // A count ends on base + upDiff: the stored power is shown once the gauge has stored its step.
+    listen(this, notif::kPowerApplyToGage, [this] { refreshPower(); });
 }
 
 void HomeStatusHeader::setButtonsEnabled(bool enabled) {
@@ -178,6 +186,30 @@ void HomeStatusHeader::layoutName() {
 
     nameLabel_->setPositionX(kCenterX - (style.gap + widthOf(genderMark_)) / 2);
     genderMark_->setPositionX(nameLabel_->getBoundingBox().getMaxX() + style.gap);
+}
+
+void HomeStatusHeader::startLabelAnimation(std::uint64_t upDiff, double duration) {
+    unschedule(kPowerCountKey);
+    labelElapsed_ = 0;
+    displayedPowerBase_ = B::getInstance()->getPower();
+    schedule(
+        [this, upDiff, duration](float delta) {
+            labelElapsed_ += delta;
+            powerLabel_->setString(
+                NumberUtil::formatWithUnit(countedPower(displayedPowerBase_, labelElapsed_, duration, upDiff)));
+            if (labelElapsed_ < duration)
+                return;
+            unschedule(kPowerCountKey);
+            if (B::getInstance()->getPower() != displayedPowerBase_)
+                refreshPower();
+        },
+        kPowerCountKey);
+}
+
+void HomeStatusHeader::refreshPower() {
+    displayedPowerBase_ = B::getInstance()->getPower();
+    powerLabel_->setString(NumberUtil::formatWithUnit(displayedPowerBase_));
+    refreshLevel();
 }
 
 void HomeStatusHeader::refreshLevel() {
@@ -249,7 +281,7 @@ void HomeStatusHeader::bounceBackground() {
 void HomeStatusHeader::showVpUpModeLeftTime() {
     hideVpUpModeLeftTime();
     powerCaption_->setVisible(false);
-    vpUpLayer_ = place(background_, Node::create(), {});
+    vpUpLayer_ = place(background_, Layer::create(), {});
     vpUpTimeLabel_ = place(vpUpLayer_, outlinedLabel("", 22, kOutline, 4, palette::kCream), {546, 134}, anchor::kRight);
     vpUpTimeLabel_->setAdditionalKerning(-0.55f);
     LabelUtil::addOutlineBehind(vpUpTimeLabel_);

@@ -2,12 +2,18 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstdint>
+
 namespace rill {
 class Label;
+class Layer;
+class Menu;
 class Sprite;
 } // namespace rill
 
 namespace bramfin {
+
+class HomePowerToolTip;
 
 /// The strip across the top of the pond: the fish's generation, name, level and power, and below it the buttons of
 /// the menu, the photo and the breeder. All that changes in it arrives by events.
@@ -21,6 +27,10 @@ public:
 
     /// The balloon with the exact power can be opened regardless.
     void setButtonsEnabled(bool enabled);
+
+    /// Counts the power label up by `upDiff` over `duration` seconds, from the power stored now.
+    void startLabelAnimation(std::uint64_t upDiff, double duration);
+    void refreshPower();
 
 private:
     void buildFishStatus();
@@ -42,18 +52,21 @@ private:
     void updateVpUpModeLeftTime();
     void hideVpUpModeLeftTime();
 
-    rill::Sprite* background_ = nullptr;
+    rill::Label* powerLabel_ = nullptr;
     rill::Label* nameLabel_ = nullptr;
-    Node* genderMark_ = nullptr;
+    rill::Label* powerCaption_ = nullptr;
+    rill::Sprite* background_ = nullptr;
+    rill::Sprite* genderMark_ = nullptr;
     Node* levelNode_ = nullptr;
-    Node* powerCaption_ = nullptr;
-    Node* buttonMenu_ = nullptr;
-    Node* menuButton_ = nullptr;
-    Node* toolTip_ = nullptr;
-    bool toolTipShown_ = false;
-    /// Null while no power-up runs.
-    Node* vpUpLayer_ = nullptr;
+    rill::Menu* buttonMenu_ = nullptr;
+    std::uint64_t displayedPowerBase_ = 0;
+    double labelElapsed_ = 0;
+    /// Null while no power-up runs. The tick listener is its own, and goes with it.
+    rill::Layer* vpUpLayer_ = nullptr;
     rill::Label* vpUpTimeLabel_ = nullptr;
+    HomePowerToolTip* toolTip_ = nullptr;
+    bool toolTipShown_ = false;
+    Node* menuButton_ = nullptr;
 };
 
 } // namespace bramfin

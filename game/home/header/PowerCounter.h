@@ -1,31 +1,20 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-
+#include <algorithm>
 #include <cstdint>
-
-namespace rill {
-class Label;
-}
+#include <string_view>
 
 namespace bramfin {
 
-/// Keeps a label showing the fish's power, and counts it up in time with the gauge. It is a child of that label.
-class PowerCounter : public rill::Node {
-public:
-    using Formatter = std::string (*)(std::uint64_t);
+/// The schedule of a power label that counts up in time with the gauge.
+inline constexpr std::string_view kPowerCountKey = "ScheduleNameLabelAnim";
 
-    /// Gives the label back.
-    static rill::Label* attachTo(rill::Label* label, Formatter formatter);
-    using Node::init;
-    bool init(rill::Label* label, Formatter formatter);
-
-private:
-    void startLabelAnimation(std::uint64_t upDiff, double duration);
-    void refreshPower();
-
-    rill::Label* label_ = nullptr;
-    Formatter formatter_ = nullptr;
-};
+/// What such a label shows `elapsed` seconds into a count of `upDiff` over `duration` from `base`. At the end it holds
+/// base + upDiff: the gauge stores its step when its own fill has ended, which may be a frame later, and the stored
+/// power is shown from then on.
+inline std::uint64_t countedPower(std::uint64_t base, double elapsed, double duration, std::uint64_t upDiff) {
+    const double share = duration > 0 ? std::min(elapsed / duration, 1.0) : 1.0;
+    return base + static_cast<std::uint64_t>(share * static_cast<double>(upDiff));
+}
 
 } // namespace bramfin

@@ -13,6 +13,7 @@
 #include "game/home/fish/HomeBramfinLayer.h"
 #include "game/home/food/FoodSprite.h"
 #include "game/home/food/HomeFoodLayer.h"
+#include "game/home/header/HomePowerToolTip.h"
 #include "game/home/header/HomeStatusHeader.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
 #include "game/home/scene/BadgeForTraining.h"
@@ -520,6 +521,32 @@ TEST_F(PondTest, APowerUpCountsDownInPlaceOfTheCaption) {
     WallClock::advance(3600);
     post(notif::kSecTick);
     EXPECT_TRUE(shows("Vim Power"));
+}
+
+TEST_F(PondTest, TheHeaderAndTheBalloonCountWithTheGaugeAndEndOnTheStoredPower) {
+    enter();
+    const auto texts = [](const Node* node) {
+        std::set<std::string> found;
+        node->enumerateChildren("//.*", [&](Node* child) {
+            if (const auto* label = dynamic_cast<const Label*>(child))
+                found.insert(label->getString());
+            return false;
+        });
+        return found;
+    };
+    const Node* header = find<HomeStatusHeader>();
+    const Node* balloon = find<HomePowerToolTip>();
+    ASSERT_NE(balloon, nullptr);
+    const std::uint64_t stored = record()->getPower();
+
+    post(notif::kGageAnimGageProgress, {{"upDiff", "1000"}, {"duration", 1.0}});
+    advance(1.2f); // The gauge has not stored its step yet: the count holds its end.
+    EXPECT_TRUE(texts(header).contains(NumberUtil::formatWithUnit(stored + 1000)));
+    EXPECT_TRUE(texts(balloon).contains(NumberUtil::formatLongLong(stored + 1000)));
+
+    post(notif::kPowerApplyToGage);
+    EXPECT_TRUE(texts(header).contains(NumberUtil::formatWithUnit(stored)));
+    EXPECT_TRUE(texts(balloon).contains(NumberUtil::formatLongLong(stored)));
 }
 
 TEST_F(PondTest, ALevelUpFlashesTheWholeHeaderAndShowsTheStoredPower) {
