@@ -41,6 +41,8 @@ public:
     std::vector<std::string> getNextUnlockFeatureNames() const { return getUnlockFeatureNames(getNextUnlockId()); }
 
     bool isAllUnlocked() const { return steps_.empty() || getNextUnlockId() > steps_.back().id; }
+    /// Unlocking waits for new leagues once every step is taken.
+    bool isUnlockSuspended() const { return isAllUnlocked(); }
 
     /// Whether the league of the next step has been won.
     bool hasPendingUnlock() const;

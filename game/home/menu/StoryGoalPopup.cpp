@@ -18,7 +18,7 @@ std::string listRewards(const UnlockData& step) {
         add(text("story_goal_popup_reward_new_field", "・新しいフィールド背景"));
     if (!step.patternIds.empty())
         add(text("story_goal_popup_reward_new_pattern", "・新しい模様のトロップが\nつれるようになる"));
-    for (const std::string& feature : UnlockManager::getInstance()->getUnlockFeatureNames(step.id))
+    for (const std::string& feature : UnlockManager::getInstance()->getNextUnlockFeatureNames())
         add(format(text("story_goal_popup_reward_new_feature_list", "・%s"), feature));
     return list;
 }
@@ -72,9 +72,9 @@ bool StoryGoalPopup::init() {
     const UnlockManager* goals = UnlockManager::getInstance();
     Node* window = addWindow({572, 754}, skin::kPopup, {kScreenCenter.x, 567});
     place(window, fit(bodyLabel(text("story_goal_popup_title", "ストーリー目標"), 34), 500), {286, 715});
-    // Once every step is taken the game waits for new leagues, and there is no next step to show: the extra league
+    // While unlocking is suspended there is no next step to show, neither its picture nor its league: the extra league
     // stands in for it, in whatever league the player is.
-    if (goals->isAllUnlocked())
+    if (goals->isUnlockSuspended())
         showExtraLeague(window);
     else
         showStep(window, goals->getNextUnlock());
