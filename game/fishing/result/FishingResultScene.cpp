@@ -96,7 +96,7 @@ bool FishingResultScene::init(bool tutorial) {
 
 void FishingResultScene::addNameRow() {
     const B* fish = B::getInstance();
-    Node* row = place(this, Node::create(), {kScreenCenter.x, 436}, Vec2{0.5f, 0});
+    Node* row = place(this, Node::create(), {visible_.visibleCenter.x, 436}, Vec2{0.5f, 0});
     float width = 0;
     const auto append = [&](float gap, Node* part, float y = 0) {
         place(row, part, {width + gap, y}, anchor::kLeft);

@@ -11,7 +11,7 @@ public:
 
     /// The tutorial's card leaves the pond spirit out.
     using BaseScene::init;
-    bool init(bool tutorial);
+    virtual bool init(bool tutorial);
 
 protected:
     virtual void makeButtons();
@@ -23,6 +23,8 @@ protected:
     virtual void moveToNextScene();
 
 private:
+    const VisibleArea visible_; ///< As the window showed it when the card was made.
+
     void addNameRow();
     void addRow(float y, std::string_view caption, std::string_view value);
     void reFishingConfirm();
