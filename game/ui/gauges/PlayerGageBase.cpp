@@ -1,6 +1,7 @@
 #include "game/ui/gauges/PlayerGageBase.h"
 
 #include "engine/actions/ProgressFromTo.h"
+#include "engine/director/Director.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/data/player/E.h"
@@ -25,6 +26,11 @@ int countStars(std::uint64_t gain, std::uint64_t span) {
 }
 
 } // namespace
+
+PlayerGageBase::PlayerGageBase()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      visibleCenter_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
 
 PlayerGageBase* PlayerGageBase::createHeaderGage() {
     if (E::getInstance()->isBreederRankMax())
@@ -72,9 +78,9 @@ void PlayerGageBase::animateExpStars() {
     using rill::ScaleTo;
     using In = rill::EaseQuadraticActionIn;
     using Out = rill::EaseQuadraticActionOut;
-    const Vec2 goal(170, getContentSize().height / 2);
+    const Vec2 goal(visibleCenter_.x - 256, getContentSize().height / 2);
     for (int index = 0; index < countStars(pending_, step_.span); ++index) {
-        Sprite* star = place(stars_, sprite(kStarImage), convertToNodeSpace(kScreenCenter));
+        Sprite* star = place(stars_, sprite(kStarImage), convertToNodeSpace(visibleCenter_));
         star->setScale(2);
         star->setOpacity(0);
         const auto arrive = [this, index] {

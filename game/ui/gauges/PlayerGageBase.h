@@ -19,6 +19,8 @@ public:
     /// The gauge of the breeder rank, or at the last rank the one of candy.
     static PlayerGageBase* createHeaderGage();
 
+    PlayerGageBase();
+
     void setAnimationFinishedCallback(Callback onFinished) { onFinished_ = std::move(onFinished); }
 
     /// With nothing pending, it has finished at once.
@@ -50,6 +52,9 @@ private:
     void onProgressAnimationFinished();
     float percentageOfStep() const;
 
+    rill::Size visibleSize_;
+    rill::Vec2 visibleOrigin_;
+    rill::Vec2 visibleCenter_;
     rill::SpriteBatchNode* stars_ = nullptr;
     rill::ProgressTimer* bar_ = nullptr;
     Step step_;
