@@ -27,6 +27,7 @@ constexpr int kTileCount = 10;
 constexpr float kTileStep = 138;
 constexpr float kBandLength = kTileCount * kTileStep;
 constexpr float kBandSpeed = 100;
+constexpr float kBandDrop = 100;
 
 std::string title() {
     return text("new_pattern_popup_title", "新もよう発見！");
@@ -38,20 +39,23 @@ bool NewPatternPopup::init() {
     if (!Layer::init())
         return false;
     patternName_ = FishingManager::create()->getPatternData(B::getInstance()->getPatternId()).name;
-    savedBgm_ = SoundManager::getInstance()->getBGMId();
+    savedBgmId_ = static_cast<int>(SoundManager::getInstance()->getBGMId());
     SoundManager::playBreederLevelUpBGM();
     swallowTouches(this);
+    // Nor does the back key reach the pond behind it.
     takeBackKey(this);
 
-    place(this, panel(kBackground, kDesignSize), kScreenCenter);
+    place(this, panel(kBackground, visible_.visibleSize), visible_.visibleCenter);
     topBand_ = addBand(1047, true);
     bottomBand_ = addBand(610, false);
+    topBand_->setPositionY(kBandDrop);
+    bottomBand_->setPositionY(-kBandDrop);
     scheduleUpdate();
     return true;
 }
 
-Node* NewPatternPopup::addBand(float y, bool flipped) {
-    Node* band = place(this, Node::create(), {});
+rill::Layer* NewPatternPopup::addBand(float y, bool flipped) {
+    auto* band = place(this, rill::Layer::create(), {});
     for (int i = 0; i < kTileCount; ++i)
         place(band, sprite("images/fullscreen_rankup_pattern.png"), {static_cast<float>(i) * kTileStep, y})
             ->setFlippedX(flipped);
@@ -68,7 +72,7 @@ void NewPatternPopup::update(float seconds) {
     }
     for (Node* tile : bottomBand_->getChildren()) {
         const float x = tile->getPositionX() + step;
-        tile->setPositionX(x > kDesignSize.width + tile->getContentSize().width ? x - kBandLength : x);
+        tile->setPositionX(x > visible_.visibleSize.width + tile->getContentSize().width ? x - kBandLength : x);
     }
 }
 
@@ -78,8 +82,12 @@ void NewPatternPopup::showWithCallback(Callback onClosed) {
 }
 
 void NewPatternPopup::showBramfins() {
-    run(topBand_, slideIn<rill::EaseExponentialOut>(topBand_, 100, 0.7f), call([this] { showSkelton(); }));
-    bottomBand_->runAction(slideIn<rill::EaseExponentialOut>(bottomBand_, -100, 0.7f));
+    const auto arrive = [](float by) {
+        return together(rill::EaseExponentialOut::create(rill::MoveBy::create(0.7f, Vec2{0, by})),
+                        rill::FadeIn::create(0.7f));
+    };
+    run(topBand_, arrive(-kBandDrop), call([this] { showSkelton(); }));
+    bottomBand_->runAction(arrive(kBandDrop));
 }
 
 void NewPatternPopup::showSkelton() {
@@ -122,7 +130,7 @@ void NewPatternPopup::showPatternName() {
 }
 
 void NewPatternPopup::showDesc() {
-    Node* row = place(this, Node::create(), {});
+    auto* row = place(this, rill::Layer::create(), {});
     place(row,
           boxed(bodyLabel(text("new_pattern_popup_desc", "新しい もようを\nずかんに\nきろくしました"), 25), {306, 146}),
           {327, 235});
@@ -133,7 +141,7 @@ void NewPatternPopup::showDesc() {
 }
 
 void NewPatternPopup::showButton() {
-    Node* row = place(this, Node::create(), {});
+    auto* row = place(this, rill::Layer::create(), {});
     auto* ok = place(row, MenuItemFile::createScale9(kButton, {504, 98}, [this] { getBonus(); }), {426, 92});
     place(ok,
           LabelUtil::addOutlineBehind(outlinedLabel(text("new_pattern_popup_ok", "OK"), 32, palette::kGreenOutline)),
@@ -158,7 +166,7 @@ void NewPatternPopup::getBonus() {
 void NewPatternPopup::close() {
     cascadeOpacity(this);
     run(this, rill::ScaleTo::create(0.15f, 0.8f), call([this] {
-            SoundManager::getInstance()->playBGMWithId(savedBgm_);
+            SoundManager::getInstance()->playBGMWithId(static_cast<Bgm>(savedBgmId_));
             callIfSet(onClosed_);
         }),
         rill::RemoveSelf::create());

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
 
 namespace bramfin {
 
@@ -10,14 +11,16 @@ namespace bramfin {
 /// save already.
 class NewPatternPopup : public rill::Layer {
 public:
-    static NewPatternPopup* createForCurrentBramfin() { return rill::make<NewPatternPopup>(); }
+    static NewPatternPopup* create() { return rill::make<NewPatternPopup>(); }
+    /// The pattern shown is always the current fish's.
+    static NewPatternPopup* createForCurrentBramfin() { return create(); }
     bool init() override;
     void update(float seconds) override;
 
     void showWithCallback(Callback onClosed);
 
 private:
-    Node* addBand(float y, bool flipped);
+    rill::Layer* addBand(float y, bool flipped);
     void showBramfins();
     void showSkelton();
     void showBottomBG();
@@ -28,11 +31,12 @@ private:
     void getBonus();
     void close();
 
-    std::string patternName_;
+    const VisibleArea visible_; ///< As the window showed it when the popup was made.
     Callback onClosed_;
-    Node* topBand_ = nullptr;
-    Node* bottomBand_ = nullptr;
-    Bgm savedBgm_ = Bgm::None;
+    rill::Layer* topBand_ = nullptr;
+    rill::Layer* bottomBand_ = nullptr;
+    int savedBgmId_ = 0;
+    std::string patternName_;
 };
 
 } // namespace bramfin
