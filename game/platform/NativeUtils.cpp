@@ -14,6 +14,10 @@ void copyToClipboard(const std::string& text) {
         shell->setClipboardText(text);
 }
 
+std::string getPlatformString() {
+    return {};
+}
+
 void showToast(const std::string&) {}
 
 } // namespace bramfin::NativeUtils

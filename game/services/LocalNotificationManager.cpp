@@ -58,7 +58,7 @@ void setPushEnabled(bool enabled) {
     if (!enabled)
         cancelAll();
     SystemData().setPushEnable(enabled ? 1 : 0);
-    FirebaseBridge::setPushNotificationStatus(enabled);
+    FirebaseBridge::setPushNotificationStatus(enabled ? 1 : 0);
     if (enabled && FirebaseBridge::isAnalyticsEnabled())
         FirebaseBridge::sendAppLanguage();
 }
@@ -70,11 +70,11 @@ void registerSettings() {
 void recordPermission(bool granted) {
     if (granted) {
         // A desktop has no push service to register with; the reminders are all local.
-        FirebaseBridge::setPushNotificationStatus(true);
+        FirebaseBridge::setPushNotificationStatus(1);
         FirebaseBridge::sendAppLanguage();
     } else {
         setPushEnabled(false);
-        FirebaseBridge::setPushNotificationStatus(false);
+        FirebaseBridge::setPushNotificationStatus(0);
     }
     SystemData().setPushPermissionStatus(granted ? SystemData::kPushGranted : SystemData::kPushRefused);
 }

@@ -38,7 +38,7 @@ void resumeAnalytics() {
         return;
     const bool wantsPush = system.getPushEnable() == 1;
     FirebaseBridge::enableAnalytics();
-    FirebaseBridge::setPushNotificationStatus(wantsPush);
+    FirebaseBridge::setPushNotificationStatus(wantsPush ? 1 : 0);
     if (wantsPush)
         FirebaseBridge::sendAppLanguage();
 }

@@ -19,8 +19,8 @@ void setAnalyticsStatus(int status) {
     SystemData().setFirebaseStatus(status);
 }
 
-void setPushNotificationStatus(bool enabled) {
-    FirebaseUtils::setPushNotificationStatus(enabled ? 1 : 0);
+void setPushNotificationStatus(int status) {
+    FirebaseUtils::setPushNotificationStatus(status);
 }
 
 void setLang(std::string_view code) {

@@ -9,7 +9,8 @@ void enableAnalytics();
 bool isAnalyticsEnabled();
 void setAnalyticsStatus(int status);
 
-void setPushNotificationStatus(bool enabled);
+/// 1 is "enabled", anything else "disabled".
+void setPushNotificationStatus(int status);
 void setLang(std::string_view code);
 
 /// Reports the language in force.

@@ -64,7 +64,7 @@ TEST_F(Reporting, NothingIsRecordedWithoutConsent) {
 
 TEST_F(Reporting, APropertyIsClearedBeforeItIsSetAndALogLineNamesItsWriter) {
     FirebaseBridge::enableAnalytics();
-    FirebaseBridge::setPushNotificationStatus(false);
+    FirebaseBridge::setPushNotificationStatus(2);
     FirebaseBridge::setLang("it");
     EXPECT_THAT(linesOf("analytics.log"),
                 ElementsAre("property push_notification", "property push_notification disabled",
