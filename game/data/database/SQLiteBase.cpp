@@ -8,7 +8,6 @@
 #include "game/data/database/Masked.h"
 #include "game/data/database/Transaction.h"
 
-#include <array>
 #include <map>
 #include <utility>
 
@@ -17,6 +16,7 @@ namespace bramfin {
 struct SQLiteBase::Caches {
     std::map<std::string, MaskedInt> integers;
     std::map<std::string, std::string> texts;
+    std::map<std::string, MaskedInt64> bigNumbers;
 
     /// By table. Entries are never removed, as accessors point at them.
     static std::map<std::string, Caches>& all() {
@@ -31,26 +31,12 @@ unsigned cacheRevision = 0;
 
 constexpr std::int64_t kBigUnit = 1'000'000'000;
 
-/// One of the two rows that hold a 64-bit number.
-struct Segment {
-    std::string key;
-    int value = 0;
-};
-
 std::string smallKey(std::string_view key) {
     return format("DBKeySmallSegment_%s", key);
 }
 
 std::string bigKey(std::string_view key) {
     return format("DBKeyBigSegment_%s", key);
-}
-
-/// The unit itself stays whole in the small segment. A negative number, which no caller stores, goes whole into the
-/// small segment where it fits, rather than being split as the huge unsigned number of its bits, which reads back as
-/// another value.
-std::array<Segment, 2> splitInt64(std::int64_t value, std::string_view key) {
-    const std::int64_t big = value > kBigUnit ? value / kBigUnit : 0;
-    return {{{smallKey(key), static_cast<int>(value - big * kBigUnit)}, {bigKey(key), static_cast<int>(big)}}};
 }
 
 /// The cached value, or else what `load` gives, which is cached unless the load failed.
@@ -104,8 +90,25 @@ std::string SQLiteBase::getString(std::string_view key, bool useCache) const {
     });
 }
 
+/// The unit itself stays whole in the small segment. A negative number, which no caller stores, goes whole into the
+/// small segment where it fits, rather than being split as the huge unsigned number of its bits, which reads back as
+/// another value.
+SQLiteBase::Int64Segments SQLiteBase::splitInt64(std::int64_t value, std::string_view key) {
+    const std::int64_t big = value > kBigUnit ? value / kBigUnit : 0;
+    return {static_cast<int>(big), bigKey(key), static_cast<int>(value - big * kBigUnit), smallKey(key)};
+}
+
 std::int64_t SQLiteBase::getInt64(std::string_view key, bool useCache) const {
-    return getInt(bigKey(key), useCache) * kBigUnit + getInt(smallKey(key), useCache);
+    const std::string cacheKey = makeCacheKey(key);
+    if (const auto found = caches_->bigNumbers.find(cacheKey); useCache && found != caches_->bigNumbers.end())
+        return found->second;
+    const unsigned revision = cacheRevision;
+    const int small = getInt(smallKey(key), useCache);
+    const std::int64_t value = getInt(bigKey(key), useCache) * kBigUnit + small;
+    // A read that failed is not cached, so that it is tried again.
+    if (cacheRevision == revision)
+        caches_->bigNumbers[cacheKey] = value;
+    return value;
 }
 
 int SQLiteBase::getColumn(std::string_view column, int typeId, int absent, std::string_view cacheName) const {
@@ -130,8 +133,11 @@ bool SQLiteBase::setString(std::string_view key, std::string_view value) {
 
 bool SQLiteBase::setInt64(std::string_view key, std::int64_t value) {
     Transaction transaction;
-    for (const Segment& segment : splitInt64(value, key))
-        setInt(segment.key, segment.value);
+    const Int64Segments segments = splitInt64(value, key);
+    setInt(segments.smallKey, segments.small);
+    setInt(segments.bigKey, segments.big);
+    // Only what was saved is cached: an undone transaction empties the caches.
+    setInt64CacheOnly(key, value);
     return transaction.commit();
 }
 
@@ -168,8 +174,7 @@ void SQLiteBase::setStringCacheOnly(std::string_view key, std::string_view value
 }
 
 void SQLiteBase::setInt64CacheOnly(std::string_view key, std::int64_t value) {
-    for (const Segment& segment : splitInt64(value, key))
-        setIntCacheOnly(segment.key, segment.value);
+    caches_->bigNumbers[makeCacheKey(key)] = value;
 }
 
 void SQLiteBase::clearIntCache(std::string_view key) {
@@ -181,8 +186,7 @@ void SQLiteBase::clearStringCache(std::string_view key) {
 }
 
 void SQLiteBase::clearInt64Cache(std::string_view key) {
-    clearIntCache(smallKey(key));
-    clearIntCache(bigKey(key));
+    caches_->bigNumbers.erase(makeCacheKey(key));
 }
 
 void SQLiteBase::clearCaches() {

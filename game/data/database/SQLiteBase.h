@@ -90,6 +90,15 @@ public:
     /// Stores a number from 0 to about 2.1e18 as two rows, in one transaction.
     bool setInt64(std::string_view key, std::int64_t value);
 
+    /// The two rows of a 64-bit number: the quotient and the remainder of its division by 1000000000.
+    struct Int64Segments {
+        int big = 0;
+        std::string bigKey;
+        int small = 0;
+        std::string smallKey;
+    };
+    static Int64Segments splitInt64(std::int64_t value, std::string_view key);
+
     /// Adds to an integer without reading it first, and stops at the ends of its range.
     bool addInt(std::string_view key, int amount);
 

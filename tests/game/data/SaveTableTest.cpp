@@ -95,6 +95,11 @@ TEST_F(SaveTableTest, LargeNumbersTakeTwoRows) {
         EXPECT_EQ(table_.getInt("DBKeySmallSegment_n", false), small);
         EXPECT_EQ(table_.getInt64("n", false), value);
     }
+    // The number is cached whole, apart from its rows.
+    table_.setInt64CacheOnly("n", 7);
+    EXPECT_EQ(table_.getInt64("n"), 7);
+    EXPECT_EQ(table_.getInt64("n", false), -5);
+    EXPECT_EQ(table_.getInt64("n"), -5);
     test::expectAllOrNothing([this] { return table_.setInt64("n", 3'500'000'000); });
 }
 
