@@ -36,7 +36,8 @@ bool PushSettingPopup::init() {
     place(window, fit(bodyLabel(title, 32), 500), {286, 382});
     // From its left end, so that a longer translation grows into the window rather than out of it.
     place(window, fit(bodyLabel(title, 30), 290), {70, 246}, anchor::kLeft);
-    place(window, SettingToggleButton::create(LocalNotificationManager::isPushEnabled(), switchReminders), {443, 247});
+    switch_ = place(window, SettingToggleButton::create(switchReminders), {443, 247});
+    switch_->setOn(LocalNotificationManager::isPushEnabled());
     place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, 193});
     place(window,
           largeGreenButton(

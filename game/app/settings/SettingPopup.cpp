@@ -43,6 +43,7 @@ SettingPopup::Section SettingPopup::makeUpperView() {
         section.rows.push_back(makeIconButton(text("system_settings_notification_push", "PUSH通知"),
                                               "images/home_menu_setting_icon_push.png",
                                               [] { PushSettingPopup::create()->open(); }));
+    systemRowCount_ = static_cast<int>(section.rows.size());
     return section;
 }
 
@@ -87,8 +88,9 @@ Node* SettingPopup::makeList(const std::vector<Section>& sections) {
 
     // The rows hang downwards from the sheet's origin, which goes to the top once the height is known.
     auto* list = ScrollViewEx::create(kView);
-    Node* sheet = place(list, Node::create(), {});
+    Node* sheet = container_ = place(list, Node::create(), {});
     auto* menu = place(sheet, MenuEx::createWithArray({}), {});
+    menu_ = menu;
     float y = -kMargin;
     for (const Section& section : sections) {
         Sprite* headline = place(sheet, sprite("images/home_menu_setting_headline.png"), {kMiddle, y}, anchor::kTop);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Menu.h"
 #include "game/ui/popups/PopupBaseLayer.h"
 
 namespace bramfin {
@@ -16,12 +17,16 @@ private:
         std::vector<MyMenuItem*> rows;
     };
 
-    static Section makeUpperView();
+    Section makeUpperView();
     Section makeBottomView();
     static MyMenuItem* makeIconButton(std::string_view label, std::string_view icon, const OnTap& onTap);
     static MyMenuItem* makeTextButton(std::string_view label, const OnTap& onTap);
-    static Node* makeList(const std::vector<Section>& sections);
+    Node* makeList(const std::vector<Section>& sections);
     void tappedTerms();
+
+    Node* container_ = nullptr; ///< The rows, in the scroll view.
+    int systemRowCount_ = 0;    ///< 3, or 2 without the push row.
+    rill::Menu* menu_ = nullptr;
 };
 
 } // namespace bramfin

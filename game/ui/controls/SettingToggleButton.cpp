@@ -13,11 +13,11 @@ const char* pictureFor(bool on) {
 
 } // namespace
 
-bool SettingToggleButton::init(bool on, OnSwitch onSwitch) {
-    if (!initWithFile(pictureFor(on)))
+bool SettingToggleButton::init(OnSwitch onSwitch) {
+    if (!initWithFile(pictureFor(true)))
         return false;
     onSwitch_ = std::move(onSwitch);
-    setOn(on);
+    setOn(true);
     return true;
 }
 
@@ -27,7 +27,7 @@ void SettingToggleButton::setOn(bool on) {
     removeAllChildren();
     Label* state = on ? outlinedLabel(text("system_settings_on", "ON"), 26, {20, 110, 144}, 4)
                       : outlinedLabel(text("system_settings_off", "OFF"), 26, {91, 91, 91}, 4);
-    place(this, LabelUtil::addOutlineBehind(fit(state, 76)), {67, 32});
+    stateLabel_ = place(this, LabelUtil::addOutlineBehind(fit(state, 76)), {67, 32});
 }
 
 void SettingToggleButton::onTapped() {

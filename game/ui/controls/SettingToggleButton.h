@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace rill {
+class Label;
+}
+
 namespace bramfin {
 
 /// The switch beside a setting.
@@ -12,22 +16,24 @@ public:
     /// Is offered the new state, and refuses it by returning false.
     using OnSwitch = std::function<bool(bool on)>;
 
-    static SettingToggleButton* create(bool on, OnSwitch onSwitch) {
-        return rill::make<SettingToggleButton>(on, std::move(onSwitch));
+    /// Shows on until told otherwise.
+    static SettingToggleButton* create(OnSwitch onSwitch) {
+        return rill::make<SettingToggleButton>(std::move(onSwitch));
     }
     using TouchableSprite::init;
-    bool init(bool on, OnSwitch onSwitch);
+    bool init(OnSwitch onSwitch);
 
     bool isOn() const { return on_; }
 
-    /// Shows a state without asking.
+    /// Shows a state without asking, and keeps it.
     void setOn(bool on);
 
 private:
     void onTapped() override;
 
+    rill::Label* stateLabel_ = nullptr;
     OnSwitch onSwitch_;
-    bool on_ = false;
+    bool on_ = true;
 };
 
 } // namespace bramfin

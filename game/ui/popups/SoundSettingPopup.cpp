@@ -10,7 +10,7 @@ namespace {
 
 void addRow(Node* window, float y, std::string_view name, bool on, SettingToggleButton::OnSwitch onSwitch) {
     place(window, fit(bodyLabel(name, 32), 275), {85, y}, anchor::kLeft);
-    place(window, SettingToggleButton::create(on, std::move(onSwitch)), {438, y + 1});
+    place(window, SettingToggleButton::create(std::move(onSwitch)), {438, y + 1})->setOn(on);
     place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, y - 53});
 }
 

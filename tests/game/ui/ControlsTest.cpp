@@ -49,7 +49,8 @@ TEST_F(ControlsTest, AFingerThatStraysNoLongerTapsEvenIfItReturns) {
     for (const float y : {200, 500})
         place(menu, repeatable(greenButton("Go", [&] { ++taps; })), {200, y});
     const auto refuse = [&](bool) { return ++taps < 0; };
-    const auto* toggle = place(screen(), SettingToggleButton::create(true, refuse), {400, 200});
+    const auto* toggle = place(screen(), SettingToggleButton::create(refuse), {400, 200});
+    EXPECT_TRUE(toggle->isOn()) << "a new switch shows on";
     step();
 
     for (const Vec2 target : {Vec2(400, 600), Vec2(400, 200)}) {
