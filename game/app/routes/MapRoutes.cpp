@@ -1,3 +1,4 @@
+#include "game/data/league/LeagueManager.h"
 #include "game/league/map/CompetitionLoadingScene.h"
 #include "game/league/victory/LeaguePhoto.h"
 #include "game/league/victory/LeagueVictoryScene.h"
@@ -15,7 +16,7 @@ rill::Scene* leagueVictoryScene(int leagueId, int jumpHeight, bool firstWin, boo
 }
 
 rill::Sprite* leagueVictoryShareImage(int leagueId) {
-    return LeagueVictoryShareImage::create(leagueId);
+    return LeagueVictoryShareImage::create(LeagueManager::getInstance()->getLeague(leagueId));
 }
 
 } // namespace bramfin::router

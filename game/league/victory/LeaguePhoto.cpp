@@ -25,9 +25,11 @@ Label* victoryLine(const League& league) {
 } // namespace
 
 bool LeaguePhotoPopup::init(int leagueId) {
+    // A league that the master data does not know has no name or backdrop to show.
     const League* league = LeagueManager::getInstance()->getLeague(leagueId);
     if (!league || !PopupBaseLayer::init())
         return false;
+    leagueId_ = leagueId;
     const B* fish = B::getInstance();
     const LeagueVictoryRecord champion{.name = {},
                                        .gender = fish->getGender(),
@@ -42,7 +44,7 @@ bool LeaguePhotoPopup::init(int leagueId) {
     place(window, fit(bodyLabel(text("league_photo_popup_title", "おめでとう！"), 32), 500), {283, 716});
     place(window, victoryLine(*league), {283, 637});
     place(window, sprite("images/league_victory_photo_img.png"), {286, 440});
-    place(window, victoryPhoto(leagueId, champion, {271, 83}), {286, 447});
+    leaguePhoto_ = place(window, victoryPhoto(leagueId_, champion, {271, 83}), {286, 447});
     place(window, fit(bodyLabel(text("league_photo_popup_desc", "優勝写真を\n図鑑に記録しました"), 24), {290, 100}),
           {195, 212});
     SNSManager::getInstance()->markShareStart();
@@ -53,10 +55,10 @@ bool LeaguePhotoPopup::init(int leagueId) {
     return true;
 }
 
-bool LeagueVictoryShareImage::init(int leagueId) {
-    const League* league = LeagueManager::getInstance()->getLeague(leagueId);
+bool LeagueVictoryShareImage::init(const League* league) {
     if (!league || !initWithFile("images/share_league_victory_bg.png"))
         return false;
+    const int leagueId = league->getId();
     constexpr float kColumnWidth = 270;
     const LeagueVictoryRecord champion = league->loadVictoryRecord();
     const std::string generation = format(text("home_status_header_generation", "%d代目"), champion.generation);

@@ -829,7 +829,8 @@ TEST_F(LeagueScreensTest, TheCommentatorWaitsForTheStageAndThenOffersTheStart) {
 TEST_F(LeagueScreensTest, TheVictoryPictureHoldsTheChampionOnRecordAskewAndSmooth) {
     B::getInstance()->saveName("Fennel");
     ASSERT_TRUE(LeagueManager::getInstance()->getLeague(1)->saveVictoryRecord(234));
-    RefPtr<LeagueVictoryShareImage> picture(LeagueVictoryShareImage::create(1));
+    RefPtr<LeagueVictoryShareImage> picture(
+        LeagueVictoryShareImage::create(LeagueManager::getInstance()->getLeague(1)));
     ASSERT_NE(picture, nullptr);
 
     struct Case {
