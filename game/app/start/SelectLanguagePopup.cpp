@@ -27,16 +27,16 @@ bool SelectLanguagePopup::init() {
     place(window, sprite("images/signup_language_headline.png"), {301, 625});
     place(window, fit(bodyLabel(title, 24), 470), {67, 625}, anchor::kLeft);
 
-    auto* table = place(window, TableView::create(this, {592, 574}), {0, 21});
-    table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-    table->setDelegate(this);
-    table->reloadData();
+    table_ = place(window, TableView::create(this, {592, 574}), {0, 21});
+    table_->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    table_->setDelegate(this);
+    table_->reloadData();
     return true;
 }
 
 void SelectLanguagePopup::addLanguage(Language language) {
-    if (LanguageUtils::isShipped(language) && std::ranges::count(languages_, language, &Choice::language) == 0)
-        languages_.push_back({language, getLanguageName(language)});
+    if (LanguageUtils::isShipped(language) && std::ranges::count(languages_, language) == 0)
+        languages_.push_back(language);
 }
 
 // Each name is in its own language, as it is drawn in that language's font, which may lack the letters of another.
@@ -53,8 +53,8 @@ rill::extension::TableViewCell* SelectLanguagePopup::tableCellAtIndex(TableView*
         cell = TableViewCell::create();
     cell->removeAllChildren();
 
-    const auto& [language, ownName] = languages_[index];
-    Label* name = Label::createWithTTF(ownName, LanguageUtils::getFontPathForLanguage(language), 24);
+    const Language language = languages_[index];
+    Label* name = Label::createWithTTF(getLanguageName(language), LanguageUtils::getFontPathForLanguage(language), 24);
     name->setColor(palette::kBrown);
     Sprite* plate = place(cell, sprite("images/signup_language_cell.png"), {296, 52});
     place(plate, fit(name, 420), {259, 42});
@@ -64,12 +64,13 @@ rill::extension::TableViewCell* SelectLanguagePopup::tableCellAtIndex(TableView*
 void SelectLanguagePopup::tableCellTouched(TableView*, TableViewCell* cell) {
     const int index = cell->getIdx();
     if (index >= 0 && index < std::ssize(languages_) && std::exchange(choosing_, false))
-        confirm(languages_[index].language);
+        confirm(languages_[index]);
 }
 
 void SelectLanguagePopup::confirm(Language language) {
     // The question is put in the language that it asks about.
     SystemData().setLanguageType(language);
+    Localization::clearCache();
     const std::string question = replaceTag(text("language_confirm_body", "[[language_name]]\nで遊びますか？"),
                                             "language_name", getLanguageName(language));
     const auto answer = [this, language](AlertView::Button pressed) {
@@ -82,11 +83,13 @@ void SelectLanguagePopup::confirm(Language language) {
 
 void SelectLanguagePopup::cancelLanguage() {
     SystemData().setLanguageType(Language::None);
+    Localization::clearCache();
     choosing_ = true;
 }
 
 void SelectLanguagePopup::decideLanguage(Language language) {
     SystemData().setLanguageType(language);
+    Localization::clearCache();
     LanguageUtils::setResourceSearchPaths();
     LanguageUtils::reloadMasterData();
     B::getInstance()->setDefaultName();

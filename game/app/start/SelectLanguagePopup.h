@@ -18,27 +18,25 @@ private:
     using TableView = rill::extension::TableView;
     using TableViewCell = rill::extension::TableViewCell;
 
-    struct Choice {
-        Language language;
-        std::string name;
-    };
-
     /// In that language itself, so that a player finds it without being able to read the one in force.
     static std::string getLanguageName(Language language);
     void addLanguage(Language language);
 
-    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(languages_.size()); }
+    void onBackKey() override {}
     Size cellSizeForTable(TableView*) override { return {592, 103}; }
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(languages_.size()); }
     void tableCellTouched(TableView* table, TableViewCell* cell) override;
-    void onBackKey() override {}
+    void scrollViewDidScroll(rill::extension::ScrollView*) override {}
+    void scrollViewDidZoom(rill::extension::ScrollView*) override {}
 
     void confirm(Language language);
     void cancelLanguage();
     void decideLanguage(Language language);
 
-    std::vector<Choice> languages_;
-    bool choosing_ = true;
+    TableView* table_ = nullptr;
+    std::vector<Language> languages_; ///< Each once, in the order added.
+    bool choosing_ = true;            ///< Touch enabled: false while a pick is being confirmed.
 };
 
 } // namespace bramfin
