@@ -20,14 +20,14 @@ public:
             int shopOrderId = 0);
     virtual ~Buyable() = default;
 
-    int getTypeId() const { return typeId_; }
+    // In the order of the record's operations.
+
+    virtual int getTypeId() const { return typeId_; }
     virtual std::string getName() const { return name_; }
     virtual std::string getDesc() const { return description_; }
-    int getShopOrderId() const { return shopOrderId_; }
-    Kind getKind() const { return kind_; }
-
-    int getLevel() const { return getLevelOf(typeId_); }
-    int getLevelOf(int typeId) const;
+    virtual int getShopOrderId() const { return shopOrderId_; }
+    virtual Kind getKind() const { return kind_; }
+    virtual int getUnlockBreederRank() const { return 0; }
 
     /// Records one purchase. Paying for it is the caller's part of the same transaction.
     virtual bool levelUp();
@@ -35,25 +35,29 @@ public:
     /// The price of the next purchase.
     virtual int getPrice() const = 0;
     virtual bool isShownInShop() const = 0;
-    virtual bool isOwned() const { return getLevel() >= kBaseLevel; }
+    virtual bool isOwned() const { return getLevel() >= baseLevel_; }
 
     /// Compares with the player's coins; what is sold for dia overrides this.
     virtual bool canAfford() const;
 
-    virtual int getUnlockBreederRank() const { return 0; }
-    bool isPreviousTypeOwned() const { return getLevelOf(typeId_ - 1) >= kBaseLevel; }
-    virtual bool isUnlockedByPrevious() const { return true; }
-    virtual Buyable* getPreviousRecord() const { return nullptr; }
+    virtual bool isPreviousTypeOwned() const { return getLevelOf(typeId_ - 1) >= baseLevel_; }
     virtual std::string getExtraText() const { return {}; }
     virtual bool isMaxLevel() const { return false; }
 
     /// How far the level is between two of its steps, from 0 to 1.
     virtual float getLevelProgress() const { return 0; }
 
+    virtual bool isUnlockedByPrevious() const { return true; }
+    virtual Buyable* getPreviousRecord() const { return nullptr; }
+
     /// The power that the record gives now, what the next level adds, and their sum.
     virtual std::uint64_t getCurrentValue() const { return 0; }
     virtual std::uint64_t getNextValueGain() const { return 0; }
     virtual std::uint64_t getNextValue() const { return 0; }
+
+    int getLevel() const { return getLevelOf(typeId_); }
+    int getLevelOf(int typeId) const;
+    int getBaseLevel() const { return baseLevel_; }
 
 private:
     Kind kind_;
@@ -61,6 +65,7 @@ private:
     std::string name_;
     std::string description_;
     int shopOrderId_;
+    int baseLevel_ = kBaseLevel;
 };
 
 } // namespace bramfin

@@ -8,7 +8,7 @@
 namespace bramfin {
 
 /// A table of the save that counts how often each type was met.
-class Countable : public rill::Ref, public SQLiteBase {
+class Countable : public SQLiteBase, public rill::Ref {
 public:
     using SQLiteBase::SQLiteBase;
 
