@@ -25,9 +25,16 @@ HomeTreasure::HomeTreasure(const MasterRecord& record)
       num_(record.getInt("num")),
       genre_(static_cast<Genre>(record.getInt("genre_id"))) {}
 
+HomeTreasureManager* HomeTreasureManager::instance_ = nullptr;
+
 HomeTreasureManager* HomeTreasureManager::getInstance() {
-    static HomeTreasureManager* const instance = new HomeTreasureManager;
-    return instance;
+    if (!instance_)
+        instance_ = new HomeTreasureManager;
+    return instance_;
+}
+
+HomeTreasureManager::~HomeTreasureManager() {
+    instance_ = nullptr;
 }
 
 bool HomeTreasureManager::isTreasureDue() const {
@@ -37,7 +44,7 @@ bool HomeTreasureManager::isTreasureDue() const {
 }
 
 HomeTreasure* HomeTreasureManager::drawTreasure() const {
-    return drawByFreq(treasures_.all());
+    return drawByFreq(getTreasures());
 }
 
 bool HomeTreasureManager::grantTreasure(HomeTreasure& treasure) const {

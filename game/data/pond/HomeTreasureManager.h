@@ -14,13 +14,14 @@ public:
     enum class Genre { Coins = 1, Food = 2, Dia = 3, TrainingPointItems = 4 };
 
     explicit HomeTreasure(const MasterRecord& record);
+    /// Virtual as the getters are, so that a row is always destroyed whole.
+    virtual ~HomeTreasure() = default;
 
-    int getId() const { return id_; }
-    int getFreq() const { return freq_; }
-    Genre getGenreId() const { return genre_; }
-
+    virtual int getId() const { return id_; }
+    virtual int getFreq() const { return freq_; }
     /// How many; for coins, how many times the coin base of the breeder's rank.
-    int getNum() const { return num_; }
+    virtual int getNum() const { return num_; }
+    virtual Genre getGenreId() const { return genre_; }
 
     /// Whether this is the big find of coins, which gets more of a show.
     bool isCoinHeap() const { return genre_ == Genre::Coins && id_ == kCoinHeapId; }
@@ -43,8 +44,12 @@ private:
 class HomeTreasureManager : public rill::Node {
 public:
     static HomeTreasureManager* getInstance();
+    ~HomeTreasureManager() override;
 
     void loadData() { treasures_.load("treasure_data.json"); }
+
+    /// The rows, in the order of the file.
+    virtual std::vector<HomeTreasure*> getTreasures() const { return treasures_.all(); }
 
     bool isTreasureDue() const;
 
@@ -60,6 +65,7 @@ public:
 private:
     HomeTreasureManager() { loadData(); }
 
+    static HomeTreasureManager* instance_;
     Catalogue<HomeTreasure> treasures_;
 };
 

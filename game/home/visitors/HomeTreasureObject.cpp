@@ -1,5 +1,6 @@
 #include "game/home/visitors/HomeTreasureObject.h"
 
+#include "engine/director/Director.h"
 #include "game/base/Text.h"
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/services/sound/SoundManager.h"
@@ -12,7 +13,7 @@
 namespace bramfin {
 namespace {
 
-void present(const HomeTreasure& treasure, const Callback& onClosed) {
+void present(const HomeTreasure& treasure, Vec2 confettiPosition, const Callback& onClosed) {
     const std::string title = text("home_treasure_object_find_title", "おたから はっけん！");
     const std::string message = HomeTreasureManager::getInstance()->getRewardMessage(treasure);
 
@@ -35,11 +36,16 @@ void present(const HomeTreasure& treasure, const Callback& onClosed) {
         SoundManager::playGetItemSE();
         AlertView* alert = AlertView::create();
         alert->showWithCallback(title, message, onClosed);
-        place(alert, ConfettiLayer::create(), kScreenCenter)->addPapers(30);
+        place(alert, ConfettiLayer::create(), confettiPosition)->addPapers(30);
     }
 }
 
 } // namespace
+
+HomeTreasureObject::HomeTreasureObject()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      visibleCenter_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
 
 bool HomeTreasureObject::init() {
     return initWithActor("catchorb_red");
@@ -56,7 +62,7 @@ void HomeTreasureObject::open(Callback onClosed) {
     // With nothing to draw, the float goes empty-handed. A reward that could not be saved is undone with the time of
     // the opening, so nothing is shown for it, and the treasure is still due at the next visit.
     if (treasure && treasures->grantTreasure(*treasure))
-        present(*treasure, onClosed);
+        present(*treasure, visibleCenter_, onClosed);
     else
         onClosed();
 }
