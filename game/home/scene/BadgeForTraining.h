@@ -13,7 +13,7 @@ class BadgeForTraining : public rill::Sprite {
 public:
     static BadgeForTraining* create(int count) { return rill::make<BadgeForTraining>(count); }
     using rill::Sprite::init;
-    bool init(int count);
+    virtual bool init(int count);
 
     void setCount(int count);
     int getCount() const { return count_; }

@@ -25,8 +25,8 @@ bool HomeScene::init() {
     addChild(scrollLayer_);
     statusHeader_ = place(this, HomeStatusHeader::create(), {});
     getWallet()->setTopRight({kScreenCenter.x + 312, HomeStatusHeader::kBottom});
-    place(this, sprite("images/home_footer_bg.png"), {kScreenCenter.x, 38});
-    footerBadgeLayer_ = place(this, Node::create(), {});
+    place(this, sprite("images/home_footer_bg.png"), {visible_.visibleCenter.x, 38});
+    footerBadgeLayer_ = place(this, rill::Layer::create(), {});
     footerMenu_ = place(this, Menu::create(), {});
     makeButtons();
 
@@ -99,7 +99,7 @@ void HomeScene::update(float) {
 }
 
 void HomeScene::refreshFooter() {
-    setFooterEnabled(touchEnabled_ && !gageRunning_ && skillsRunning_ == 0 && !bramfinEffectRunning_ && !feverVeil_);
+    setFooterEnabled(touchEnabled_ && !gageRunning_ && skillsRunning_ == 0 && !bramfinEffectRunning_ && !feverRunning_);
 }
 
 void HomeScene::setTouchEnabled(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/ScopedListener.h"
+#include "game/ui/Layout.h"
 #include "game/ui/popups/PopupBaseLayer.h"
 #include "game/ui/scene/BaseScene.h"
 
@@ -13,6 +14,7 @@ namespace bramfin {
 class BadgeForTraining;
 class HomeStatusHeader;
 class HomeUniteScrollLayer;
+class MenuItemFile;
 class MyMenuItem;
 
 /// The hub of the game: the pond, between the fish's status above and the ways to the town, the training and the
@@ -83,17 +85,20 @@ private:
     void liftFrontLayer();
     Node* addConfetti(int z);
 
+    const VisibleArea visible_; ///< As the window showed it when the scene was made.
     HomeUniteScrollLayer* scrollLayer_ = nullptr;
     HomeStatusHeader* statusHeader_ = nullptr;
     Node* footerMenu_ = nullptr;
-    Node* footerBadgeLayer_ = nullptr;
-    rill::MenuItem* trainingButton_ = nullptr;
-    rill::MenuItem* leagueButton_ = nullptr;
-    rill::MenuItem* townButton_ = nullptr;
+    rill::Layer* footerBadgeLayer_ = nullptr;
+    MenuItemFile* trainingButton_ = nullptr;
+    MenuItemFile* leagueButton_ = nullptr;
+    MenuItemFile* townButton_ = nullptr;
     /// Each of these is null while it is not shown.
     BadgeForTraining* trainingBadge_ = nullptr;
     Node* swipeTutorialLayer_ = nullptr;
     Node* feverVeil_ = nullptr;
+    /// The pond's front layer while it is lifted above a veil.
+    rill::Layer* liftedFrontLayer_ = nullptr;
 
     /// Keeps the front layer on the pond while it is lifted above a veil.
     rill::ScopedListener pondFollower_;
@@ -102,6 +107,7 @@ private:
     bool gageRunning_ = false;
     int skillsRunning_ = 0;
     bool bramfinEffectRunning_ = false;
+    bool feverRunning_ = false;
     bool levelMaxShown_ = false;
     bool tapEnabled_ = true;
 };

@@ -117,9 +117,9 @@ Node* HomeScene::addVeil() {
 }
 
 void HomeScene::liftFrontLayer() {
-    Layer* front = scrollLayer_->getFrontLayer();
-    if (front->getParent() == this)
+    if (liftedFrontLayer_)
         return;
+    Layer* front = liftedFrontLayer_ = scrollLayer_->getFrontLayer();
     front->removeFromParentAndCleanup(false);
     front->setIgnoreAnchorPointForPosition(false);
     place(this, front, {}, anchor::kBottomLeft, kLiftedZ);
@@ -161,6 +161,7 @@ void HomeScene::showOOOOPopup() {
 void HomeScene::startFever() {
     if (!feverVeil_)
         feverVeil_ = addVeil();
+    feverRunning_ = true;
     refreshFooter();
     liftFrontLayer();
 }
@@ -169,11 +170,12 @@ void HomeScene::finishFever() {
     if (!feverVeil_)
         return;
     run(std::exchange(feverVeil_, nullptr), FadeOut::create(0.3f), RemoveSelf::create());
+    feverRunning_ = false;
     refreshFooter();
     if (levelMaxShown_) // That keeps the fish above a veil of its own.
         return;
     pondFollower_.reset();
-    Layer* front = scrollLayer_->getFrontLayer();
+    Layer* front = std::exchange(liftedFrontLayer_, nullptr);
     front->removeFromParentAndCleanup(false);
     scrollLayer_->setFrontLayer(front);
 }
