@@ -8,6 +8,7 @@
 #include "game/data/career/Reload.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
+#include "game/data/league/UnlockManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/system/SystemData.h"
@@ -113,6 +114,8 @@ void openPopup(Player& player, Command& command) {
 void set(Player&, Command& command) {
     const SavedValue saved(command);
     saved.write(parseValue(command));
+    // The story goals hold whether every step is granted, as they stood at the last load.
+    UnlockManager::getInstance()->loadData();
 }
 
 void remember(Player&, Command& command) {

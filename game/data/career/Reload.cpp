@@ -5,6 +5,7 @@
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
+#include "game/data/league/UnlockManager.h"
 #include "game/data/player/BonusManager.h"
 #include "game/data/pond/DecoManager.h"
 #include "game/data/pond/FieldManager.h"
@@ -28,6 +29,8 @@ void reloadGameData() {
     FieldManager::getInstance()->reloadData();
     ConsumableItemManager::getInstance()->reloadData();
     RandomEventManager::getInstance()->reload();
+    // Its count of the steps granted is the save's.
+    UnlockManager::getInstance()->loadData();
 }
 
 void LanguageUtils::reloadMasterData() {

@@ -11,6 +11,7 @@
 #include "game/data/league/UnlockManager.h"
 #include "game/data/master/Draws.h"
 #include "game/data/player/E.h"
+#include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/player/Y.h"
 #include "game/data/pond/FieldManager.h"
@@ -279,6 +280,27 @@ TEST_F(Career, AThirdLossBringsItsEventAndALossAtTheCapEndsTheCareer) {
     EXPECT_EQ(savedState(), State::STATE_RETIREMENT);
     EXPECT_EQ(fish->getRetirementType(), RetirementType::LevelMax);
     EXPECT_EQ(career::leaveLostMatch().place, Place::Retirement);
+}
+
+TEST_F(Career, AStoryGoalIsDueOnceItsLeagueIsPastAndTheLastSetsNoNewFlag) {
+    UnlockManager* goals = UnlockManager::getInstance();
+    const UnlockData first = goals->getNextUnlock();
+    for (const auto& [league, due] : {std::pair{first.needLeagueId.get(), false}, {first.needLeagueId + 1, true}}) {
+        player->setLeagueId(league);
+        EXPECT_EQ(goals->hasPendingUnlock(), due) << league;
+    }
+
+    const int last = goals->getUnlockList().back().id;
+    player->setLastUnlockedId(last - 1);
+    goals->loadData();
+    NewFlagManager::getInstance()->clearGoalFlag();
+    ASSERT_TRUE(goals->applyNextUnlock());
+    EXPECT_EQ(player->getLastUnlockedId(), last);
+    EXPECT_TRUE(goals->isAllUnlocked());
+    EXPECT_TRUE(goals->isLastUnlockReached());
+    EXPECT_FALSE(NewFlagManager::getInstance()->getGoalFlag());
+    player->setLeagueId(99);
+    EXPECT_FALSE(goals->hasPendingUnlock()) << "whatever the league";
 }
 
 TEST_F(Career, ALeagueVictoryRecordsTheChampionAndGrantsItsGoalOnce) {

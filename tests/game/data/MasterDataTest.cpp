@@ -85,7 +85,7 @@ TEST_F(MasterData, EveryStoryGoalBringsARodWithThePatternsItPromises) {
                 newPatternIds.push_back(pattern.id);
         }
         EXPECT_FALSE(newPatternIds.empty());
-        EXPECT_EQ(newPatternIds, goal.patternIds);
+        EXPECT_EQ(newPatternIds, std::vector<int>(goal.patternIds.begin(), goal.patternIds.end()));
         EXPECT_TRUE(goal.backgroundId == 0 || FieldManager::getInstance()->getField(goal.backgroundId));
     }
 }

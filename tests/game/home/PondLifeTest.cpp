@@ -711,6 +711,7 @@ TEST_F(PondLifeTest, TheTelevisionAnswersAgainAfterTheBackKey) {
 TEST_F(PondLifeTest, TheMenuFollowsThePlayer) {
     becomeChild();
     E::getInstance()->setLastUnlockedId(8);
+    UnlockManager::getInstance()->loadData();
     NewFlagManager::getInstance()->setGoalFlag();
     MenuPopup::create()->open();
     settle();
@@ -841,6 +842,7 @@ TEST_F(PondLifeTest, TheStoryGoalStandsWhereItIsDrawn) {
 
 TEST_F(PondLifeTest, OnceEveryStepIsTakenTheGoalExplainsTheExtraLeagueInItsFrame) {
     E::getInstance()->setLastUnlockedId(UnlockManager::getInstance()->getUnlockList().back().id);
+    UnlockManager::getInstance()->loadData();
     StoryGoalPopup::create()->open();
     settle();
     const Label* detail = labelIn(find<StoryGoalPopup>(), text("tutorial_popup_detail_extra_league", ""));
