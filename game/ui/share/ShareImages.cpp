@@ -42,7 +42,7 @@ bool BramfinShareImage::init() {
     place(this, fish, {482, 247});
     // Held on its frame rather than paused: a pause would end as soon as the picture entered a scene.
     fish->pauseSection();
-    fish->setFlipped(true);
+    fish->setFlipX(true);
     fish->removeShadow();
     place(this, shareRightsNotice(), {615, 16});
     return true;
