@@ -44,8 +44,8 @@ void markNewInShop(std::string_view shop, newflag::PerRecord item, int id) {
 } // namespace
 
 E* E::getInstance() {
-    static E instance;
-    return &instance;
+    static E* const instance = new E;
+    return instance;
 }
 
 E::E() : baseData_(MasterRecord::load("base_data.json")) {

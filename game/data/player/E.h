@@ -128,6 +128,7 @@ public:
 
 private:
     E();
+    ~E() = default;
 
     void loadBreederRankTable();
     void onBreederRankUp();

@@ -11,7 +11,6 @@ namespace bramfin {
 class PlayerRecord : public SQLiteBase {
 public:
     PlayerRecord() : SQLiteBase("user_data") {}
-    virtual ~PlayerRecord() = default;
 
     static constexpr SaveKey<int> kCoin{"coin"};
     /// Coins ever earned, as opposed to bought or given.
@@ -225,6 +224,10 @@ public:
     /// 0 when never set; TutorialStatus gives the other values their meaning.
     int getUnlockTutorialFlag(int id) const { return getInt(makeIdKey("unlock_tutorial", id)); }
     bool setUnlockTutorialFlag(int id, int value) { return setInt(makeIdKey("unlock_tutorial", id), value); }
+
+protected:
+    /// Not virtual: the one record is never freed.
+    ~PlayerRecord() = default;
 };
 
 } // namespace bramfin
