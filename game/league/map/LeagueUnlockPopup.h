@@ -9,7 +9,7 @@ class LeagueUnlockPopup : public PopupBaseLayer {
 public:
     static LeagueUnlockPopup* create(int leagueId) { return rill::make<LeagueUnlockPopup>(leagueId); }
     using PopupBaseLayer::init;
-    bool init(int leagueId);
+    virtual bool init(int leagueId);
 };
 
 } // namespace bramfin

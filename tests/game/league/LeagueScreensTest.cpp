@@ -757,6 +757,7 @@ TEST_F(LeagueScreensTest, TheNewLeaguePopupShowsTheCurrentLeagueUnderItsSymbol) 
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->getPosition(), Vec2(288, 221));
         EXPECT_FLOAT_EQ(message->getTTFConfig().fontSize, 28);
+        EXPECT_FLOAT_EQ(title->getScale() * message->getScale(), 1) << "at their own sizes";
         const auto symbol = std::ranges::find_if(window->getChildren(), [&](const Node* child) {
             return draws(child, format("images/illust_league_symbol_l_%d.png", c.mapId));
         });
