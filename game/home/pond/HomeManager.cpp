@@ -11,8 +11,6 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/FieldManager.h"
 
-#include <memory>
-
 namespace bramfin {
 
 HomeManager* HomeManager::getInstance() {
@@ -47,10 +45,14 @@ std::map<int, int> HomeManager::getFoodToShow() const {
 }
 
 void HomeManager::preloadHomeResources() {
+    preloadFinished_ = false;
+    preloadFiles_.clear();
+    preloadLoadedCount_ = 0;
+
     // The bed is the background's; the shore and the surfaces loaded ahead are the home stage's.
     const int field = FieldManager::getInstance()->getCurrentFieldId();
     const int stage = E::getHomeStage();
-    std::vector<std::string> files{
+    preloadFiles_ = {
         format("images/illust_home_background_%d.png", field),
         "images/illust_home_upper_sky.png",
         format("images/illust_home_upper_%d_bg2.png", stage),
@@ -61,13 +63,13 @@ void HomeManager::preloadHomeResources() {
     };
     for (const std::string& file :
          PatternManager::getInstance()->getTextureFiles(slotOf(B::getInstance()->getGrowthType())))
-        files.push_back(file);
+        preloadFiles_.push_back(file);
 
-    preloadFinished_ = false;
-    const auto remaining = std::make_shared<std::size_t>(files.size());
+    // A copy: a completion that comes at once must not see the list grow under it.
+    const std::vector<std::string> files = preloadFiles_;
     for (const std::string& file : files) {
-        rill::Director::getInstance()->getTextureCache()->addImageAsync(file, [this, remaining](rill::Texture2D*) {
-            if (--*remaining > 0)
+        rill::Director::getInstance()->getTextureCache()->addImageAsync(file, [this](rill::Texture2D*) {
+            if (++preloadLoadedCount_ != static_cast<int>(preloadFiles_.size()))
                 return;
             preloadFinished_ = true;
             post(notif::kHomePreloadFinish);

@@ -5,6 +5,8 @@
 #include "game/home/pond/PondLayout.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace bramfin {
 
@@ -19,15 +21,17 @@ public:
     /// Forgets the last pond, and reads the layout of the field in use.
     void resetHomeState();
 
-    rill::Size getPondSize() const { return pondSize_; }
-    void setPondSize(rill::Size size) { pondSize_ = size; }
+    virtual rill::Size getPondSize() const { return pondSize_; }
+    virtual void setPondSize(rill::Size size) { pondSize_ = size; }
     /// Null while there is no pond.
-    BramfinHomeObject* getBramfinObject() const { return bramfin_; }
-    void setBramfinObject(BramfinHomeObject* fish) { bramfin_ = fish; }
-    float getZoomScale() const { return zoomScale_; }
-    void setZoomScale(float scale) { zoomScale_ = scale; }
-    rill::Vec2 getScrollOffset() const { return scrollOffset_; }
-    void setScrollOffset(rill::Vec2 offset) { scrollOffset_ = offset; }
+    virtual BramfinHomeObject* getBramfinObject() const { return bramfin_; }
+    virtual void setBramfinObject(BramfinHomeObject* fish) { bramfin_ = fish; }
+    virtual float getZoomScale() const { return zoomScale_; }
+    virtual void setZoomScale(float scale) { zoomScale_ = scale; }
+    virtual rill::Vec2 getScrollOffset() const { return scrollOffset_; }
+    virtual void setScrollOffset(rill::Vec2 offset) { scrollOffset_ = offset; }
+    virtual bool isPreloadFinished() const { return preloadFinished_; }
+    virtual void setPreloadFinished(bool finished) { preloadFinished_ = finished; }
     /// The shore stays out of reach until there is a creature to show there.
     bool isUpperPondLocked() const;
 
@@ -45,19 +49,19 @@ public:
 
     /// Posts "NotifHomePreloadFinish" once every picture has loaded, or has failed to.
     void preloadHomeResources();
-    bool isPreloadFinished() const { return preloadFinished_; }
-    void setPreloadFinished(bool finished) { preloadFinished_ = finished; }
 
 private:
     HomeManager() { loadBackgroundColors(); }
 
-    PondLayout layout_;
     rill::Size pondSize_;
     BramfinHomeObject* bramfin_ = nullptr;
     float zoomScale_ = 1;
     rill::Vec2 scrollOffset_;
-    std::map<int, int> shownFood_;
     bool preloadFinished_ = true;
+    std::map<int, int> shownFood_;
+    std::vector<std::string> preloadFiles_;
+    int preloadLoadedCount_ = 0;
+    PondLayout layout_; ///< Of the current background's file.
 };
 
 } // namespace bramfin

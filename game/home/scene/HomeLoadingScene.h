@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/Layout.h"
 #include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
@@ -15,6 +16,7 @@ public:
 private:
     void moveToHome();
 
+    const VisibleArea visible_; ///< As the window showed it when the screen was made.
     bool isLeaving_ = false;
 };
 
