@@ -2,15 +2,14 @@
 
 namespace rill {
 
-ActionEase* ActionEase::create(ActionInterval* action, Curve curve, Curve reversedCurve) {
-    return action ? make<ActionEase>(action, std::move(curve), std::move(reversedCurve)) : nullptr;
+bool ActionEase::initWithAction(ActionInterval* action) {
+    // Refused rather than read: there would be no duration to take.
+    if (!action)
+        return false;
+    initWithDuration(action->getDuration());
+    inner_ = action;
+    return true;
 }
-
-ActionEase::ActionEase(ActionInterval* action, Curve curve, Curve reversedCurve)
-    : ActionInterval(action->getDuration()),
-      inner_(action),
-      curve_(std::move(curve)),
-      reversedCurve_(std::move(reversedCurve)) {}
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

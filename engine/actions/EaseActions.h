@@ -4,75 +4,122 @@
 #include "engine/actions/Tween.h"
 #include "engine/core/RefPtr.h"
 
-#include <functional>
+#include <new>
 
 namespace rill {
 
-/// Plays another action over the same time at another pace.
+/// Plays another action over the same time at another pace: each update hands the inner action the time as a curve
+/// maps it. The classes below are its curves: `EaseBackOut::create(ScaleTo::create(0.3f, 1))`.
 class ActionEase : public ActionInterval {
 public:
-    using Curve = std::function<float(float)>;
+    /// Takes the inner action's duration, as it is now, and holds the action. False for no action.
+    bool initWithAction(ActionInterval* action);
 
-    /// `reversedCurve` paces the reverse of the action.
-    static ActionEase* create(ActionInterval* action, Curve curve, Curve reversedCurve);
-
-    ActionEase(ActionInterval* action, Curve curve, Curve reversedCurve);
-
-    ActionEase* clone() const override { return create(inner_->clone(), curve_, reversedCurve_); }
-    ActionEase* reverse() const override { return create(inner_->reverse(), reversedCurve_, curve_); }
+    ActionEase* clone() const override { return nullptr; }
+    ActionEase* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
-    void update(float time) override { inner_->update(curve_(time)); }
     void stop() override;
+    /// The inner action's own step is never called, so one that acts only when stepped does nothing here.
+    void update(float time) override { inner_->update(time); }
     void prefetchParts(int depth) const override { prefetch(inner_, depth); }
 
-    ActionInterval* getInnerAction() const { return inner_; }
+    virtual ActionInterval* getInnerAction() const { return inner_; }
 
-private:
-    RefPtr<ActionInterval> inner_;
-    Curve curve_;
-    Curve reversedCurve_;
-};
+protected:
+    ActionEase() = default;
 
-/// A row of the table below: `EaseBackOut::create(ScaleTo::create(0.3f, 1))`.
-template <float (*Curve)(float), float (*ReversedCurve)(float) = Curve>
-struct Ease {
-    static ActionEase* create(ActionInterval* action) { return ActionEase::create(action, Curve, ReversedCurve); }
-};
-
-/// The same for a curve that swings; `period` is one swing, as a fraction of the duration.
-template <float (*Curve)(float, float), float (*ReversedCurve)(float, float)>
-struct EaseElastic {
-    static ActionEase* create(ActionInterval* action, float period) {
-        return ActionEase::create(
-            action, [period](float t) { return Curve(t, period); },
-            [period](float t) { return ReversedCurve(t, period); });
+    /// An ease of a class around an action, autoreleased; null where it cannot be made.
+    template <class Ease>
+    static Ease* makeAround(ActionInterval* action) {
+        auto* ease = new (std::nothrow) Ease;
+        if (ease && !ease->initWithAction(action)) {
+            delete ease;
+            return nullptr;
+        }
+        if (ease)
+            ease->autorelease();
+        return ease;
     }
+
+    RefPtr<ActionInterval> inner_;
 };
 
-using EaseExponentialIn = Ease<tweenExpoIn, tweenExpoOut>;
-using EaseExponentialOut = Ease<tweenExpoOut, tweenExpoIn>;
-using EaseExponentialInOut = Ease<tweenExpoInOut>;
-using EaseSineIn = Ease<tweenSineIn, tweenSineOut>;
-using EaseSineOut = Ease<tweenSineOut, tweenSineIn>;
-using EaseSineInOut = Ease<tweenSineInOut>;
-using EaseElasticIn = EaseElastic<tweenElasticIn, tweenElasticOut>;
-using EaseElasticOut = EaseElastic<tweenElasticOut, tweenElasticIn>;
-using EaseBounceIn = Ease<tweenBounceIn, tweenBounceOut>;
-using EaseBounceOut = Ease<tweenBounceOut, tweenBounceIn>;
-using EaseBounceInOut = Ease<tweenBounceInOut>;
-using EaseBackIn = Ease<tweenBackIn, tweenBackOut>;
-using EaseBackOut = Ease<tweenBackOut, tweenBackIn>;
-using EaseBackInOut = Ease<tweenBackInOut>;
+/// The eases that swing about their gentle end. The period is one swing, as a fraction of the duration; it has no
+/// default.
+class EaseElastic : public ActionEase {
+protected:
+    float period_ = 0;
+};
 
-// The polynomial curves keep their pace when they are reversed.
-using EaseQuadraticActionIn = Ease<tweenQuadIn>;
-using EaseQuadraticActionOut = Ease<tweenQuadOut>;
-using EaseQuadraticActionInOut = Ease<tweenQuadInOut>;
-using EaseCubicActionIn = Ease<tweenCubicIn>;
-using EaseQuarticActionIn = Ease<tweenQuartIn>;
-using EaseQuarticActionOut = Ease<tweenQuartOut>;
-using EaseQuarticActionInOut = Ease<tweenQuartInOut>;
-using EaseQuinticActionIn = Ease<tweenQuintIn>;
-using EaseQuinticActionOut = Ease<tweenQuintOut>;
+/// The eases that bounce at their gentle end.
+class EaseBounce : public ActionEase {};
+
+/// One ease class: its curve, the class that its reverse takes, and its base. Each class that it makes is a class of
+/// its own, and each reverses and clones into an ease around the inner action's reverse or clone.
+template <class Self, class Reversed, float (*Curve)(float), class Base = ActionEase>
+class EaseWithCurve : public Base {
+public:
+    static Self* create(ActionInterval* action) { return ActionEase::makeAround<Self>(action); }
+
+    ActionEase* clone() const override { return create(this->inner_->clone()); }
+    ActionEase* reverse() const override { return Reversed::create(this->inner_->reverse()); }
+    void update(float time) override { this->inner_->update(Curve(time)); }
+};
+
+/// The same for the swinging curves, which take the period too.
+template <class Self, class Reversed, float (*Curve)(float, float)>
+class EaseWithPeriod : public EaseElastic {
+public:
+    static Self* create(ActionInterval* action, float period) {
+        Self* ease = ActionEase::makeAround<Self>(action);
+        if (ease)
+            ease->period_ = period;
+        return ease;
+    }
+
+    ActionEase* clone() const override { return create(inner_->clone(), period_); }
+    ActionEase* reverse() const override { return Reversed::create(inner_->reverse(), period_); }
+    void update(float time) override { inner_->update(Curve(time, period_)); }
+};
+
+class EaseExponentialIn;
+class EaseExponentialOut;
+class EaseSineIn;
+class EaseSineOut;
+class EaseElasticIn;
+class EaseElasticOut;
+class EaseBounceIn;
+class EaseBounceOut;
+class EaseBackIn;
+class EaseBackOut;
+
+// The exponential, sine, elastic, bounce and back eases reverse "in" into "out" and "out" into "in"; the in-out ones
+// reverse into themselves.
+class EaseExponentialIn : public EaseWithCurve<EaseExponentialIn, EaseExponentialOut, tweenExpoIn> {};
+class EaseExponentialOut : public EaseWithCurve<EaseExponentialOut, EaseExponentialIn, tweenExpoOut> {};
+class EaseExponentialInOut : public EaseWithCurve<EaseExponentialInOut, EaseExponentialInOut, tweenExpoInOut> {};
+class EaseSineIn : public EaseWithCurve<EaseSineIn, EaseSineOut, tweenSineIn> {};
+class EaseSineOut : public EaseWithCurve<EaseSineOut, EaseSineIn, tweenSineOut> {};
+class EaseSineInOut : public EaseWithCurve<EaseSineInOut, EaseSineInOut, tweenSineInOut> {};
+class EaseElasticIn : public EaseWithPeriod<EaseElasticIn, EaseElasticOut, tweenElasticIn> {};
+class EaseElasticOut : public EaseWithPeriod<EaseElasticOut, EaseElasticIn, tweenElasticOut> {};
+class EaseBounceIn : public EaseWithCurve<EaseBounceIn, EaseBounceOut, tweenBounceIn, EaseBounce> {};
+class EaseBounceOut : public EaseWithCurve<EaseBounceOut, EaseBounceIn, tweenBounceOut, EaseBounce> {};
+class EaseBounceInOut : public EaseWithCurve<EaseBounceInOut, EaseBounceInOut, tweenBounceInOut, EaseBounce> {};
+class EaseBackIn : public EaseWithCurve<EaseBackIn, EaseBackOut, tweenBackIn> {};
+class EaseBackOut : public EaseWithCurve<EaseBackOut, EaseBackIn, tweenBackOut> {};
+class EaseBackInOut : public EaseWithCurve<EaseBackInOut, EaseBackInOut, tweenBackInOut> {};
+
+// The polynomial eases keep their pace when they are reversed.
+class EaseQuadraticActionIn : public EaseWithCurve<EaseQuadraticActionIn, EaseQuadraticActionIn, tweenQuadIn> {};
+class EaseQuadraticActionOut : public EaseWithCurve<EaseQuadraticActionOut, EaseQuadraticActionOut, tweenQuadOut> {};
+class EaseQuadraticActionInOut
+    : public EaseWithCurve<EaseQuadraticActionInOut, EaseQuadraticActionInOut, tweenQuadInOut> {};
+class EaseCubicActionIn : public EaseWithCurve<EaseCubicActionIn, EaseCubicActionIn, tweenCubicIn> {};
+class EaseQuarticActionIn : public EaseWithCurve<EaseQuarticActionIn, EaseQuarticActionIn, tweenQuartIn> {};
+class EaseQuarticActionOut : public EaseWithCurve<EaseQuarticActionOut, EaseQuarticActionOut, tweenQuartOut> {};
+class EaseQuarticActionInOut : public EaseWithCurve<EaseQuarticActionInOut, EaseQuarticActionInOut, tweenQuartInOut> {};
+class EaseQuinticActionIn : public EaseWithCurve<EaseQuinticActionIn, EaseQuinticActionIn, tweenQuintIn> {};
+class EaseQuinticActionOut : public EaseWithCurve<EaseQuinticActionOut, EaseQuinticActionOut, tweenQuintOut> {};
 
 } // namespace rill

@@ -2,153 +2,158 @@
 
 #include "engine/math/Scalar.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
+
+// Each curve is worked out in single precision in the order written, so that a curve gives the same float on every
+// machine: a mirrored or rearranged form that is equal on paper may differ in the last bit.
 
 namespace rill {
 namespace {
 
-constexpr float kDoublings = 10;
-constexpr float kExpoInOffset = 0.001f;
+constexpr float kHalfPi = kPi / 2;
 constexpr float kOvershoot = 1.70158f;
-constexpr float kInOutOvershoot = kOvershoot * 1.525f;
+/// The in-out form's overshoot, 1.70158 × 1.525.
+constexpr float kInOutOvershoot = 2.5949094f;
 
-/// One parabola of a bounce. Times are in units of the first fall.
-struct Arc {
-    float endTime;
-    float apexTime;
-    float apexValue;
-};
-
-constexpr std::array<Arc, 4> kBounceArcs{{
-    {1, 0, 0},
-    {2, 1.5f, 0.75f},
-    {2.5f, 2.25f, 0.9375f},
-    {2.75f, 2.625f, 0.984375f},
-}};
-
-template <int Exponent>
-float power(float t) {
-    if constexpr (Exponent == 1)
-        return t;
-    else
-        return t * power<Exponent - 1>(t);
-}
-
-float exponential(float t) {
-    return std::exp2(kDoublings * (t - 1));
-}
-
-float back(float t, float overshoot) {
-    return t * t * (t + overshoot * (t - 1));
-}
-
-/// Turns an "in" curve into its "out" curve, and the other way round.
-float mirrored(float (*curve)(float), float t) {
-    return 1 - curve(1 - t);
-}
-
-/// An "in" curve for the first half, and its mirror image for the second.
-float inThenOut(float (*curve)(float), float t) {
-    return t < 0.5f ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2;
+float squared(float t) {
+    return t * t;
 }
 
 } // namespace
 
 float tweenQuadIn(float t) {
-    return power<2>(t);
+    return t * t;
 }
 
 float tweenQuadOut(float t) {
-    return mirrored(tweenQuadIn, t);
+    return -t * (t - 2);
 }
 
 float tweenQuadInOut(float t) {
-    return inThenOut(tweenQuadIn, t);
+    const float x = t * 2;
+    if (x < 1)
+        return 0.5f * x * x;
+    return -0.5f * ((x - 1) * (x - 3) - 1);
 }
 
 float tweenCubicIn(float t) {
-    return power<3>(t);
+    return t * t * t;
 }
 
 float tweenQuartIn(float t) {
-    return power<4>(t);
+    return t * t * t * t;
 }
 
 float tweenQuartOut(float t) {
-    return mirrored(tweenQuartIn, t);
+    const float x = t - 1;
+    return -(x * x * x * x - 1);
 }
 
 float tweenQuartInOut(float t) {
-    return inThenOut(tweenQuartIn, t);
+    const float x = t * 2;
+    if (x < 1)
+        return 0.5f * x * x * x * x;
+    const float y = x - 2;
+    return -0.5f * (y * y * y * y - 2);
 }
 
 float tweenQuintIn(float t) {
-    return power<5>(t);
+    return t * t * t * t * t;
 }
 
 float tweenQuintOut(float t) {
-    return mirrored(tweenQuintIn, t);
+    const float x = t - 1;
+    return x * x * x * x * x + 1;
 }
 
 float tweenSineIn(float t) {
-    return 1 - std::cos(t * kPi / 2);
+    return 1 - std::cos(t * kHalfPi);
 }
 
 float tweenSineOut(float t) {
-    return std::sin(t * kPi / 2);
+    return std::sin(t * kHalfPi);
 }
 
 float tweenSineInOut(float t) {
-    return (1 - std::cos(t * kPi)) / 2;
+    return -0.5f * (std::cos(kPi * t) - 1);
 }
 
 float tweenExpoIn(float t) {
-    return t == 0 ? 0 : exponential(t) - kExpoInOffset;
+    return t == 0 ? 0 : std::exp2f(10 * (t - 1)) - 0.001f;
 }
 
 float tweenExpoOut(float t) {
-    return t == 1 ? 1 : mirrored(exponential, t);
+    return t == 1 ? 1 : 1 - std::exp2f(-10 * t);
 }
 
 float tweenExpoInOut(float t) {
-    return inThenOut(exponential, t);
+    const float x = t * 2;
+    if (x < 1)
+        return 0.5f * std::exp2f(10 * (x - 1));
+    return 0.5f * (2 - std::exp2f(-10 * (x - 1)));
 }
 
 float tweenElasticIn(float t, float period) {
-    return t == 0 || t == 1 ? t : exponential(t) * std::cos((1 - t) * 2 * kPi / period);
+    if (t == 0 || t == 1)
+        return t;
+    const float x = t - 1;
+    const float angle = (x + period * -0.25f) * -kPi;
+    return std::exp2f(10 * x) * std::sin((angle + angle) / period);
 }
 
 float tweenElasticOut(float t, float period) {
-    return 1 - tweenElasticIn(1 - t, period);
+    if (t == 0 || t == 1)
+        return t;
+    const float angle = (t + period * -0.25f) * kPi;
+    return std::exp2f(-10 * t) * std::sin((angle + angle) / period) + 1;
 }
 
 float tweenBackIn(float t) {
-    return back(t, kOvershoot);
+    return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
 float tweenBackOut(float t) {
-    return mirrored(tweenBackIn, t);
+    const float x = t - 1;
+    return x * x * ((kOvershoot + 1) * x + kOvershoot) + 1;
 }
 
 float tweenBackInOut(float t) {
-    return inThenOut([](float half) { return back(half, kInOutOvershoot); }, t);
+    const float x = t * 2;
+    if (x < 1)
+        return 0.5f * squared(x) * ((kInOutOvershoot + 1) * x - kInOutOvershoot);
+    const float y = x - 2;
+    return 0.5f * squared(y) * ((kInOutOvershoot + 1) * y + kInOutOvershoot) + 1;
+}
+
+float tweenBounceTime(float t) {
+    constexpr float kSteepness = 7.5625f;
+    const double time = t;
+    if (time < 1 / 2.75)
+        return kSteepness * squared(t);
+    if (time < 2 / 2.75) {
+        const float u = t - 1.5f / 2.75f;
+        return kSteepness * squared(u) + 0.75f;
+    }
+    if (time < 2.5 / 2.75) {
+        const float u = t - 2.25f / 2.75f;
+        return kSteepness * squared(u) + 0.9375f;
+    }
+    const float u = t - 2.625f / 2.75f;
+    return kSteepness * squared(u) + 0.984375f;
 }
 
 float tweenBounceIn(float t) {
-    return mirrored(tweenBounceOut, t);
+    return 1 - tweenBounceTime(1 - t);
 }
 
 float tweenBounceOut(float t) {
-    const float time = t * kBounceArcs.back().endTime;
-    const Arc& arc = *std::find_if(kBounceArcs.begin(), kBounceArcs.end() - 1,
-                                   [time](const Arc& candidate) { return time < candidate.endTime; });
-    return power<2>(time - arc.apexTime) + arc.apexValue;
+    return tweenBounceTime(t);
 }
 
 float tweenBounceInOut(float t) {
-    return inThenOut(tweenBounceIn, t);
+    if (t < 0.5f)
+        return 0.5f * (1 - tweenBounceTime(1 - t * 2));
+    return 0.5f * tweenBounceTime(t * 2 - 1) + 0.5f;
 }
 
 } // namespace rill

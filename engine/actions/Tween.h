@@ -32,6 +32,8 @@ float tweenBackIn(float t);
 float tweenBackOut(float t);
 float tweenBackInOut(float t);
 
+/// The four falls of a bounce, one parabola each. The time is compared in double precision with where each ends.
+float tweenBounceTime(float t);
 float tweenBounceIn(float t);
 float tweenBounceOut(float t);
 float tweenBounceInOut(float t);

@@ -240,7 +240,7 @@ void HomeStatusHeader::refreshMenuBadge() {
 void HomeStatusHeader::toggleToolTip() {
     toolTipShown_ = !toolTipShown_;
     toolTip_->stopAllActions();
-    toolTip_->runAction(toolTipShown_ ? EaseBackOut::create(ScaleTo::create(0.3f, 1))
+    toolTip_->runAction(toolTipShown_ ? static_cast<rill::ActionEase*>(EaseBackOut::create(ScaleTo::create(0.3f, 1)))
                                       : EaseBackIn::create(ScaleTo::create(0.3f, 0)));
 }
 

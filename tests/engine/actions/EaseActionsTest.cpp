@@ -55,5 +55,59 @@ TEST_F(EaseActionsTest, AReverseMirrorsThePaceExceptForPolynomials) {
     EXPECT_FLOAT_EQ(positionAt(EaseQuadraticActionIn::create(move)->reverse(), 0.2f), -tweenQuadIn(0.2f));
 }
 
+TEST_F(EaseActionsTest, TheCurvesEndWhereTheirFormulasTakeThem) {
+    const std::pair<float, float> cases[] = {
+        {tweenBounceOut(1), 1.0f},
+        {tweenBounceOut(0.5f), 0.765625f},
+        {tweenElasticOut(0.5f, 0.3f), 1.015625f},
+        {tweenExpoIn(1), 0.999f},
+        {tweenExpoInOut(0), 0.00048828125f},
+        {tweenExpoInOut(1), 0.99951172f},
+        {tweenBackOut(0.5f), 1.0876975f},
+        {tweenBounceTime(0.54545456f), 0.75f},
+    };
+    for (int row = 0; const auto& [value, expected] : cases)
+        EXPECT_FLOAT_EQ(value, expected) << row++;
+}
+
+template <class Expected>
+bool is(const Action* action) {
+    return dynamic_cast<const Expected*>(action) != nullptr;
+}
+
+TEST_F(EaseActionsTest, ReversesAndClonesAreEasesOfTheirOwnClasses) {
+    MoveBy* move = MoveBy::create(1, Vec2(1, 0));
+    EXPECT_TRUE(is<EaseBackIn>(EaseBackOut::create(move)->reverse()));
+    EXPECT_TRUE(is<EaseExponentialOut>(EaseExponentialIn::create(move)->reverse()));
+    EXPECT_TRUE(is<EaseSineInOut>(EaseSineInOut::create(move)->reverse()));
+    EXPECT_TRUE(is<EaseQuarticActionOut>(EaseQuarticActionOut::create(move)->reverse()));
+    EXPECT_TRUE(is<EaseBounce>(EaseBounceOut::create(move)->reverse()));
+    EXPECT_TRUE(is<EaseBounceOut>(EaseBounceOut::create(move)->clone()));
+    EXPECT_TRUE(is<EaseElastic>(EaseElasticOut::create(move, 0.3f)->clone()));
+    EXPECT_FLOAT_EQ(positionAt(EaseElasticOut::create(move, 0.3f)->clone(), 0.5f), 1.015625f);
+
+    // The base paces nothing, and makes no copy of itself.
+    ActionEase* ease = EaseBackOut::create(move);
+    EXPECT_EQ(ease->getInnerAction(), move);
+    EXPECT_EQ(ease->ActionEase::clone(), nullptr);
+    EXPECT_EQ(ease->ActionEase::reverse(), nullptr);
+    EXPECT_EQ(EaseBackOut::create(nullptr), nullptr);
+}
+
+TEST_F(EaseActionsTest, AnEaseKeepsTheDurationThatItsActionHadAndBacksOutPastItsEnd) {
+    ScaleTo* scale = ScaleTo::create(2, 1.0f);
+    ActionEase* ease = EaseBackOut::create(scale);
+    scale->setDuration(5);
+    EXPECT_FLOAT_EQ(ease->getDuration(), 2);
+
+    Node* node = Node::create();
+    node->setScale(0.5f);
+    ease->startWithTarget(node);
+    ease->update(0.5f);
+    EXPECT_NEAR(node->getScale(), 1.0438f, 1e-4);
+    ease->update(1);
+    EXPECT_FLOAT_EQ(node->getScale(), 1);
+}
+
 } // namespace
 } // namespace rill
