@@ -15,8 +15,8 @@
 namespace bramfin {
 
 FishingLoadingScene::~FishingLoadingScene() {
-    for (rill::EventListener* listener : listeners_)
-        getEventDispatcher()->removeEventListener(listener);
+    for (const auto& listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener.get());
 }
 
 bool FishingLoadingScene::init(int patternId, CreateType type) {

@@ -36,7 +36,7 @@ private:
     void setProgress(float percent);
 
     const VisibleArea visible_; ///< As the window showed it when the scene was made.
-    std::vector<rill::EventListener*> listeners_;
+    std::vector<rill::RefPtr<rill::EventListener>> listeners_;
     MaskedInt patternId_;
     CreateType type_ = CreateType::AllSizes;
     int slotsDone_ = 0;

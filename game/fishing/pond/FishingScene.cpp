@@ -69,7 +69,7 @@ bool FishingScene::init(int patternId, bool mishap) {
     textBox_->setDelegate(this);
     rodMenu_ = place(this, rill::Menu::create(), {}, 1);
     touches_ = createOneByOneListener(false);
-    getEventDispatcher()->addEventListenerForNode(touches_, this);
+    getEventDispatcher()->addEventListenerForNode(touches_.get(), this);
 
     Node* patternList = place(this, patternListButton("images/fishing_btn_patternlist.png", {128, 34}), {260, 967}, 3);
     if (isNewRod)

@@ -44,7 +44,7 @@ private:
 
     ActorBase* hero_ = nullptr;
     ActorBase* fisherman_ = nullptr;
-    rill::EventListener* touches_ = nullptr;
+    rill::RefPtr<rill::EventListener> touches_;
     TextBox* textBox_ = nullptr;
     rill::Menu* rodMenu_ = nullptr;
     MaskedInt patternId_;

@@ -1,4 +1,5 @@
 #include "game/fishing/retirement/RetirementScene.h"
+
 #include "engine/events/EventDispatcher.h"
 #include "game/base/LanguageUtils.h"
 #include "game/characters/BramfinBase.h"
@@ -36,7 +37,7 @@ bool RetirementScene::init() {
     curtain_ = place(this, sprite("images/retire_black.png"), {visible_.visibleCenter.x, 140}, Vec2{0.5f, 0});
     scheduleUpdate();
     touches_ = createOneByOneListener(false);
-    getEventDispatcher()->addEventListenerForNode(touches_, this);
+    getEventDispatcher()->addEventListenerForNode(touches_.get(), this);
     return true;
 }
 
@@ -80,8 +81,7 @@ void RetirementScene::addTitle() {
     const auto addLine = [this](Label* label, Vec2 position) {
         return place(titleLayer_, LabelUtil::addOutlineBehind(fit(label, 520)), position);
     };
-    addLine(outlinedLabel(format(text("retirement_scene_title_1", "%d代目"), fish->getGeneration()), 30),
-            {426, 879});
+    addLine(outlinedLabel(format(text("retirement_scene_title_1", "%d代目"), fish->getGeneration()), 30), {426, 879});
     const Label* name = addLine(outlinedLabel(fish->getName(), 52, palette::kBrown, 6), {407, 805});
     place(titleLayer_,
           sprite(fish->getGender() == B::kMale ? "images/retire_icon_male.png" : "images/retire_icon_female.png"),

@@ -48,7 +48,7 @@ private:
     RetirementScoreSprite* scoreSprite_ = nullptr;
     RetirementGotMedalLayer* medalLayer_ = nullptr;
     int state_ = kEntering;
-    rill::EventListener* touches_ = nullptr; ///< One by one: it claims every touch, and taps at its end.
+    rill::RefPtr<rill::EventListener> touches_; ///< One by one: it claims every touch, and taps at its end.
     Node* curtain_ = nullptr;
     ActorBase* fish_ = nullptr; ///< The fish or the Drakkow. Null when the breeder walks alone.
     ActorBase* hero_ = nullptr;

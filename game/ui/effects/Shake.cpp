@@ -1,39 +1,55 @@
 #include "game/ui/effects/Shake.h"
 
 #include "engine/scene/Node.h"
-#include "game/base/RandManager.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace bramfin {
+namespace {
+
+/// From the C library's generator, in [0, 1).
+float draw() {
+    return static_cast<float>(std::ldexp(static_cast<double>(std::rand()), -31));
+}
+
+} // namespace
 
 Shake::Shake(float seconds, rill::Vec2 strength, bool dampen, int count)
-    : ActionInterval(seconds), strength_(strength), dampen_(dampen), count_(count) {}
+    : ActionInterval(seconds),
+      strength_(strength),
+      dampen_(dampen),
+      count_(count),
+      interval_(count == 0 ? 0 : 1.0f / static_cast<float>(count)) {}
 
 void Shake::startWithTarget(rill::Node* target) {
     ActionInterval::startWithTarget(target);
-    offset_ = {};
+    currentStrength_ = strength_;
+    lastOffset_ = {};
     nextAt_ = 0;
 }
 
 void Shake::update(float progress) {
-    if (!target_ || progress < nextAt_)
+    if (!target_)
         return;
-    if (count_ > 0)
-        nextAt_ += 1.0f / count_;
-    const rill::Vec2 reach = strength_ * (dampen_ ? 1 - progress : 1);
-    // The game's own generator, so that a seeded run shakes the same way each time.
-    RandManager* random = RandManager::getInstance();
-    setOffset({reach.x * random->getRandomFloat(-1, 1), reach.y * random->getRandomFloat(-1, 1)});
+    if (interval_ != 0) {
+        if (progress < nextAt_)
+            return;
+        nextAt_ += interval_;
+    }
+    if (dampen_)
+        currentStrength_ = strength_ * (1 - progress);
+    const float r1 = draw();
+    const float r2 = draw();
+    const rill::Vec2 offset{currentStrength_.x * (2 * r1 - 1), currentStrength_.y * (2 * r2 - 1)};
+    target_->setPosition(target_->getPosition() - lastOffset_ + offset);
+    lastOffset_ = offset;
 }
 
 void Shake::stop() {
     if (target_)
-        setOffset({});
+        target_->setPosition(target_->getPosition() - lastOffset_);
     ActionInterval::stop();
-}
-
-void Shake::setOffset(rill::Vec2 offset) {
-    target_->setPosition(target_->getPosition() - offset_ + offset);
-    offset_ = offset;
 }
 
 } // namespace bramfin

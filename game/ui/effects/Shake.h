@@ -21,17 +21,17 @@ public:
     Shake* clone() const override { return create(getDuration(), strength_, dampen_, count_); }
     Shake* reverse() const override { return nullptr; }
     void startWithTarget(rill::Node* target) override;
-    void update(float progress) override;
     void stop() override;
+    void update(float progress) override;
 
 private:
-    void setOffset(rill::Vec2 offset);
-
     rill::Vec2 strength_;
     bool dampen_ = false;
     int count_ = 0;
+    float interval_ = 0; ///< Of progress between two jumps; 0 for every frame.
     float nextAt_ = 0;
-    rill::Vec2 offset_;
+    rill::Vec2 currentStrength_;
+    rill::Vec2 lastOffset_;
 };
 
 } // namespace bramfin

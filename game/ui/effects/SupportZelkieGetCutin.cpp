@@ -1,5 +1,6 @@
 #include "game/ui/effects/SupportZelkieGetCutin.h"
 
+#include "engine/events/EventDispatcher.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/TextTags.h"
 #include "game/characters/SupportZelkieObject.h"
@@ -37,23 +38,27 @@ rill::ActionInterval* sinkIn(Label* label, std::uint8_t opacity = 0) {
 
 } // namespace
 
+SupportZelkieGetCutin::~SupportZelkieGetCutin() {
+    getEventDispatcher()->removeEventListener(touchListener_.get());
+}
+
 bool SupportZelkieGetCutin::init(int zelkieId) {
     if (!Layer::init())
         return false;
+    setOpacity(0);
     zelkieId_ = zelkieId;
     inWater_ = record(zelkieId).isWaterDweller();
     addScenery();
-    const auto proceed = [this] {
+    touchListener_ = swallowTouches(this, [this] {
         if (std::exchange(tapEnabled_, false))
             close();
-    };
-    swallowTouches(this, proceed);
-    // The back key counts as the closing tap, and before that reaches nothing beneath the cut-in.
-    takeBackKey(this, proceed);
+    });
+    // Nor does the back key reach what lies beneath the cut-in.
+    takeBackKey(this);
     const LayoutFile layout = LayoutFile::load("json/fullscreen/getzelkie/fullscreen_getzelkie_zelkie.json");
+    // Where the file names no place for the creature, it stands in the middle.
     creaturePosition_ = layout[format("zelkie_%d", zelkieId)].point(kScreenCenter);
     cascadeOpacity(this);
-    setOpacity(0);
     SoundManager::getInstance()->fadeBGMTo(1, 0.3f);
     return true;
 }
@@ -108,8 +113,8 @@ void SupportZelkieGetCutin::whiteout() {
     run(place(this, unseen(sprite("images/fullscreen_getzelkie_light.png")), {331, 559}, kItem), FadeIn::create(1),
         delay(2), RemoveSelf::create());
 
-    Sprite* cover =
-        place(this, unseen(sprite("images/fullscreen_getzelkie_white.png")), {426, 140}, Vec2(0.5f, 0), kFlash);
+    Sprite* cover = place(this, unseen(sprite("images/fullscreen_getzelkie_white.png")),
+                          {visible_.visibleCenter.x, 140}, Vec2(0.5f, 0), kFlash);
     run(cover, delay(1.5f), FadeIn::create(1), delay(0.5f), call([this] { swapToZelkie(); }), FadeOut::create(1),
         call([this] { showZelkieLabel(); }), RemoveSelf::create());
 }
@@ -135,7 +140,7 @@ void SupportZelkieGetCutin::showZelkieLabel() {
             creature->playAnimation("tap", [creature] { creature->playAnimation("wait", true); });
     };
     run(label_, sinkIn(label_), call(greet), delay(2), call([this] { showProceedText(); }));
-    place(this, ConfettiLayer::create(), {426, 916})->addPapers(30);
+    place(this, ConfettiLayer::create(), {visible_.visibleCenter.x, 916})->addPapers(30);
 }
 
 void SupportZelkieGetCutin::showProceedText() {

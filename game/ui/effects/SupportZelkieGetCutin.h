@@ -1,19 +1,26 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+
+namespace rill {
+class EventListener;
+}
+
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
 
 namespace bramfin {
 
-class ActorBase;
+class SupportZelkieObject;
 
 /// The full-screen welcome of a new support creature: its keepsake drops in, and a flash brings the creature.
 class SupportZelkieGetCutin : public rill::Layer {
 public:
     static SupportZelkieGetCutin* create(int zelkieId) { return rill::make<SupportZelkieGetCutin>(zelkieId); }
+    ~SupportZelkieGetCutin() override;
+
     using rill::Layer::init;
-    bool init(int zelkieId);
+    virtual bool init(int zelkieId);
 
     /// Call it once the cut-in is in a scene. `onClosed` is called when the last tap has faded it out.
     void startAnimation(Callback onClosed);
@@ -29,14 +36,16 @@ private:
     void showProceedText();
     void close();
 
-    int zelkieId_ = 0;
-    bool inWater_ = false;
-    bool tapEnabled_ = false;
-    Sprite* item_ = nullptr;
-    Label* label_ = nullptr;
-    ActorBase* creature_ = nullptr;
-    Vec2 creaturePosition_;
+    const VisibleArea visible_; ///< As the window showed it when the cut-in was made.
     Callback onClosed_;
+    rill::RefPtr<rill::EventListener> touchListener_; ///< Removed as the cut-in goes.
+    int zelkieId_ = 0;
+    Sprite* item_ = nullptr;
+    Label* label_ = nullptr; ///< Names the item, and then says that the creature has come.
+    SupportZelkieObject* creature_ = nullptr;
+    bool tapEnabled_ = false;
+    Vec2 creaturePosition_;
+    bool inWater_ = false;
 };
 
 } // namespace bramfin
