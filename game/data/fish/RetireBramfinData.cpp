@@ -1,41 +1,47 @@
 #include "game/data/fish/RetireBramfinData.h"
 
-#include "game/base/RandManager.h"
+#include "game/base/Text.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
 
 namespace bramfin {
 namespace {
 
-RetireBramfinRecord loadOne(const std::string& clauses, int parameter) {
+constexpr const char* kRandomRow = "SELECT name,generation,gender,pattern_id,power FROM %s ORDER BY RANDOM() LIMIT 1";
+
+/// The first row that the statement gives; the empty record without one, or when the statement fails.
+RetireBramfinRecord loadFirst(const std::string& sql, SqlValues values = {}) {
     RetireBramfinRecord record;
-    SQLiteBase::query(
-        "SELECT name, generation, gender, pattern_id, power FROM retire_bramfin_data " + clauses, {parameter},
-        [&](const SQLiteStatement& row) {
+    bool read = false;
+    SQLiteBase::query(sql, values, [&](const SQLiteStatement& row) {
+        if (!std::exchange(read, true))
             record = {row.columnText(0), row.columnInt(1), row.columnInt(2), row.columnInt(3), row.columnText(4)};
-        });
+    });
     return record;
 }
 
 } // namespace
 
-int RetireBramfinData::countRecords() const {
-    return queryInt("SELECT count(*) FROM retire_bramfin_data").value_or(0);
+bool RetireBramfinData::hasRecord() const {
+    bool found = false;
+    query(format(kRandomRow, getTableName()), {}, [&](const SQLiteStatement&) { found = true; });
+    return found;
 }
 
 RetireBramfinRecord RetireBramfinData::loadRandom() const {
-    // Drawn here and not by the database, so that a seed repeats it.
-    return loadOne("ORDER BY rowid LIMIT 1 OFFSET ?", RandManager::getInstance()->getRandomInt(0, countRecords() - 1));
+    return loadFirst(format(kRandomRow, getTableName()));
 }
 
 RetireBramfinRecord RetireBramfinData::loadByGeneration(int generation) const {
-    return loadOne("WHERE generation = ? LIMIT 1", generation);
+    return loadFirst(
+        format("SELECT name,generation,gender,pattern_id,power FROM %s WHERE generation=?", getTableName()),
+        {generation});
 }
 
 bool RetireBramfinData::insert(const std::string& name, int generation, int gender, int patternId,
                                std::uint64_t power) {
-    return execute("INSERT INTO retire_bramfin_data (name, generation, gender, pattern_id, power) VALUES (?,?,?,?,?)",
-                   {name, generation, gender, patternId, std::to_string(power)});
+    return execute(format("INSERT INTO %s (name,generation,gender,pattern_id,power) values(?,?,?,?,?)", getTableName()),
+                   {name, generation, gender, patternId, format("%llu", power)});
 }
 
 bool RetireBramfinData::insertCurrentBramfin() {

@@ -23,8 +23,9 @@ class RetireBramfinData : public rill::Ref, public SQLiteBase {
 public:
     static RetireBramfinData* create() { return rill::make<RetireBramfinData>(); }
     RetireBramfinData() : SQLiteBase("retire_bramfin_data") {}
+    bool init() { return true; }
 
-    bool hasRecord() const { return countRecords() > 0; }
+    bool hasRecord() const;
     RetireBramfinRecord loadRandom() const;
     RetireBramfinRecord loadByGeneration(int generation) const;
 
@@ -32,9 +33,6 @@ public:
 
     /// Adds the current fish and has the pond show it first.
     bool insertCurrentBramfin();
-
-private:
-    int countRecords() const;
 };
 
 } // namespace bramfin

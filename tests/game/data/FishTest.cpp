@@ -172,6 +172,11 @@ TEST_F(FishTest, OnlyAnHonourableRetirementIsRememberedAndStrengthensThePond) {
     EXPECT_EQ(countOf(achievement::kRetiredAtLevelCap), 1);
     EXPECT_EQ(RetireBramfinData().loadByGeneration(fish_.getBgBramfinGeneration()).name, "O'Fin");
     EXPECT_EQ(RetireBramfinData().loadRandom().power, "5000000000");
+
+    // Of two rows of one generation, the first is the one found.
+    RetireBramfinData().insert("Later", fish_.getGeneration(), 2, 4, 7);
+    EXPECT_EQ(RetireBramfinData().loadByGeneration(fish_.getGeneration()).name, "O'Fin");
+    EXPECT_EQ(RetireBramfinData().loadByGeneration(fish_.getGeneration() + 1).patternId, 0);
 }
 
 TEST_F(FishTest, TheNextGenerationStartsAfreshButKeepsThePondSpirit) {
