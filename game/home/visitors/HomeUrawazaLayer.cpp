@@ -1,5 +1,6 @@
 #include "game/home/visitors/HomeUrawazaLayer.h"
 
+#include "engine/director/Director.h"
 #include "game/base/Notifications.h"
 #include "game/characters/Creatures.h"
 #include "game/data/career/EventRules.h"
@@ -20,6 +21,11 @@ constexpr std::string_view kWatch = "checkSkeelVisible";
 
 } // namespace
 
+HomeUrawazaLayer::HomeUrawazaLayer()
+    : visibleSize_(Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(Director::getInstance()->getVisibleOrigin()),
+      visibleCenter_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
+
 bool HomeUrawazaLayer::init() {
     if (!Layer::init())
         return false;
@@ -29,34 +35,37 @@ bool HomeUrawazaLayer::init() {
 }
 
 void HomeUrawazaLayer::enableBird() {
+    enabled_ = true;
     listen(this, notif::kHomeBramfinHopAndSkeelAppear, [this] { showSkeel(); });
     listen(this, notif::kHomeBramfinHopAndSkeelHide, [this] { hideSkeel(); });
     listen(this, notif::kHomeBramfinHopAndCaught, [this](EventCustom* event) { startSkeelAttack(pointOf(event)); });
 }
 
 void HomeUrawazaLayer::showSkeel() {
-    Skeel* skeel = bird_ ? nullptr : Skeel::create();
+    Skeel* skeel = bird_ || !enabled_ ? nullptr : Skeel::create();
     if (!skeel)
         return;
     skeel->setFlipX(true);
     skeel->setScale(0.95f);
-    bird_ = place(this, skeel, {1400, 2200});
-    lurking_ = true;
+    bird_ = place(this, skeel, {1100, 1600});
+    bird_->setPosition(1400, 2200);
     run(bird_,
         together(EaseBackOut::create(MoveBy::create(1.5f, Vec2(0, -600))),
                  EaseSineOut::create(MoveBy::create(1.5f, Vec2(-300, 0)))),
         call([this] { startCheckSkeelVisible(); }));
 }
 
+// A bird that was told to go, or to attack, while it still glided in does not lurk: it would otherwise creep on from
+// where it is parked, into view.
 void HomeUrawazaLayer::startCheckSkeelVisible() {
-    if (lurking_)
+    if (!hiding_ && !attacking_)
         schedule([this](float seconds) { checkSkeelVisible(seconds); }, kWatch);
 }
 
 void HomeUrawazaLayer::checkSkeelVisible(float seconds) {
     constexpr float kOverTheFish = 600;
     constexpr float kSpeed = 80;
-    if (visibleRect().containsPoint(convertToWorldSpace(bird_->getPosition())))
+    if (Rect(visibleOrigin_, visibleSize_).containsPoint(convertToWorldSpace(bird_->getPosition())))
         hideSkeel();
     else if (bird_->getPositionX() > kOverTheFish)
         bird_->setPositionX(bird_->getPositionX() - kSpeed * seconds);
@@ -64,24 +73,28 @@ void HomeUrawazaLayer::checkSkeelVisible(float seconds) {
 
 void HomeUrawazaLayer::hideSkeel() {
     unschedule(kWatch);
-    if (std::exchange(lurking_, false)) {
-        run(bird_, delay(2), EaseBackIn::create(MoveBy::create(1, Vec2(0, 800))),
-            call([this] { bird_->setPosition(2500, 1000); }));
-    }
+    if (!bird_ || attacking_ || std::exchange(hiding_, true))
+        return;
+    run(bird_, delay(2), EaseBackIn::create(MoveBy::create(1, Vec2(0, 800))), call([this] {
+            if (!attacking_)
+                bird_->setPosition(2500, 1000);
+        }));
 }
 
 void HomeUrawazaLayer::startSkeelAttack(Vec2 fish) {
+    if (!enabled_)
+        return;
     // A pond built after the bird was due has none yet; it comes from its height at once. Without a bird at all the
     // fish is taken all the same.
     showSkeel();
     if (!bird_)
         return catchBramfin();
     unschedule(kWatch);
-    lurking_ = false;
+    attacking_ = true;
     // Whatever flight it was on ends here, so that the attack's moves are its only ones.
     bird_->stopAllActions();
 
-    const float outOfSight = convertToWorldSpace(bird_->getPosition()).y - visibleRect().getMaxY();
+    const float outOfSight = convertToWorldSpace(bird_->getPosition()).y - (visibleOrigin_.y + visibleSize_.height);
     if (outOfSight > 0)
         post(notif::kHomeScrollYToShowSkeel, ValueMap{{"diffY", Value(outOfSight)}});
 
@@ -96,7 +109,7 @@ void HomeUrawazaLayer::catchBramfin() {
         return fadeToScene(router::homeScene(), 0.6f);
 
     auto* cutin = SuddenDeathCutin::create();
-    cutin->setPositionY(kScreenCenter.y - SuddenDeathCutin::kBandY);
+    cutin->setPositionY(visibleCenter_.y - SuddenDeathCutin::kBandY);
     addToPopupLayer(cutin);
     const auto report = [] {
         RandomEventRetirePopup::create(RandomEventRetirePopup::Type::SkeelAtHome)->open([] {

@@ -11,6 +11,7 @@ namespace bramfin {
 class HomeUrawazaLayer : public rill::Layer, public HomeSubLayer {
 public:
     static HomeUrawazaLayer* create() { return rill::make<HomeUrawazaLayer>(); }
+    HomeUrawazaLayer();
     bool init() override;
     /// Switches it on for this pond, whatever the events say.
     void enableBird();
@@ -23,10 +24,13 @@ private:
     void startSkeelAttack(rill::Vec2 fish);
     void catchBramfin();
 
+    rill::Size visibleSize_;
+    rill::Vec2 visibleOrigin_;
+    rill::Vec2 visibleCenter_;
     Node* bird_ = nullptr;
-    /// From the bird's arrival until it flies off or attacks. Only a lurking bird watches to be seen, or flies off: one
-    /// that was told to go while it still glided in would otherwise go on creeping from where it is parked, in view.
-    bool lurking_ = false;
+    bool enabled_ = false;
+    bool hiding_ = false;
+    bool attacking_ = false;
 };
 
 } // namespace bramfin
