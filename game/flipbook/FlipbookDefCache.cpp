@@ -34,6 +34,11 @@ bool FlipbookDefCache::loadFlipbookMainDef(const std::string& flbPath) {
     }
 }
 
+std::shared_ptr<const FlipbookMainDef> FlipbookDefCache::findFlipbookMainDef(std::string_view flbPath) const {
+    const auto found = definitions_.find(flbPath);
+    return found != definitions_.end() ? found->second : nullptr;
+}
+
 void FlipbookDefCache::unloadFlipbookMainDef(std::string_view flbPath) {
     definitions_.erase(std::string(flbPath));
 }
@@ -59,7 +64,7 @@ void FlipbookDefCache::loadSprites(FlipbookMainDef& definition, std::string_view
     for (FlipbookImage& image : definition.images) {
         if (prefix != prefixes_.end())
             image.name.insert(0, prefix->second);
-        image.sprite = loadFlipbookSprite(folder + image.name);
+        image.sprite = LoadFlipbookSprite(folder + image.name);
     }
     if (!sheet.empty())
         frames->removeSpriteFramesFromDictionary(sheet);
@@ -73,6 +78,31 @@ void FlipbookDefCache::emptyOnReset() {
         awaitsReset_ = false; // The reset removes the listener as well.
     };
     rill::Director::getInstance()->getEventDispatcher()->addCustomEventListener(rill::Director::kEventReset, empty);
+}
+
+bool LoadFlipbookMainDef(FlipbookDefCache& cache, const std::string& flbPath) {
+    return cache.loadFlipbookMainDef(flbPath);
+}
+
+std::shared_ptr<const FlipbookMainDef> GetFlipbookMainDef(FlipbookDefCache& cache, std::string_view flbPath) {
+    return cache.getFlipbookMainDef(flbPath);
+}
+
+void SetImageNamePrefix(std::string_view flbPath, std::string_view prefix) {
+    FlipbookDefCache::getInstance().setImageNamePrefix(flbPath, prefix);
+}
+
+void UnloadFlipbookMainDef(std::string_view flbPath) {
+    FlipbookDefCache::getInstance().unloadFlipbookMainDef(flbPath);
+}
+
+std::vector<const FlipbookSprite*> GetFlipbookSpriteIds(std::string_view flbPath) {
+    std::vector<const FlipbookSprite*> sprites;
+    if (const auto definition = FlipbookDefCache::getInstance().findFlipbookMainDef(flbPath)) {
+        for (const FlipbookImage& image : definition->images)
+            sprites.push_back(image.sprite.get());
+    }
+    return sprites;
 }
 
 } // namespace bramfin::Flipbook

@@ -3,6 +3,7 @@
 #include "game/flipbook/FlipbookMainDef.h"
 
 #include <map>
+#include <vector>
 
 namespace bramfin::Flipbook {
 
@@ -19,6 +20,8 @@ public:
     /// log, for a file that cannot be played.
     bool loadFlipbookMainDef(const std::string& flbPath);
     void unloadFlipbookMainDef(std::string_view flbPath);
+    /// Null when the file is not cached; nothing is loaded.
+    std::shared_ptr<const FlipbookMainDef> findFlipbookMainDef(std::string_view flbPath) const;
 
     /// Goes before the name of every image when the file is next loaded.
     void setImageNamePrefix(std::string_view flbPath, std::string_view prefix);
@@ -31,5 +34,16 @@ private:
     std::map<std::string, std::string, std::less<>> prefixes_;
     bool awaitsReset_ = false;
 };
+
+// The same, as free operations on the process-wide cache.
+
+/// Parses a file into a new entry of the cache; true on success.
+bool LoadFlipbookMainDef(FlipbookDefCache& cache, const std::string& flbPath);
+/// The cached definition, loaded first when absent; null when that fails.
+std::shared_ptr<const FlipbookMainDef> GetFlipbookMainDef(FlipbookDefCache& cache, std::string_view flbPath);
+void SetImageNamePrefix(std::string_view flbPath, std::string_view prefix);
+void UnloadFlipbookMainDef(std::string_view flbPath);
+/// The sprite of every image of a cached definition, in image order; null where an image is missing.
+std::vector<const FlipbookSprite*> GetFlipbookSpriteIds(std::string_view flbPath);
 
 } // namespace bramfin::Flipbook

@@ -1,6 +1,9 @@
 #include "game/flipbook/FlipbookHandler.h"
 
+#include "game/flipbook/FlipbookDefCache.h"
+
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace bramfin::Flipbook {
@@ -30,8 +33,14 @@ const FlipbookObject* findAgain(const FlipbookObject& object, const std::vector<
 
 } // namespace
 
-FlipbookHandler::FlipbookHandler(std::shared_ptr<const FlipbookMainDef> definition)
-    : definition_(std::move(definition)), valid_(definition_ != nullptr) {}
+FlipbookHandler::FlipbookHandler(std::shared_ptr<const FlipbookMainDef> definition, std::string fileKey)
+    : definition_(std::move(definition)), fileKey_(std::move(fileKey)), valid_(definition_ != nullptr) {
+    if (definition_) {
+        frameRate_ = static_cast<float>(definition_->frameRate);
+        width_ = static_cast<float>(definition_->width);
+        height_ = static_cast<float>(definition_->height);
+    }
+}
 
 bool FlipbookHandler::playAnimSection(std::string_view label) {
     const FlipbookSection* section = definition_ ? definition_->findSection(label) : nullptr;
@@ -49,7 +58,7 @@ bool FlipbookHandler::advanceAnimFrame(float seconds) {
         return false;
     const float shown = std::trunc(currentFrame_);
     const auto last = static_cast<float>(section_.lastFrame);
-    currentFrame_ += seconds * static_cast<float>(definition_->frameRate);
+    currentFrame_ += seconds * frameRate_;
     if (std::trunc(currentFrame_) == shown || currentFrame_ < last)
         return false;
     currentFrame_ = last;
@@ -83,6 +92,54 @@ FlipbookObjDrawInfo FlipbookHandler::getObjDrawInfo(std::size_t index) const {
                                      .m12 = static_cast<float>(image.height) / 2};
     info.matrix = info.matrix * image.matrix * fromCenter;
     return info;
+}
+
+namespace {
+
+struct Iteration {
+    std::size_t next = 0;
+    bool active = false;
+};
+
+Iteration iteration;
+
+} // namespace
+
+bool InitAnimHandler(FlipbookHandler& handler, std::string_view flbPath) {
+    handler = FlipbookHandler(FlipbookDefCache::getInstance().getFlipbookMainDef(flbPath), std::string(flbPath));
+    return handler.isValid();
+}
+
+bool PlayAnimSection(FlipbookHandler& handler, std::string_view label) {
+    return handler.playAnimSection(label);
+}
+
+bool HasAnimSection(std::string_view flbPath, std::string_view label) {
+    const auto definition = FlipbookDefCache::getInstance().getFlipbookMainDef(flbPath);
+    return definition && definition->findSection(label);
+}
+
+void AdvanceAnimFrame(FlipbookHandler& handler, float seconds, bool& ended) {
+    const float shown = std::trunc(handler.getCurrentFrame());
+    if (handler.advanceAnimFrame(seconds))
+        ended = true;
+    else if (std::trunc(handler.getCurrentFrame()) != shown)
+        ended = false;
+}
+
+void BeginIterateAnimObjDrawInfo() {
+    iteration = {0, true};
+}
+
+bool IterateAnimObjDrawInfo(const FlipbookHandler& handler, FlipbookObjDrawInfo& record) {
+    assert(iteration.active && "Forgot to call BeginIterateAnimObjDrawInfo?");
+    assert(handler.isValid() && "The Animation handler is not valid.");
+    if (!handler.isValid() || iteration.next >= handler.getObjectCount()) {
+        iteration.active = false;
+        return false;
+    }
+    record = handler.getObjDrawInfo(iteration.next++);
+    return true;
 }
 
 } // namespace bramfin::Flipbook

@@ -47,7 +47,7 @@ bool FlipbookNode::init(std::string_view flbFile, int id, FlipbookNodeListener* 
         rill::showMessageBox("Can't load the Flipbook " + std::string(flbFile) + ".", "Error");
         return false;
     }
-    handler_ = FlipbookHandler(definition);
+    handler_ = FlipbookHandler(definition, std::string(flbFile));
     file_ = flbFile;
     id_ = id;
     listener_ = listener;

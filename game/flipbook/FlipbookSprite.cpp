@@ -7,23 +7,28 @@
 
 namespace bramfin::Flipbook {
 
-std::shared_ptr<const FlipbookSprite> loadFlipbookSprite(std::string imagePath) {
+// Each definition makes its own sprites, and they go with it. Shared by path, a sheet's frame that one animation
+// brought would stand in for another animation's file of the same path; the textures are shared by the texture cache
+// all the same.
+std::shared_ptr<const FlipbookSprite> LoadFlipbookSprite(const std::string& imagePath) {
     const std::size_t nameOffset = fileNameOffset(imagePath);
     const std::string fileName = imagePath.substr(nameOffset);
-    if (fileName.find('.') == std::string::npos)
-        imagePath += ".png";
+    const std::string lookupPath = fileName.find('.') == std::string::npos ? imagePath + ".png" : imagePath;
 
     const rill::SpriteFrame* frame =
-        rill::SpriteFrameCache::getInstance()->getSpriteFrameByName(std::string_view(imagePath).substr(nameOffset));
+        rill::SpriteFrameCache::getInstance()->getSpriteFrameByName(std::string_view(lookupPath).substr(nameOffset));
     if (frame && frame->getTexture())
-        return std::make_shared<FlipbookSprite>(frame->getTexture(), frame->getRectInPixels(), frame->isRotated());
-    if (rill::Texture2D* texture = rill::Director::getInstance()->getTextureCache()->addImage(imagePath))
-        return std::make_shared<FlipbookSprite>(texture, rill::Rect{{}, texture->getContentSizeInPixels()}, false);
+        return std::make_shared<FlipbookSprite>(imagePath, frame->getTexture(), frame->getRectInPixels(),
+                                                frame->isRotated());
+    if (rill::Texture2D* texture = rill::Director::getInstance()->getTextureCache()->addImage(lookupPath))
+        return std::make_shared<FlipbookSprite>(imagePath, texture, rill::Rect{{}, texture->getContentSizeInPixels()},
+                                                false);
     rill::showMessageBox(fileName + " is missing.", "Error");
     return nullptr;
 }
 
-FlipbookSprite::FlipbookSprite(rill::Texture2D* texture, const rill::Rect& pixels, bool rotated) : texture_(texture) {
+FlipbookSprite::FlipbookSprite(std::string imagePath, rill::Texture2D* texture, const rill::Rect& pixels, bool rotated)
+    : imagePath_(std::move(imagePath)), texture_(texture) {
     const rill::Size sheet = texture->getContentSizeInPixels();
     const float width = pixels.size.width;
     const float height = pixels.size.height;

@@ -12,19 +12,22 @@ namespace bramfin::Flipbook {
 /// An image of an animation: a texture, and a quad of the image's size in pixels, centred on the origin with y up.
 class FlipbookSprite {
 public:
-    FlipbookSprite(rill::Texture2D* texture, const rill::Rect& pixels, bool rotated);
+    FlipbookSprite(std::string imagePath, rill::Texture2D* texture, const rill::Rect& pixels, bool rotated);
 
+    /// The path that it was made for.
+    const std::string& getImagePath() const { return imagePath_; }
     rill::Texture2D* getTexture() const { return texture_; }
     const rill::V3F_C4B_T2F_Quad& getQuad() const { return quad_; }
 
 private:
+    std::string imagePath_;
     rill::RefPtr<rill::Texture2D> texture_;
     rill::V3F_C4B_T2F_Quad quad_;
 };
 
-/// Takes the sprite frame named like the path's last part, or else the file. A name without a point means a PNG.
-/// Gives null, and tells the user, where there is neither.
-std::shared_ptr<const FlipbookSprite> loadFlipbookSprite(std::string imagePath);
+/// The sprite of an image path: the sprite frame named like the path's last part, or else the file; a name without a
+/// point means a PNG. Gives null, and tells the user, where there is neither.
+std::shared_ptr<const FlipbookSprite> LoadFlipbookSprite(const std::string& imagePath);
 
 /// Where the last part of a path begins. Both kinds of slash separate.
 inline std::size_t fileNameOffset(std::string_view path) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureCache.h"
+#include "game/flipbook/FlipbookDefCache.h"
 #include "tests/game/flipbook/FlbWriter.h"
 #include "tests/support/EngineTest.h"
 
@@ -103,6 +104,26 @@ TEST_F(FlipbookNodeTest, ASpriteSheetHidesNoOtherImagesAndCostsOneDrawCall) {
     EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), callsWithout + 1);
     play("actors/y.flb");
     EXPECT_TRUE(isNear(pixelAt({20, 80}), kRed));
+}
+
+TEST_F(FlipbookNodeTest, TheFreeOperationsPlayAFileAndIterateItsFrame) {
+    FlipbookHandler handler;
+    ASSERT_TRUE(InitAnimHandler(handler, "actors/x.flb"));
+    EXPECT_EQ(handler.getFileKey(), "actors/x.flb");
+    EXPECT_TRUE(HasAnimSection("actors/x.flb", "idle"));
+    EXPECT_FALSE(PlayAnimSection(handler, "unknown"));
+    ASSERT_TRUE(PlayAnimSection(handler, "idle"));
+    bool ended = false;
+    AdvanceAnimFrame(handler, 10, ended);
+    EXPECT_TRUE(ended);
+
+    BeginIterateAnimObjDrawInfo();
+    FlipbookObjDrawInfo record;
+    std::vector<const FlipbookSprite*> drawn;
+    while (IterateAnimObjDrawInfo(handler, record))
+        drawn.push_back(record.sprite);
+    EXPECT_EQ(drawn, GetFlipbookSpriteIds("actors/x.flb"));
+    EXPECT_EQ(drawn.size(), 2U);
 }
 
 TEST_F(FlipbookNodeTest, ImagesLieInTheFolderOfTheFileWhicheverSlashEndsIt) {
