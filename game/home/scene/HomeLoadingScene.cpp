@@ -22,6 +22,7 @@ bool HomeLoadingScene::init() {
 
 void HomeLoadingScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
+    // It listens only once the shortest stay is over, so that it stays at least half a second.
     const auto afterShortestStay = [this](float) {
         listen(this, notif::kHomePreloadFinish, [this] { moveToHome(); });
         moveToHome();

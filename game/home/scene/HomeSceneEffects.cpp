@@ -134,7 +134,7 @@ void HomeScene::liftFrontLayer() {
 }
 
 Node* HomeScene::addConfetti(int z) {
-    ConfettiLayer* confetti = place(getPopupLayer(), ConfettiLayer::create(), kScreenCenter, z);
+    ConfettiLayer* confetti = place(getPopupLayer(), ConfettiLayer::create(), visible_.visibleCenter, z);
     confetti->addPapers(30);
     return confetti;
 }

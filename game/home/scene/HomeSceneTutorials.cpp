@@ -90,6 +90,7 @@ bool HomeScene::needsOnEnterTutorial() {
 void HomeScene::handleOnEnterTutorial() {
     if (isNextStep(TutorialStep::Welcome)) {
         teach(TutorialPopupType::Power);
+        TutorialStatus::setStatus(TutorialStep::Welcome);
         TutorialStatus::setStatus(TutorialStep::PondIntroduced);
     } else if (isNextStep(TutorialStep::LevelGoal)) {
         awaitLevelGoalPopup();
@@ -197,6 +198,7 @@ void HomeScene::showCompletionRewards() {
 }
 
 void HomeScene::finishTutorial(PopupBaseLayer* rewards) {
+    TutorialStatus::setStatus(TutorialStep::Recap);
     TutorialStatus::setStatus(TutorialStep::Finished);
     AnalyticsUtils::trackEvent("tutorial", "finish");
     rewards->close();
@@ -235,7 +237,7 @@ void HomeScene::finishSupportZelkieTutorial() {
     NewFlagManager::getInstance()->setFlag(newflag::kZelkieShop);
     NewFlagManager::getInstance()->setFlag(newflag::kTown);
     transaction.commit();
-    setTouchEnabled(!levelMaxShown_);
+    setTouchEnabled(!levelMaxShown_); // The last level's presentation keeps the pond held.
     makeButtons();
 }
 
