@@ -21,15 +21,24 @@ public:
         ~Listener() = default;
     };
 
+    /// The kinds of request. Prices are the only one.
+    enum UtilType { kUpdatePrice = 0 };
+
     explicit InAppPurchaseUtil(Listener* listener) : listener_(listener) {}
 
     /// Once the listener has had its answers, the manager disposes of this object.
     void updatePrice(const std::vector<std::string>& productIds);
 
+    /// The store's answer to the request in flight; none when the store could not be asked.
+    void productsRequestDidReceiveResponse(const std::optional<std::vector<Store::Product>>& response);
+
 private:
-    void updateCurrency(std::size_t asked, const std::vector<Store::Product>& products);
+    void updateCurrency(const std::optional<std::vector<Store::Product>>& response);
 
     Listener* listener_;
+    int utilType_ = kUpdatePrice;
+    /// The products of the request in flight.
+    std::vector<std::string> myProductRequest_;
 };
 
 /// Asks the store what the game's products cost in the player's currency.
@@ -45,6 +54,8 @@ public:
     void removeUtil(const InAppPurchaseUtil* util);
 
 private:
+    void initInstance();
+
     std::vector<std::string> productIds_;
     std::list<InAppPurchaseUtil> inAppPurchaseUtils_;
 };
