@@ -33,7 +33,7 @@ bool CompetitionScene::init(MatchSupport support) {
     auto* sky = place(this, sprite(format("images/illust_league_event_background_%d_sky.png", mapId)), {426, 966});
     sky->addChild(CloudLayer::create(sky->getContentSize()));
     place(this, sprite(format("images/illust_league_event_background_%d_far.png", mapId)), {426, 878});
-    stage_ = CompetitionStageLayer::create(*match, support.supporterId);
+    stage_ = CompetitionStageLayer::create(support.supporterId);
     addChild(stage_);
     yellLayer_ = place(this, CompetitionYellLayer::create(), {});
     buildHeader(*match);
@@ -136,7 +136,7 @@ void CompetitionScene::shake() {
 
 void CompetitionScene::showResult() {
     commentaryBox_->showResult(heights_.isWon());
-    stage_->showResult(heights_);
+    stage_->showResult(heights_.own, heights_.opponent);
     after(this, 3, [this] { showResultPopup(); });
     // Over the stage's own call, so that the verdict rings out the louder.
     if (heights_.isWon()) {

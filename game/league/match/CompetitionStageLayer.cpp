@@ -5,6 +5,7 @@
 #include "game/characters/Hero.h"
 #include "game/characters/People.h"
 #include "game/data/fish/B.h"
+#include "game/data/league/CompetitionManager.h"
 #include "game/data/league/League.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/league/match/CompetitionCutins.h"
@@ -54,28 +55,36 @@ void runIn(ActorBase* breeder, float fromX, Vec2 corner) {
 
 } // namespace
 
-bool CompetitionStageLayer::init(const Competition& match, int supporterId) {
-    if (!Layer::init())
+CompetitionStageLayer::CompetitionStageLayer()
+    : visibleSize_(visibleRect().size),
+      visibleOrigin_(visibleRect().origin),
+      center_(visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) / 2) {}
+
+bool CompetitionStageLayer::init(int supporterId) {
+    // The stage plays the current match; without one there is nothing to play.
+    const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+    if (!match || !Layer::init())
         return false;
-    ordinaryMatch_ = match.getEnemyType() == Competition::EnemyType::Ordinary;
-    buildArena(match.getLeagueId());
+    supporterId_ = supporterId;
+    player_.size = B::getInstance()->getGrowthType();
+    opponent_.size = match->getEnemyGrowthType();
+    ordinaryMatch_ = match->getEnemyType() == Competition::EnemyType::Ordinary;
+    buildArena(match->getLeagueId());
 
-    opponent_ = {HeroEnemy::create(ordinaryMatch_ ? 0 : 1), BramfinBase::create(true, PatternSlot::Enemy),
-                 match.getEnemyGrowthType()};
-    hero_ = Hero::create();
-    player_ = {hero_, BramfinBase::createCurrent(), B::getInstance()->getGrowthType()};
-    for (BramfinBase* fish : {opponent_.fish, player_.fish}) {
-        fish->setScale(kFishScale);
-        fish->playAnimation("hop", true);
-    }
-
+    opponent_.fish = BramfinBase::create(true, PatternSlot::Enemy);
+    opponent_.fish->setScale(kFishScale);
     place(this, opponent_.fish, kOpponentFishSpot, staging::kFish)->setFlipped(true);
+    opponent_.fish->playAnimation("hop", true);
     opponent_.fish->alignToJumpShadow();
-    place(this, opponent_.breeder, kOpponentCorner, staging::kBreeders)->setFlipped(true);
-    opponent_.breeder->setVisible(false);
 
-    place(this, hero_, {-2 * fieldWidth_ - kOffStage, kRunInY}, staging::kBreeders);
+    hero_ = Hero::create();
+    player_ = {hero_, BramfinBase::createCurrent(), player_.size};
+    place(this, player_.fish, {-2 * fieldWidth_ - 100, 596});
+    player_.fish->setScale(kFishScale);
+    player_.fish->playAnimation("hop", true);
     player_.fish->removeShadow();
+    place(this, hero_, {-2 * fieldWidth_ - kOffStage, kRunInY}, staging::kBreeders);
+    hero_->playAnimation("run", true);
     hero_->holdBramfin(player_.fish);
     hero_->playHoldRun();
 
@@ -143,11 +152,17 @@ void CompetitionStageLayer::putFishOnPitch() {
     fish->showShadow();
 }
 
+void CompetitionStageLayer::addOpponentBreeder(Vec2 position) {
+    opponent_.breeder = place(this, HeroEnemy::create(ordinaryMatch_ ? 0 : 1), position, staging::kBreeders);
+    opponent_.breeder->setFlipped(true);
+}
+
 void CompetitionStageLayer::showBreeders() {
     // The arm that held the fish would otherwise stay raised on the throw's last frame.
     hero_->hideArm();
     runIn(hero_, -kOffStage, kPlayerCorner);
-    runIn(opponent_.breeder, visibleRect().size.width + kOffStage, kOpponentCorner);
+    addOpponentBreeder({visibleSize_.width + kOffStage, kOpponentCorner.y});
+    runIn(opponent_.breeder, visibleSize_.width + kOffStage, kOpponentCorner);
     post(notif::kCompetitionStageReady);
 }
 
@@ -157,10 +172,13 @@ void CompetitionStageLayer::skip() {
     putFishOnPitch();
     hero_->hideArm();
     standAt(hero_, kPlayerCorner);
+    if (!opponent_.breeder)
+        addOpponentBreeder(kOpponentCorner);
     standAt(opponent_.breeder, kOpponentCorner);
 }
 
 void CompetitionStageLayer::startCutin(SupportResult result) {
+    supportResult_ = static_cast<int>(result);
     if (supporter_ && result != SupportResult::Failed)
         supporter_->showSupportZelkieCutin(player_.fish, result);
     else
@@ -193,14 +211,17 @@ void CompetitionStageLayer::startJump() {
     post(notif::kCompetitionStartJump);
     takeOff(player_.fish, 0.1f);
     takeOff(opponent_.fish, 0.15f);
-    after(this, 0.65f, [] { post(notif::kCompetitionMoveToSkyView); });
 }
 
 void CompetitionStageLayer::takeOff(BramfinBase* fish, float seconds) {
     staging::emitUnder(fish, "particles/league_jump.plist", staging::kBreeders, 0.15f);
     fish->removeShadow();
     fish->playAnimation("fly", false);
-    fish->runAction(rill::EaseExponentialIn::create(MoveBy::create(seconds, Vec2{0, 1500})));
+    auto* rise = rill::EaseExponentialIn::create(MoveBy::create(seconds, Vec2{0, 1500}));
+    if (fish == opponent_.fish)
+        run(fish, rise, delay(0.5f), call([] { post(notif::kCompetitionMoveToSkyView); }));
+    else
+        fish->runAction(rise);
 }
 
 void CompetitionStageLayer::showFall() {
@@ -210,7 +231,7 @@ void CompetitionStageLayer::showFall() {
 
 void CompetitionStageLayer::dropIntoHole(const Side& side, Vec2 spot) {
     side.breeder->playAnimation("wait", true);
-    side.fish->setPositionY(kDesignSize.height);
+    side.fish->setPositionY(visibleSize_.height);
     run(side.fish, rill::EaseExponentialIn::create(MoveTo::create(0.1f, spot)), call([this, side, spot] {
             const bool isOpponent = side.fish == opponent_.fish;
             side.fish->setOpacity(0);
@@ -224,21 +245,22 @@ void CompetitionStageLayer::dropIntoHole(const Side& side, Vec2 spot) {
         }));
 }
 
-void CompetitionStageLayer::showResult(career::MatchHeights heights) {
-    const Side& winner = heights.isWon() ? player_ : opponent_;
-    const Side& loser = heights.isWon() ? opponent_ : player_;
-    showVerdict(heights.isWon());
+void CompetitionStageLayer::showResult(int playerJumpHeight, int opponentJumpHeight) {
+    const bool won = playerJumpHeight >= opponentJumpHeight;
+    const Side& winner = won ? player_ : opponent_;
+    const Side& loser = won ? opponent_ : player_;
+    showVerdict(won);
 
     winner.fish->playAnimation("hop-plain", true);
     runForever(winner.fish, rill::FadeIn::create(0),
                rill::EaseQuarticActionOut::create(MoveBy::create(0.7f, Vec2{0, 150})),
                rill::EaseQuadraticActionIn::create(MoveBy::create(0.2f, Vec2{0, -150})), rill::FadeOut::create(0),
                delay(0.5f));
-    showScore(heights.own, {276, 448});
-    showScore(heights.opponent, {574, 448});
+    showScore(playerJumpHeight, {276, 448});
+    showScore(opponentJumpHeight, {574, 448});
     winner.breeder->playAnimation("win", true);
     loser.breeder->playAnimation("lose", true);
-    place(this, ConfettiLayer::create(), kScreenCenter, staging::kResult)->addPapers(30);
+    place(this, ConfettiLayer::create(), center_, staging::kResult)->addPapers(30);
 }
 
 void CompetitionStageLayer::showVerdict(bool won) {
@@ -261,7 +283,7 @@ void CompetitionStageLayer::showScore(int height, Vec2 position) {
     auto* board = place(this, sprite("images/league_event_score.png"), position, staging::kResult);
     Label* metres = bodyLabel(NumberUtil::formatMeters(height), 30);
     metres->setAdditionalKerning(-1.5f);
-    place(board, fit(metres, 170), {99, 37});
+    place(board, metres, {99, 37});
     board->runAction(staging::riseIn(board));
 }
 

@@ -18,12 +18,11 @@ class Hero;
 /// The arena is three screens wide, with the pitch at the right end. The layer itself moves to pan along it.
 class CompetitionStageLayer : public rill::Layer {
 public:
-    /// `supporterId` is the creature that cheers, or 0.
-    static CompetitionStageLayer* create(const Competition& match, int supporterId) {
-        return rill::make<CompetitionStageLayer>(match, supporterId);
-    }
+    /// `supporterId` is the creature that cheers, or 0. The match is the current one.
+    static CompetitionStageLayer* create(int supporterId) { return rill::make<CompetitionStageLayer>(supporterId); }
+    CompetitionStageLayer();
     using Layer::init;
-    bool init(const Competition& match, int supporterId);
+    bool init(int supporterId);
 
     /// The breeder carries the fish in and throws it onto the pitch. Ends in `notif::kCompetitionStageReady`.
     void startMoving();
@@ -37,7 +36,8 @@ public:
     /// Ends in `notif::kCompetitionShake`.
     void showFall();
 
-    void showResult(career::MatchHeights heights);
+    /// The heights in centimetres. A tie is the player's.
+    void showResult(int playerJumpHeight, int opponentJumpHeight);
 
 private:
     /// One of the two teams.
@@ -60,9 +60,17 @@ private:
     void showVerdict(bool won);
     void showScore(int height, Vec2 position);
 
+    void addOpponentBreeder(Vec2 position);
+
+    rill::Size visibleSize_;
+    rill::Vec2 visibleOrigin_;
+    rill::Vec2 center_;
     Hero* hero_ = nullptr;
-    Side player_;
+    /// The opponent's breeder is null until it runs in.
     Side opponent_;
+    Side player_;
+    MaskedInt supporterId_;
+    MaskedInt supportResult_;
     CompetitionSupporter* supporter_ = nullptr;
     bool ordinaryMatch_ = true;
     float fieldWidth_ = 0;

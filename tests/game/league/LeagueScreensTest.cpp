@@ -11,6 +11,7 @@
 #include "game/characters/ActorBase.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Hero.h"
+#include "game/characters/People.h"
 #include "game/characters/patterns/PatternManager.h"
 #include "game/data/fish/B.h"
 #include "game/data/league/CompetitionManager.h"
@@ -73,6 +74,24 @@ protected:
         return places;
     }
 };
+
+TEST_F(LeagueScreensTest, TheOpponentBreederComesOnlyWithTheRunInOrWithASkip) {
+    allowMissingResources();
+    const auto opponents = [](const Node* stage) {
+        return std::ranges::count_if(stage->getChildren(),
+                                     [](const Node* child) { return dynamic_cast<const HeroEnemy*>(child); });
+    };
+    auto* stage = place(screen(), CompetitionStageLayer::create(0), {});
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(opponents(stage), 0);
+    stage->skip();
+    ASSERT_EQ(opponents(stage), 1);
+    const auto* breeder = *std::ranges::find_if(
+        stage->getChildren(), [](const Node* child) { return dynamic_cast<const HeroEnemy*>(child) != nullptr; });
+    EXPECT_EQ(breeder->getPosition(), Vec2(663, 805));
+    EXPECT_EQ(breeder->getLocalZOrder(), 3);
+    EXPECT_EQ(stage->getPosition(), Vec2(0, 0));
+}
 
 TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
     // Round 5 of the first league brings a creature and diamonds; a win of it puts the badge on both.
