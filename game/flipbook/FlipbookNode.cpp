@@ -108,7 +108,7 @@ void FlipbookNode::update(float delta) {
     Node::update(delta);
     if (playState_ != PlayState::Playing)
         return;
-    const bool ended = handler_.advanceAnimFrame(delta);
+    const bool ended = handler_.advanceAnimFrame(delta * speed_);
     const std::string label = ended ? handler_.getSection().label : "";
     reportTimeEvents();
     if (!ended)

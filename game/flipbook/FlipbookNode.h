@@ -51,19 +51,20 @@ public:
     /// Has the listener told, each time a section is played, when the given fraction of it has passed.
     void addTimeEvent(std::string_view label, float fraction, int eventId);
 
+    // The node's own operations, in their order.
+
     /// Mirror the picture within the content size; the children stay as they are.
     virtual void setFlipX(bool flip) { flipX_ = flip; }
     virtual void setFlipY(bool flip) { flipY_ = flip; }
+    /// Whether the node's displayed colour takes the place of the animation's.
+    virtual bool isUsingNodeColor() const { return useNodeColor_; }
+    virtual void setUseNodeColor(bool use) { useNodeColor_ = use; }
+    /// The part of the stage that is drawn, measured from its top left corner.
+    virtual rill::Rect getCanvasRect() const { return canvasRect_; }
+    virtual void setCanvasRect(const rill::Rect& rect) { canvasRect_ = rect; }
+
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
-
-    /// Whether the node's displayed colour takes the place of the animation's.
-    bool isUsingNodeColor() const { return useNodeColor_; }
-    void setUseNodeColor(bool use) { useNodeColor_ = use; }
-
-    /// The part of the stage that is drawn, measured from its top left corner.
-    const rill::Rect& getCanvasRect() const { return canvasRect_; }
-    void setCanvasRect(const rill::Rect& rect) { canvasRect_ = rect; }
 
     /// Switches the animation's textures to linear or nearest filtering, for all who share them.
     void setSpriteSheetAntiAlias(bool on);
@@ -95,6 +96,8 @@ private:
     bool loop_ = false;
     bool flipX_ = false;
     bool flipY_ = false;
+    /// What the frame rate is multiplied by; nothing changes it.
+    float speed_ = 1.0f;
     bool useNodeColor_ = false;
     rill::Rect canvasRect_;
     std::vector<TimeEvent> timeEvents_;
