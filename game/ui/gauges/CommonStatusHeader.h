@@ -13,8 +13,8 @@ public:
     bool init() override;
 
     /// What goes with a photo.
-    const std::string& getShareText() const { return shareText_; }
-    void setShareText(std::string words) { shareText_ = std::move(words); }
+    virtual std::string getShareText() const { return shareText_; }
+    virtual void setShareText(const std::string& words) { shareText_ = words; }
 
 private:
     std::string shareText_;
