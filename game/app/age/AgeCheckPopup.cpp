@@ -19,6 +19,9 @@ using rill::ui::EditBox;
 
 constexpr std::string_view kFieldPicture = "images/signup_age_input.png";
 
+constexpr int kYearTag = 1;
+constexpr int kMonthTag = 2;
+
 EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholder, int digits) {
     constexpr int kFontSize = 32;
     auto* field = addTextField(place(window, sprite(kFieldPicture), position), kFontSize);
@@ -31,13 +34,12 @@ EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholde
     return field;
 }
 
-/// The question's OK answers again and again, since what it opens covers it at once; the confirmation's OK answers
-/// once, as it starts the game.
-void addAnswers(Node* window, const OnTap& onCancel, const OnTap& onOk, bool isOkRepeatable) {
+/// Gives the OK button, which answers once until it is re-armed.
+MenuItemFile* addAnswers(Node* window, const OnTap& onCancel, const OnTap& onOk) {
     auto* cancel = squareGreenButton(text("common_no", "キャンセル"), onCancel, 28, {120, 52});
     auto* ok = squareGreenButton(text("age_check_popup_ok", "OK"), onOk, 32, {120, 53});
     place(window, cancel, {159, 91});
-    place(window, isOkRepeatable ? repeatable(ok) : ok, {415, 91});
+    return place(window, ok, {415, 91});
 }
 
 } // namespace
@@ -51,20 +53,33 @@ bool AgeCheckPopup::init() {
     place(window, fit(bodyLabel(instruction, 26), 520), {287, 549});
     place(window, fit(bodyLabel(text("age_check_popup_year", "生まれた年"), 28), 450), {61, 464}, anchor::kLeft);
     yearField_ = addNumberField(window, {287, 395}, text("age_check_popup_year_placeholder", "年"), 4);
+    yearField_->setTag(kYearTag);
+    yearField_->setDelegate(this);
     place(window, fit(bodyLabel(text("age_check_popup_month", "生まれた月"), 28), 450), {61, 307}, anchor::kLeft);
     monthField_ = addNumberField(window, {287, 237}, text("age_check_popup_month_placeholder", "月"), 2);
-    addAnswers(
-        window, [this] { close(); }, [this] { confirm(); }, true);
+    monthField_->setTag(kMonthTag);
+    monthField_->setDelegate(this);
+    okButton_ = addAnswers(
+        window, [this] { close(); }, [this] { check(); });
     return true;
 }
 
-void AgeCheckPopup::confirm() {
-    const int year = std::atoi(yearField_->getText().c_str());
-    const int month = std::atoi(monthField_->getText().c_str());
-    if (AgeUtils::isValidBirthYear(year) && AgeUtils::isValidMonth(month) && AgeUtils::isNotFutureMonth(year, month))
-        return AgeConfirmPopup::create(year, month)->open();
+void AgeCheckPopup::editBoxEditingDidEnd(EditBox* editBox) {
+    (editBox->getTag() == kYearTag ? year_ : month_) = std::atoi(editBox->getText().c_str());
+}
+
+void AgeCheckPopup::check() {
+    if (AgeUtils::isValidBirthYear(year_) && AgeUtils::isValidMonth(month_) &&
+        AgeUtils::isNotFutureMonth(year_, month_))
+        return confirm();
+    okButton_->resetActivated();
     AlertView::create()->show(text("common_error_title", "エラー"),
                               text("age_check_popup_validation_failed_body", "生まれた年月が不正な値です"));
+}
+
+// This popup stays open under the confirmation, and a player who goes back from it can confirm again.
+void AgeCheckPopup::confirm() {
+    AgeConfirmPopup::create(year_, month_)->open([ok = RefPtr(okButton_)] { ok->resetActivated(); });
 }
 
 bool AgeConfirmPopup::init(int year, int month) {
@@ -83,7 +98,7 @@ bool AgeConfirmPopup::init(int year, int month) {
     place(window, fit(bodyLabel(describeDate(), 32), 420), {287, 362});
     place(window, fit(bodyLabel(caution, 22, {235, 115, 62}), 520), {287, 235});
     addAnswers(
-        window, [this] { close(); }, [this] { accept(); }, false);
+        window, [this] { close(); }, [this] { accept(); });
     return true;
 }
 

@@ -4,7 +4,8 @@
 
 namespace bramfin {
 
-/// Asks before each purchase of dia whether a guardian allows it, and shows how many may still be bought.
+/// Asks before each purchase of dia whether a guardian allows it, and shows how many may still be bought. That number
+/// comes from its caller, so that a script can show the popup for any amount.
 class DiaShopAgeConfirmPopup : public PopupBaseLayer {
 public:
     static DiaShopAgeConfirmPopup* create(int purchasableDia) {
@@ -16,10 +17,16 @@ public:
     /// Opens over the running screen. The answer comes as the popup begins to close; the back key says no.
     void showWithCallback(std::function<void(bool)> answer);
 
-private:
+    /// Why a guardian's leave is needed; then the popup closes with a no.
     void showCaution();
 
-    bool allowed_ = false;
+protected:
+    void onBackKey() override;
+
+private:
+    void answer(bool allowed);
+
+    std::function<void(bool)> callback_;
 };
 
 } // namespace bramfin

@@ -21,6 +21,7 @@
 #include "game/shop/town/ShopPages.h"
 #include "game/shop/town/TownScene.h"
 #include "game/ui/controls/Badges.h"
+#include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/scene/Navigation.h"
@@ -272,7 +273,18 @@ TEST_F(CountersTest, TheAgeQuestionsSetTheirAnswersWhereTheyBelong) {
     expectPlaced({{"Cancel", {120, 52}}, {"OK", {120, 53}}});
     const auto okButton = [] { return dynamic_cast<MyMenuItem*>(labelOf("OK")->getParent()); };
     ASSERT_NE(okButton(), nullptr);
-    EXPECT_TRUE(okButton()->isRepeatable()) << "the question's OK answers again after a wrong date";
+    EXPECT_FALSE(okButton()->isRepeatable());
+    // Empty fields count as 0: the error, after which the OK answers again.
+    okButton()->activate();
+    settle();
+    ASSERT_NE(find<AlertView>(), nullptr);
+    find<AlertView>()->close();
+    settle();
+    okButton()->activate();
+    settle();
+    EXPECT_NE(find<AlertView>(), nullptr) << "the question's OK answers again after a wrong date";
+    find<AlertView>()->close();
+    settle();
 
     AgeConfirmPopup::create(2000, 3)->open();
     settle();
