@@ -21,13 +21,14 @@ public:
     static DiaShopBuyPopup* create(InAppPurchaseManager::IAPItemData item) {
         return rill::make<DiaShopBuyPopup>(std::move(item));
     }
-    bool init(InAppPurchaseManager::IAPItemData item);
+    virtual bool init(InAppPurchaseManager::IAPItemData item);
 
     /// Opens over the running screen. The answer is true once the pack is credited, false when the player cancels; a
     /// popup that the store's refusal closes gives none.
     void showWithCallback(std::function<void(bool)> callback = {});
 
 private:
+    /// The back key cancels, so that whoever waits for the answer hears one, as for the cancel button.
     void onBackKey() override { cancel(); }
     void addContents(Node* window);
     void cancel();
