@@ -25,7 +25,7 @@ bool TownDetailSceneBase::init() {
     Sprite* sky = place(this, sprite("images/town_detail_sky.png"), {426, 996});
     sky->addChild(CloudLayer::createWithImages(sky->getContentSize(), "images/town_detail_sky_cloud_s.png",
                                                "images/town_detail_sky_cloud_l.png", {433, 102}));
-    place(this, sprite("images/town_detail_background.png"), {426, 914});
+    background_ = place(this, sprite("images/town_detail_background.png"), {426, 914});
     place(this, sprite("images/town_detail_ui_base.png"), {426, 477});
     statusHeader_ = CommonStatusHeader::create();
     addChild(statusHeader_);
@@ -35,10 +35,10 @@ bool TownDetailSceneBase::init() {
     titleLabel_->setAdditionalKerning(-1.2f);
     descLabel_ = place(this, leftAligned(outlinedLabel("", 22, palette::kWhite, 4, kTitleBrown)), {452, 952});
     smallDescLabel_ = place(this, leftAligned(bodyLabel("", 20, kDarkBrown)), {175, 806}, anchor::kLeft);
-    place(this, sprite("images/town_detail_ui_subject.png"), {150, 806});
+    subjectPlate_ = place(this, sprite("images/town_detail_ui_subject.png"), {150, 806});
 
     auto* footer = MenuItemFile::create("images/town_detail_footer_bg.png", [this] { backToTown(); });
-    place(this, footer, {visibleRect().center().x, 50});
+    place(this, footer, {visible_.visibleCenter.x, 50});
     Label* back = outlinedLabel(text("town_detail_scene_base_back", "◀もどる"), 24, kDarkBrown, 4);
     LabelUtil::addOutlineBehind(place(footer, fit(back, 180), {466, 45}));
     return true;

@@ -41,11 +41,14 @@ protected:
     void onBackKey() override { backToTown(); }
 
 private:
-    CommonStatusHeader* statusHeader_ = nullptr;
-    Sprite* titleIcon_ = nullptr;
+    Sprite* background_ = nullptr;
     Label* titleLabel_ = nullptr; ///< On the title icon's plate.
+    Sprite* titleIcon_ = nullptr;
     Label* descLabel_ = nullptr;
     Label* smallDescLabel_ = nullptr; ///< Beside the subject plate.
+    Sprite* subjectPlate_ = nullptr;
+    CommonStatusHeader* statusHeader_ = nullptr;
+    const VisibleArea visible_; ///< As the window showed it when the screen was made.
 };
 
 /// A cell of this class that the table has to spare, or a new one; a spare of another class is dropped.
