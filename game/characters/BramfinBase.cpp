@@ -10,7 +10,6 @@ namespace bramfin {
 
 namespace {
 
-constexpr int kBobbingTag = 0xB0B;
 constexpr float kBobbingHeight = 15;
 constexpr float kBobbingSeconds = 1;
 /// The share of a jump that is spent rising.
@@ -60,18 +59,20 @@ bool BramfinBase::reloadCurrent() {
     return init(true, slotOf(B::getInstance()->getGrowthType()));
 }
 
+// A second start replaces the bobbing under way, rather than adding a second one to it.
 void BramfinBase::startBobbing() {
     stopBobbing();
     const auto drift = [](float height) {
         return rill::EaseSineInOut::create(rill::MoveBy::create(kBobbingSeconds, rill::Vec2{0, height}));
     };
-    auto* bobbing = rill::RepeatForever::create(rill::Sequence::create(drift(kBobbingHeight), drift(-kBobbingHeight)));
-    bobbing->setTag(kBobbingTag);
-    runAction(bobbing);
+    bobbing_ = rill::RepeatForever::create(rill::Sequence::create(drift(kBobbingHeight), drift(-kBobbingHeight)));
+    runAction(bobbing_);
 }
 
 void BramfinBase::stopBobbing() {
-    stopActionByTag(kBobbingTag);
+    if (bobbing_)
+        stopAction(bobbing_);
+    bobbing_.reset();
 }
 
 void BramfinBase::jump(float seconds, float height) {
@@ -87,10 +88,27 @@ float BramfinBase::getJumpShadowY() const {
 
 rill::Node* BramfinBase::createShadow(std::string_view label, float alpha) {
     rill::Node* shadow = ActorBase::createShadow(label, alpha);
-    const float scale = sizeClassOf(growthType_).shadowScale;
-    shadow->setScale(shadow->getScaleX() * scale, shadow->getScaleY() * scale);
-    shadow->setPositionY(shrinkTowardsMiddle(shadow->getPositionY()));
+    if (growthType_ == GrowthType::Mini)
+        scaleShadowForMini(shadow);
+    else if (growthType_ == GrowthType::Micro)
+        scaleShadowForMicro(shadow);
     return shadow;
+}
+
+void BramfinBase::scaleShadowForMini(rill::Node* shadow) const {
+    scaleShadow(shadow, GrowthType::Mini);
+}
+
+void BramfinBase::scaleShadowForMicro(rill::Node* shadow) const {
+    scaleShadow(shadow, GrowthType::Micro);
+}
+
+// A shadow pinned to the ground is put back where it was by the actor, so only an unpinned one moves here.
+void BramfinBase::scaleShadow(rill::Node* shadow, GrowthType size) const {
+    const SizeClass sizeClass = sizeClassOf(size);
+    shadow->setScale(shadow->getScaleX() * sizeClass.shadowScale, shadow->getScaleY() * sizeClass.shadowScale);
+    const float middle = contentSize_.height / 2;
+    shadow->setPositionY(middle + (shadow->getPositionY() - middle) * sizeClass.bodyScale);
 }
 
 float BramfinBase::shrinkTowardsMiddle(float y) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "game/characters/ActorBase.h"
 #include "game/characters/patterns/PatternSlot.h"
 
@@ -23,7 +24,7 @@ public:
     /// Initialises the fish as the player's, or brings it up to date after it has grown.
     bool reloadCurrent();
 
-    GrowthType getGrowthType() const { return growthType_; }
+    virtual GrowthType getGrowthType() const { return growthType_; }
 
     void startBobbing();
     void stopBobbing();
@@ -37,11 +38,17 @@ public:
     void alignToJumpShadow() { setPositionY(getPositionY() - getJumpShadowY()); }
 
     rill::Node* createShadow(std::string_view label, float alpha = kShadowAlpha) override;
+    /// Shrink a full-grown fish's shadow to a small fish's, and move it with the body towards the canvas's middle.
+    void scaleShadowForMini(rill::Node* shadow) const;
+    void scaleShadowForMicro(rill::Node* shadow) const;
 
 private:
     float shrinkTowardsMiddle(float y) const;
+    void scaleShadow(rill::Node* shadow, GrowthType size) const;
 
     GrowthType growthType_ = GrowthType::Normal;
+    /// Null until the fish bobs.
+    rill::RefPtr<rill::Action> bobbing_;
 };
 
 void playBramfinCrySE(bool loop = false, float volume = 1, bool cache = true);

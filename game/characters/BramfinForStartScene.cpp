@@ -16,8 +16,6 @@ bool BramfinForStartScene::init() {
         return false;
     removeShadow();
     setScale(0.9f);
-    waterline_ = rill::DrawNode::create();
-    addChild(waterline_);
     return true;
 }
 
@@ -29,6 +27,10 @@ void BramfinForStartScene::update(float delta) {
 void BramfinForStartScene::updateWaterline() {
     const float y = convertToNodeSpace(parent_->convertToWorldSpace({0, kWaterLevel})).y;
     setCanvasRect({0, 0, contentSize_.width, contentSize_.height - y});
+    if (!waterline_) {
+        waterline_ = rill::DrawNode::create();
+        addChild(waterline_);
+    }
     waterline_->clear();
     waterline_->drawSegment({0, y}, {contentSize_.width, y}, kWaterlineRadius, rill::Color4F::WHITE);
 }
