@@ -6,9 +6,7 @@
 namespace bramfin {
 
 namespace {
-constexpr float kGravity = 0.5f;
 constexpr float kPaperScale = 0.5f;
-constexpr float kFlipStep = 0.035f;
 } // namespace
 
 bool ConfettiPaper::init() {
@@ -24,30 +22,12 @@ void ConfettiPaper::setupRandom() {
     RandManager* random = RandManager::getInstance();
     minSpeedY_ = -random->getRandomFloat(2, 6);
     speedY_ = random->getRandomFloat(14, 20);
-    swayRising_ = random->getRandomInt(-45, 45) / 6.0f;
+    swayRising_ = random->getRandomInt(-45, 45);
     swayFalling_ = random->getRandomInt(-2, 1);
     setScale(kPaperScale);
+    maxScaleX_ = kPaperScale;
+    shrinking_ = true;
     setRotation(random->getRandomFloat(0, minSpeedY_ * -90));
-}
-
-void ConfettiPaper::flutter(Size area) {
-    const float rise = speedY_;
-    speedY_ = std::max(speedY_ - kGravity, minSpeedY_);
-    Vec2 next = getPosition() + Vec2(speedY_ > 0 ? swayRising_ : swayFalling_, rise);
-
-    const Size size = getContentSize();
-    if (next.x > area.width + size.width || next.x < -size.width ||
-        getParent()->convertToWorldSpace(next).y < -size.height)
-        next = {RandManager::getInstance()->getRandomFloat(0, area.width), area.height + size.height};
-    setPosition(next);
-    flip();
-}
-
-void ConfettiPaper::flip() {
-    const float scale = std::clamp(getScaleX() + (shrinking_ ? -kFlipStep : kFlipStep), 0.0f, kPaperScale);
-    setScaleX(scale);
-    if (scale == 0 || scale == kPaperScale)
-        shrinking_ = scale > 0;
 }
 
 bool ConfettiLayer::init() {
@@ -68,8 +48,31 @@ void ConfettiLayer::addPapers(int count) {
 }
 
 void ConfettiLayer::updatePapers(float /*seconds*/) {
-    for (ConfettiPaper* paper : papers_)
-        paper->flutter(getContentSize());
+    const Size area = getContentSize();
+    for (ConfettiPaper* paper : papers_) {
+        Vec2 position = paper->getPosition() + Vec2(0, paper->getSpeedY());
+        paper->setSpeedY(std::max(paper->getSpeedY() + paper->getAccelY(), paper->getMinSpeedY()));
+        position.x += paper->getSpeedY() > 0 ? static_cast<float>(paper->getSwayRising()) / 6
+                                             : static_cast<float>(paper->getSwayFalling());
+
+        // One that has fallen out through the bottom of the screen comes back from above, as at the sides.
+        const Size size = paper->getContentSize();
+        if (position.x > area.width + size.width || position.x < -size.width ||
+            convertToWorldSpace(position).y < -size.height)
+            position = {RandManager::getInstance()->getRandomFloat(0, area.width), size.height + area.height};
+        paper->setPosition(position);
+
+        const float step = (paper->getMaxScaleX() + 3) / 100;
+        float scaleX = paper->getScaleX() + (paper->isShrinking() ? -step : step);
+        if (scaleX <= 0) {
+            scaleX = 0;
+            paper->setShrinking(false);
+        } else if (scaleX >= paper->getMaxScaleX()) {
+            scaleX = paper->getMaxScaleX();
+            paper->setShrinking(true);
+        }
+        paper->setScaleX(scaleX);
+    }
 }
 
 } // namespace bramfin

@@ -7,23 +7,37 @@
 
 namespace bramfin {
 
-/// One scrap of confetti. Its speeds are in points a frame.
+/// One scrap of confetti. Its speeds are in points a frame; the layer that holds it moves it.
 class ConfettiPaper : public rill::Sprite {
 public:
     static ConfettiPaper* create() { return rill::make<ConfettiPaper>(); }
     bool init() override;
 
-    /// Moves on by a frame. Once it has left `area` at a side, or the screen at the bottom, it comes in from above.
-    void flutter(rill::Size area);
+    /// Upwards is positive.
+    virtual float getSpeedY() const { return speedY_; }
+    virtual void setSpeedY(float speed) { speedY_ = speed; }
+    /// The fastest fall, a negative speed.
+    virtual float getMinSpeedY() const { return minSpeedY_; }
+    /// Added to the speed each frame.
+    virtual float getAccelY() const { return accelY_; }
+    /// Sideways, in sixths of a point a frame while it rises.
+    virtual int getSwayRising() const { return swayRising_; }
+    /// Sideways, in points a frame while it falls.
+    virtual int getSwayFalling() const { return swayFalling_; }
+    /// The widest point of its turn.
+    virtual float getMaxScaleX() const { return maxScaleX_; }
+    virtual bool isShrinking() const { return shrinking_; }
+    virtual void setShrinking(bool shrinking) { shrinking_ = shrinking; }
 
 private:
     void setupRandom();
-    void flip();
 
     float speedY_ = 0;
     float minSpeedY_ = 0;
-    float swayRising_ = 0;
-    float swayFalling_ = 0;
+    float accelY_ = -0.5f;
+    int swayRising_ = 0;
+    int swayFalling_ = 0;
+    float maxScaleX_ = 0;
     bool shrinking_ = true;
 };
 
@@ -36,6 +50,7 @@ public:
     void addPapers(int count);
 
 private:
+    /// Moves each paper on by a frame, whatever the time since the last.
     void updatePapers(float seconds);
 
     std::vector<ConfettiPaper*> papers_;

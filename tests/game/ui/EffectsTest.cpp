@@ -4,6 +4,7 @@
 #include "game/ui/effects/BramfinLevelupEffect.h"
 #include "game/ui/effects/Bubble.h"
 #include "game/ui/effects/CloudLayer.h"
+#include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/effects/Shake.h"
 #include "game/ui/effects/Smoke.h"
 #include "game/ui/effects/SupportZelkieGetCutin.h"
@@ -163,6 +164,40 @@ TEST_F(EffectsTest, TheWordsOfALevelUpStayInTheirRoom) {
         EXPECT_LE(high.y, room.getMaxY());
         EXPECT_EQ(high.y < shown.target.y, shown.below);
         target->removeFromParent();
+    }
+}
+
+TEST_F(EffectsTest, APaperShootsUpSlowsByHalfAPointAFrameAndTurnsBetweenItsWidestAndNothing) {
+    auto* confetti = place(screen(), ConfettiLayer::create(), kScreenCenter);
+    confetti->addPapers(1);
+    ASSERT_EQ(confetti->getChildrenCount(), 1u);
+    auto* paper = dynamic_cast<ConfettiPaper*>(confetti->getChildren().front());
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(paper->getAccelY(), -0.5f);
+    EXPECT_EQ(paper->getMaxScaleX(), 0.5f);
+    EXPECT_TRUE(paper->isShrinking());
+
+    step(); // the update starts with the frame after the one that scheduled it
+    const Vec2 start = paper->getPosition();
+    const float speed = paper->getSpeedY();
+    step();
+    EXPECT_FLOAT_EQ(paper->getPositionY(), start.y + speed) << "moved by the speed it had";
+    EXPECT_FLOAT_EQ(paper->getSpeedY(), speed - 0.5f);
+    EXPECT_FLOAT_EQ(paper->getPositionX(), start.x + static_cast<float>(paper->getSwayRising()) / 6);
+
+    // A turn that passes an end stops there and goes back the other way.
+    const struct {
+        float scaleX;
+        bool shrinking;
+        float nextScaleX;
+        bool nextShrinking;
+    } turns[] = {{0.02f, true, 0, false}, {0.48f, false, 0.5f, true}, {0.2f, true, 0.165f, true}};
+    for (const auto& [scaleX, shrinking, nextScaleX, nextShrinking] : turns) {
+        paper->setScaleX(scaleX);
+        paper->setShrinking(shrinking);
+        step();
+        EXPECT_FLOAT_EQ(paper->getScaleX(), nextScaleX) << scaleX;
+        EXPECT_EQ(paper->isShrinking(), nextShrinking) << scaleX;
     }
 }
 
