@@ -51,7 +51,7 @@ bool buy(SupportZelkie& creature) {
 
     // A rank-up costs the candy of the level that it leaves.
     const bool isRankUp = creature.isOwned();
-    const int price = isRankUp ? creature.getPrice() : creature.getUnlockPrice();
+    const int price = isRankUp ? creature.getPrice() : creature.getUnlockPrice().get();
     creature.levelUp();
     isRankUp ? E::getInstance()->useCandy(price) : E::getInstance()->useDia(price);
     return transaction.commit();

@@ -45,7 +45,10 @@ std::vector<int> MasterRecord::getIntList(const std::string& column) const {
 }
 
 std::vector<std::vector<int>> MasterRecord::getIntTuples(const std::string& column, std::size_t size) const {
-    const std::string list = getString(column);
+    return parseIntTuples(getString(column), size);
+}
+
+std::vector<std::vector<int>> parseIntTuples(std::string_view list, std::size_t size) {
     std::vector<std::vector<int>> tuples;
     for (const std::string_view entry : split(list, ',')) {
         if (auto tuple = parseIntList(entry, ':'); tuple.size() == size)

@@ -38,5 +38,7 @@ private:
 
 /// The numbers of a list such as "3,5,8". A piece that is no number gives 0, and the empty text gives none.
 std::vector<int> parseIntList(std::string_view list, char separator = ',');
+/// The entries of a list parted by commas whose numbers, parted by colons, are `size` in number; in their order.
+std::vector<std::vector<int>> parseIntTuples(std::string_view list, std::size_t size);
 
 } // namespace bramfin

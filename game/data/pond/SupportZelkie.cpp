@@ -56,7 +56,12 @@ std::vector<MaskedInt> masked(const std::vector<int>& numbers) {
     return {numbers.begin(), numbers.end()};
 }
 
-std::string withVpUpTerms(const std::string& pattern) {
+constexpr int kVpUpModeCreature = 13;
+
+/// The power-up creature's texts tell the minute that its mode runs and the share that it adds.
+std::string withVpUpTerms(const std::string& pattern, int typeId) {
+    if (typeId != kVpUpModeCreature)
+        return pattern;
     return replacePowerUpPerTag(replaceMinutesTag(pattern, 1), OtherParameter::getInstance()->getItemVpUpPer().get());
 }
 
@@ -71,23 +76,21 @@ SupportZelkie::SupportZelkie(const MasterRecord& record)
       rewardCompetitionId_(record.getInt("reward_competition_id")),
       levelupParams_(masked(record.getIntList("levelup_params"))),
       levelupPrices_(masked(record.getIntList("levelup_prices"))),
-      skillDesc_(withVpUpTerms(record.getText("skill_desc"))),
+      skillDesc_(withVpUpTerms(record.getText("skill_desc"), record.getInt("id"))),
       skillLevelupDesc_(record.getText("skill_levelup_desc")),
-      skillUseText_(withVpUpTerms(record.getText("skill_use_text"))),
-      refreshTime_(record.getInt("refresh_time")) {
-    for (const auto& entry : record.getIntTuples("skill_item_params", 2)) {
-        skillItemIds_.push_back(entry[0]);
-        skillItemWeights_.push_back(entry[1]);
-    }
-}
+      skillUseText_(withVpUpTerms(record.getText("skill_use_text"), record.getInt("id"))),
+      refreshTime_(record.getInt("refresh_time")),
+      skillItemParams_(record.getString("skill_item_params")) {}
 
 bool SupportZelkie::levelUp() {
     Transaction transaction;
-    // The random events that need a creature ask for it by its level when they are drawn, so need no word of it.
-    if (!isOwned())
-        Transaction::afterCommit([id = getTypeId()] { SupportZelkieManager::getInstance()->addOwned(id); });
-    Buyable::levelUp();
-    return transaction.commit();
+    const bool wasOwned = isOwned();
+    const bool levelled = Buyable::levelUp();
+    // The random events that need a creature ask for its level when they are drawn, so their lists are not built
+    // again: that would free the events that screens and callers hold.
+    if (!wasOwned && levelled)
+        Transaction::afterCommit([this] { SupportZelkieManager::getInstance()->addOwned(this); });
+    return transaction.commit() && levelled;
 }
 
 int SupportZelkie::getPrice() const {
@@ -146,7 +149,7 @@ std::string SupportZelkie::getRefreshTimeText() const {
         words += format(text("support_zelkie_refresh_time_min", "%d分"), minutes);
     if (const int seconds = period % 60; seconds > 0)
         words += format(text("support_zelkie_refresh_time_sec", "%d秒"), seconds);
-    // A language that parts the units by spaces ends each with one.
+    // A language that parts the units by spaces ends each with one, and a centred line would stand off its middle.
     return words.substr(0, words.find_last_not_of(' ') + 1);
 }
 
@@ -194,8 +197,10 @@ SupportZelkie::SkillResult SupportZelkie::applySkill() {
     }
     case SkillKind::FoodDrop:
         return {.message = format(skillUseText_, strength), .amount = strength};
-    case SkillKind::ItemDraw:
-        return drawSkillItem();
+    case SkillKind::ItemDraw: {
+        const DrawnItem drawn = drawSkillItem();
+        return {.message = format(skillUseText_, drawn.name), .targetId = drawn.itemId, .amount = 1};
+    }
     case SkillKind::CoinGain: {
         const auto coins = static_cast<int>(player->getCoinBaseForZelkieSkill() * strength);
         const int added = player->addCoin(coins, CoinSource::Skill, 0, true);
@@ -218,17 +223,24 @@ SupportZelkie::SkillResult SupportZelkie::applySkill() {
     return {.message = skillUseText_};
 }
 
-SupportZelkie::SkillResult SupportZelkie::drawSkillItem() const {
-    const int itemId = skillItemIds_.empty() ? 0 : skillItemIds_[drawWeighted(skillItemWeights_)];
-    std::string name;
-    if (itemId == kCandyItemId) {
-        E::getInstance()->addCandy(1);
-        name = text("gage_for_zelcandy", "ゼルドロップ");
-    } else if (ConsumableItem* item = ConsumableItemManager::getInstance()->getItem(itemId)) {
-        item->grant(1);
-        name = item->getName();
+SupportZelkie::DrawnItem SupportZelkie::drawSkillItem() const {
+    std::vector<int> itemIds;
+    std::vector<int> weights;
+    for (const std::vector<int>& pair : parseIntTuples(skillItemParams_, 2)) {
+        itemIds.push_back(pair[0]);
+        weights.push_back(pair[1]);
     }
-    return {.message = format(skillUseText_, name), .targetId = itemId, .amount = 1};
+    DrawnItem drawn;
+    if (!itemIds.empty())
+        drawn.itemId = itemIds[drawWeighted(weights)];
+    if (drawn.itemId == kCandyItemId) {
+        E::getInstance()->addCandy(1);
+        drawn.name = text("gage_for_zelcandy", "ゼルドロップ");
+    } else if (ConsumableItem* item = ConsumableItemManager::getInstance()->getItem(drawn.itemId)) {
+        item->grant(1);
+        drawn.name = item->getName();
+    }
+    return drawn;
 }
 
 SupportZelkie::SkillResult SupportZelkie::recoverAnotherSkill() {

@@ -45,25 +45,32 @@ public:
 
     /// The first level makes it owned, and puts it after those owned before.
     bool levelUp() override;
-
-    const std::string& getItemName() const { return itemName_; }
-    int getBonusType() const { return bonusType_; }
-
-    /// The match that gives the creature, or 0 for one that is sold.
-    int getRewardCompetitionId() const { return rewardCompetitionId_; }
-    bool isSoldInShop() const { return rewardCompetitionId_ == 0; }
-    bool isShownInShop() const override { return true; }
-
-    /// The first purchase is paid in dia.
-    int getUnlockPrice() const { return unlockPrice_; }
-
     /// The candy for the next level; 0 before the first purchase and at the top.
     int getPrice() const override;
-    bool canAfford() const override;
-    int getMaxLevel() const { return static_cast<int>(levelupParams_.size()); }
+    bool isShownInShop() const override { return true; }
+    /// At the top of its list, or beyond it for a save made with a longer one: no level-up is offered then.
     bool isMaxLevel() const override { return getLevel() >= getMaxLevel(); }
-    std::vector<int> getLevelupParams() const { return {levelupParams_.begin(), levelupParams_.end()}; }
-    std::vector<int> getLevelupPrices() const { return {levelupPrices_.begin(), levelupPrices_.end()}; }
+    /// The first purchase is paid in dia and a level-up in candy, not in the coins of the other goods.
+    bool canAfford() const override;
+
+    virtual const std::string& getItemName() const { return itemName_; }
+    /// The first purchase is paid in dia.
+    virtual MaskedInt getUnlockPrice() const { return unlockPrice_; }
+    virtual int getBonusType() const { return bonusType_; }
+    /// The match that gives the creature, or 0 for one that is sold.
+    virtual int getRewardCompetitionId() const { return rewardCompetitionId_; }
+    virtual std::vector<MaskedInt> getLevelupParams() const { return levelupParams_; }
+    virtual std::vector<MaskedInt> getLevelupPrices() const { return levelupPrices_; }
+    /// With the strength of the current level, or of the first, filled in.
+    virtual std::string getSkillDesc() const;
+    virtual const std::string& getSkillLevelupDesc() const { return skillLevelupDesc_; }
+    virtual const std::string& getSkillUseText() const { return skillUseText_; }
+    /// Set when another creature has made the skill ready, until the pond has shown it.
+    virtual bool getFlag() const { return isIconPending_; }
+    virtual void setFlag(bool isIconPending) { isIconPending_ = isIconPending; }
+
+    bool isSoldInShop() const { return rewardCompetitionId_ == 0; }
+    int getMaxLevel() const { return static_cast<int>(levelupParams_.size()); }
 
     Habitat getHabitat() const;
     bool isWaterDweller() const { return getHabitat() == Habitat::Water; }
@@ -74,11 +81,6 @@ public:
     /// The strength of the skill; 0 for a level that the creature cannot have.
     int getCurrentSkillParam() const;
     int getNextSkillParam() const;
-
-    /// With the strength of the current level, or of the first, filled in.
-    std::string getSkillDesc() const;
-    const std::string& getSkillLevelupDesc() const { return skillLevelupDesc_; }
-    const std::string& getSkillUseText() const { return skillUseText_; }
 
     bool isSkillReady() const { return getSkillRemainingSeconds() < 0; }
     std::int64_t getSkillRemainingSeconds() const;
@@ -94,14 +96,16 @@ public:
     SkillResult useSkill();
     bool dropSkillFood();
 
-    /// Set when another creature has made the skill ready, until the pond has shown it.
-    bool getFlag() const { return isIconPending_; }
-    void setFlag(bool isIconPending) { isIconPending_ = isIconPending; }
+    struct DrawnItem {
+        int itemId = 0;
+        std::string name;
+    };
+    /// Draws one item from the creature's weighted table and gives it to the player.
+    DrawnItem drawSkillItem() const;
 
 private:
     int getRefreshSeconds() const;
     SkillResult applySkill();
-    SkillResult drawSkillItem() const;
     SkillResult recoverAnotherSkill();
     void countSkillUse();
 
@@ -114,10 +118,10 @@ private:
     std::string skillDesc_;
     std::string skillLevelupDesc_;
     std::string skillUseText_;
-    int refreshTime_;
-    std::vector<int> skillItemIds_;
-    std::vector<int> skillItemWeights_;
     bool isIconPending_ = false;
+    int refreshTime_;
+    /// Item id, colon, weight; the entries parted by commas.
+    std::string skillItemParams_;
 };
 
 } // namespace bramfin

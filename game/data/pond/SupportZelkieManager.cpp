@@ -25,11 +25,12 @@ SupportZelkieManager* SupportZelkieManager::getInstance() {
     return instance;
 }
 
-void SupportZelkieManager::reloadData() {
+void SupportZelkieManager::loadData() {
+    // The groups hold pointers to the records that are about to go: a pond built later would reach them.
     placed_.clear();
-    homeLayouts_.reset();
     creatures_.load("support_zelkie.json");
     ownedIds_ = creatures_.ownedTypeIds();
+    loadHomePositions();
 }
 
 std::vector<SupportZelkie*> SupportZelkieManager::getOwned() const {
@@ -81,34 +82,29 @@ std::vector<SupportZelkie*> SupportZelkieManager::placedAt(Habitat habitat) cons
     return group;
 }
 
-void SupportZelkieManager::removeHomeObject(const HomeObject* object) {
-    std::erase_if(homeObjects_, [object](const auto& entry) { return entry.second == object; });
-}
-
 SupportZelkieManager::HomeObject* SupportZelkieManager::findHomeObject(int typeId) const {
-    const auto found = homeObjects_.find(typeId);
-    return found == homeObjects_.end() ? nullptr : found->second;
+    const auto found = std::ranges::find_if(
+        homeObjects_, [typeId](const HomeObject* object) { return object->getZelkieTypeId() == typeId; });
+    return found == homeObjects_.end() ? nullptr : *found;
 }
 
 void SupportZelkieManager::refreshSkillIcons() const {
-    for (const auto& [typeId, object] : homeObjects_)
+    for (HomeObject* object : homeObjects_)
         object->showPendingSkillIcon();
 }
 
 SupportZelkieManager::HomeLayout SupportZelkieManager::getHomeLayout(int typeId) const {
-    if (!homeLayouts_)
-        homeLayouts_ = loadHomePositions();
-    return (*homeLayouts_)[typeId];
+    const auto found = homeLayouts_.find(typeId);
+    return found == homeLayouts_.end() ? HomeLayout{} : found->second;
 }
 
-std::map<int, SupportZelkieManager::HomeLayout> SupportZelkieManager::loadHomePositions() const {
+void SupportZelkieManager::loadHomePositions() {
     const LayoutFile file = LayoutFile::load("json/home/home_zelkie.json");
-    std::map<int, HomeLayout> layouts;
+    homeLayouts_.clear();
     for (const SupportZelkie* creature : creatures_.all()) {
         const LayoutFile entry = file["zelkie_" + std::to_string(creature->getTypeId())];
-        layouts[creature->getTypeId()] = {entry["scale"].number(1), entry["icon_skill"].point()};
+        homeLayouts_[creature->getTypeId()] = {entry["scale"].number(1), entry["icon_skill"].point()};
     }
-    return layouts;
 }
 
 } // namespace bramfin

@@ -6,7 +6,6 @@
 #include "game/data/pond/SupportZelkie.h"
 
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace bramfin {
@@ -17,6 +16,7 @@ public:
     /// A creature as the pond shows it. One that is added removes itself before it dies.
     class HomeObject {
     public:
+        virtual int getZelkieTypeId() const = 0;
         virtual void showPendingSkillIcon() = 0;
 
     protected:
@@ -25,14 +25,24 @@ public:
 
     static SupportZelkieManager* getInstance();
 
-    /// Reads the master file again and empties the pond. Earlier pointers die.
-    void reloadData();
-
     /// In shop order.
-    std::vector<SupportZelkie*> getAll() const { return inShopOrder(creatures_.all()); }
+    virtual std::vector<SupportZelkie*> getAll() const { return inShopOrder(creatures_.all()); }
     /// Those owned when the data were loaded, in file order, then those bought since, in the order they were bought.
-    std::vector<SupportZelkie*> getOwned() const;
-    void addOwned(int typeId) { ownedIds_.push_back(typeId); }
+    virtual std::vector<SupportZelkie*> getOwned() const;
+    virtual std::vector<SupportZelkie*> getPlacementGroupA() const {
+        return placedAt(SupportZelkie::Habitat::FixedSpot);
+    }
+    virtual std::vector<SupportZelkie*> getShorePlacement() const { return placedAt(SupportZelkie::Habitat::Shore); }
+    virtual std::vector<SupportZelkie*> getWaterPlacement() const { return placedAt(SupportZelkie::Habitat::Water); }
+
+    /// Reads the master file and the pond's layout file. Earlier pointers to records die, so the creatures chosen for
+    /// the pond are let go too.
+    void loadData();
+    /// For a new language.
+    void reloadData() { loadData(); }
+    void loadHomePositions();
+
+    void addOwned(SupportZelkie* record) { ownedIds_.push_back(record->getTypeId()); }
     SupportZelkie* getSupportZelkie(int typeId) const { return creatures_.findType(typeId); }
 
     /// Any owned creature that can leave the water; 0 when there is none.
@@ -44,12 +54,10 @@ public:
     /// Chooses who is out at a new pond: by lot, but those whose skill is ready come first.
     void assignHomePlacements();
     const std::vector<SupportZelkie*>& getPlacedCreatures() const { return placed_; }
-    std::vector<SupportZelkie*> getPlacementGroupA() const { return placedAt(SupportZelkie::Habitat::FixedSpot); }
-    std::vector<SupportZelkie*> getShorePlacement() const { return placedAt(SupportZelkie::Habitat::Shore); }
-    std::vector<SupportZelkie*> getWaterPlacement() const { return placedAt(SupportZelkie::Habitat::Water); }
 
-    void addHomeObject(int typeId, HomeObject* object) { homeObjects_[typeId] = object; }
-    void removeHomeObject(const HomeObject* object);
+    void addHomeObject(HomeObject* object) { homeObjects_.push_back(object); }
+    void removeHomeObject(const HomeObject* object) { std::erase(homeObjects_, object); }
+    /// The first of that creature.
     HomeObject* findHomeObject(int typeId) const;
     void refreshSkillIcons() const;
 
@@ -63,17 +71,17 @@ private:
         rill::Vec2 skillIcon;
     };
 
-    SupportZelkieManager() { reloadData(); }
+    SupportZelkieManager() { loadData(); }
 
     std::vector<SupportZelkie*> placedAt(SupportZelkie::Habitat habitat) const;
     HomeLayout getHomeLayout(int typeId) const;
-    std::map<int, HomeLayout> loadHomePositions() const;
 
     Catalogue<SupportZelkie> creatures_;
     std::vector<int> ownedIds_;
+    /// The three groups, one after the other.
     std::vector<SupportZelkie*> placed_;
-    std::map<int, HomeObject*> homeObjects_;
-    mutable std::optional<std::map<int, HomeLayout>> homeLayouts_;
+    std::vector<HomeObject*> homeObjects_;
+    std::map<int, HomeLayout> homeLayouts_;
 };
 
 } // namespace bramfin

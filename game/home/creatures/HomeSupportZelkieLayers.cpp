@@ -16,7 +16,7 @@ void HomeSupportZelkieBaseLayer::setTouchEnabled(bool enabled) {
 }
 
 void HomeSupportZelkieBaseLayer::adopt(SupportZelkieHomeObject* creature) {
-    SupportZelkieManager::getInstance()->addHomeObject(creature->getTypeId(), creature);
+    SupportZelkieManager::getInstance()->addHomeObject(creature);
     creatures_.push_back(creature);
 }
 

@@ -33,6 +33,7 @@ public:
     void stopIdle();
 
     void onExitTransitionDidStart() override;
+    int getZelkieTypeId() const override { return getTypeId(); }
     void showPendingSkillIcon() override;
     void setFlipX(bool flip) override;
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;

@@ -29,7 +29,7 @@ std::string formatSkillValue(const SupportZelkie& creature, int parameter) {
     switch (creature.getSkillKind()) {
     case VpUp:
     case CoinGain: {
-        const int first = creature.getLevelupParams().empty() ? 0 : creature.getLevelupParams().front();
+        const int first = creature.getLevelupParams().empty() ? 0 : creature.getLevelupParams().front().get();
         return format("+%d%%", first == 0 ? 0 : (parameter - first) * 100 / first / 10 * 10);
     }
     case TrainingPointRecover:
