@@ -29,6 +29,10 @@ public:
     bool isOwned() const override { return getOwnNum() > 0; }
     bool canAfford() const override;
 
+    /// The price and a pack's coins as held, masked.
+    virtual MaskedInt getMaskedPrice() const { return price_; }
+    virtual MaskedInt getMaskedCoinNum() const { return MaskedInt(getCoinNum()); }
+
     bool isCoinPack() const { return getTypeId() >= kSmallCoinPack && getTypeId() <= kLargeCoinPack; }
 
     /// The coins in a pack at the breeder's rank; 0 for any other item.
