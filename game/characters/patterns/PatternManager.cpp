@@ -132,13 +132,14 @@ int PatternManager::getTotalPartCount() const {
 void PatternManager::startRun(PatternSlot slot, int patternId, GrowthType size, int gender,
                               std::vector<std::string> labels) {
     removeTextures(slot);
-    Run run{slot, size, gender == kMale, loadPatternFile(getPatternFilePath(patternId, size)), std::move(labels)};
-    totalCounts_[slot] = static_cast<int>(run.pattern.parts.size());
-
+    Run run{slot, size, gender == kMale, loadPatternFile(patternId, size), std::move(labels)};
     // Without its animation a slot must never look complete. The run still finishes, for those who wait for it.
     if (!files().createDirectory(fullPath(slot)) ||
         !DataUtil::copyToWritablePath("animations/actors/Bramfin.flb", inSlot(slot, "Bramfin.flb")))
         run.pattern.parts.clear();
+    doneCounts_[slot] = 0;
+    totalCounts_[slot] = static_cast<int>(run.pattern.parts.size());
+    nextIndices_[slot] = 0;
     // The first part is made at once, and each of the others on the frame after the one before it. One timer serves
     // the whole run: a part is written while its step runs, so a one-shot for the next step, scheduled under the same
     // key from inside the one that is firing, would only retune that one and the run would stop.
@@ -152,17 +153,32 @@ void PatternManager::createNextTexture(Run& run) {
     const std::vector<PatternData>& parts = run.pattern.parts;
     if (run.nextPart < parts.size()) {
         const PatternData& part = parts[run.nextPart++];
+        // What the part's file holds is not looked at: every step counts as one finished part.
         if (!writePart(run, part))
             rill::log("Cannot make the texture %s", inSlot(run.slot, part.partKey).c_str());
+        ++doneCounts_[run.slot];
+        nextIndices_[run.slot] = static_cast<int>(run.nextPart);
     }
     onTextureCreated(run);
 }
 
 void PatternManager::onTextureCreated(const Run& run) {
-    const bool finished = run.nextPart == run.pattern.parts.size();
-    if (finished)
-        stopRun(run.slot);
-    post(finished ? notif::kPatternCreateFinish : notif::kPatternCreatePer);
+    if (doneCounts_[run.slot] < totalCounts_[run.slot])
+        return post(notif::kPatternCreatePer);
+    stopRun(run.slot);
+    scrambleTextures(run.slot);
+    post(notif::kPatternCreateFinish);
+}
+
+void PatternManager::scrambleTextures(PatternSlot slot) const {
+    for (const auto& [key, fileName] : partList_) {
+        if (const std::string path = fullPath(slot, fileName); files().isFileExist(path))
+            DataUtil::scrambleFile(path);
+    }
+}
+
+PatternFile PatternManager::loadPatternFile(int patternId, GrowthType size) const {
+    return bramfin::loadPatternFile(getPatternFilePath(patternId, size));
 }
 
 bool PatternManager::writePart(const Run& run, const PatternData& part) const {
@@ -174,7 +190,7 @@ bool PatternManager::writePart(const Run& run, const PatternData& part) const {
     const bool written =
         wanted ? PatternUtils::createTexture(part, getGrowthName(run.size), output, run.isMale, run.pattern.colors)
                : PatternUtils::createDummyTexture(output);
-    return written && DataUtil::scrambleFile(fullPath(run.slot, fileName));
+    return written;
 }
 
 void PatternManager::stopRun(PatternSlot slot) {

@@ -11,6 +11,7 @@
 namespace bramfin {
 
 struct PatternData;
+struct PatternFile;
 
 /// Composes the textures of patterned fish into the writable folder, where they stay for later starts.
 ///
@@ -50,8 +51,8 @@ public:
     /// The full-grown fish becomes the previous generation's. Does nothing when it has no textures.
     void moveMineToPrev();
 
-    const PartList& getPartList() const { return partList_; }
-    void setPartList(PartList partList) { partList_ = std::move(partList); }
+    virtual PartList getPartList() const { return partList_; }
+    virtual void setPartList(PartList partList) { partList_ = std::move(partList); }
 
     static std::string_view getSlotName(PatternSlot slot);
     static std::string_view getGrowthName(GrowthType size);
@@ -72,8 +73,16 @@ private:
     void onTextureCreated(const Run& run);
     void stopRun(PatternSlot slot);
 
+    /// Scrambles every part file that the slot holds; those scrambled already are left as they are.
+    void scrambleTextures(PatternSlot slot) const;
+    /// The parts and colours of a pattern at a size, from its file.
+    PatternFile loadPatternFile(int patternId, GrowthType size) const;
+
     PartList partList_;
+    /// By slot: the parts finished in its latest run, the parts of that run, and the index of the next.
+    std::map<PatternSlot, int> doneCounts_;
     std::map<PatternSlot, int> totalCounts_;
+    std::map<PatternSlot, int> nextIndices_;
 };
 
 } // namespace bramfin
