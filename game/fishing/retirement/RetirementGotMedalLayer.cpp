@@ -1,11 +1,17 @@
 #include "game/fishing/retirement/RetirementGotMedalLayer.h"
 
+#include "engine/director/Director.h"
 #include "game/data/fish/B.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/Layout.h"
 
 namespace bramfin {
+
+RetirementGotMedalLayer::RetirementGotMedalLayer()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      visibleCenter_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
 
 bool RetirementGotMedalLayer::init() {
     if (!Layer::init())
@@ -19,6 +25,7 @@ bool RetirementGotMedalLayer::init() {
 }
 
 void RetirementGotMedalLayer::show(Callback onLanded) {
+    onLanded_ = std::move(onLanded);
     heading_->runAction(rill::FadeIn::create(0.3f));
 
     float wait = 0.7f;
@@ -36,7 +43,7 @@ void RetirementGotMedalLayer::show(Callback onLanded) {
     medal->setOpacity(0);
     medal->setScale(2);
     run(medal, delay(1.3f), rill::FadeIn::create(0.1f), call([] { SoundManager::playCandyRankupSE(false, 0.75f); }),
-        rill::EaseBounceOut::create(rill::ScaleTo::create(0.75f, 1)), call(std::move(onLanded)));
+        rill::EaseBounceOut::create(rill::ScaleTo::create(0.75f, 1)), call([this] { callIfSet(onLanded_); }));
 }
 
 void RetirementGotMedalLayer::hide(Callback onHidden) {
