@@ -12,8 +12,6 @@ namespace bramfin {
 
 /// A way of drawing the small cloud.
 struct CloudLayer::Kind {
-    std::string_view scheduleKey;
-    int atStart;
     int z;
     int minY;
     int maxY;
@@ -44,28 +42,40 @@ Sprite* addCloud(rill::SpriteBatchNode* batch, Vec2 position, int z = 0) {
 
 } // namespace
 
+namespace {
+
+constexpr CloudLayer::Kind kMid{1, 100, 300, 1, 230};
+constexpr CloudLayer::Kind kSmall{0, 300, 400, 0.6f, 100};
+constexpr CloudLayer::Kind kBig{0, 50, 200, 1.4f, 80};
+
+} // namespace
+
 bool CloudLayer::init(Size size, std::string_view smallImage, std::string_view largeImage, Vec2 largeStart) {
-    static constexpr Kind kKinds[] = {
-        {"add_small_cloud_mid", 3, 1, 100, 300, 1, 230},
-        {"add_small_cloud_small", 3, 0, 300, 400, 0.6f, 100},
-        {"add_small_cloud_big", 2, 0, 50, 200, 1.4f, 80},
-    };
     if (!Layer::init())
         return false;
+    smallImage_ = smallImage;
+    largeImage_ = largeImage;
     setContentSize(size);
-    auto* largeClouds = addBatch(largeImage);
+    largeClouds_ = addBatch(largeImage);
     smallClouds_ = addBatch(smallImage);
-    if (!largeClouds || !smallClouds_)
+    if (!largeClouds_ || !smallClouds_)
         return false;
 
-    addLargeCloud(largeClouds, largeStart);
-    for (const Kind& kind : kKinds) {
-        for (int count = 0; count < kind.atStart; ++count)
-            addSmallCloud(kind, std::trunc(randomFloat(0, size.width)));
-    }
-    // The small ones are looked at first, then the middle ones, then the big ones.
-    for (const Kind* kind : {&kKinds[1], &kKinds[0], &kKinds[2]})
-        nowAndThen(kind->scheduleKey, [this, kind, size] { addSmallCloud(*kind, std::trunc(size.width + kOffstage)); });
+    if (largeStart != Vec2::ZERO)
+        addLargeCloud(largeStart);
+    else
+        addLargeCloudRandom();
+    const auto anywhere = [size] { return std::trunc(randomFloat(0, size.width)); };
+    for (int count = 0; count < 3; ++count)
+        addSmallCloudMid(anywhere());
+    for (int count = 0; count < 3; ++count)
+        addSmallCloudSmall(anywhere());
+    for (int count = 0; count < 2; ++count)
+        addSmallCloudBig(anywhere());
+    const float offstage = std::trunc(size.width + kOffstage);
+    nowAndThen("add_small_cloud_small", [this, offstage] { addSmallCloudSmall(offstage); });
+    nowAndThen("add_small_cloud_mid", [this, offstage] { addSmallCloudMid(offstage); });
+    nowAndThen("add_small_cloud_big", [this, offstage] { addSmallCloudBig(offstage); });
     return true;
 }
 
@@ -73,14 +83,15 @@ bool CloudLayer::initOnlySmall(Size size, std::string_view image) {
     if (!Layer::init())
         return false;
     setContentSize(size);
+    smallImage_ = image;
     smallClouds_ = addBatch(image);
     if (!smallClouds_)
         return false;
 
     for (const Vec2 share : {Vec2(0.2f, 0.3f), Vec2(0.5f, 0.8f), Vec2(0.7f, 0.5f), Vec2(0.8f, 0.6f)})
-        addPlainCloud(size.at(share));
+        addSmallCloud(size.at(share), 255);
     nowAndThen("add_small_cloud", [this, size] {
-        addPlainCloud({size.width + kOffstage, randomFloat(0.3f, 0.8f) * size.height});
+        addSmallCloud({size.width + kOffstage, randomFloat(0.3f * size.height, 0.8f * size.height)}, 255);
     });
     return true;
 }
@@ -90,24 +101,40 @@ rill::SpriteBatchNode* CloudLayer::addBatch(std::string_view image) {
     return batch ? place(this, batch, {}) : nullptr;
 }
 
-void CloudLayer::addLargeCloud(rill::SpriteBatchNode* batch, Vec2 start) {
-    const float restingHeight = batch->getTexture()->getContentSize().height / 2;
-    if (start == Vec2::ZERO) {
-        addCloud(batch, {});
-        start = {getContentSize().width / 2 + randomInt(100, 300), restingHeight};
-    }
-    drift(addCloud(batch, start, 2), randomInt(160, 260), restingHeight);
+void CloudLayer::addLargeCloud(Vec2 start) {
+    const float restingHeight = largeClouds_->getTexture()->getContentSize().height / 2;
+    drift(addCloud(largeClouds_, start, 2), randomInt(160, 260), restingHeight);
 }
 
-void CloudLayer::addSmallCloud(const Kind& kind, float x) {
+void CloudLayer::addLargeCloudRandom() {
+    addCloud(largeClouds_, {});
+    const float restingHeight = largeClouds_->getTexture()->getContentSize().height / 2;
+    addLargeCloud({getContentSize().width / 2 + randomInt(100, 300), restingHeight});
+}
+
+void CloudLayer::addSmallCloudMid(float x) {
+    addSmallCloudOfKind(kMid, x);
+}
+
+void CloudLayer::addSmallCloudSmall(float x) {
+    addSmallCloudOfKind(kSmall, x);
+}
+
+void CloudLayer::addSmallCloudBig(float x) {
+    addSmallCloudOfKind(kBig, x);
+}
+
+void CloudLayer::addSmallCloudOfKind(const Kind& kind, float x) {
     Sprite* cloud = addCloud(smallClouds_, Vec2(x, randomInt(kind.minY, kind.maxY)), kind.z);
     cloud->setScale(kind.scale);
     cloud->setOpacity(kind.opacity);
     drift(cloud, smallCloudSeconds(), cloud->getContentSize().height / 2);
 }
 
-void CloudLayer::addPlainCloud(Vec2 start) {
-    drift(addCloud(smallClouds_, start), smallCloudSeconds(), start.y);
+void CloudLayer::addSmallCloud(Vec2 start, std::uint8_t opacity) {
+    Sprite* cloud = addCloud(smallClouds_, start);
+    cloud->setOpacity(opacity);
+    drift(cloud, smallCloudSeconds(), start.y);
 }
 
 /// A cloud leaves and comes back out of sight, and takes `seconds` for a whole crossing. A pass of a fixed length,

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rill {
@@ -29,19 +31,30 @@ public:
     }
 
     using rill::Layer::init;
-    bool init(rill::Size size, std::string_view smallImage, std::string_view largeImage, rill::Vec2 largeStart);
-    bool initOnlySmall(rill::Size size, std::string_view image);
+    virtual bool init(rill::Size size, std::string_view smallImage, std::string_view largeImage, rill::Vec2 largeStart);
+    virtual bool initOnlySmall(rill::Size size, std::string_view image);
 
-private:
+    /// How one of the small picture's kinds is drawn.
     struct Kind;
 
+private:
+
     rill::SpriteBatchNode* addBatch(std::string_view image);
-    void addLargeCloud(rill::SpriteBatchNode* batch, rill::Vec2 start);
-    void addSmallCloud(const Kind& kind, float x);
-    void addPlainCloud(rill::Vec2 start);
+    void addLargeCloud(rill::Vec2 start);
+    /// One that stays at the origin, and one that sets out from a point drawn near the middle.
+    void addLargeCloudRandom();
+    void addSmallCloudMid(float x);
+    void addSmallCloudSmall(float x);
+    void addSmallCloudBig(float x);
+    void addSmallCloudOfKind(const Kind& kind, float x);
+    /// Of the small picture at its own size, coming back at its own height.
+    void addSmallCloud(rill::Vec2 start, std::uint8_t opacity);
     void drift(Node* cloud, int seconds, float returnHeight);
     void nowAndThen(std::string_view key, std::function<void()> addAnother);
 
+    std::string smallImage_;
+    std::string largeImage_;
+    rill::SpriteBatchNode* largeClouds_ = nullptr;
     rill::SpriteBatchNode* smallClouds_ = nullptr;
 };
 
