@@ -52,7 +52,7 @@ std::optional<TicketExchangeItem> buyByTicket() {
     if (prize == backwards.end() || player->getTicket() < kPrice || !grant(*prize))
         return std::nullopt;
     player->setCurrentTicketItem(prize->id + 1);
-    NewFlagManager::getInstance()->setFlag(newflag::kTicketItem(prize->id + 1));
+    NewFlagManager::getInstance()->setTicketItemFlag(prize->id + 1);
     player->useTicket(kPrice);
     postAfterCommit(notif::kDidBuyByTicket);
     return transaction.commitWith(*prize);
