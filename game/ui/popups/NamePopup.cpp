@@ -40,12 +40,12 @@ bool NamePopup::init() {
     place(window, fit(bodyLabel(text("name_popup_caution", "・6文字までつけられるよ"), 23), 524), {286, 230});
     place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524),
           {286, 200});
-    auto* field = addField(place(window, panel(kFieldFrame, {450, 88}), {286, 327}));
+    field_ = addField(place(window, panel(kFieldFrame, {450, 88}), {286, 327}));
     // A tap outside the field ends the typing first, as it does on a touch screen, so an emptied field holds the
-    // default name by the time it is checked.
-    const auto submit = [this, field] {
-        field->closeKeyboard();
-        validateName(field->getText());
+    // default name by the time it is checked; OK reached from the keyboard does the same.
+    const auto submit = [this] {
+        field_->closeKeyboard();
+        validateName(field_->getText());
     };
     place(window, withCancelSound(nameButton(text("name_popup_cancel", "キャンセル"), [this] { close(); })), {162, 90});
     okButton_ = place(window, nameButton(text("name_popup_ok", "OK"), submit), {418, 90});
@@ -59,6 +59,9 @@ rill::ui::EditBox* NamePopup::addField(Node* frame) {
     const int room = NameValidator::getMaxLength() + (LanguageUtils::isNonJapaneseLanguage() ? 0 : 2);
 
     auto* field = addTextField(frame, 34);
+    field->setPlaceholderFontName(LanguageUtils::getFontPath());
+    field->setPlaceholderFontSize(34);
+    field->setPlaceholderFontColor(rill::Color4B(124, 124, 124, 124));
     field->setInputFlag(EditBox::InputFlag::InitialCapsWord);
     field->setMaxLength(std::max(room, NameValidator::countCharacters(name)));
     field->setText(name);
@@ -68,8 +71,9 @@ rill::ui::EditBox* NamePopup::addField(Node* frame) {
 
 /// The result is told however the popup is left, the back key included, so that the caller that waits is never left.
 void NamePopup::showWithCallback(std::function<void(bool)> onResult) {
-    open([this, onResult = std::move(onResult)] {
-        if (onResult)
+    onResult_ = std::move(onResult);
+    open([this] {
+        if (auto onResult = std::exchange(onResult_, nullptr))
             onResult(stored_);
     });
 }

@@ -19,14 +19,21 @@ public:
     void validateName(const std::string& name);
 
 private:
+    void editBoxEditingDidBegin(rill::ui::EditBox*) override {}
+    /// An emptied field takes the default name.
     void editBoxEditingDidEnd(rill::ui::EditBox* field) override;
+    void editBoxTextChanged(rill::ui::EditBox*, const std::string&) override {}
+    void editBoxReturn(rill::ui::EditBox*) override {}
+
     rill::ui::EditBox* addField(Node* frame);
     void askWordFilter(const std::string& name);
     Callback rearmOk() const;
     void refuse(std::string_view reason);
     void store(const std::string& name);
 
+    rill::ui::EditBox* field_ = nullptr;
     MyMenuItem* okButton_ = nullptr;
+    std::function<void(bool)> onResult_;
     bool stored_ = false;
 };
 
