@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rill {
 
@@ -58,97 +59,91 @@ public:
 
     Node();
     ~Node() override;
-    virtual bool init() { return true; }
     virtual std::string getDescription() const;
+
+    // Drawing order.
+
+    virtual void setLocalZOrder(int order);
+    virtual void setZOrder(int order) { setLocalZOrder(order); }
+    /// Stores the order without telling the parent.
+    virtual void storeLocalZOrder(int order) { localZOrder_ = order; }
+    virtual int getLocalZOrder() const { return localZOrder_; }
+    virtual int getZOrder() const { return getLocalZOrder(); }
+    /// Orders the node's render commands among all others, whatever its place in the tree.
+    virtual void setGlobalZOrder(float order);
+    virtual float getGlobalZOrder() const { return globalZOrder_; }
+    void setOrderOfArrival(std::int32_t order) { orderOfArrival_ = order; }
+    std::int32_t getOrderOfArrival() const { return orderOfArrival_; }
+
+    // Scale, rotation and skew, all about the anchor point.
+
+    virtual void setScaleX(float scale);
+    virtual float getScaleX() const { return scaleX_; }
+    virtual void setScaleY(float scale);
+    virtual float getScaleY() const { return scaleY_; }
+    virtual void setScaleZ(float scale);
+    virtual float getScaleZ() const { return scaleZ_; }
+    virtual void setScale(float scale);
+    virtual float getScale() const { return scaleX_; }
+    virtual void setScale(float x, float y);
 
     // Position, in the parent's space.
 
     virtual void setPosition(const Vec2& position) { setPosition(position.x, position.y); }
+    /// Keeps the node at a fraction of its parent's content size, from the next visit until `setPosition` moves it.
+    virtual void setNormalizedPosition(const Vec2& fraction);
+    virtual const Vec2& getPosition() const { return position_; }
+    virtual const Vec2& getNormalizedPosition() const { return normalizedPosition_; }
     virtual void setPosition(float x, float y);
-    void setPositionX(float x) { setPosition(x, position_.y); }
-    void setPositionY(float y) { setPosition(position_.x, y); }
-    virtual void setPositionZ(float z);
-    void setPosition3D(const Vec3& position);
-    const Vec2& getPosition() const { return position_; }
-    void getPosition(float* x, float* y) const {
+    virtual void getPosition(float* x, float* y) const {
         *x = position_.x;
         *y = position_.y;
     }
-    float getPositionX() const { return position_.x; }
-    float getPositionY() const { return position_.y; }
-    float getPositionZ() const { return positionZ_; }
-    Vec3 getPosition3D() const { return {position_.x, position_.y, positionZ_}; }
-
-    /// Keeps the node at a fraction of its parent's content size, from the next visit until `setPosition` moves it.
-    void setNormalizedPosition(const Vec2& fraction);
-    const Vec2& getNormalizedPosition() const { return normalizedPosition_; }
-
-    // Scale, rotation and skew, all about the anchor point.
-
-    virtual void setScale(float scale);
-    virtual void setScale(float x, float y);
-    virtual void setScaleX(float scale);
-    virtual void setScaleY(float scale);
-    virtual void setScaleZ(float scale);
-    virtual float getScale() const { return scaleX_; }
-    virtual float getScaleX() const { return scaleX_; }
-    virtual float getScaleY() const { return scaleY_; }
-    float getScaleZ() const { return scaleZ_; }
-
-    virtual void setRotation(float degrees);
-    float getRotation() const { return rotationSkewX_; }
-    /// The two halves of the rotation about Z. Unequal halves shear the node.
-    virtual void setRotationSkewX(float degrees);
-    virtual void setRotationSkewY(float degrees);
-    float getRotationSkewX() const { return rotationSkewX_; }
-    float getRotationSkewY() const { return rotationSkewY_; }
-    void setRotation3D(const Vec3& degrees);
-    Vec3 getRotation3D() const { return {rotationX_, rotationY_, rotationSkewX_}; }
-    void setRotationQuat(const Quaternion& rotation);
-    Quaternion getRotationQuat() const { return rotationQuat_; }
-
-    virtual void setSkewX(float degrees);
-    virtual void setSkewY(float degrees);
-    float getSkewX() const { return skewX_; }
-    float getSkewY() const { return skewY_; }
+    virtual void setPositionX(float x) { setPosition(x, position_.y); }
+    virtual float getPositionX() const { return position_.x; }
+    virtual void setPositionY(float y) { setPosition(position_.x, y); }
+    virtual float getPositionY() const { return position_.y; }
+    virtual void setPosition3D(const Vec3& position);
+    virtual Vec3 getPosition3D() const { return {position_.x, position_.y, positionZ_}; }
+    virtual void setPositionZ(float z);
+    virtual void setVertexZ(float z) { setPositionZ(z); }
+    virtual float getPositionZ() const { return positionZ_; }
+    virtual float getVertexZ() const { return getPositionZ(); }
 
     // Extent.
 
+    virtual void setSkewX(float degrees);
+    virtual float getSkewX() const { return skewX_; }
+    virtual void setSkewY(float degrees);
+    virtual float getSkewY() const { return skewY_; }
     /// As a fraction of the content size: (0, 0) is the bottom left corner, (1, 1) the top right.
     virtual void setAnchorPoint(const Vec2& anchor);
-    const Vec2& getAnchorPoint() const { return anchorPoint_; }
-    const Vec2& getAnchorPointInPoints() const { return anchorPointInPoints_; }
-    /// Makes the position that of the bottom left corner. Scale and rotation still turn on the anchor point.
-    virtual void setIgnoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
+    virtual const Vec2& getAnchorPoint() const { return anchorPoint_; }
+    virtual const Vec2& getAnchorPointInPoints() const { return anchorPointInPoints_; }
     virtual void setContentSize(const Size& size);
     virtual const Size& getContentSize() const { return contentSize_; }
-    /// The upright box around the content, in the parent's space.
-    virtual Rect getBoundingBox() const;
     virtual void setVisible(bool visible);
-    bool isVisible() const { return visible_; }
+    virtual bool isVisible() const { return visible_; }
 
-    // Spaces.
-
-    virtual const Mat4& getNodeToParentTransform() const;
-    /// Into the space of `ancestor`, or into the world's where that is null.
-    Mat4 getNodeToParentTransform(const Node* ancestor) const;
-    AffineTransform getNodeToParentAffineTransform() const;
-    AffineTransform getNodeToParentAffineTransform(const Node* ancestor) const;
-    const Mat4& getParentToNodeTransform() const;
-    AffineTransform getParentToNodeAffineTransform() const;
-    Mat4 getNodeToWorldTransform() const { return getNodeToParentTransform(nullptr); }
-    AffineTransform getNodeToWorldAffineTransform() const { return getNodeToParentAffineTransform(nullptr); }
-    Mat4 getWorldToNodeTransform() const;
-    AffineTransform getWorldToNodeAffineTransform() const;
-    /// Replaces the local transform until the geometry next changes.
-    virtual void setNodeToParentTransform(const Mat4& transform);
-    /// A matrix that acts on the content before the local transform does; null for none.
-    void setAdditionalTransform(const Mat4* transform);
-
-    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
-    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
-    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    virtual void setRotation(float degrees);
+    virtual float getRotation() const { return rotationSkewX_; }
+    virtual void setRotation3D(const Vec3& degrees);
+    virtual Vec3 getRotation3D() const { return {rotationX_, rotationY_, rotationSkewX_}; }
+    virtual void setRotationQuat(const Quaternion& rotation);
+    virtual Quaternion getRotationQuat() const { return rotationQuat_; }
+    /// The two halves of the rotation about Z. Unequal halves shear the node.
+    virtual void setRotationSkewX(float degrees);
+    virtual void setRotationX(float degrees) { setRotationSkewX(degrees); }
+    virtual float getRotationSkewX() const { return rotationSkewX_; }
+    virtual float getRotationX() const { return getRotationSkewX(); }
+    virtual void setRotationSkewY(float degrees);
+    virtual void setRotationY(float degrees) { setRotationSkewY(degrees); }
+    virtual float getRotationSkewY() const { return rotationSkewY_; }
+    virtual float getRotationY() const { return getRotationSkewY(); }
+    /// Makes the position that of the bottom left corner. Scale and rotation still turn on the anchor point.
+    virtual void setIgnoreAnchorPointForPosition(bool ignore);
+    virtual bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
+    void ignoreAnchorPointForPosition(bool ignore) { setIgnoreAnchorPointForPosition(ignore); }
 
     // The tree.
 
@@ -157,16 +152,6 @@ public:
     virtual void addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child->name_); }
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, std::string_view name);
-
-    /// Removing with `cleanup` stops the actions and timers of the whole subtree; without, they are only paused.
-    virtual void removeChild(Node* child, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(std::string_view name, bool cleanup = true);
-    virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
-    virtual void removeAllChildrenWithCleanup(bool cleanup);
-    virtual void removeFromParent() { removeFromParentAndCleanup(true); }
-    virtual void removeFromParentAndCleanup(bool cleanup);
-
     virtual Node* getChildByTag(int tag) const { return children_.findByTag(tag); }
     virtual Node* getChildByName(std::string_view name) const;
     /// Null too where the child is of another class.
@@ -179,59 +164,62 @@ public:
         return dynamic_cast<Pointer>(getChildByName(name));
     }
 
-    /// In drawing order as of the last visit. Copy it before a loop that adds or removes children.
-    virtual const Vector<Node*>& getChildren() const { return children_.nodes(); }
-    virtual std::size_t getChildrenCount() const { return children_.size(); }
-
     /// Hands `callback` the descendants whose names match `pattern`, until it returns true.
     ///
     /// The pattern is a path of regular expressions, one for each level, parted by "/". A leading "//" tries the path
     /// under every descendant, and a trailing "/.." starts it one level down.
     virtual void enumerateChildren(std::string_view pattern, const std::function<bool(Node*)>& callback) const;
 
+    /// In drawing order as of the last visit. Copy it before a loop that adds or removes children. Either form gives
+    /// what the constant one does.
+    virtual const Vector<Node*>& getChildren() { return std::as_const(*this).getChildren(); }
+    virtual const Vector<Node*>& getChildren() const { return children_.nodes(); }
+    virtual std::size_t getChildrenCount() const { return children_.size(); }
+
     virtual void setParent(Node* parent);
-    Node* getParent() const { return parent_; }
-    /// The root above this node, if that is a scene.
-    Scene* getScene() const;
+    virtual Node* getParent() { return std::as_const(*this).getParent(); }
+    virtual Node* getParent() const { return parent_; }
 
-    // Drawing order.
-
-    virtual void setLocalZOrder(int order);
-    /// Stores the order without telling the parent.
-    void storeLocalZOrder(int order) { localZOrder_ = order; }
-    int getLocalZOrder() const { return localZOrder_; }
-    /// Orders the node's render commands among all others, whatever its place in the tree.
-    virtual void setGlobalZOrder(float order);
-    float getGlobalZOrder() const { return globalZOrder_; }
-    void setOrderOfArrival(std::int64_t order) { orderOfArrival_ = order; }
-    std::int64_t getOrderOfArrival() const { return orderOfArrival_; }
+    /// Removing with `cleanup` stops the actions and timers of the whole subtree; without, they are only paused.
+    virtual void removeFromParent() { removeFromParentAndCleanup(true); }
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeChildByName(std::string_view name, bool cleanup = true);
+    virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
     /// Moves `child` in front of the siblings that already have this z order.
     virtual void reorderChild(Node* child, int localZOrder);
     virtual void sortAllChildren() { children_.sort(); }
 
     // Identity.
 
-    void setTag(int tag) { tag_ = tag; }
-    int getTag() const { return tag_; }
-    void setName(std::string_view name);
-    const std::string& getName() const { return name_; }
-    void setUserData(void* data) { userData_ = data; }
-    void* getUserData() const { return userData_; }
-    void setUserObject(Ref* object) { userObject_ = object; }
-    Ref* getUserObject() const { return userObject_; }
+    virtual int getTag() const { return tag_; }
+    virtual void setTag(int tag) { tag_ = tag; }
+    virtual const std::string& getName() const { return name_; }
+    virtual void setName(std::string_view name);
+    virtual void* getUserData() { return std::as_const(*this).getUserData(); }
+    virtual void* getUserData() const { return userData_; }
+    virtual void setUserData(void* data) { userData_ = data; }
+    virtual Ref* getUserObject() { return std::as_const(*this).getUserObject(); }
+    virtual Ref* getUserObject() const { return userObject_; }
+    virtual void setUserObject(Ref* object) { userObject_ = object; }
+
+    /// Draws with the state that all users of `program` share.
+    virtual void setGLProgram(GLProgram* program);
+    virtual void setGLProgramState(GLProgramState* state);
+    GLProgram* getGLProgram() const;
+    GLProgramState* getGLProgramState() const { return glProgramState_; }
 
     // Life cycle. A node runs, and with it its timers, actions and listeners, from `onEnter` to `onExit`.
 
+    virtual bool isRunning() const { return running_; }
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
-    virtual void onExitTransitionDidStart();
     virtual void onExit();
+    virtual void onExitTransitionDidStart();
     /// Stops the actions and timers of the node and all its descendants.
     virtual void cleanup();
-    bool isRunning() const { return running_; }
-    /// Holds and frees the timers, actions and listeners of this node alone.
-    virtual void pause();
-    virtual void resume();
 
     void setOnEnterCallback(std::function<void()> callback);
     void setOnEnterTransitionDidFinishCallback(std::function<void()> callback);
@@ -240,46 +228,44 @@ public:
 
     // Drawing.
 
+    /// Queues the node's own render commands.
+    virtual void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags);
+    virtual void draw();
     /// Brings the model-view transform up to date and draws the subtree.
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags);
     /// Visits under the top of the director's model-view stack, as into a render texture.
-    void visit();
-    /// Queues the node's own render commands.
-    virtual void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags);
-    void draw();
-    /// Has the sprites of a batch rewrite their quads.
-    virtual void updateTransform();
+    virtual void visit();
 
-    /// The node is drawn by the cameras whose flag shares a bit with `mask`.
-    virtual void setCameraMask(std::uint16_t mask, bool applyToChildren = true);
-    std::uint16_t getCameraMask() const { return cameraMask_; }
-    bool isVisitableByVisitingCamera() const;
+    /// The root above this node, if that is a scene.
+    virtual Scene* getScene() const;
+    /// The upright box around the content, in the parent's space.
+    virtual Rect getBoundingBox() const;
+    virtual Rect boundingBox() const { return getBoundingBox(); }
 
-    /// Draws with the state that all users of `program` share.
-    virtual void setGLProgram(GLProgram* program);
-    GLProgram* getGLProgram() const;
-    virtual void setGLProgramState(GLProgramState* state);
-    GLProgramState* getGLProgramState() const { return glProgramState_; }
+    // Services: the director's, unless replaced. Replacing one drops what the node had registered with it.
 
-    // Colour. A displayed value is the node's own, times its parent's displayed one where the parent cascades.
+    virtual void setEventDispatcher(EventDispatcher* dispatcher);
+    virtual EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+    virtual void setActionManager(ActionManager* manager);
+    virtual ActionManager* getActionManager() { return std::as_const(*this).getActionManager(); }
+    virtual ActionManager* getActionManager() const { return actionManager_; }
 
-    virtual void setOpacity(std::uint8_t opacity);
-    virtual std::uint8_t getOpacity() const { return realOpacity_; }
-    std::uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
-    virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
-    virtual void setCascadeOpacityEnabled(bool enabled);
-    bool isCascadeOpacityEnabled() const { return cascadeOpacityEnabled_; }
+    // Actions.
 
-    virtual void setColor(const Color3B& color);
-    virtual const Color3B& getColor() const { return realColor_; }
-    const Color3B& getDisplayedColor() const { return displayedColor_; }
-    virtual void updateDisplayedColor(const Color3B& parentColor);
-    virtual void setCascadeColorEnabled(bool enabled);
-    bool isCascadeColorEnabled() const { return cascadeColorEnabled_; }
+    /// Returns `action`.
+    virtual Action* runAction(Action* action);
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActions();
+    Action* getActionByTag(int tag) const;
+    std::size_t getNumberOfRunningActions() const;
 
-    /// Whether vertex colours are premultiplied by the opacity. A plain node has no such setting.
-    virtual void setOpacityModifyRGB(bool /*modify*/) {}
-    virtual bool isOpacityModifyRGB() const { return false; }
+    virtual void setScheduler(Scheduler* scheduler);
+    virtual Scheduler* getScheduler() { return std::as_const(*this).getScheduler(); }
+    virtual Scheduler* getScheduler() const { return scheduler_; }
+    /// Holds and frees the timers, actions and listeners of this node alone.
+    virtual void resume();
+    virtual void pause();
 
     // Timers, in seconds. Scheduling a key or selector again changes only its interval.
 
@@ -307,50 +293,68 @@ public:
     /// Stops every timer, and the per-frame update.
     void unscheduleAllCallbacks();
 
-    // Actions.
+    /// Has the sprites of a batch rewrite their quads.
+    virtual void updateTransform();
 
-    /// Returns `action`.
-    virtual Action* runAction(Action* action);
-    void stopAction(Action* action);
-    void stopActionByTag(int tag);
-    void stopAllActions();
-    Action* getActionByTag(int tag) const;
-    std::size_t getNumberOfRunningActions() const;
+    // Spaces.
+
+    virtual const Mat4& getNodeToParentTransform() const;
+    virtual AffineTransform getNodeToParentAffineTransform() const;
+    /// Into the space of `ancestor`, or into the world's where that is null.
+    virtual Mat4 getNodeToParentTransform(const Node* ancestor) const;
+    virtual AffineTransform getNodeToParentAffineTransform(const Node* ancestor) const;
+    /// Replaces the local transform until the geometry next changes.
+    virtual void setNodeToParentTransform(const Mat4& transform);
+    virtual AffineTransform nodeToParentTransform() const { return getNodeToParentAffineTransform(); }
+    virtual const Mat4& getParentToNodeTransform() const;
+    virtual AffineTransform getParentToNodeAffineTransform() const;
+    virtual AffineTransform parentToNodeTransform() const { return getParentToNodeAffineTransform(); }
+    virtual Mat4 getNodeToWorldTransform() const { return getNodeToParentTransform(nullptr); }
+    virtual AffineTransform getNodeToWorldAffineTransform() const { return getNodeToParentAffineTransform(nullptr); }
+    virtual AffineTransform nodeToWorldTransform() const { return getNodeToWorldAffineTransform(); }
+    virtual Mat4 getWorldToNodeTransform() const;
+    virtual AffineTransform getWorldToNodeAffineTransform() const;
+    virtual AffineTransform worldToNodeTransform() const { return getWorldToNodeAffineTransform(); }
+    /// A matrix that acts on the content before the local transform does; null for none.
+    void setAdditionalTransform(const Mat4* transform);
+
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
 
     // Components.
 
     /// False where the name is taken. Either way the per-frame update is scheduled.
-    bool addComponent(Component* component);
+    virtual bool addComponent(Component* component);
     Component* getComponent(std::string_view name) const;
-    bool removeComponent(std::string_view name);
-    bool removeComponent(Component* component);
-    void removeAllComponents();
+    virtual bool removeComponent(std::string_view name);
+    virtual bool removeComponent(Component* component);
+    virtual void removeAllComponents();
 
-    // Services: the director's, unless replaced. Replacing one drops what the node had registered with it.
+    // Colour. A displayed value is the node's own, times its parent's displayed one where the parent cascades.
 
-    void setScheduler(Scheduler* scheduler);
-    Scheduler* getScheduler() const { return scheduler_; }
-    void setActionManager(ActionManager* manager);
-    ActionManager* getActionManager() const { return actionManager_; }
-    void setEventDispatcher(EventDispatcher* dispatcher);
-    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+    virtual std::uint8_t getOpacity() const { return realOpacity_; }
+    virtual std::uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    virtual void setOpacity(std::uint8_t opacity);
+    virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
+    virtual bool isCascadeOpacityEnabled() const { return cascadeOpacityEnabled_; }
+    virtual void setCascadeOpacityEnabled(bool enabled);
+    virtual const Color3B& getColor() const { return realColor_; }
+    virtual const Color3B& getDisplayedColor() const { return displayedColor_; }
+    virtual void setColor(const Color3B& color);
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+    virtual bool isCascadeColorEnabled() const { return cascadeColorEnabled_; }
+    virtual void setCascadeColorEnabled(bool enabled);
+    /// Whether vertex colours are premultiplied by the opacity. A plain node has no such setting.
+    virtual void setOpacityModifyRGB(bool /*modify*/) {}
+    virtual bool isOpacityModifyRGB() const { return false; }
 
-    // Second names for functions above.
+    /// The node is drawn by the cameras whose flag shares a bit with `mask`.
+    virtual void setCameraMask(std::uint16_t mask, bool applyToChildren = true);
+    std::uint16_t getCameraMask() const { return cameraMask_; }
+    bool isVisitableByVisitingCamera() const;
 
-    void setZOrder(int order) { setLocalZOrder(order); }
-    int getZOrder() const { return getLocalZOrder(); }
-    void setVertexZ(float z) { setPositionZ(z); }
-    float getVertexZ() const { return getPositionZ(); }
-    void setRotationX(float degrees) { setRotationSkewX(degrees); }
-    void setRotationY(float degrees) { setRotationSkewY(degrees); }
-    float getRotationX() const { return getRotationSkewX(); }
-    float getRotationY() const { return getRotationSkewY(); }
-    void ignoreAnchorPointForPosition(bool ignore) { setIgnoreAnchorPointForPosition(ignore); }
-    Rect boundingBox() const { return getBoundingBox(); }
-    AffineTransform nodeToParentTransform() const { return getNodeToParentAffineTransform(); }
-    AffineTransform parentToNodeTransform() const { return getParentToNodeAffineTransform(); }
-    AffineTransform nodeToWorldTransform() const { return getNodeToWorldAffineTransform(); }
-    AffineTransform worldToNodeTransform() const { return getWorldToNodeAffineTransform(); }
+    virtual bool init() { return true; }
 
 protected:
     /// Whether a drawing of the content size under this transform falls in the visiting camera's view. The answer kept
@@ -381,6 +385,13 @@ protected:
     void visitChildrenBehind(ChildList::Walk& walk, Renderer* renderer, std::uint32_t flags);
     void visitRemainingChildren(ChildList::Walk& walk, Renderer* renderer, std::uint32_t flags);
 
+    virtual void updateCascadeOpacity();
+    virtual void disableCascadeOpacity();
+    virtual void updateCascadeColor();
+    virtual void disableCascadeColor();
+    /// Called when the displayed colour or opacity has changed.
+    virtual void updateColor() {}
+
     /// Call after any change to what the local transform is built from.
     void markTransformDirty() {
         transformUpdated_ = transformDirty_ = inverseDirty_ = true;
@@ -388,22 +399,18 @@ protected:
     }
     virtual void onTransformChanged() {}
 
-    /// Called when the displayed colour or opacity has changed.
-    virtual void updateColor() {}
-    virtual void updateCascadeOpacity();
-    virtual void disableCascadeOpacity();
-    virtual void updateCascadeColor();
-    virtual void disableCascadeColor();
-
     /// The bookkeeping of a child list, for a subclass that has a second one. Each child hears of every entry and
     /// exit exactly once, whatever the callbacks do to the tree.
     void attachChild(ChildList& list, Node* child, int localZOrder);
+    /// The two halves of `attachChild`, between which `addChild` gives the child its tag or name.
+    void enlistChild(ChildList& list, Node* child, int localZOrder);
+    void adoptChild(ChildList& list, Node* child);
     void detachChild(ChildList& list, Node* child, bool cleanup);
     void detachAllChildren(ChildList& list, bool cleanup);
     static void enterChildren(const ChildList& list);
     static void finishEnteringChildren(const ChildList& list);
     static void exitChildren(const ChildList& list);
-    static std::int64_t nextOrderOfArrival();
+    static std::int32_t nextOrderOfArrival();
 
     // What every visit reads comes first, so that it shares few cache lines.
     bool visible_ = true;
@@ -470,12 +477,14 @@ private:
     void rebuildTransform() const;
 
     bool enteredByParent_ = false; ///< The parent has called `onEnter`, and owes an `onExit`.
-    std::int64_t orderOfArrival_ = 0;
+    std::int32_t orderOfArrival_ = 0;
     std::string name_;
-    std::size_t nameHash_ = 0;
+    std::uint32_t nameHash_ = 0;
     void* userData_ = nullptr;
     RefPtr<Ref> userObject_;
     mutable std::unique_ptr<Mat4> inverse_;
+    /// The type of the script engine that drives the node; 0, as none is ever installed.
+    int scriptType_ = 0;
     std::unique_ptr<ComponentContainer> components_;
     std::unique_ptr<LifeCycleCallbacks> callbacks_;
 };

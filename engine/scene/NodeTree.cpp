@@ -9,8 +9,8 @@ namespace rill {
 
 namespace {
 
-std::size_t hashOfName(std::string_view name) {
-    return name.empty() ? 0 : std::hash<std::string_view>()(name);
+std::uint32_t hashOfName(std::string_view name) {
+    return name.empty() ? 0 : static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
 }
 
 } // namespace
@@ -21,7 +21,7 @@ void Node::setName(std::string_view name) {
 }
 
 Node* Node::getChildByName(std::string_view name) const {
-    const std::size_t hash = hashOfName(name);
+    const std::uint32_t hash = hashOfName(name);
     for (Node* child : children_) {
         if (child->nameHash_ == hash && child->name_ == name)
             return child;
@@ -31,6 +31,7 @@ Node* Node::getChildByName(std::string_view name) const {
 
 void Node::setParent(Node* parent) {
     parent_ = parent;
+    // A normalised position is a fraction of the new parent's size.
     normalizedPositionDirty_ = usingNormalizedPosition_;
     markTransformDirty();
 }
@@ -45,23 +46,33 @@ Scene* Node::getScene() const {
 // Adding
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    child->setTag(tag);
     transformUpdated_ = true;
-    attachChild(children_, child, localZOrder);
+    enlistChild(children_, child, localZOrder);
+    child->setTag(tag);
+    adoptChild(children_, child);
 }
 
 void Node::addChild(Node* child, int localZOrder, std::string_view name) {
-    child->setName(name);
     transformUpdated_ = true;
-    attachChild(children_, child, localZOrder);
+    enlistChild(children_, child, localZOrder);
+    child->setName(name);
+    adoptChild(children_, child);
 }
 
 void Node::attachChild(ChildList& list, Node* child, int localZOrder) {
+    enlistChild(list, child, localZOrder);
+    adoptChild(list, child);
+}
+
+void Node::enlistChild(ChildList& list, Node* child, int localZOrder) {
     assert(child && !child->parent_);
     list.append(child);
     child->localZOrder_ = localZOrder;
-    child->orderOfArrival_ = nextOrderOfArrival();
+}
+
+void Node::adoptChild(ChildList& list, Node* child) {
     child->setParent(this);
+    child->orderOfArrival_ = nextOrderOfArrival();
     // The child's callbacks may remove it, or this node; a walk keeps both alive.
     const ChildList::Walk guard(list);
     if (running_) {
@@ -112,7 +123,9 @@ void Node::detachChild(ChildList& list, Node* child, bool cleanup) {
 }
 
 void Node::detachAllChildren(ChildList& list, bool cleanup) {
-    // A copy rather than a walk, under which the children would linger until the frame ends.
+    // Each child leaves the list as it is detached, not all at the end: a child added by a callback meanwhile would
+    // otherwise be dropped with its parent pointer still set. A copy rather than a walk, under which the children
+    // would linger until the frame ends.
     const Vector<Node*> leaving = list.nodes();
     const RefPtr<Node> self(getReferenceCount() > 0 ? this : nullptr); // None is left while a destructor runs.
     for (Node* child : leaving)
@@ -163,8 +176,8 @@ void Node::exitChildren(const ChildList& list) {
 
 // Order
 
-std::int64_t Node::nextOrderOfArrival() {
-    static std::int64_t next = 1;
+std::int32_t Node::nextOrderOfArrival() {
+    static std::int32_t next = 1;
     return next++;
 }
 

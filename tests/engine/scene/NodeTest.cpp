@@ -53,6 +53,32 @@ TEST_F(NodeTest, TagAndNameAreSetApart) {
     EXPECT_EQ(child->getParent(), nullptr);
 }
 
+/// Says where it stands when it is given its tag, and always sorts as if it had z order -1.
+struct Forward : Node {
+    void setTag(int tag) override {
+        Node::setTag(tag);
+        const Node* holder = getParent();
+        seen = holder ? "with a parent" : "listed, no parent yet";
+        if (!holder && listedBy && !listedBy->getChildren().contains(this))
+            seen = "not listed";
+    }
+    int getLocalZOrder() const override { return -1; }
+
+    const Node* listedBy = nullptr;
+    std::string seen;
+};
+
+TEST_F(NodeTest, ASubclassIsTaggedOnceListedAndSortedByItsOwnOrder) {
+    Node* parent = witness("P", stage);
+    witness("a", parent);
+    auto* forward = make<Forward>();
+    forward->listedBy = parent;
+    parent->addChild(forward, 5, 3);
+    EXPECT_EQ(forward->seen, "listed, no parent yet");
+    parent->sortAllChildren();
+    EXPECT_EQ(parent->getChildren().front(), forward);
+}
+
 TEST_F(NodeTest, ASubtreeHearsItsLifeCycleInOrder) {
     Node* parent = witness("p");
     witness("c", parent);
