@@ -52,7 +52,6 @@ struct PatternManager::Run {
     PatternFile pattern;
     /// The labels whose parts are wanted; none stands for all.
     std::vector<std::string> labels;
-    std::size_t nextPart = 0;
 };
 
 PatternManager* PatternManager::getInstance() {
@@ -144,29 +143,37 @@ void PatternManager::startRun(PatternSlot slot, int patternId, GrowthType size, 
     // the whole run: a part is written while its step runs, so a one-shot for the next step, scheduled under the same
     // key from inside the one that is firing, would only retune that one and the run would stop.
     const auto shared = std::make_shared<Run>(std::move(run));
-    rill::Director::getInstance()->getScheduler()->scheduleForever(
-        [this, shared](float) { createNextTexture(*shared); }, this, 0, false, timerKey(slot));
-    createNextTexture(*shared);
+    const auto step = [this, shared] {
+        // The slot travels as the growth type of the same number.
+        createNextTexture(shared->pattern.parts, nextIndices_[shared->slot], shared->isMale,
+                          static_cast<GrowthType>(shared->slot), std::string(getSlotName(shared->slot)),
+                          std::string(getGrowthName(shared->size)), shared->pattern.colors, shared->labels);
+    };
+    rill::Director::getInstance()->getScheduler()->scheduleForever([step](float) { step(); }, this, 0, false,
+                                                                   timerKey(slot));
+    step();
 }
 
-void PatternManager::createNextTexture(Run& run) {
-    const std::vector<PatternData>& parts = run.pattern.parts;
-    if (run.nextPart < parts.size()) {
-        const PatternData& part = parts[run.nextPart++];
+void PatternManager::createNextTexture(const std::vector<PatternData>& parts, int index, bool isMale,
+                                       GrowthType slotType, const std::string& slotName, const std::string& sizeClass,
+                                       const PatternColors& colors, const std::vector<std::string>& labels) {
+    const auto slot = static_cast<PatternSlot>(slotType);
+    if (index >= 0 && static_cast<std::size_t>(index) < parts.size()) {
+        const PatternData& part = parts[static_cast<std::size_t>(index)];
         // What the part's file holds is not looked at: every step counts as one finished part.
-        if (!writePart(run, part))
-            rill::log("Cannot make the texture %s", inSlot(run.slot, part.partKey).c_str());
-        ++doneCounts_[run.slot];
-        nextIndices_[run.slot] = static_cast<int>(run.nextPart);
+        if (!writePart(part, isMale, slotName, sizeClass, colors, labels))
+            rill::log("Cannot make the texture %s/%s", slotName.c_str(), part.partKey.c_str());
+        ++doneCounts_[slot];
+        nextIndices_[slot] = index + 1;
     }
-    onTextureCreated(run);
+    onTextureCreated(slot);
 }
 
-void PatternManager::onTextureCreated(const Run& run) {
-    if (doneCounts_[run.slot] < totalCounts_[run.slot])
+void PatternManager::onTextureCreated(PatternSlot slot) {
+    if (doneCounts_[slot] < totalCounts_[slot])
         return post(notif::kPatternCreatePer);
-    stopRun(run.slot);
-    scrambleTextures(run.slot);
+    stopRun(slot);
+    scrambleTextures(slot);
     post(notif::kPatternCreateFinish);
 }
 
@@ -181,16 +188,16 @@ PatternFile PatternManager::loadPatternFile(int patternId, GrowthType size) cons
     return bramfin::loadPatternFile(getPatternFilePath(patternId, size));
 }
 
-bool PatternManager::writePart(const Run& run, const PatternData& part) const {
+bool PatternManager::writePart(const PatternData& part, bool isMale, const std::string& slotName,
+                               const std::string& sizeClass, const PatternColors& colors,
+                               const std::vector<std::string>& labels) const {
     const std::string fileName = getPartFileName(part);
     if (fileName.empty())
         return false;
-    const std::string output = inSlot(run.slot, fileName);
-    const bool wanted = run.labels.empty() || std::ranges::count(run.labels, part.label) > 0;
-    const bool written =
-        wanted ? PatternUtils::createTexture(part, getGrowthName(run.size), output, run.isMale, run.pattern.colors)
-               : PatternUtils::createDummyTexture(output);
-    return written;
+    const std::string output = slotName + "/" + fileName;
+    const bool wanted = labels.empty() || std::ranges::count(labels, part.label) > 0;
+    return wanted ? PatternUtils::createTexture(part, sizeClass, output, isMale, colors)
+                  : PatternUtils::createDummyTexture(output);
 }
 
 void PatternManager::stopRun(PatternSlot slot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/characters/patterns/PatternData.h"
 #include "game/characters/patterns/PatternSlot.h"
 
 #include <map>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace bramfin {
-
-struct PatternData;
-struct PatternFile;
 
 /// Composes the textures of patterned fish into the writable folder, where they stay for later starts.
 ///
@@ -68,9 +66,13 @@ private:
     std::string getPartFileName(const PatternData& part) const;
 
     void startRun(PatternSlot slot, int patternId, GrowthType size, int gender, std::vector<std::string> labels);
-    void createNextTexture(Run& run);
-    bool writePart(const Run& run, const PatternData& part) const;
-    void onTextureCreated(const Run& run);
+    /// One step of a run: the part at `index`, then the next on the following frame.
+    void createNextTexture(const std::vector<PatternData>& parts, int index, bool isMale, GrowthType slot,
+                           const std::string& slotName, const std::string& sizeClass, const PatternColors& colors,
+                           const std::vector<std::string>& labels);
+    bool writePart(const PatternData& part, bool isMale, const std::string& slotName, const std::string& sizeClass,
+                   const PatternColors& colors, const std::vector<std::string>& labels) const;
+    void onTextureCreated(PatternSlot slot);
     void stopRun(PatternSlot slot);
 
     /// Scrambles every part file that the slot holds; those scrambled already are left as they are.
