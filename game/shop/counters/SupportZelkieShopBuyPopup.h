@@ -15,14 +15,19 @@ public:
     using PopupBaseLayer::init;
     bool init(const SupportZelkie* creature);
 
-    /// Opens over the running screen. The answer comes as the popup begins to close: true once the payment is
-    /// confirmed.
+    /// Opens over the running screen. The answer comes once, as the popup closes: true once the payment is confirmed.
     void showWithCallback(std::function<void(bool)> answer);
 
-private:
-    void buy(int price);
+protected:
+    /// As the cancel button, so that the answer comes however the popup closes.
+    void onBackKey() override;
 
-    bool confirmed_ = false;
+private:
+    void buy();
+    void answer(bool confirmed);
+
+    std::function<void(bool)> callback_;
+    const SupportZelkie* creature_ = nullptr;
 };
 
 } // namespace bramfin

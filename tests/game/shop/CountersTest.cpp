@@ -207,6 +207,29 @@ TEST_F(CountersTest, ACreaturesPopupGrowsItsSkillDownwardsAndCentresItsButtons) 
     EXPECT_EQ(labelOf("Cancel"), nullptr);
 }
 
+TEST_F(CountersTest, ACreaturesPopupAnswersNoOnceForItsCancelTheBackKeyOrItsDetailsOk) {
+    creature(4)->levelUp(); // Its one level: the popup gives its details only.
+    const struct {
+        int creatureId;
+        const char* button; ///< None for the back key.
+    } kCases[] = {{5, "Cancel"}, {5, nullptr}, {4, "OK"}, {4, nullptr}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.creatureId) + (c.button ? c.button : " back"));
+        std::vector<bool> answers;
+        SupportZelkieShopBuyPopup::create(creature(c.creatureId))->showWithCallback([&](bool bought) {
+            answers.push_back(bought);
+        });
+        settle();
+        if (c.button)
+            tapText(c.button);
+        else
+            pressBack();
+        settle();
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        EXPECT_EQ(find<SupportZelkieShopBuyPopup>(), nullptr);
+    }
+}
+
 TEST_F(CountersTest, APacksButtonsSetTheirCaptionsCloseAtTheSameHeight) {
     DiaShopBuyPopup::create(InAppPurchaseManager::getInstance()->getItemsOnSale().back())->showWithCallback();
     settle();
