@@ -21,6 +21,8 @@ void FadeTo::update(float time) {
     if (!target_)
         return;
     const float from = *from_;
+    // Saturates rather than truncates, so an ease that overshoots holds the fade at 0 or 255 instead of wrapping it
+    // round; within the fade it is the same truncation.
     target_->setOpacity(saturate<std::uint8_t>(from + (to_ - from) * time));
 }
 

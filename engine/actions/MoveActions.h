@@ -6,39 +6,26 @@
 
 namespace rill {
 
-/// Carries a node along a path that begins where the node is. Whatever else moves the node meanwhile moves the path
-/// with it, so several of these on one node add up.
-class PathAction : public ActionInterval {
-public:
-    void startWithTarget(Node* target) override;
-    void update(float time) override;
-
-protected:
-    using ActionInterval::ActionInterval;
-
-    /// The point of the path at `time`, from its beginning.
-    virtual Vec3 offsetAt(float time) const = 0;
-
-private:
-    Vec3 origin_;
-    Vec3 lastPosition_;
-};
+// The moves carry a node along a path that begins where the node is. Whatever else moves the node meanwhile moves the
+// path with it, so several of them on one node add up.
 
 /// Moves in a straight line, by an offset in points.
-class MoveBy : public PathAction {
+class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, const Vec2& offset) { return create(duration, {offset.x, offset.y, 0}); }
     static MoveBy* create(float duration, const Vec3& offset);
 
-    MoveBy(float duration, const Vec3& offset) : PathAction(duration), offset_(offset) {}
+    MoveBy(float duration, const Vec3& offset) : ActionInterval(duration), positionDelta_(offset) {}
 
-    MoveBy* clone() const override { return create(duration_, offset_); }
-    MoveBy* reverse() const override { return create(duration_, -offset_); }
+    MoveBy* clone() const override { return create(duration_, positionDelta_); }
+    MoveBy* reverse() const override { return create(duration_, -positionDelta_); }
+    void startWithTarget(Node* target) override;
+    void update(float time) override;
 
 protected:
-    Vec3 offsetAt(float time) const override { return offset_ * time; }
-
-    Vec3 offset_;
+    Vec3 positionDelta_;
+    Vec3 startPosition_;
+    Vec3 previousPosition_;
 };
 
 /// Moves in a straight line to a position.
@@ -47,34 +34,36 @@ public:
     static MoveTo* create(float duration, const Vec2& end) { return create(duration, {end.x, end.y, 0}); }
     static MoveTo* create(float duration, const Vec3& end);
 
-    MoveTo(float duration, const Vec3& end) : MoveBy(duration, {}), end_(end) {}
+    MoveTo(float duration, const Vec3& end) : MoveBy(duration, {}), endPosition_(end) {}
 
-    MoveTo* clone() const override { return create(duration_, end_); }
+    MoveTo* clone() const override { return create(duration_, endPosition_); }
     MoveTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
 
 private:
-    Vec3 end_;
+    Vec3 endPosition_;
 };
 
 /// Moves by an offset in a number of hops, each rising `height` points above the straight line.
-class JumpBy : public PathAction {
+class JumpBy : public ActionInterval {
 public:
     /// With a negative number of jumps, the offset and the height count as zero too.
     static JumpBy* create(float duration, const Vec2& offset, float height, int jumps);
 
     JumpBy(float duration, const Vec2& offset, float height, int jumps)
-        : PathAction(duration), offset_(offset), height_(height), jumps_(jumps) {}
+        : ActionInterval(duration), delta_(offset), height_(height), jumps_(jumps) {}
 
-    JumpBy* clone() const override { return create(duration_, offset_, height_, jumps_); }
-    JumpBy* reverse() const override { return create(duration_, -offset_, height_, jumps_); }
+    JumpBy* clone() const override { return create(duration_, delta_, height_, jumps_); }
+    JumpBy* reverse() const override { return create(duration_, -delta_, height_, jumps_); }
+    void startWithTarget(Node* target) override;
+    void update(float time) override;
 
 protected:
-    Vec3 offsetAt(float time) const override;
-
-    Vec2 offset_;
+    Vec2 startPosition_;
+    Vec2 delta_;
     float height_;
     int jumps_;
+    Vec2 previousPosition_;
 };
 
 /// Hops to a position.
@@ -83,14 +72,15 @@ public:
     /// With a negative number of jumps, the position and the height count as zero too.
     static JumpTo* create(float duration, const Vec2& end, float height, int jumps);
 
-    JumpTo(float duration, const Vec2& end, float height, int jumps) : JumpBy(duration, {}, height, jumps), end_(end) {}
+    JumpTo(float duration, const Vec2& end, float height, int jumps)
+        : JumpBy(duration, {}, height, jumps), endPosition_(end) {}
 
-    JumpTo* clone() const override { return create(duration_, end_, height_, jumps_); }
+    JumpTo* clone() const override { return create(duration_, endPosition_, height_, jumps_); }
     JumpTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
 
 private:
-    Vec2 end_;
+    Vec2 endPosition_;
 };
 
 /// A cubic Bézier curve that begins at (0, 0).
@@ -101,20 +91,21 @@ struct BezierConfig {
 };
 
 /// Moves along a curve.
-class BezierBy : public PathAction {
+class BezierBy : public ActionInterval {
 public:
     static BezierBy* create(float duration, const BezierConfig& curve);
 
-    BezierBy(float duration, const BezierConfig& curve) : PathAction(duration), curve_(curve) {}
+    BezierBy(float duration, const BezierConfig& curve) : ActionInterval(duration), config_(curve) {}
 
-    BezierBy* clone() const override { return create(duration_, curve_); }
+    BezierBy* clone() const override { return create(duration_, config_); }
     BezierBy* reverse() const override;
-
-protected:
-    Vec3 offsetAt(float time) const override;
+    void startWithTarget(Node* target) override;
+    void update(float time) override;
 
 private:
-    BezierConfig curve_;
+    BezierConfig config_;
+    Vec2 startPosition_;
+    Vec2 previousPosition_;
 };
 
 } // namespace rill

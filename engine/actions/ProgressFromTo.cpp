@@ -9,6 +9,7 @@ ProgressFromTo* ProgressFromTo::create(float duration, float from, float to) {
 }
 
 void ProgressFromTo::update(float time) {
+    // Another kind of target is left alone rather than written to as a timer.
     if (auto* timer = dynamic_cast<ProgressTimer*>(target_))
         timer->setPercentage(from_ + (to_ - from_) * time);
 }

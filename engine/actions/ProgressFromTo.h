@@ -9,15 +9,15 @@ class ProgressFromTo : public ActionInterval {
 public:
     static ProgressFromTo* create(float duration, float from, float to);
 
-    ProgressFromTo(float duration, float from, float to) : ActionInterval(duration), from_(from), to_(to) {}
+    ProgressFromTo(float duration, float from, float to) : ActionInterval(duration), to_(to), from_(from) {}
 
     ProgressFromTo* clone() const override { return create(duration_, from_, to_); }
     ProgressFromTo* reverse() const override { return create(duration_, to_, from_); }
     void update(float time) override;
 
 private:
-    float from_;
     float to_;
+    float from_;
 };
 
 } // namespace rill

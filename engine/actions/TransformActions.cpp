@@ -9,18 +9,25 @@ namespace {
 
 constexpr float kFullTurn = 360;
 
-float shorterTurn(float from, float to) {
-    const float turn = to - from;
-    return std::abs(turn) > kFullTurn / 2 ? turn - std::copysign(kFullTurn, turn) : turn;
+/// From a start reduced to within a turn: the shorter way, but a destination far beyond a full turn keeps all but
+/// one of its extra turns.
+float turnFrom(float start, float destination) {
+    float diff = destination - start;
+    if (diff > kFullTurn / 2)
+        diff -= kFullTurn;
+    if (diff < -kFullTurn / 2)
+        diff += kFullTurn;
+    return diff;
 }
 
-void setRotationHalves(Node& node, float x, float y) {
-    // `setRotation` looks at one half only, and would leave the other behind where they have yet to meet.
-    if (x == y && node.getRotationSkewX() == node.getRotationSkewY()) {
+/// Equal halves, which stay equal all the way, are set as one rotation.
+void rotate(Node& node, const Vec2& start, const Vec2& diff, float time) {
+    const float x = start.x + diff.x * time;
+    if (start.x == start.y && diff.x == diff.y) {
         node.setRotation(x);
     } else {
         node.setRotationSkewX(x);
-        node.setRotationSkewY(y);
+        node.setRotationSkewY(start.y + diff.y * time);
     }
 }
 
@@ -32,15 +39,14 @@ RotateTo* RotateTo::create(float duration, float angle) {
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = {std::fmod(target->getRotationSkewX(), kFullTurn), std::fmod(target->getRotationSkewY(), kFullTurn)};
-    turn_ = {shorterTurn(start_.x, angle_), shorterTurn(start_.y, angle_)};
+    startAngle_ = {std::fmod(target->getRotationSkewX(), kFullTurn), std::fmod(target->getRotationSkewY(), kFullTurn)};
+    diffAngle_ = {turnFrom(startAngle_.x, dstAngle_.x), turnFrom(startAngle_.y, dstAngle_.y)};
 }
 
 void RotateTo::update(float time) {
     if (!target_)
         return;
-    const Vec2 angles = start_ + turn_ * time;
-    setRotationHalves(*target_, angles.x, angles.y);
+    rotate(*target_, startAngle_, diffAngle_, time);
 }
 
 RotateBy* RotateBy::create(float duration, float angleX, float angleY) {
@@ -52,26 +58,25 @@ RotateBy* RotateBy::create(float duration, const Vec3& angles) {
 }
 
 RotateBy* RotateBy::clone() const {
-    return make<RotateBy>(duration_, turn_, is3D_);
+    return make<RotateBy>(duration_, deltaAngle_, is3D_);
 }
 
 RotateBy* RotateBy::reverse() const {
-    return make<RotateBy>(duration_, -turn_, is3D_);
+    return make<RotateBy>(duration_, -deltaAngle_, is3D_);
 }
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = is3D_ ? target->getRotation3D() : Vec3(target->getRotationSkewX(), target->getRotationSkewY(), 0);
+    startAngle_ = is3D_ ? target->getRotation3D() : Vec3(target->getRotationSkewX(), target->getRotationSkewY(), 0);
 }
 
 void RotateBy::update(float time) {
     if (!target_)
         return;
-    const Vec3 angles = start_ + turn_ * time;
     if (is3D_)
-        target_->setRotation3D(angles);
+        target_->setRotation3D(startAngle_ + deltaAngle_ * time);
     else
-        setRotationHalves(*target_, angles.x, angles.y);
+        rotate(*target_, {startAngle_.x, startAngle_.y}, {deltaAngle_.x, deltaAngle_.y}, time);
 }
 
 ScaleTo* ScaleTo::create(float duration, float x, float y, float z) {

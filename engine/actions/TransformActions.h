@@ -12,16 +12,17 @@ class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float duration, float angle);
 
-    RotateTo(float duration, float angle) : ActionInterval(duration), angle_(angle) {}
+    RotateTo(float duration, float angle) : ActionInterval(duration), dstAngle_(angle, angle) {}
 
-    RotateTo* clone() const override { return create(duration_, angle_); }
+    RotateTo* clone() const override { return create(duration_, dstAngle_.x); }
     void startWithTarget(Node* target) override;
     void update(float time) override;
 
 private:
-    float angle_;
-    Vec2 start_; ///< The two halves of the node's rotation.
-    Vec2 turn_;
+    /// Each in two halves, as the node's rotation is.
+    Vec2 dstAngle_;
+    Vec2 startAngle_;
+    Vec2 diffAngle_;
 };
 
 /// Turns by an angle, in degrees clockwise.
@@ -33,7 +34,7 @@ public:
     /// Turns about the three axes.
     static RotateBy* create(float duration, const Vec3& angles);
 
-    RotateBy(float duration, const Vec3& turn, bool is3D) : ActionInterval(duration), turn_(turn), is3D_(is3D) {}
+    RotateBy(float duration, const Vec3& turn, bool is3D) : ActionInterval(duration), is3D_(is3D), deltaAngle_(turn) {}
 
     RotateBy* clone() const override;
     RotateBy* reverse() const override;
@@ -41,9 +42,9 @@ public:
     void update(float time) override;
 
 private:
-    Vec3 turn_;
-    Vec3 start_;
     bool is3D_;
+    Vec3 deltaAngle_;
+    Vec3 startAngle_;
 };
 
 /// Changes the scale to a value.
