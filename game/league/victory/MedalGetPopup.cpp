@@ -4,15 +4,19 @@
 #include "game/data/league/LeagueManager.h"
 #include "game/services/sound/SoundManager.h"
 
+#include <iterator>
+
 namespace bramfin {
 
 namespace {
 
+/// Two rows of four, in league order.
+constexpr Vec2 kSlots[] = {{94, 371}, {222, 371}, {350, 371}, {478, 371},
+                           {94, 247}, {222, 247}, {350, 247}, {478, 247}};
+constexpr int kSlotCount = static_cast<int>(std::size(kSlots));
+
 Vec2 slotOf(int leagueId) {
-    constexpr int kColumns = 4;
-    const int column = (leagueId - 1) % kColumns;
-    const int row = (leagueId - 1) / kColumns;
-    return {static_cast<float>(94 + 128 * column), static_cast<float>(371 - 124 * row)};
+    return kSlots[leagueId - 1];
 }
 
 Sprite* medalOf(int leagueId) {
@@ -31,7 +35,9 @@ bool MedalGetPopup::init(int leagueId) {
     // Medals are numbered by the leagues' places in the list, from 1.
     int id = 0;
     for (const League* league : LeagueManager::getInstance()->getLeagues()) {
-        ++id;
+        // The board has no room for more.
+        if (++id > kSlotCount)
+            break;
         Node* slot = place(board_, id < leagueId ? medalOf(id) : sprite("images/league_victory_medal_icon_lock.png"),
                            slotOf(id));
         place(slot, fit(bodyLabel(id <= leagueId ? league->getShortName() : "???", 19), 120), {44, -13});
@@ -41,10 +47,13 @@ bool MedalGetPopup::init(int leagueId) {
 
 void MedalGetPopup::showAnimation(Callback onClose) {
     PopupBaseLayer::showAnimation(std::move(onClose));
-    after(board_, 1, [this] { showMedal(); });
+    scheduleOnce([this](float) { showMedal(); }, 1, "showMedal");
 }
 
 void MedalGetPopup::showMedal() {
+    // A league without a slot has no medal to land, and the way on is offered at once.
+    if (leagueId_ < 1 || leagueId_ > kSlotCount)
+        return showButton();
     Node* medal = place(board_, medalOf(leagueId_), slotOf(leagueId_));
     medal->setScale(2);
     run(medal, rill::EaseBounceOut::create(rill::ScaleTo::create(0.7f, 1)), call([] { SoundManager::playItemSE(); }),

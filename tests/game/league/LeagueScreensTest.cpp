@@ -428,7 +428,7 @@ TEST_F(LeagueScreensTest, AfterAWinTheMapOpensTheNextBallAndMovesOn) {
 
 TEST_F(LeagueScreensTest, TheMedalBoardShowsTheLeaguesBeforeTheConqueredOneAndItsNameUnderALock) {
     const std::vector<League*> leagues = LeagueManager::getInstance()->getLeagues();
-    ASSERT_GE(leagues.size(), 4u);
+    ASSERT_GE(leagues.size(), 5u);
     auto* popup = place(screen(), MedalGetPopup::create(3), {});
     const Node* board = nullptr;
     popup->enumerateChildren("//.*", [&](Node* node) {
@@ -455,6 +455,7 @@ TEST_F(LeagueScreensTest, TheMedalBoardShowsTheLeaguesBeforeTheConqueredOneAndIt
         {{222, 371}, "images/illust_league_medal_s_2.png", leagues[1]->getShortName()},
         {{350, 371}, "images/league_victory_medal_icon_lock.png", leagues[2]->getShortName()},
         {{478, 371}, "images/league_victory_medal_icon_lock.png", "???"},
+        {{94, 247}, "images/league_victory_medal_icon_lock.png", "???"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
