@@ -7,9 +7,9 @@
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/TimeData.h"
 
-namespace bramfin::TidewispFeverManager {
+namespace bramfin {
 
-bool canAppear() {
+bool TidewispFeverManager::canAppear() {
     if (TutorialStatus::isInTutorial() || TutorialStatus::getUnlockTutorialFlag(unlockflag::kOutOfStamina) == 0)
         return false;
     const bool isFirstVisit = TutorialStatus::isUnlockTutorialDone(unlockflag::kOutOfStamina, true);
@@ -21,7 +21,7 @@ bool canAppear() {
     return waited > dice::between(0.8f, 1.2f) * meanWait;
 }
 
-bool recordFever() {
+bool TidewispFeverManager::recordFever() {
     Transaction transaction;
     TutorialStatus::setUnlockTutorialDone(unlockflag::kOutOfStamina, false);
     TimeData().setLastTidewispFeverTime(WallClock::now());
@@ -30,4 +30,4 @@ bool recordFever() {
     return transaction.commit();
 }
 
-} // namespace bramfin::TidewispFeverManager
+} // namespace bramfin

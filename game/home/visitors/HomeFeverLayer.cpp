@@ -2,6 +2,7 @@
 
 #include "game/base/Dice.h"
 #include "game/base/Notifications.h"
+#include "game/base/Text.h"
 #include "game/characters/Creatures.h"
 #include "game/data/food/FoodManager.h"
 #include "game/data/player/TutorialStatus.h"
@@ -10,6 +11,8 @@
 #include "game/home/pond/PondLife.h"
 #include "game/home/visitors/Tidewisp.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
+#include "game/ui/Layout.h"
 #include "game/ui/tutorial/TutorialPopup.h"
 
 namespace bramfin {
@@ -43,8 +46,7 @@ bool HomeFeverLayer::init() {
         else
             startFever();
     });
-    listen(this, notif::kTidewispTapActionFinish,
-           [this] { sendSwimmers(OtherParameter::getInstance()->getTidewispFeverFoodNum().get()); });
+    listen(this, notif::kTidewispTapActionFinish, [this] { sendSwimmers(); });
     if (TidewispFeverManager::canAppear())
         scheduleOnce([this](float) { showTidewisp(); }, 3, "showtidewisp");
     return true;
@@ -57,10 +59,11 @@ void HomeFeverLayer::setTouchEnabled(bool enabled) {
 }
 
 void HomeFeverLayer::showTidewisp() {
-    visitor_ = Tidewisp::create([this] { visitor_ = nullptr; });
+    visitor_ = Tidewisp::create();
     if (!visitor_)
         return;
     place(this, visitor_, {getContentSize().width + 200, dice::between(600.f, 700.f)});
+    visitor_->setExitCallback([this] { visitor_ = nullptr; });
     // One that comes while the pond holds still holds still too.
     visitor_->setTouchEnabled(HomeSubLayer::isTouchEnabled());
 }
@@ -79,8 +82,17 @@ void HomeFeverLayer::startFever() {
     visitor_->showFeverAnim();
     SoundManager::getInstance()->pauseBGM();
     TidewispFeverManager::recordFever();
-    schedule([this](float) { addShine(this); }, 0.1f, kAddShine);
+    schedule([this](float) { addShine(); }, 0.1f, kAddShine);
     scheduleOnce([](float) { SoundManager::playFeverBGM(); }, 0.7f, kPlayMusic);
+
+    Label* banner = LabelUtil::addOutlineBehind(outlinedLabel(text("tidewisp_fever", "FEVER!"), 48, {254, 115, 39}, 7));
+    place(visitor_, banner, {126, 236}, anchor::kBottom)->setScale(0);
+    run(banner, EaseBackOut::create(ScaleTo::create(0.4f, 1)), delay(1),
+        together(MoveBy::create(0.3f, Vec2(0, 100)), FadeOut::create(0.3f)), RemoveSelf::create());
+}
+
+void HomeFeverLayer::addShine() {
+    bramfin::addShine(this);
 }
 
 void HomeFeverLayer::finishFever() {
@@ -90,31 +102,36 @@ void HomeFeverLayer::finishFever() {
     SoundManager::playHomeBGM();
 }
 
-void HomeFeverLayer::sendSwimmers(int count) {
+void HomeFeverLayer::sendSwimmers() {
+    finishedSwimmers_ = 0;
+    totalSwimmers_ = 0;
+    const int count = OtherParameter::getInstance()->getTidewispFeverFoodNum().get();
     for (int i = 0; i < count / 2; ++i)
         moveZelkie(Hartling::createRandom());
     for (int i = 0; i < count / 2; ++i)
         moveZelkie(Reefet::createRandom());
-    if (swimmers_ == 0)
+    // Left waiting, the fever would never end: nothing else ends it.
+    if (totalSwimmers_ == 0)
         finishFever();
 }
 
 void HomeFeverLayer::moveZelkie(Node* swimmer) {
     if (!swimmer)
         return;
-    ++swimmers_;
+    ++totalSwimmers_;
     const float width = getContentSize().width;
-    const Vec2 stop{dice::between(0.2f, 0.8f) * width, dice::between(285.f, 700.f)};
+    const float y = dice::between(285.f, 700.f);
+    place(this, swimmer, {width + 500, y}, dice::between(1, 10));
     const float wait = dice::between(0.f, 7.f);
-    place(this, swimmer, {width + 500, stop.y}, dice::between(1, 10));
-    run(swimmer, delay(wait), MoveTo::create(dice::between(2.f, 5.f), stop),
-        swell<EaseQuadraticActionOut>(1.3f, {-20, 20}), call([swimmer] { dropFood(swimmer->getPosition()); }),
-        swell<EaseQuadraticActionInOut>(1, {0, -20}), MoveTo::create(1, Vec2(-400, stop.y)),
-        call([this] { onSwimmerFinished(); }), RemoveSelf::create());
+    const float travel = dice::between(2.f, 5.f);
+    const Vec2 stop{dice::between(0.2f * width, 0.8f * width), y};
+    run(swimmer, delay(wait), MoveTo::create(travel, stop), swell<EaseQuadraticActionOut>(1.3f, {-20, 20}),
+        call([swimmer] { dropFood(swimmer->getPosition()); }), swell<EaseQuadraticActionInOut>(1, {0, -20}),
+        MoveTo::create(1, Vec2(-400, y)), call([this] { onSwimmerFinished(); }), RemoveSelf::create());
 }
 
 void HomeFeverLayer::onSwimmerFinished() {
-    if (--swimmers_ == 0)
+    if (++finishedSwimmers_ == totalSwimmers_)
         finishFever();
 }
 

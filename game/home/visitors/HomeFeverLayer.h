@@ -15,19 +15,23 @@ public:
     bool init() override;
     void setTouchEnabled(bool enabled) override;
 
-    /// Half of them are seahorses and half shrimps, so an odd one stays at home. With none, the fever ends at once.
-    void sendSwimmers(int count);
-
-private:
     void showTidewisp();
-    void showTutorialPopup();
     void startFever();
-    void finishFever();
+    void showTutorialPopup();
     void moveZelkie(Node* swimmer);
+    /// As many as the tuning says, halved: half of them seahorses and half shrimps, so an odd one stays at home. With
+    /// none, the fever ends at once.
+    void sendSwimmers();
+    /// A spark that rises through the pond.
+    void addShine();
     void onSwimmerFinished();
 
+private:
+    void finishFever();
+
     Tidewisp* visitor_ = nullptr;
-    int swimmers_ = 0;
+    int finishedSwimmers_ = 0;
+    int totalSwimmers_ = 0;
 };
 
 } // namespace bramfin

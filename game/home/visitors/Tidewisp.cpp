@@ -1,10 +1,8 @@
 #include "game/home/visitors/Tidewisp.h"
 
 #include "game/base/Notifications.h"
-#include "game/base/Text.h"
 #include "game/home/pond/PondLife.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/ui/LabelUtil.h"
 #include "game/ui/Layout.h"
 #include "game/ui/effects/Shine.h"
 
@@ -29,11 +27,10 @@ Sprite* flash(std::string_view file, float wait) {
 
 } // namespace
 
-bool Tidewisp::init(Callback onLeft) {
+bool Tidewisp::init() {
     if (!initWaiting("zelkie_102"))
         return false;
 
-    exitCallback_ = std::move(onLeft);
     setFlipX(true);
     setSwallowTouches(true);
     for (const Vec2 position : {Vec2(-6, 112), Vec2(153, 214), Vec2(233, 64), Vec2(99, -16)}) {
@@ -52,7 +49,8 @@ void Tidewisp::drift(float seconds) {
     if (getPositionX() < -getContentSize().width) {
         tappable_ = false;
         unschedule(kDrift);
-        moveOut(0);
+        // Removed by an action rather than here: the update that is running would be freed with it.
+        leave(0);
     }
 }
 
@@ -69,10 +67,9 @@ void Tidewisp::showFeverAnim() {
     SoundManager::playFeverSE();
     playAnimation("tap", [this] {
         post(notif::kTidewispTapActionFinish);
-        moveOut(2);
+        moveOut();
     });
     addBurst();
-    addBanner();
 }
 
 void Tidewisp::addBurst() {
@@ -89,14 +86,11 @@ void Tidewisp::addBurst() {
         place(this, flash<EaseBackOut>("images/home_fever_circle.png", static_cast<float>(i) * kBlink), kRings[i]);
 }
 
-void Tidewisp::addBanner() {
-    Label* banner = LabelUtil::addOutlineBehind(outlinedLabel(text("tidewisp_fever", "FEVER!"), 48, {254, 115, 39}, 7));
-    place(this, banner, {126, 236}, anchor::kBottom)->setScale(0);
-    run(banner, EaseBackOut::create(ScaleTo::create(0.4f, 1)), delay(1),
-        together(MoveBy::create(0.3f, Vec2(0, 100)), FadeOut::create(0.3f)), RemoveSelf::create());
+void Tidewisp::moveOut() {
+    leave(2);
 }
 
-void Tidewisp::moveOut(float seconds) {
+void Tidewisp::leave(float seconds) {
     run(this, MoveTo::create(seconds, Vec2(-getContentSize().width, getPositionY())), call(exitCallback_),
         RemoveSelf::create());
 }

@@ -367,10 +367,15 @@ TEST_F(PondLifeTest, AFeverEndsOnceHoweverFewComeToIt) {
     HomeFeverLayer* fever = place(screen(), HomeFeverLayer::create(), {});
     int ends = 0;
     listen(screen(), notif::kFinishTidewispFever, [&] { ++ends; });
-    fever->sendSwimmers(1);
+    OtherParameter* tuning = OtherParameter::getInstance();
+    const MaskedInt foods = tuning->getTidewispFeverFoodNum();
+    tuning->setTidewispFeverFoodNum(1);
+    fever->sendSwimmers();
     EXPECT_EQ(ends, 1);
 
-    fever->sendSwimmers(5);
+    tuning->setTidewispFeverFoodNum(5);
+    fever->sendSwimmers();
+    tuning->setTidewispFeverFoodNum(foods);
     // The seahorses set out first, then the shrimps.
     std::vector<bool> seahorses;
     for (Node* swimmer : fever->getChildren())
