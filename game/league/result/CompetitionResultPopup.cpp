@@ -1,5 +1,6 @@
 #include "game/league/result/CompetitionResultPopup.h"
 
+#include "engine/director/Director.h"
 #include "game/base/NumberUtil.h"
 #include "game/characters/BramfinBase.h"
 #include "game/data/fish/B.h"
@@ -55,7 +56,12 @@ void addContestant(Node* window, const Contestant& entry, bool onLeft) {
 
 } // namespace
 
-bool CompetitionResultPopup::init(career::MatchHeights heights, int matchId) {
+CompetitionResultPopup::CompetitionResultPopup()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      visibleCenter_(visibleOrigin_ + rill::Vec2(visibleSize_.width, visibleSize_.height) / 2) {}
+
+bool CompetitionResultPopup::init(int ownHeight, int opponentHeight, int matchId) {
     const CompetitionManager* matches = CompetitionManager::getInstance();
     const Competition* match = matchId == CompetitionManager::kCurrentMatch ? matches->getCurrentCompetition()
                                                                             : matches->getCompetition(matchId);
@@ -68,12 +74,13 @@ bool CompetitionResultPopup::init(career::MatchHeights heights, int matchId) {
     place(window, fit(bodyLabel(match->getDisplayName(), 30), 520), {286, 630});
     place(window, sprite(format("images/illust_league_map_cell_ex_%d.png", mapId)), {286, 476});
 
+    // An equal jump is shown as the player's win.
+    const bool lost = ownHeight < opponentHeight;
     B* own = B::getInstance();
-    addContestant(window, {BramfinBase::createCurrent(), own->getName(), heights.own, own->getPower(), heights.isWon()},
-                  true);
+    addContestant(window, {BramfinBase::createCurrent(), own->getName(), ownHeight, own->getPower(), !lost}, true);
     addContestant(window,
                   {BramfinBase::create(true, PatternSlot::Enemy), matches->getOpponentName(false, matchId),
-                   heights.opponent, match->getEnemyEstimatedVp(), !heights.isWon()},
+                   opponentHeight, match->getEnemyEstimatedVp(), lost},
                   false);
 
     const auto ok = [this] { close(); };

@@ -33,6 +33,7 @@
 #include "game/league/match/CompetitionStageLayer.h"
 #include "game/league/match/CompetitionYellLayer.h"
 #include "game/league/result/CompetitionResultLoseScene.h"
+#include "game/league/result/CompetitionResultPopup.h"
 #include "game/league/result/CompetitionResultScene.h"
 #include "game/league/victory/LeaguePhoto.h"
 #include "game/league/victory/LeagueVictoryScene.h"
@@ -91,6 +92,15 @@ TEST_F(LeagueScreensTest, TheOpponentBreederComesOnlyWithTheRunInOrWithASkip) {
     EXPECT_EQ(breeder->getPosition(), Vec2(663, 805));
     EXPECT_EQ(breeder->getLocalZOrder(), 3);
     EXPECT_EQ(stage->getPosition(), Vec2(0, 0));
+}
+
+TEST_F(LeagueScreensTest, AnEqualJumpIsShownAsThePlayersWin) {
+    auto* popup = place(screen(), CompetitionResultPopup::create(300, 300), {});
+    ASSERT_NE(popup, nullptr);
+    const Label* win = labelSaying(popup, text("competition_result_popup_win", "WIN"));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->getAnchorPoint(), Vec2(0, 0.5f));
+    EXPECT_FLOAT_EQ(win->getPositionX(), 40);
 }
 
 TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
