@@ -40,7 +40,7 @@ bool suits(const MasterRecord& line, const Competition& match, const B& fish) {
 }
 
 /// A record without takes is always due, so that every line that suits the match is said. The game's own lines each
-/// come in several takes, of which one a match is said.
+/// come in several takes, of which one a match is said, so that the commentary does not repeat soon.
 bool isDue(const MasterRecord& line, int turn) {
     const int takes = line.getInt("takes");
     return takes < 1 || turn % takes == line.getInt("take");

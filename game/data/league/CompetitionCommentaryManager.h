@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <string>
 #include <vector>
 
@@ -10,15 +12,15 @@ namespace bramfin {
 ///
 /// A line may have several takes, which come round in turn from match to match. Nothing is left to chance, so a
 /// resumed match says the same.
-class CompetitionCommentaryManager {
+class CompetitionCommentaryManager : public rill::Ref {
 public:
+    static CompetitionCommentaryManager* create() { return rill::make<CompetitionCommentaryManager>(); }
     CompetitionCommentaryManager() { loadData(); }
 
-    void loadData();
-
+    virtual void loadData();
     /// In order, in the language in force, with the names filled in.
-    const std::vector<std::string>& getCommentaries() const { return lines_; }
-    void setCommentaries(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    virtual std::vector<std::string> getCommentaries() const { return lines_; }
+    virtual void setCommentaries(std::vector<std::string> lines) { lines_ = std::move(lines); }
 
 private:
     std::vector<std::string> lines_;

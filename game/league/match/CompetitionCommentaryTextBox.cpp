@@ -27,9 +27,10 @@ rill::Spawn* dropAndFadeOut() {
 bool CompetitionCommentaryTextBox::init() {
     if (!initWithFile("images/league_event_window.png"))
         return false;
+    manager_ = CompetitionCommentaryManager::create();
     title_ = place(this, sprite("images/league_event_window_title.png"), {427, 319});
-    place(title_, boxed(bodyLabel(text("competition_scene_name", "実況"), 32), {410, 66}), {249, 34});
     cascadeOpacity(title_);
+    place(title_, boxed(bodyLabel(text("competition_scene_name", "実況"), 32), {410, 66}), {249, 34});
 
     label_ = place(this, MyLabel::create("", 30, {550, 182}), {426, 166});
     label_->setTextColor(Color4B(palette::kBrown));
@@ -44,41 +45,49 @@ bool CompetitionCommentaryTextBox::init() {
 }
 
 void CompetitionCommentaryTextBox::say(std::string_view words, bool showsTitle, Callback onShown) {
-    onShown_ = std::move(onShown);
+    lineDoneCallback_ = std::move(onShown);
     if (showsTitle)
         title_->setVisible(true);
-    // The label faded out when the button came; the texts of the match are typed on it again.
+    // The label faded out when the button came; the texts of the match are typed on it again, where they can be read.
     label_->stopAllActions();
     label_->setOpacity(255);
     label_->setString(words);
+    typing_ = true;
     label_->showText();
 }
 
 void CompetitionCommentaryTextBox::onTextShown() {
-    callIfSet(std::exchange(onShown_, {}));
+    typing_ = false;
+    callIfSet(std::exchange(lineDoneCallback_, {}));
 }
 
 void CompetitionCommentaryTextBox::start() {
-    const std::vector<std::string> lines = CompetitionCommentaryManager().getCommentaries();
-    lines_.assign(lines.begin(), lines.end());
+    lines_ = manager_->getCommentaries();
+    index_ = 0;
+    allShownCallback_ = [this] { scheduleOnce([this](float) { checkAllReady(); }, 0.5f, "checkAllReady"); };
     showTextFromArray();
 }
 
 void CompetitionCommentaryTextBox::showTextFromArray() {
-    if (lines_.empty()) {
-        after(this, 0.5f, [this] { checkAllReady(); });
-        return;
-    }
     // Other languages are typed faster than they are read.
-    after(this, LanguageUtils::isNonJapaneseLanguage() ? 1.5f : 0.5f, [this] {
-        say(lines_.front(), false, [this] { showTextFromArray(); });
-        lines_.pop_front();
-    });
+    scheduleOnce(
+        [this](float) {
+            // Without a line the box goes on as after the last one.
+            if (index_ >= lines_.size())
+                return callIfSet(allShownCallback_);
+            say(lines_[index_], false, [this] {
+                if (++index_ < lines_.size())
+                    showTextFromArray();
+                else
+                    callIfSet(allShownCallback_);
+            });
+        },
+        LanguageUtils::isNonJapaneseLanguage() ? 1.5f : 0.5f, "kShowTextFromArrayKey");
 }
 
 void CompetitionCommentaryTextBox::skip() {
-    stopAllActions();
     label_->unscheduleAllCallbacks();
+    unschedule("kShowTextFromArrayKey");
     ready();
 }
 
@@ -86,31 +95,29 @@ void CompetitionCommentaryTextBox::checkAllReady() {
     if (stageReady_)
         ready();
     else
-        after(this, 0.1f, [this] { checkAllReady(); });
+        after(this, 0.1f, [this] { checkAllReady(); }); // a timer cannot set itself again under its own key
 }
 
 void CompetitionCommentaryTextBox::ready() {
-    if (startButton_)
+    if (std::exchange(readyDone_, true))
         return;
     post(notif::kCompetitionCommentaryReady);
     title_->setVisible(false);
     label_->runAction(rill::FadeOut::create(0.3f));
 
-    Label* words = fit(bodyLabel(text("competition_commentary_text_box_ready", "準備完了！スタート！"), 30), 550);
+    Label* words = bodyLabel(text("competition_commentary_text_box_ready", "準備完了！スタート！"), 30);
     readyText_ = place(this, words, Vec2{426, 246} - kDrop);
     readyText_->setOpacity(0);
     run(readyText_, delay(0.2f), together(rill::MoveBy::create(0.3f, kDrop), rill::FadeIn::create(0.3f)));
 
     startButton_ = makeStartButton();
     place(this, startButton_, {426, 106})->setScale(0);
-    startButton_->setVisible(false);
-    run(startButton_, delay(0.5f), call([this] { startButton_->setVisible(true); }),
-        rill::EaseBackOut::create(rill::ScaleTo::create(0.5f, 1)));
+    run(startButton_, delay(0.5f), rill::EaseBackOut::create(rill::ScaleTo::create(0.5f, 1)));
 }
 
 Node* CompetitionCommentaryTextBox::makeStartButton() {
     const auto caption = [](std::string_view words, float size) {
-        return LabelUtil::addOutlineBehind(fit(outlinedLabel(words, size, {172, 45, 20}, 6), 440));
+        return LabelUtil::addOutlineBehind(outlinedLabel(words, size, {172, 45, 20}, 6));
     };
     auto* button = MenuItemFile::create("images/league_event_window_btn.png", [this] { hideButtons(); });
     place(button, caption(text("competition_commentary_text_box_start_jump", "とべ！"), 30), {255, 111});
@@ -122,10 +129,7 @@ Node* CompetitionCommentaryTextBox::makeStartButton() {
 
 void CompetitionCommentaryTextBox::hideButtons() {
     run(readyText_, delay(0.1f), dropAndFadeOut());
-    run(startButton_, delay(0.6f), dropAndFadeOut(), call([this] {
-            startButton_->setVisible(false);
-            post(notif::kCompetitionReadyButtonTapped);
-        }));
+    run(startButton_, delay(0.6f), dropAndFadeOut(), call([] { post(notif::kCompetitionReadyButtonTapped); }));
 }
 
 void CompetitionCommentaryTextBox::showSupportText(int supporterId) {

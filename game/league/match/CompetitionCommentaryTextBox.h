@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/data/league/CompetitionCommentaryManager.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
 #include "game/ui/controls/MyLabel.h"
 
-#include <deque>
+#include <string>
+#include <vector>
 
 namespace bramfin {
 
@@ -20,6 +22,7 @@ public:
     /// Drops the lines that are left, and offers the button at once.
     void skip();
 
+    void showSupportText(int supporterId);
     void showJumpText();
     void showJumpDidFinishText();
     void showBeforeResultText();
@@ -34,15 +37,19 @@ private:
     void ready();
     Node* makeStartButton();
     void hideButtons();
-    void showSupportText(int supporterId);
 
+    rill::RefPtr<CompetitionCommentaryManager> manager_;
     MyLabel* label_ = nullptr;
     Node* title_ = nullptr;
     Node* readyText_ = nullptr;
     Node* startButton_ = nullptr;
-    std::deque<std::string> lines_;
-    Callback onShown_;
+    std::vector<std::string> lines_;
+    std::size_t index_ = 0;
     bool stageReady_ = false;
+    bool typing_ = false;
+    bool readyDone_ = false;
+    Callback lineDoneCallback_;
+    Callback allShownCallback_;
 };
 
 } // namespace bramfin

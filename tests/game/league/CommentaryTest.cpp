@@ -13,7 +13,7 @@ class Commentary : public test::GameDataTest {
 protected:
     static std::vector<std::string> linesFor(int matchId) {
         B::getInstance()->setCompetitionId(matchId);
-        return CompetitionCommentaryManager().getCommentaries();
+        return rill::RefPtr(CompetitionCommentaryManager::create())->getCommentaries();
     }
 
     static bool isTakeOf(const std::string& line, std::string_view stem) {
