@@ -50,6 +50,12 @@ rill::Scene* CompetitionResultScene::createResumedScene(int jumpHeight, int matc
     return makeScene<CompetitionResultScene>(win, jumpHeight, std::nullopt);
 }
 
+rill::Scene* CompetitionResultScene::createScene(int jumpHeight, int matchId, int isFirstWin, int opponentJumpHeight) {
+    if (matchId != 0)
+        return createResumedScene(jumpHeight, matchId, isFirstWin == 1);
+    return createScene(jumpHeight, opponentJumpHeight == -1 ? std::nullopt : std::optional(opponentJumpHeight));
+}
+
 bool CompetitionResultScene::init(const career::MatchWin& win, int jumpHeight, std::optional<int> opponentJumpHeight) {
     if (!BaseScene::init())
         return false;
@@ -112,6 +118,10 @@ void CompetitionResultScene::onEnterTransitionDidFinish() {
 
 void CompetitionResultScene::celebrate() {
     addConfetti(15);
+    showBreederRankGage();
+}
+
+void CompetitionResultScene::showBreederRankGage() {
     RewardHandout::showBreederRankGage(this, [this] { offerRewards(); });
 }
 

@@ -15,6 +15,10 @@ public:
     /// The same screen for a win that has been paid already.
     static rill::Scene* createResumedScene(int jumpHeight, int matchId, bool isFirstWin);
 
+    /// Either of the above: match id 0 pays for the current match, another resumes that match's screen; an opponent
+    /// height of -1 shows no comparison of the jumps.
+    static rill::Scene* createScene(int jumpHeight, int matchId, int isFirstWin, int opponentJumpHeight);
+
     using BaseScene::init;
     bool init(const career::MatchWin& win, int jumpHeight, std::optional<int> opponentJumpHeight);
 
@@ -25,6 +29,7 @@ private:
     void addExpPlate();
     void addConfetti(int papers);
     void celebrate();
+    void showBreederRankGage();
     void offerRewards();
     void getVictoryReward();
     void moveOn();
