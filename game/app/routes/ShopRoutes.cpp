@@ -1,3 +1,4 @@
+#include "game/data/items/ConsumableItemManager.h"
 #include "game/shop/counters/SpecialShopDetailScene.h"
 #include "game/shop/dia/DiaShopBaseLayer.h"
 #include "game/shop/tickets/DiaMachinePopup.h"
@@ -12,7 +13,7 @@ rill::Scene* townScene(int tab) {
 }
 
 void openItemShop() {
-    fadeToScene(SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Items), kTownFadeSeconds);
+    ConsumableItemManager::getInstance()->openItemShop();
 }
 
 void openDiaShop(std::function<void()> onClosed) {
@@ -24,3 +25,11 @@ void openDiaMachine() {
 }
 
 } // namespace bramfin::router
+
+namespace bramfin {
+
+void ConsumableItemManager::openItemShop() const {
+    fadeToScene(SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Items), 0.6f);
+}
+
+} // namespace bramfin

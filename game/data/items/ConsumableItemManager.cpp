@@ -13,7 +13,7 @@ ConsumableItemManager* ConsumableItemManager::getInstance() {
     return instance;
 }
 
-void ConsumableItemManager::reloadData() {
+void ConsumableItemManager::initData() {
     items_.load("item_list.json");
     if (isVpUpMode())
         addVpUpSecListener();
@@ -45,7 +45,8 @@ bool ConsumableItemManager::startVpUpModeFor(int seconds) {
 }
 
 void ConsumableItemManager::addVpUpSecListener() {
-    tick_ = rill::ScopedListener(notif::kSecTick, [this](rill::EventCustom*) { checkVpUpModeEnd(); });
+    if (!tick_)
+        tick_ = rill::ScopedListener(notif::kSecTick, [this](rill::EventCustom*) { checkVpUpModeEnd(); });
 }
 
 void ConsumableItemManager::checkVpUpModeEnd() {

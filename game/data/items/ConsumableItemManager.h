@@ -14,11 +14,13 @@ class ConsumableItemManager : public rill::Node {
 public:
     static ConsumableItemManager* getInstance();
 
-    /// Reads the master file again, and takes up the watch on a mode that the save has running. Earlier pointers die.
-    void reloadData();
+    virtual std::vector<ConsumableItem*> getItems() const { return items_.all(); }
+    /// Worked out from the save at each call, so that an undone transaction cannot leave the list wrong.
+    virtual std::vector<ConsumableItem*> getOwnedItems() const { return items_.owned(); }
 
-    std::vector<ConsumableItem*> getItems() const { return items_.all(); }
-    std::vector<ConsumableItem*> getOwnedItems() const { return items_.owned(); }
+    /// Reads the master file, and takes up the watch on a mode that the save has running. Earlier pointers die.
+    void initData();
+    void reloadData() { initData(); }
     std::vector<ConsumableItem*> getSortedItems() const { return inShopOrder(items_.all()); }
     ConsumableItem* getItem(int typeId) const { return items_.findType(typeId); }
     ConsumableItem* getTrainingPointItem() const { return getItem(ConsumableItem::kTrainingPoint); }
@@ -35,8 +37,11 @@ public:
     bool startVpUpMode();
     bool startVpUpModeOneMinute() { return startVpUpModeFor(60); }
 
+    /// The special shop's items, through a fade. Built with the screens, in game/app/routes/ShopRoutes.cpp.
+    void openItemShop() const;
+
 private:
-    ConsumableItemManager() { reloadData(); }
+    ConsumableItemManager() { initData(); }
 
     void addVpUpSecListener();
     void checkVpUpModeEnd();

@@ -28,8 +28,15 @@ void refuse(const ConsumableItem& item) {
 } // namespace
 
 void ConsumableItemPopupCell::setData(const ItemBagRow& row, Size size) {
+    row_ = row;
+    size_ = size;
+    layoutContents();
+}
+
+void ConsumableItemPopupCell::layoutContents() {
+    const ItemBagRow& row = row_;
     removeAllChildren();
-    Node* card = place(this, sprite("images/home_menu_baggage_cell.png"), size.center());
+    Node* card = place(this, sprite("images/home_menu_baggage_cell.png"), size_.center());
     place(card, sprite(format("images/illust_item_s_%d.png", row.typeId)), {77, 67});
     place(card, fit(bodyLabel(row.name, 28), 360), {160, 97}, anchor::kLeft);
     place(card, fit(leftAligned(bodyLabel(row.description, 18)), {370, 58}), {160, 36}, anchor::kLeft);

@@ -17,7 +17,14 @@ struct ItemBagRow {
 
 class ConsumableItemPopupCell : public rill::extension::TableViewCell {
 public:
+    /// Keeps the row and the size, and lays the cell out.
     void setData(const ItemBagRow& row, Size size);
+
+private:
+    void layoutContents();
+
+    ItemBagRow row_;
+    Size size_;
 };
 
 /// The bag: the items that the player owns, to be used with a tap, and below them the Stillrock, which is only kept.
