@@ -44,6 +44,7 @@ std::string formatSkillValue(const SupportZelkie& creature, int parameter) {
 bool SupportZelkieShopLevelupPopup::init(const SupportZelkie* creature) {
     if (!creature || !PopupBaseLayer::init())
         return false;
+    creature_ = creature;
 
     const std::string title = creature->isMaxLevel() ? text("menu_popup_goal_detail", "詳細")
                                                      : text("support_zelkie_shop_levelup_popup_title", "ランクアップ");
@@ -56,10 +57,7 @@ bool SupportZelkieShopLevelupPopup::init(const SupportZelkie* creature) {
 }
 
 void SupportZelkieShopLevelupPopup::addButtons(Node* window, const SupportZelkie& creature) {
-    const auto leave = [this] {
-        answered_ = true;
-        close();
-    };
+    const auto leave = [this] { answer(false); };
     if (creature.isMaxLevel()) {
         auto* ok = MenuItemFile::createScale9(skin::kLargeButton, {494, 98}, leave);
         Label* caption = fit(outlinedLabel(text("common_ok", "ok"), 28, palette::kGreenOutline, 4), 474);
@@ -69,29 +67,33 @@ void SupportZelkieShopLevelupPopup::addButtons(Node* window, const SupportZelkie
         return;
     }
 
-    const int price = creature.getPrice();
     const std::string caption = text("support_zelkie_shop_levelup_popup_buy", "購入する");
     place(window, declineButton(text("support_zelkie_shop_levelup_popup_cancel", "キャンセル"), leave, 4), {158, 90});
-    place(window, repeatable(payButton(caption, price, kCandyPriceIcon, [this, price] { buy(price); })), {414, 90});
+    place(window, repeatable(payButton(caption, creature.getPrice(), kCandyPriceIcon, [this] { buy(); })), {414, 90});
 }
 
 void SupportZelkieShopLevelupPopup::showWithCallback(std::function<void(bool)> answer) {
-    open([this, answer = std::move(answer)] {
-        if (answer && answered_)
-            answer(confirmed_);
-    });
+    callback_ = std::move(answer);
+    open();
 }
 
-void SupportZelkieShopLevelupPopup::buy(int price) {
+void SupportZelkieShopLevelupPopup::buy() {
     if (isClosed())
         return;
-    CandyConfirmPopup::create(price)->show([this](bool yes) {
+    CandyConfirmPopup::create(creature_->getPrice())->show([this](bool yes) {
         if (!yes)
             return;
         SoundManager::playCandyRankupSE(false, 0.75f);
-        confirmed_ = answered_ = true;
-        close();
+        answer(true);
     });
+}
+
+void SupportZelkieShopLevelupPopup::answer(bool confirmed) {
+    if (isClosed())
+        return;
+    if (auto told = std::exchange(callback_, {}))
+        told(confirmed);
+    close();
 }
 
 } // namespace bramfin

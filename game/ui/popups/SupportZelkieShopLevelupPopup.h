@@ -20,17 +20,17 @@ public:
     using PopupBaseLayer::init;
     bool init(const SupportZelkie* creature);
 
-    /// Opens over the running screen. The answer comes as the popup begins to close: true once the payment is
-    /// confirmed.
+    /// Opens over the running screen. Cancel, OK or a confirmed payment answer once, as the popup closes: true once
+    /// the payment is confirmed. The back key leaves without an answer.
     void showWithCallback(std::function<void(bool)> answer);
 
 private:
     void addButtons(Node* window, const SupportZelkie& creature);
-    void buy(int price);
+    void buy();
+    void answer(bool confirmed);
 
-    bool confirmed_ = false;
-    /// Cancel, OK or a confirmed payment answers; the back key leaves without an answer.
-    bool answered_ = false;
+    const SupportZelkie* creature_ = nullptr;
+    std::function<void(bool)> callback_;
 };
 
 } // namespace bramfin
