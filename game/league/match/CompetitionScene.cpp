@@ -123,7 +123,7 @@ void CompetitionScene::endSkippingOnceReady() {
 }
 
 void CompetitionScene::showJumpCutin() {
-    place(this, CompetitionJumpCutin::create(leagueId_, heights_), {})->startAnimation([this] {
+    place(this, CompetitionJumpCutin::create(heights_.own, heights_.opponent), {})->startAnimation([this] {
         stage_->showFall();
         commentaryBox_->showJumpDidFinishText();
     });

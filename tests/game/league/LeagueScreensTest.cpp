@@ -28,6 +28,7 @@
 #include "game/league/map/MapLayer.h"
 #include "game/league/map/MapRewardLayer.h"
 #include "game/league/match/CompetitionCommentaryTextBox.h"
+#include "game/league/match/CompetitionJumpCutin.h"
 #include "game/league/match/CompetitionOpeningScene.h"
 #include "game/league/match/CompetitionScene.h"
 #include "game/league/match/CompetitionStageLayer.h"
@@ -101,6 +102,30 @@ TEST_F(LeagueScreensTest, AnEqualJumpIsShownAsThePlayersWin) {
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->getAnchorPoint(), Vec2(0, 0.5f));
     EXPECT_FLOAT_EQ(win->getPositionX(), 40);
+}
+
+TEST_F(LeagueScreensTest, AtTheHighestViewALowJumpWaitsInItsBubbleUntilTheAnimationHasRunASecond) {
+    allowMissingResources();
+    auto* cutin = place(screen(), CompetitionJumpCutin::create(9999, 12000), {});
+    ASSERT_NE(cutin, nullptr);
+    const auto bubbles = [&] {
+        return std::ranges::count_if(cutin->getChildren(),
+                                     [](const Node* child) { return draws(child, "images/league_jump_popup.png"); });
+    };
+    advance(2);
+    EXPECT_EQ(bubbles(), 0) << "nothing moves before the animation starts";
+    bool finished = false;
+    cutin->startAnimation([&] { finished = true; });
+    advance(1.05f);
+    ASSERT_EQ(bubbles(), 1);
+    const auto* fish = *std::ranges::find_if(
+        cutin->getChildren(), [](const Node* child) { return dynamic_cast<const BramfinBase*>(child) != nullptr; });
+    EXPECT_EQ(fish->getPosition(), Vec2(306, 237));
+    EXPECT_FLOAT_EQ(fish->getScale(), 0.2f);
+    advance(2.5f);
+    EXPECT_FALSE(finished);
+    advance(0.35f);
+    EXPECT_TRUE(finished);
 }
 
 TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
