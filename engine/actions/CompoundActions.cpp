@@ -16,11 +16,11 @@ Pair* pairUp(std::span<FiniteTimeAction* const> actions) {
     if (actions.empty())
         return nullptr;
     if (actions.size() == 1)
-        return make<Pair>(actions[0], ExtraAction::create());
+        return Pair::createWithTwoActions(actions[0], ExtraAction::create());
 
-    Pair* pair = make<Pair>(actions[0], actions[1]);
+    Pair* pair = Pair::createWithTwoActions(actions[0], actions[1]);
     for (FiniteTimeAction* next : actions.subspan(2))
-        pair = make<Pair>(pair, next);
+        pair = Pair::createWithTwoActions(pair, next);
     return pair;
 }
 
@@ -107,12 +107,14 @@ Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) {
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    return first && second ? make<Spawn>(first, second) : nullptr;
+    return first && second ? make<Spawn>(&Spawn::initWithTwoActions, first, second) : nullptr;
 }
 
-Spawn::Spawn(FiniteTimeAction* first, FiniteTimeAction* second)
-    : ActionInterval(std::max(first->getDuration(), second->getDuration())),
-      parts_{paddedTo(duration_, first), paddedTo(duration_, second)} {}
+bool Spawn::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+    initWithDuration(std::max(first->getDuration(), second->getDuration()));
+    parts_ = {paddedTo(duration_, first), paddedTo(duration_, second)};
+    return true;
+}
 
 Spawn* Spawn::clone() const {
     return createWithTwoActions(parts_[0]->clone(), parts_[1]->clone());
@@ -140,14 +142,17 @@ void Spawn::stop() {
 }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
-    return action ? make<Repeat>(action, times) : nullptr;
+    return action ? make<Repeat>(&Repeat::initWithAction, action, times) : nullptr;
 }
 
-Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(static_cast<float>(times) * action->getDuration()),
-      inner_(action),
-      times_(times),
-      innerIsInstant_(dynamic_cast<ActionInstant*>(action) != nullptr) {}
+bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times) {
+    initWithDuration(static_cast<float>(times) * action->getDuration());
+    times_ = times;
+    inner_ = action;
+    innerIsInstant_ = dynamic_cast<ActionInstant*>(action) != nullptr;
+    completed_ = 0;
+    return true;
+}
 
 float Repeat::timeAfter(unsigned repetitions) const {
     const float boundary = inner_->getDuration() / duration_ * static_cast<float>(repetitions);

@@ -79,7 +79,9 @@ public:
     static Spawn* create(std::span<FiniteTimeAction* const> actions);
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
-    Spawn(FiniteTimeAction* first, FiniteTimeAction* second);
+    Spawn() = default;
+    /// Lasts as long as the longer of the two, which pads the shorter with a delay.
+    bool initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     Spawn* clone() const override;
     Spawn* reverse() const override;
@@ -100,7 +102,8 @@ class Repeat : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
 
-    Repeat(FiniteTimeAction* action, unsigned times);
+    Repeat() = default;
+    bool initWithAction(FiniteTimeAction* action, unsigned times);
 
     Repeat* clone() const override { return create(inner_->clone(), times_); }
     Repeat* reverse() const override { return create(inner_->reverse(), times_); }
@@ -114,10 +117,10 @@ private:
     /// The time, from 0 to 1, by which that many repetitions are over.
     float timeAfter(unsigned repetitions) const;
 
-    RefPtr<FiniteTimeAction> inner_;
-    unsigned times_;
+    unsigned times_ = 0;
     unsigned completed_ = 0;
-    bool innerIsInstant_;
+    bool innerIsInstant_ = false;
+    RefPtr<FiniteTimeAction> inner_;
 };
 
 /// Runs an action again and again until it is removed, carrying what is left of a frame into the next round.
