@@ -18,6 +18,8 @@ public:
     /// Looked up each time, since reloading the master data replaces the records.
     SupportZelkie* getSupportZelkie() const;
 
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override { ActorBase::onTouchEnded(touch, event); }
+
 private:
     int typeId_ = 0;
 };

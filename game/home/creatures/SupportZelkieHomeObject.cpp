@@ -28,6 +28,7 @@ bool SupportZelkieHomeObject::init(int typeId) {
         return false;
 
     setScale(SupportZelkieManager::getInstance()->getHomeScale(typeId));
+    setAntiAlias(true);
     setAnchorPoint(anchor::kBottom);
     timer_ = place(this, SkillTimer::create(), {getContentSize().width / 2, 20});
 
@@ -130,6 +131,7 @@ void SupportZelkieHomeObject::onTouchEnded(Touch* touch, Event* event) {
     if (isTouched() && tapEnabled_ && !busy_) {
         busy_ = true;
         stopIdle();
+        // The clock may have passed the recovery since the last tick.
         updateLeftTime();
         if (skillReady_)
             startSkill();
@@ -144,10 +146,10 @@ void SupportZelkieHomeObject::showTapAnimation() {
     timer_->showLeftTime();
     playAnimation("tap", [this] {
         busy_ = false;
-        playAnimation("wait", true);
-        // One that has no walk, the stump among them, waits and goes on idling rather than standing still for good.
-        if (idleEnabled_)
+        if (idleEnabled_ && getTypeId() != kDozewood)
             moveToAnotherPosition(true);
+        else
+            playAnimation("wait", true);
     });
 }
 
@@ -164,22 +166,33 @@ void SupportZelkieHomeObject::idleAfter(float seconds, std::function<void()> ste
     after(this, seconds, std::move(step))->setTag(kIdleTag);
 }
 
+void SupportZelkieHomeObject::startIdle() {
+    if (!idleEnabled_)
+        return;
+    idleActions_ = getTypeId() == kDozewood ? std::vector{Idle::Waiting, Idle::Fidgeting}
+                                            : std::vector{Idle::Waiting, Idle::Fidgeting, Idle::Moving, Idle::Sleeping};
+    chooseNextAction();
+}
+
 SupportZelkieHomeObject::Idle SupportZelkieHomeObject::drawIdleAction() const {
-    using Odds = std::vector<std::pair<Idle, int>>;
-    const Odds odds = getTypeId() == kDozewood
-                          ? Odds{{Idle::Waiting, 20}, {Idle::Fidgeting, 1}}
-                          : Odds{{Idle::Waiting, 20}, {Idle::Fidgeting, 20}, {Idle::Moving, 20}, {Idle::Sleeping, 40}};
+    const auto weightOf = [this](Idle action) {
+        if (action == Idle::Sleeping)
+            return 40;
+        if (action == Idle::Fidgeting && getTypeId() == kDozewood)
+            return 1;
+        return 20;
+    };
     int total = 0;
-    for (const auto& [action, weight] : odds)
-        total += weight;
+    for (const Idle action : idleActions_)
+        total += weightOf(action);
 
     int lot = dice::between(0, total);
-    for (const auto& [action, weight] : odds) {
-        lot -= weight;
+    for (const Idle action : idleActions_) {
+        lot -= weightOf(action);
         if (lot <= 0)
             return action;
     }
-    return odds.back().first;
+    return idleActions_.empty() ? Idle::Waiting : idleActions_.back();
 }
 
 void SupportZelkieHomeObject::chooseNextAction() {
@@ -224,7 +237,8 @@ void SupportZelkieHomeObject::moveToAnotherPosition(bool immediate) {
     if (!hasSection("move"))
         return waitAnimation();
     idle_ = Idle::Moving;
-    playAnimation("wait", true);
+    if (!immediate)
+        playAnimation("wait", true);
     const float pause = immediate ? 0 : dice::between(3.f, 15.f);
     idleAfter(pause + (getSupportZelkie()->isWaterDweller() ? 0.15f : 0), [this] { travel(); });
 }
@@ -248,10 +262,18 @@ Vec2 SupportZelkieHomeObject::drawDestination() const {
     if (getSupportZelkie()->isWaterDweller())
         return {dice::between(0.f, moveArea_.width), dice::between(0.f, moveArea_.height)};
 
-    // Drawing among the other spots is drawing until another comes up, without looping for ever where there is none.
-    std::vector<Vec2> elsewhere = spots_;
-    std::erase_if(elsewhere, [this](Vec2 spot) { return spot.distance(getPosition()) < 1; });
-    return elsewhere.empty() ? getPosition() : dice::take(elsewhere);
+    if (spots_.size() == 1)
+        return spots_.front();
+    // A walk ends a rounding away from its spot, which still counts as standing there.
+    const auto isHere = [this](Vec2 spot) { return spot.distance(getPosition()) < 1; };
+    // Drawn until another spot comes up; where every spot is this one, there is none to wait for.
+    if (spots_.empty() || std::ranges::all_of(spots_, isHere))
+        return getPosition();
+    Vec2 spot;
+    do
+        spot = spots_[dice::index(spots_.size())];
+    while (isHere(spot));
+    return spot;
 }
 
 void SupportZelkieHomeObject::playWithLeadIn(std::string_view leadIn, std::string_view loop) {

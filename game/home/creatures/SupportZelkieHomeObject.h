@@ -18,18 +18,19 @@ public:
     bool init(int typeId);
 
     /// A water dweller swims within this, from its parent's origin.
-    rill::Size getMoveArea() const { return moveArea_; }
-    void setMoveArea(rill::Size area) { moveArea_ = area; }
+    virtual rill::Size getMoveArea() const { return moveArea_; }
+    virtual void setMoveArea(rill::Size area) { moveArea_ = area; }
+    /// The pond's switch. Whatever it says, the creature ignores taps until it has answered the last one: a second
+    /// tap let through by the pond meanwhile would start the skill twice.
+    virtual bool isTapEnabled() const { return tapEnabled_; }
+    virtual void setTapEnabled(bool enabled) { tapEnabled_ = enabled; }
     /// Any other creature walks between these.
-    const std::vector<rill::Vec2>& getSpots() const { return spots_; }
-    void setSpots(std::vector<rill::Vec2> spots) { spots_ = std::move(spots); }
-    /// The pond's switch. Whatever it says, the creature ignores taps until it has answered the last one.
-    bool isTapEnabled() const { return tapEnabled_; }
-    void setTapEnabled(bool enabled) { tapEnabled_ = enabled; }
-    bool isIdleEnabled() const { return idleEnabled_; }
-    void setIdleEnabled(bool enabled) { idleEnabled_ = enabled; }
+    virtual std::vector<rill::Vec2> getSpots() const { return spots_; }
+    virtual void setSpots(std::vector<rill::Vec2> spots) { spots_ = std::move(spots); }
+    virtual bool isIdleEnabled() const { return idleEnabled_; }
+    virtual void setIdleEnabled(bool enabled) { idleEnabled_ = enabled; }
 
-    void startIdle() { chooseNextAction(); }
+    void startIdle();
     void stopIdle();
 
     void onExitTransitionDidStart() override;
@@ -77,6 +78,7 @@ private:
     SkillTimer* timer_ = nullptr;
     ActorBase* skillIcon_ = nullptr;
     Idle idle_ = Idle::None;
+    std::vector<Idle> idleActions_;
     bool tapEnabled_ = true;
     bool idleEnabled_ = true;
     bool busy_ = false;

@@ -141,6 +141,21 @@ TEST_F(PondLifeTest, EverySkillIsUsedOnceAndGivesTheFooterBack) {
     }
 }
 
+TEST_F(PondLifeTest, ATapOnARecoveringCreatureSendsItWalkingButTheStumpOnlyWaits) {
+    for (const int typeId : {1, 3}) {
+        SCOPED_TRACE(typeId);
+        own(typeId)->markSkillUsed();
+        SupportZelkieHomeObject* creature = meet(typeId);
+        creature->setSpots({kScreenCenter, kScreenCenter + Vec2(200, 0)});
+        creature->setIdleEnabled(true);
+        tap(creature);
+        step(30, 0.1f);
+        EXPECT_EQ(creature->getActionByTag(10) != nullptr, typeId != 3);
+        EXPECT_EQ(creature->getPosition() != kScreenCenter, typeId != 3);
+        creature->removeFromParent();
+    }
+}
+
 TEST_F(PondLifeTest, ASkillThatWouldBeWastedIsKept) {
     const SupportZelkie* paddlebug = own(2);
     SupportZelkieHomeObject* creature = meet(2);
