@@ -38,7 +38,6 @@ public:
     struct Kind;
 
 private:
-
     rill::SpriteBatchNode* addBatch(std::string_view image);
     void addLargeCloud(rill::Vec2 start);
     /// One that stays at the origin, and one that sets out from a point drawn near the middle.
