@@ -21,8 +21,9 @@ constexpr float kTitleY = 808 - 39;
 /// The stamp on the picture of what is in the pond now.
 Node* inUseBadge(std::string_view words) {
     Sprite* badge = sprite("images/home_customize_popup_badge.png");
-    place(badge, LabelUtil::addOutlineBehind(fit(outlinedLabel(words, 18, palette::kWhite, 5, {236, 99, 24}), 96)),
-          {52, 34});
+    bramfin::place(badge,
+                   LabelUtil::addOutlineBehind(fit(outlinedLabel(words, 18, palette::kWhite, 5, {236, 99, 24}), 96)),
+                   {52, 34});
     return badge;
 }
 
@@ -33,10 +34,6 @@ void confirm(std::string_view question, std::string_view yes, Callback onYes) {
                                                if (pressed == AlertView::Button::Second)
                                                    onYes();
                                            });
-}
-
-bool isCurrent(const Field& field) {
-    return field.getTypeId() == FieldManager::getInstance()->getCurrentFieldId();
 }
 
 } // namespace
@@ -75,17 +72,19 @@ Node* DecoSelectPopup::makeView() {
                          (canRemove ? kRemoveRowPitch : 0);
 
     auto* view = ScrollViewEx::create(kListSize);
+    setScrollView(view);
+    container_ = view->getContainer();
     view->setDirection(ScrollViewEx::Direction::Vertical);
     view->setContentSize({kListSize.width, height});
     view->setContentOffset({0, kListSize.height - height});
-    MenuEx* menu = place(view->getContainer(), MenuEx::create(), {});
+    MenuEx* menu = bramfin::place(container_, MenuEx::create(), {});
     menu->setTouchAreaNode(view);
     view->setMenu(menu);
 
     float top = height - kTopMargin;
     for (Node* row : rows) {
         const float rowHeight = row->getContentSize().height;
-        place(menu, row, {kListSize.width / 2, top - rowHeight / 2});
+        bramfin::place(menu, row, {kListSize.width / 2, top - rowHeight / 2});
         top -= rowHeight + kGap;
     }
     return view;
@@ -100,25 +99,25 @@ Node* DecoSelectPopup::makeRemoveRow() {
             finish();
         });
     });
-    place(row, sprite("images/home_customize_popup_icon_remove.png"), {62, 52});
-    place(row, fit(bodyLabel(remove, 28), 380), {133, 52}, anchor::kLeft);
+    bramfin::place(row, sprite("images/home_customize_popup_icon_remove.png"), {62, 52});
+    bramfin::place(row, fit(bodyLabel(remove, 28), 380), {133, 52}, anchor::kLeft);
     return repeatable(row);
 }
 
 Node* DecoSelectPopup::makeDecoRow(const Deco& deco) {
     auto* row =
         MenuItemFile::create("images/home_customize_popup_cell_decoration.png", [this, &deco] { choose(deco); });
-    place(row, sprite(format("images/illust_home_decoration_thumb_%d.png", deco.getTypeId())), {82, 67});
-    place(row, fit(bodyLabel(deco.getName(), 28), 330), {189, 67}, anchor::kLeft);
+    bramfin::place(row, sprite(format("images/illust_home_decoration_thumb_%d.png", deco.getTypeId())), {82, 67});
+    bramfin::place(row, fit(bodyLabel(deco.getName(), 28), 330), {189, 67}, anchor::kLeft);
     if (deco.isPlaced())
-        place(row, inUseBadge(text("deco_selec_cell_placed", "配置済み")), {82, 67});
+        bramfin::place(row, inUseBadge(text("deco_selec_cell_placed", "配置済み")), {82, 67});
     if (NewFlagManager::getInstance()->getDecoFlag(deco.getTypeId()))
-        place(row, NewIcon::create(22, true), {500, 115});
+        bramfin::place(row, NewIcon::create(22, true), {500, 115});
     return repeatable(row);
 }
 
 void DecoSelectPopup::choose(const Deco& deco) {
-    const Callback put = [this, typeId = deco.getTypeId()] { placeOnSpot(typeId); };
+    const Callback put = [this, typeId = deco.getTypeId()] { place(typeId); };
     if (!deco.isPlaced())
         put();
     else if (deco.getPlace() != spot_)
@@ -126,7 +125,7 @@ void DecoSelectPopup::choose(const Deco& deco) {
                 text("deco_select_popup_confirm_ok", "置き換える"), put);
 }
 
-void DecoSelectPopup::placeOnSpot(int typeId) {
+void DecoSelectPopup::place(int typeId) {
     if (isClosed() || !DecoManager::getInstance()->placeDeco(typeId, spot_))
         return;
     CommonPopup::create()->showWithCallback(text("deco_select_popup_set_title", "確認"),
@@ -145,16 +144,23 @@ void DecoSelectPopup::dismiss() {
 
 // Fields
 
-void DecoBgChangeCell::setData(const Field& field, Size size) {
+void DecoBgChangeCell::setData(int fieldId, Size size) {
     removeAllChildren();
-    Node* card = place(this, sprite("images/home_customize_popup_cell_background.png"), size.center());
-    place(card, sprite(format("images/illust_home_background_thumb_%d.png", field.getTypeId())), {82, 77});
-    place(card, fit(bodyLabel(field.getName(), 26), 280), {189, 117}, anchor::kLeft);
-    place(card, fit(leftAligned(bodyLabel(field.getDesc(), 20, {180, 141, 116})), {340, 80}), {189, 54}, anchor::kLeft);
-    if (isCurrent(field))
-        place(card, inUseBadge(text("deco_bg_change_cell_selected", "配置済み")), {82, 77});
+    size_ = size;
+    current_ = fieldId == FieldManager::getInstance()->getCurrentFieldId();
+    const Field* found = FieldManager::getInstance()->getField(fieldId);
+    if (!found)
+        return;
+    const Field& field = *found;
+    Node* card = bramfin::place(this, sprite("images/home_customize_popup_cell_background.png"), size_.center());
+    bramfin::place(card, sprite(format("images/illust_home_background_thumb_%d.png", field.getTypeId())), {82, 77});
+    bramfin::place(card, fit(bodyLabel(field.getName(), 26), 280), {189, 117}, anchor::kLeft);
+    bramfin::place(card, fit(leftAligned(bodyLabel(field.getDesc(), 20, {180, 141, 116})), {340, 80}), {189, 54},
+                   anchor::kLeft);
+    if (current_)
+        bramfin::place(card, inUseBadge(text("deco_bg_change_cell_selected", "配置済み")), {82, 77});
     if (NewFlagManager::getInstance()->getFieldFlag(field.getTypeId()))
-        place(card, NewIcon::create(22, true), {500, 125});
+        bramfin::place(card, NewIcon::create(22, true), {500, 125});
 }
 
 bool DecoBgChangePopup::init() {
@@ -172,13 +178,14 @@ bool DecoBgChangePopup::init() {
 
 TablePopup::TableViewCell* DecoBgChangePopup::tableCellAtIndex(TableView* table, int index) {
     auto* cell = spareCell<DecoBgChangeCell>(table);
-    cell->setData(*fields_.at(static_cast<std::size_t>(index)), cellSizeForTable(table));
+    cell->setData(fields_.at(static_cast<std::size_t>(index))->getTypeId(), cellSizeForTable(table));
     return cell;
 }
 
 void DecoBgChangePopup::tableCellTouched(TableView*, TableViewCell* cell) {
     const Field& field = *fields_.at(static_cast<std::size_t>(cell->getIdx()));
-    if (isClosed() || isCurrent(field) || !FieldManager::getInstance()->setCurrentField(field.getTypeId()))
+    const auto* row = dynamic_cast<const DecoBgChangeCell*>(cell);
+    if (isClosed() || (row && row->isCurrent()) || !FieldManager::getInstance()->setCurrentField(field.getTypeId()))
         return;
 
     NewFlagManager::getInstance()->clearFieldFlag(field.getTypeId());

@@ -6,13 +6,19 @@ namespace bramfin {
 
 class Deco;
 class Field;
+class ScrollViewEx;
 
 /// Chooses what stands on one spot of the pond. After a change it posts "NotifDecoDidSelect" and closes.
 class DecoSelectPopup : public ListPopup {
 public:
     static DecoSelectPopup* create(int spot) { return rill::make<DecoSelectPopup>(spot); }
     using ListPopup::init;
-    bool init(int spot);
+    virtual bool init(int spot);
+    virtual ScrollViewEx* getScrollView() const { return scrollView_; }
+    virtual void setScrollView(ScrollViewEx* view) { scrollView_ = view; }
+
+    /// Puts the decoration on the spot, says so, and closes.
+    void place(int typeId);
 
 protected:
     void dismiss() override;
@@ -22,15 +28,22 @@ private:
     Node* makeRemoveRow();
     Node* makeDecoRow(const Deco& deco);
     void choose(const Deco& deco);
-    void placeOnSpot(int typeId);
     void finish();
 
     int spot_ = 0;
+    ScrollViewEx* scrollView_ = nullptr;
+    Node* container_ = nullptr;
 };
 
 class DecoBgChangeCell : public rill::extension::TableViewCell {
 public:
-    void setData(const Field& field, Size size);
+    void setData(int fieldId, Size size);
+    /// Whether its field is the pond's background.
+    bool isCurrent() const { return current_; }
+
+private:
+    Size size_;
+    bool current_ = false;
 };
 
 /// Chooses among the player's fields. After a change it posts "NotifDecoFieldDidChange" and closes.
