@@ -123,6 +123,15 @@ TEST_F(DirectorTest, APushedSceneLeavesTheOneBelowAliveAndPoppingTheLastEndsTheD
     EXPECT_THAT(told(), ElementsAre("a exit", "a cleanup", "a gone"));
 }
 
+TEST_F(DirectorTest, PoppingTheLastSceneThroughATransitionEndsTheDirector) {
+    director()->replaceScene(sceneNamed("a"));
+    step();
+    EXPECT_EQ(director()->getPreviousScene(), nullptr);
+    director()->popSceneWithTransition(sceneNamed("never"));
+    EXPECT_FALSE(desktop().step(kFrame));
+    EXPECT_THAT(told(), ::testing::Not(::testing::Contains("never enter")));
+}
+
 TEST_F(DirectorTest, APendingSceneThatIsReplacedNeverEnters) {
     Scene* second = sceneNamed("b");
     director()->pushScene(sceneNamed("a"));
