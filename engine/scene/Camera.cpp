@@ -20,6 +20,13 @@ constexpr int kDepthsPerFrameBuffer = 256;
 
 } // namespace
 
+Camera* Camera::create() {
+    Camera* camera = make<Camera>();
+    if (camera)
+        camera->setDepth(0);
+    return camera;
+}
+
 Camera* Camera::getDefaultCamera() {
     const Scene* scene = Director::getInstance()->getRunningScene();
     return scene ? scene->getDefaultCamera() : nullptr;
@@ -41,7 +48,10 @@ bool Camera::initDefault() {
     const auto [width, height] = director_->getWinSize();
     switch (director_->getProjection()) {
     case Director::Projection::Orthographic:
-        Mat4::createOrthographicOffCenter(0, width, 0, height, -kOrthographicReach, kOrthographicReach, &projection_);
+        zoom_ = {width, height};
+        nearPlane_ = -kOrthographicReach;
+        farPlane_ = kOrthographicReach;
+        Mat4::createOrthographicOffCenter(0, width, 0, height, nearPlane_, farPlane_, &projection_);
         setPosition3D(Vec3::ZERO);
         setRotation3D(Vec3::ZERO);
         break;
@@ -49,7 +59,11 @@ bool Camera::initDefault() {
         if (height <= 0) // There is no window yet; its arrival changes the projection.
             return true;
         const float eye = director_->getEyeDistance();
-        Mat4::createPerspective(kFieldOfView, width / height, kNearPlane, eye + height / 2, &projection_);
+        fieldOfView_ = kFieldOfView;
+        aspectRatio_ = width / height;
+        nearPlane_ = kNearPlane;
+        farPlane_ = eye + height / 2;
+        Mat4::createPerspective(fieldOfView_, aspectRatio_, nearPlane_, farPlane_, &projection_);
         setPosition3D({width / 2, height / 2, eye});
         lookAt({width / 2, height / 2, 0});
         break;

@@ -17,8 +17,8 @@ class Camera : public Node {
 public:
     static constexpr std::uint16_t kDefaultFlag = 1;
 
-    /// A camera that shows exactly the window, under the director's projection.
-    static Camera* create() { return make<Camera>(); }
+    /// A camera that shows exactly the window, under the director's projection, at depth 0.
+    static Camera* create();
     /// That of the running scene, or null.
     static Camera* getDefaultCamera();
 
@@ -88,10 +88,15 @@ private:
     mutable Mat4 view_;
     mutable Mat4 viewInverse_;
     mutable Mat4 viewProjection_;
+    float fieldOfView_ = 0; ///< In degrees, under a perspective.
+    Vec2 zoom_;             ///< The width and height that an orthographic projection shows.
+    float aspectRatio_ = 0; ///< Under a perspective.
+    float nearPlane_ = 0;
+    float farPlane_ = 0;
     mutable bool viewProjectionDirty_ = true;
     bool viewProjectionUpdated_ = false;
     std::uint16_t cameraFlag_ = kDefaultFlag;
-    std::int8_t depth_ = 0;
+    std::int8_t depth_ = -1;
     experimental::Viewport viewport_;
     RefPtr<CameraBackgroundBrush> brush_;
     RefPtr<experimental::FrameBuffer> frameBuffer_;

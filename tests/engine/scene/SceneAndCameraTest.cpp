@@ -33,6 +33,14 @@ TEST_F(CameraTest, EachCameraDrawsItsNodesByDepthThenByEntry) {
     EXPECT_EQ(Camera::getVisitingCamera(), nullptr);
 }
 
+TEST_F(CameraTest, ACameraMadeByCreateStandsAtDepthZeroAndOneMadeOtherwiseBelowIt) {
+    const RefPtr<Camera> made = make<Camera>();
+    EXPECT_EQ(made->getDepth(), -1);
+    const RefPtr<Camera> created = Camera::create();
+    EXPECT_EQ(created->getDepth(), 0);
+    EXPECT_EQ(created->getRenderOrder(), 127 * 256);
+}
+
 TEST_F(CameraTest, EveryCameraOfAFrameTakesTheSceneWhereItStoodWhenTheFrameBegan) {
     struct Mover : Node {
         void draw(Renderer*, const Mat4& transform, std::uint32_t) override {
