@@ -16,66 +16,68 @@ constexpr int kWindowTag = 1234;
 } // namespace
 
 bool AlertView::init() {
+    if (!PopupBaseLayer::init())
+        return false;
     buttonKerning_ = LanguageUtils::isNonJapaneseLanguage() ? -1 : -5;
-    return PopupBaseLayer::init();
+    return true;
 }
 
 bool CommonPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
     frame_ = &skin::kPopup;
-    return PopupBaseLayer::init();
+    return true;
 }
 
 void AlertView::showWithCallback(std::string_view title, std::string_view message, Callback onClosed) {
-    showWithButtons(title, message, text("common_ok", "OK"), {},
-                    [onClosed = std::move(onClosed)](Button) { callIfSet(onClosed); });
+    showWithCallback(title, message, [onClosed = std::move(onClosed)](Button) { callIfSet(onClosed); });
+}
+
+void AlertView::showWithCallback(std::string_view title, std::string_view message, Answer answer) {
+    showWithButtons(title, message, text("common_ok", "OK"), {}, std::move(answer));
 }
 
 void AlertView::showWithButtons(std::string_view title, std::string_view message, std::string_view first,
                                 std::string_view second, Answer answer) {
     answer_ = std::move(answer);
-    if (!showInRunningScene())
-        return;
-    Node* window = makeView(title, message);
-    if (first.empty())
-        return;
-
-    const Vec2 middle(kWindowSize.width / 2, kButtonY);
-    firstButton_ = place(window, makeButton(first, Button::First, second.empty()), middle);
-    if (!second.empty()) {
-        const auto aside = [](const Node* button) {
-            return Vec2((kButtonGap + button->getContentSize().width) / 2, 0);
-        };
-        auto* secondButton = makeButton(second, Button::Second, false);
-        place(window, secondButton, middle + aside(secondButton));
-        firstButton_->setPosition(middle - aside(firstButton_));
-    }
-    if (fadesIn_) {
-        firstButton_->setDisabledImage(nullptr);
-        firstButton_->setEnabled(false);
-        cascadeOpacity(firstButton_);
-        firstButton_->setOpacity(0);
-    }
+    showInRunningScene(title, message, first, second);
 }
 
-bool AlertView::showInRunningScene() {
-    if (getParent()) {
-        showAnimation();
-        return true;
-    }
+void AlertView::showInRunningScene(std::string_view title, std::string_view message, std::string_view first,
+                                   std::string_view second) {
+    if (getParent())
+        return setupAndShow(nullptr, title, message, first, second);
     // A transition has events switched off. An alert from the screen that is leaving would outlive its caller.
     const rill::Scene* scene = currentScene();
     if (!scene || !getEventDispatcher()->isEnabled())
-        return false;
+        return;
     const auto& children = scene->getChildren();
     const auto found = std::ranges::find_if(children, [](Node* child) { return dynamic_cast<Layer*>(child); });
-    if (found == children.end())
-        return false;
-    const auto* screen = dynamic_cast<BaseScene*>(*found);
-    showOn(screen ? screen->getPopupLayer() : *found);
-    return true;
+    if (found != children.end())
+        setupAndShow(*found, title, message, first, second);
 }
 
-Node* AlertView::makeView(std::string_view title, std::string_view message) {
+void AlertView::setupAndShow(Node* parent, std::string_view title, std::string_view message, std::string_view first,
+                             std::string_view second) {
+    rill::MenuItemSprite* one = first.empty() ? nullptr : makeButton(first, Button::First, second.empty());
+    rill::MenuItemSprite* two = second.empty() ? nullptr : makeButton(second, Button::Second, false);
+    addToParent(parent, title, message, one, two);
+}
+
+void AlertView::addToParent(Node* parent, std::string_view title, std::string_view message, rill::MenuItemSprite* first,
+                            rill::MenuItemSprite* second) {
+    if (getParent()) {
+        showAnimation();
+    } else {
+        if (const auto* screen = dynamic_cast<BaseScene*>(parent))
+            parent = screen->getPopupLayer();
+        showOn(parent);
+    }
+    makeView(title, message, first, second);
+}
+
+Node* AlertView::makeView(std::string_view title, std::string_view message, rill::MenuItemSprite* first,
+                          rill::MenuItemSprite* second) {
     constexpr float kRoomForMessage = 150;
     // A line wider than the window is shrunk to fit it: translations run longer than the text they stand for.
     Label* body = fit(bodyLabel(message, 28), kWindowSize.width - 48);
@@ -85,6 +87,23 @@ Node* AlertView::makeView(std::string_view title, std::string_view message) {
     window->setTag(kWindowTag);
     place(window, body, size.center() + Vec2(0, 20));
     place(window, fit(bodyLabel(title, 36), 320), {size.width / 2, size.height - 40});
+
+    const Vec2 middle(size.width / 2, kButtonY);
+    const auto aside = [](const Node* button) { return Vec2((kButtonGap + button->getContentSize().width) / 2, 0); };
+    if (first) {
+        firstButton_ = place(window, first, middle);
+        if (fadesIn_) {
+            firstButton_->setDisabledImage(nullptr);
+            cascadeOpacity(firstButton_);
+            firstButton_->setOpacity(0);
+            firstButton_->setEnabled(false);
+        }
+    }
+    if (second) {
+        place(window, second, middle + aside(second));
+        if (first)
+            first->setPosition(middle - aside(first));
+    }
     return window;
 }
 

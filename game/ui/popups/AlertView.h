@@ -19,8 +19,9 @@ public:
     bool init() override;
 
     /// With one OK button.
-    void show(std::string_view title, std::string_view message) { showWithCallback(title, message, {}); }
+    void show(std::string_view title, std::string_view message) { showWithCallback(title, message, Answer()); }
     void showWithCallback(std::string_view title, std::string_view message, Callback onClosed);
+    void showWithCallback(std::string_view title, std::string_view message, Answer answer);
 
     /// An empty caption leaves its button out, and one that ends in "png" names a picture to use as the button.
     void showWithButtons(std::string_view title, std::string_view message, std::string_view first,
@@ -41,8 +42,16 @@ protected:
     const Skin* frame_ = &skin::kAlert;
 
 private:
-    bool showInRunningScene();
-    Node* makeView(std::string_view title, std::string_view message);
+    /// On the first layer of the running scene, the screen's popup layer where that is a screen.
+    void showInRunningScene(std::string_view title, std::string_view message, std::string_view first,
+                            std::string_view second);
+    void setupAndShow(Node* parent, std::string_view title, std::string_view message, std::string_view first,
+                      std::string_view second);
+    /// An alert that is shown already opens again, with a second window over the first.
+    void addToParent(Node* parent, std::string_view title, std::string_view message, rill::MenuItemSprite* first,
+                     rill::MenuItemSprite* second);
+    Node* makeView(std::string_view title, std::string_view message, rill::MenuItemSprite* first,
+                   rill::MenuItemSprite* second);
     rill::MenuItemSprite* makeButton(std::string_view caption, Button index, bool large);
     Label* makeCaption(std::string_view caption, Size buttonSize) const;
     void closeWith(Button pressed);

@@ -15,14 +15,15 @@ constexpr int kDimTag = 1123;
 } // namespace
 
 bool PopupBaseLayer::init() {
-    if (!LayerColor::init())
+    if (!LayerColor::init() || !initWithColor({0, 0, 0, 0}, windowSize_.width, windowSize_.height))
         return false;
     swallowTouches(this);
     content_ = place(this, Layer::create(), {}, 1000);
     content_->setTag(kContentTag);
     dim_ = place(this, LayerColor::create(palette::kDim), {});
     // The back key belongs to a popup while it is on a screen, and not from its creation: one that was made and
-    // never shown would otherwise keep the key from the screen for good.
+    // never shown would otherwise keep the key from the screen for good, and so would one left closing on a screen
+    // that another was pushed over, whose actions wait.
     takeBackKey(this, [this] {
         if (!std::exchange(backKeyInProgress_, true))
             onBackKey();
@@ -62,24 +63,23 @@ void PopupBaseLayer::close() {
     backKeyInProgress_ = true;
     const RefPtr alive = this;
     callIfSet(std::exchange(onClose_, {}));
-    closeAlert();
+    closeAlert(getChildByTag(kContentTag), this);
 }
 
-void PopupBaseLayer::closeAlert() {
+void PopupBaseLayer::closeAlert(Node* content, Node* runner) {
     constexpr float kSeconds = 0.15f;
     // What is on its way out must not be tapped: cancel followed by yes would answer twice.
     swallowTouches(place(this, Node::create(), {}, std::numeric_limits<int>::max()));
-    if (!getParent())
-        return;
 
-    content_->stopAllActions();
+    // An opening cut short does not end, so the popup is never told it has opened once it is closing.
+    content->stopAllActions();
     dim_->stopAllActions();
-    cascadeOpacity(content_);
-    content_->runAction(together(rill::ScaleTo::create(kSeconds, 0.8f), rill::FadeOut::create(kSeconds)));
+    cascadeOpacity(content);
+    content->runAction(together(rill::ScaleTo::create(kSeconds, 0.8f), rill::FadeOut::create(kSeconds)));
     // A popup that never played its opening keeps its dim until it is removed.
-    if (dim_->getTag() == kDimTag)
-        dim_->runAction(rill::FadeOut::create(kSeconds));
-    run(this, rill::FadeTo::create(kSeconds, 0), call([this] { leave(); }));
+    if (auto* dim = dynamic_cast<rill::LayerColor*>(getChildByTag(kDimTag)))
+        dim->runAction(rill::FadeOut::create(kSeconds));
+    run(runner, rill::FadeTo::create(kSeconds, 0), call([this] { leave(); }));
 }
 
 void PopupBaseLayer::leave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
@@ -52,15 +53,22 @@ protected:
     /// Closing will then call nobody.
     void dropCloseCallback() { onClose_ = {}; }
 
+    /// The window showed this part of the design when the popup was made, and the popup is as large as the design.
+    const VisibleArea& getVisibleArea() const { return visible_; }
+    Size getWindowSize() const { return windowSize_; }
+
 private:
-    void closeAlert();
+    /// Fades `content` out, and then `runner` removes the popup.
+    void closeAlert(Node* content, Node* runner);
     void leave();
 
     Node* content_ = nullptr;
     rill::LayerColor* dim_ = nullptr;
+    const VisibleArea visible_;
     Callback onClose_;
     bool backKeyInProgress_ = false;
     bool closed_ = false;
+    const Size windowSize_ = rill::Director::getInstance()->getWinSize();
 };
 
 } // namespace bramfin

@@ -40,9 +40,16 @@ void takeBackKey(rill::Node* node, Callback onBackKey) {
     node->addChild(rill::make<BackKeyOwner>(std::move(onBackKey)));
 }
 
+BackkeyManager* BackkeyManager::instance_ = nullptr;
+
 BackkeyManager* BackkeyManager::getInstance() {
-    static BackkeyManager* const instance = new BackkeyManager;
-    return instance;
+    if (!instance_)
+        instance_ = new BackkeyManager;
+    return instance_;
+}
+
+BackkeyManager::~BackkeyManager() {
+    instance_ = nullptr;
 }
 
 } // namespace bramfin

@@ -22,7 +22,8 @@ void moveInto(Node* layer, const rill::EventCustom* event) {
     layer->addChild(node);
 }
 
-void dismiss(Node*& node) {
+template <class T>
+void dismiss(T*& node) {
     if (node)
         std::exchange(node, nullptr)->removeFromParent();
 }
@@ -61,7 +62,7 @@ bool BaseScene::init() {
 void BaseScene::listenForRequests() {
     using Event = rill::EventCustom;
     const auto answer = [this](std::string_view name, std::function<void(Event*)> handler) {
-        listen(this, name, [this, handler = std::move(handler)](Event* event) {
+        listeners_.emplace_back(name, [this, handler = std::move(handler)](Event* event) {
             if (inCharge_)
                 handler(event);
         });
@@ -138,7 +139,7 @@ void BaseScene::showHudRankingLoader() {
         rankingLoader_ = place(hudLayer_, RankingLoadingPopup::create(), {});
 }
 
-void BaseScene::showHudOverlay(std::string_view message) {
+void BaseScene::showHudOverlay(const std::string& message) {
     if (overlay_)
         return;
     overlay_ = place(hudLayer_, rill::LayerColor::create(palette::kDim), {});

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/events/ScopedListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
 
+namespace rill {
+class LayerColor;
+}
+
 namespace bramfin {
 
+class HudLayer;
+class RankingLoadingPopup;
 class WalletLayer;
 
 /// The base of every full screen. It stacks the same layers over the screen's own children, and answers the events
@@ -22,17 +29,20 @@ public:
     void onKeyReleased(rill::EventKeyboard::KeyCode key, rill::Event* event) override;
 
     /// From back to front. The container, at z 500, holds the full-screen layer and over it the wallet.
-    rill::Layer* getContainerLayer() const { return container_; }
-    rill::Layer* getFullscreenLayer() const { return fullscreenLayer_; }
+    virtual rill::Layer* getContainerLayer() const { return container_; }
+    virtual rill::Layer* getFullscreenLayer() const { return fullscreenLayer_; }
+    virtual rill::Layer* getLayer1000() const { return layer1000_; }
+    virtual rill::Layer* getPopupLayer() const { return popupLayer_; }
+    virtual rill::Layer* getLayer1700() const { return layer1700_; }
+    virtual rill::Layer* getLayer2000() const { return layer2000_; }
+    virtual rill::Layer* getHudLayer() const { return hudLayer_; }
     WalletLayer* getWallet() const { return wallet_; }
-    rill::Layer* getLayer1000() const { return layer1000_; }
-    rill::Layer* getPopupLayer() const { return popupLayer_; }
-    rill::Layer* getLayer1700() const { return layer1700_; }
-    rill::Layer* getLayer2000() const { return layer2000_; }
-    rill::Layer* getHudLayer() const { return hudLayer_; }
 
     /// Keeps the wallet in view; otherwise it comes in only to count up.
     void showWallet();
+
+    /// A message over the whole screen that keeps every touch from it. The first message stands until it is hidden.
+    void showHudOverlay(const std::string& message);
 
 protected:
     /// The screen's answer to the back key. No further press is heard until it calls `rearmBackKey`.
@@ -44,13 +54,16 @@ protected:
     /// For a screen that cannot be left by the key, and says so.
     void setBackKeyToastEnabled(bool enabled) { backKeyToast_ = enabled; }
 
+    /// The part of the design that the window showed when the screen was made.
+    const VisibleArea& getVisibleArea() const { return visible_; }
+
 private:
     void listenForRequests();
     void showHud();
     void hideHud();
     void showHudRankingLoader();
-    void showHudOverlay(std::string_view message);
 
+    const VisibleArea visible_;
     rill::Layer* container_ = nullptr;
     rill::Layer* fullscreenLayer_ = nullptr;
     WalletLayer* wallet_ = nullptr;
@@ -59,9 +72,11 @@ private:
     rill::Layer* layer1700_ = nullptr;
     rill::Layer* layer2000_ = nullptr;
     rill::Layer* hudLayer_ = nullptr;
-    Node* busyIndicator_ = nullptr;
-    Node* rankingLoader_ = nullptr;
-    Node* overlay_ = nullptr;
+    /// Every live screen hears these, in the order they were registered; only the one in charge answers.
+    std::vector<rill::ScopedListener> listeners_;
+    HudLayer* busyIndicator_ = nullptr;
+    RankingLoadingPopup* rankingLoader_ = nullptr;
+    rill::LayerColor* overlay_ = nullptr;
     bool inCharge_ = false; ///< It is running, not leaving, and not nested.
     bool backKeyInProgress_ = false;
     bool backKeyToast_ = false;

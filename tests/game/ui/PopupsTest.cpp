@@ -376,6 +376,20 @@ TEST_F(PopupsTest, WindowsCarryTheirTagAndButtonCaptionsStandAtTheirOwnPoints) {
     }
 }
 
+TEST_F(PopupsTest, AnAlertWithOneButtonTellsWhetherItOrTheBackKeyClosedIt) {
+    const std::pair<Callback, AlertView::Button> cases[] = {{[&] { tapText("OK"); }, AlertView::Button::First},
+                                                            {[&] { pressBack(); }, AlertView::Button::BackKey}};
+    for (const auto& [reply, expected] : cases) {
+        std::vector<AlertView::Button> told;
+        AlertView::create()->showWithCallback("Title", "Body",
+                                              [&](AlertView::Button pressed) { told.push_back(pressed); });
+        settle();
+        reply();
+        settle();
+        EXPECT_EQ(told, std::vector{expected});
+    }
+}
+
 TEST_F(PopupsTest, AnAlertsButtonsStandAroundItsMiddleAndCarryTheirIndex) {
     struct Button {
         std::string_view caption;
