@@ -34,20 +34,22 @@ void fitScaleToWidth(rill::Node* node, float maxWidth) {
 
 rill::Label* addOutlineBehind(rill::Label* label) {
     constexpr float kOutlinePerFontSize = 0.06f;
-    rill::TTFConfig config = label->getTTFConfig();
-    config.outlineSize = std::max(1, static_cast<int>(config.fontSize * kOutlinePerFontSize));
-
-    auto* copy = rill::make<rill::Label>(label->getHorizontalAlignment());
+    const rill::TTFConfig config = label->getTTFConfig();
+    auto* copy = rill::Label::createWithTTF(label->getString(), config.fontFilePath, config.fontSize, rill::Size::ZERO,
+                                            rill::TextHAlignment::Left, rill::TextVAlignment::Top);
+    if (!copy)
+        return label;
     copy->setTTFConfig(config);
-    copy->setString(label->getString());
+    copy->setAlignment(label->getHorizontalAlignment());
     copy->setColor(label->getColor());
     copy->setTextColor(label->getTextColor());
     copy->setLineHeight(label->getLineHeight());
-    copy->enableOutline(label->getEffectColor(), config.outlineSize);
+    copy->enableOutline(label->getEffectColor(), std::max(1, static_cast<int>(config.fontSize * kOutlinePerFontSize)));
+    copy->setPosition(rill::Vec2::ZERO);
     copy->setAnchorPoint(rill::anchor::kBottomLeft);
-    copy->setCascadeOpacityEnabled(true);
-    label->setCascadeOpacityEnabled(true);
     label->addChild(copy, -1);
+    label->setCascadeOpacityEnabled(true);
+    copy->setCascadeOpacityEnabled(true);
 
     for (int index = 0; index < label->getStringLength(); ++index) {
         const auto* letter = label->getLetter(index);

@@ -2,6 +2,7 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventTouch.h"
+#include "game/base/LanguageUtils.h"
 #include "game/characters/People.h"
 #include "game/data/fish/B.h"
 #include "game/data/fishing/FishingManager.h"
@@ -159,9 +160,9 @@ void FishingResultCutin::showComment() {
 
 void FishingResultCutin::showCommentBox() {
     Node* box = place(this, panel(kBalloon, {354, 186}), {525, 192}, Vec2{1, 0}, kSpeakerZ);
-    comment_ = place(box, MyLabel::create("", 24), {178, 100});
+    comment_ = place(box, MyLabel::create("", LanguageUtils::getFontPath(), 24), {178, 100});
     boxed(comment_, {306, 146})->setTextColor(Color4B(palette::kBrown));
-    comment_->setDelegate(this);
+    comment_->delegate = this;
     box->setScale(0);
     run(box, springUp(0.7f), delay(0), call([this] {
             nextRemark_ = getBonusText();

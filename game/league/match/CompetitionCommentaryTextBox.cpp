@@ -32,9 +32,9 @@ bool CompetitionCommentaryTextBox::init() {
     cascadeOpacity(title_);
     place(title_, boxed(bodyLabel(text("competition_scene_name", "実況"), 32), {410, 66}), {249, 34});
 
-    label_ = place(this, MyLabel::create("", 30, {550, 182}), {426, 166});
+    label_ = place(this, MyLabel::create("", LanguageUtils::getFontPath(), 30, {550, 182}), {426, 166});
     label_->setTextColor(Color4B(palette::kBrown));
-    label_->setDelegate(this);
+    label_->delegate = this;
     label_->setFastShowText(true);
 
     listen(this, notif::kCompetitionStageReady, [this] { stageReady_ = true; });

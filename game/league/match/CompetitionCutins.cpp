@@ -1,5 +1,6 @@
 #include "game/league/match/CompetitionCutins.h"
 
+#include "game/base/LanguageUtils.h"
 #include "game/data/fish/B.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/services/sound/SoundManager.h"
@@ -25,10 +26,10 @@ bool CompetitionCutinBase::initWithLook(const Look& look, std::string_view words
     icon_ = place(container_, sprite(look.icon), {619, 745});
     icon_->setOpacity(0);
 
-    label_ = place(band, MyLabel::create(words, 32), {426, 48});
+    label_ = place(band, MyLabel::create(words, LanguageUtils::getFontPath(), 32), {426, 48});
     label_->setAdditionalKerning(-1.6f);
     fit(label_, 600)->setVisible(false);
-    label_->setDelegate(this);
+    label_->delegate = this;
     return true;
 }
 

@@ -9,10 +9,9 @@ namespace {
 constexpr std::string_view kTypingKey = "TextShowingAnimation";
 } // namespace
 
-MyLabel* MyLabel::create(std::string_view words, float fontSize, rill::Size dimensions, rill::TextHAlignment hAlignment,
-                         rill::TextVAlignment vAlignment) {
-    return withTTF(rill::make<MyLabel>(hAlignment, vAlignment), words, LanguageUtils::getFontPath(), fontSize,
-                   dimensions);
+MyLabel* MyLabel::create(std::string_view words, std::string_view fontFile, float fontSize, rill::Size dimensions,
+                         rill::TextHAlignment hAlignment, rill::TextVAlignment vAlignment) {
+    return withTTF(rill::make<MyLabel>(hAlignment, vAlignment), words, fontFile, fontSize, dimensions);
 }
 
 void MyLabel::setString(std::string_view words) {
@@ -37,8 +36,8 @@ void MyLabel::showTextStep() {
 void MyLabel::showAllText() {
     setLetterOpacity(0, stepCount_, 255);
     unschedule(kTypingKey);
-    if (delegate_)
-        delegate_->onTextShown();
+    if (delegate)
+        delegate->onTextShown();
 }
 
 float MyLabel::getShowTextInterval() const {

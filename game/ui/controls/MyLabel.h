@@ -15,9 +15,9 @@ class MyLabel : public rill::Label {
 public:
     using Label::Label;
 
-    /// In the font of the language in force.
-    static MyLabel* create(std::string_view words, float fontSize, rill::Size dimensions = {},
-                           rill::TextHAlignment hAlignment = rill::TextHAlignment::Left,
+    /// Null where the font cannot be used.
+    static MyLabel* create(std::string_view words, std::string_view fontFile, float fontSize,
+                           rill::Size dimensions = {}, rill::TextHAlignment hAlignment = rill::TextHAlignment::Left,
                            rill::TextVAlignment vAlignment = rill::TextVAlignment::Top);
 
     /// Drops the children too, the letters of the text before among them.
@@ -31,19 +31,19 @@ public:
     /// In seconds a letter.
     float getShowTextInterval() const;
 
-    bool isFastShowText() const { return fast_; }
-    void setFastShowText(bool fast) { fast_ = fast; }
+    virtual bool isFastShowText() const { return fast_; }
+    virtual void setFastShowText(bool fast) { fast_ = fast; }
 
-    void setDelegate(MyLabelDelegate* delegate) { delegate_ = delegate; }
+    /// Told when the whole text is shown. Set by the owner.
+    MyLabelDelegate* delegate = nullptr;
 
 private:
     void showTextStep();
     void setLetterOpacity(int first, int end, std::uint8_t opacity);
 
-    MyLabelDelegate* delegate_ = nullptr;
+    bool fast_ = false;
     int stepCount_ = 0;
     int stepsTaken_ = 0;
-    bool fast_ = false;
 };
 
 } // namespace bramfin

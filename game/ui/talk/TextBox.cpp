@@ -1,5 +1,6 @@
 #include "game/ui/talk/TextBox.h"
 
+#include "game/base/LanguageUtils.h"
 #include "game/ui/Layout.h"
 
 namespace bramfin {
@@ -13,10 +14,11 @@ bool TextBox::init(std::string_view windowImage, std::string_view cursorImage) {
     if (!initWithFile(windowImage))
         return false;
     const Size size = getContentSize();
-    line_ = MyLabel::create("", 32, size - kMargins, rill::TextHAlignment::Left, rill::TextVAlignment::Center);
+    line_ = MyLabel::create("", LanguageUtils::getFontPath(), 32, size - kMargins, rill::TextHAlignment::Left,
+                            rill::TextVAlignment::Center);
     line_->setOverflow(Label::Overflow::Shrink);
     line_->setTextColor(Color4B(palette::kBrown));
-    line_->setDelegate(this);
+    line_->delegate = this;
     placeCentered(this, line_);
 
     cursor_ = place(this, sprite(cursorImage), {size.width - 48, 50});

@@ -1,5 +1,6 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "game/base/LanguageUtils.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/controls/PageScrollView.h"
 #include "game/ui/controls/SettingToggleButton.h"
@@ -66,6 +67,34 @@ TEST_F(ControlsTest, AFingerThatStraysNoLongerTapsEvenIfItReturns) {
     EXPECT_TRUE(toggle->isOn());
     tap({400, 900}); // The second button, outside the list's window.
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(ControlsTest, TheOutlineBehindALabelIsAThinCopyOfItDrawnUnderItsLetters) {
+    for (const auto& [fontSize, outline] : {std::pair(24.0f, 1), std::pair(50.0f, 3)}) {
+        SCOPED_TRACE(fontSize);
+        Label* label = bodyLabel("Ab\ncd", fontSize, {10, 20, 30});
+        label->setAlignment(rill::TextHAlignment::Right, rill::TextVAlignment::Center);
+        label->setTextColor({200, 100, 50, 255});
+        label->enableOutline({62, 104, 12, 255}, 5);
+        place(screen(), LabelUtil::addOutlineBehind(label), kScreenCenter);
+        std::vector<const Label*> copies;
+        for (const Node* child : label->getChildren())
+            if (const auto* copy = dynamic_cast<const Label*>(child))
+                copies.push_back(copy);
+        ASSERT_EQ(copies.size(), 1U);
+        const Label* copy = copies.front();
+        EXPECT_EQ(copy->getString(), label->getString());
+        EXPECT_EQ(copy->getLocalZOrder(), -1);
+        EXPECT_EQ(copy->getPosition(), Vec2::ZERO);
+        EXPECT_EQ(copy->getAnchorPoint(), Vec2::ZERO);
+        EXPECT_EQ(copy->getTTFConfig().fontSize, fontSize);
+        EXPECT_EQ(copy->getTTFConfig().outlineSize, outline);
+        EXPECT_EQ(copy->getEffectColor(), Color4B(62, 104, 12, 255));
+        EXPECT_EQ(copy->getHorizontalAlignment(), rill::TextHAlignment::Right);
+        EXPECT_EQ(copy->getColor(), rill::Color3B(10, 20, 30));
+        EXPECT_EQ(copy->getTextColor(), Color4B(200, 100, 50, 255));
+        EXPECT_TRUE(label->isCascadeOpacityEnabled() && copy->isCascadeOpacityEnabled());
+    }
 }
 
 TEST_F(ControlsTest, ASecondFingerOutsideATouchableSpriteLeavesTheFirstOnesTap) {
