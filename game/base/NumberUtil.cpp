@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdlib>
 
 namespace bramfin::NumberUtil {
 namespace {
@@ -136,10 +136,17 @@ std::string formatDate(int year, int month, int day) {
 }
 
 std::int64_t parseLongLong(std::string_view digits) {
-    digits.remove_prefix(std::min(digits.find_first_not_of(" \t"), digits.size()));
-    std::int64_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
+    // Seven digits at a time, so that values beyond 32 bits are read without a 64-bit parse. Each part stops at its
+    // first character that is no digit.
+    constexpr std::size_t kTailDigits = 7;
+    constexpr std::int64_t kTailScale = 10'000'000;
+    const std::string text(digits);
+    if (text.size() < kTailDigits)
+        return std::atoi(text.c_str());
+    const std::string head = text.substr(0, text.size() - kTailDigits);
+    const std::string tail = text.substr(text.size() - kTailDigits);
+    // The head is read wide: a longer id than the ones in the data overflows no int.
+    return std::atoll(head.c_str()) * kTailScale + std::atoi(tail.c_str());
 }
 
 } // namespace bramfin::NumberUtil

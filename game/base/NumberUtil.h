@@ -33,7 +33,7 @@ std::string formatMeters(int centimetres);
 /// Month and day count from 1.
 std::string formatDate(int year, int month, int day);
 
-/// The decimal number that a text begins with, or 0.
+/// A text of decimal digits as a number; what is not a digit reads as the end of its part.
 std::int64_t parseLongLong(std::string_view digits);
 
 } // namespace bramfin::NumberUtil

@@ -55,6 +55,7 @@ void MenuItemFile::unselected() {
 }
 
 MenuItemFile* captioned(MenuItemFile* button, Label* caption) {
+    // A translated caption wider than the button's face would run off it.
     constexpr float kMargin = 20;
     const Size size = button->getContentSize();
     place(button, LabelUtil::addOutlineBehind(fit(caption, size.width - kMargin)), size.center() + Vec2(0, 1));

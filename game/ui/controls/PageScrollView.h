@@ -13,8 +13,8 @@ public:
     }
     bool initWithViewSize(const rill::Size& viewSize, Node* container);
 
-    rill::Size getPageSize() const { return pageSize_; }
-    void setPageSize(rill::Size size) { pageSize_ = size; }
+    virtual rill::Size getPageSize() const { return pageSize_; }
+    virtual void setPageSize(rill::Size size) { pageSize_ = size; }
     void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
 
     /// The page that fills most of the view, counted from 0.

@@ -14,8 +14,8 @@ public:
         return rill::make<ScrollViewEx>(&ScrollViewEx::initWithViewSize, viewSize, nullptr);
     }
 
-    MenuEx* getMenu() const { return menu_; }
-    void setMenu(MenuEx* menu) { menu_ = menu; }
+    virtual MenuEx* getMenu() const { return menu_; }
+    virtual void setMenu(MenuEx* menu) { menu_ = menu; }
     void addMenu(MenuEx* menu) { furtherMenus_.pushBack(menu); }
 
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;

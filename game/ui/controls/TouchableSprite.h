@@ -21,15 +21,19 @@ public:
     virtual void onTouchEnded(rill::Touch* touch, rill::Event* event);
     virtual void onTouchCancelled(rill::Touch* touch, rill::Event* event);
 
-    bool isHighlightEnabled() const { return highlightEnabled_; }
-    void setHighlightEnabled(bool enabled) { highlightEnabled_ = enabled; }
+    virtual bool isHighlightEnabled() const { return highlightEnabled_; }
+    virtual void setHighlightEnabled(bool enabled) { highlightEnabled_ = enabled; }
 
     /// Counts only until the sprite first enters a scene.
-    bool isSwallowTouches() const { return swallowTouches_; }
-    void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
+    virtual bool isSwallowTouches() const { return swallowTouches_; }
+    virtual void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
+
+    /// For a subclass that builds its children once it is initialised.
+    virtual void makeContents() {}
 
 protected:
-    /// The finger has lifted without having strayed.
+    /// The finger has lifted without having strayed. A subclass answers a tap here rather than in `onTouchEnded`, so
+    /// that none can forget to ask whether the finger strayed.
     virtual void onTapped() {}
 
     bool isPressed() const { return pressed_; }

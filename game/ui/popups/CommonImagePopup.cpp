@@ -10,10 +10,10 @@ constexpr int kWindowTag = 1234;
 bool CommonImagePopup::initSingleButton(std::string_view title, std::string_view message, std::string_view image) {
     if (!PopupBaseLayer::init())
         return false;
-    Node* window = makeView(title, message, image);
+    makeView(title, message, image);
     MenuItemFile* ok = largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); });
     ok->setRepeatable(true); // A tap while the popup closes reaches it again, and closing twice does nothing.
-    place(window, captionAt(ok, {248, 49}), {286, 88});
+    place(menu_, captionAt(ok, {248, 49}), {286, 88});
     return true;
 }
 
@@ -26,9 +26,9 @@ bool CommonImagePopup::initTwoButton(std::string_view title, std::string_view me
         const auto choose = [this, isSecond] { closeWith(isSecond); };
         return captionAt(greenButton(caption, choose, {238, 98}, fontSize, skin::kSquareButton), {120, 52});
     };
-    Node* window = makeView(title, message, image);
-    place(window, answerButton(first, 28, false), {156, 88});
-    place(window, answerButton(second, 32, true), {414, 88});
+    makeView(title, message, image);
+    place(menu_, answerButton(first, 28, false), {156, 88});
+    place(menu_, answerButton(second, 32, true), {414, 88});
     return true;
 }
 
@@ -44,6 +44,7 @@ Node* CommonImagePopup::makeView(std::string_view title, std::string_view messag
     place(window, body, {286, 254 + excess / 2});
     place(window, fit(bodyLabel(title, 32), 500), {286, height - 36});
     place(window, sprite(image), {286, height - 162});
+    menu_ = place(window, rill::Menu::create(), Vec2::ZERO);
     return window;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Menu.h"
 #include "game/ui/popups/PopupBaseLayer.h"
 
 namespace bramfin {
@@ -26,9 +27,13 @@ public:
 
 protected:
     /// Builds the window, 572 wide and with its bottom 150 free for the buttons, and gives it.
+    /// Makes the menu for the buttons too, and stores it.
     virtual Node* makeView(std::string_view title, std::string_view message, std::string_view image);
 
-    /// The back key answers as the first button does, so that a caller that waits for the answer is never left.
+    rill::Menu* menu_ = nullptr;
+
+    /// The back key answers as the first button does: a caller that re-arms its own button on the answer would
+    /// otherwise be left with one that never fires again.
     void onBackKey() override { closeWith(false); }
 
 private:

@@ -125,5 +125,21 @@ TEST_F(LanguageTest, UnitsCutToThreeDigits) {
     EXPECT_EQ(NumberUtil::groupThousands(std::numeric_limits<int>::min(), ","), "-2,147,483,648");
 }
 
+TEST(NumberUtil, ReadsLongNumbersSevenDigitsAtATime) {
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"", 0},
+        {"123456", 123456},
+        {"-12", -12},
+        {"0000001", 1},
+        {"12345678", 12'345'678},
+        {"1767225600", 1'767'225'600},
+        {"1234567890123456", 1'234'567'890'123'456},
+        {"12a4567890", 124'567'890}, // Each part stops at its first letter.
+        {"1234567x90", 1'230'004'567},
+    };
+    for (const auto& [digits, expected] : cases)
+        EXPECT_EQ(NumberUtil::parseLongLong(digits), expected) << digits;
+}
+
 } // namespace
 } // namespace bramfin
