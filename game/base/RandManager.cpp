@@ -5,9 +5,18 @@
 
 namespace bramfin {
 
+RandManager* RandManager::instance_ = nullptr;
+
 RandManager* RandManager::getInstance() {
-    static RandManager instance;
-    return &instance;
+    if (!instance_) {
+        instance_ = new RandManager;
+        instance_->seed();
+    }
+    return instance_;
+}
+
+RandManager::~RandManager() {
+    instance_ = nullptr;
 }
 
 void RandManager::seed() {
@@ -16,6 +25,7 @@ void RandManager::seed() {
 
 // The standard distributions differ between libraries, so the draw is spelt out: mask, and reject what overshoots.
 int RandManager::getRandomInt(int min, int max) {
+    // A range turned over, as that of an empty list, gives its first end rather than any 32-bit value at all.
     if (min >= max)
         return min;
     const std::uint32_t span = static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min);

@@ -8,8 +8,10 @@ namespace bramfin {
 /// The game's one source of random numbers. A given seed yields the same draws on every platform.
 class RandManager {
 public:
-    /// The first call seeds the generator from the system's random device.
+    /// The first call makes it, kept for the life of the process, and seeds the generator from the system's random
+    /// device.
     static RandManager* getInstance();
+    virtual ~RandManager();
 
     void seed();
     void seed(std::uint32_t value) { engine_.seed(value); }
@@ -22,11 +24,13 @@ public:
 
     std::uint32_t next() { return static_cast<std::uint32_t>(engine_()); }
 
-    std::mt19937 getEngine() const { return engine_; }
-    void setEngine(const std::mt19937& engine) { engine_ = engine; }
+    virtual std::mt19937 getEngine() const { return engine_; }
+    virtual void setEngine(const std::mt19937& engine) { engine_ = engine; }
 
 private:
-    RandManager() { seed(); }
+    RandManager() = default;
+
+    static RandManager* instance_;
 
     std::mt19937 engine_;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/controls/Badges.h"
 
 #include "engine/renderer/Texture2D.h"
+#include "game/base/LanguageUtils.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/Layout.h"
@@ -19,20 +20,30 @@ void pulse(Node* node) {
 bool BadgeSprite::init(int count) {
     if (!initWithFile("images/common_notification_bg.png"))
         return false;
-    label_ = placeCentered(this, bodyLabel("", 20, palette::kWhite));
+    makeLabel();
     setCount(count);
     return true;
 }
 
+void BadgeSprite::makeLabel() {
+    label_ = Label::createWithTTF("", LanguageUtils::getFontPath(), 20, Size::ZERO, rill::TextHAlignment::Left,
+                                  rill::TextVAlignment::Top);
+    label_->setColor(palette::kWhite);
+    placeCentered(this, label_);
+}
+
 void BadgeSprite::setCount(int count) {
-    label_->setString(std::to_string(count));
+    count_ = count;
+    label_->setString(format("%d", count));
     setVisible(count > 0);
+    label_->setVisible(count > 0);
 }
 
 void BadgeSprite::showExclamation() {
-    label_->setPosition(getContentSize().center() - Vec2(0, 1));
+    label_->setPositionY(label_->getPositionY() - 1);
     label_->setString("!");
     setVisible(true);
+    label_->setVisible(true);
 }
 
 void BadgeSprite::startPulse() {
@@ -40,16 +51,22 @@ void BadgeSprite::startPulse() {
 }
 
 bool NewIcon::init(float fontSize, bool pulsing) {
-    Label* word = outlinedLabel(text("new_icon", "NEW"), fontSize, {251, 81, 41}, 4);
+    if (!Node::init())
+        return false;
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint(anchor::kCenter);
+    Label* word = Label::createWithTTF(text("new_icon", "NEW"), LanguageUtils::getFontPath(), fontSize, Size::ZERO,
+                                       rill::TextHAlignment::Left, rill::TextVAlignment::Top);
+    word->setTextColor({255, 255, 255, 255});
+    word->enableOutline({251, 81, 41, 255}, 4);
+    setContentSize(word->getContentSize());
+    placeCentered(this, word);
     // The pulse scales the word, so its letters are smoothed.
     for (int index = 0; index < word->getStringLength(); ++index) {
         if (Sprite* letter = word->getLetter(index); letter && letter->getTexture())
             letter->getTexture()->setAntiAliasTexParameters();
     }
     LabelUtil::addOutlineBehind(word);
-    setAnchorPoint(anchor::kCenter);
-    setContentSize(word->getContentSize());
-    placeCentered(this, word);
     if (pulsing)
         pulse(word);
     return true;

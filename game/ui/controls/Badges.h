@@ -13,8 +13,9 @@ class BadgeSprite : public rill::Sprite {
 public:
     static BadgeSprite* create(int count) { return rill::make<BadgeSprite>(count); }
     using rill::Sprite::init;
-    bool init(int count);
+    virtual bool init(int count);
 
+    /// Hides the badge and its number when there are none.
     void setCount(int count);
 
     /// Shows "!", whatever the count.
@@ -22,6 +23,9 @@ public:
     void startPulse();
 
 private:
+    void makeLabel();
+
+    int count_ = 0;
     rill::Label* label_ = nullptr;
 };
 

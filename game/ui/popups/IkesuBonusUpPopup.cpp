@@ -14,11 +14,11 @@ namespace {
 constexpr Color3B kOrange{234, 100, 11};
 constexpr std::string_view kCountKey = "countup";
 
-std::string replaceFishBonusTag(std::string_view words, int percent) {
-    return replaceTag(words, "fish_bonus", NumberUtil::formatNumber(percent));
-}
-
 } // namespace
+
+std::string replaceFishBonusTag(std::string_view words, std::string_view value) {
+    return replaceTag(words, "fish_bonus", value);
+}
 
 bool IkesuBonusUpPopup::init(int increase) {
     if (!PopupBaseLayer::init())
@@ -26,15 +26,15 @@ bool IkesuBonusUpPopup::init(int increase) {
     remaining_ = increase;
     const int total = B::getInstance()->getIkesuBonus();
     const std::string body =
-        replaceFishBonusTag(text("common_fish_bonus_get_body", "育成中のかくとくVPが\n[[fish_bonus]]%増えるよ"), total);
+        replaceFishBonusTag(text("common_fish_bonus_get_body", "育成中のかくとくVPが\n[[fish_bonus]]%増えるよ"),
+                            NumberUtil::formatNumber(total));
 
     Node* window = addWindow({572, 748}, skin::kPopup);
-    place(window, fit(bodyLabel(text("common_fish_bonus_get_title", "やる気ボーナス"), 34), 500), {287, 710});
+    place(window, bodyLabel(text("common_fish_bonus_get_title", "やる気ボーナス"), 34), {287, 710});
     place(window, sprite("images/event_motivation_img.png"), {286, 505});
-    place(window, fit(bodyLabel(text("fish_bonus_get_popup_current", "現在："), 38, kOrange), 210), {244, 312},
-          anchor::kRight);
+    place(window, bodyLabel(text("fish_bonus_get_popup_current", "現在："), 38, kOrange), {244, 312}, anchor::kRight);
     count_ = place(window, bodyLabel("", 58, kOrange), {266, 312}, anchor::kLeft);
-    place(window, fit(bodyLabel(body, 28), {524, 120}), {290, 215});
+    place(window, bodyLabel(body, 28), {290, 215});
     okButton_ =
         place(window, captionAt(largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {247, 49}), {286, 88});
     cascadeOpacity(okButton_);
@@ -45,7 +45,8 @@ bool IkesuBonusUpPopup::init(int increase) {
 }
 
 void IkesuBonusUpPopup::showBonus(int percent) {
-    count_->setString(replaceFishBonusTag(text("fish_bonus_get_popup_num", "+[[fish_bonus]]%"), percent));
+    count_->setString(
+        replaceFishBonusTag(text("fish_bonus_get_popup_num", "+[[fish_bonus]]%"), NumberUtil::formatNumber(percent)));
 }
 
 void IkesuBonusUpPopup::startCountup() {

@@ -10,20 +10,25 @@ public:
     /// `increase` is how many percent the save has just gained.
     static IkesuBonusUpPopup* create(int increase) { return rill::make<IkesuBonusUpPopup>(increase); }
     using PopupBaseLayer::init;
-    bool init(int increase);
+    virtual bool init(int increase);
+
+    /// From the old bonus to the saved one in about a second; then the OK comes in.
+    void startCountup();
+    void finishCountup();
 
 protected:
     void didShownAlert() override { startCountup(); }
 
 private:
-    void startCountup();
-    void finishCountup();
     void showBonus(int percent);
 
     Label* count_ = nullptr;
-    Node* okButton_ = nullptr;
     /// Counted down to 0 as the number rises.
     int remaining_ = 0;
+    MenuItemFile* okButton_ = nullptr;
 };
+
+/// The text with every "[[fish_bonus]]" replaced by the value.
+std::string replaceFishBonusTag(std::string_view words, std::string_view value);
 
 } // namespace bramfin

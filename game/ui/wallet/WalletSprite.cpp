@@ -1,5 +1,6 @@
 #include "game/ui/wallet/WalletSprite.h"
 
+#include "game/base/LanguageUtils.h"
 #include "game/base/NumberUtil.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
@@ -11,52 +12,58 @@
 namespace bramfin {
 
 namespace {
-constexpr float kIconEdge = 44; ///< An amount shrinks rather than reach further left.
+
+constexpr float kWidestCoins = 153;
+
+Label* amountLabel(Node* wallet, Vec2 position) {
+    Label* label = Label::createWithTTF("", LanguageUtils::getFontPath(), 30, Size::ZERO, rill::TextHAlignment::Left,
+                                        rill::TextVAlignment::Top);
+    label->setColor(palette::kBrown);
+    label->enableBold();
+    return place(wallet, label, position, anchor::kRight);
+}
+
 } // namespace
 
 bool WalletSprite::init() {
-    const bool child = SystemData().isCoppaModeOn();
-    if (!initWithFile(child ? "images/common_header_wallet_bg_coppa.png" : "images/common_header_wallet_bg.png"))
-        return false;
-    makeContents(child);
-    return true;
+    return initWithFile(SystemData().isCoppaModeOn() ? "images/common_header_wallet_bg_coppa.png"
+                                                     : "images/common_header_wallet_bg.png");
 }
 
-void WalletSprite::makeContents(bool child) {
-    setHighlightEnabled(!child);
-    coinLabel_ = place(this, bodyLabel("", 30), {197, 62}, anchor::kRight);
-    diaLabel_ = place(this, bodyLabel("", 30), {child ? 197 : 164, 29}, anchor::kRight);
-    coinLabel_->enableBold();
-    diaLabel_->enableBold();
+void WalletSprite::makeContents() {
+    const bool child = SystemData().isCoppaModeOn();
+    if (child)
+        setHighlightEnabled(false);
+    coinLabel_ = amountLabel(this, {197, 62});
+    diaLabel_ = amountLabel(this, {child ? 197.0f : 164.0f, 29});
     refresh();
 }
 
-/// The dia are shown with the dia's separator however they are refreshed, and every amount is shrunk to its room at
-/// each change, so that a count-up never runs past the wallet's icons.
 void WalletSprite::refresh() {
-    refreshCoin();
-    refreshDia();
+    diaLabel_->setString(NumberUtil::formatCoin(E::getInstance()->getDiamond()));
+    coinLabel_->setString(NumberUtil::formatCoin(E::getInstance()->getCoin()));
+    LabelUtil::fitScaleToWidth(coinLabel_, kWidestCoins);
 }
 
 void WalletSprite::refreshCoin() {
-    setCoin(E::getInstance()->getCoin());
+    coinLabel_->setString(NumberUtil::formatCoin(E::getInstance()->getCoin()));
+    LabelUtil::fitScaleToWidth(coinLabel_, kWidestCoins);
 }
 
 void WalletSprite::refreshDia() {
-    setDia(E::getInstance()->getDiamond());
+    diaLabel_->setString(NumberUtil::formatDia(E::getInstance()->getDiamond()));
 }
 
 void WalletSprite::setCoin(int amount) {
     coinLabel_->setString(NumberUtil::formatCoin(amount));
-    LabelUtil::fitScaleToWidth(coinLabel_, coinLabel_->getPositionX() - kIconEdge);
 }
 
 void WalletSprite::setDia(int amount) {
     diaLabel_->setString(NumberUtil::formatDia(amount));
-    LabelUtil::fitScaleToWidth(diaLabel_, diaLabel_->getPositionX() - kIconEdge);
 }
 
 void WalletSprite::onTapped() {
+    // A wallet that is out of sight is not tapped, though its place still lies under the finger.
     if (openShopEnabled_ && isVisible() && !SystemData().isCoppaModeOn() && TutorialStatus::isFinished())
         router::openDiaShop();
 }

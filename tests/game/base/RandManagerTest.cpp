@@ -12,6 +12,7 @@ TEST(RandManager, DrawsByMaskingAndRejecting) {
     RandManager& random = *RandManager::getInstance();
     random.seed(kSeed);
     EXPECT_EQ(random.getRandomInt(3, 3), 3);
+    EXPECT_EQ(random.getRandomInt(0, -1), 0) << "an empty range draws nothing and gives its first end";
     EXPECT_EQ(random.next(), 3499211612U);
 
     std::mt19937 twin = random.getEngine();

@@ -1,6 +1,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "game/base/LanguageUtils.h"
 #include "game/ui/LabelUtil.h"
+#include "game/ui/controls/Badges.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/controls/PageScrollView.h"
 #include "game/ui/controls/SettingToggleButton.h"
@@ -95,6 +96,38 @@ TEST_F(ControlsTest, TheOutlineBehindALabelIsAThinCopyOfItDrawnUnderItsLetters) 
         EXPECT_EQ(copy->getTextColor(), Color4B(200, 100, 50, 255));
         EXPECT_TRUE(label->isCascadeOpacityEnabled() && copy->isCascadeOpacityEnabled());
     }
+}
+
+TEST_F(ControlsTest, ABadgeShowsItsCountOrAnExclamationAndANewIconIsAsLargeAsItsWord) {
+    for (const int count : {0, 3}) {
+        SCOPED_TRACE(count);
+        BadgeSprite* badge = place(screen(), BadgeSprite::create(count), kScreenCenter);
+        ASSERT_NE(badge, nullptr);
+        const auto* number = dynamic_cast<const Label*>(badge->getChildren().front());
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(badge->isVisible(), count > 0);
+        EXPECT_EQ(number->isVisible(), count > 0);
+        EXPECT_EQ(number->getString(), std::to_string(count));
+        EXPECT_EQ(number->getTTFConfig().fontSize, 20);
+        EXPECT_EQ(number->getPosition(), badge->getContentSize().center());
+
+        badge->showExclamation();
+        EXPECT_TRUE(badge->isVisible() && number->isVisible());
+        EXPECT_EQ(number->getString(), "!");
+        EXPECT_EQ(number->getPosition(), badge->getContentSize().center() - Vec2(0, 1));
+    }
+
+    NewIcon* icon = place(screen(), NewIcon::create(26, true), kScreenCenter);
+    const Label* word = labelSaying(icon, "NEW");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(icon->getContentSize(), word->getContentSize());
+    EXPECT_EQ(icon->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(word->getTextColor(), Color4B(255, 255, 255, 255));
+    EXPECT_EQ(word->getEffectColor(), Color4B(251, 81, 41, 255));
+    EXPECT_EQ(word->getTTFConfig().outlineSize, 4);
+    advance(0.5f);
+    EXPECT_NEAR(word->getScale(), 1.2f, 0.01f) << "the word swells, inside a node that does not";
+    EXPECT_EQ(icon->getScale(), 1);
 }
 
 TEST_F(ControlsTest, ASecondFingerOutsideATouchableSpriteLeavesTheFirstOnesTap) {

@@ -1,4 +1,5 @@
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/base/LanguageUtils.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/player/Y.h"
@@ -151,6 +152,34 @@ TEST_F(GaugesTest, AWalletToldWhereToRestComesInFromTheSideAndLeavesTheTopAlone)
     EXPECT_FLOAT_EQ(wallet->convertToWorldSpace(wallet->getContentSize().at(anchor::kTopRight)).x, topRight.x);
     advance(2.5f);
     EXPECT_EQ(find<WalletSprite>(), nullptr);
+}
+
+TEST_F(GaugesTest, TheWalletsFullRefreshWritesTheDiaAsCoinsAndOnlyARefreshFitsTheCoins) {
+    LanguageUtils::setPickedLanguage(Language::German);
+    player_.setDiamond(1234);
+    player_.setCoin(99'999'999);
+    WalletSprite* wallet = WalletSprite::create();
+    const auto amounts = [wallet] {
+        std::vector<Label*> labels;
+        for (Node* child : wallet->getChildren())
+            if (auto* label = dynamic_cast<Label*>(child))
+                labels.push_back(label);
+        return labels;
+    };
+    ASSERT_EQ(amounts().size(), 2U);
+    Label* coins = amounts()[0];
+    Label* dia = amounts()[1];
+    EXPECT_EQ(dia->getString(), "1.234");
+    wallet->refreshDia();
+    EXPECT_EQ(dia->getString(), "1\u00a0234");
+    ASSERT_GT(coins->getContentSize().width, 153) << coins->getString();
+    EXPECT_FLOAT_EQ(coins->getContentSize().width * coins->getScale(), 153);
+    const float fitted = coins->getScale();
+    wallet->setCoin(5);
+    EXPECT_EQ(coins->getScale(), fitted) << "a step of a count-up keeps the scale";
+    player_.setCoin(5);
+    wallet->refreshCoin();
+    EXPECT_EQ(coins->getScale(), 1);
 }
 
 TEST_F(GaugesTest, TheWalletOpensTheShopOnlyForAnAdultPastTheTutorial) {
