@@ -162,7 +162,7 @@ void SoundManager::updateBGMVolume() {
         bgmSound_->setVolume(AudioSessionUtils::isOtherAudioPlaying() ? 0 : 1);
 }
 
-void SoundManager::onBGMSettingChanged(bool on) {
+void SoundManager::applyBgmSwitch(bool on) {
     if (on)
         playBGM(Bgm::Home, true);
     else if (bgmSound_)

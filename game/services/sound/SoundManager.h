@@ -87,7 +87,7 @@ public:
     void updateBGMVolume();
 
     /// Follows the music switch after it has been stored.
-    void onBGMSettingChanged(bool on);
+    void applyBgmSwitch(bool on);
 
     /// A cached effect is loaded once, and starts over if it is still sounding. An uncached one overlaps itself.
     void playSE(std::string_view name, bool loop = false, float volume = 1, bool cache = true);

@@ -9,7 +9,7 @@ namespace bramfin {
 namespace {
 
 void addRow(Node* window, float y, std::string_view name, bool on, SettingToggleButton::OnSwitch onSwitch) {
-    place(window, fit(bodyLabel(name, 32), 275), {85, y}, anchor::kLeft);
+    place(window, bodyLabel(name, 32), {85, y}, anchor::kLeft);
     place(window, SettingToggleButton::create(std::move(onSwitch)), {438, y + 1})->setOn(on);
     place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, y - 53});
 }
@@ -18,7 +18,7 @@ void addRow(Node* window, float y, std::string_view name, bool on, SettingToggle
 bool switchMusic(bool on) {
     if (!SystemData().setBgmEnable(on))
         return false;
-    SoundManager::getInstance()->onBGMSettingChanged(on);
+    SoundManager::getInstance()->applyBgmSwitch(on);
     return true;
 }
 
@@ -33,7 +33,7 @@ bool SoundSettingPopup::init() {
         return false;
     const SystemData saved;
     Node* window = addWindow({572, 534});
-    place(window, fit(bodyLabel(text("system_settings_sound_title", "サウンド"), 32), 500), {286, 496});
+    place(window, bodyLabel(text("system_settings_sound_title", "サウンド"), 32), {286, 496});
     addRow(window, 370, text("system_settings_sound_bgm", "BGM設定"), saved.getBgmEnable() == 1, switchMusic);
     addRow(window, 246, text("system_settings_sound_se", "SE設定"), saved.getSeEnable() == 1, switchEffects);
     place(window, captionAt(largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {248, 49}), {286, 88});

@@ -75,7 +75,7 @@ TEST_F(Sound, MusicIsSilentWhenSwitchedOffSuspendedOrUnwanted) {
     EXPECT_LT(levelAfter(0.5), kSilent);
 
     SystemData().setBgmEnable(1);
-    manager->onBGMSettingChanged(true);
+    manager->applyBgmSwitch(true);
     EXPECT_EQ(manager->getBGMId(), Bgm::Home);
     manager->suspend();
     EXPECT_LT(levelAfter(0.5), kSilent);
