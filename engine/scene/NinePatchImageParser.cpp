@@ -9,23 +9,38 @@ namespace rill {
 
 namespace {
 
-using Margin = NinePatchImageParser::Margin;
-
-/// Whatever is no pixel of an RGBA image is transparent.
-std::uint8_t alphaAt(const Image* image, std::int64_t x, std::int64_t y) {
-    if (!image || image->getRenderFormat() != PixelFormat::RGBA8888 || x < 0 || x >= image->getWidth() || y < 0 ||
-        y >= image->getHeight())
-        return 0;
-    return image->getData()[4 * (y * image->getWidth() + x) + 3];
+std::int64_t whole(float coordinate) {
+    return saturate<int>(coordinate);
 }
 
-/// Finds the first opaque run in `extent` samples and the one beyond them, which ends a run that reaches the edge.
-template <class Sample>
-Margin scan(float extent, Sample alphaOf) {
+} // namespace
+
+std::int64_t NinePatchImageParser::getPixelOriginOffset(Direction direction) const {
+    const std::int64_t width = image_ ? image_->getWidth() : 0;
+    const std::int64_t x = whole(frame_.origin.x), y = whole(frame_.origin.y);
+    const std::int64_t column = direction == Direction::Vertical && rotated_ ? x + whole(frame_.size.height) - 1 : x;
+    return 4 * (y * width + column);
+}
+
+NinePatchImageParser::Margin NinePatchImageParser::parseMargin(Direction direction) const {
+    const bool across = direction == Direction::Horizontal;
+    const std::int64_t extent = whole(across != rotated_ ? frame_.size.width : frame_.size.height);
+    const std::int64_t width = image_ ? image_->getWidth() : 0;
+    const std::int64_t height = image_ ? image_->getHeight() : 0;
+    const std::int64_t origin = getPixelOriginOffset(direction);
+    const std::int64_t step = across ? 4 : 4 * width;
+    // What lies outside the pixels, as the sample just past a frame at the picture's edge does, is transparent.
+    const auto alphaOf = [&](std::int64_t i) -> std::uint8_t {
+        const std::int64_t offset = origin + i * step;
+        const std::int64_t pixel = offset / 4;
+        const bool inside = image_ && image_->getRenderFormat() == PixelFormat::RGBA8888 && offset >= 0 &&
+                            pixel < width * height && (!across || pixel / width == origin / 4 / width);
+        return inside ? image_->getData()[offset + 3] : 0;
+    };
+
     Margin margin;
     std::uint8_t last = alphaOf(0);
-    const int samples = saturate<int>(extent);
-    for (int i = 1; i <= samples; ++i) {
+    for (std::int64_t i = 1; i <= extent; ++i) {
         const std::uint8_t alpha = alphaOf(i);
         if (alpha == last)
             continue;
@@ -37,22 +52,12 @@ Margin scan(float extent, Sample alphaOf) {
     return margin;
 }
 
-std::int64_t whole(float coordinate) {
-    return saturate<int>(coordinate);
+NinePatchImageParser::Margin NinePatchImageParser::parseHorizontalMargin() const {
+    return parseMargin(Direction::Horizontal);
 }
 
-} // namespace
-
-Margin NinePatchImageParser::parseHorizontalMargin() const {
-    return scan(rotated_ ? frame_.size.height : frame_.size.width,
-                [this](int i) { return alphaAt(image_, whole(frame_.origin.x) + i, whole(frame_.origin.y)); });
-}
-
-Margin NinePatchImageParser::parseVerticalMargin() const {
-    // Turned clockwise, a picture has its top row in the last column.
-    const std::int64_t x = whole(frame_.origin.x) + (rotated_ ? whole(frame_.size.height) - 1 : 0);
-    return scan(rotated_ ? frame_.size.width : frame_.size.height,
-                [this, x](int i) { return alphaAt(image_, x, whole(frame_.origin.y) + i); });
+NinePatchImageParser::Margin NinePatchImageParser::parseVerticalMargin() const {
+    return parseMargin(Direction::Vertical);
 }
 
 Rect NinePatchImageParser::parseCapInset() const {

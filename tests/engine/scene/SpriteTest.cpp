@@ -387,6 +387,13 @@ TEST_F(SpriteTest, NinePatchMarkersGiveTheStretchableRectangle) {
     const NinePatchImageParser parser(paint(10, 10, ninePatch), Rect(0, 0, 10, 10), false);
     EXPECT_EQ(parser.parseCapInset(), Rect(3, 2, 4, 6));
 
+    // Turned clockwise, the top row's markers stand in the last column and the left column's in the first row.
+    const NinePatchImageParser turned(paint(10, 10, [](int x, int y) { return ninePatch(y, 9 - x); }),
+                                      Rect(0, 0, 10, 10), true);
+    EXPECT_EQ(turned.parseHorizontalMargin().start, 2);
+    EXPECT_EQ(turned.parseVerticalMargin().end, 7);
+    EXPECT_EQ(turned.parseCapInset(), Rect(7, 2, 4, 6));
+
     EXPECT_TRUE(NinePatchImageParser::isNinePatchImage("a.9.png"));
     EXPECT_FALSE(NinePatchImageParser::isNinePatchImage("a.9.PNG"));
     EXPECT_FALSE(NinePatchImageParser::isNinePatchImage(".9.png"));
