@@ -46,18 +46,17 @@ bool MapDetailPopup::init() {
                                  : text("map_detail_popup_rank", "%s ");
 
     Node* window = addWindow({572, 756});
-    place(window, fit(bodyLabel(text("map_detail_popup_title", "バトル"), 32), 500), {286, 717});
-    place(window, fit(bodyLabel(format(rank, league->getDisplayName()), 30), {500, 84}), {287, 630});
+    place(window, bodyLabel(text("map_detail_popup_title", "バトル"), 32), {286, 717});
+    place(window, bodyLabel(format(rank, league->getDisplayName()), 30), {287, 630});
     place(window, sprite(format("images/illust_league_map_cell_ex_%d.png", league->getMapId())), {286, 476});
     addFish(window, BramfinBase::createCurrent(), 164, canEnter);
     addFish(window, BramfinBase::create(true, PatternSlot::Enemy), 409, true)->setFlipped(true);
     place(window, sprite(DataUtil::getLocalizedImagePath("images/league_map_select_vs")), {287, 542});
 
     Node* headline = place(window, sprite("images/league_map_select_headline.png"), {285, 323});
-    // Kept inside the band between the ribbon's tails, clear of its edge.
-    place(headline, fit(bodyLabel(text("map_detail_popup_enemy", "対戦相手"), 26), Size{320, 34}), {221, 22});
-    place(window, fit(bodyLabel(matches->getOpponentName(true), 36), 500), {285, 252});
-    place(window, fit(bodyLabel(matches->getOpponentPowerText(), 32, kPowerColor), 500), {286, 198});
+    place(headline, bodyLabel(text("map_detail_popup_enemy", "対戦相手"), 26), {221, 22});
+    place(window, bodyLabel(matches->getOpponentName(true), 36), {285, 252});
+    place(window, bodyLabel(matches->getOpponentPowerText(), 32, kPowerColor), {286, 198});
     addButtons(window, canEnter);
     return true;
 }
@@ -66,19 +65,19 @@ void MapDetailPopup::addButtons(Node* window, bool canEnter) {
     constexpr Color3B kActionOutline{62, 104, 12};
     const auto addButton = [window](Label* caption, float x, const OnTap& onTap, Vec2 shift = {}) {
         auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 104}, onTap);
-        place(button, LabelUtil::addOutlineBehind(fit(caption, 218)), Vec2{119, 53} + shift);
+        place(button, LabelUtil::addOutlineBehind(caption), Vec2{119, 53} + shift);
         return place(window, button, {x, 93});
     };
     addButton(outlinedLabel(text("map_detail_popup_cancel", "キャンセル"), 28, palette::kGreenOutline, 4), 158,
               [this] { close(); });
     if (canEnter) {
-        actionButton_ = addButton(outlinedLabel(text("map_detail_popup_ok", "挑戦する"), 28, kActionOutline, 4), 414,
-                                  [this] { entry(); });
+        addButton(outlinedLabel(text("map_detail_popup_ok", "挑戦する"), 28, kActionOutline, 4), 414,
+                  [this] { entry(); });
         return;
     }
     Label* caption = outlinedLabel(text("map_detail_popup_recover", "リーグドリンクで\n回復"), 28, kActionOutline, 4);
     caption->setLineHeight(38);
-    actionButton_ =
+    recoverButton_ =
         addButton(caption, 414, [this] { recover(); }, {0, LanguageUtils::isNonJapaneseLanguage() ? 5.0f : 0.0f});
 }
 
@@ -95,7 +94,15 @@ void MapDetailPopup::entry() {
 
 void MapDetailPopup::enter(bool skipping) {
     if (!(skipping ? skipMatch() : startMatch()))
-        actionButton_->resetActivated();
+        rearmButtons(this);
+}
+
+void MapDetailPopup::rearmButtons(Node* node) {
+    // A match that could not be started leaves the popup's buttons to be tapped again.
+    if (auto* button = dynamic_cast<MyMenuItem*>(node))
+        button->resetActivated();
+    for (Node* child : node->getChildren())
+        rearmButtons(child);
 }
 
 void MapDetailPopup::recover() {
@@ -108,7 +115,7 @@ void MapDetailPopup::recover() {
                owned),
         "images/illust_item_m_3.png", text("map_detail_popup_confirm_cancel", "キャンセル"),
         text("map_detail_popup_confirm_ok", "回復する"),
-        [this](bool confirmed) { confirmed ? useItem() : actionButton_->resetActivated(); })
+        [this](bool confirmed) { confirmed ? useItem() : recoverButton_->resetActivated(); })
         ->open();
 }
 
@@ -117,7 +124,7 @@ void MapDetailPopup::offerItemShop() {
         text("map_detail_popup_shortage_item_title", "リーグドリンク"),
         text("map_detail_popup_shortage_item_body", "リーグドリンクをもっていないよ！\nスペシャルショップへ行く？"),
         text("common_cancel", "キャンセル"), text("common_to_shop", "ショップへ"), [this](AlertView::Button pressed) {
-            pressed == AlertView::Button::Second ? router::openItemShop() : actionButton_->resetActivated();
+            pressed == AlertView::Button::Second ? router::openItemShop() : recoverButton_->resetActivated();
         });
 }
 
@@ -133,7 +140,7 @@ void MapDetailPopup::useItem() {
     SoundManager::playItemSE();
     // A use that could not be saved is told by the save's own alert, and nothing is spent.
     if (!drink->use())
-        return actionButton_->resetActivated();
+        return recoverButton_->resetActivated();
     post(notif::kCompetitionPointRecoverByItem);
     AlertView::create()->showWithCallback(
         text("map_detail_popup_use_title", "リーグポイント回復！"),

@@ -17,12 +17,14 @@ private:
     /// A rival who has been beaten before, and is no master, may be skipped.
     void entry();
     void enter(bool skipping);
+    static void rearmButtons(Node* node);
 
     void recover();
     void offerItemShop();
     void useItem();
 
-    MyMenuItem* actionButton_ = nullptr;
+    /// Only where the fish could not enter when the popup was made.
+    MyMenuItem* recoverButton_ = nullptr;
 };
 
 } // namespace bramfin

@@ -25,6 +25,7 @@
 #include "game/league/map/LeagueUnlockPopup.h"
 #include "game/league/map/MapBaseScene.h"
 #include "game/league/map/MapCell.h"
+#include "game/league/map/MapDetailPopup.h"
 #include "game/league/map/MapLayer.h"
 #include "game/league/map/MapRewardLayer.h"
 #include "game/league/match/CompetitionCommentaryTextBox.h"
@@ -126,6 +127,30 @@ TEST_F(LeagueScreensTest, AtTheHighestViewALowJumpWaitsInItsBubbleUntilTheAnimat
     EXPECT_FALSE(finished);
     advance(0.35f);
     EXPECT_TRUE(finished);
+}
+
+TEST_F(LeagueScreensTest, TheMatchDetailKeepsItsTextsAtTheirSizesAndOffersTheDrinkWithoutAPoint) {
+    allowMissingResources();
+    E::getInstance()->useCompetitionPoint();
+    auto* popup = MapDetailPopup::create();
+    popup->open();
+    settle();
+    struct Case {
+        std::string words;
+        Vec2 position;
+        float fontSize;
+    };
+    for (const Case& c : {Case{text("map_detail_popup_title", ""), {286, 717}, 32},
+                          Case{text("map_detail_popup_enemy", ""), {221, 22}, 26},
+                          Case{text("map_detail_popup_cancel", ""), {119, 53}, 28},
+                          Case{text("map_detail_popup_recover", ""), {119, 58}, 28}}) {
+        const Label* label = labelSaying(popup, c.words);
+        ASSERT_NE(label, nullptr) << c.words;
+        EXPECT_EQ(label->getPosition(), c.position) << c.words;
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, c.fontSize) << c.words;
+        EXPECT_FLOAT_EQ(label->getScale(), 1) << c.words;
+    }
+    EXPECT_EQ(labelSaying(popup, text("map_detail_popup_ok", "")), nullptr);
 }
 
 TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
