@@ -259,8 +259,8 @@ void WebView::paintScrollBar() {
     canvas_.fill({Vec2(area.width - 1.5f * bar.width, top), bar}, kScrollBarColor, bar.width);
 }
 
-void WebView::copySpecialProperties(const Widget& model) {
-    if (const auto* view = dynamic_cast<const WebView*>(&model))
+void WebView::copySpecialProperties(Widget* model) {
+    if (const auto* view = dynamic_cast<const WebView*>(model))
         callbacks_ = view->callbacks_;
 }
 

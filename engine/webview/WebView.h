@@ -68,8 +68,8 @@ protected:
     void onSizeChanged() override;
     void releaseUpEvent() override;
     void cancelUpEvent() override;
-    Widget* createCloneInstance() const override { return create(); }
-    void copySpecialProperties(const Widget& model) override;
+    Widget* createCloneInstance() override { return create(); }
+    void copySpecialProperties(Widget* model) override;
 
 private:
     struct Callbacks {

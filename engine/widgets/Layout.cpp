@@ -398,8 +398,8 @@ void Layout::setBackGroundColorVector(const Vec2& along) {
         gradientRender_->setVector(along);
 }
 
-void Layout::copySpecialProperties(const Widget& model) {
-    const auto* layout = dynamic_cast<const Layout*>(&model);
+void Layout::copySpecialProperties(Widget* model) {
+    const auto* layout = dynamic_cast<const Layout*>(model);
     if (!layout)
         return;
     const Background& from = layout->background_;

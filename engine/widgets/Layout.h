@@ -86,8 +86,8 @@ public:
 
 protected:
     void onSizeChanged() override;
-    Widget* createCloneInstance() const override { return create(); }
-    void copySpecialProperties(const Widget& model) override;
+    Widget* createCloneInstance() override { return create(); }
+    void copySpecialProperties(Widget* model) override;
 
     /// Set by a scrolling subclass while it holds a touch of one of its children.
     bool interceptTouch_ = false;

@@ -7,6 +7,15 @@
 
 namespace rill::ui {
 
+class LayoutParameter;
+
+/// What a layout reads of the things that it places.
+class LayoutParameterProtocol {
+public:
+    virtual ~LayoutParameterProtocol() = default;
+    virtual LayoutParameter* getLayoutParameter() const = 0;
+};
+
 /// The room kept around a widget, in points.
 struct Margin {
     float left = 0;

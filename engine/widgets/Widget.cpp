@@ -30,7 +30,14 @@ std::unique_ptr<FocusNavigationController> Widget::focusNavigation_;
 Widget::Widget() = default;
 
 Widget::~Widget() {
-    eventDispatcher_->removeEventListener(touchListener_);
+    cleanupWidget();
+}
+
+void Widget::cleanupWidget() {
+    if (touchListener_) {
+        eventDispatcher_->removeEventListener(touchListener_);
+        touchListener_.reset();
+    }
     if (focusedWidget_ == this) {
         focusNavigation_.reset();
         focusedWidget_ = nullptr;
@@ -38,9 +45,14 @@ Widget::~Widget() {
 }
 
 bool Widget::init() {
+    if (!ProtectedNode::init())
+        return false;
     initRenderer();
+    bright_ = true;
     brightStyle_ = BrightStyle::Normal;
     onPressStateChangedToNormal();
+    onFocusChanged = onFocusChange;
+    onNextFocusedWidget = nullptr;
     setAnchorPoint(anchor::kCenter);
     ignoreContentAdaptWithSize(true);
     return true;
@@ -64,8 +76,47 @@ void Widget::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_
     ProtectedNode::visit(renderer, parentTransform, parentFlags);
 }
 
+void Widget::setScaleX(float scale) {
+    ProtectedNode::setScaleX(flippedX_ ? -scale : scale);
+}
+
+float Widget::getScaleX() const {
+    return flippedX_ ? -ProtectedNode::getScaleX() : ProtectedNode::getScaleX();
+}
+
+void Widget::setScaleY(float scale) {
+    ProtectedNode::setScaleY(flippedY_ ? -scale : scale);
+}
+
+float Widget::getScaleY() const {
+    return flippedY_ ? -ProtectedNode::getScaleY() : ProtectedNode::getScaleY();
+}
+
+void Widget::setScale(float scale) {
+    setScaleX(scale);
+    setScaleY(scale);
+    setScaleZ(scale);
+}
+
+void Widget::setScale(float x, float y) {
+    setScaleX(x);
+    setScaleY(y);
+}
+
+void Widget::setFlippedX(bool flipped) {
+    const float scale = getScaleX();
+    flippedX_ = flipped;
+    setScaleX(scale);
+}
+
+void Widget::setFlippedY(bool flipped) {
+    const float scale = getScaleY();
+    flippedY_ = flipped;
+    setScaleY(scale);
+}
+
 void Widget::setEnabled(bool enabled) {
-    enabled_ = enabled;
+    enabled_ = bright_ = enabled;
     if (!enabled) {
         onPressStateChangedToDisabled();
         return;
@@ -77,7 +128,7 @@ void Widget::setEnabled(bool enabled) {
 void Widget::setHighlighted(bool highlighted) {
     if (std::exchange(highlighted_, highlighted) == highlighted)
         return;
-    if (!enabled_) {
+    if (!bright_) {
         onPressStateChangedToDisabled();
         return;
     }
@@ -115,36 +166,54 @@ bool Widget::hitTest(const Vec2& point, const Camera* camera, Vec3* hit) const {
     return isScreenPointInRect(point, camera, getWorldToNodeTransform(), {Vec2(), contentSize_}, hit);
 }
 
+Widget* Widget::getAncestorWidget(const Node* node) {
+    for (Node* above = node ? node->getParent() : nullptr; above; above = above->getParent())
+        if (auto* widget = dynamic_cast<Widget*>(above))
+            return widget;
+    return nullptr;
+}
+
 bool Widget::isTouchable() const {
-    for (const Node* node = this; node; node = node->getParent()) {
-        const auto* widget = dynamic_cast<const Widget*>(node);
-        if (!node->isVisible() || (widget && !widget->enabled_))
+    if (!visible_ || !enabled_)
+        return false;
+    for (const Widget* widget = getAncestorWidget(this); widget; widget = getAncestorWidget(widget))
+        if (!widget->enabled_)
             return false;
-    }
+    for (const Node* node = parent_; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
     return true;
 }
 
-bool Widget::accepts(const Vec2& point, const Camera* camera) const {
-    return isTouchable() && hitTest(point, camera) && isClippingParentContainsPoint(point, camera);
+bool Widget::accepts(const Vec2& point, const Camera* camera) {
+    return isTouchable() && hitTest(point, camera) && isClippingParentContainsPoint(point);
 }
 
-bool Widget::isClippingParentContainsPoint(const Vec2& point, const Camera* camera) const {
-    for (const Node* node = parent_; node; node = node->getParent()) {
-        const auto* layout = dynamic_cast<const Layout*>(node);
-        if (layout && layout->isClippingEnabled() && !layout->hitTest(point, camera))
+bool Widget::isClippingParentContainsPoint(const Vec2& point) {
+    affectByClipping_ = false;
+    for (Node* node = parent_; node; node = node->getParent()) {
+        auto* layout = dynamic_cast<Layout*>(node);
+        if (!layout || !layout->isClippingEnabled())
+            continue;
+        affectByClipping_ = true;
+        const Camera* visiting = Camera::getVisitingCamera();
+        if (!layout->hitTest(point, visiting ? visiting : touchCamera_.get()))
             return false;
+        return static_cast<Widget*>(layout)->isClippingParentContainsPoint(point);
     }
     return true;
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
+    hitted_ = false;
     if (!isTouchable())
         return false;
     touchBeganPosition_ = touch->getLocation();
-    const Camera* camera = Camera::getVisitingCamera();
-    if (!hitTest(touchBeganPosition_, camera) || !isClippingParentContainsPoint(touchBeganPosition_, camera))
+    Camera* camera = Camera::getVisitingCamera();
+    if (!hitTest(touchBeganPosition_, camera) || !isClippingParentContainsPoint(touchBeganPosition_))
         return false;
-    touchCamera_ = Camera::getVisitingCamera();
+    touchCamera_ = camera;
+    hitted_ = true;
     setHighlighted(true);
     if (propagateTouchEvents_)
         propagateTouchEvent(TouchEventType::Began, this, touch);
@@ -189,6 +258,7 @@ void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* tou
 
 // Callbacks are copied, since they may replace themselves.
 void Widget::report(TouchEventType type) {
+    const RefPtr<Widget> keep(this);
     if (const TouchCallback callback = touchCallback_)
         callback(this, type);
 }
@@ -199,7 +269,8 @@ void Widget::sendCustomEvent(int event) {
 }
 
 void Widget::releaseUpEvent() {
-    if (focusEnabled_)
+    const RefPtr<Widget> keep(this);
+    if (focusEnabled_ && focusedWidget_ != this)
         dispatchFocusEvent(focusedWidget_, this);
     report(TouchEventType::Ended);
     if (const ClickCallback callback = clickCallback_)
@@ -233,10 +304,10 @@ void Widget::setSizePercent(const Vec2& percent) {
         component->refreshLayout();
         return;
     }
+    sizePercent_ = percent;
     const Size size = running_ && parent_ ? partOf(parent_->getContentSize(), percent) : customSize_;
     setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
     customSize_ = size;
-    sizePercent_ = percent;
 }
 
 void Widget::setPosition(const Vec2& position) {
@@ -246,12 +317,14 @@ void Widget::setPosition(const Vec2& position) {
 }
 
 void Widget::updateSizeAndPosition(const Size& parentSize) {
-    const bool fixedSize = sizeType_ == SizeType::Absolute;
-    const Size size = fixedSize ? customSize_ : partOf(parentSize, sizePercent_);
-    const Vec2 percent = fixedSize ? sizeFraction(size, parentSize) : sizePercent_;
-    setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
-    customSize_ = size;
-    sizePercent_ = percent;
+    if (sizeType_ == SizeType::Absolute) {
+        setContentSize(ignoreSize_ ? getVirtualRendererSize() : customSize_);
+        sizePercent_ = sizeFraction(customSize_, parentSize);
+    } else {
+        const Size size = partOf(parentSize, sizePercent_);
+        setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
+        customSize_ = size;
+    }
 
     if (positionType_ == PositionType::Absolute) {
         positionPercent_ = positionFraction(position_, parentSize);
@@ -277,8 +350,15 @@ LayoutComponent* Widget::getOrCreateLayoutComponent() {
 }
 
 void Widget::setLayoutParameter(LayoutParameter* parameter) {
-    if (parameter)
-        layoutParameters_[parameter->getLayoutType()] = layoutParameter_ = parameter;
+    if (!parameter)
+        return;
+    layoutParameterType_ = parameter->getLayoutType();
+    layoutParameters_[layoutParameterType_] = parameter;
+}
+
+LayoutParameter* Widget::getLayoutParameter() const {
+    const auto found = layoutParameters_.find(layoutParameterType_);
+    return found == layoutParameters_.end() ? nullptr : found->second.get();
 }
 
 void Widget::setFocusNavigationEnabled(bool enabled) {
@@ -324,57 +404,58 @@ Widget* Widget::findNextFocusedWidget(FocusDirection direction, Widget* current)
     return currentLayout ? currentLayout->findNextFocusedWidget(direction, current) : current;
 }
 
-Widget* Widget::clone() const {
+Widget* Widget::clone() {
     Widget* copy = createCloneInstance();
-    copy->copyProperties(*this);
-    copy->copyClonedWidgetChildren(*this);
+    copy->copyProperties(this);
+    copy->copyClonedWidgetChildren(this);
     return copy;
 }
 
-void Widget::copyProperties(const Widget& model) {
-    setEnabled(model.enabled_);
-    setVisible(model.visible_);
-    // The look is set once more, after the visibility.
-    if (enabled_) {
+void Widget::copyProperties(Widget* model) {
+    setEnabled(model->enabled_);
+    setVisible(model->visible_);
+    bright_ = model->bright_;
+    if (bright_) {
         brightStyle_ = BrightStyle::Normal;
         onPressStateChangedToNormal();
     } else {
         onPressStateChangedToDisabled();
     }
-    setTouchEnabled(model.isTouchEnabled());
-    setLocalZOrder(model.localZOrder_);
-    setTag(model.tag_);
-    setName(model.getName());
-    actionTag_ = model.actionTag_;
-    ignoreSize_ = model.ignoreSize_;
-    setContentSize(model.contentSize_);
-    customSize_ = model.customSize_;
-    sizeType_ = model.sizeType_;
-    sizePercent_ = model.sizePercent_;
-    positionType_ = model.positionType_;
-    positionPercent_ = model.positionPercent_;
-    setPosition(model.position_);
-    setAnchorPoint(model.anchorPoint_);
-    setScale(model.getScaleX(), model.getScaleY());
-    setRotationSkewX(model.rotationSkewX_);
-    setRotationSkewY(model.rotationSkewY_);
-    setFlippedX(model.isFlippedX());
-    setFlippedY(model.isFlippedY());
-    setColor(model.getColor());
-    setOpacity(model.getOpacity());
-    touchCallback_ = model.touchCallback_;
-    clickCallback_ = model.clickCallback_;
-    focused_ = model.focused_;
-    focusEnabled_ = model.focusEnabled_;
-    propagateTouchEvents_ = model.propagateTouchEvents_;
+    setTouchEnabled(model->isTouchEnabled());
+    setLocalZOrder(model->localZOrder_);
+    setTag(model->tag_);
+    setName(model->getName());
+    actionTag_ = model->actionTag_;
+    ignoreSize_ = model->ignoreSize_;
+    setContentSize(model->contentSize_);
+    customSize_ = model->customSize_;
+    sizeType_ = model->sizeType_;
+    sizePercent_ = model->sizePercent_;
+    positionType_ = model->positionType_;
+    positionPercent_ = model->positionPercent_;
+    setPosition(model->position_);
+    setAnchorPoint(model->anchorPoint_);
+    setScale(model->getScaleX(), model->getScaleY());
+    setRotation(model->getRotation());
+    setRotationSkewX(model->rotationSkewX_);
+    setRotationSkewY(model->rotationSkewY_);
+    setFlippedX(model->isFlippedX());
+    setFlippedY(model->isFlippedY());
+    setColor(model->getColor());
+    setOpacity(model->getOpacity());
+    touchCallback_ = model->touchCallback_;
+    clickCallback_ = model->clickCallback_;
+    focused_ = model->focused_;
+    focusEnabled_ = model->focusEnabled_;
+    propagateTouchEvents_ = model->propagateTouchEvents_;
     copySpecialProperties(model);
-    for (const auto& [type, parameter] : model.layoutParameters_)
+    for (const auto& [type, parameter] : model->layoutParameters_)
         setLayoutParameter(parameter->clone());
 }
 
-void Widget::copyClonedWidgetChildren(const Widget& model) {
-    for (const Node* child : model.getChildren())
-        if (const auto* widget = dynamic_cast<const Widget*>(child))
+void Widget::copyClonedWidgetChildren(Widget* model) {
+    for (Node* child : model->getChildren())
+        if (auto* widget = dynamic_cast<Widget*>(child))
             addChild(widget->clone());
 }
 

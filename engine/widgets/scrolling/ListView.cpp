@@ -25,8 +25,8 @@ bool ListView::init() {
     return true;
 }
 
-void ListView::copySpecialProperties(const Widget& model) {
-    if (const auto* list = dynamic_cast<const ListView*>(&model)) {
+void ListView::copySpecialProperties(Widget* model) {
+    if (const auto* list = dynamic_cast<const ListView*>(model)) {
         ScrollView::copySpecialProperties(model);
         setItemModel(list->model_);
         setItemsMargin(list->itemsMargin_);
@@ -34,11 +34,11 @@ void ListView::copySpecialProperties(const Widget& model) {
     }
 }
 
-void ListView::copyClonedWidgetChildren(const Widget& model) {
-    const auto* list = dynamic_cast<const ListView*>(&model);
+void ListView::copyClonedWidgetChildren(Widget* model) {
+    auto* list = dynamic_cast<ListView*>(model);
     if (!list)
         return;
-    for (const Widget* item : list->items_) {
+    for (Widget* item : list->items_) {
         Widget* copy = item->clone();
         remedyLayoutParameter(*copy);
         addChild(copy);

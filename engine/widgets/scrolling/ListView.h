@@ -57,9 +57,9 @@ public:
 
 protected:
     void onSizeChanged() override;
-    Widget* createCloneInstance() const override { return create(); }
-    void copySpecialProperties(const Widget& model) override;
-    void copyClonedWidgetChildren(const Widget& model) override;
+    Widget* createCloneInstance() override { return create(); }
+    void copySpecialProperties(Widget* model) override;
+    void copyClonedWidgetChildren(Widget* model) override;
     Rect getBoundaries() const override;
     void handleReleaseLogic(Touch* touch) override;
     void startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity) override;

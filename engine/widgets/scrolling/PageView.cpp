@@ -21,8 +21,8 @@ void PageView::setDirection(Direction direction) {
         indicatorPositionAsAnchorPoint_ = {0.5f, 0.1f};
 }
 
-void PageView::copySpecialProperties(const Widget& model) {
-    if (dynamic_cast<const PageView*>(&model))
+void PageView::copySpecialProperties(Widget* model) {
+    if (dynamic_cast<const PageView*>(model))
         ListView::copySpecialProperties(model);
 }
 

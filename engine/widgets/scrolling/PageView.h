@@ -22,8 +22,8 @@ public:
     Vec2 getIndicatorPositionAsAnchorPoint() const { return indicatorPositionAsAnchorPoint_; }
 
 protected:
-    Widget* createCloneInstance() const override { return create(); }
-    void copySpecialProperties(const Widget& model) override;
+    Widget* createCloneInstance() override { return create(); }
+    void copySpecialProperties(Widget* model) override;
     void remedyLayoutParameter(Widget& item) override;
     void moveInnerContainer(Vec2 delta, bool canStartBounceBack) override;
     void handleReleaseLogic(Touch* touch) override;

@@ -44,8 +44,8 @@ Widget* ScrollView::findNextFocusedWidget(FocusDirection direction, Widget* curr
     return Widget::findNextFocusedWidget(direction, current);
 }
 
-void ScrollView::copySpecialProperties(const Widget& model) {
-    const auto* view = dynamic_cast<const ScrollView*>(&model);
+void ScrollView::copySpecialProperties(Widget* model) {
+    const auto* view = dynamic_cast<const ScrollView*>(model);
     if (!view)
         return;
     Layout::copySpecialProperties(model);

@@ -119,8 +119,8 @@ public:
 protected:
     void initRenderer() override;
     void onSizeChanged() override;
-    Widget* createCloneInstance() const override { return create(); }
-    void copySpecialProperties(const Widget& model) override;
+    Widget* createCloneInstance() override { return create(); }
+    void copySpecialProperties(Widget* model) override;
 
     /// The box, in the view's space, that the container has to cover.
     virtual Rect getBoundaries() const { return {Vec2::ZERO, getContentSize()}; }

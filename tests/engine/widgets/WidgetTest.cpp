@@ -74,7 +74,7 @@ public:
     std::string hooks;
 
 protected:
-    Widget* createCloneInstance() const override { return create(); }
+    Widget* createCloneInstance() override { return create(); }
     void onPressStateChangedToNormal() override { hooks += 'n'; }
     void onPressStateChangedToPressed() override { hooks += 'p'; }
     void onPressStateChangedToDisabled() override { hooks += 'd'; }
@@ -350,6 +350,37 @@ TEST_F(WidgetTest, RelativeWidgetsWaitForTheirSiblingAndACircleStaysPut) {
     step();
     for (const auto& [widget, position] : expected)
         EXPECT_EQ(widget->getPosition(), position);
+}
+
+// A clone takes the model's place, turn, mirroring and look, and a copy of each kind of layout parameter, the last
+// one copied in force; a child that is no widget stays behind.
+TEST_F(WidgetTest, ACloneCopiesPlaceTurnMirroringLookAndParameters) {
+    auto* model = add<HookWidget>(scene(), {10, 20, 30, 40});
+    model->setRotation(30);
+    model->setScale(2, 3);
+    model->setFlippedX(true);
+    model->setActionTag(7);
+    model->setTag(5);
+    model->setEnabled(false);
+    model->setLayoutParameter(LinearLayoutParameter::create());
+    model->setLayoutParameter(RelativeLayoutParameter::create());
+    model->addChild(Widget::create());
+    model->addChild(Node::create());
+
+    auto* copy = static_cast<HookWidget*>(model->clone());
+    EXPECT_EQ(std::tuple(copy->getRotation(), copy->getScaleX(), copy->getScaleY(), copy->isFlippedX()),
+              std::tuple(30.f, 2.f, 3.f, true));
+    // The node itself holds the mirrored scale.
+    EXPECT_EQ(copy->Node::getScaleX(), -2.f);
+    EXPECT_EQ(std::tuple(copy->getPosition(), copy->getContentSize(), copy->getActionTag(), copy->getTag()),
+              std::tuple(Vec2(10, 20), Size(30, 40), 7, 5));
+    EXPECT_FALSE(copy->isBright());
+    // Made, disabled, then given the disabled look once more.
+    EXPECT_EQ(copy->hooks, "ndd");
+    copy->setHighlighted(true);
+    EXPECT_EQ(copy->hooks, "nddd");
+    EXPECT_EQ(copy->getLayoutParameter()->getLayoutType(), LayoutParameter::Type::Relative);
+    EXPECT_EQ(copy->getChildrenCount(), 1);
 }
 
 TEST_F(WidgetTest, ACopiedParameterTakesTheMarginAlwaysAndTheRestOnlyFromItsOwnKind) {
