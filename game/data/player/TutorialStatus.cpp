@@ -72,7 +72,7 @@ bool isUnlockTutorial5Done() {
     return isUnlockTutorialDone(unlockflag::kSupportZelkie, true);
 }
 
-bool canShowSupportZelkies() {
+bool isSupportZelkieTutorialDue() {
     return isUnlockTutorial5Done() && !SupportZelkieManager::getInstance()->getOwned().empty();
 }
 

@@ -91,7 +91,7 @@ bool setUnlockTutorialDone(int id, bool done);
 bool isUnlockTutorial5Done();
 
 /// Whether the support creatures' tutorial is due: its flag is not false, and the player owns a creature.
-bool canShowSupportZelkies();
+bool isSupportZelkieTutorialDue();
 
 /// Whether the player may be asked to allow notifications.
 bool isNotCoppaMode();

@@ -21,27 +21,34 @@ void HomeSupportZelkieBaseLayer::adopt(SupportZelkieHomeObject* creature) {
 }
 
 bool HomeSupportZelkieWaterLayer::init() {
+    // The layer is made whole even while the tutorial is due, when it stays empty.
     if (!Layer::init())
         return false;
-    if (!TutorialStatus::canShowSupportZelkies())
-        placeInAreas(SupportZelkieManager::getInstance()->getWaterPlacement(), createAreas({50, 300}, {350, 500}));
+    if (!TutorialStatus::isSupportZelkieTutorialDue()) {
+        createAreas({50, 300}, {350, 500});
+        placeInAreas(SupportZelkieManager::getInstance()->getWaterPlacement());
+    }
     return true;
 }
 
-std::vector<Node*> HomeSupportZelkieWaterLayer::createAreas(Vec2 origin, Size size) {
-    std::vector<Node*> areas;
-    for (const float column : {0.f, 1.f, 2.f})
-        areas.emplace_back(place(this, Node::create(), origin + Vec2(column * size.width, 0)))->setContentSize(size);
-    return areas;
+void HomeSupportZelkieBaseLayer::createAreas(Vec2 origin, Size size) {
+    for (Layer* area : areas_)
+        area->removeFromParent();
+    areas_.clear();
+    for (const float column : {0.f, 1.f, 2.f}) {
+        Layer* area = place(this, Layer::create(), origin + Vec2(column * size.width, 0));
+        area->setContentSize(size);
+        areas_.push_back(area);
+    }
 }
 
 // The draws come in a fixed order, area, the creature's own, position and turn, so that a seed gives one pond.
-void HomeSupportZelkieWaterLayer::placeInAreas(const std::vector<SupportZelkie*>& records,
-                                               std::vector<Node*> freeAreas) {
+void HomeSupportZelkieBaseLayer::placeInAreas(const std::vector<SupportZelkie*>& records) {
+    std::vector<Layer*> freeAreas = areas_;
     for (const SupportZelkie* record : records) {
         if (freeAreas.empty())
             break;
-        Node* area = dice::take(freeAreas);
+        Layer* area = dice::take(freeAreas);
         auto* creature = SupportZelkieHomeObject::create(record->getTypeId());
         if (!creature)
             continue;
@@ -56,9 +63,10 @@ void HomeSupportZelkieWaterLayer::placeInAreas(const std::vector<SupportZelkie*>
 }
 
 bool HomeSupportZelkieUpperLayer::init() {
+    // The layer is made whole before the tutorial's creature is put on it.
     if (!Layer::init())
         return false;
-    if (TutorialStatus::canShowSupportZelkies()) {
+    if (TutorialStatus::isSupportZelkieTutorialDue()) {
         addTutorialCreature();
         return true;
     }

@@ -15,12 +15,18 @@ class HomeSupportZelkieBaseLayer : public rill::Layer, public HomeSubLayer {
 public:
     void setTouchEnabled(bool enabled) override;
 
+    /// Three areas of `size`, side by side from `origin`, in place of those before.
+    void createAreas(rill::Vec2 origin, rill::Size size);
+    /// Each creature in an area of its own, drawn among those still free; one for which none is left stays out.
+    void placeInAreas(const std::vector<SupportZelkie*>& records);
+
 protected:
     /// Makes a creature that is already placed one of the layer's.
     void adopt(SupportZelkieHomeObject* creature);
 
 private:
     std::vector<SupportZelkieHomeObject*> creatures_;
+    std::vector<rill::Layer*> areas_;
 };
 
 /// The water dwellers, each with a third of the pond to itself.
@@ -28,11 +34,6 @@ class HomeSupportZelkieWaterLayer : public HomeSupportZelkieBaseLayer {
 public:
     static HomeSupportZelkieWaterLayer* create() { return rill::make<HomeSupportZelkieWaterLayer>(); }
     bool init() override;
-
-private:
-    /// Three of `size`, side by side.
-    std::vector<Node*> createAreas(rill::Vec2 origin, rill::Size size);
-    void placeInAreas(const std::vector<SupportZelkie*>& records, std::vector<Node*> freeAreas);
 };
 
 /// The creatures of the shore, in one of three arrangements. While their tutorial is due it shows just its star.

@@ -32,7 +32,7 @@ void HomeManager::loadBackgroundColors() {
 
 bool HomeManager::isUpperPondLocked() const {
     return TutorialStatus::isUnlockTutorialDone(unlockflag::kSupportZelkie, true) &&
-           !TutorialStatus::canShowSupportZelkies();
+           !TutorialStatus::isSupportZelkieTutorialDue();
 }
 
 std::map<int, int> HomeManager::getFoodToShow() const {

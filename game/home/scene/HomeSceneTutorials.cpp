@@ -83,7 +83,7 @@ bool HomeScene::needsOnEnterTutorial() {
     return isNextStep(TutorialStep::Welcome) || isNextStep(TutorialStep::FirstTraining) ||
            isNextStep(TutorialStep::Recap) || isPending(unlockflag::kSpecialShopStory) ||
            isPending(unlockflag::kDecorationHelp, false) || isPending(unlockflag::kExtraLeagueHelp) ||
-           TutorialStatus::canShowSupportZelkies() || isNotificationRequestDue() ||
+           TutorialStatus::isSupportZelkieTutorialDue() || isNotificationRequestDue() ||
            E::getInstance()->getNewBgStatus() > 0;
 }
 
@@ -100,7 +100,7 @@ void HomeScene::handleOnEnterTutorial() {
         showNotificationPopup();
     } else if (isPending(unlockflag::kDecorationHelp, false)) {
         teachOnce(TutorialPopupType::PlaceDecoration, unlockflag::kDecorationHelp);
-    } else if (TutorialStatus::canShowSupportZelkies()) {
+    } else if (TutorialStatus::isSupportZelkieTutorialDue()) {
         startSupoprtZelkieTutorial();
     } else if (isPending(unlockflag::kExtraLeagueHelp) && Y::getInstance()->isExtraLeague()) {
         teachOnce(TutorialPopupType::ExtraLeague, unlockflag::kExtraLeagueHelp);
