@@ -96,23 +96,44 @@ void TrainingScene::showPowerGained(const career::TrainingOutcome& outcome) {
 }
 
 void TrainingScene::decideRandomEvent() {
-    using Outro = RandomEventIntroPage::Outro;
-    const NextStep next = career::leaveTraining(trainingId_);
-    if (next.place != NextStep::Place::RandomEvent) {
-        playRandomEventIntro(talk_, RandomEventManager::kNoEventIntroId, [](Outro) { moveToHome(); });
+    next_ = career::leaveTraining(trainingId_);
+    RandomEventManager* events = RandomEventManager::getInstance();
+    if (next_.place != NextStep::Place::RandomEvent) {
+        pages_ = events->getIntroPages(RandomEventManager::kNoEventIntroId);
+        proceedRandomEventIntro();
         return;
     }
 
     // The event is already on record and counted, so that a restart during its intro opens it.
     stage_->stopJumping();
     stage_->showExclamation();
-    const int introId = RandomEventManager::getInstance()->getEventById(next.eventId)->getIntroId();
-    playRandomEventIntro(talk_, introId, [this, next](Outro outro) {
-        if (outro == Outro::RunOff)
-            stage_->moveOut([next] { openRandomEventScene(next); });
+    pages_ = events->getIntroPages(events->getEventById(next_.eventId)->getIntroId());
+    proceedRandomEventIntro();
+}
+
+void TrainingScene::proceedRandomEventIntro() {
+    const bool hasEvent = next_.place == NextStep::Place::RandomEvent;
+    if (pages_.empty()) {
+        // An intro without pages goes straight on.
+        return hasEvent ? outro(RandomEventIntroPage::Outro::None) : moveToHome();
+    }
+    say(pages_.front().text, [this, hasEvent] {
+        const RandomEventIntroPage shown = pages_.front();
+        pages_.erase(pages_.begin());
+        if (!pages_.empty())
+            proceedRandomEventIntro();
+        else if (hasEvent)
+            outro(shown.outroEffect);
         else
-            openRandomEventScene(next);
+            moveToHome();
     });
+}
+
+void TrainingScene::outro(RandomEventIntroPage::Outro effect) {
+    if (effect == RandomEventIntroPage::Outro::RunOff)
+        stage_->moveOut([next = next_] { openRandomEventScene(next); });
+    else
+        openRandomEventScene(next_);
 }
 
 void TrainingScene::moveToHome() {

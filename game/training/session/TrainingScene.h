@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/data/career/NextStep.h"
+#include "game/data/database/Masked.h"
+#include "game/data/story/RandomEventManager.h"
 #include "game/data/training/TrainingManager.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/scene/BaseScene.h"
@@ -31,12 +34,17 @@ private:
     void showTrainingResult();
     void showPowerGained(const career::TrainingOutcome& outcome);
     void decideRandomEvent();
+    void proceedRandomEventIntro();
+    void outro(RandomEventIntroPage::Outro effect);
     static void moveToHome();
 
-    int trainingId_ = 0;
+    MaskedInt trainingId_;
     TrainingManager::ResultType grade_ = TrainingManager::ResultType::Normal;
     TrainingActionBaseLayer* stage_ = nullptr;
     TextBox* talk_ = nullptr;
+    /// The event that follows, or home, and the pages of the intro still to show.
+    NextStep next_;
+    std::vector<RandomEventIntroPage> pages_;
     bool started_ = false;
 };
 
