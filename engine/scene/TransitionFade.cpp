@@ -15,18 +15,20 @@ constexpr int kVeilZOrder = 2;
 } // namespace
 
 bool TransitionFade::initWithColor(float seconds, Scene* scene, const Color3B& color) {
-    color_ = color;
-    return initWithDuration(seconds, scene);
+    if (!initWithDuration(seconds, scene))
+        return false;
+    color_ = Color4B(color, 0);
+    return true;
 }
 
 void TransitionFade::onEnter() {
     TransitionScene::onEnter();
+    auto* veil = LayerColor::create(color_);
     inScene_->setVisible(false);
-
-    auto* veil = LayerColor::create(Color4B(color_, 0));
     addChild(veil, kVeilZOrder, kVeilTag);
-    veil->runAction(Sequence::create(FadeIn::create(duration_ / 2), CallFunc::create([this] { hideOutShowIn(); }),
-                                     FadeOut::create(duration_ / 2), CallFunc::create([this] { finish(); })));
+    getChildByTag(kVeilTag)->runAction(
+        Sequence::create(FadeIn::create(duration_ / 2), CallFunc::create([this] { hideOutShowIn(); }),
+                         FadeOut::create(duration_ / 2), CallFunc::create([this] { finish(); })));
 }
 
 void TransitionFade::onExit() {

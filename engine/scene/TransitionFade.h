@@ -17,7 +17,8 @@ public:
     void onExit() override;
 
 private:
-    Color3B color_;
+    /// The colour with alpha 0, so that the veil starts clear; all zero until the transition is set up.
+    Color4B color_{0, 0, 0, 0};
 };
 
 } // namespace rill
