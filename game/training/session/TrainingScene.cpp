@@ -35,8 +35,17 @@ bool TrainingScene::init(int trainingId) {
     addHeader(*training);
     talk_ = place(this, TextBox::create("images/training_window_base.png", "images/training_window_cursor.png"),
                   {426, 208}, 1);
-    swallowTouches(this, [this] { talk_->onTapped(); });
+    setTouchMode(TouchMode::OneByOne);
+    setTouchEnabled(true);
     return true;
+}
+
+bool TrainingScene::onTouchBegan(rill::Touch*, rill::Event*) {
+    return true;
+}
+
+void TrainingScene::onTouchEnded(rill::Touch*, rill::Event*) {
+    talk_->onTapped();
 }
 
 void TrainingScene::addHeader(const Training& training) {

@@ -25,6 +25,9 @@ public:
     using BaseScene::init;
     bool init(int trainingId);
     void onEnterTransitionDidFinish() override;
+    /// A tap anywhere moves the talk on.
+    bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
     void addHeader(const Training& training);
