@@ -1,5 +1,6 @@
 #include "engine/widgets/Layout.h"
 
+#include "engine/core/ObjectFactory.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/renderer/OpenGL.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kBackgroundImageZOrder = -1;
 constexpr int kBackgroundColorZOrder = -2;
+
+const ObjectFactory::TypeEntry kLayoutType("Layout", Layout::createInstance);
 
 } // namespace
 
@@ -62,6 +65,18 @@ void Layout::setCameraMask(std::uint16_t mask, bool applyToChildren) {
         stencil_->setCameraMask(mask, applyToChildren);
 }
 
+Ref* Layout::createInstance() {
+    return create();
+}
+
+void Layout::addChild(Node* child) {
+    addChild(child, child->getLocalZOrder(), child->getTag());
+}
+
+void Layout::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child->getTag());
+}
+
 void Layout::addChild(Node* child, int localZOrder, int tag) {
     child->setTag(tag);
     addChild(child, localZOrder, child->getName());
@@ -77,6 +92,10 @@ void Layout::addChild(Node* child, int localZOrder, std::string_view name) {
 void Layout::removeChild(Node* child, bool cleanup) {
     Widget::removeChild(child, cleanup);
     layoutDirty_ = true;
+}
+
+void Layout::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
 }
 
 void Layout::removeAllChildrenWithCleanup(bool cleanup) {
@@ -165,16 +184,26 @@ void Layout::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_
         visitWithScissor(renderer, parentTransform, parentFlags);
 }
 
-// The stencil is drawn in the layout's own space before the protected visit works out that space for the children,
-// so that the children still hear of a change of transform.
 void Layout::visitWithStencil(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
+    const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    const ModelViewScope scope(*this);
     clippedGroup_.init(globalZOrder_);
     renderer->addCommand(&clippedGroup_);
     renderer->pushGroup(clippedGroup_.getRenderQueueID());
     queue(*renderer, beforeStencil_);
-    stencil_->visit(renderer, transform(parentTransform), parentFlags | FLAGS_TRANSFORM_DIRTY);
+    stencil_->visit(renderer, modelViewTransform_, flags);
     queue(*renderer, afterStencil_);
-    ProtectedNode::visit(renderer, parentTransform, parentFlags);
+
+    sortAllChildren();
+    sortAllProtectedChildren();
+    ChildList::Walk ordinary(children_);
+    ChildList::Walk parts(protectedChildren_);
+    visitChildrenBehind(ordinary, renderer, flags);
+    visitChildrenBehind(parts, renderer, flags);
+    drawIfSeen(renderer, flags);
+    visitRemainingChildren(parts, renderer, flags);
+    visitRemainingChildren(ordinary, renderer, flags);
+
     queue(*renderer, afterStencilledContent_);
     renderer->popGroup();
 }
@@ -261,7 +290,7 @@ void Layout::setClippingEnabled(bool enabled) {
     if (clippingType_ != ClippingType::Stencil)
         return;
     if (enabled) {
-        stencil_ = DrawNode::create();
+        stencil_ = DrawNode::create(2);
         if (running_)
             stencil_->onEnter();
         setStencilClippingSize();

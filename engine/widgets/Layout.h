@@ -29,25 +29,26 @@ public:
     enum class BackGroundColorType { None, Solid, Gradient };
 
     static Layout* create() { return make<Layout>(); }
+    /// What the object factory makes under "Layout".
+    static Ref* createInstance();
 
     Layout();
     ~Layout() override;
     bool init() override;
     std::string getDescription() const override { return "Layout"; }
 
+    virtual void setClippingEnabled(bool enabled);
+    virtual bool isClippingEnabled() const { return clippingEnabled_; }
     /// Children that lack a layout parameter of the matching kind are given one, now and as they are added.
     virtual void setLayoutType(Type type);
     virtual Type getLayoutType() const { return layoutType_; }
-    virtual void requestDoLayout() { layoutDirty_ = true; }
     virtual void forceDoLayout();
+    virtual void requestDoLayout() { layoutDirty_ = true; }
     /// Places the children if anything has changed.
     void doLayout() override;
     LayoutManager* createLayoutManager() override;
     Size getLayoutContentSize() const override { return contentSize_; }
     const Vector<Node*>& getLayoutElements() const override { return getChildren(); }
-
-    virtual void setClippingEnabled(bool enabled);
-    virtual bool isClippingEnabled() const { return clippingEnabled_; }
     /// Switching keeps clipping on or off as it was.
     void setClippingType(ClippingType type);
     ClippingType getClippingType() const { return clippingType_; }
@@ -72,11 +73,13 @@ public:
     void setPassFocusToChild(bool pass) { passFocusToChild_ = pass; }
     Widget* findNextFocusedWidget(FocusDirection direction, Widget* current) override;
 
-    using Node::addChild;
+    void addChild(Node* child) override;
+    void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
     /// Every other form ends here.
     void addChild(Node* child, int localZOrder, std::string_view name) override;
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren() override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
     void onEnter() override;
     void onExit() override;

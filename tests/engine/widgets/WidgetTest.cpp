@@ -1,3 +1,4 @@
+#include "engine/core/ObjectFactory.h"
 #include "engine/director/GLView.h"
 #include "engine/widgets/Helper.h"
 #include "engine/widgets/Layout.h"
@@ -179,6 +180,25 @@ TEST_F(WidgetTest, AClonedLayoutClipsAsItsModelDoes) {
         EXPECT_EQ(pixelAt({150, 210}).r, 0);
         clone->removeFromParent();
     }
+}
+
+// A layout made by name, as a plain widget added to a column, gets a linear parameter unless it has one already.
+TEST_F(WidgetTest, TheFactoryMakesALayoutByNameAndAColumnGivesItsChildrenLinearParameters) {
+    auto* made = dynamic_cast<Layout*>(ObjectFactory::getInstance().createObject("Layout"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getAnchorPoint(), Vec2(0, 0));
+    EXPECT_FALSE(ObjectFactory::getInstance().createObject("NoSuchWidget"));
+
+    made->setLayoutType(Layout::Type::Vertical);
+    Widget* plain = Widget::create();
+    made->addChild(plain);
+    EXPECT_EQ(plain->getLayoutParameter()->getLayoutType(), LayoutParameter::Type::Linear);
+    Widget* kept = Widget::create();
+    LinearLayoutParameter* own = LinearLayoutParameter::create();
+    kept->setLayoutParameter(own);
+    made->addChild(kept, 3);
+    EXPECT_EQ(kept->getLayoutParameter(), own);
+    EXPECT_EQ(kept->getLocalZOrder(), 3);
 }
 
 TEST_F(WidgetTest, PercentagesFollowTheParent) {
