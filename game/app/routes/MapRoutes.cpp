@@ -11,8 +11,7 @@ rill::Scene* competitionLoadingScene(bool afterWin) {
 }
 
 rill::Scene* leagueVictoryScene(int leagueId, int jumpHeight, bool firstWin, bool resumed) {
-    return resumed ? LeagueVictoryScene::createResumedScene(leagueId, firstWin)
-                   : LeagueVictoryScene::createScene(jumpHeight);
+    return LeagueVictoryScene::createScene(leagueId, jumpHeight, firstWin, resumed);
 }
 
 rill::Sprite* leagueVictoryShareImage(int leagueId) {

@@ -10,6 +10,7 @@
 #include "game/data/fish/B.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/BonusManager.h"
+#include "game/data/system/GameStateManager.h"
 #include "game/league/result/ResultLayout.h"
 #include "game/league/result/RewardHandout.h"
 #include "game/league/victory/LeaguePhoto.h"
@@ -37,6 +38,7 @@ using rill::ScaleTo;
 enum Depth { kCast = 1, kTitles, kFrame };
 
 constexpr Vec2 kTitleTextStart{217, 105};
+constexpr int kLastLeagueId = 103;
 
 rill::Spawn* sinkIn(float fadeSeconds) {
     return together(rill::EaseQuadraticActionOut::create(rill::MoveBy::create(0.5f, {0, -20})),
@@ -45,42 +47,59 @@ rill::Spawn* sinkIn(float fadeSeconds) {
 
 } // namespace
 
-rill::Scene* LeagueVictoryScene::createScene(int jumpHeight) {
-    const std::optional<career::MatchWin> win = career::settleLeagueVictory(jumpHeight);
-    return win ? makeScene<LeagueVictoryScene>(win->leagueId, win->reward) : router::homeScene();
+rill::Scene* LeagueVictoryScene::createScene(int leagueId, int jumpHeight, bool isWin, bool isResume) {
+    // A victory whose payment cannot be saved goes home, where the match is still to be won.
+    rill::Scene* scene = makeScene<LeagueVictoryScene>(leagueId, jumpHeight, isWin, isResume);
+    return scene ? scene : router::homeScene();
 }
 
-rill::Scene* LeagueVictoryScene::createResumedScene(int leagueId, bool isFirstWin) {
-    const CompetitionManager* matches = CompetitionManager::getInstance();
-    const Competition* master = matches->findBossCompetition(leagueId);
-    return master ? makeScene<LeagueVictoryScene>(leagueId, matches->getMatchReward(master->getId(), isFirstWin))
-                  : router::homeScene();
-}
-
-bool LeagueVictoryScene::init(int leagueId, const MatchReward& reward) {
+bool LeagueVictoryScene::init(int leagueId, int jumpHeight, bool isWin, bool isResume) {
     if (!BaseScene::init())
         return false;
     getWallet()->setWalletTouchEnabled(false);
     leagueId_ = leagueId;
-    reward_ = reward;
+    wasLevelMax_ = B::getInstance()->isLevelMax();
+    isLastLeague_ = leagueId == kLastLeagueId;
+    LeagueManager* leagues = LeagueManager::getInstance();
+    league_ = leagues->getLeague(leagueId);
+    if (!league_)
+        return false;
 
-    const int mapId = League::mapIdOf(leagueId);
+    const int mapId = league_->getMapId();
     Node* sky = place(this, sprite(format("images/league_victory_background_%d_sky.png", mapId)), {426, 785});
     sky->addChild(CloudLayer::create(sky->getContentSize()));
     place(this, sprite(format("images/league_victory_background_%d.png", mapId)), {426, 472});
-    place(this, sprite("images/league_victory_black_upper.png"), {426, 1076}, kFrame);
-    place(this, sprite("images/league_victory_black_lower.png"), {426, 70}, kFrame);
 
     hero_ = place(this, Hero::create(), {-100, 475}, kCast);
     hero_->setScale(0.95f);
     fish_ = BramfinBase::createCurrent();
     fish_->setScale(0.8f);
-    hero_->holdBramfin(fish_);
     fish_->removeShadow();
+    hero_->holdBramfin(fish_);
     place(this, ConfettiLayer::create(), kScreenCenter, kCast)->addPapers(30);
-
+    place(this, sprite("images/league_victory_black_upper.png"), {426, 1076}, kFrame);
+    place(this, sprite("images/league_victory_black_lower.png"), {426, 70}, kFrame);
     swallowTouches(this, [this] { handleTap(); });
-    RewardHandout::holdBackWallet(this, reward);
+
+    if (isWin && !isResume) {
+        // The rewards, the next league, the champion's record and the resume state are saved together; the first
+        // win is read from the save, so a league that is played again pays its first-win rewards once.
+        const std::optional<career::MatchWin> win = career::settleLeagueVictory(jumpHeight);
+        if (!win)
+            return false;
+        result_ = win->reward;
+        league_ = leagues->getLeague(leagueId_);
+        if (!league_)
+            return false;
+    } else {
+        const CompetitionManager* matches = CompetitionManager::getInstance();
+        const Competition* master = matches->findBossCompetition(leagueId);
+        if (!master)
+            return false;
+        result_ = matches->getMatchReward(master->getId(), isWin);
+        GameStateManager::saveState(GameStateManager::State::STATE_LEAGUE_VICTORY, leagueId, jumpHeight, isWin ? 1 : 0);
+    }
+    RewardHandout::holdBackWallet(this, result_);
     return true;
 }
 
@@ -91,7 +110,7 @@ void LeagueVictoryScene::onEnterTransitionDidFinish() {
 }
 
 const League& LeagueVictoryScene::getLeague() const {
-    return *LeagueManager::getInstance()->getLeague(leagueId_);
+    return *league_;
 }
 
 Sprite* LeagueVictoryScene::largeMedal() const {
@@ -110,17 +129,28 @@ void LeagueVictoryScene::startHappyAction(Callback onLanded) {
         }));
 }
 
-void LeagueVictoryScene::showProceedLabel(Step onTap) {
+void LeagueVictoryScene::showProceedLabel() {
     Label* label = bodyLabel(text("league_victory_scene_proceed", "画面タップで次へ▶"), 22, palette::kWhite);
     proceedLabel_ = place(this, fit(label, 240), {617, 44}, kFrame);
-    tapStep_ = onTap;
 }
 
 void LeagueVictoryScene::handleTap() {
-    if (const Step step = std::exchange(tapStep_, nullptr)) {
-        (this->*step)();
-        std::exchange(proceedLabel_, nullptr)->removeFromParent();
+    switch (tapStep_) {
+    case kTapExp:
+        showExp();
+        break;
+    case kTapPrizes:
+        if (getLeague().isExtraLeague())
+            showBonusPopupFirst();
+        else
+            showMedal();
+        break;
+    default:
+        return;
     }
+    if (proceedLabel_)
+        std::exchange(proceedLabel_, nullptr)->removeFromParent();
+    tapStep_ = kTapNothing;
 }
 
 void LeagueVictoryScene::enterAction() {
@@ -174,7 +204,12 @@ void LeagueVictoryScene::showTitle() {
     titleLabel_ = place(titleSprite_, unseen(boxed(bodyLabel(title, 36), {350, 112})), kTitleTextStart);
     addShines(this, {{264, 927}, {594, 928}, {229, 743}, {621, 757}}, kTitles);
 
-    const auto rejoice = [this] { startHappyAction([this] { showProceedLabel(&LeagueVictoryScene::showExp); }); };
+    const auto rejoice = [this] {
+        startHappyAction([this] {
+            showProceedLabel();
+            tapStep_ = kTapExp;
+        });
+    };
     run(titleSprite_, together(rill::EaseBackOut::create(ScaleTo::create(0.7f, 1)), FadeIn::create(0.6f)),
         call([this, rejoice] {
             SoundManager::playLeagueCheerLargeSE();
@@ -185,20 +220,24 @@ void LeagueVictoryScene::showTitle() {
 void LeagueVictoryScene::showExp() {
     const auto changeText = [this] {
         const std::string gain =
-            NumberUtil::formatLongLong(BonusManager::getInstance()->applyExpBonus(reward_.breederExp));
+            NumberUtil::formatLongLong(BonusManager::getInstance()->applyExpBonus(result_.breederExp));
         titleLabel_->setString(format(text("league_victory_scene_exp", "EXP +%llu"), gain));
         titleLabel_->setPosition(kTitleTextStart);
     };
-    run(titleLabel_, FadeOut::create(0.5f), delay(0.5f), call(changeText), sinkIn(0.5f),
-        then(&LeagueVictoryScene::showBreederRankGage));
+    run(titleLabel_, FadeOut::create(0.5f), delay(0.5f), call(changeText), sinkIn(0.5f), call([this] {
+            startHappyAction({});
+            showBreederRankGage();
+        }));
 }
 
 void LeagueVictoryScene::showBreederRankGage() {
-    startHappyAction({});
-    const Step next =
-        getLeague().isExtraLeague() ? &LeagueVictoryScene::showBonusPopupFirst : &LeagueVictoryScene::showMedal;
     RewardHandout::showBreederRankGage(
-        this, [this, next] { showProceedLabel(next); }, kFrame);
+        this,
+        [this] {
+            showProceedLabel();
+            tapStep_ = kTapPrizes;
+        },
+        kFrame);
 }
 
 void LeagueVictoryScene::showMedal() {
@@ -214,7 +253,7 @@ void LeagueVictoryScene::awardMedal() {
     medalLayer_ = place(this, Node::create(), {}, kTitles);
     run(place(medalLayer_, unseen(sprite("images/league_victory_medal_light.png")), {426, 815}), delay(0.5f),
         FadeIn::create(0.5f));
-    // 14 points above its place, so that two lines of it clear the top of the medal.
+    // 14 points above its place, so that two lines of it clear the top of the medal, which is drawn over them.
     run(place(medalLayer_, unseen(fit(outlinedLabel(words, 32, kOutline, 6), 560)), {433, 886}), FadeIn::create(0.5f));
 
     Node* medal = place(medalLayer_, unseen(largeMedal()), {426, 758});
@@ -250,7 +289,7 @@ void LeagueVictoryScene::showPhotoPopup() {
 
 void LeagueVictoryScene::showBonusPopupFirst() {
     place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300})->addPapers(30);
-    RewardHandout::showToChampion(text("league_victory_scene_bonus_title", "勝利ボーナス"), reward_,
+    RewardHandout::showToChampion(text("league_victory_scene_bonus_title", "勝利ボーナス"), result_,
                                   [this] { finish(); });
 }
 

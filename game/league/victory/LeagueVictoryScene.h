@@ -13,14 +13,13 @@ class League;
 /// photo, and the rewards. A tap moves it on where it waits, and nothing can be skipped.
 class LeagueVictoryScene : public BaseScene {
 public:
-    /// Pays for the current match and opens the next league. Where that cannot be saved, this gives the way home.
-    static rill::Scene* createScene(int jumpHeight);
-
-    /// The same ceremony for a victory that has been paid already.
-    static rill::Scene* createResumedScene(int leagueId, bool isFirstWin);
+    /// A first showing pays for the master's match and opens the next league; a resumed one pays nothing again.
+    /// Where the payment cannot be saved, this gives the way home.
+    static rill::Scene* createScene(int leagueId, int jumpHeight, bool isWin, bool isResume);
 
     using BaseScene::init;
-    bool init(int leagueId, const MatchReward& reward);
+    /// `isWin` is whether this was the master's first win, which decides the rewards shown.
+    virtual bool init(int leagueId, int jumpHeight, bool isWin, bool isResume);
     void onEnterTransitionDidFinish() override;
 
 private:
@@ -30,7 +29,7 @@ private:
     Sprite* largeMedal() const;
     rill::CallFunc* then(Step step);
     void startHappyAction(Callback onLanded);
-    void showProceedLabel(Step onTap);
+    void showProceedLabel();
     void handleTap();
 
     // The ceremony, in order.
@@ -47,15 +46,21 @@ private:
     void showBonusPopupFirst();
     void finish();
 
+    /// What the next tap does.
+    enum TapStep { kTapNothing = 0, kTapExp = 1, kTapPrizes = 2 };
+
     int leagueId_ = 0;
-    MatchReward reward_;
+    const League* league_ = nullptr;
+    bool wasLevelMax_ = false;
+    bool isLastLeague_ = false;
+    MatchReward result_;
     Hero* hero_ = nullptr;
     BramfinBase* fish_ = nullptr;
     Node* titleSprite_ = nullptr;
     Label* titleLabel_ = nullptr;
     Node* medalLayer_ = nullptr;
     Node* proceedLabel_ = nullptr;
-    Step tapStep_ = nullptr; ///< What the next tap starts, if anything.
+    int tapStep_ = kTapNothing;
 };
 
 } // namespace bramfin

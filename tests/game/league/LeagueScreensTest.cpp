@@ -20,6 +20,7 @@
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/player/Y.h"
+#include "game/data/system/GameStateManager.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/league/map/CompetitionLoadingScene.h"
 #include "game/league/map/LeagueUnlockPopup.h"
@@ -541,7 +542,7 @@ TEST_F(LeagueScreensTest, TheMedalBoardShowsTheLeaguesBeforeTheConqueredOneAndIt
 }
 
 TEST_F(LeagueScreensTest, TheChampionsCeremonyStandsAsDrawn) {
-    runScene(LeagueVictoryScene::createResumedScene(1, true));
+    runScene(LeagueVictoryScene::createScene(1, 250, true, true));
     const auto labelAt = [](std::string_view key) {
         Label* label = labelSaying(screen(), text(key, ""));
         return label ? label->getPosition() : Vec2(-1, -1);
@@ -590,6 +591,30 @@ TEST_F(LeagueScreensTest, TheChampionsCeremonyStandsAsDrawn) {
         showers, [](const ConfettiLayer* shower) { return shower->getPosition() == kScreenCenter + Vec2(0, 300); });
     ASSERT_NE(second, showers.end());
     EXPECT_EQ((*second)->getLocalZOrder(), 0) << "behind the cast";
+}
+
+TEST_F(LeagueScreensTest, AVictoryPaysAndMovesOnOnlyWhenFirstShownAndAlwaysRecordsItself) {
+    struct Case {
+        bool isResume;
+        int leagueAfter;
+        bool paid;
+    };
+    // The resumed one first: it leaves the save as it found it.
+    for (const Case& c : {Case{true, 1, false}, Case{false, 2, true}}) {
+        SCOPED_TRACE(c.isResume ? "resumed" : "first showing");
+        B::getInstance()->setCompetitionId(CompetitionManager::getInstance()->findBossCompetition(1)->getId());
+        const int coinsBefore = E::getInstance()->getCoin();
+
+        runScene(LeagueVictoryScene::createScene(1, 345, true, c.isResume));
+        ASSERT_NE(find<LeagueVictoryScene>(), nullptr);
+        EXPECT_EQ(LeagueManager::getCurrentLeagueId(), c.leagueAfter);
+        EXPECT_EQ(E::getInstance()->getCoin() > coinsBefore, c.paid);
+        const GameStateManager::SavedState saved = GameStateManager::loadState();
+        EXPECT_EQ(saved.state, GameStateManager::State::STATE_LEAGUE_VICTORY);
+        EXPECT_EQ(saved.parameter1, 1);
+        EXPECT_EQ(saved.parameter2, 345);
+        EXPECT_EQ(saved.parameter3, 1) << "the master's first win";
+    }
 }
 
 TEST_F(LeagueScreensTest, AnOpeningBillsTheMatchStageByStageAndGoesOnToIt) {

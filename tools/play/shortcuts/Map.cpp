@@ -26,7 +26,10 @@ const Commands commands{{"league", reachLeague}};
 
 const Scenes scenes{
     {"map", [](Command& args) { return router::competitionLoadingScene(args.integerOr(0) != 0); }},
-    {"victory", [](Command& args) { return LeagueVictoryScene::createScene(args.integerOr(250)); }},
+    {"victory",
+     [](Command& args) {
+         return LeagueVictoryScene::createScene(LeagueManager::getCurrentLeagueId(), args.integerOr(250), true, false);
+     }},
 };
 
 } // namespace
