@@ -8,8 +8,8 @@ namespace bramfin {
 bool GageForCandy::init() {
     const Y& saved = *Y::getInstance();
     Step step{saved.getCandyExp(), saved.getCandyExpMax()};
-    if (step.value >= step.span) // New master data may have made the bar shorter.
-        step.value -= step.span;
+    if (step.value.get() >= step.span.get()) // New master data may have made the bar shorter.
+        step.value = step.value - step.span;
     return initWithBar("images/common_header_zelcandy_bg.png", "images/common_header_zelcandy_gauge.png", {126, 14},
                        step, saved.getExpDiffForGageAnimation(), [this] {
                            place(this, bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 24), {132, 45});

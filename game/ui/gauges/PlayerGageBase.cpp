@@ -62,7 +62,9 @@ float PlayerGageBase::getPercentage() const {
 }
 
 float PlayerGageBase::percentageOfStep() const {
-    return step_.value >= step_.span ? 100 : static_cast<float>(100.0 * step_.value / step_.span);
+    const std::uint64_t value = step_.value;
+    const std::uint64_t span = step_.span;
+    return value >= span ? 100 : static_cast<float>(100.0 * static_cast<double>(value) / static_cast<double>(span));
 }
 
 void PlayerGageBase::startAnimation(bool withStars) {
@@ -97,10 +99,11 @@ void PlayerGageBase::animateExpStars() {
 }
 
 void PlayerGageBase::applyPendingStep() {
-    const std::uint64_t room = step_.span - std::min(step_.value, step_.span);
-    const std::uint64_t gain = step_.span == 0 ? pending_ : std::min(pending_, room);
-    pending_ -= gain;
-    step_.value += gain;
+    const std::uint64_t span = step_.span;
+    const std::uint64_t room = span - std::min<std::uint64_t>(step_.value, span);
+    const std::uint64_t gain = span == 0 ? pending_.get() : std::min<std::uint64_t>(pending_, room);
+    pending_ = pending_ - gain;
+    step_.value = step_.value + gain;
 
     bar_->stopAllActions();
     run(bar_, rill::ProgressFromTo::create(0.4f, getPercentage(), percentageOfStep()),
@@ -108,7 +111,7 @@ void PlayerGageBase::applyPendingStep() {
 }
 
 void PlayerGageBase::onProgressAnimationFinished() {
-    if (step_.span == 0 || step_.value < step_.span)
+    if (step_.span == 0 || step_.value.get() < step_.span.get())
         return startAnimation(false);
     // The next step shows behind the presentation, and goes on once it closes.
     step_ = {0, beginNextStep()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "game/data/database/Masked.h"
 #include "game/ui/Behaviour.h"
 
 #include <cstdint>
@@ -31,9 +32,10 @@ public:
 
 protected:
     /// What the bar measures until it is next full.
+    using Amount = Masked<std::uint64_t, 0x6c2f5e13a4b7d089>;
     struct Step {
-        std::uint64_t value = 0;
-        std::uint64_t span = 0; ///< 0 where there is nothing left to reach; the bar then stays full.
+        Amount value;
+        Amount span; ///< 0 where there is nothing left to reach; the bar then stays full.
     };
 
     /// `addLabels` adds the gauge's texts, above the layer of the stars and below the bar.
@@ -58,7 +60,7 @@ private:
     rill::SpriteBatchNode* stars_ = nullptr;
     rill::ProgressTimer* bar_ = nullptr;
     Step step_;
-    std::uint64_t pending_ = 0;
+    Amount pending_;
     Callback onFinished_;
 };
 
