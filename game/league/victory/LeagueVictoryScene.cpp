@@ -53,6 +53,10 @@ rill::Scene* LeagueVictoryScene::createScene(int leagueId, int jumpHeight, bool 
     return scene ? scene : router::homeScene();
 }
 
+LeagueVictoryScene::~LeagueVictoryScene() {
+    getEventDispatcher()->removeEventListener(touchListener_.get());
+}
+
 bool LeagueVictoryScene::init(int leagueId, int jumpHeight, bool isWin, bool isResume) {
     if (!BaseScene::init())
         return false;
@@ -79,7 +83,7 @@ bool LeagueVictoryScene::init(int leagueId, int jumpHeight, bool isWin, bool isR
     place(this, ConfettiLayer::create(), kScreenCenter, kCast)->addPapers(30);
     place(this, sprite("images/league_victory_black_upper.png"), {426, 1076}, kFrame);
     place(this, sprite("images/league_victory_black_lower.png"), {426, 70}, kFrame);
-    swallowTouches(this, [this] { handleTap(); });
+    touchListener_ = swallowTouches(this, [this] { handleTap(); });
 
     if (isWin && !isResume) {
         // The rewards, the next league, the champion's record and the resume state are saved together; the first

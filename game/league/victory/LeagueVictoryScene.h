@@ -16,6 +16,7 @@ public:
     /// A first showing pays for the master's match and opens the next league; a resumed one pays nothing again.
     /// Where the payment cannot be saved, this gives the way home.
     static rill::Scene* createScene(int leagueId, int jumpHeight, bool isWin, bool isResume);
+    ~LeagueVictoryScene() override;
 
     using BaseScene::init;
     /// `isWin` is whether this was the master's first win, which decides the rewards shown.
@@ -61,6 +62,7 @@ private:
     Node* medalLayer_ = nullptr;
     Node* proceedLabel_ = nullptr;
     int tapStep_ = kTapNothing;
+    rill::RefPtr<rill::EventListener> touchListener_; ///< Claims every touch; a tap's end is handled.
 };
 
 } // namespace bramfin
