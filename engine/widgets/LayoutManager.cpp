@@ -63,35 +63,6 @@ bool isKnown(Align align) {
     return static_cast<std::size_t>(align) < kPlacements.size();
 }
 
-Widget* findSibling(const Widget* widget, std::span<Widget* const> widgets) {
-    const std::string& name = relative(widget)->getRelativeToWidgetName();
-    const Align align = relative(widget)->getAlign();
-    if (name.empty() || align < Align::LocationAboveLeftAlign || !isKnown(align))
-        return nullptr;
-    const auto found = std::find_if(widgets.begin(), widgets.end(), [&](const Widget* other) {
-        return relative(other) && relative(other)->getRelativeName() == name;
-    });
-    return found != widgets.end() ? *found : nullptr;
-}
-
-void placeRelatively(Widget& widget, const Widget* sibling, Size area) {
-    const Align align = relative(&widget)->getAlign();
-    if (!isKnown(align)) {
-        widget.setPosition(Vec2::ZERO);
-        return;
-    }
-    const Margin& margin = relative(&widget)->getMargin();
-    const Placement placement = kPlacements[static_cast<std::size_t>(align)];
-    Vec2 position;
-    if (sibling)
-        position = positionAt(widget, placement,
-                              {{sibling->getLeftBoundary(), sibling->getBottomBoundary()}, sibling->getContentSize()});
-    else if (align < Align::LocationAboveLeftAlign)
-        position = positionAt(widget, placement, {Vec2(), area});
-    widget.setPosition(position + Vec2(marginShift(placement.x, margin.left, margin.right),
-                                       marginShift(placement.y, margin.bottom, margin.top)));
-}
-
 } // namespace
 
 void layOutVertically(std::span<Widget* const> widgets, Size area) {
@@ -120,20 +91,9 @@ void layOutHorizontally(std::span<Widget* const> widgets, Size area) {
     }
 }
 
-void layOutRelatively(std::span<Widget* const> widgets, Size area) {
-    std::vector<Widget*> waiting;
-    std::copy_if(widgets.begin(), widgets.end(), std::back_inserter(waiting), relative);
-    const auto isReady = [&](const Widget* widget) {
-        return std::find(waiting.begin(), waiting.end(), findSibling(widget, widgets)) == waiting.end();
-    };
-    for (auto next = waiting.begin();
-         (next = std::find_if(waiting.begin(), waiting.end(), isReady)) != waiting.end();) {
-        placeRelatively(**next, findSibling(*next, widgets), area);
-        waiting.erase(next);
-    }
-}
-
 } // namespace LayoutRules
+
+using LayoutRules::Align;
 
 namespace {
 
@@ -163,8 +123,86 @@ void LinearHorizontalLayoutManager::doLayout(LayoutProtocol* layout) {
     layOut<LayoutRules::layOutHorizontally>(*layout);
 }
 
+RelativeLayoutManager::RelativeLayoutManager() = default;
+RelativeLayoutManager::~RelativeLayoutManager() = default;
+
 void RelativeLayoutManager::doLayout(LayoutProtocol* layout) {
-    layOut<LayoutRules::layOutRelatively>(*layout);
+    const std::vector<RefPtr<Widget>> held = widgetsOf(*layout);
+    getAllWidgets(layout);
+    while (unlayoutChildCount_ > 0) {
+        for (const RefPtr<Widget>& child : widgetChildren_) {
+            auto* parameter = static_cast<RelativeLayoutParameter*>(child->getLayoutParameter());
+            if (parameter->isPut())
+                continue;
+            widget_ = child.get();
+            if (calculateFinalPositionWithRelativeWidget(layout)) {
+                calculateFinalPositionWithRelativeAlign();
+                widget_->setPosition(Vec2(finalPositionX_, finalPositionY_));
+                parameter->setPut(true);
+            }
+        }
+        --unlayoutChildCount_;
+    }
+    widgetChildren_.clear();
+}
+
+void RelativeLayoutManager::getAllWidgets(LayoutProtocol* layout) {
+    for (Node* element : layout->getLayoutElements()) {
+        auto* widget = dynamic_cast<Widget*>(element);
+        if (!widget)
+            continue;
+        if (auto* parameter = dynamic_cast<RelativeLayoutParameter*>(widget->getLayoutParameter())) {
+            parameter->setPut(false);
+            ++unlayoutChildCount_;
+            widgetChildren_.emplace_back(widget);
+        }
+    }
+}
+
+Widget* RelativeLayoutManager::getRelativeWidget(Widget* widget) {
+    const std::string& relativeName = LayoutRules::relative(widget)->getRelativeToWidgetName();
+    if (relativeName.empty())
+        return nullptr;
+    for (const RefPtr<Widget>& sibling : widgetChildren_) {
+        auto* parameter = static_cast<RelativeLayoutParameter*>(sibling->getLayoutParameter());
+        if (parameter->getRelativeName() == relativeName) {
+            relativeWidgetLP_ = parameter;
+            return sibling.get();
+        }
+    }
+    return nullptr;
+}
+
+bool RelativeLayoutManager::calculateFinalPositionWithRelativeWidget(LayoutProtocol* layout) {
+    finalPositionX_ = finalPositionY_ = 0;
+    const Widget* sibling = getRelativeWidget(widget_);
+    const Align align = LayoutRules::relative(widget_)->getAlign();
+    if (!LayoutRules::isKnown(align))
+        return true;
+    Rect reference{Vec2(), layout->getLayoutContentSize()};
+    if (align >= Align::LocationAboveLeftAlign) {
+        if (!sibling)
+            return true;
+        if (relativeWidgetLP_ && !relativeWidgetLP_->isPut())
+            return false;
+        reference = {{sibling->getLeftBoundary(), sibling->getBottomBoundary()}, sibling->getContentSize()};
+    }
+    const Vec2 position =
+        LayoutRules::positionAt(*widget_, LayoutRules::kPlacements[static_cast<std::size_t>(align)], reference);
+    finalPositionX_ = position.x;
+    finalPositionY_ = position.y;
+    return true;
+}
+
+void RelativeLayoutManager::calculateFinalPositionWithRelativeAlign() {
+    const RelativeLayoutParameter* parameter = LayoutRules::relative(widget_);
+    const Align align = parameter->getAlign();
+    if (!LayoutRules::isKnown(align))
+        return;
+    const Margin& margin = parameter->getMargin();
+    const LayoutRules::Placement placement = LayoutRules::kPlacements[static_cast<std::size_t>(align)];
+    finalPositionX_ += LayoutRules::marginShift(placement.x, margin.left, margin.right);
+    finalPositionY_ += LayoutRules::marginShift(placement.y, margin.bottom, margin.top);
 }
 
 } // namespace rill::ui

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Vector.h"
 #include "engine/math/Size.h"
 
 #include <span>
+#include <vector>
 
 namespace rill {
 class Node;
@@ -14,6 +16,7 @@ namespace rill::ui {
 
 class Widget;
 class LayoutManager;
+class RelativeLayoutParameter;
 
 /// What a layout manager sees of the container whose children it places.
 class LayoutProtocol {
@@ -44,10 +47,29 @@ public:
     void doLayout(LayoutProtocol* layout) override;
 };
 
+/// Places each widget against its parent or against a named sibling, in as many passes as there are widgets, so a
+/// widget waits for its sibling to be placed first. Widgets that refer to each other in a circle stay where they
+/// are; one whose sibling is missing goes to the origin.
 class RelativeLayoutManager final : public LayoutManager {
 public:
     static RelativeLayoutManager* create() { return make<RelativeLayoutManager>(); }
+    RelativeLayoutManager();
+    ~RelativeLayoutManager() override;
     void doLayout(LayoutProtocol* layout) override;
+
+private:
+    void getAllWidgets(LayoutProtocol* layout);
+    Widget* getRelativeWidget(Widget* widget);
+    /// False while the sibling has still to be placed.
+    bool calculateFinalPositionWithRelativeWidget(LayoutProtocol* layout);
+    void calculateFinalPositionWithRelativeAlign();
+
+    int unlayoutChildCount_ = 0;
+    std::vector<RefPtr<Widget>> widgetChildren_;
+    Widget* widget_ = nullptr;
+    float finalPositionX_ = 0;
+    float finalPositionY_ = 0;
+    RelativeLayoutParameter* relativeWidgetLP_ = nullptr;
 };
 
 /// The ways to place widgets in an area. Each leaves alone a widget that has no layout parameter of its kind.
@@ -57,8 +79,6 @@ namespace LayoutRules {
 void layOutVertically(std::span<Widget* const> widgets, Size area);
 /// From left to right.
 void layOutHorizontally(std::span<Widget* const> widgets, Size area);
-/// Widgets that refer to each other in a circle stay where they are. One whose sibling is missing goes to the origin.
-void layOutRelatively(std::span<Widget* const> widgets, Size area);
 
 } // namespace LayoutRules
 } // namespace rill::ui

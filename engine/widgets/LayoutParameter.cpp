@@ -2,22 +2,22 @@
 
 namespace rill::ui {
 
-LayoutParameter* LayoutParameter::clone() const {
+LayoutParameter* LayoutParameter::clone() {
     LayoutParameter* copy = createCloneInstance();
     if (copy)
-        copy->copyProperties(*this);
+        copy->copyProperties(this);
     return copy;
 }
 
-void LinearLayoutParameter::copyProperties(const LayoutParameter& model) {
+void LinearLayoutParameter::copyProperties(LayoutParameter* model) {
     LayoutParameter::copyProperties(model);
-    if (const auto* linear = dynamic_cast<const LinearLayoutParameter*>(&model))
+    if (const auto* linear = dynamic_cast<const LinearLayoutParameter*>(model))
         gravity_ = linear->gravity_;
 }
 
-void RelativeLayoutParameter::copyProperties(const LayoutParameter& model) {
+void RelativeLayoutParameter::copyProperties(LayoutParameter* model) {
     LayoutParameter::copyProperties(model);
-    if (const auto* relative = dynamic_cast<const RelativeLayoutParameter*>(&model)) {
+    if (const auto* relative = dynamic_cast<const RelativeLayoutParameter*>(model)) {
         align_ = relative->align_;
         name_ = relative->name_;
         siblingName_ = relative->siblingName_;

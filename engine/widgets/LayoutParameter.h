@@ -29,19 +29,23 @@ class LayoutParameter : public Ref {
 public:
     enum class Type { None, Linear, Relative };
 
-    virtual Type getLayoutType() const = 0;
-    /// An autoreleased copy.
-    LayoutParameter* clone() const;
     /// A new autoreleased parameter of the same kind, as it is made.
-    virtual LayoutParameter* createCloneInstance() const = 0;
+    virtual LayoutParameter* createCloneInstance() = 0;
     /// Takes the margin of any parameter, and what else it shares with this kind.
-    virtual void copyProperties(const LayoutParameter& model) { margin_ = model.margin_; }
+    virtual void copyProperties(LayoutParameter* model) { margin_ = model->margin_; }
 
+    /// An autoreleased copy.
+    LayoutParameter* clone();
+    Type getLayoutType() const { return layoutParameterType_; }
     void setMargin(const Margin& margin) { margin_ = margin; }
     const Margin& getMargin() const { return margin_; }
 
+protected:
+    explicit LayoutParameter(Type type) : layoutParameterType_(type) {}
+
 private:
     Margin margin_;
+    Type layoutParameterType_;
 };
 
 /// For a widget in a row or a column.
@@ -52,9 +56,9 @@ public:
 
     static LinearLayoutParameter* create() { return make<LinearLayoutParameter>(); }
 
-    Type getLayoutType() const override { return Type::Linear; }
-    LayoutParameter* createCloneInstance() const override { return create(); }
-    void copyProperties(const LayoutParameter& model) override;
+    LinearLayoutParameter() : LayoutParameter(Type::Linear) {}
+    LayoutParameter* createCloneInstance() override { return create(); }
+    void copyProperties(LayoutParameter* model) override;
 
     void setGravity(LinearGravity gravity) { gravity_ = gravity; }
     LinearGravity getGravity() const { return gravity_; }
@@ -93,9 +97,9 @@ public:
 
     static RelativeLayoutParameter* create() { return make<RelativeLayoutParameter>(); }
 
-    Type getLayoutType() const override { return Type::Relative; }
-    LayoutParameter* createCloneInstance() const override { return create(); }
-    void copyProperties(const LayoutParameter& model) override;
+    RelativeLayoutParameter() : LayoutParameter(Type::Relative) {}
+    LayoutParameter* createCloneInstance() override { return create(); }
+    void copyProperties(LayoutParameter* model) override;
 
     void setAlign(RelativeAlign align) { align_ = align; }
     RelativeAlign getAlign() const { return align_; }
@@ -104,11 +108,15 @@ public:
     const std::string& getRelativeName() const { return name_; }
     void setRelativeToWidgetName(std::string_view name) { siblingName_ = name; }
     const std::string& getRelativeToWidgetName() const { return siblingName_; }
+    /// Whether the widget has been placed in the pass under way.
+    void setPut(bool put) { put_ = put; }
+    bool isPut() const { return put_; }
 
 private:
     RelativeAlign align_ = RelativeAlign::None;
-    std::string name_;
     std::string siblingName_;
+    std::string name_;
+    bool put_ = false;
 };
 
 } // namespace rill::ui

@@ -368,8 +368,12 @@ TEST_F(WidgetTest, RelativeWidgetsWaitForTheirSiblingAndACircleStaysPut) {
         {addAligned("", static_cast<Align>(22), "a"), {0, 0}},
     };
     step();
-    for (const auto& [widget, position] : expected)
+    for (const auto& [widget, position] : expected) {
         EXPECT_EQ(widget->getPosition(), position);
+        // Only the two in a circle are left unplaced by the pass.
+        const bool placed = position != Vec2(7, 7);
+        EXPECT_EQ(static_cast<RelativeLayoutParameter*>(widget->getLayoutParameter())->isPut(), placed);
+    }
 }
 
 // A clone takes the model's place, turn, mirroring and look, and a copy of each kind of layout parameter, the last
@@ -420,7 +424,7 @@ TEST_F(WidgetTest, ACopiedParameterTakesTheMarginAlwaysAndTheRestOnlyFromItsOwnK
         std::tuple(relativeCopy->getAlign(), relativeCopy->getRelativeName(), relativeCopy->getRelativeToWidgetName()),
         std::tuple(Align::CenterInParent, "a", "b"));
 
-    relative->copyProperties(*linear);
+    relative->copyProperties(linear);
     EXPECT_EQ(relative->getMargin().left, 1);
     EXPECT_EQ(relative->getAlign(), Align::CenterInParent);
     EXPECT_EQ(relative->getRelativeName(), "a");
