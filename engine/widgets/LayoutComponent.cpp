@@ -4,7 +4,9 @@
 #include "engine/widgets/scrolling/PageView.h"
 
 #include <algorithm>
+#include <tuple>
 #include <typeinfo>
+#include <utility>
 
 namespace rill::ui {
 namespace {
@@ -29,9 +31,10 @@ Extent heightOf(const Node& node) {
             node.getParent()->getContentSize().height};
 }
 
-void measureMargins(Axis& axis, const Extent& extent) {
-    axis.lowMargin = extent.position - extent.anchor * extent.length;
-    axis.highMargin = extent.parentLength - axis.lowMargin - extent.length;
+/// The low and high margins.
+std::pair<float, float> measureMargins(const Extent& extent) {
+    const float low = extent.position - extent.anchor * extent.length;
+    return {low, extent.parentLength - (extent.position + (1 - extent.anchor) * extent.length)};
 }
 
 Extent applyRules(const Axis& axis, Extent extent, bool percentOnly) {
@@ -75,22 +78,66 @@ Node* LayoutComponent::getOwnerParent() const {
     return owner_ ? owner_->getParent() : nullptr;
 }
 
+void LayoutComponent::setHorizontal(const Axis& rules) {
+    horizontalEdge_ = static_cast<HorizontalEdge>(rules.edge);
+    leftMargin_ = rules.lowMargin;
+    rightMargin_ = rules.highMargin;
+    usingPositionPercentX_ = rules.usingPositionPercent;
+    positionPercentX_ = rules.positionPercent;
+    usingPercentWidth_ = rules.usingSizePercent;
+    percentWidth_ = rules.sizePercent;
+    usingStretchWidth_ = rules.stretch;
+}
+
+LayoutComponent::Axis LayoutComponent::getHorizontal() const {
+    return {static_cast<Axis::Edge>(horizontalEdge_),
+            leftMargin_,
+            rightMargin_,
+            usingPositionPercentX_,
+            positionPercentX_,
+            usingPercentWidth_,
+            percentWidth_,
+            usingStretchWidth_};
+}
+
+void LayoutComponent::setVertical(const Axis& rules) {
+    verticalEdge_ = static_cast<VerticalEdge>(rules.edge);
+    bottomMargin_ = rules.lowMargin;
+    topMargin_ = rules.highMargin;
+    usingPositionPercentY_ = rules.usingPositionPercent;
+    positionPercentY_ = rules.positionPercent;
+    usingPercentHeight_ = rules.usingSizePercent;
+    percentHeight_ = rules.sizePercent;
+    usingStretchHeight_ = rules.stretch;
+}
+
+LayoutComponent::Axis LayoutComponent::getVertical() const {
+    return {static_cast<Axis::Edge>(verticalEdge_),
+            bottomMargin_,
+            topMargin_,
+            usingPositionPercentY_,
+            positionPercentY_,
+            usingPercentHeight_,
+            percentHeight_,
+            usingStretchHeight_};
+}
+
 void LayoutComponent::setPercentContentSize(const Vec2& percent) {
     setPercentWidth(percent.x);
     setPercentHeight(percent.y);
 }
 
 void LayoutComponent::setPercentWidth(float percent) {
-    horizontal_.sizePercent = percent;
-    if (const Node* parent = getOwnerParent(); parent && horizontal_.usingSizePercent) {
+    percentWidth_ = percent;
+    if (const Node* parent = getOwnerParent(); parent && usingPercentWidth_) {
         owner_->setContentSize({parent->getContentSize().width * percent, owner_->getContentSize().height});
         refreshHorizontalMargin();
     }
 }
 
 void LayoutComponent::setPercentHeight(float percent) {
-    vertical_.sizePercent = percent;
-    if (const Node* parent = getOwnerParent(); parent && vertical_.usingSizePercent) {
+    percentHeight_ = percent;
+    if (const Node* parent = getOwnerParent(); parent && usingPercentHeight_) {
         owner_->setContentSize({owner_->getContentSize().width, parent->getContentSize().height * percent});
         refreshVerticalMargin();
     }
@@ -98,19 +145,19 @@ void LayoutComponent::setPercentHeight(float percent) {
 
 void LayoutComponent::refreshHorizontalMargin() {
     if (getOwnerParent())
-        measureMargins(horizontal_, widthOf(*owner_));
+        std::tie(leftMargin_, rightMargin_) = measureMargins(widthOf(*owner_));
 }
 
 void LayoutComponent::refreshVerticalMargin() {
     if (getOwnerParent())
-        measureMargins(vertical_, heightOf(*owner_));
+        std::tie(bottomMargin_, topMargin_) = measureMargins(heightOf(*owner_));
 }
 
 void LayoutComponent::refreshLayout() {
-    if (!active_ || !getOwnerParent())
+    if (!actived_ || !getOwnerParent())
         return;
-    const Extent x = applyRules(horizontal_, widthOf(*owner_), percentOnly_);
-    const Extent y = applyRules(vertical_, heightOf(*owner_), percentOnly_);
+    const Extent x = applyRules(getHorizontal(), widthOf(*owner_), isPercentOnly_);
+    const Extent y = applyRules(getVertical(), heightOf(*owner_), isPercentOnly_);
     owner_->setPosition(Vec2(x.position, y.position));
     owner_->setContentSize({x.length, y.length});
     refreshDescendants(*owner_);

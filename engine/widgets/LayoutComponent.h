@@ -11,7 +11,11 @@ class LayoutComponent : public Component {
 public:
     static constexpr std::string_view kName = "__ui_layout";
 
-    /// The rules for one direction. Low is the left or the bottom; percentages are fractions of the parent's size.
+    enum class HorizontalEdge { None, Left, Right, Center };
+    enum class VerticalEdge { None, Bottom, Top, Center };
+
+    /// The rules for one direction, as given to and read from the component. Low is the left or the bottom;
+    /// percentages are fractions of the parent's size.
     struct Axis {
         enum class Edge { None, Low, High, Center };
 
@@ -31,13 +35,17 @@ public:
 
     LayoutComponent() { name_ = kName; }
 
-    Axis& horizontal() { return horizontal_; }
-    Axis& vertical() { return vertical_; }
-    void setActive(bool active) { active_ = active; }
+    void setHorizontal(const Axis& rules);
+    Axis getHorizontal() const;
+    void setVertical(const Axis& rules);
+    Axis getVertical() const;
+    void setHorizontalEdge(HorizontalEdge edge) { horizontalEdge_ = edge; }
+    void setVerticalEdge(VerticalEdge edge) { verticalEdge_ = edge; }
+    void setActive(bool active) { actived_ = active; }
     /// Leaves only the percentages of an axis without an edge in force.
-    void setPercentOnly(bool percentOnly) { percentOnly_ = percentOnly; }
+    void setPercentOnly(bool percentOnly) { isPercentOnly_ = percentOnly; }
 
-    void setUsingPercentContentSize(bool use) { horizontal_.usingSizePercent = vertical_.usingSizePercent = use; }
+    void setUsingPercentContentSize(bool use) { usingPercentWidth_ = usingPercentHeight_ = use; }
     /// Where the percentage is in use, these resize the owner at once and measure its margins anew.
     void setPercentContentSize(const Vec2& percent);
     void setPercentWidth(float percent);
@@ -53,10 +61,24 @@ public:
 private:
     Node* getOwnerParent() const;
 
-    Axis horizontal_;
-    Axis vertical_;
-    bool active_ = true;
-    bool percentOnly_ = false;
+    HorizontalEdge horizontalEdge_ = HorizontalEdge::None;
+    VerticalEdge verticalEdge_ = VerticalEdge::None;
+    float leftMargin_ = 0;
+    float rightMargin_ = 0;
+    float bottomMargin_ = 0;
+    float topMargin_ = 0;
+    bool usingPositionPercentX_ = false;
+    float positionPercentX_ = 0;
+    bool usingPositionPercentY_ = false;
+    float positionPercentY_ = 0;
+    bool usingStretchWidth_ = false;
+    bool usingStretchHeight_ = false;
+    float percentWidth_ = 0;
+    bool usingPercentWidth_ = false;
+    float percentHeight_ = 0;
+    bool usingPercentHeight_ = false;
+    bool actived_ = true;
+    bool isPercentOnly_ = false;
 };
 
 } // namespace rill::ui

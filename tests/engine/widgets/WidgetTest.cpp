@@ -210,9 +210,9 @@ TEST_F(WidgetTest, PercentagesFollowTheParent) {
     EXPECT_EQ(child->getBoundingBox(), Rect(100, 100, 200, 20));
 
     LayoutComponent* rules = child->getOrCreateLayoutComponent();
-    rules->horizontal() = {.edge = LayoutComponent::Axis::Edge::High, .highMargin = 10};
-    rules->vertical() = {
-        .edge = LayoutComponent::Axis::Edge::Center, .lowMargin = 20, .highMargin = 30, .stretch = true};
+    rules->setHorizontal({.edge = LayoutComponent::Axis::Edge::High, .highMargin = 10});
+    rules->setVertical(
+        {.edge = LayoutComponent::Axis::Edge::Center, .lowMargin = 20, .highMargin = 30, .stretch = true});
     rules->refreshLayout();
     EXPECT_EQ(child->getBoundingBox(), Rect(190, 20, 200, 150));
 }
@@ -269,7 +269,7 @@ TEST_F(WidgetTest, LayoutRulesPlaceAndSizeAlongEachEdge) {
         parent->addChild(child);
         auto* component = LayoutComponent::create();
         child->addComponent(component);
-        component->horizontal() = rule.axis;
+        component->setHorizontal(rule.axis);
         component->setPercentOnly(rule.percentOnly);
         component->refreshLayout();
         EXPECT_EQ(child->getPosition(), Vec2(x, 3)) << rule.what;
@@ -289,9 +289,9 @@ TEST_F(WidgetTest, LayoutMarginsAreMeasuredFromTheAnchorAndKeptAsTheParentGrows)
     child->addComponent(component);
 
     component->refreshHorizontalMargin();
-    EXPECT_EQ(component->horizontal().lowMargin, 40);
-    EXPECT_EQ(component->horizontal().highMargin, 140);
-    component->horizontal().edge = LayoutComponent::Axis::Edge::High;
+    EXPECT_EQ(component->getHorizontal().lowMargin, 40);
+    EXPECT_EQ(component->getHorizontal().highMargin, 140);
+    component->setHorizontalEdge(LayoutComponent::HorizontalEdge::Right);
     parent->setContentSize({300, 100});
     component->refreshLayout();
     EXPECT_EQ(child->getPositionX(), 150);
@@ -302,8 +302,8 @@ TEST_F(WidgetTest, LayoutMarginsAreMeasuredFromTheAnchorAndKeptAsTheParentGrows)
     component->setUsingPercentContentSize(true);
     component->setPercentContentSize({0.1f, 0.5f});
     EXPECT_EQ(child->getContentSize(), Size(30, 50));
-    EXPECT_EQ(component->horizontal().lowMargin, 135);
-    EXPECT_EQ(component->vertical().highMargin, 25);
+    EXPECT_EQ(component->getHorizontal().lowMargin, 135);
+    EXPECT_EQ(component->getVertical().highMargin, 25);
 
     component->setActive(false);
     parent->setContentSize({400, 100});
