@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "engine/renderer/RenderCommand.h"
 
-#include <memory>
 #include <vector>
 
 namespace rill {
@@ -11,7 +12,7 @@ class Renderer;
 
 /// Hands out the ids of a renderer's queues, last returned first, and has the renderer make a new queue when none is
 /// free. Id 0 is the default queue and is never given out.
-class GroupCommandManager {
+class GroupCommandManager : public Ref {
 public:
     explicit GroupCommandManager(Renderer& renderer) : renderer_(&renderer) {}
 
@@ -40,8 +41,8 @@ public:
     int getRenderQueueID() const { return renderQueueID_; }
 
 private:
-    // Shared, because a node may outlive the director and its renderer.
-    std::shared_ptr<GroupCommandManager> manager_;
+    // Retained, because a node may outlive the director and its renderer: its destructor still gives its id back.
+    RefPtr<GroupCommandManager> manager_;
     int renderQueueID_;
 };
 

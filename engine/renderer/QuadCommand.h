@@ -33,6 +33,10 @@ private:
     /// Shared arrays that this command replaced. Commands filled earlier in the frame may still point at them, so
     /// they live as long as this command.
     std::vector<std::unique_ptr<std::uint16_t[]>> ownedIndices_;
+
+    /// The index array that every quad command points at, and its length in indices.
+    static std::uint16_t* sharedArray_;
+    static int sharedCapacity_;
 };
 
 } // namespace rill

@@ -33,7 +33,7 @@ void drawFromMemory(DrawMode mode, std::span<const Vertex> vertices) {
 
 } // namespace
 
-Renderer::Renderer() : groupCommandManager_(std::make_shared<GroupCommandManager>(*this)) {
+Renderer::Renderer() : groupCommandManager_(makeRef<GroupCommandManager>(*this)) {
     currentQueue_ = &queueAt(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Size.h"
@@ -79,7 +80,7 @@ public:
     }
     void clearDrawStats() { drawnBatches_ = drawnVertices_ = 0; }
 
-    const std::shared_ptr<GroupCommandManager>& getGroupCommandManager() const { return groupCommandManager_; }
+    GroupCommandManager* getGroupCommandManager() const { return groupCommandManager_; }
     /// Appends an empty render queue and returns its id. The group-command manager's to call.
     int createRenderQueue();
 
@@ -108,7 +109,7 @@ private:
     std::vector<std::unique_ptr<CustomCommand>> ownCallbacks_;
     std::vector<std::unique_ptr<GroupCommand>> ownGroups_;
     std::unique_ptr<TriangleBatcher> batcher_;
-    std::shared_ptr<GroupCommandManager> groupCommandManager_;
+    RefPtr<GroupCommandManager> groupCommandManager_;
     const MeshCommand* openMeshBatch_ = nullptr;
     RenderQueue::Group currentGroup_{};
     Culling culling_;
