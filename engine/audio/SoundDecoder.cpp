@@ -83,6 +83,10 @@ std::int64_t SoundDecoder::read(std::span<std::int16_t> samples) {
     return sf_readf_short(file_.get(), samples.data(), std::ssize(samples) / channels_);
 }
 
+bool SoundDecoder::failed() const {
+    return sf_error(file_.get()) != SF_ERR_NO_ERROR;
+}
+
 bool SoundDecoder::seek(std::int64_t frame) {
     return sf_seek(file_.get(), frame, SEEK_SET) == frame;
 }

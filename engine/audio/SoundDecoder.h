@@ -38,6 +38,8 @@ public:
     /// Fills `samples` with whole frames, channels interleaved, and gives how many frames there were.
     std::int64_t read(std::span<std::int16_t> samples);
     bool seek(std::int64_t frame);
+    /// Whether the file has given an error since it was opened.
+    bool failed() const;
 
 private:
     struct Closer {

@@ -128,8 +128,12 @@ float SoundEngine::bufferDurationInSeconds(int soundId) const {
 }
 
 bool SoundEngine::loadBuffer(int soundId, const std::string& filePath) {
-    const auto data = GetAudioDataForOpenAL(AudioUtilities::fullPathFromRelativePath(filePath)).value_or(AudioData());
-    return loadBufferFromData(soundId, data.samples, data.format, data.sampleRate);
+    ALsizei size = 0;
+    ALenum format = 0;
+    ALsizei rate = 0;
+    const AudioSamples samples =
+        GetAudioDataForOpenAL(AudioUtilities::fullPathFromRelativePath(filePath), size, format, rate);
+    return loadBufferFromData(soundId, std::span<const std::uint8_t>(samples.get(), samples ? size : 0), format, rate);
 }
 
 bool SoundEngine::loadBufferFromData(int soundId, std::span<const std::uint8_t> samples, int format, int frequency) {

@@ -9,12 +9,14 @@
 #include "engine/audio/player/SimpleAudioEngine.h"
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace rill {
 namespace {
@@ -65,21 +67,44 @@ TEST_F(SoundPlayer, LoadsFilesByTheirKind) {
         int stored;
         int channels;
         int expectedFormat; // 0 where it is refused.
-        std::size_t bytesPerFrame;
+        ALsizei bytesPerFrame;
     } cases[] = {
         {"a.WAV", kWav16, 2, AL_FORMAT_STEREO16, 4},
         {"b", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, AL_FORMAT_MONO8, 1},
         {"c.wav", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 0, 0},
         {"c.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, AL_FORMAT_MONO16, 2},
+        {"c.", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 0, 0},
         {"d.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 1, 0, 0},
+        {"d.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_24, 2, AL_FORMAT_STEREO16, 4},
         {"e.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, AL_FORMAT_MONO16, 2},
         {"f.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 3, 0, 0},
+        {"f.wav", kWav16, 3, 0, 0},
     };
     for (const auto& [name, stored, channels, expectedFormat, bytesPerFrame] : cases) {
-        const auto data = GetAudioDataForOpenAL(writeTone(name, 0.5, stored, channels)).value_or(AudioData());
-        EXPECT_EQ(data.format, expectedFormat) << name;
-        EXPECT_EQ(data.samples.size(), bytesPerFrame * kRate / 2) << name;
+        // A refusal leaves the outputs as they were.
+        ALsizei size = -1;
+        ALenum format = 0;
+        ALsizei rate = -1;
+        const AudioSamples samples = GetAudioDataForOpenAL(writeTone(name, 0.5, stored, channels), size, format, rate);
+        EXPECT_EQ(samples != nullptr, expectedFormat != 0) << name;
+        EXPECT_EQ(format, expectedFormat) << name;
+        EXPECT_EQ(size, expectedFormat ? bytesPerFrame * kRate / 2 : -1) << name;
+        EXPECT_EQ(rate, expectedFormat ? kRate : -1) << name;
     }
+}
+
+TEST_F(SoundPlayer, FindsARelativeSoundInTheBundle) {
+    const std::string bundle = FileUtils::getBundleRoot();
+    FileUtils::setBundleRoot(folder_.path(""));
+    const std::string inFolder = folder_.path("se") + "/hit.wav";
+    std::filesystem::create_directories(folder_.path("se"));
+    std::filesystem::copy_file(writeTone("hit.wav", 0.1), inFolder);
+
+    EXPECT_EQ(AudioUtilities::fullPathFromRelativePath("se/hit.wav"), inFolder);
+    EXPECT_EQ(AudioUtilities::fullPathFromRelativePath("se/miss.wav"), "se/miss.wav");
+    EXPECT_EQ(AudioUtilities::fullPathFromRelativePath("/elsewhere/hit.wav"), "/elsewhere/hit.wav");
+    EXPECT_EQ(AudioUtilities::fullPathFromRelativePath(""), "");
+    FileUtils::setBundleRoot(bundle);
 }
 
 TEST_F(SoundPlayer, AStreamRepeatsItsLoopRegionOnly) {
