@@ -65,7 +65,6 @@ private:
 
     // The skill, in SupportZelkieHomeObjectSkill.cpp.
     void startSkill();
-    void performSkill(std::function<void()> onEnd);
     void startSkillAction(const SkillResult& result);
     void finishSkillAction(const SkillResult& result);
     void presentItem(const SkillResult& result);

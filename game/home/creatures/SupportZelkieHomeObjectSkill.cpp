@@ -22,10 +22,10 @@ using SkillKind = SupportZelkie::SkillKind;
 /// Why a skill would be wasted just now, if it would.
 std::optional<std::string> findRefusal(SkillKind kind) {
     const E* player = E::getInstance();
-    if (kind == SkillKind::TrainingPointRecover && player->getStamina() >= E::kMaxStamina)
+    if (kind == SkillKind::TrainingPointRecover && player->getStamina() == E::kMaxStamina)
         return text("support_zelkie_object_skill_disable_stamina",
                     "とっくんPはまんたんだよ。\nいまはスキルを\n使えないよ");
-    if (kind == SkillKind::CompetitionPointRecover && player->getConmetitionPoint() >= E::kMaxCompetitionPoint)
+    if (kind == SkillKind::CompetitionPointRecover && player->getConmetitionPoint() == E::kMaxCompetitionPoint)
         return text("support_zelkie_object_skill_disable_competition_point",
                     "リーグPはまんたんだよ。\nいまはスキルを\n使えないよ！");
     if (kind == SkillKind::TreasureCall && HomeTreasureManager::getInstance()->isTreasureDue())
@@ -70,27 +70,27 @@ void addFizzle(Node* creature) {
 } // namespace
 
 void SupportZelkieHomeObject::startSkill() {
+    stopIdle();
     SupportZelkie* record = getSupportZelkie();
     if (const auto refusal = findRefusal(record->getSkillKind()))
         return explain(*refusal, [this] { resumeIdle(); });
 
     const SkillResult result = record->useSkill();
+    if (!result.consumed && record->getSkillKind() == SkillKind::SkillRecover)
+        return skillFailedAction(result);
+    // Any other skill comes back unused only when its change could not be saved: nothing to show for it.
     if (!result.consumed)
-        return record->getSkillKind() == SkillKind::SkillRecover ? skillFailedAction(result) : resumeIdle();
+        return resumeIdle();
 
-    skillReady_ = false;
-    // Food falls, and its wait begins, only when the player has read of it.
-    countingDown_ = record->getSkillKind() != SkillKind::FoodDrop;
-    performSkill([this, result] { finishSkillAction(result); });
-    startSkillAction(result);
-    addSkillGlitter(this);
-}
-
-void SupportZelkieHomeObject::performSkill(std::function<void()> onEnd) {
     post(notif::kSupportSkillStart);
     SoundManager::playFeverSE();
+    skillReady_ = false;
     popSkillIcon();
-    playAnimation("skill", std::move(onEnd));
+    playAnimation("skill", [this, result] { finishSkillAction(result); });
+    startSkillAction(result);
+    // Food falls, and its wait begins, only when the player has read of it.
+    countingDown_ = record->getSkillKind() != SkillKind::FoodDrop;
+    addSkillGlitter(this);
 }
 
 void SupportZelkieHomeObject::startSkillAction(const SkillResult& result) {
@@ -179,13 +179,17 @@ void SupportZelkieHomeObject::presentItem(const SkillResult& result) {
 
 void SupportZelkieHomeObject::skillFailedAction(const SkillResult& result) {
     const SupportZelkie* target = SupportZelkieManager::getInstance()->getSupportZelkie(result.targetId);
+    // A target that is no longer kept has no name to tell: the plain refusal stands in.
     const std::string message =
         target ? replaceSupportZelkieNameTag(
                      text("support_zelkie_object_skill_disable_recover",
                           "[[support_zelkie_name]]のスキルを\n回復しようとしたが\nすでに回復していた！"),
                      target->getName())
                : text("support_zelkie_object_fever_disable", "いまはスキルを使えないよ");
-    performSkill([this, message] {
+    popSkillIcon();
+    post(notif::kSupportSkillStart);
+    SoundManager::playFeverSE();
+    playAnimation("skill", [this, message] {
         explain(message, [this] {
             endSkill();
             becomeReady();
@@ -203,7 +207,7 @@ void SupportZelkieHomeObject::endSkill() {
 
 void SupportZelkieHomeObject::resumeIdle() {
     busy_ = false;
-    startIdle();
+    chooseNextAction();
 }
 
 } // namespace bramfin
