@@ -3,34 +3,45 @@
 #include "engine/audio/OpenAL.h"
 #include "engine/core/Log.h"
 
-#include <utility>
-
 namespace rill {
 
-AudioEngineSessionHandler::AudioEngineSessionHandler(ALCcontext* context)
-    : context_(context), observer_([this](AudioSession::Event event) { handleInterruption(event); }) {}
+std::int32_t AudioEngineSessionHandler::restorePending = 0;
+
+AudioEngineSessionHandler::AudioEngineSessionHandler()
+    : observer_([this](AudioSession::Event event) { handleInterruption(event); }) {}
 
 void AudioEngineSessionHandler::handleInterruption(AudioSession::Event event) {
     using enum AudioSession::Event;
     AudioSession& session = AudioSession::shared();
-    if (event == InterruptionBegan) {
+    if (event == InterruptionEnded) {
+        if (!session.isApplicationActive()) {
+            restorePending = 1;
+        } else {
+            session.setActive(true);
+            alcMakeContextCurrent(audioEngineContext);
+        }
+    } else if (event == InterruptionBegan) {
         alcMakeContextCurrent(nullptr);
-    } else if (event == InterruptionEnded) {
-        if (session.isApplicationActive())
-            restore();
-        else
-            restorePending_ = true;
-    } else if (event == DidBecomeActive && std::exchange(restorePending_, false)) {
-        if (session.setCategory(AudioSession::Category::Ambient))
-            restore();
-        else
+    } else if (event == DidBecomeActive && restorePending == 1) {
+        restorePending = 0;
+        if (session.setCategory(AudioSession::Category::Ambient)) {
+            session.setActive(true);
+            alcMakeContextCurrent(audioEngineContext);
+        } else {
             log("Fail to set audio session.");
+        }
     }
 }
 
-void AudioEngineSessionHandler::restore() {
-    AudioSession::shared().setActive(true);
-    alcMakeContextCurrent(context_);
+void AudioEngineInterruptionListener(void*, std::uint32_t state) {
+    if (state == 1) {
+        alcMakeContextCurrent(nullptr);
+    } else if (state == 0) {
+        // The desktop session gives no error code of its own, so a refusal is reported as 1.
+        if (!AudioSession::shared().setActive(true))
+            log("Error setting audio session active! %d", 1);
+        alcMakeContextCurrent(audioEngineContext);
+    }
 }
 
 } // namespace rill

@@ -315,12 +315,39 @@ TEST_F(SoundPlayer, MusicYieldsToAnotherProgram) {
 }
 
 TEST_F(SoundPlayer, TheContextComesBackOnlyInTheForeground) {
-    const AudioEngineSessionHandler handler(device_->context());
+    audioEngineContext = device_->context();
+    AudioSession& session = AudioSession::shared();
+    session.setCategory(AudioSession::Category::SoloAmbient);
+    const AudioEngineSessionHandler handler;
+
+    // Without an interruption pending, becoming active changes nothing.
+    session.notify(Event::DidBecomeActive);
+    EXPECT_EQ(session.category(), AudioSession::Category::SoloAmbient);
+
     for (const Event event : {Event::WillResignActive, Event::InterruptionBegan, Event::InterruptionEnded})
-        AudioSession::shared().notify(event);
+        session.notify(event);
     EXPECT_EQ(alcGetCurrentContext(), nullptr);
-    AudioSession::shared().notify(Event::DidBecomeActive);
+    EXPECT_EQ(AudioEngineSessionHandler::restorePending, 1);
+    session.notify(Event::DidBecomeActive);
     EXPECT_EQ(alcGetCurrentContext(), device_->context());
+    EXPECT_EQ(session.category(), AudioSession::Category::Ambient);
+    EXPECT_EQ(AudioEngineSessionHandler::restorePending, 0);
+
+    // A refused category leaves the context away, and the pending restore is spent all the same.
+    session.conditions.refusesCategory = true;
+    for (const Event event :
+         {Event::WillResignActive, Event::InterruptionBegan, Event::InterruptionEnded, Event::DidBecomeActive})
+        session.notify(event);
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    session.conditions.refusesCategory = false;
+    session.notify(Event::DidBecomeActive);
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+
+    AudioEngineInterruptionListener(nullptr, 0);
+    EXPECT_EQ(alcGetCurrentContext(), device_->context());
+    AudioEngineInterruptionListener(nullptr, 1);
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    audioEngineContext = nullptr;
 }
 
 TEST_F(SoundPlayer, TheListenerForTheMusicsEndMayEndThePlayer) {
