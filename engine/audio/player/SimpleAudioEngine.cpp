@@ -1,10 +1,17 @@
 #include "engine/audio/player/SimpleAudioEngine.h"
 
+#include <utility>
+
 namespace rill {
 
 namespace {
 std::unique_ptr<SimpleAudioEngine> shared;
+std::mutex sharedLock;
 } // namespace
+
+AudioManager* SimpleAudioEngine::audioManager_ = nullptr;
+SoundEngine* SimpleAudioEngine::soundEngine_ = nullptr;
+BufferManager* SimpleAudioEngine::bufferManager_ = nullptr;
 
 int BufferManager::bufferForFile(const std::string& file, bool create) {
     if (const auto found = loadedBuffers_.find(file); found != loadedBuffers_.end())
@@ -28,24 +35,42 @@ void BufferManager::releaseBufferForFile(const std::string& file) {
     }
 }
 
+SimpleAudioEngine::SimpleAudioEngine() {
+    audioManager_ = &AudioManager::sharedManager();
+    soundEngine_ = &audioManager_->soundEngine();
+    bufferManager_ = new BufferManager(*soundEngine_);
+}
+
+SimpleAudioEngine::~SimpleAudioEngine() {
+    audioManager_ = nullptr;
+    soundEngine_ = nullptr;
+    bufferManager_ = nullptr;
+}
+
 SimpleAudioEngine& SimpleAudioEngine::sharedEngine() {
+    const std::lock_guard lock(sharedLock);
     if (!shared)
         shared.reset(new SimpleAudioEngine);
     return *shared;
 }
 
 void SimpleAudioEngine::end() {
-    shared.reset();
+    audioManager_ = nullptr;
     AudioManager::end();
+    delete std::exchange(bufferManager_, nullptr);
+    shared.reset();
 }
 
 unsigned SimpleAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    return effects_.playSound(buffers_.bufferForFile(file, true), 0, pitch, pan, gain, loop);
+    const int id = bufferManager_->bufferForFile(file, true);
+    if (id == BufferManager::kNoBuffer)
+        return SoundEngine::kMuted;
+    return soundEngine_->playSound(id, 0, pitch, pan, gain, loop);
 }
 
 std::unique_ptr<SoundSource> SimpleAudioEngine::soundSourceForFile(const std::string& file) {
-    const int id = buffers_.bufferForFile(file, true);
-    return id != BufferManager::kNoBuffer ? effects_.soundSourceForSound(id, 0) : nullptr;
+    const int id = bufferManager_->bufferForFile(file, true);
+    return id != BufferManager::kNoBuffer ? soundEngine_->soundSourceForSound(id, 0) : nullptr;
 }
 
 } // namespace rill

@@ -3,6 +3,7 @@
 #include "engine/audio/player/AudioManager.h"
 #include "engine/audio/player/SoundSource.h"
 
+#include <mutex>
 #include <unordered_map>
 
 namespace rill {
@@ -12,7 +13,7 @@ class BufferManager {
 public:
     static constexpr int kNoBuffer = -1;
 
-    explicit BufferManager(SoundEngine& engine) : engine_(engine) {}
+    explicit BufferManager(SoundEngine& engine) : engine_(engine) { loadedBuffers_.reserve(64); }
 
     /// With `create`, a file that has no buffer yet is loaded.
     int bufferForFile(const std::string& file, bool create);
@@ -33,42 +34,48 @@ public:
     /// Ends the audio manager too.
     static void end();
 
-    void preloadBackgroundMusic(const std::string& file) { manager_.preloadBackgroundMusic(file); }
-    void playBackgroundMusic(const std::string& file, bool loop = true) { manager_.playBackgroundMusic(file, loop); }
-    void stopBackgroundMusic() { manager_.stopBackgroundMusic(); }
-    void pauseBackgroundMusic() { manager_.pauseBackgroundMusic(); }
-    void resumeBackgroundMusic() { manager_.resumeBackgroundMusic(); }
-    void rewindBackgroundMusic() { manager_.rewindBackgroundMusic(); }
-    bool isBackgroundMusicPlaying() const { return manager_.isBackgroundMusicPlaying(); }
-    bool willPlayBackgroundMusic() const { return manager_.willPlayBackgroundMusic(); }
-    float backgroundMusicVolume() const { return manager_.backgroundMusic().volume(); }
-    void setBackgroundMusicVolume(float volume) { manager_.backgroundMusic().setVolume(volume); }
+    void preloadBackgroundMusic(const std::string& file) { audioManager_->preloadBackgroundMusic(file); }
+    void playBackgroundMusic(const std::string& file, bool loop = true) {
+        audioManager_->playBackgroundMusic(file, loop);
+    }
+    void stopBackgroundMusic() { audioManager_->stopBackgroundMusic(); }
+    void pauseBackgroundMusic() { audioManager_->pauseBackgroundMusic(); }
+    void resumeBackgroundMusic() { audioManager_->resumeBackgroundMusic(); }
+    void rewindBackgroundMusic() { audioManager_->rewindBackgroundMusic(); }
+    bool isBackgroundMusicPlaying() const { return audioManager_->isBackgroundMusicPlaying(); }
+    bool willPlayBackgroundMusic() const { return audioManager_->willPlayBackgroundMusic(); }
+    float backgroundMusicVolume() const { return audioManager_->backgroundMusic().volume(); }
+    void setBackgroundMusicVolume(float volume) { audioManager_->backgroundMusic().setVolume(volume); }
 
     /// Gives what `SoundEngine::playSound` gives, which the next three take.
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
-    void stopEffect(unsigned source) { effects_.stopSound(source); }
-    void pauseEffect(unsigned source) { effects_.pauseSound(source); }
-    void resumeEffect(unsigned source) { effects_.resumeSound(source); }
-    void stopAllEffects() { effects_.stopAllSounds(); }
-    void pauseAllEffects() { effects_.pauseAllSounds(); }
-    void resumeAllEffects() { effects_.resumeAllSounds(); }
-    void preloadEffect(const std::string& file) { buffers_.bufferForFile(file, true); }
-    void unloadEffect(const std::string& file) { buffers_.releaseBufferForFile(file); }
+    void stopEffect(unsigned source) { soundEngine_->stopSound(source); }
+    void pauseEffect(unsigned source) { soundEngine_->pauseSound(source); }
+    void resumeEffect(unsigned source) { soundEngine_->resumeSound(source); }
+    void stopAllEffects() { soundEngine_->stopAllSounds(); }
+    void pauseAllEffects() { soundEngine_->pauseAllSounds(); }
+    void resumeAllEffects() { soundEngine_->resumeAllSounds(); }
+    void preloadEffect(const std::string& file) { bufferManager_->bufferForFile(file, true); }
+    void unloadEffect(const std::string& file) { bufferManager_->releaseBufferForFile(file); }
     std::unique_ptr<SoundSource> soundSourceForFile(const std::string& file);
-    float effectsVolume() const { return effects_.masterGain(); }
-    void setEffectsVolume(float volume) { effects_.setMasterGain(volume); }
+    float effectsVolume() const { return soundEngine_->masterGain(); }
+    void setEffectsVolume(float volume) { soundEngine_->setMasterGain(volume); }
 
 private:
-    SimpleAudioEngine() = default;
+    /// Only `sharedEngine` makes one, so there is never a second.
+    SimpleAudioEngine();
+    ~SimpleAudioEngine() override;
+    friend struct std::default_delete<SimpleAudioEngine>;
 
     /// Each switch goes to the manager when it changes here, and not before: making this object leaves the manager's
     /// switches as they are.
-    void onMuteChanged() override { manager_.setMute(mute()); }
-    void onEnabledChanged() override { manager_.setEnabled(enabled()); }
+    void onMuteChanged() override { audioManager_->setMute(mute()); }
+    void onEnabledChanged() override { audioManager_->setEnabled(enabled()); }
 
-    AudioManager& manager_ = AudioManager::sharedManager();
-    SoundEngine& effects_ = manager_.soundEngine();
-    BufferManager buffers_{effects_};
+    // Shared by the class, set when the shared engine is made and forgotten when it goes.
+    static AudioManager* audioManager_;
+    static SoundEngine* soundEngine_;
+    static BufferManager* bufferManager_;
 };
 
 } // namespace rill

@@ -234,6 +234,8 @@ TEST_F(SoundPlayer, WithoutADeviceEverythingIsRefused) {
 
 TEST_F(SoundPlayer, EffectsFollowVolumeMuteAndFaders) {
     auto& audio = SimpleAudioEngine::sharedEngine();
+    EXPECT_EQ(audio.playEffect(folder_.path("missing.wav")), SoundEngine::kMuted);
+    EXPECT_EQ(audio.soundSourceForFile(folder_.path("missing.wav")), nullptr);
     const auto source = audio.soundSourceForFile(writeTone("tone.wav", 2));
     source->play();
     const float full = heardAfter(0.2);
@@ -272,6 +274,10 @@ TEST_F(SoundPlayer, BuffersLoadInTheBackgroundAndTheirIdsAreUsedAgain) {
     EXPECT_EQ(buffers.bufferForFile(folder_.path("a.wav"), true), 0);
     buffers.releaseBufferForFile(folder_.path("a.wav"));
     EXPECT_EQ(buffers.bufferForFile(writeTone("b.wav", 0.1), true), 0);
+    // A name is kept as it was written, so the same file under another name has a buffer of its own.
+    EXPECT_EQ(buffers.bufferForFile(folder_.path("./b.wav"), true), 1);
+    EXPECT_EQ(buffers.bufferForFile(folder_.path("b.wav"), false), 0);
+    EXPECT_EQ(buffers.bufferForFile(folder_.path("c.wav"), false), BufferManager::kNoBuffer);
 }
 
 TEST_F(SoundPlayer, MusicWaitsOutInterruptionsAndTellsOfItsEnd) {
