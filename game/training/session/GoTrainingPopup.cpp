@@ -67,7 +67,9 @@ bool GoTrainingPopup::init() {
     Node* window = addWindow({572, 802});
     place(window, bodyLabel(text("go_training_popup_title", "とっくん"), 32), {286, 763});
     const std::string invitation = text("go_training_popup_desc", "とっくんでVPをもっと鍛えよう！");
-    place(window, bodyLabel(replaceTollopNameTag(invitation, B::getInstance()->getName()), 26), {286, 679});
+    // The French invitation is wider than the window's text area and would run off the panel.
+    place(window, fit(bodyLabel(replaceTollopNameTag(invitation, B::getInstance()->getName()), 26), {520, 76}),
+          {286, 679});
     place(window, sprite("images/home_training_img.png"), {286, 493});
     BramfinBase* fish = place(window, BramfinBase::createCurrent(), {361, 429});
     fish->setScale(0.5f);
