@@ -1,7 +1,6 @@
 #include "game/league/result/RewardHandout.h"
 
 #include "game/data/player/E.h"
-#include "game/ui/effects/SupportZelkieGetCutin.h"
 #include "game/ui/gauges/PlayerGageBase.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/wallet/WalletAnimation.h"
@@ -75,21 +74,6 @@ void showBreederRankGage(BaseScene* screen, Callback onFinished, int z) {
 
 void show(std::string_view title, const MatchReward& reward, Callback onFinished) {
     showAll(title, reward, closeThen(std::move(onFinished)));
-}
-
-void showToChampion(std::string_view title, MatchReward reward, Callback onFinished) {
-    const int creatureId = std::exchange(reward.supportZelkieId, 0);
-    if (creatureId == 0)
-        return show(title, reward, std::move(onFinished));
-    const auto welcome = [creatureId, onFinished = std::move(onFinished)] {
-        auto* cutin = SupportZelkieGetCutin::create(creatureId);
-        addToFullscreenLayer(cutin);
-        cutin->startAnimation(onFinished);
-    };
-    showAll(title, reward, [creatureId, welcome](CommonBonusPopup* popup) {
-        popup->changeToSupportZelkie(creatureId);
-        popup->startEffect(closeThen(welcome));
-    });
 }
 
 } // namespace bramfin::RewardHandout

@@ -15,7 +15,4 @@ void showBreederRankGage(BaseScene* screen, Callback onFinished, int z = 0);
 /// Shows the rewards in one popup, a tap each: coins, dia, creature, decoration, candy.
 void show(std::string_view title, const MatchReward& reward, Callback onFinished);
 
-/// The same, but the creature comes last, and is welcomed over the whole screen.
-void showToChampion(std::string_view title, MatchReward reward, Callback onFinished);
-
 } // namespace bramfin::RewardHandout

@@ -10,6 +10,7 @@
 #include "game/data/fish/B.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/BonusManager.h"
+#include "game/data/player/E.h"
 #include "game/data/system/GameStateManager.h"
 #include "game/league/result/ResultLayout.h"
 #include "game/league/result/RewardHandout.h"
@@ -21,7 +22,10 @@
 #include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/effects/Entrances.h"
 #include "game/ui/effects/Shine.h"
+#include "game/ui/effects/SupportZelkieGetCutin.h"
+#include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/scene/Navigation.h"
+#include "game/ui/wallet/WalletAnimation.h"
 #include "game/ui/wallet/WalletLayer.h"
 
 namespace bramfin {
@@ -292,9 +296,42 @@ void LeagueVictoryScene::showPhotoPopup() {
 }
 
 void LeagueVictoryScene::showBonusPopupFirst() {
+    const int coins = E::getInstance()->calcAddableCoin(result_.coins, CoinSource::Match);
+    bonusPopup_ = CommonBonusPopup::createForCoin(text("league_victory_scene_bonus_title", "勝利ボーナス"), coins);
+    result_.coins = 0;
+    WalletAnimation::postCoinAnimationWithPreDecrement(coins);
     place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300})->addPapers(30);
-    RewardHandout::showToChampion(text("league_victory_scene_bonus_title", "勝利ボーナス"), result_,
-                                  [this] { finish(); });
+    bonusPopup_->show([this](CommonBonusPopup*) { showBonusPopup(); });
+}
+
+void LeagueVictoryScene::showBonusPopup() {
+    int creatureId = 0;
+    if (result_.diamonds > 0) {
+        bonusPopup_->changeToDia(result_.diamonds);
+        WalletAnimation::postDiaAnimationWithPreDecrement(std::exchange(result_.diamonds, 0));
+    } else if (result_.decorationId > 0) {
+        bonusPopup_->changeToDeco(std::exchange(result_.decorationId, 0));
+    } else if (result_.candy > 0) {
+        bonusPopup_->changeToCandy(std::exchange(result_.candy, 0));
+    } else if (result_.supportZelkieId > 0) {
+        creatureId = std::exchange(result_.supportZelkieId, 0);
+        bonusPopup_->changeToSupportZelkie(creatureId);
+    } else {
+        std::exchange(bonusPopup_, nullptr)->close();
+        finish();
+        return;
+    }
+    bonusPopup_->startEffect([this, creatureId](CommonBonusPopup*) {
+        if (creatureId == 0)
+            return showBonusPopup();
+        bonusPopup_->close();
+        auto* cutin = SupportZelkieGetCutin::create(creatureId);
+        addToFullscreenLayer(cutin);
+        cutin->startAnimation([this] {
+            bonusPopup_ = nullptr;
+            finish();
+        });
+    });
 }
 
 void LeagueVictoryScene::finish() {

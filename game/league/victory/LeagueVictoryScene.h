@@ -6,6 +6,7 @@
 namespace bramfin {
 
 class BramfinBase;
+class CommonBonusPopup;
 class Hero;
 class League;
 
@@ -45,6 +46,7 @@ private:
     void takePhoto();
     void showPhotoPopup();
     void showBonusPopupFirst();
+    void showBonusPopup();
     void finish();
 
     /// What the next tap does.
@@ -54,7 +56,8 @@ private:
     const League* league_ = nullptr;
     bool wasLevelMax_ = false;
     bool isLastLeague_ = false;
-    MatchReward result_;
+    MatchReward result_; ///< What is still to be handed over.
+    CommonBonusPopup* bonusPopup_ = nullptr;
     Hero* hero_ = nullptr;
     BramfinBase* fish_ = nullptr;
     Node* titleSprite_ = nullptr;
