@@ -34,7 +34,7 @@ void drawFromMemory(DrawMode mode, std::span<const Vertex> vertices) {
 } // namespace
 
 Renderer::Renderer() : groupCommandManager_(makeRef<GroupCommandManager>(*this)) {
-    currentQueue_ = &queueAt(0);
+    queueAt(0);
 }
 
 Renderer::~Renderer() {
@@ -52,14 +52,12 @@ void Renderer::initGLView() {
 }
 
 void Renderer::pushGroup(int renderQueueID) {
-    outerQueues_.push_back(currentQueue_);
-    currentQueue_ = &queueAt(renderQueueID);
+    commandGroupStack_.push_back(renderQueueID);
 }
 
 void Renderer::popGroup() {
-    assert(!outerQueues_.empty());
-    currentQueue_ = outerQueues_.back();
-    outerQueues_.pop_back();
+    assert(commandGroupStack_.size() > 1);
+    commandGroupStack_.pop_back();
 }
 
 void Renderer::addCallback(float globalZOrder, std::function<void()> callback) {
@@ -93,8 +91,6 @@ void Renderer::render() {
 void Renderer::clear() {
     GL::setDepthWrite(true);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    // A render texture may have left a clear depth of its own.
-    glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     GL::setDepthWrite(false);
 }
@@ -121,7 +117,9 @@ void Renderer::setCullingCamera(const Camera* camera) {
 }
 
 bool Renderer::checkVisibility(const Mat4& transform, const Size& size) const {
-    if (!culling_.camera || culling_.camera != Camera::getVisitingCamera())
+    // Only the running scene's default camera culls: a scene on its way out of a transition draws everything.
+    if (!culling_.camera || culling_.camera != Camera::getVisitingCamera() ||
+        culling_.camera != Camera::getDefaultCamera())
         return true;
 
     const Vec2 half = size.center();
@@ -149,12 +147,12 @@ RenderQueue& Renderer::queueAt(int renderQueueID) {
     return *renderGroups_[index];
 }
 
-// The switches are read from the state cache, which agrees with the driver, rather than asked of the driver, which
-// would wait for the drawing queued so far.
 void Renderer::visitRenderQueue(RenderQueue& queue) {
-    const bool cullFace = GL::isCullFaceEnabled();
-    const bool depthTest = GL::isDepthTestEnabled();
-    const bool depthWrite = GL::isDepthWriteEnabled();
+    const bool cullFace = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
+    const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    GLboolean depthMask = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    const bool depthWrite = depthMask == GL_TRUE;
 
     const RenderQueue::Group outerGroup = currentGroup_;
 

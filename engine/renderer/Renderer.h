@@ -36,7 +36,7 @@ public:
     void initGLView();
 
     /// Queues a command in the innermost open group. It must stay alive until `render` has run.
-    void addCommand(RenderCommand* command) { currentQueue_->add(command); }
+    void addCommand(RenderCommand* command) { queueAt(commandGroupStack_.back()).add(command); }
 
     /// Sends the commands that follow, up to the matching `popGroup`, into a group command's queue.
     void pushGroup(int renderQueueID);
@@ -104,8 +104,8 @@ private:
     void forgetCommands();
 
     std::vector<std::unique_ptr<RenderQueue>> renderGroups_;
-    RenderQueue* currentQueue_ = nullptr;
-    std::vector<RenderQueue*> outerQueues_;
+    /// The ids of the open groups' queues, innermost last; the default queue 0 at the bottom.
+    std::vector<int> commandGroupStack_{0};
     std::vector<std::unique_ptr<CustomCommand>> ownCallbacks_;
     std::vector<std::unique_ptr<GroupCommand>> ownGroups_;
     std::unique_ptr<TriangleBatcher> batcher_;

@@ -334,6 +334,61 @@ TEST_F(RendererTest, DrawsOpaqueThenTransparentSolidsFromAfarAndThenWhatIsFlat) 
     EXPECT_EQ(order, "a+b-c-d-");
 }
 
+// The switches to give back are asked of the driver, so a switch set behind the state cache's back survives a frame.
+TEST_F(RendererTest, AQueueGivesBackTheSwitchesTheDriverHad) {
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    CustomCommand solid;
+    solid.init(0, Mat4(), RenderCommand::kRenderAs3D);
+    solid.setTransparent(false);
+    bool culled = false;
+    solid.func = [&culled] { culled = glIsEnabled(GL_CULL_FACE) == GL_TRUE; };
+    renderer().addCommand(&solid);
+    renderer().render();
+    EXPECT_TRUE(culled);
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    GL::setCullFace(false);
+    GL::setDepthTest(false);
+}
+
+// The visible rectangle grows by the box's half extent on each side, edges included, and only the running scene's
+// default camera culls.
+TEST_F(RendererTest, OnlyTheRunningScenesDefaultCameraCullsWhatLiesOffScreen) {
+    struct Case {
+        Vec2 corner;
+        bool visible;
+    };
+    const Case cases[] = {{{40, 40}, true},      {{99.9f, 40}, true}, {{100.1f, 40}, false}, {{-19.9f, 40}, true},
+                          {{-20.1f, 40}, false}, {{40, 99.9f}, true}, {{40, 100.1f}, false}, {{40, -20.1f}, false}};
+    const Size box{20, 20};
+    std::vector<bool> seen;
+    int visitedByOther = -1;
+    const RefPtr<Scene> outgoing = Scene::create();
+    outgoing->addChild(make<Painter>([&](Renderer& target) {
+        Mat4 place;
+        place.m[12] = 500;
+        visitedByOther = target.checkVisibility(place, box) ? 1 : 0;
+    }));
+    Node* painter = show(make<Painter>([&](Renderer& target) {
+        for (const Case& item : cases) {
+            Mat4 place;
+            place.m[12] = item.corner.x;
+            place.m[13] = item.corner.y;
+            seen.push_back(target.checkVisibility(place, box));
+        }
+    }));
+    step();
+    painter->removeFromParent();
+    outgoing->onEnter();
+    outgoing->render(&renderer());
+    outgoing->onExit();
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], cases[i].visible) << cases[i].corner.x << ", " << cases[i].corner.y;
+    EXPECT_EQ(visitedByOther, 1);
+}
+
 TEST_F(RendererTest, EachFrameClearsTheOffscreenBuffersToo) {
     struct Target : experimental::RenderTarget {
         Texture2D* getTexture() const override { return texture; }
