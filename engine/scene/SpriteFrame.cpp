@@ -25,13 +25,17 @@ SpriteFrame::~SpriteFrame() = default;
 
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                   const Size& originalSize) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float scale = Director::getInstance()->getContentScaleFactor();
     texture_ = texture;
-    rect_ = rect;
+    rectInPixels_ = rect;
+    offsetInPixels_ = offset;
+    originalSizeInPixels_ = originalSize;
+    rect_ = Rect(rect.origin.x / scale, rect.origin.y / scale, rect.size.width / scale, rect.size.height / scale);
+    offset_ = Vec2(offset.x / scale, offset.y / scale);
+    originalSize_ = Size(originalSize.width / scale, originalSize.height / scale);
     rotated_ = rotated;
-    offset_ = offset;
-    originalSize_ = originalSize;
-    scale_ = Director::getInstance()->getContentScaleFactor();
-    anchorPoint_.reset();
+    anchorPoint_ = Vec2(kNaN, kNaN);
     return true;
 }
 
@@ -42,8 +46,9 @@ bool SpriteFrame::initWithTextureFilename(std::string_view filename, const Rect&
 }
 
 SpriteFrame* SpriteFrame::clone() const {
-    SpriteFrame* copy = createWithTexture(texture_, rect_, rotated_, offset_, originalSize_);
-    copy->textureFilename_ = textureFilename_;
+    SpriteFrame* copy = make<SpriteFrame>(&SpriteFrame::initWithTextureFilename, textureFilename_, rectInPixels_,
+                                          rotated_, offsetInPixels_, originalSizeInPixels_);
+    copy->setTexture(texture_);
     return copy;
 }
 
@@ -55,11 +60,6 @@ Texture2D* SpriteFrame::getTexture() const {
 
 void SpriteFrame::setTexture(Texture2D* texture) {
     texture_ = texture;
-}
-
-Vec2 SpriteFrame::getAnchorPoint() const {
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    return anchorPoint_.value_or(Vec2(kNaN, kNaN));
 }
 
 } // namespace rill

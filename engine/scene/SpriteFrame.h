@@ -4,7 +4,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/scene/PolygonInfo.h"
 
-#include <optional>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -38,34 +38,37 @@ public:
     Texture2D* getTexture() const;
     void setTexture(Texture2D* texture);
 
-    Rect getRect() const { return {rect_.origin / scale_, rect_.size / scale_}; }
-    const Rect& getRectInPixels() const { return rect_; }
+    const Rect& getRect() const { return rect_; }
+    const Rect& getRectInPixels() const { return rectInPixels_; }
     bool isRotated() const { return rotated_; }
     /// From the centre of the untrimmed picture to that of the trimmed one.
-    Vec2 getOffset() const { return offset_ / scale_; }
-    const Vec2& getOffsetInPixels() const { return offset_; }
+    const Vec2& getOffset() const { return offset_; }
+    const Vec2& getOffsetInPixels() const { return offsetInPixels_; }
     /// The size before trimming.
-    Size getOriginalSize() const { return originalSize_ / scale_; }
-    const Size& getOriginalSizeInPixels() const { return originalSize_; }
+    const Size& getOriginalSize() const { return originalSize_; }
+    const Size& getOriginalSizeInPixels() const { return originalSizeInPixels_; }
 
     /// The anchor point that a sprite takes along with the frame. Both coordinates are NaN where there is none.
-    Vec2 getAnchorPoint() const;
+    const Vec2& getAnchorPoint() const { return anchorPoint_; }
     void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
-    bool hasAnchorPoint() const { return anchorPoint_.has_value(); }
+    bool hasAnchorPoint() const { return !std::isnan(anchorPoint_.x); }
 
     const PolygonInfo& getPolygonInfo() const { return polygonInfo_; }
     void setPolygonInfo(const PolygonInfo& info) { polygonInfo_ = info; }
     bool hasPolygonInfo() const { return !polygonInfo_.empty(); }
 
 private:
+    // The point values are those in pixels divided by the content scale factor when the frame was made.
+    Vec2 offset_;
+    Vec2 anchorPoint_; ///< Every initialiser clears it to NaN.
+    Size originalSize_;
+    Rect rectInPixels_;
+    bool rotated_ = false;
+    Rect rect_;
+    Vec2 offsetInPixels_;
+    Size originalSizeInPixels_;
     RefPtr<Texture2D> texture_;
     std::string textureFilename_;
-    Rect rect_;
-    Vec2 offset_;
-    Size originalSize_;
-    float scale_ = 1; ///< Pixels per point when the frame was made.
-    bool rotated_ = false;
-    std::optional<Vec2> anchorPoint_;
     PolygonInfo polygonInfo_;
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ namespace rill {
 
 namespace {
 
-std::unique_ptr<SpriteFrameCache> sharedCache;
+SpriteFrameCache* sharedCache = nullptr;
 
 constexpr std::pair<std::string_view, PixelFormat> kPixelFormats[] = {
     {"RGBA8888", PixelFormat::RGBA8888}, {"RGBA4444", PixelFormat::RGBA4444},
@@ -142,24 +143,35 @@ void recordCapInsets(const SpriteFrame* frame, Texture2D* texture, std::optional
 } // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!sharedCache)
-        sharedCache = std::make_unique<SpriteFrameCache>();
-    return sharedCache.get();
+    if (!sharedCache) {
+        sharedCache = new (std::nothrow) SpriteFrameCache;
+        if (sharedCache)
+            sharedCache->init();
+    }
+    return sharedCache;
 }
 
 void SpriteFrameCache::destroyInstance() {
-    sharedCache.reset();
+    if (sharedCache)
+        sharedCache->release();
+    sharedCache = nullptr;
+}
+
+bool SpriteFrameCache::init() {
+    frames_.max_load_factor(1.0F);
+    frames_.reserve(20);
+    aliases_.reserve(20);
+    loadedSheets_ = std::make_unique<std::set<std::string, std::less<>>>();
+    return true;
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetName) {
-    if (loadedSheets_.contains(sheetName))
-        return;
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(sheetName);
-    if (path.empty())
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(sheetName, true);
+    if (path.empty() || loadedSheets_->contains(sheetName))
         return;
     const ValueMap sheet = FileUtils::getInstance()->getValueMapFromFile(path);
     addSpriteFramesWithDictionary(sheet, texturePathOf(sheet, sheetName));
-    loadedSheets_.emplace(sheetName);
+    loadedSheets_->emplace(sheetName);
 }
 
 void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& sheet, std::string_view texturePath) {
@@ -187,7 +199,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& sheet, Text
         if (!frame)
             continue;
         for (const Value& alias : hasAliases ? fields["aliases"].asValueVector() : ValueVector())
-            aliases_[alias.asString()] = name;
+            aliases_[alias.asString()] = Value(name);
         if (texture && NinePatchImageParser::isNinePatchImage(name))
             recordCapInsets(frame, texture, image);
         frames_[name] = frame;
@@ -206,20 +218,28 @@ SpriteFrame* SpriteFrameCache::find(std::string_view name) const {
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
     if (SpriteFrame* frame = find(name))
         return frame;
-    const auto alias = aliases_.find(name);
-    return alias == aliases_.end() ? nullptr : find(alias->second);
+    const auto alias = aliases_.find(std::string(name));
+    if (alias == aliases_.end() || alias->second.asString().empty())
+        return nullptr;
+    return find(alias->second.asString());
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheetName) {
-    const ValueMap sheet = FileUtils::getInstance()->getValueMapFromFile(sheetName);
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(sheetName, true);
+    const ValueMap sheet = path.empty() ? ValueMap() : FileUtils::getInstance()->getValueMapFromFile(path);
     if (sheet.empty())
         return;
     removeSpriteFramesFromDictionary(sheet);
-    loadedSheets_.erase(std::string(sheetName));
+    loadedSheets_->erase(std::string(sheetName));
 }
 
 void SpriteFrameCache::removeSpriteFramesFromDictionary(const ValueMap& sheet) {
-    for (const auto& [name, entry] : framesOf(sheet))
+    std::vector<std::string> stored;
+    for (const auto& [name, entry] : framesOf(sheet)) {
+        if (find(name))
+            stored.push_back(name);
+    }
+    for (const std::string& name : stored)
         frames_.erase(name);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/SpriteFrame.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,10 +16,12 @@ namespace rill {
 ///
 /// A sheet is a property list in one of the formats 0 to 3. What is missing or malformed in it is passed over in
 /// silence. Where two sheets have a frame of the same name, the first one read keeps it.
-class SpriteFrameCache {
+class SpriteFrameCache : public Ref {
 public:
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
+
+    bool init();
 
     /// Reads the sheet and loads its texture, unless a sheet of this name has been read already.
     void addSpriteFramesWithFile(std::string_view sheetName);
@@ -36,6 +39,8 @@ public:
     void removeSpriteFramesFromDictionary(const ValueMap& sheet);
 
 private:
+    SpriteFrameCache() = default;
+
     struct NameHash : std::hash<std::string_view> {
         using is_transparent = void;
     };
@@ -45,8 +50,8 @@ private:
     SpriteFrame* find(std::string_view name) const;
 
     ByName<RefPtr<SpriteFrame>> frames_;
-    ByName<std::string> aliases_;
-    std::set<std::string, std::less<>> loadedSheets_;
+    ValueMap aliases_;                                                 ///< Alias name to the name of a frame.
+    std::unique_ptr<std::set<std::string, std::less<>>> loadedSheets_; ///< Made by `init`.
 };
 
 } // namespace rill

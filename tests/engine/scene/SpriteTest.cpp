@@ -351,6 +351,11 @@ TEST_F(SpriteSheetTest, ReadsMeshesAliasesAndAnchorsAndDropsMeshesThatDoNotAddUp
     sprite->setColor(Color3B::RED);
     EXPECT_EQ(picture->getPolygonInfo().getVertices()[0].colors, Color4B::WHITE);
     EXPECT_FALSE(picture->clone()->hasPolygonInfo() || picture->clone()->hasAnchorPoint());
+    SpriteFrame* bare = new SpriteFrame;
+    EXPECT_TRUE(bare->hasAnchorPoint() && bare->getAnchorPoint() == Vec2::ZERO) << "only initialisers clear it";
+    bare->setAnchorPoint({std::nanf(""), 0});
+    EXPECT_FALSE(bare->hasAnchorPoint());
+    bare->release();
 
     fields["triangles"] = "0 1 3";
     EXPECT_FALSE(read(3, "index too large", fields)->hasPolygonInfo());
