@@ -57,20 +57,19 @@ bool DecoScene::init() {
     addPond();
     addControls();
     listen(this, notif::kDecoFieldDidChange, [this] { onFieldChanged(); });
-    listen(this, notif::kDecoDidSelect, [this] { refreshSpots(); });
     listen(this, notif::kDecoPlaceCircleTouched,
            [this](rill::EventCustom* event) { onPlaceCircleTouched(payloadOf(event).at("placeId").asInt()); });
+    listen(this, notif::kDecoDidSelect, [this] { refreshSpots(); });
     return true;
 }
 
 void DecoScene::addPond() {
     using rill::extension::ScrollView;
-    const Rect visible = visibleRect();
-    const Size viewSize(visible.size.width, visible.size.height - kFooterHeight);
+    const Size viewSize(area_.visibleSize.width, area_.visibleSize.height - kFooterHeight);
     pond_ = rill::Layer::create();
     pond_->setContentSize({kPondWidth, viewSize.height});
 
-    ScrollView* view = place(this, ScrollView::create(viewSize, pond_), {visible.origin.x, kFooterHeight});
+    ScrollView* view = place(this, ScrollView::create(viewSize, pond_), {area_.visibleOrigin.x, kFooterHeight});
     view->setDirection(ScrollView::Direction::Horizontal);
     view->setBounceable(false);
     onFieldChanged();
@@ -99,9 +98,9 @@ void DecoScene::addControls() {
 void DecoScene::onFieldChanged() {
     const int fieldId = FieldManager::getInstance()->getCurrentFieldId();
     pond_->removeAllChildren();
-    place(pond_, sprite(format("images/illust_home_background_%d_far.png", fieldId)), {}, Vec2::ZERO);
+    farBackground_ = place(pond_, sprite(format("images/illust_home_background_%d_far.png", fieldId)), {}, Vec2::ZERO);
     background_ = place(pond_, sprite(format("images/illust_home_background_%d.png", fieldId)), {}, Vec2::ZERO);
-    place(pond_, makeWaterSurface(fieldId), {kPondWidth / 2, 974});
+    surface_ = place(pond_, makeWaterSurface(fieldId), {kPondWidth / 2, 974});
     refreshSpots();
 }
 
@@ -109,11 +108,13 @@ void DecoScene::refreshSpots() {
     constexpr std::uint8_t kSeeThrough = 128;
     background_->removeAllChildren();
     HomeManager::getInstance()->loadBackgroundColors();
+    const PondLayout layout = HomeManager::getInstance()->getBackgroundLayout();
+    const int fieldId = FieldManager::getInstance()->getCurrentFieldId();
     for (int spot = 1; spot <= PondLayout::kSpotCount; ++spot) {
         if (auto* circle = DecoPlaceCircle::create(spot))
-            place(background_, circle, HomeManager::getInstance()->getBackgroundLayout().spot(spot).selectable);
+            place(background_, circle, layout.spot(spot).selectable);
+        addSpotDressing(background_, layout, fieldId, spot, kSeeThrough);
     }
-    place(background_, HomeDecoLayer::create(FieldManager::getInstance()->getCurrentFieldId(), kSeeThrough), {});
 }
 
 void DecoScene::onPlaceCircleTouched(int spot) {

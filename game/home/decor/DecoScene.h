@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/Layout.h"
 #include "game/ui/controls/TouchableSprite.h"
 #include "game/ui/scene/BaseScene.h"
 
@@ -23,6 +24,7 @@ private:
 class DecoScene : public BaseScene {
 public:
     static rill::Scene* createScene() { return makeScene<DecoScene>(); }
+    static DecoScene* create() { return rill::make<DecoScene>(); }
     bool init() override;
 
 protected:
@@ -36,8 +38,11 @@ private:
     void onPlaceCircleTouched(int spot);
     void backToHome();
 
+    const VisibleArea area_;
     Node* pond_ = nullptr;
+    Node* farBackground_ = nullptr;
     Node* background_ = nullptr;
+    Node* surface_ = nullptr;
 };
 
 } // namespace bramfin

@@ -8,31 +8,37 @@
 
 namespace bramfin {
 
-bool DecoObject::init(int typeId, rill::Color4F tint) {
+bool DecoObject::init(int typeId) {
     if (!initWithFile(format("images/illust_decoration_ex_%d.png", typeId)))
         return false;
     setAnchorPoint(anchor::kBottom);
-    if (rill::GLProgramState* water = makeOverlayShader(tint, ShaderFor::Sprite))
-        setGLProgramState(water);
     return true;
 }
 
-bool HomeDecoLayer::init(int fieldId, std::uint8_t coverOpacity) {
+void addSpotDressing(rill::Node* background, const PondLayout& layout, int fieldId, int number,
+                     std::uint8_t coverOpacity) {
+    const PondLayout::Spot& spot = layout.spot(number);
+    Sprite* cover = sprite(format("images/illust_home_background_%d_cover_%d.png", fieldId, number));
+    place(background, cover, spot.coverPosition, spot.coverZ)->setOpacity(coverOpacity);
+
+    const Deco* deco = DecoManager::getInstance()->getDecoAtPlace(number);
+    DecoObject* object = deco ? DecoObject::create(deco->getTypeId()) : nullptr;
+    if (!object)
+        return;
+    rill::Color4F tint(layout.decorationColor);
+    tint.a = spot.colorOpacity;
+    if (rill::GLProgramState* water = makeOverlayShader(tint, ShaderFor::Sprite))
+        object->setGLProgramState(water);
+    place(background, object, spot.position, spot.z);
+}
+
+bool HomeDecoLayer::init(int fieldId) {
     if (!Layer::init())
         return false;
 
-    const PondLayout& layout = HomeManager::getInstance()->getBackgroundLayout();
-    for (int number = 1; number <= PondLayout::kSpotCount; ++number) {
-        const PondLayout::Spot& spot = layout.spot(number);
-        Sprite* cover = sprite(format("images/illust_home_background_%d_cover_%d.png", fieldId, number));
-        place(this, cover, spot.coverPosition, spot.coverZ)->setOpacity(coverOpacity);
-
-        const Deco* deco = DecoManager::getInstance()->getDecoAtPlace(number);
-        rill::Color4F tint(layout.decorationColor);
-        tint.a = spot.colorOpacity;
-        if (DecoObject* object = deco ? DecoObject::create(deco->getTypeId(), tint) : nullptr)
-            place(this, object, spot.position, spot.z);
-    }
+    const PondLayout layout = HomeManager::getInstance()->getBackgroundLayout();
+    for (int number = 1; number <= PondLayout::kSpotCount; ++number)
+        addSpotDressing(this, layout, fieldId, number, 255);
     return true;
 }
 

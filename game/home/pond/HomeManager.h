@@ -37,7 +37,7 @@ public:
 
     /// Reads the layout of the field in use.
     void loadBackgroundColors();
-    const PondLayout& getBackgroundLayout() const { return layout_; }
+    PondLayout getBackgroundLayout() const { return layout_; }
     rill::Color3B getDecorationColor() const { return layout_.decorationColor; }
     rill::Color4B getBramfinColor() const { return rill::Color4B(layout_.bramfinColor, 127); }
     rill::Color4B getFishColor() const { return rill::Color4B(layout_.fishColor); }

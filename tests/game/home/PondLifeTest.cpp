@@ -17,6 +17,7 @@
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/pond/DecoManager.h"
+#include "game/data/pond/FieldManager.h"
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/TidewispFeverManager.h"
 #include "game/data/pond/TipsManager.h"
@@ -28,6 +29,7 @@
 #include "game/home/creatures/SupportZelkieHomeObject.h"
 #include "game/home/decor/DecoPopups.h"
 #include "game/home/decor/DecoScene.h"
+#include "game/home/decor/HomeDecoLayer.h"
 #include "game/home/menu/AchievementPopup.h"
 #include "game/home/menu/ConsumableItemPopup.h"
 #include "game/home/menu/Fittings.h"
@@ -446,6 +448,37 @@ TEST_F(PondLifeTest, APlacedDecorationIsStampedOnAnOutlinedCopy) {
     ASSERT_NE(stamp, nullptr);
     EXPECT_EQ(copiesBehind(stamp), 1);
     closePopups();
+}
+
+TEST_F(PondLifeTest, TheDecorationScenesSpotsShareTheBackgroundAndItsCoversAreHalfSeen) {
+    DecoManager* decos = DecoManager::getInstance();
+    if (!decos->getDeco(1)->isOwned())
+        decos->getDeco(1)->levelUp();
+    decos->placeDeco(1, 1);
+    // Circles, covers and decorations are siblings, so that their z orders are weighed against one another.
+    const auto countOn = [](Node* background) {
+        int circles = 0, placed = 0;
+        std::set<int> coverOpacities;
+        for (Node* child : background->getChildren()) {
+            if (dynamic_cast<DecoPlaceCircle*>(child))
+                ++circles;
+            else if (dynamic_cast<DecoObject*>(child))
+                ++placed;
+            else if (dynamic_cast<Sprite*>(child))
+                coverOpacities.insert(child->getOpacity());
+        }
+        return std::tuple(circles, placed, coverOpacities);
+    };
+
+    runScene(DecoScene::createScene());
+    settle();
+    const auto* circle = find<DecoPlaceCircle>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(countOn(circle->getParent()), std::tuple(5, 1, std::set<int>{128}));
+
+    auto* home = HomeDecoLayer::create(FieldManager::getInstance()->getCurrentFieldId());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(countOn(home), std::tuple(0, 1, std::set<int>{255}));
 }
 
 TEST_F(PondLifeTest, TheDecorationScenesBadgeCountsNewPondsUntilTheButtonIsTapped) {
