@@ -31,13 +31,13 @@ constexpr auto kSliceIndices = [] {
 } // namespace
 
 bool Scale9Sprite::initWithFile(std::string_view file, const Rect& rect, const Rect& capInsets) {
-    return !file.empty() && initWithSprite(Sprite::create(file), rect, false, {}, rect.size, capInsets);
+    return !file.empty() && init(Sprite::create(file), rect, false, {}, rect.size, capInsets);
 }
 
 bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     Sprite* sprite = frame && frame->getTexture() ? Sprite::createWithSpriteFrame(frame) : nullptr;
-    return sprite && initWithSprite(sprite, frame->getRect(), frame->isRotated(), frame->getOffset(),
-                                    frame->getOriginalSize(), capInsets);
+    return sprite &&
+           init(sprite, frame->getRect(), frame->isRotated(), frame->getOffset(), frame->getOriginalSize(), capInsets);
 }
 
 bool Scale9Sprite::initWithSpriteFrameName(std::string_view name, const Rect& capInsets) {
@@ -46,13 +46,13 @@ bool Scale9Sprite::initWithSpriteFrameName(std::string_view name, const Rect& ca
 
 bool Scale9Sprite::initWithBatchNode(SpriteBatchNode* batchNode, const Rect& rect, bool rotated,
                                      const Rect& capInsets) {
-    return initWithSprite(Sprite::createWithTexture(batchNode->getTexture()), rect, rotated, {}, rect.size, capInsets);
+    return init(Sprite::createWithTexture(batchNode->getTexture()), rect, rotated, {}, rect.size, capInsets);
 }
 
 // A texture without nine-patch markers clears the mark, so that a node that showed one and now shows a plain picture
 // neither crops it nor samples it off its corner.
-bool Scale9Sprite::initWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset,
-                                  const Size& originalSize, const Rect& capInsets) {
+bool Scale9Sprite::init(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize,
+                        const Rect& capInsets) {
     if (!sprite)
         return true;
     const Texture2D* texture = sprite->getTexture();
@@ -100,6 +100,18 @@ bool Scale9Sprite::updateWithSprite(Sprite* sprite, const Rect& rect, bool rotat
     updateColor();
     setContentSize(originalSize_ - (isPatch9_ ? kPatch9Frame : Size::ZERO));
     return true;
+}
+
+void Scale9Sprite::setFlippedX(bool flipped) {
+    const float scale = getScaleX();
+    flippedX_ = flipped;
+    setScaleX(scale);
+}
+
+void Scale9Sprite::setFlippedY(bool flipped) {
+    const float scale = getScaleY();
+    flippedY_ = flipped;
+    setScaleY(scale);
 }
 
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {

@@ -2,7 +2,6 @@
 
 #include "engine/renderer/TrianglesCommand.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/Flippable.h"
 
 #include <array>
 #include <span>
@@ -18,7 +17,7 @@ namespace rill::ui {
 /// The cap insets are the centre rectangle, in points from the untrimmed picture's top left corner: corners keep their
 /// size, edges stretch one way and the centre both ways. Zero insets mean those of a nine-patch image, or else the
 /// middle third; a zero rectangle means the whole texture. The mesh batches with sprites of the same texture.
-class Scale9Sprite : public Flippable<Node>, public BlendProtocol {
+class Scale9Sprite : public Node, public BlendProtocol {
 public:
     enum class State { Normal, Gray };
     enum class RenderingType {
@@ -28,24 +27,72 @@ public:
 
     static Scale9Sprite* create() { return make<Scale9Sprite>(); }
     /// Null for an empty name. A file that cannot be loaded gives a node that draws nothing.
-    static Scale9Sprite* create(std::string_view file, const Rect& rect = {}, const Rect& capInsets = {}) {
-        return make<Scale9Sprite>(&Scale9Sprite::initWithFile, file, rect, capInsets);
+    static Scale9Sprite* create(std::string_view file, const Rect& rect, const Rect& capInsets) {
+        using Initialiser = bool (Scale9Sprite::*)(std::string_view, const Rect&, const Rect&);
+        return make<Scale9Sprite>(static_cast<Initialiser>(&Scale9Sprite::initWithFile), file, rect, capInsets);
+    }
+    static Scale9Sprite* create(std::string_view file) {
+        using Initialiser = bool (Scale9Sprite::*)(std::string_view);
+        return make<Scale9Sprite>(static_cast<Initialiser>(&Scale9Sprite::initWithFile), file);
     }
 
     Scale9Sprite() { Node::setAnchorPoint(anchor::kCenter); }
 
-    bool initWithFile(std::string_view file, const Rect& rect = {}, const Rect& capInsets = {});
-    bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = {});
-    bool initWithSpriteFrameName(std::string_view name, const Rect& capInsets = {});
-    bool initWithBatchNode(SpriteBatchNode* batchNode, const Rect& rect, bool rotated, const Rect& capInsets);
+    /// No picture yet.
+    bool init() override { return init(nullptr, {}, {}); }
+    virtual bool initWithFile(std::string_view file, const Rect& rect, const Rect& capInsets);
+    virtual bool initWithFile(std::string_view file, const Rect& rect) { return initWithFile(file, rect, {}); }
+    virtual bool initWithFile(const Rect& capInsets, std::string_view file) {
+        return initWithFile(file, {}, capInsets);
+    }
+    virtual bool initWithFile(std::string_view file) { return initWithFile(file, {}, {}); }
+    virtual bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
+    virtual bool initWithSpriteFrame(SpriteFrame* frame) { return initWithSpriteFrame(frame, {}); }
+    virtual bool initWithSpriteFrameName(std::string_view name, const Rect& capInsets);
+    virtual bool initWithSpriteFrameName(std::string_view name) { return initWithSpriteFrameName(name, {}); }
+    virtual bool init(Sprite* sprite, const Rect& rect, bool rotated, const Rect& capInsets) {
+        return init(sprite, rect, rotated, {}, rect.size, capInsets);
+    }
+    virtual bool init(Sprite* sprite, const Rect& rect, const Rect& capInsets) {
+        return init(sprite, rect, false, capInsets);
+    }
     /// As `updateWithSprite`, but it heeds a nine-patch texture, and a null sprite changes nothing.
-    bool initWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize,
-                        const Rect& capInsets);
-
+    virtual bool init(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize,
+                      const Rect& capInsets);
+    virtual bool initWithBatchNode(SpriteBatchNode* batchNode, const Rect& rect, bool rotated, const Rect& capInsets);
+    virtual bool initWithBatchNode(SpriteBatchNode* batchNode, const Rect& rect, const Rect& capInsets) {
+        return initWithBatchNode(batchNode, rect, false, capInsets);
+    }
+    void setBlendFunc(const BlendFunc& blendFunc) override;
+    const BlendFunc& getBlendFunc() const override { return blendFunc_; }
+    virtual bool updateWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Rect& capInsets) {
+        return updateWithSprite(sprite, rect, rotated, {}, rect.size, capInsets);
+    }
     /// Shows a part of the sprite's texture, at its own size. A null sprite removes the picture and gives false.
-    bool updateWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize,
-                          const Rect& capInsets);
-    void setSpriteFrame(SpriteFrame* frame, const Rect& capInsets = {});
+    virtual bool updateWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset,
+                                  const Size& originalSize, const Rect& capInsets);
+    virtual void setSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
+    void setSpriteFrame(SpriteFrame* frame) { setSpriteFrame(frame, {}); }
+    /// A flip is the sign of the node's scale, which the scale's accessors hide.
+    virtual void setFlippedX(bool flipped);
+    virtual bool isFlippedX() const { return flippedX_; }
+    virtual void setFlippedY(bool flipped);
+    virtual bool isFlippedY() const { return flippedY_; }
+
+    void setScaleX(float scale) override { Node::setScaleX(flippedX_ ? -scale : scale); }
+    void setScaleY(float scale) override { Node::setScaleY(flippedY_ ? -scale : scale); }
+    float getScaleX() const override { return flippedX_ ? -Node::getScaleX() : Node::getScaleX(); }
+    float getScaleY() const override { return flippedY_ ? -Node::getScaleY() : Node::getScaleY(); }
+    void setScale(float scale) override {
+        setScaleX(scale);
+        setScaleY(scale);
+        setScaleZ(scale);
+    }
+    void setScale(float x, float y) override {
+        setScaleX(x);
+        setScaleY(y);
+    }
+    float getScale() const override { return getScaleX(); }
 
     /// Holds the texture, and tints the picture. It is no child of this node. Null without a picture.
     Sprite* getSprite() const { return sprite_; }
@@ -61,8 +108,6 @@ public:
     /// The mesh as last drawn, row by row from the bottom left.
     std::span<const V3F_C4B_T2F> getVertices() const { return std::span(vertices_).first(vertexCount_); }
 
-    void setBlendFunc(const BlendFunc& blendFunc) override;
-    const BlendFunc& getBlendFunc() const override { return blendFunc_; }
     void setContentSize(const Size& size) override;
     void setGLProgramState(GLProgramState* state) override;
     void setGLProgram(GLProgram* program) override;
@@ -91,6 +136,8 @@ private:
     Vec2 offset_;
     Size originalSize_;
     bool isPatch9_ = false;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
     Rect capInsets_;
     float insetLeft_ = 0;
     float insetTop_ = 0;

@@ -96,6 +96,9 @@ TEST_F(Scale9SpriteTest, WithoutItsImageItIsStillANode) {
     step();
     EXPECT_EQ(panel->getScaleX(), 2);
     EXPECT_EQ(panel->getNodeToParentTransform().m[0], -2);
+    panel->setScaleX(3);
+    EXPECT_EQ(panel->Node::getScaleX(), -3);
+    EXPECT_EQ(panel->getScale(), 3);
 }
 
 } // namespace
