@@ -82,6 +82,14 @@ TEST(Ref, WhatADestructorAutoreleasesWaitsForTheNextDrain) {
     EXPECT_FALSE(heirDied);
     pool.clear();
     EXPECT_TRUE(heirDied);
+
+    // A pool that goes away pays what its last drain left owing as well.
+    bool lastHeirDied = false;
+    {
+        const AutoreleasePool scoped;
+        make<Mortal>([&] { make<Mortal>([&] { lastHeirDied = true; }); });
+    }
+    EXPECT_TRUE(lastHeirDied);
 }
 
 TEST(Ref, MakeGivesNullWhereTheInitialiserFails) {
