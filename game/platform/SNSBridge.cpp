@@ -89,7 +89,8 @@ std::optional<SavedPicture> saveImage(const std::string& imagePath) {
     return SavedPicture{abbreviated(folder), name};
 }
 
-std::optional<SavedPicture> showActivitySheet(const std::string& words, const std::string& imagePath) {
+std::optional<SavedPicture> showActivitySheet(int /*shareType*/, const std::string& words,
+                                              const std::string& imagePath) {
     auto saved = saveImage(imagePath);
     if (saved && !rill::Device::setClipboardText(TextUtil::convertNewlines(withoutPercentEscapes(words))))
         saved.reset();

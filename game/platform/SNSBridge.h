@@ -15,7 +15,7 @@ struct SavedPicture {
 /// Copies a PNG file under a new name that tells the time. Nothing where that fails.
 std::optional<SavedPicture> saveImage(const std::string& imagePath);
 
-/// Saves the picture, and if that went well puts the text on the clipboard.
-std::optional<SavedPicture> showActivitySheet(const std::string& words, const std::string& imagePath);
+/// Saves the picture, and if that went well puts the text on the clipboard. The share type changes nothing.
+std::optional<SavedPicture> showActivitySheet(int shareType, const std::string& words, const std::string& imagePath);
 
 } // namespace bramfin::SNSBridge

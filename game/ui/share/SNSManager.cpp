@@ -28,7 +28,8 @@ namespace {
 constexpr const char* kScreenshotFile = "screenshot-tollop.png";
 constexpr const char* kShareFile = "screenshot-share.png";
 
-/// Leaves neither the file nor its texture, so that the picture before can never pass for the new one.
+/// Leaves neither the file nor its texture, so that the picture before can never pass for the new one: the texture
+/// goes also where the file has gone already.
 void discard(const char* fileName) {
     auto* files = rill::FileUtils::getInstance();
     const std::string path = files->getWritablePath() + fileName;
@@ -125,12 +126,15 @@ void SNSManager::saveScreenShot(std::function<void(const std::string&)> onSaved)
 }
 
 void SNSManager::flashScreen() {
+    // During a transition the flash goes on the scene that comes in: on the transition it would be taken away with it
+    // before its end, and the notice never posted.
     run(place(currentScene(), rill::LayerColor::create(Color4B(palette::kWhite)), {}), rill::FadeOut::create(0.5f),
         rill::RemoveSelf::create(), call([] { bramfin::post(notif::kSavedScreenShot); }));
 }
 
 void SNSManager::renderToShareFile(Sprite* picture, std::function<void(const std::string&)> onSaved) {
     using rill::RenderTexture;
+    const RefPtr<Sprite> alive(picture);
     discard(kShareFile);
     const Size size = picture ? picture->getContentSize() : Size::ZERO;
     auto* canvas = picture ? RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
@@ -140,11 +144,12 @@ void SNSManager::renderToShareFile(Sprite* picture, std::function<void(const std
     if (!canvas)
         return onSaved("");
 
+    // A new canvas starts transparent.
     picture->setPosition(size.center());
-    canvas->beginWithClear(0, 0, 0, 0);
+    canvas->begin();
     picture->visit();
     canvas->end();
-    canvas->saveToFile(kShareFile, true, [onSaved, alive = RefPtr(picture)](RenderTexture*, const std::string& path) {
+    canvas->saveToFile(kShareFile, true, [onSaved](RenderTexture*, const std::string& path) {
         // This is called in the middle of rendering, which is no time to build an alert.
         scheduler()->performOnMainThread([=] { onSaved(path); });
     });
@@ -155,7 +160,8 @@ void SNSManager::post(SNSType type, const std::string& words, Sprite* picture) {
 }
 
 void SNSManager::saveSprite(Sprite* picture) {
-    renderToShareFile(picture, [this](const std::string& path) { saveImageFile(path); });
+    // Here the picture is kept until its file has been saved.
+    renderToShareFile(picture, [this, alive = RefPtr(picture)](const std::string& path) { saveImageFile(path); });
 }
 
 void SNSManager::postImage(Sprite* picture, const std::string& words, const std::string& /*kind*/) {
@@ -174,10 +180,10 @@ void SNSManager::postLeagueVictoryImage(int leagueId, const std::string& words, 
     postImage(router::leagueVictoryShareImage(leagueId), words, kind);
 }
 
-void SNSManager::postImageFile(SNSType /*type*/, const std::string& words, const std::string& path) {
+void SNSManager::postImageFile(SNSType type, const std::string& words, const std::string& path) {
     // The desktop's sheet is a folder and the clipboard: it reports the share, or its failure, as "NotifSNSShare",
     // and the player is told where the picture went.
-    if (const auto saved = SNSBridge::showActivitySheet(words, path)) {
+    if (const auto saved = SNSBridge::showActivitySheet(static_cast<int>(type), words, path)) {
         scheduler()->performOnMainThread([saved] {
             AlertView::create()->show(
                 text("screen_shot_popup_title", "フォト"),

@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
@@ -150,11 +151,21 @@ TEST_F(SharingTest, TheSharedWordsLoseTheirEscapesAndTheFinishedShareIsAnnounced
         {"two\\nlines%0Aand%2", "two\nlines\nand%2"},
     };
     for (const auto& [words, pasted] : cases) {
-        ASSERT_TRUE(SNSBridge::showActivitySheet(words, pictureOf({8, 8})));
+        ASSERT_TRUE(SNSBridge::showActivitySheet(3, words, pictureOf({8, 8})));
         EXPECT_EQ(rill::Device::getClipboardText(), pasted) << words;
     }
     EXPECT_EQ(events.names().size(), std::size(cases));
     EXPECT_EQ(events.last("result").asInt(), -1);
+}
+
+TEST_F(SharingTest, AnotherPhotoShowsTheNewPictureAndNotTheOldOne) {
+    takePhoto();
+    const RefPtr<rill::Texture2D> first(nodeAt({300, 402})->getTexture());
+    pressBack();
+    settle();
+    takePhoto();
+    EXPECT_NE(nodeAt({300, 402})->getTexture(), first.get());
+    EXPECT_EQ(screen()->getPopupLayer()->getChildrenCount(), 1);
 }
 
 TEST_F(SharingTest, APhotoIsShrunkOnlyWhereItIsLargerThanItsFrame) {
