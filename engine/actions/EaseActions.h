@@ -48,78 +48,229 @@ protected:
 /// default.
 class EaseElastic : public ActionEase {
 protected:
+    /// An ease of a class around an action with a period, autoreleased; null where it cannot be made.
+    template <class Ease>
+    static Ease* makeAround(ActionInterval* action, float period) {
+        Ease* ease = ActionEase::makeAround<Ease>(action);
+        if (ease)
+            ease->period_ = period;
+        return ease;
+    }
+
     float period_ = 0;
 };
 
 /// The eases that bounce at their gentle end.
 class EaseBounce : public ActionEase {};
 
-/// One ease class: its curve, the class that its reverse takes, and its base. Each class that it makes is a class of
-/// its own, and each reverses and clones into an ease around the inner action's reverse or clone.
-template <class Self, class Reversed, float (*Curve)(float), class Base = ActionEase>
-class EaseWithCurve : public Base {
+// Each class below is one curve. The exponential, sine, elastic, bounce and back eases reverse "in" into "out" and
+// "out" into "in"; the polynomial eases keep their pace when they are reversed; the in-out ones reverse into
+// themselves.
+class EaseExponentialIn : public ActionEase {
 public:
-    static Self* create(ActionInterval* action) { return ActionEase::makeAround<Self>(action); }
+    static EaseExponentialIn* create(ActionInterval* action);
 
-    ActionEase* clone() const override { return create(this->inner_->clone()); }
-    ActionEase* reverse() const override { return Reversed::create(this->inner_->reverse()); }
-    void update(float time) override { this->inner_->update(Curve(time)); }
+    EaseExponentialIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
 };
 
-/// The same for the swinging curves, which take the period too.
-template <class Self, class Reversed, float (*Curve)(float, float)>
-class EaseWithPeriod : public EaseElastic {
+class EaseExponentialOut : public ActionEase {
 public:
-    static Self* create(ActionInterval* action, float period) {
-        Self* ease = ActionEase::makeAround<Self>(action);
-        if (ease)
-            ease->period_ = period;
-        return ease;
-    }
+    static EaseExponentialOut* create(ActionInterval* action);
 
-    ActionEase* clone() const override { return create(inner_->clone(), period_); }
-    ActionEase* reverse() const override { return Reversed::create(inner_->reverse(), period_); }
-    void update(float time) override { inner_->update(Curve(time, period_)); }
+    EaseExponentialOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
 };
 
-class EaseExponentialIn;
-class EaseExponentialOut;
-class EaseSineIn;
-class EaseSineOut;
-class EaseElasticIn;
-class EaseElasticOut;
-class EaseBounceIn;
-class EaseBounceOut;
-class EaseBackIn;
-class EaseBackOut;
+class EaseExponentialInOut : public ActionEase {
+public:
+    static EaseExponentialInOut* create(ActionInterval* action);
 
-// The exponential, sine, elastic, bounce and back eases reverse "in" into "out" and "out" into "in"; the in-out ones
-// reverse into themselves.
-class EaseExponentialIn : public EaseWithCurve<EaseExponentialIn, EaseExponentialOut, tweenExpoIn> {};
-class EaseExponentialOut : public EaseWithCurve<EaseExponentialOut, EaseExponentialIn, tweenExpoOut> {};
-class EaseExponentialInOut : public EaseWithCurve<EaseExponentialInOut, EaseExponentialInOut, tweenExpoInOut> {};
-class EaseSineIn : public EaseWithCurve<EaseSineIn, EaseSineOut, tweenSineIn> {};
-class EaseSineOut : public EaseWithCurve<EaseSineOut, EaseSineIn, tweenSineOut> {};
-class EaseSineInOut : public EaseWithCurve<EaseSineInOut, EaseSineInOut, tweenSineInOut> {};
-class EaseElasticIn : public EaseWithPeriod<EaseElasticIn, EaseElasticOut, tweenElasticIn> {};
-class EaseElasticOut : public EaseWithPeriod<EaseElasticOut, EaseElasticIn, tweenElasticOut> {};
-class EaseBounceIn : public EaseWithCurve<EaseBounceIn, EaseBounceOut, tweenBounceIn, EaseBounce> {};
-class EaseBounceOut : public EaseWithCurve<EaseBounceOut, EaseBounceIn, tweenBounceOut, EaseBounce> {};
-class EaseBounceInOut : public EaseWithCurve<EaseBounceInOut, EaseBounceInOut, tweenBounceInOut, EaseBounce> {};
-class EaseBackIn : public EaseWithCurve<EaseBackIn, EaseBackOut, tweenBackIn> {};
-class EaseBackOut : public EaseWithCurve<EaseBackOut, EaseBackIn, tweenBackOut> {};
-class EaseBackInOut : public EaseWithCurve<EaseBackInOut, EaseBackInOut, tweenBackInOut> {};
+    EaseExponentialInOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
 
-// The polynomial eases keep their pace when they are reversed.
-class EaseQuadraticActionIn : public EaseWithCurve<EaseQuadraticActionIn, EaseQuadraticActionIn, tweenQuadIn> {};
-class EaseQuadraticActionOut : public EaseWithCurve<EaseQuadraticActionOut, EaseQuadraticActionOut, tweenQuadOut> {};
-class EaseQuadraticActionInOut
-    : public EaseWithCurve<EaseQuadraticActionInOut, EaseQuadraticActionInOut, tweenQuadInOut> {};
-class EaseCubicActionIn : public EaseWithCurve<EaseCubicActionIn, EaseCubicActionIn, tweenCubicIn> {};
-class EaseQuarticActionIn : public EaseWithCurve<EaseQuarticActionIn, EaseQuarticActionIn, tweenQuartIn> {};
-class EaseQuarticActionOut : public EaseWithCurve<EaseQuarticActionOut, EaseQuarticActionOut, tweenQuartOut> {};
-class EaseQuarticActionInOut : public EaseWithCurve<EaseQuarticActionInOut, EaseQuarticActionInOut, tweenQuartInOut> {};
-class EaseQuinticActionIn : public EaseWithCurve<EaseQuinticActionIn, EaseQuinticActionIn, tweenQuintIn> {};
-class EaseQuinticActionOut : public EaseWithCurve<EaseQuinticActionOut, EaseQuinticActionOut, tweenQuintOut> {};
+class EaseSineIn : public ActionEase {
+public:
+    static EaseSineIn* create(ActionInterval* action);
+
+    EaseSineIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseSineOut : public ActionEase {
+public:
+    static EaseSineOut* create(ActionInterval* action);
+
+    EaseSineOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseSineInOut : public ActionEase {
+public:
+    static EaseSineInOut* create(ActionInterval* action);
+
+    EaseSineInOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseElasticIn : public EaseElastic {
+public:
+    static EaseElasticIn* create(ActionInterval* action, float period);
+
+    EaseElasticIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseElasticOut : public EaseElastic {
+public:
+    static EaseElasticOut* create(ActionInterval* action, float period);
+
+    EaseElasticOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseBounceIn : public EaseBounce {
+public:
+    static EaseBounceIn* create(ActionInterval* action);
+
+    EaseBounceIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseBounceOut : public EaseBounce {
+public:
+    static EaseBounceOut* create(ActionInterval* action);
+
+    EaseBounceOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseBounceInOut : public EaseBounce {
+public:
+    static EaseBounceInOut* create(ActionInterval* action);
+
+    EaseBounceInOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseBackIn : public ActionEase {
+public:
+    static EaseBackIn* create(ActionInterval* action);
+
+    EaseBackIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseBackOut : public ActionEase {
+public:
+    static EaseBackOut* create(ActionInterval* action);
+
+    EaseBackOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseBackInOut : public ActionEase {
+public:
+    static EaseBackInOut* create(ActionInterval* action);
+
+    EaseBackInOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseQuadraticActionIn : public ActionEase {
+public:
+    static EaseQuadraticActionIn* create(ActionInterval* action);
+
+    EaseQuadraticActionIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseQuadraticActionOut : public ActionEase {
+public:
+    static EaseQuadraticActionOut* create(ActionInterval* action);
+
+    EaseQuadraticActionOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseQuadraticActionInOut : public ActionEase {
+public:
+    static EaseQuadraticActionInOut* create(ActionInterval* action);
+
+    EaseQuadraticActionInOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseCubicActionIn : public ActionEase {
+public:
+    static EaseCubicActionIn* create(ActionInterval* action);
+
+    EaseCubicActionIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseQuarticActionIn : public ActionEase {
+public:
+    static EaseQuarticActionIn* create(ActionInterval* action);
+
+    EaseQuarticActionIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseQuarticActionOut : public ActionEase {
+public:
+    static EaseQuarticActionOut* create(ActionInterval* action);
+
+    EaseQuarticActionOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseQuarticActionInOut : public ActionEase {
+public:
+    static EaseQuarticActionInOut* create(ActionInterval* action);
+
+    EaseQuarticActionInOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseQuinticActionIn : public ActionEase {
+public:
+    static EaseQuinticActionIn* create(ActionInterval* action);
+
+    EaseQuinticActionIn* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
+
+class EaseQuinticActionOut : public ActionEase {
+public:
+    static EaseQuinticActionOut* create(ActionInterval* action);
+
+    EaseQuinticActionOut* clone() const override;
+    ActionEase* reverse() const override;
+    void update(float time) override;
+};
 
 } // namespace rill
