@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 namespace rill {
 namespace {
@@ -12,7 +13,6 @@ constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 constexpr char kPadding = '=';
 constexpr std::size_t kGroupBytes = 3;
 constexpr std::size_t kGroupDigits = 4;
-constexpr int kByteBits = 8;
 constexpr int kDigitBits = 6;
 
 constexpr std::uint8_t kNotADigit = 0xff;
@@ -25,80 +25,108 @@ constexpr auto kDigitValues = [] {
     return values;
 }();
 
-std::size_t encodedLength(ByteSpan bytes) {
-    return (bytes.size() + kGroupBytes - 1) / kGroupBytes * kGroupDigits;
-}
-
-std::size_t maxDecodedSize(std::string_view text) {
-    return text.size() * kGroupBytes / kGroupDigits;
+/// The first `count` bytes of a group of 24 bits, most significant first.
+std::uint8_t* writeGroup(std::uint32_t bits, std::size_t count, std::uint8_t* output) {
+    for (std::size_t i = 0; i < count; ++i) {
+        *output++ = static_cast<std::uint8_t>(bits >> (16 - 8 * i));
+    }
+    return output;
 }
 
 } // namespace
 
+int base64DecodeInto(const char* text, std::size_t length, std::uint8_t* output, std::size_t* outCount) {
+    std::uint8_t* const start = output;
+    std::uint32_t bits = 0;
+    std::size_t digits = 0;
+    int status = kBase64Decoded;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] == kPadding) {
+            // Three digits carry two bytes and two carry one; a single digit does not make a byte.
+            if (digits == 1) {
+                std::fputs("base64Decode: encoding incomplete: at least 2 bits missing", stderr);
+                status = kBase64Incomplete;
+            } else if (digits > 1) {
+                output = writeGroup(bits << (kDigitBits * (kGroupDigits - digits)), digits - 1, output);
+            }
+            break;
+        }
+        const std::uint8_t value = kDigitValues[static_cast<std::uint8_t>(text[i])];
+        if (value == kNotADigit) {
+            continue;
+        }
+        bits = bits << kDigitBits | value;
+        if (++digits == kGroupDigits) {
+            output = writeGroup(bits, kGroupBytes, output);
+            bits = 0;
+            digits = 0;
+        }
+    }
+    *outCount = static_cast<std::size_t>(output - start);
+    return status;
+}
+
+void base64EncodeInto(const std::uint8_t* bytes, std::size_t length, char* output) {
+    for (std::size_t i = 0; i < length; i += kGroupBytes) {
+        const std::size_t count = std::min(kGroupBytes, length - i);
+        std::uint32_t bits = 0;
+        for (std::size_t j = 0; j < kGroupBytes; ++j) {
+            bits = bits << 8 | (j < count ? bytes[i + j] : 0);
+        }
+        for (std::size_t j = 0; j < kGroupDigits; ++j) {
+            *output++ = j <= count ? kAlphabet[bits >> (kDigitBits * (kGroupDigits - 1 - j)) & 0x3f] : kPadding;
+        }
+    }
+    *output = '\0';
+}
+
+std::size_t base64Decode(const char* text, std::size_t length, std::uint8_t** out) {
+    const auto room = static_cast<std::size_t>(static_cast<double>(length) * 3.0 / 4.0) + 1;
+    *out = static_cast<std::uint8_t*>(std::malloc(room));
+    if (*out == nullptr) {
+        return 0;
+    }
+    std::size_t count = 0;
+    if (base64DecodeInto(text, length, *out, &count) != kBase64Decoded) {
+        std::fputs("Base64Utils: error decoding", stdout);
+        std::free(*out);
+        *out = nullptr;
+        return 0;
+    }
+    return count;
+}
+
+std::size_t base64Encode(const std::uint8_t* bytes, std::size_t length, char** out) {
+    const std::size_t reserved = length * 4 / 3 + (length % kGroupBytes != 0 ? 4 : 0);
+    *out = static_cast<char*>(std::malloc(reserved + 1));
+    if (*out == nullptr) {
+        return 0;
+    }
+    base64EncodeInto(bytes, length, *out);
+    return reserved;
+}
+
 std::string base64Encode(ByteSpan bytes) {
-    std::string text(encodedLength(bytes), '\0');
-    base64EncodeInto(bytes, text);
+    char* block = nullptr;
+    base64Encode(bytes.data(), bytes.size(), &block);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    std::string text(block);
+    std::free(block);
     return text;
 }
 
 Data base64Decode(std::string_view text) {
-    Data bytes(maxDecodedSize(text));
-    const std::optional<std::size_t> size = base64DecodeInto(text, bytes);
-    if (!size) {
-        std::fputs("Base64Utils: error decoding", stdout);
+    std::uint8_t* block = nullptr;
+    const std::size_t size = base64Decode(text.data(), text.size(), &block);
+    Data bytes;
+    if (size == 0) {
+        std::free(block);
+    } else {
+        bytes.adopt(block, size);
     }
-    bytes.resize(size.value_or(0));
     return bytes;
-}
-
-std::size_t base64EncodeInto(ByteSpan bytes, std::span<char> text) {
-    assert(text.size() >= encodedLength(bytes));
-    text = text.first(encodedLength(bytes));
-    auto next = text.begin();
-
-    std::uint32_t bits = 0;
-    int bitCount = 0;
-    for (const std::uint8_t byte : bytes) {
-        bits = bits << kByteBits | byte;
-        for (bitCount += kByteBits; bitCount >= kDigitBits; bitCount -= kDigitBits) {
-            *next++ = kAlphabet[(bits >> (bitCount - kDigitBits)) % kAlphabet.size()];
-        }
-    }
-    if (bitCount > 0) {
-        *next++ = kAlphabet[(bits << (kDigitBits - bitCount)) % kAlphabet.size()];
-    }
-    std::fill(next, text.end(), kPadding);
-    return text.size();
-}
-
-std::optional<std::size_t> base64DecodeInto(std::string_view text, std::span<std::uint8_t> bytes) {
-    assert(bytes.size() >= maxDecodedSize(text));
-    const std::size_t padding = text.find(kPadding);
-    std::size_t byteCount = 0;
-    std::size_t digitCount = 0;
-
-    std::uint32_t bits = 0;
-    int bitCount = 0;
-    for (const std::uint8_t character : asBytes(text.substr(0, padding))) {
-        if (kDigitValues[character] == kNotADigit) {
-            continue;
-        }
-        ++digitCount;
-        bits = bits << kDigitBits | kDigitValues[character];
-        bitCount += kDigitBits;
-        if (bitCount >= kByteBits) {
-            bitCount -= kByteBits;
-            bytes[byteCount++] = static_cast<std::uint8_t>(bits >> bitCount);
-        }
-    }
-
-    if (padding == std::string_view::npos) {
-        byteCount = digitCount / kGroupDigits * kGroupBytes;
-    } else if (digitCount % kGroupDigits == 1) {
-        std::fputs("base64Decode: encoding incomplete: at least 2 bits missing", stderr);
-        return std::nullopt;
-    }
-    return byteCount;
 }
 
 } // namespace rill

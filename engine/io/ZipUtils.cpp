@@ -6,15 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace rill::ZipUtils {
 namespace {
 
-constexpr std::size_t kDefaultSizeHint = std::size_t{256} * 1024;
 constexpr int kZlibOrGzipWindow = MAX_WBITS + 32;
-constexpr int kZlibWindow = MAX_WBITS;
+constexpr const char* kZlibInterfaceVersion = "1.2.8";
 
 constexpr std::string_view kPlainSignature = "RLZ!";
 constexpr std::string_view kMaskedSignature = "RLZp";
@@ -28,7 +28,8 @@ constexpr std::uint32_t kNewestPlainVersion = 2;
 using KeyStream = std::array<std::uint32_t, 1024>;
 constexpr std::array<std::uint32_t, 4> kMaskKey{};
 
-/// A block of zeros enciphered with XXTEA. The mask only deters casual browsing.
+/// A block of zeros enciphered with XXTEA. The mask only deters casual browsing. It is made when the program is
+/// built, so no thread can see it half made.
 constexpr KeyStream kKeyStream = [] {
     constexpr std::uint32_t kDelta = 0x9e3779b9;
     constexpr std::uint32_t kRounds = 6;
@@ -60,87 +61,155 @@ void unmask(std::span<std::uint8_t> body) {
 }
 
 template <typename Number>
-std::uint32_t readBigEndian(ByteSpan bytes, std::size_t offset) {
+std::uint32_t readBigEndian(const std::uint8_t* bytes, std::size_t offset) {
     std::uint32_t number = 0;
-    for (const std::uint8_t byte : bytes.subspan(offset, sizeof(Number))) {
-        number = number << 8 | byte;
+    for (std::size_t i = 0; i < sizeof(Number); ++i) {
+        number = number << 8 | bytes[offset + i];
     }
     return number;
 }
 
-Data inflateStream(ByteSpan packed, std::size_t expectedSize, int windowBits) {
-    z_stream stream{};
-    if (packed.size() > kMaxUnpackedSize || inflateInit2(&stream, windowBits) != Z_OK) {
-        return {};
-    }
-    const std::unique_ptr<z_stream, decltype(&inflateEnd)> closer(&stream, inflateEnd);
-    stream.next_in = packed.data();
-    stream.avail_in = static_cast<uInt>(packed.size());
-
-    Data unpacked;
-    for (std::size_t room = std::max<std::size_t>(expectedSize, 1); unpacked.getSize() < kMaxUnpackedSize; room *= 2) {
-        unpacked.resize(std::min(room, kMaxUnpackedSize));
-        stream.next_out = unpacked.getBytes() + stream.total_out;
-        stream.avail_out = static_cast<uInt>(unpacked.getSize() - stream.total_out);
-
-        const int status = inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_STREAM_END) {
-            unpacked.resize(stream.total_out);
-            return unpacked;
-        }
-        // Stopping with room to spare means that the input ran out.
-        if (status != Z_OK || stream.avail_out > 0) {
-            break;
-        }
-    }
-    return {};
+bool startsWith(const std::uint8_t* data, std::size_t length, std::string_view prefix) {
+    return asText(ByteSpan(data, length)).starts_with(prefix);
 }
 
-/// The body is a zlib stream only. One that gives fewer bytes than the header promises is refused rather than
-/// leaving the rest of the picture undefined.
-Data inflateContainerBody(ByteSpan container) {
-    const std::size_t declaredSize = readBigEndian<std::uint32_t>(container, kSizeOffset);
-    if (declaredSize > kMaxUnpackedSize) {
-        return {};
+/// Frees the block and gives the result of a failure.
+template <typename Result>
+Result fail(std::uint8_t* block, std::uint8_t** out, Result result) {
+    std::free(block);
+    *out = nullptr;
+    return result;
+}
+
+/// Takes over a block that an operation above handed out.
+Data adopted(std::uint8_t* block, std::size_t size) {
+    Data bytes;
+    if (block != nullptr && size == 0) {
+        std::free(block);
+    } else {
+        bytes.adopt(block, size);
     }
-    Data unpacked = inflateStream(container.subspan(kHeaderSize), declaredSize, kZlibWindow);
-    return unpacked.getSize() == declaredSize ? std::move(unpacked) : Data();
+    return bytes;
 }
 
 } // namespace
 
+bool isGZipBuffer(const std::uint8_t* data, std::size_t length) {
+    return length >= 2 && startsWith(data, length, "\x1f\x8b");
+}
+
+std::size_t inflateMemory(const std::uint8_t* data, std::size_t length, std::uint8_t** out) {
+    return inflateMemoryWithHint(data, length, out, kDefaultOutputSize);
+}
+
+std::size_t inflateMemoryWithHint(const std::uint8_t* data, std::size_t length, std::uint8_t** out,
+                                  std::size_t firstOutputSize) {
+    *out = nullptr;
+    z_stream stream{};
+    if (length > kMaxUnpackedSize ||
+        inflateInit2_(&stream, kZlibOrGzipWindow, kZlibInterfaceVersion, static_cast<int>(sizeof stream)) != Z_OK) {
+        return 0;
+    }
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> closer(&stream, inflateEnd);
+    stream.next_in = data;
+    stream.avail_in = static_cast<uInt>(length);
+
+    // A room of none would never grow.
+    std::size_t room = std::min(std::max<std::size_t>(firstOutputSize, 1), kMaxUnpackedSize);
+    auto* block = static_cast<std::uint8_t*>(std::malloc(room));
+    if (block == nullptr) {
+        return 0;
+    }
+    stream.next_out = block;
+    stream.avail_out = static_cast<uInt>(room);
+    for (;;) {
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_STREAM_END) {
+            *out = block;
+            return room - stream.avail_out;
+        }
+        // A stream that asks for a preset dictionary cannot be unpacked here. Room to spare means that the input
+        // ran out before the stream's end, so a larger block would not help.
+        if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_STREAM_ERROR ||
+            stream.avail_out > 0 || room == kMaxUnpackedSize) {
+            return fail(block, out, std::size_t{0});
+        }
+        const std::size_t larger = std::min(room * 2, kMaxUnpackedSize);
+        auto* grown = static_cast<std::uint8_t*>(std::realloc(block, larger));
+        if (grown == nullptr) {
+            return fail(block, out, std::size_t{0});
+        }
+        block = grown;
+        stream.next_out = block + room;
+        stream.avail_out = static_cast<uInt>(larger - room);
+        room = larger;
+    }
+}
+
+bool isRLZBuffer(const std::uint8_t* data, std::size_t length) {
+    return length >= kHeaderSize &&
+           (startsWith(data, length, kPlainSignature) || startsWith(data, length, kMaskedSignature));
+}
+
+std::ptrdiff_t inflateRLZBuffer(std::uint8_t* data, std::size_t length, std::uint8_t** out) {
+    *out = nullptr;
+    if (!isRLZBuffer(data, length)) {
+        return -1;
+    }
+    const bool masked = startsWith(data, length, kMaskedSignature);
+    if (readBigEndian<std::uint16_t>(data, kCompressionOffset) != kZlibCompression ||
+        readBigEndian<std::uint16_t>(data, kVersionOffset) > (masked ? 0 : kNewestPlainVersion)) {
+        return -1;
+    }
+    if (masked) {
+        unmask(std::span(data + kSizeOffset, length - kSizeOffset));
+    }
+
+    // A body that gives fewer bytes than the header promises is refused rather than leaving the rest of the picture
+    // undefined.
+    const std::size_t declaredSize = readBigEndian<std::uint32_t>(data, kSizeOffset);
+    if (declaredSize > kMaxUnpackedSize) {
+        return -1;
+    }
+    auto* block = static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(declaredSize, 1)));
+    if (block == nullptr) {
+        return -1;
+    }
+    uLongf unpackedSize = declaredSize;
+    if (uncompress(block, &unpackedSize, data + kHeaderSize, static_cast<uLong>(length - kHeaderSize)) != Z_OK ||
+        unpackedSize != declaredSize) {
+        return fail(block, out, std::ptrdiff_t{-1});
+    }
+    *out = block;
+    return static_cast<std::ptrdiff_t>(declaredSize);
+}
+
 bool isGZipBuffer(ByteSpan bytes) {
-    return asText(bytes).starts_with("\x1f\x8b");
+    return isGZipBuffer(bytes.data(), bytes.size());
 }
 
 Data inflateMemory(ByteSpan packed) {
-    return inflateMemoryWithHint(packed, kDefaultSizeHint);
+    return inflateMemoryWithHint(packed, kDefaultOutputSize);
 }
 
-Data inflateMemoryWithHint(ByteSpan packed, std::size_t expectedSize) {
-    return inflateStream(packed, expectedSize, kZlibOrGzipWindow);
+Data inflateMemoryWithHint(ByteSpan packed, std::size_t firstOutputSize) {
+    std::uint8_t* block = nullptr;
+    const std::size_t size = inflateMemoryWithHint(packed.data(), packed.size(), &block, firstOutputSize);
+    return adopted(block, size);
 }
 
 bool isRLZBuffer(ByteSpan bytes) {
-    return bytes.size() >= kHeaderSize &&
-           (asText(bytes).starts_with(kPlainSignature) || asText(bytes).starts_with(kMaskedSignature));
+    return isRLZBuffer(bytes.data(), bytes.size());
 }
 
 Data inflateRLZBuffer(ByteSpan container) {
     if (!isRLZBuffer(container)) {
         return {};
     }
-    const bool masked = asText(container).starts_with(kMaskedSignature);
-    if (readBigEndian<std::uint16_t>(container, kCompressionOffset) != kZlibCompression ||
-        readBigEndian<std::uint16_t>(container, kVersionOffset) > (masked ? 0 : kNewestPlainVersion)) {
-        return {};
-    }
-    if (!masked) {
-        return inflateContainerBody(container);
-    }
-    Data plain(container);
-    unmask(std::span(plain).subspan(kSizeOffset));
-    return inflateContainerBody(plain);
+    Data copy(container);
+    std::uint8_t* block = nullptr;
+    const std::ptrdiff_t size = inflateRLZBuffer(copy.getBytes(), copy.getSize(), &block);
+    return adopted(block, size < 0 ? 0 : static_cast<std::size_t>(size));
 }
 
 Data readArchiveEntry(const std::string& archivePath, const std::string& entryName) {

@@ -2,22 +2,29 @@
 
 #include "engine/core/Data.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 /// Unpacking of zlib and gzip streams, zip archives and the engine's image container. Input that is damaged,
-/// cut short or larger than kMaxUnpackedSize gives an empty buffer. Safe on any thread.
+/// cut short or larger than kMaxUnpackedSize fails. The operations that hand out a block allocate it with malloc;
+/// the caller frees it. Data is the owning form. Safe on any thread.
 namespace rill::ZipUtils {
 
 /// Room for an 8192 x 8192 RGBA picture, so that a few hostile bytes cannot ask for all the memory there is.
 inline constexpr std::size_t kMaxUnpackedSize = std::size_t{257} * 1024 * 1024;
 
-bool isGZipBuffer(ByteSpan bytes);
+/// What inflateMemory starts with.
+inline constexpr std::size_t kDefaultOutputSize = std::size_t{256} * 1024;
 
-/// Unpacks a zlib or gzip stream of unknown size.
-Data inflateMemory(ByteSpan packed);
+bool isGZipBuffer(const std::uint8_t* data, std::size_t length);
 
-/// The same, starting with room for the expected number of bytes.
-Data inflateMemoryWithHint(ByteSpan packed, std::size_t expectedSize);
+/// Unpacks a zlib or gzip stream of unknown size. Gives the unpacked length, or 0 with a null block.
+std::size_t inflateMemory(const std::uint8_t* data, std::size_t length, std::uint8_t** out);
+
+/// The same, starting with room for `firstOutputSize` bytes and doubling it as the stream needs.
+std::size_t inflateMemoryWithHint(const std::uint8_t* data, std::size_t length, std::uint8_t** out,
+                                  std::size_t firstOutputSize);
 
 /// True for the header of the image container, which is big-endian:
 ///
@@ -27,8 +34,16 @@ Data inflateMemoryWithHint(ByteSpan packed, std::size_t expectedSize);
 ///     8  reserved
 ///    12  unpacked size, 32 bits
 ///    16  the zlib stream
-bool isRLZBuffer(ByteSpan bytes);
+bool isRLZBuffer(const std::uint8_t* data, std::size_t length);
 
+/// Gives the unpacked size, or -1 with a null block. A masked container is unmasked in place.
+std::ptrdiff_t inflateRLZBuffer(std::uint8_t* data, std::size_t length, std::uint8_t** out);
+
+bool isGZipBuffer(ByteSpan bytes);
+Data inflateMemory(ByteSpan packed);
+Data inflateMemoryWithHint(ByteSpan packed, std::size_t firstOutputSize);
+bool isRLZBuffer(ByteSpan bytes);
+/// Leaves the container as it was.
 Data inflateRLZBuffer(ByteSpan container);
 
 /// One file of a zip archive, by its exact name.

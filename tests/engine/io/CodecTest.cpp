@@ -71,6 +71,73 @@ TEST(Base64, SkipsNoiseDropsAnUnpaddedRestAndRefusesALoneDigit) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Base64Utils: error decoding");
 }
 
+TEST(Base64, BlocksReserveRoomAsTheirCallersExpect) {
+    // Bytes in, room reserved for the text: one or two more than the text when the bytes end in a short group.
+    const std::pair<std::string, std::size_t> encodings[] = {{"", 0},     {"A", 5},      {"fo", 6},    {"foo", 4},
+                                                             {"foob", 9}, {"fooba", 10}, {"foobar", 8}};
+    for (const auto& [plain, reserved] : encodings) {
+        char* text = nullptr;
+        EXPECT_EQ(base64Encode(asBytes(plain).data(), plain.size(), &text), reserved) << plain;
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::string(text), base64Encode(asBytes(plain))) << plain;
+        std::free(text);
+    }
+
+    struct Decoding {
+        std::string text;
+        int status;
+        std::string bytes;
+    };
+    const Decoding decodings[] = {{"QQ==", kBase64Decoded, "A"},
+                                  {"QQ", kBase64Decoded, ""},
+                                  {"Zm9v\nYg=", kBase64Decoded, "foob"},
+                                  {"Zm9vYmE=", kBase64Decoded, "fooba"},
+                                  {"Zm9vQ===", kBase64Incomplete, "foo"}};
+    for (const auto& [text, status, bytes] : decodings) {
+        std::uint8_t output[8] = {};
+        std::size_t count = 99;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(base64DecodeInto(text.data(), text.size(), output, &count), status) << text;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(output), count), bytes) << text;
+    }
+
+    std::uint8_t* block = nullptr;
+    EXPECT_EQ(base64Decode("QQ==", 4, &block), 1u);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block[0], 0x41);
+    std::free(block);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(base64Decode("Q===", 4, &block), 0u);
+    EXPECT_EQ(block, nullptr);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Base64Utils: error decoding");
+}
+
+TEST(ZipUtils, HandsOutBlocksOnlyOnSuccess) {
+    std::string stream = packed(std::string(300'000, 'x'));
+    std::uint8_t* block = nullptr;
+    EXPECT_EQ(ZipUtils::inflateMemory(asBytes(stream).data(), stream.size(), &block), 300'000u);
+    ASSERT_NE(block, nullptr);
+    std::free(block);
+    std::uint8_t stale = 0;
+    block = &stale;
+    EXPECT_EQ(ZipUtils::inflateMemoryWithHint(asBytes(stream).data(), stream.size() / 2, &block, 1000), 0u);
+    EXPECT_EQ(block, nullptr);
+
+    for (const std::string& header : {"RLZ!\0\0\0\2"s, "RLZ!\0\0\0\3"s, "RLZ!\0\1\0\0"s, "RLZp\0\0\0\1"s}) {
+        std::string bytes = container(header, 6, packed("pixels"));
+        const bool accepted = header == "RLZ!\0\0\0\2"s;
+        block = &stale;
+        const std::ptrdiff_t size =
+            ZipUtils::inflateRLZBuffer(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size(), &block);
+        EXPECT_EQ(size, accepted ? 6 : -1) << testing::PrintToString(header);
+        EXPECT_EQ(block != nullptr, accepted) << testing::PrintToString(header);
+        std::free(block);
+    }
+}
+
 TEST(ZipUtils, InflatesZlibAndGzipOfAnySize) {
     const std::string large(700'000, 'x');
     EXPECT_TRUE(asText(ZipUtils::inflateMemory(asBytes(packed(large)))) == large);
