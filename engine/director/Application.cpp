@@ -24,10 +24,10 @@ std::string_view takeComponent(std::string_view& locale) {
     return component;
 }
 
+/// Empty where the user has chosen no language.
 std::string preferredLocale() {
     Shell* shell = Service<Shell>::get();
-    const std::string locale = shell ? shell->getLocale() : "";
-    return locale.empty() ? "en" : locale;
+    return shell ? shell->getLocale() : "";
 }
 
 } // namespace
@@ -51,9 +51,12 @@ Application::Application(std::string_view version) : version_(version) {
     instance = this;
 }
 
+ApplicationProtocol::~ApplicationProtocol() {
+    PoolManager::destroyInstance();
+}
+
 Application::~Application() {
     instance = nullptr;
-    PoolManager::destroyInstance();
 }
 
 int Application::run() {
@@ -61,7 +64,8 @@ int Application::run() {
         if (clock)
             clock->startMainLoop();
     } else if (clock) {
-        // Setting the director's interval has already started it, and a failed launch must not run on frames.
+        // Setting the director's interval has already started it, and the desktop's loop lasts as long as the clock
+        // runs: a failed launch would otherwise leave a window with nothing in it open.
         clock->stopMainLoop();
     }
     return 0;
@@ -76,8 +80,12 @@ LanguageType Application::getCurrentLanguage() const {
     return languageOfLocale(preferredLocale());
 }
 
-std::string Application::getCurrentLanguageCode() const {
-    return preferredLocale().substr(0, 2);
+const char* Application::getCurrentLanguageCode() const {
+    static char code[3];
+    const std::string locale = preferredLocale();
+    std::string_view rest = locale;
+    code[takeComponent(rest).substr(0, 2).copy(code, 2)] = '\0';
+    return code;
 }
 
 bool Application::openURL(const std::string& url) {

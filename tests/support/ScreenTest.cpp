@@ -1,5 +1,6 @@
 #include "tests/support/ScreenTest.h"
 
+#include "engine/director/Application.h"
 #include "engine/io/FileUtils.h"
 #include "game/base/Localization.h"
 #include "game/data/system/SystemData.h"
@@ -26,6 +27,13 @@ Node* findLast(Node* node, const std::function<bool(Node*)>& matches) {
     return last;
 }
 
+/// The game's own launches nothing here; screens only ask it questions and have it open addresses.
+struct QuietApplication : rill::Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
 void failForMissing(std::string_view name) {
     ADD_FAILURE() << name << " is missing";
 }
@@ -33,6 +41,9 @@ void failForMissing(std::string_view name) {
 } // namespace
 
 ScreenTest::ScreenTest() {
+    // One for the whole run, as in the game. It is never deleted: its teardown would take the pools of later tests.
+    if (!rill::Application::getInstance())
+        new QuietApplication;
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("XDG_PICTURES_DIR", picturesFolder().c_str(), 1);
     Localization::setMissingKeyHandler(failForMissing);

@@ -84,7 +84,8 @@ rill::Texture2D* BannerManager::getBannerTexture() {
 }
 
 bool BannerManager::openUrl(const std::string& url) {
-    return isWebAddress(url) && rill::Application::openURL(url);
+    rill::Application* application = rill::Application::getInstance();
+    return isWebAddress(url) && application && application->openURL(url);
 }
 
 // Only a reply with the status of success is read, in all three: a host's page for a missing or refused file would

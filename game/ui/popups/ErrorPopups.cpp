@@ -74,7 +74,7 @@ void BrowserUtils::showCannotOpen(std::string_view url) {
 }
 
 void BrowserUtils::open(const std::string& url) {
-    if (!rill::Application::openURL(url))
+    if (rill::Application* application = rill::Application::getInstance(); !application || !application->openURL(url))
         showCannotOpen(url);
 }
 

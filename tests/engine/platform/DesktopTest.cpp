@@ -210,7 +210,7 @@ TEST(DesktopShellTest, AnAddressCountsAsOpenedOnlyWhereTheOpenerTookIt) {
     EXPECT_FALSE(DesktopShell(true, cases[0].opener).openURL("file:///bin/sh"));
 }
 
-TEST_F(DesktopTest, TakesTheLanguageFromTheEnvironmentAndEnglishForTheNeutralLocale) {
+TEST_F(DesktopTest, TakesTheLanguageFromTheEnvironmentAndNoCodeButEnglishForTheNeutralLocale) {
     const auto keep = [](const char* name) {
         const char* value = std::getenv(name);
         return std::pair<const char*, std::optional<std::string>>(name, value ? std::optional(value) : std::nullopt);
@@ -224,16 +224,33 @@ TEST_F(DesktopTest, TakesTheLanguageFromTheEnvironmentAndEnglishForTheNeutralLoc
     } cases[] = {
         {"pt_BR.UTF-8", "pt", LanguageType::Portuguese},
         {"zh_CN.UTF-8", "zh", LanguageType::ChineseSimplified},
-        {"POSIX", "en", LanguageType::English},
-        {"C", "en", LanguageType::English},
+        {"en_GB.UTF-8", "en", LanguageType::English},
+        {"POSIX", "", LanguageType::English},
+        {"C", "", LanguageType::English},
     };
     for (const auto& [locale, code, language] : cases) {
         setenv("LANG", locale, 1);
-        EXPECT_EQ(game.getCurrentLanguageCode(), code) << locale;
+        EXPECT_STREQ(game.getCurrentLanguageCode(), code) << locale;
         EXPECT_EQ(game.getCurrentLanguage(), language) << locale;
     }
     for (const auto& [name, value] : saved)
         value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+}
+
+TEST(ApplicationTest, AnswersThroughItsProtocolAndItsTeardownPaysWhatThePoolsOwe) {
+    struct Mortal : Ref {
+        explicit Mortal(bool& died) : died(died) {}
+        ~Mortal() override { died = true; }
+        bool& died;
+    };
+    bool died = false;
+    std::unique_ptr<ApplicationProtocol> game = std::make_unique<Game>();
+    EXPECT_EQ(Application::getInstance(), game.get());
+    EXPECT_EQ(game->getTargetPlatform(), TargetPlatform::Phone);
+    make<Mortal>(died);
+    game.reset();
+    EXPECT_TRUE(died);
+    EXPECT_FALSE(Application::getInstance());
 }
 
 TEST(LanguageTest, FollowsTheLocale) {
