@@ -81,6 +81,7 @@ public:
     const V3F_C4B_T2F_Quad& getQuad() const { return quad_; }
     /// The mesh that is drawn: the quad, unless another has been set.
     const PolygonInfo& getPolygonInfo() const { return polygonInfo_; }
+    PolygonInfo& getPolygonInfo() { return polygonInfo_; }
     void setPolygonInfo(const PolygonInfo& info);
 
     void setBlendFunc(const BlendFunc& blendFunc) override { blendFunc_ = blendFunc; }

@@ -4,7 +4,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <array>
-#include <span>
+#include <cstdint>
 
 namespace rill {
 class SpriteBatchNode;
@@ -37,6 +37,7 @@ public:
     }
 
     Scale9Sprite() { Node::setAnchorPoint(anchor::kCenter); }
+    ~Scale9Sprite() override;
 
     /// No picture yet.
     bool init() override { return init(nullptr, {}, {}); }
@@ -95,62 +96,75 @@ public:
     float getScale() const override { return getScaleX(); }
 
     /// Holds the texture, and tints the picture. It is no child of this node. Null without a picture.
-    Sprite* getSprite() const { return sprite_; }
+    Sprite* getSprite() const { return scale9Image_; }
 
     /// Takes the picture afresh with these insets, keeping the content size.
     void setCapInsets(const Rect& capInsets);
-    const Rect& getCapInsets() const { return capInsets_; }
+    const Rect& getCapInsets() const { return capInsetsInternal_; }
     /// Drawing simply forgets the cap insets: the whole picture becomes the centre.
     void setRenderingType(RenderingType type);
     void setState(State state);
     void setPreferredSize(const Size& size) { setContentSize(size); }
-
-    /// The mesh as last drawn, row by row from the bottom left.
-    std::span<const V3F_C4B_T2F> getVertices() const { return std::span(vertices_).first(vertexCount_); }
 
     void setContentSize(const Size& size) override;
     void setGLProgramState(GLProgramState* state) override;
     void setGLProgram(GLProgram* program) override;
     void setGlobalZOrder(float order) override;
     void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
+    void updateDisplayedColor(const Color3B& parentColor) override;
+    void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
+    void setAnchorPoint(const Vec2& anchor) override { Node::setAnchorPoint(anchor); }
     using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
     using Node::draw;
     void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
 
 protected:
-    void updateColor() override;
+    void disableCascadeColor() override;
+    void disableCascadeOpacity() override;
 
 private:
-    static constexpr int kCuts = 4;
+    /// One rebuild of the mesh. Insets, rectangle, size and margins are in pixels; the cuts run from the left and from
+    /// the bottom, four when sliced and the two ends when not.
+    struct Slices {
+        Rect capInsets;
+        Rect textureRect;
+        Size original;
+        /// The transparent margins that a sprite sheet leaves out of a trimmed frame.
+        float left = 0, right = 0, top = 0, bottom = 0;
+        int count = 0;
+        std::array<float, 4> u{}, v{}, x{}, y{};
+    };
 
+    void cleanupSlicedSprites();
     void createSlicedSprites();
-    void updateVertexColor();
-    /// The widths of the caps, from insets measured on the untrimmed picture.
-    void deriveInsets(const Rect& capInsets);
+    void calculateUV(Slices& slices) const;
+    void calculateVertices(Slices& slices) const;
+    void calculateTriangles(const Slices& slices);
     void updateCapInset();
 
-    RefPtr<Sprite> sprite_;
     Rect spriteRect_;
-    bool rotated_ = false;
-    Vec2 offset_;
+    bool spriteFrameRotated_ = false;
+    Rect capInsetsInternal_;
+    RefPtr<Sprite> scale9Image_;
+    BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     Size originalSize_;
-    bool isPatch9_ = false;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
-    Rect capInsets_;
+    Vec2 offset_;
+    Size preferredSize_;
     float insetLeft_ = 0;
     float insetTop_ = 0;
     float insetRight_ = 0;
     float insetBottom_ = 0;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    bool isPatch9_ = false;
     State brightState_ = State::Normal;
+    V3F_C4B_T2F* sliceVertices_ = nullptr;
+    std::uint16_t* sliceIndices_ = nullptr;
+    bool sliceSpriteDirty_ = false;
     RenderingType renderingType_ = RenderingType::Slice;
-    BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-
-    bool meshDirty_ = false;
-    std::array<V3F_C4B_T2F, kCuts * kCuts> vertices_;
-    int vertexCount_ = 0;
-    TrianglesCommand command_;
+    bool insideBounds_ = true;
+    TrianglesCommand trianglesCommand_;
 };
 
 } // namespace rill::ui
