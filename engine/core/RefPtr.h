@@ -39,6 +39,8 @@ public:
     }
 
     void reset() { *this = RefPtr(); }
+    /// Hands the reference over to the caller, who releases it in turn.
+    [[nodiscard]] T* detach() { return std::exchange(object_, nullptr); }
 
     T* get() const { return object_; }
     T* operator->() const { return object_; }

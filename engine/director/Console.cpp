@@ -278,13 +278,12 @@ std::vector<Vec2> swipePath(Vec2 from, Vec2 to) {
 void postSwipe(Vec2 from, Vec2 to) {
     onMainThread([from, to] {
         // An id that no finger is given, where a random one could meet a real touch.
-        constexpr std::int64_t kSimulatedTouchId = std::numeric_limits<std::int64_t>::min();
-        const auto at = [](Vec2 point) { return std::array{RawTouch{kSimulatedTouchId, point}}; };
+        constexpr std::intptr_t kSimulatedTouchId = std::numeric_limits<std::intptr_t>::min();
         GLView& view = *director().getGLView();
-        view.handleTouchesBegin(at(from));
+        view.handleTouchesBegin(1, &kSimulatedTouchId, &from.x, &from.y);
         for (const Vec2 point : swipePath(from, to))
-            view.handleTouchesMove(at(point));
-        view.handleTouchesEnd(at(to));
+            view.handleTouchesMove(1, &kSimulatedTouchId, &point.x, &point.y);
+        view.handleTouchesEnd(1, &kSimulatedTouchId, &to.x, &to.y);
     });
 }
 

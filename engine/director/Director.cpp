@@ -142,8 +142,8 @@ Director::~Director() {
     actionManager_.reset();
     renderer_.reset();
     defaultFrameBuffer_.reset();
-    if (glView_)
-        glView_->end();
+    if (GLView* view = glView_.detach())
+        view->end(); // The view gives up the director's reference as it ends.
     Configuration::destroyInstance();
     instance = nullptr;
 }

@@ -8,13 +8,45 @@
 #include "engine/scene/Camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace rill {
 namespace {
 
 GLContextAttrs contextAttrs;
+
+// The live touches, shared by every view. A slot owns the one reference of its touch; the slot's number is the
+// touch's id. Bit i of the mask is set while slot i is in use, and only then does the slot's platform id count.
+std::array<Touch*, EventTouch::kMaxTouches> touchSlots{};
+std::uint32_t usedSlotsMask = 0;
+std::array<std::intptr_t, EventTouch::kMaxTouches> touchIdOfSlot{};
+
+bool isSlotUsed(int slot) {
+    return (usedSlotsMask & (1u << slot)) != 0;
+}
+
+/// The slot of a live touch, or -1.
+int findTouchSlot(std::intptr_t id) {
+    for (int slot = 0; slot < EventTouch::kMaxTouches; ++slot)
+        if (isSlotUsed(slot) && touchIdOfSlot[slot] == id)
+            return slot;
+    return -1;
+}
+
+/// The lowest free slot, or -1.
+int getUnusedIndex() {
+    for (int slot = 0; slot < EventTouch::kMaxTouches; ++slot)
+        if (!isSlotUsed(slot))
+            return slot;
+    return -1;
+}
+
+void dispatchTouches(EventTouch& event) {
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
 
 } // namespace
 
@@ -44,61 +76,73 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 }
 
 void GLView::updateDesignResolutionSize() {
-    if (std::min({frameSize_.width, frameSize_.height, designSize_.width, designSize_.height}) <= 0)
+    if (frameSize_.width <= 0 || frameSize_.height <= 0 || designSize_.width <= 0 || designSize_.height <= 0)
         return;
-    scale_ = {frameSize_.width / designSize_.width, frameSize_.height / designSize_.height};
+    scaleX_ = frameSize_.width / designSize_.width;
+    scaleY_ = frameSize_.height / designSize_.height;
     switch (policy_) {
-    case ResolutionPolicy::NoBorder:
-        scale_.x = scale_.y = std::max(scale_.x, scale_.y);
+    case ResolutionPolicy::NO_BORDER:
+        scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
         break;
-    case ResolutionPolicy::ShowAll:
-        scale_.x = scale_.y = std::min(scale_.x, scale_.y);
+    case ResolutionPolicy::SHOW_ALL:
+        scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
         break;
-    case ResolutionPolicy::FixedHeight:
-        scale_.x = scale_.y;
-        designSize_.width = std::ceil(frameSize_.width / scale_.x);
+    case ResolutionPolicy::FIXED_HEIGHT:
+        scaleX_ = scaleY_;
+        designSize_.width = std::ceil(frameSize_.width / scaleX_);
         break;
-    case ResolutionPolicy::FixedWidth:
-        scale_.y = scale_.x;
-        designSize_.height = std::ceil(frameSize_.height / scale_.y);
+    case ResolutionPolicy::FIXED_WIDTH:
+        scaleY_ = scaleX_;
+        designSize_.height = std::ceil(frameSize_.height / scaleY_);
         break;
-    case ResolutionPolicy::ExactFit:
-    case ResolutionPolicy::Unset:
+    case ResolutionPolicy::EXACT_FIT:
+    case ResolutionPolicy::UNSET:
         break;
     }
-    const Size covered(designSize_.width * scale_.x, designSize_.height * scale_.y);
-    viewPort_ = {(frameSize_ - covered).center(), covered};
+    const float viewPortWidth = designSize_.width * scaleX_;
+    const float viewPortHeight = designSize_.height * scaleY_;
+    viewPort_ = {(frameSize_.width - viewPortWidth) / 2, (frameSize_.height - viewPortHeight) / 2, viewPortWidth,
+                 viewPortHeight};
 
+    // Only the director's own view sets its window size: it has none to read back from a view it does not hold, and
+    // takes the design of a view when it is given one.
     if (Director* director = Director::findInstance(); director && director->getGLView() == this)
         director->adoptDesignResolution();
 }
 
 Size GLView::getVisibleSize() const {
-    if (policy_ != ResolutionPolicy::NoBorder)
-        return designSize_;
-    return {frameSize_.width / scale_.x, frameSize_.height / scale_.y};
+    if (policy_ == ResolutionPolicy::NO_BORDER)
+        return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
+    return designSize_;
 }
 
 Vec2 GLView::getVisibleOrigin() const {
-    return (designSize_ - getVisibleSize()).center();
+    if (policy_ == ResolutionPolicy::NO_BORDER)
+        return {(designSize_.width - frameSize_.width / scaleX_) / 2,
+                (designSize_.height - frameSize_.height / scaleY_) / 2};
+    return Vec2::ZERO;
+}
+
+Rect GLView::getVisibleRect() const {
+    return {getVisibleOrigin(), getVisibleSize()};
 }
 
 Rect GLView::convertToPixels(const Rect& points) const {
-    return {points.origin.x * scale_.x + viewPort_.origin.x, points.origin.y * scale_.y + viewPort_.origin.y,
-            points.size.width * scale_.x, points.size.height * scale_.y};
+    return {points.origin.x * scaleX_ + viewPort_.origin.x, points.origin.y * scaleY_ + viewPort_.origin.y,
+            points.size.width * scaleX_, points.size.height * scaleY_};
 }
 
-Vec2 GLView::convertToView(const Vec2& pixels) const {
-    return {(pixels.x - viewPort_.origin.x) / scale_.x, (pixels.y - viewPort_.origin.y) / scale_.y};
+Vec2 GLView::convertToView(float x, float y) const {
+    return {(x - viewPort_.origin.x) / scaleX_, (y - viewPort_.origin.y) / scaleY_};
 }
 
-void GLView::setViewPortInPoints(float x, float y, float width, float height) {
-    const auto [origin, size] = convertToPixels({x, y, width, height});
+void GLView::setViewPortInPoints(float x, float y, float w, float h) {
+    const auto [origin, size] = convertToPixels({x, y, w, h});
     Camera::setDefaultViewport({origin.x, origin.y, size.width, size.height});
 }
 
-void GLView::setScissorInPoints(float x, float y, float width, float height) {
-    const auto [origin, size] = convertToPixels({x, y, width, height});
+void GLView::setScissorInPoints(float x, float y, float w, float h) {
+    const auto [origin, size] = convertToPixels({x, y, w, h});
     glScissor(saturate<GLint>(origin.x), saturate<GLint>(origin.y), saturate<GLsizei>(size.width),
               saturate<GLsizei>(size.height));
 }
@@ -110,7 +154,8 @@ bool GLView::isScissorEnabled() const {
 Rect GLView::getScissorRect() const {
     GLfloat box[4] = {};
     glGetFloatv(GL_SCISSOR_BOX, box);
-    return {convertToView({box[0], box[1]}), {box[2] / scale_.x, box[3] / scale_.y}};
+    return {(box[0] - viewPort_.origin.x) / scaleX_, (box[1] - viewPort_.origin.y) / scaleY_, box[2] / scaleX_,
+            box[3] / scaleY_};
 }
 
 bool GLView::readFrame(Image& image) const {
@@ -128,69 +173,102 @@ bool GLView::readFrame(Image& image) const {
     return image.initWithRawData(pixels, width, height);
 }
 
-void GLView::handleTouchesBegin(std::span<const RawTouch> touches) {
-    handleTouches(EventTouch::EventCode::Began, touches);
+void GLView::handleTouchesBegin(int num, const std::intptr_t ids[], const float xs[], const float ys[]) {
+    EventTouch touchEvent;
+    for (int i = 0; i < num; ++i) {
+        if (findTouchSlot(ids[i]) >= 0)
+            continue;
+        const int slot = getUnusedIndex();
+        if (slot < 0)
+            continue;
+        usedSlotsMask |= 1u << slot;
+        auto* touch = new Touch();
+        const Vec2 point = convertToView(xs[i], ys[i]);
+        touch->setTouchInfo(slot, point.x, point.y, 0, 0);
+        touchSlots[slot] = touch;
+        touchIdOfSlot[slot] = ids[i];
+        touchEvent.touches_.push_back(touch);
+    }
+    if (touchEvent.touches_.empty())
+        return;
+    touchEvent.setEventCode(EventTouch::EventCode::Began);
+    dispatchTouches(touchEvent);
 }
 
-void GLView::handleTouchesMove(std::span<const RawTouch> touches) {
-    handleTouches(EventTouch::EventCode::Moved, touches);
+void GLView::handleTouchesMove(int num, const std::intptr_t ids[], const float xs[], const float ys[]) {
+    handleTouchesMove(num, ids, xs, ys, nullptr, nullptr);
 }
 
-void GLView::handleTouchesEnd(std::span<const RawTouch> touches) {
-    handleTouches(EventTouch::EventCode::Ended, touches);
+void GLView::handleTouchesMove(int num, const std::intptr_t ids[], const float xs[], const float ys[], const float fs[],
+                               const float ms[]) {
+    EventTouch touchEvent;
+    for (int i = 0; i < num; ++i) {
+        const float force = fs ? fs[i] : 0;
+        const float maxForce = ms ? ms[i] : 0;
+        const int slot = findTouchSlot(ids[i]);
+        if (slot < 0)
+            continue;
+        const Vec2 point = convertToView(xs[i], ys[i]);
+        touchSlots[slot]->setTouchInfo(slot, point.x, point.y, force, maxForce);
+        touchEvent.touches_.push_back(touchSlots[slot]);
+    }
+    if (touchEvent.touches_.empty())
+        return;
+    touchEvent.setEventCode(EventTouch::EventCode::Moved);
+    dispatchTouches(touchEvent);
 }
 
-void GLView::handleTouchesCancel(std::span<const RawTouch> touches) {
-    handleTouches(EventTouch::EventCode::Cancelled, touches);
+void GLView::handleTouchesOfEndOrCancel(EventTouch::EventCode code, int num, const std::intptr_t ids[],
+                                        const float xs[], const float ys[]) {
+    EventTouch touchEvent;
+    for (int i = 0; i < num; ++i) {
+        const int slot = findTouchSlot(ids[i]);
+        if (slot < 0)
+            continue;
+        Touch* touch = touchSlots[slot];
+        const Vec2 point = convertToView(xs[i], ys[i]);
+        touch->setTouchInfo(slot, point.x, point.y, 0, 0);
+        touchEvent.touches_.push_back(touch);
+        touchSlots[slot] = nullptr;
+        usedSlotsMask &= ~(1u << slot);
+    }
+    if (touchEvent.touches_.empty())
+        return;
+    touchEvent.setEventCode(code);
+    dispatchTouches(touchEvent);
+    // The slots' references: a touch outlives its end only where a listener kept one of its own.
+    for (Touch* touch : touchEvent.touches_)
+        touch->release();
+}
+
+void GLView::handleTouchesEnd(int num, const std::intptr_t ids[], const float xs[], const float ys[]) {
+    handleTouchesOfEndOrCancel(EventTouch::EventCode::Ended, num, ids, xs, ys);
+}
+
+void GLView::handleTouchesCancel(int num, const std::intptr_t ids[], const float xs[], const float ys[]) {
+    handleTouchesOfEndOrCancel(EventTouch::EventCode::Cancelled, num, ids, xs, ys);
 }
 
 void GLView::cancelAllTouches() {
-    std::vector<RawTouch> live;
-    for (const auto& [platformId, touch] : touchSlots_)
-        if (touch)
-            live.push_back({platformId, convertToPixels({touch->getLocationInView(), {}}).origin});
-    handleTouchesCancel(live);
-}
-
-GLView::TouchSlot* GLView::findSlot(std::int64_t platformId) {
-    for (TouchSlot& slot : touchSlots_)
-        if (slot.touch && slot.platformId == platformId)
-            return &slot;
-    return nullptr;
-}
-
-GLView::TouchSlot* GLView::openSlot(std::int64_t platformId) {
-    if (findSlot(platformId))
-        return nullptr;
-    for (TouchSlot& slot : touchSlots_)
-        if (!slot.touch)
-            return &(slot = {platformId, makeRef<Touch>()});
-    return nullptr;
-}
-
-void GLView::handleTouches(EventTouch::EventCode code, std::span<const RawTouch> touches) {
-    using Code = EventTouch::EventCode;
-    std::vector<RefPtr<Touch>> affected;
-    for (const RawTouch& raw : touches) {
-        TouchSlot* slot = code == Code::Began ? openSlot(raw.id) : findSlot(raw.id);
-        if (!slot)
+    std::intptr_t ids[EventTouch::kMaxTouches];
+    float xs[EventTouch::kMaxTouches];
+    float ys[EventTouch::kMaxTouches];
+    int count = 0;
+    for (int slot = 0; slot < EventTouch::kMaxTouches; ++slot) {
+        if (!isSlotUsed(slot))
             continue;
-        const Vec2 point = convertToView(raw.position);
-        slot->touch->setTouchInfo(static_cast<int>(slot - touchSlots_.data()), point.x, point.y, raw.force,
-                                  raw.maxForce);
-        affected.push_back(slot->touch);
-        if (code == Code::Ended || code == Code::Cancelled)
-            slot->touch.reset();
+        const Vec2 pixel = convertToPixels({touchSlots[slot]->getLocationInView(), {}}).origin;
+        ids[count] = touchIdOfSlot[slot];
+        xs[count] = pixel.x;
+        ys[count] = pixel.y;
+        ++count;
     }
-    if (affected.empty())
-        return;
-    EventTouch event(code, {affected.begin(), affected.end()});
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    handleTouchesCancel(count, ids, xs, ys);
 }
 
 void GLView::handleScroll(const Vec2& position, const Vec2& notches) {
     Director* director = Director::getInstance();
-    EventMouse event(director->convertToGL(convertToView(position)), notches);
+    EventMouse event(director->convertToGL(convertToView(position.x, position.y)), notches);
     director->getEventDispatcher()->dispatchEvent(&event);
 }
 

@@ -17,6 +17,8 @@ public:
 
     static constexpr int kMaxTouches = 15;
 
+    /// Holds no touch yet; the view that gathers them sets its code once it has them all.
+    EventTouch() : EventTouch(EventCode::Began, {}) {}
     EventTouch(EventCode code, std::vector<Touch*> touches)
         : Event(Type::Touch), code_(code), touches_(std::move(touches)) {
         touches_.reserve(kMaxTouches);
@@ -30,6 +32,8 @@ public:
     bool isFinal() const { return code_ == EventCode::Ended || code_ == EventCode::Cancelled; }
 
 private:
+    friend class GLView;
+
     EventCode code_;
     std::vector<Touch*> touches_;
 };

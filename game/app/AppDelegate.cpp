@@ -43,7 +43,7 @@ void configureEngine() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0f / 60);
     director->getGLView()->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
-                                                   rill::ResolutionPolicy::NoBorder);
+                                                   rill::ResolutionPolicy::NO_BORDER);
     auto* client = rill::network::HttpClient::getInstance();
     client->setTimeoutForRead(kTimeoutSeconds);
     client->setTimeoutForConnect(kTimeoutSeconds);

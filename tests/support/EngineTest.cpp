@@ -36,7 +36,7 @@ Engine::Engine(Size windowSize) : desktop_(offscreenDisplay()) {
     GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
     auto* view = GLViewImpl::create({.size = windowSize});
     director()->setGLView(view);
-    view->setDesignResolutionSize(windowSize.width, windowSize.height, ResolutionPolicy::NoBorder);
+    view->setDesignResolutionSize(windowSize.width, windowSize.height, ResolutionPolicy::NO_BORDER);
     director()->runWithScene(Scene::create());
     step();
 }

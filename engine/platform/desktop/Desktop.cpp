@@ -93,6 +93,9 @@ void Desktop::pumpEvents() {
 
 void Desktop::endDirector() {
     if (Director* director = Director::findInstance()) {
+        // The live touches are shared by every view: none is left behind for the next engine.
+        if (GLView* view = director->getGLView())
+            view->cancelAllTouches();
         director->end();
         director->mainLoop();
     }

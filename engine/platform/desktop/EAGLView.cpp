@@ -92,6 +92,16 @@ void EAGLView::layoutSubviews() {
         log("Cannot draw a picture of %.0f x %.0f pixels", size.width, size.height);
 }
 
+bool EAGLView::becomeFirstResponder() {
+    keyboard_.setTextInputActive(true);
+    return true;
+}
+
+bool EAGLView::resignFirstResponder() {
+    keyboard_.setTextInputActive(false);
+    return true;
+}
+
 void EAGLView::swapBuffers() const {
     if (offscreen_) {
         renderer_.flush();

@@ -2,6 +2,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/platform/desktop/ES2Renderer.h"
+#include "engine/platform/desktop/KeyboardRouter.h"
 
 #include <limits>
 #include <memory>
@@ -35,12 +36,22 @@ public:
     void layoutSubviews();
     void swapBuffers() const;
 
+    /// Makes the view the text-input client: typing goes to the `IMEDispatcher` until it resigns.
+    bool becomeFirstResponder();
+    bool resignFirstResponder();
+    /// Passes a key, text or input-method event on: to the text while it is the text-input client, else to the
+    /// event dispatcher.
+    void handleKeyboardEvent(const SDL_Event& event) { keyboard_.handleEvent(event); }
+
     /// Takes an image of RGBA pixels, and ignores any other.
     void setIcon(const Image& image);
 
     SDL_Window* getWindow() const { return window_.get(); }
     const Size& getWindowSize() const { return windowSize_; }
     const Size& surfaceSize() const { return picture_.size; }
+    /// The surface's size in whole pixels.
+    int getWidth() const { return static_cast<int>(picture_.size.width); }
+    int getHeight() const { return static_cast<int>(picture_.size.height); }
     /// Pixels per unit of the window system.
     float getContentScaleFactor() const { return contentScaleFactor_; }
 
@@ -56,6 +67,7 @@ private:
     Rect picture_; ///< In pixels of the window.
     int pixelsHigh_ = 0;
     float contentScaleFactor_ = 1;
+    KeyboardRouter keyboard_;
 };
 
 } // namespace rill

@@ -14,7 +14,7 @@ namespace rill {
 namespace {
 
 /// No finger has a negative id.
-constexpr std::int64_t kMouseId = -1;
+constexpr std::intptr_t kMouseId = -1;
 
 unsigned colorFormat = GL_RGB565;
 unsigned depthFormat = GL_DEPTH_COMPONENT24;
@@ -24,8 +24,20 @@ unsigned depthFormat = GL_DEPTH_COMPONENT24;
 using Code = EventTouch::EventCode;
 
 GLViewImpl* GLViewImpl::create(WindowOptions options) {
-    convertAttrs();
-    return createWithEAGLView(std::make_unique<EAGLView>(std::move(options), colorFormat, depthFormat));
+    return make<GLViewImpl>(&GLViewImpl::initWithOptions, std::move(options));
+}
+
+GLViewImpl* GLViewImpl::createWithEAGLView(std::unique_ptr<EAGLView> view) {
+    return make<GLViewImpl>(&GLViewImpl::initWithEAGLView, std::move(view));
+}
+
+GLViewImpl* GLViewImpl::createWithFullScreen(std::string_view viewName) {
+    return make<GLViewImpl>(&GLViewImpl::initWithFullScreen, viewName);
+}
+
+GLViewImpl* GLViewImpl::findInstalled() {
+    const Director* director = Director::findInstance();
+    return director ? dynamic_cast<GLViewImpl*>(director->getGLView()) : nullptr;
 }
 
 void GLViewImpl::convertAttrs() {
@@ -49,31 +61,55 @@ unsigned GLViewImpl::getDepthFormat() {
     return depthFormat;
 }
 
-GLViewImpl* GLViewImpl::createWithFullScreen(std::string_view viewName) {
-    return create({.title = std::string(viewName), .fullScreen = true});
+bool GLViewImpl::initWithEAGLView(std::unique_ptr<EAGLView> view) {
+    view_ = std::move(view);
+    setFrameSize(static_cast<float>(view_->getWidth()), static_cast<float>(view_->getHeight()));
+    return true;
 }
 
-GLViewImpl* GLViewImpl::createWithEAGLView(std::unique_ptr<EAGLView> view) {
-    return make<GLViewImpl>(std::move(view));
+bool GLViewImpl::initWithOptions(WindowOptions options) {
+    convertAttrs();
+    // A window is given every touch of the fingers on it, as many as they are, without being asked.
+    return initWithEAGLView(std::make_unique<EAGLView>(std::move(options), colorFormat, depthFormat));
 }
 
-GLViewImpl* GLViewImpl::findInstalled() {
-    const Director* director = Director::findInstance();
-    return director ? dynamic_cast<GLViewImpl*>(director->getGLView()) : nullptr;
+bool GLViewImpl::initWithRect(std::string_view viewName, const Rect& rect, float /*frameZoomFactor*/) {
+    // A rectangle that is the whole main screen is the screen itself, taken over in the mode that it is in.
+    SDL_Rect screen{};
+    const bool wholeScreen = SDL_GetDisplayBounds(0, &screen) == 0 && rect.size == Size(screen.w, screen.h);
+    return initWithOptions({.title = std::string(viewName), .size = rect.size, .fullScreen = wholeScreen});
 }
 
-GLViewImpl::GLViewImpl(std::unique_ptr<EAGLView> view) : view_(std::move(view)) {
-    setFrameSize(view_->surfaceSize().width, view_->surfaceSize().height);
+bool GLViewImpl::initWithFullScreen(std::string_view viewName) {
+    SDL_Rect screen{};
+    const Rect bounds = SDL_GetDisplayBounds(0, &screen) == 0 ? Rect(screen.x, screen.y, screen.w, screen.h) : Rect();
+    return initWithRect(viewName, bounds, 1.0f);
 }
 
 void GLViewImpl::end() {
+    // The frame clock belongs to the desktop shell, which outlives every view; ending stops it rather than deleting
+    // it. The window closes with the view that holds it.
     if (FrameClock* clock = Service<FrameClock>::get())
         clock->stopMainLoop();
     view_.reset();
+    release();
 }
 
-void GLViewImpl::setViewName(std::string_view name) {
-    GLView::setViewName(name);
+void GLViewImpl::setIMEKeyboardState(bool open) {
+    if (open)
+        view_->becomeFirstResponder();
+    else
+        view_->resignFirstResponder();
+}
+
+bool GLViewImpl::setContentScaleFactor(float contentScaleFactor) {
+    scaleX_ = scaleY_ = contentScaleFactor;
+    view_->layoutSubviews();
+    return true;
+}
+
+void GLViewImpl::setViewName(std::string_view viewname) {
+    GLView::setViewName(viewname);
     SDL_SetWindowTitle(view_->getWindow(), getViewName().c_str());
 }
 
@@ -127,19 +163,21 @@ void GLViewImpl::handleEvent(const SDL_Event& event) {
         }
         break;
     default:
-        keyboard_.handleEvent(event);
+        view_->handleKeyboardEvent(event);
         break;
     }
 }
 
-void GLViewImpl::handlePointer(Code code, std::int64_t id, Vec2 windowPoint, float pressure) {
+void GLViewImpl::handlePointer(Code code, std::intptr_t id, Vec2 windowPoint, float pressure) {
     const Vec2 point = view_->convertPointFromViewToSurface(windowPoint);
-    if (code == Code::Moved)
-        handleTouchesMove(std::array{RawTouch{id, point, pressure, id == kMouseId ? 0.0f : 1.0f}});
-    else if (code == Code::Ended)
-        handleTouchesEnd(std::array{RawTouch{id, point}});
-    else if (Rect({}, getFrameSize()).containsPoint(point)) // A drag may go on over the bars, but not start there.
-        handleTouchesBegin(std::array{RawTouch{id, point}});
+    if (code == Code::Moved) {
+        const float maxForce = id == kMouseId ? 0.0f : 1.0f;
+        handleTouchesMove(1, &id, &point.x, &point.y, &pressure, &maxForce);
+    } else if (code == Code::Ended) {
+        handleTouchesEnd(1, &id, &point.x, &point.y);
+    } else if (Rect({}, getFrameSize()).containsPoint(point)) { // A drag may go on over the bars, but not start there.
+        handleTouchesBegin(1, &id, &point.x, &point.y);
+    }
 }
 
 } // namespace rill

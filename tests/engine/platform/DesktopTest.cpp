@@ -43,7 +43,7 @@ protected:
         auto* view =
             GLViewImpl::create({.size = {320, 568}, .narrowestAspect = 640 / 1136.0f, .widestAspect = 852 / 1136.0f});
         Director::getInstance()->setGLView(view);
-        view->setDesignResolutionSize(852, 1136, ResolutionPolicy::NoBorder);
+        view->setDesignResolutionSize(852, 1136, ResolutionPolicy::NO_BORDER);
 
         auto* listener = EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [this](Touch* touch, Event*) {

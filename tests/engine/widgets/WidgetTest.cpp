@@ -316,7 +316,7 @@ TEST_F(WidgetTest, LayoutMarginsAreMeasuredFromTheAnchorAndKeptAsTheParentGrows)
 }
 
 TEST_F(WidgetTest, ABoxOnScreenIsInFramePixelsFromTheTopLeft) {
-    director()->getGLView()->setDesignResolutionSize(426, 568, ResolutionPolicy::NoBorder);
+    director()->getGLView()->setDesignResolutionSize(426, 568, ResolutionPolicy::NO_BORDER);
     Node* whole = show(Node::create());
     whole->setContentSize({426, 568});
     EXPECT_EQ(Helper::convertBoundingBoxToScreen(whole), Rect(0, 0, 852, 1136));
