@@ -184,9 +184,9 @@ void ScrollView::jumpToDestination(Vec2 destination) {
 
 void ScrollView::initScrollBar() {
     if (direction_ != Direction::HORIZONTAL)
-        addProtectedChild(bars_.emplace_back(ScrollViewBar::create(*this, Direction::VERTICAL)), kBarZOrder);
+        addProtectedChild(bars_.emplace_back(ScrollViewBar::create(this, Direction::VERTICAL)), kBarZOrder);
     if (direction_ != Direction::VERTICAL)
-        addProtectedChild(bars_.emplace_back(ScrollViewBar::create(*this, Direction::HORIZONTAL)), kBarZOrder);
+        addProtectedChild(bars_.emplace_back(ScrollViewBar::create(this, Direction::HORIZONTAL)), kBarZOrder);
 }
 
 void ScrollView::removeScrollBar() {

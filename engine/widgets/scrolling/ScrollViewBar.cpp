@@ -16,8 +16,8 @@ constexpr float kSqueeze = 20;
 /// A white half disc, 12 x 6, in a palette of thirteen steps of alpha.
 constexpr std::string_view kHalfCircleImage =
     "iVBORw0KGgoAAAANSUhEUgAAAAwAAAAGCAMAAADAMI+zAAAAJ1BMVEX///////////////////////////////////////////////////9Ruv0S"
-    "AAAADXRSTlMAFSpAVWqAlaq/1Or/Q7xX4wAAACxJREFUeNpjYGBgYOPi4eFiYwABJiATBLiYgBwoG8gDquGBAzaEBEiKBwkAAFmUAq1RMVaOAAAA"
-    "AElFTkSuQmCC";
+    "AAAADXRSTlMAFSpAVWqAlaq/1Or/Q7xX4wAAAC9JREFUGBljYGBgYOPi4eFiAzIYGJiATBDgYgJyoGwgD6gGIg4i2RASICmEBA8PAFmUAq2q99YC"
+    "AAAAAElFTkSuQmCC";
 
 /// A white row, 12 x 1, stretched to the bar's length.
 constexpr std::string_view kBodyImage =
@@ -25,8 +25,10 @@ constexpr std::string_view kBodyImage =
 
 } // namespace
 
-ScrollViewBar::ScrollViewBar(const ScrollView& view, ScrollView::Direction direction)
-    : view_(view), vertical_(direction == ScrollView::Direction::VERTICAL) {
+const Color3B ScrollViewBar::DEFAULT_COLOR{52, 65, 87};
+
+ScrollViewBar::ScrollViewBar(ScrollView* parent, ScrollView::Direction direction)
+    : parentView_(parent), direction_(direction) {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
 }
@@ -45,13 +47,22 @@ bool ScrollViewBar::init() {
     lowerHalfCircle_->setScaleY(-1);
     addPart(lowerHalfCircle_);
     body_ = addPart(utils::createSpriteFromBase64(kBodyImage));
-    setColor({52, 65, 87});
+    setColor(DEFAULT_COLOR);
     onScrolled({});
     ProtectedNode::setOpacity(0);
-    remainingTime_ = 0;
-    if (!vertical_)
+    autoHideRemainingTime_ = 0;
+    if (direction_ == ScrollView::Direction::HORIZONTAL)
         setRotation(90);
     return true;
+}
+
+void ScrollViewBar::setPositionFromCorner(Vec2 position) {
+    marginFromBoundary_ = isVertical() ? position.x : position.y;
+    marginForLength_ = isVertical() ? position.y : position.x;
+}
+
+Vec2 ScrollViewBar::getPositionFromCorner() const {
+    return isVertical() ? Vec2(marginFromBoundary_, marginForLength_) : Vec2(marginForLength_, marginFromBoundary_);
 }
 
 void ScrollViewBar::setWidth(float width) {
@@ -66,52 +77,61 @@ float ScrollViewBar::getWidth() const {
 }
 
 void ScrollViewBar::setAutoHideEnabled(bool enabled) {
-    autoHide_ = enabled;
-    ProtectedNode::setOpacity(!enabled && !touching_ && remainingTime_ <= 0 ? opacity_ : 0);
+    autoHideEnabled_ = enabled;
+    ProtectedNode::setOpacity(!enabled && !touching_ && autoHideRemainingTime_ <= 0 ? opacity_ : 0);
 }
 
 void ScrollViewBar::copyLook(const ScrollViewBar& model) {
-    fromCorner_ = model.fromCorner_;
+    marginFromBoundary_ = model.marginFromBoundary_;
+    marginForLength_ = model.marginForLength_;
     autoHideTime_ = model.autoHideTime_;
     setWidth(model.getWidth());
     setColor(model.getColor());
-    setAutoHideEnabled(model.autoHide_);
+    setAutoHideEnabled(model.autoHideEnabled_);
 }
 
 void ScrollViewBar::onScrolled(Vec2 outOfBoundary) {
-    if (autoHide_) {
-        remainingTime_ = autoHideTime_;
+    if (autoHideEnabled_) {
+        autoHideRemainingTime_ = autoHideTime_;
         ProtectedNode::setOpacity(opacity_);
     }
 
-    const auto along = [this](Vec2 v) { return vertical_ ? v.y : v.x; };
-    const float inner = along(view_.getInnerContainer()->getContentSize().at(anchor::kTopRight));
-    const float view = along(view_.getContentSize().at(anchor::kTopRight));
-    const float out = std::abs(along(outOfBoundary));
-    const float margin = along(fromCorner_);
+    const Size innerSize = parentView_->getInnerContainer()->getContentSize();
+    const Size viewSize = parentView_->getContentSize();
+    const Vec2 containerPosition = parentView_->getInnerContainerPosition();
+    const float inner = isVertical() ? innerSize.height : innerSize.width;
+    const float view = isVertical() ? viewSize.height : viewSize.width;
+    const float out = isVertical() ? outOfBoundary.y : outOfBoundary.x;
+    const float position = -(isVertical() ? containerPosition.y : containerPosition.x);
 
-    // Content of no length gives a bar of none, where the division would give one without end.
-    const float length = inner > 0 ? view / (inner + out * kSqueeze) * std::abs(view - 2 * margin) : 0;
-    const float travel = inner - view + out;
-    const float ratio = travel != 0 ? std::clamp(-along(view_.getInnerContainerPosition()) / travel, 0.0f, 1.0f) : 0;
-    const float foot = (view - length - 2 * margin) * ratio + margin;
+    float lengthDenominator = inner;
+    if (out != 0)
+        lengthDenominator += std::abs(out) * kSqueeze;
+    // Content of no length, before it is laid out, gives a bar of none, where the division would give one without end.
+    const float length = lengthDenominator != 0 ? view / lengthDenominator * std::abs(view - 2 * marginForLength_) : 0;
 
-    setPosition(vertical_ ? Vec2(view_.getContentSize().width - fromCorner_.x, foot) : Vec2(foot, fromCorner_.y));
-    body_->setScaleY(length / body_->getContentSize().height);
-    upperHalfCircle_->setPositionY(length);
+    float positionDenominator = inner - view;
+    if (out != 0)
+        positionDenominator += std::abs(out);
+    const float ratio = positionDenominator != 0 ? std::clamp(position / positionDenominator, 0.0f, 1.0f) : 0;
+    const float foot = (view - length - 2 * marginForLength_) * ratio + marginForLength_;
+
+    setPosition(isVertical() ? Vec2(viewSize.width - marginFromBoundary_, foot) : Vec2(foot, marginFromBoundary_));
+    body_->setScaleY(length / body_->getTextureRect().size.height);
+    upperHalfCircle_->setPositionY(body_->getPositionY() + length);
 }
 
 void ScrollViewBar::onTouchBegan() {
-    if (autoHide_)
+    if (autoHideEnabled_)
         touching_ = true;
 }
 
 void ScrollViewBar::onTouchEnded() {
-    if (!autoHide_)
+    if (!autoHideEnabled_)
         return;
     touching_ = false;
-    if (remainingTime_ > 0)
-        remainingTime_ = autoHideTime_;
+    if (autoHideRemainingTime_ > 0)
+        autoHideRemainingTime_ = autoHideTime_;
 }
 
 void ScrollViewBar::onEnter() {
@@ -121,13 +141,13 @@ void ScrollViewBar::onEnter() {
 
 void ScrollViewBar::update(float delta) {
     ProtectedNode::update(delta);
-    if (!autoHide_ || remainingTime_ <= 0 || touching_)
+    if (!autoHideEnabled_ || autoHideRemainingTime_ <= 0 || touching_)
         return;
-    remainingTime_ -= delta;
-    if (remainingTime_ > autoHideTime_)
+    autoHideRemainingTime_ -= delta;
+    if (autoHideRemainingTime_ > autoHideTime_)
         return;
-    remainingTime_ = std::max(remainingTime_, 0.0f);
-    ProtectedNode::setOpacity(saturate<std::uint8_t>(remainingTime_ / autoHideTime_ * opacity_));
+    autoHideRemainingTime_ = std::max(autoHideRemainingTime_, 0.0f);
+    ProtectedNode::setOpacity(static_cast<std::uint8_t>(autoHideRemainingTime_ / autoHideTime_ * opacity_));
 }
 
 } // namespace rill::ui

@@ -12,16 +12,18 @@ namespace rill::ui {
 /// where; it fades out soon after the last movement. It is built upright, and turned for the bottom edge.
 class ScrollViewBar : public ProtectedNode {
 public:
-    static ScrollViewBar* create(const ScrollView& view, ScrollView::Direction direction) {
-        return make<ScrollViewBar>(view, direction);
+    static const Color3B DEFAULT_COLOR;
+
+    static ScrollViewBar* create(ScrollView* parent, ScrollView::Direction direction) {
+        return make<ScrollViewBar>(parent, direction);
     }
 
-    ScrollViewBar(const ScrollView& view, ScrollView::Direction direction);
+    ScrollViewBar(ScrollView* parent, ScrollView::Direction direction);
     bool init() override;
 
     /// From the view's bottom right corner for an upright bar, and from its bottom left for the other.
-    void setPositionFromCorner(Vec2 position) { fromCorner_ = position; }
-    Vec2 getPositionFromCorner() const { return fromCorner_; }
+    void setPositionFromCorner(Vec2 position);
+    Vec2 getPositionFromCorner() const;
 
     void setWidth(float width);
     float getWidth() const;
@@ -35,7 +37,7 @@ public:
 
     void copyLook(const ScrollViewBar& model);
 
-    void onScrolled(Vec2 outOfBoundary);
+    virtual void onScrolled(Vec2 outOfBoundary);
     void onTouchBegan();
     void onTouchEnded();
 
@@ -43,17 +45,23 @@ public:
     void update(float delta) override;
 
 private:
-    const ScrollView& view_;
-    bool vertical_;
+    bool isVertical() const { return direction_ == ScrollView::Direction::VERTICAL; }
+
+    /// The view it belongs to, which owns it.
+    ScrollView* parentView_;
+    ScrollView::Direction direction_;
     Sprite* upperHalfCircle_ = nullptr;
     Sprite* lowerHalfCircle_ = nullptr;
     Sprite* body_ = nullptr;
-    Vec2 fromCorner_{20, 20};
-    float autoHideTime_ = 0.2f;
-    float remainingTime_ = 0;
     std::uint8_t opacity_ = 102;
+    /// Across the bar, from the view's edge.
+    float marginFromBoundary_ = 20;
+    /// Left free at each end along the bar.
+    float marginForLength_ = 20;
     bool touching_ = false;
-    bool autoHide_ = true;
+    bool autoHideEnabled_ = true;
+    float autoHideTime_ = 0.2f;
+    float autoHideRemainingTime_ = 0;
 };
 
 } // namespace rill::ui

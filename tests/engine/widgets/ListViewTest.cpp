@@ -73,6 +73,45 @@ TEST_F(ScrollWidgets, JumpsScrollsAndShowsItsBar) {
     EXPECT_TRUE(events_.contains(AUTOSCROLL_ENDED) && events_.contains(SCROLL_TO_TOP));
 }
 
+TEST_F(ScrollWidgets, TheBarShrinksFastWhileTheContentIsPulledPastAnEdge) {
+    struct Case {
+        const char* what;
+        float inner;
+        float containerY;
+        float out;
+        float foot;
+    };
+    // A view 200 high keeps 20 points free at each end of its bar, so that the longest bar is 160.
+    const Case cases[] = {
+        {"at the top, a bar of 80", 400, -200, 0, 100},
+        {"at the bottom", 400, 0, 0, 20},
+        {"pulled 20 past the top, a bar of 40", 400, -220, 20, 140},
+        {"no more content than the view", 200, 0, 0, 20},
+    };
+    auto* view = showView<ScrollView>(0);
+    ScrollViewBar* bar = view->getScrollBars().at(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setInnerContainerSize({200, c.inner});
+        view->setInnerContainerPosition({0, c.containerY});
+        bar->onScrolled({0, c.out});
+        EXPECT_EQ(bar->getPosition(), Vec2(180, c.foot));
+    }
+    step();
+    for (const float y : {25.0f, 175.0f})
+        EXPECT_NE(pixelAt({180, y}), Color4B::BLACK) << y;
+
+    // Hidden, it stays hidden when given another opacity, and shows with it at the next movement.
+    advance(1);
+    EXPECT_EQ(bar->getDisplayedOpacity(), 0);
+    bar->setOpacity(200);
+    EXPECT_EQ(bar->getDisplayedOpacity(), 0);
+    EXPECT_EQ(bar->getOpacity(), 200);
+    bar->onScrolled({});
+    EXPECT_EQ(bar->getDisplayedOpacity(), 200);
+    EXPECT_EQ(bar->getColor(), ScrollViewBar::DEFAULT_COLOR);
+}
+
 TEST_F(ScrollWidgets, ACloneIsScrolledAsItsModelIs) {
     auto* view = showView<ScrollView>(0);
     view->setInnerContainerSize({0, 400});
