@@ -11,8 +11,6 @@ FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (undoes_)
-        to_ = undoes_->from_.value_or(to_);
     if (target)
         from_ = target->getOpacity();
 }
@@ -20,15 +18,14 @@ void FadeTo::startWithTarget(Node* target) {
 void FadeTo::update(float time) {
     if (!target_)
         return;
-    const float from = *from_;
+    const std::uint8_t from = *from_;
     // Saturates rather than truncates, so an ease that overshoots holds the fade at 0 or 255 instead of wrapping it
     // round; within the fade it is the same truncation.
-    target_->setOpacity(saturate<std::uint8_t>(from + (to_ - from) * time));
+    target_->setOpacity(saturate<std::uint8_t>(static_cast<float>(from) + static_cast<float>(to_ - from) * time));
 }
 
-FadeTo* FadeTo::undoneBy(FadeTo* reversed) const {
-    reversed->undoes_ = const_cast<FadeTo*>(this); // Only the reference count changes.
-    return reversed;
+std::uint8_t FadeTo::startOf(const FadeTo* undone, std::uint8_t otherwise) {
+    return undone ? undone->from_.value_or(otherwise) : otherwise;
 }
 
 FadeIn* FadeIn::create(float duration) {
@@ -36,7 +33,14 @@ FadeIn* FadeIn::create(float duration) {
 }
 
 FadeTo* FadeIn::reverse() const {
-    return undoneBy(FadeOut::create(duration_));
+    FadeOut* reversed = FadeOut::create(duration_);
+    reversed->reverseAction_ = const_cast<FadeIn*>(this); // Only the reference count changes.
+    return reversed;
+}
+
+void FadeIn::startWithTarget(Node* target) {
+    to_ = startOf(reverseAction_.get(), 255);
+    FadeTo::startWithTarget(target);
 }
 
 FadeOut* FadeOut::create(float duration) {
@@ -44,7 +48,14 @@ FadeOut* FadeOut::create(float duration) {
 }
 
 FadeTo* FadeOut::reverse() const {
-    return undoneBy(FadeIn::create(duration_));
+    FadeIn* reversed = FadeIn::create(duration_);
+    reversed->reverseAction_ = const_cast<FadeOut*>(this); // Only the reference count changes.
+    return reversed;
+}
+
+void FadeOut::startWithTarget(Node* target) {
+    to_ = startOf(reverseAction_.get(), 0);
+    FadeTo::startWithTarget(target);
 }
 
 } // namespace rill

@@ -16,17 +16,21 @@ public:
     FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), to_(opacity) {}
 
     FadeTo* clone() const override { return create(duration_, to_); }
+    /// None: the fade depends on where the node's opacity stood.
+    FadeTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
     void update(float time) override;
 
 protected:
-    /// Has `reversed` end where this fade last began, once this one has begun at all.
-    FadeTo* undoneBy(FadeTo* reversed) const;
+    /// Where the fade of a reverse goes: where the fade that it undoes began, or `otherwise` while that one has not
+    /// begun at all.
+    static std::uint8_t startOf(const FadeTo* undone, std::uint8_t otherwise);
+
+    std::uint8_t to_;
 
 private:
-    RefPtr<FadeTo> undoes_;
+    /// Unknown until the fade has begun.
     std::optional<std::uint8_t> from_;
-    std::uint8_t to_;
 };
 
 /// Fades to fully opaque. Its reverse goes back to the opacity that it began with.
@@ -36,8 +40,16 @@ public:
 
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 
+    /// The copy undoes nothing.
     FadeIn* clone() const override { return create(duration_); }
     FadeTo* reverse() const override;
+    void startWithTarget(Node* target) override;
+
+private:
+    friend class FadeOut;
+
+    /// The fade-out that this one reverses. It is held, so that it cannot be gone by the time this one begins.
+    RefPtr<FadeTo> reverseAction_;
 };
 
 /// Fades to invisible. Its reverse goes back to the opacity that it began with.
@@ -47,8 +59,16 @@ public:
 
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 
+    /// The copy undoes nothing.
     FadeOut* clone() const override { return create(duration_); }
     FadeTo* reverse() const override;
+    void startWithTarget(Node* target) override;
+
+private:
+    friend class FadeIn;
+
+    /// The fade-in that this one reverses, held as a fade-in holds its own.
+    RefPtr<FadeTo> reverseAction_;
 };
 
 } // namespace rill

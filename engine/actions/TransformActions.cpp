@@ -79,8 +79,16 @@ void RotateBy::update(float time) {
         rotate(*target_, {startAngle_.x, startAngle_.y}, {deltaAngle_.x, deltaAngle_.y}, time);
 }
 
-ScaleTo* ScaleTo::create(float duration, float x, float y, float z) {
-    return make<ScaleTo>(duration, Vec3(x, y, z));
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return make<ScaleTo>(duration, Vec3(scale, scale, scale));
+}
+
+ScaleTo* ScaleTo::create(float duration, float x, float y) {
+    return make<ScaleTo>(duration, Vec3(x, y, 1));
+}
+
+ScaleTo* ScaleTo::clone() const {
+    return make<ScaleTo>(duration_, scale_);
 }
 
 void ScaleTo::startWithTarget(Node* target) {

@@ -15,6 +15,8 @@ public:
     RotateTo(float duration, float angle) : ActionInterval(duration), dstAngle_(angle, angle) {}
 
     RotateTo* clone() const override { return create(duration_, dstAngle_.x); }
+    /// None: the turn depends on where the node stood.
+    RotateTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
     void update(float time) override;
 
@@ -50,18 +52,21 @@ private:
 /// Changes the scale to a value.
 class ScaleTo : public ActionInterval {
 public:
-    static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale, scale); }
-    static ScaleTo* create(float duration, float x, float y, float z = 1);
+    static ScaleTo* create(float duration, float scale);
+    /// Also takes the Z scale to 1.
+    static ScaleTo* create(float duration, float x, float y);
 
     ScaleTo(float duration, const Vec3& scale) : ActionInterval(duration), scale_(scale) {}
 
-    ScaleTo* clone() const override { return create(duration_, scale_.x, scale_.y, scale_.z); }
+    ScaleTo* clone() const override;
+    ScaleTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
     void update(float time) override;
 
 protected:
-    Vec3 scale_;
     Vec3 start_;
+    /// The scale to reach, or for a scale-by the factors.
+    Vec3 scale_;
     Vec3 change_;
 };
 

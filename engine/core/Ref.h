@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -72,15 +73,19 @@ template <std::derived_from<Ref> T, class... Args>
 T* make(Args&&... args) {
     std::unique_ptr<T> object;
     bool initialised = true;
+    // Allocates without throwing: where memory runs out the answer is null.
     if constexpr (detail::kNamesInitialiser<Args...>) {
-        object = std::make_unique<T>();
+        if (!(object = std::unique_ptr<T>(new (std::nothrow) T())))
+            return nullptr;
         initialised = detail::initialiseWith(*object, std::forward<Args>(args)...);
     } else if constexpr (std::is_constructible_v<T, Args...>) {
-        object = std::make_unique<T>(std::forward<Args>(args)...);
+        if (!(object = std::unique_ptr<T>(new (std::nothrow) T(std::forward<Args>(args)...))))
+            return nullptr;
         if constexpr (requires { object->init(); })
             initialised = object->init();
     } else {
-        object = std::make_unique<T>();
+        if (!(object = std::unique_ptr<T>(new (std::nothrow) T())))
+            return nullptr;
         initialised = object->init(std::forward<Args>(args)...);
     }
     // A failed initialiser may have shared the object already, with an action say, so the pool disposes of it too.

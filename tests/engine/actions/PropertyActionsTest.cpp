@@ -94,6 +94,24 @@ TEST_F(PropertyActionsTest, AReversedFadeReturnsToWhereTheFirstBeganEvenAfterTha
     EXPECT_EQ(node->getOpacity(), 90);
 }
 
+TEST_F(PropertyActionsTest, ActionsToAnEndHaveNoReverseAndACopiedFadeUndoesNothing) {
+    const Action* toAnEnd[] = {RotateTo::create(1, 10), MoveTo::create(1, Vec2(1, 1)), JumpTo::create(1, {}, 5, 1),
+                               ScaleTo::create(1, 2),   ScaleTo::create(1, 2, 3),      FadeTo::create(1, 9)};
+    for (int row = 0; const Action* action : toAnEnd)
+        EXPECT_EQ(action->reverse(), nullptr) << row++;
+
+    node->setOpacity(90);
+    FadeOut* out = FadeOut::create(1);
+    Action* back = out->reverse();
+    applyAt(1, out);
+    applyAt(1, back->clone());
+    EXPECT_EQ(node->getOpacity(), 255);
+    node->setOpacity(40);
+    applyAt(1, out);
+    applyAt(1, back);
+    EXPECT_EQ(node->getOpacity(), 40) << "where the fade-out began this time";
+}
+
 TEST_F(PropertyActionsTest, ProgressRunsBothWays) {
     ProgressTimer* timer = ProgressTimer::create(Sprite::create());
     node = timer;
