@@ -7,12 +7,26 @@
 
 namespace rill {
 
-/// One sample of the accelerometer, in units of gravity along the screen's axes.
-struct Acceleration {
+/// One sample of the accelerometer, in units of gravity along the screen's axes. A copy is a new object with the
+/// same sample.
+class Acceleration : public Ref {
+public:
+    Acceleration() = default;
+    Acceleration(double x, double y, double z, double timestamp) : x(x), y(y), z(z), timestamp(timestamp) {}
+    Acceleration(const Acceleration& other) : Acceleration(other.x, other.y, other.z, other.timestamp) {}
+    Acceleration& operator=(const Acceleration& other) {
+        x = other.x;
+        y = other.y;
+        z = other.z;
+        timestamp = other.timestamp;
+        return *this;
+    }
+    ~Acceleration() override = default;
+
     double x = 0;
     double y = 0;
     double z = 0;
-    double timestamp = 0; ///< Seconds.
+    double timestamp = 0; ///< Seconds, as the sensor reports them.
 };
 
 /// Carries a sample, while `Device::setAccelerometerEnabled` is on.
@@ -20,6 +34,7 @@ class EventAcceleration : public Event {
 public:
     explicit EventAcceleration(const Acceleration& acceleration)
         : Event(Type::Acceleration), acceleration_(acceleration) {}
+    ~EventAcceleration() override = default;
 
     Acceleration& getAcceleration() { return acceleration_; }
 

@@ -6,6 +6,7 @@
 
 namespace rill {
 
+// The window stands for the screen and may be resized, so its density is asked for each time rather than kept.
 int Device::getDPI() {
     // A screen that cannot tell its scale or its kind counts as a phone's at scale 1.
     constexpr int kUnknownScreenDPI = 163;
@@ -23,9 +24,39 @@ void Device::setAccelerometerInterval(float seconds) {
         accelerometer->setAccelerometerInterval(seconds);
 }
 
-TextBitmap Device::getTextureDataForText(std::string_view text, const FontDefinition& definition) {
+Data Device::getTextureDataForText(const char* text, const FontDefinition& definition, int alignmentCode, int& width,
+                                   int& height, bool& hasPremultipliedAlpha) {
     TextRasterizer* rasterizer = Service<TextRasterizer>::get();
-    return rasterizer ? rasterizer->rasterize(text, definition) : TextBitmap();
+    if (!text || !rasterizer)
+        return {};
+    FontDefinition aligned = definition;
+    switch (alignmentCode >> 4 & 0xF) {
+    case 2:
+        aligned.vertAlignment = TextVAlignment::Bottom;
+        break;
+    case 3:
+        aligned.vertAlignment = TextVAlignment::Center;
+        break;
+    default:
+        aligned.vertAlignment = TextVAlignment::Top;
+    }
+    switch (alignmentCode & 0xF) {
+    case 2:
+        aligned.alignment = TextHAlignment::Right;
+        break;
+    case 3:
+        aligned.alignment = TextHAlignment::Center;
+        break;
+    default:
+        aligned.alignment = TextHAlignment::Left;
+    }
+    const TextBitmap bitmap = rasterizer->rasterize(text, aligned);
+    if (bitmap.pixels.empty())
+        return {};
+    width = bitmap.width;
+    height = bitmap.height;
+    hasPremultipliedAlpha = true;
+    return Data(ByteSpan(bitmap.pixels));
 }
 
 std::string Device::getClipboardText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Data.h"
 #include "engine/platform/TextRasterizer.h"
 
 #include <string>
@@ -16,9 +17,13 @@ int getDPI();
 void setAccelerometerEnabled(bool enabled);
 void setAccelerometerInterval(float seconds);
 
-/// Sets UTF-8 text in a system font, wrapped at words and aligned as the definition says, whose sizes are in pixels.
-/// The bitmap has the size of the text or of the dimensions, whichever is larger, plus room for the stroke.
-TextBitmap getTextureDataForText(std::string_view text, const FontDefinition& definition);
+/// Sets UTF-8 text in a system font, wrapped at words, whose sizes are in pixels. The alignment code's high nibble is
+/// the vertical alignment (1 top, 2 bottom, 3 centre) and its low nibble the horizontal one (1 left, 2 right,
+/// 3 centre); it takes the place of the definition's alignments. The bitmap has the size of the text or of the
+/// dimensions, whichever is larger, plus room for the stroke, in RGBA8888 with premultiplied alpha from the top row.
+/// A null text, or one that cannot be set, gives an empty buffer and leaves the outputs as they were.
+Data getTextureDataForText(const char* text, const FontDefinition& definition, int alignmentCode, int& width,
+                           int& height, bool& hasPremultipliedAlpha);
 
 std::string getClipboardText();
 bool setClipboardText(const std::string& text);

@@ -192,10 +192,19 @@ bool Texture2D::initWithString(std::string_view text, const FontDefinition& defi
     if (text.empty() ||
         (vertical != TextVAlignment::Top && vertical != TextVAlignment::Center && vertical != TextVAlignment::Bottom))
         return false;
-    const TextBitmap bitmap = Device::getTextureDataForText(text, inPixels(definition));
-    if (!initWithConverted(bitmap.pixels, PixelFormat::RGBA8888, defaultAlphaPixelFormat, bitmap.width, bitmap.height))
+    // High nibble: top 1, bottom 2, centre 3; low nibble: left 1, right 2, centre 3.
+    const int horizontalCode = definition.alignment == TextHAlignment::Left     ? 1
+                               : definition.alignment == TextHAlignment::Center ? 3
+                                                                                : 2;
+    const int verticalCode = vertical == TextVAlignment::Top ? 1 : vertical == TextVAlignment::Center ? 3 : 2;
+    int width = 0;
+    int height = 0;
+    bool premultiplied = false;
+    const Data pixels = Device::getTextureDataForText(std::string(text).c_str(), inPixels(definition),
+                                                      verticalCode << 4 | horizontalCode, width, height, premultiplied);
+    if (!initWithConverted(pixels, PixelFormat::RGBA8888, defaultAlphaPixelFormat, width, height))
         return false;
-    hasPremultipliedAlpha_ = true;
+    hasPremultipliedAlpha_ = premultiplied;
     return true;
 }
 

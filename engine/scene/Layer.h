@@ -8,7 +8,7 @@
 namespace rill {
 
 class EventListener;
-struct Acceleration;
+class Acceleration;
 
 /// A node as large as the window, placed by its bottom left corner, that can listen to input for itself.
 ///

@@ -279,8 +279,18 @@ std::u32string EditBox::masked(std::u32string text) const {
 /// A bar is measured with the line, so that an empty one has a height and final spaces have a width.
 Size EditBox::measure(std::u32string_view line) const {
     const FontDefinition font = label_->getFontDefinition();
-    const TextBitmap bar = Device::getTextureDataForText("|", font);
-    return {Device::getTextureDataForText(toUtf8(line) + '|', font).width - bar.width, bar.height};
+    const auto sizeOf = [&font](const std::string& text) {
+        constexpr int kTopLeft = 0x11;
+        Size size;
+        int width = 0;
+        int height = 0;
+        bool premultiplied = false;
+        if (!Device::getTextureDataForText(text.c_str(), font, kTopLeft, width, height, premultiplied).isNull())
+            size = Size(static_cast<float>(width), static_cast<float>(height));
+        return size;
+    };
+    const Size bar = sizeOf("|");
+    return {sizeOf(toUtf8(line) + '|').width - bar.width, bar.height};
 }
 
 void EditBox::placeCaretAt(Vec2 worldPoint) {

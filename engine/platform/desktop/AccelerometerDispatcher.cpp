@@ -3,26 +3,52 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventAcceleration.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/Service.h"
+
+#include <cassert>
 
 namespace rill {
-namespace {
 
-/// From the device's axes to those of the turned screen.
-Acceleration orient(const Acceleration& sample, SDL_DisplayOrientation orientation) {
-    const auto [x, y, z, time] = sample;
+void AccelerometerDispatcher::orient(Acceleration& acceleration, SDL_DisplayOrientation orientation) {
+    const double x = acceleration.x;
+    const double y = acceleration.y;
     switch (orientation) {
-    case SDL_ORIENTATION_LANDSCAPE:
-        return {-y, x, z, time};
-    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
-        return {y, -x, z, time};
+    // A monitor that cannot tell how it is turned stands upright.
+    case SDL_ORIENTATION_UNKNOWN:
+    case SDL_ORIENTATION_PORTRAIT:
+        break;
     case SDL_ORIENTATION_PORTRAIT_FLIPPED:
-        return {-y, -x, z, time};
+        acceleration.x = -y;
+        acceleration.y = -x;
+        break;
+    case SDL_ORIENTATION_LANDSCAPE:
+        acceleration.x = -y;
+        acceleration.y = x;
+        break;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+        acceleration.x = y;
+        acceleration.y = -x;
+        break;
     default:
-        return sample;
+        assert(!"unknow orientation");
     }
 }
 
-} // namespace
+AccelerometerDispatcher* AccelerometerDispatcher::sharedAccelerometerDispatcher() {
+    if (!instance_)
+        Service<Accelerometer>::install(std::make_unique<AccelerometerDispatcher>());
+    return instance_;
+}
+
+AccelerometerDispatcher::AccelerometerDispatcher() : acceleration_(new Acceleration) {
+    instance_ = this;
+}
+
+AccelerometerDispatcher::~AccelerometerDispatcher() {
+    if (instance_ == this)
+        instance_ = nullptr;
+    acceleration_->release();
+}
 
 void AccelerometerDispatcher::setAccelerometerEnabled(bool enabled) {
     enabled_ = enabled;
@@ -39,10 +65,19 @@ void AccelerometerDispatcher::handleEvent(const SDL_Event& event) {
     if (event.type != SDL_SENSORUPDATE || !enabled_ || time < nextSampleTime_)
         return;
     nextSampleTime_ = time + interval_;
+    accelerometer(&event.sensor);
+}
+
+void AccelerometerDispatcher::accelerometer(const SDL_SensorEvent* sample) {
     // SDL gives the force that holds the device up, in m/s²; the engine wants the pull of gravity.
-    const auto pull = [&event](int axis) { return -event.sensor.data[axis] / SDL_STANDARD_GRAVITY; };
-    EventAcceleration sample(orient({pull(0), pull(1), pull(2), time}, SDL_GetDisplayOrientation(0)));
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(&sample);
+    const auto pull = [sample](int axis) { return sample ? -sample->data[axis] / SDL_STANDARD_GRAVITY : 0.0; };
+    acceleration_->x = pull(0);
+    acceleration_->y = pull(1);
+    acceleration_->z = pull(2);
+    acceleration_->timestamp = sample ? sample->timestamp / 1000.0 : 0;
+    orient(*acceleration_, SDL_GetDisplayOrientation(0));
+    EventAcceleration event(*acceleration_);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
 } // namespace rill

@@ -53,7 +53,7 @@ Desktop::Desktop(Display display) : controllers_(std::make_unique<GCControllerCo
     startVideo(display);
     install<Shell, DesktopShell>(display == Display::Window);
     install<TextRasterizer, SystemText>();
-    accelerometer_ = install<Accelerometer, AccelerometerDispatcher>();
+    accelerometer_ = AccelerometerDispatcher::sharedAccelerometerDispatcher();
     caller_ = install<FrameClock, DirectorCaller>();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Service.h"
 #include "engine/platform/Shell.h"
+#include "engine/platform/desktop/AccelerometerDispatcher.h"
 #include "engine/platform/desktop/DesktopShell.h"
 #include "engine/platform/desktop/DirectorCaller.h"
 #include "engine/platform/desktop/GLViewImpl.h"
@@ -20,7 +21,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace rill {
 namespace {
@@ -172,6 +175,85 @@ TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
         desktop.pumpEvents();
     }
     EXPECT_EQ(heard, std::vector{-1.0});
+}
+
+TEST(AccelerometerTest, TurnsTheSampleWithTheScreen) {
+    const struct {
+        SDL_DisplayOrientation orientation;
+        double x;
+        double y;
+    } cases[] = {
+        {SDL_ORIENTATION_PORTRAIT, 0.5, 0.25},           {SDL_ORIENTATION_UNKNOWN, 0.5, 0.25},
+        {SDL_ORIENTATION_PORTRAIT_FLIPPED, -0.25, -0.5}, {SDL_ORIENTATION_LANDSCAPE, -0.25, 0.5},
+        {SDL_ORIENTATION_LANDSCAPE_FLIPPED, 0.25, -0.5},
+    };
+    for (const auto& [orientation, x, y] : cases) {
+        Acceleration sample(0.5, 0.25, 1, 7);
+        AccelerometerDispatcher::orient(sample, orientation);
+        EXPECT_EQ(std::pair(sample.x, sample.y), std::pair(x, y)) << orientation;
+        EXPECT_EQ(std::pair(sample.z, sample.timestamp), std::pair(1.0, 7.0)) << orientation;
+    }
+}
+
+TEST_F(DesktopTest, TheSharedDispatcherFillsItsOwnSample) {
+    AccelerometerDispatcher* shared = AccelerometerDispatcher::sharedAccelerometerDispatcher();
+    EXPECT_EQ(shared, Service<Accelerometer>::get());
+    std::vector<Acceleration*> heard;
+    const ScopedListener handle(EventListenerAcceleration::create([&heard](Acceleration* sample, Event*) {
+                                    EXPECT_EQ(std::tuple(sample->x, sample->y, sample->z, sample->timestamp),
+                                              std::tuple(0.0, 0.0, 0.0, 0.0));
+                                    heard.push_back(sample);
+                                }),
+                                1);
+    shared->accelerometer(nullptr);
+    shared->accelerometer(nullptr);
+    ASSERT_EQ(heard.size(), 2u);
+}
+
+/// Hands back a bitmap of the text's length, and remembers how it was asked.
+struct RecordingRasterizer : TextRasterizer {
+    TextBitmap rasterize(std::string_view text, const FontDefinition& definition) override {
+        asked = definition;
+        if (text.empty())
+            return {};
+        return {static_cast<int>(text.size()), 1, std::vector<std::uint8_t>(4 * text.size(), 9)};
+    }
+    FontDefinition asked;
+};
+
+TEST(DeviceTest, TheAlignmentCodeTakesThePlaceOfTheDefinitions) {
+    auto owned = std::make_unique<RecordingRasterizer>();
+    RecordingRasterizer& rasterizer = *owned;
+    Service<TextRasterizer>::install(std::move(owned));
+    const struct {
+        int code;
+        TextVAlignment vertical;
+        TextHAlignment horizontal;
+    } cases[] = {
+        {0x11, TextVAlignment::Top, TextHAlignment::Left},     {0x12, TextVAlignment::Top, TextHAlignment::Right},
+        {0x13, TextVAlignment::Top, TextHAlignment::Center},   {0x21, TextVAlignment::Bottom, TextHAlignment::Left},
+        {0x32, TextVAlignment::Center, TextHAlignment::Right}, {0x33, TextVAlignment::Center, TextHAlignment::Center},
+        {0x00, TextVAlignment::Top, TextHAlignment::Left},
+    };
+    const FontDefinition definition{.alignment = TextHAlignment::Right, .vertAlignment = TextVAlignment::Bottom};
+    for (const auto& [code, vertical, horizontal] : cases) {
+        int width = 0;
+        int height = 0;
+        bool premultiplied = false;
+        const Data pixels = Device::getTextureDataForText("abc", definition, code, width, height, premultiplied);
+        EXPECT_EQ(std::tuple(pixels.getSize(), width, height, premultiplied), std::tuple(12u, 3, 1, true)) << code;
+        EXPECT_EQ(rasterizer.asked.vertAlignment, vertical) << code;
+        EXPECT_EQ(rasterizer.asked.alignment, horizontal) << code;
+    }
+
+    for (const char* nothing : {static_cast<const char*>(nullptr), ""}) {
+        int width = -1;
+        int height = -1;
+        bool premultiplied = false;
+        EXPECT_TRUE(Device::getTextureDataForText(nothing, definition, 0x11, width, height, premultiplied).isNull());
+        EXPECT_EQ(std::tuple(width, height, premultiplied), std::tuple(-1, -1, false));
+    }
+    Service<TextRasterizer>::install(nullptr);
 }
 
 TEST(DeviceTest, AMachineThatCannotTellItsScreenCountsAsAPhoneAtScaleOne) {
