@@ -1,24 +1,36 @@
 #include "engine/core/ObjectFactory.h"
 
+#include <new>
+#include <utility>
+
 namespace rill {
 
-ObjectFactory::TypeEntry::TypeEntry(std::string_view name, Instance create) {
-    getInstance().registerType(name, std::move(create));
-}
-
+namespace {
 // Made on first use, so that entries in any file's static initialisation find it ready.
-ObjectFactory& ObjectFactory::getInstance() {
-    static auto* factory = new ObjectFactory;
-    return *factory;
+ObjectFactory* factory = nullptr;
+} // namespace
+
+ObjectFactory::TypeEntry::TypeEntry(std::string name, Instance create)
+    : className(std::move(name)), createFunction(create) {
+    getInstance()->registerType(*this);
 }
 
-void ObjectFactory::registerType(std::string_view name, Instance create) {
-    types_.insert_or_assign(std::string(name), std::move(create));
+ObjectFactory* ObjectFactory::getInstance() {
+    if (!factory)
+        factory = new (std::nothrow) ObjectFactory;
+    return factory;
 }
 
-Ref* ObjectFactory::createObject(std::string_view name) const {
-    const auto found = types_.find(name);
-    return found == types_.end() || !found->second ? nullptr : found->second();
+ObjectFactory::ObjectFactory() {
+    types_.max_load_factor(1.0f);
+}
+
+ObjectFactory::~ObjectFactory() {
+    types_.clear();
+}
+
+void ObjectFactory::registerType(const TypeEntry& entry) {
+    types_.try_emplace(entry.className, entry);
 }
 
 } // namespace rill

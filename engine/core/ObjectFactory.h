@@ -1,32 +1,42 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
-#include <string_view>
+#include <unordered_map>
 
 namespace rill {
 
 class Ref;
 
-/// Makes objects by the name of their class, for the classes that have put themselves on its list.
+/// The list of classes that have put themselves under their names as the program starts, each with the function
+/// that makes one.
 class ObjectFactory {
 public:
-    using Instance = std::function<Ref*()>;
+    using Instance = Ref* (*)();
+    using InstanceFunc = std::function<Ref*()>;
 
-    /// Puts a class on the list as the program starts: a static `TypeEntry` per class.
+    /// A static one per class puts the class on the list.
     struct TypeEntry {
-        TypeEntry(std::string_view name, Instance create);
+        TypeEntry(std::string name, Instance create);
+
+        std::string className;
+        Instance createFunction = nullptr;
+        InstanceFunc createFunctor; ///< Empty: every class is made by its function.
     };
 
-    static ObjectFactory& getInstance();
+    static ObjectFactory* getInstance();
 
-    void registerType(std::string_view name, Instance create);
-    /// An autoreleased object of the class, or null for a name not on the list.
-    Ref* createObject(std::string_view name) const;
+    /// Keeps a copy of the entry, unless its name is on the list already: the first entry of a name stays.
+    void registerType(const TypeEntry& entry);
+
+    const std::unordered_map<std::string, TypeEntry>& getTypes() const { return types_; }
+
+    virtual ~ObjectFactory();
 
 private:
-    std::map<std::string, Instance, std::less<>> types_;
+    ObjectFactory();
+
+    std::unordered_map<std::string, TypeEntry> types_;
 };
 
 } // namespace rill

@@ -1,16 +1,16 @@
 #include "engine/core/StringUtils.h"
 
-#include <algorithm>
-#include <array>
 #include <clocale>
 #include <cstdio>
-#include <cstring>
+#include <memory>
+#include <new>
 
 namespace rill::StringUtils {
 
 namespace {
 
-/// `vsnprintf` in the "C" locale, leaving `arguments` unread.
+/// `vsnprintf` in the "C" locale, leaving `arguments` unread: a library that sets the process's locale would otherwise
+/// turn the decimal point of numbers written into saves and requests into a comma.
 int print(char* buffer, std::size_t size, const char* pattern, std::va_list arguments) {
     static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", nullptr);
     const locale_t previous = uselocale(kClassic);
@@ -33,19 +33,13 @@ std::string format(const char* pattern, ...) {
 }
 
 std::string formatList(const char* pattern, std::va_list arguments) {
-    // No scratch buffer of the whole limit: a short text is formatted on the stack, a long one straight into the
-    // result, so that a call allocates no more than the text it gives.
-    std::array<char, 256> shortText;
-    const int length = print(shortText.data(), shortText.size(), pattern, arguments);
-    if (length < 0)
+    constexpr std::size_t kScratchSize = kMaxFormattedLength + 1;
+    const std::unique_ptr<char[]> scratch(new (std::nothrow) char[kScratchSize]);
+    if (!scratch)
         return {};
-    if (static_cast<std::size_t>(length) < shortText.size())
-        return shortText.data();
-
-    std::string text(std::min<std::size_t>(length, kMaxFormattedLength), '\0');
-    print(text.data(), text.size() + 1, pattern, arguments);
-    text.resize(std::strlen(text.c_str()));
-    return text;
+    if (print(scratch.get(), kScratchSize, pattern, arguments) < 0)
+        scratch[0] = '\0';
+    return scratch.get();
 }
 
 } // namespace rill::StringUtils

@@ -10,7 +10,8 @@ namespace rill::StringUtils {
 inline constexpr std::size_t kMaxFormattedLength = 102400 - 1;
 
 /// Formats as printf does in the "C" locale, whatever the process's locale is. The result ends at the first zero
-/// byte, and is empty where the formatter fails. For patterns written in the code only, never for translated texts.
+/// byte, and is empty where the formatter fails or its scratch space of 100 KB cannot be had. For patterns written in
+/// the code only, never for translated texts.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
 
 [[gnu::format(printf, 1, 0)]] std::string formatList(const char* pattern, std::va_list arguments);

@@ -1,8 +1,12 @@
 #include "engine/widgets/scrolling/ListView.h"
 
+#include "engine/core/ObjectFactory.h"
+
 namespace rill::ui {
 
 namespace {
+
+const ObjectFactory::TypeEntry kListViewType("ListView", ListView::createInstance);
 
 using LinearGravity = LinearLayoutParameter::LinearGravity;
 
@@ -253,6 +257,10 @@ Rect ListView::getBoundaries() const {
     before = flatten(before);
     after = flatten(after);
     return {before.x, after.y, view.width - before.x - after.x, view.height - before.y - after.y};
+}
+
+Ref* ListView::createInstance() {
+    return create();
 }
 
 } // namespace rill::ui

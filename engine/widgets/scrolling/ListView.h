@@ -18,6 +18,8 @@ public:
     enum class SelectionEvent { ON_SELECTED_ITEM_START, ON_SELECTED_ITEM_END };
 
     static ListView* create() { return make<ListView>(); }
+    /// What the object factory makes under the class's name.
+    static Ref* createInstance();
     bool init() override;
     std::string getDescription() const override { return "ListView"; }
 

@@ -1,8 +1,15 @@
 #include "engine/widgets/scrolling/PageView.h"
 
+#include "engine/core/ObjectFactory.h"
+
 #include <algorithm>
 
 namespace rill::ui {
+namespace {
+
+const ObjectFactory::TypeEntry kPageViewType("PageView", PageView::createInstance);
+
+} // namespace
 
 bool PageView::init() {
     if (!ListView::init())
@@ -71,6 +78,10 @@ void PageView::turnPage(Vec2 movement) {
     const int page = currentPageIndex_ + (movement.x < 0 || movement.y > 0 ? 1 : -1);
     currentPageIndex_ = std::clamp(page, 0, static_cast<int>(getItems().size()) - 1);
     scrollToItem(currentPageIndex_, anchor::kCenter, anchor::kCenter);
+}
+
+Ref* PageView::createInstance() {
+    return create();
 }
 
 } // namespace rill::ui

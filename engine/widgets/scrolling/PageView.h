@@ -9,6 +9,8 @@ namespace rill::ui {
 class PageView : public ListView {
 public:
     static PageView* create() { return make<PageView>(); }
+    /// What the object factory makes under the class's name.
+    static Ref* createInstance();
     bool init() override;
     std::string getDescription() const override { return "PageView"; }
 

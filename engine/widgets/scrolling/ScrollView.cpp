@@ -1,5 +1,6 @@
 #include "engine/widgets/scrolling/ScrollView.h"
 
+#include "engine/core/ObjectFactory.h"
 #include "engine/widgets/scrolling/ScrollViewBar.h"
 
 namespace rill::ui {
@@ -8,6 +9,8 @@ namespace {
 constexpr int kContainerZOrder = 1;
 constexpr int kContainerTag = 1;
 constexpr int kBarZOrder = 2;
+
+const ObjectFactory::TypeEntry kScrollViewType("ScrollView", ScrollView::createInstance);
 
 } // namespace
 
@@ -222,6 +225,10 @@ float ScrollView::getScrollBarWidth() const {
 void ScrollView::setScrollBarAutoHideEnabled(bool enabled) {
     for (ScrollViewBar* bar : bars_)
         bar->setAutoHideEnabled(enabled);
+}
+
+Ref* ScrollView::createInstance() {
+    return create();
 }
 
 } // namespace rill::ui

@@ -33,6 +33,8 @@ public:
     using EventCallback = std::function<void(Ref* sender, EventType)>;
 
     static ScrollView* create() { return make<ScrollView>(); }
+    /// What the object factory makes under the class's name.
+    static Ref* createInstance();
     bool init() override;
     std::string getDescription() const override { return "ScrollView"; }
 

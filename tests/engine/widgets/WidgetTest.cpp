@@ -3,6 +3,7 @@
 #include "engine/widgets/Helper.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/LayoutComponent.h"
+#include "engine/widgets/scrolling/PageView.h"
 #include "tests/support/EngineTest.h"
 
 namespace rill::ui {
@@ -182,12 +183,33 @@ TEST_F(WidgetTest, AClonedLayoutClipsAsItsModelDoes) {
     }
 }
 
-// A layout made by name, as a plain widget added to a column, gets a linear parameter unless it has one already.
+// A layout made by the function registered under its name, as a plain widget added to a column, gets a linear
+// parameter unless it has one already.
 TEST_F(WidgetTest, TheFactoryMakesALayoutByNameAndAColumnGivesItsChildrenLinearParameters) {
-    auto* made = dynamic_cast<Layout*>(ObjectFactory::getInstance().createObject("Layout"));
-    ASSERT_TRUE(made);
+    const auto& types = ObjectFactory::getInstance()->getTypes();
+    const struct {
+        const char* name;
+        bool (*isOne)(Ref*);
+    } registered[] = {
+        {"Layout", [](Ref* made) { return dynamic_cast<Layout*>(made) && !dynamic_cast<ScrollView*>(made); }},
+        {"ScrollView", [](Ref* made) { return dynamic_cast<ScrollView*>(made) && !dynamic_cast<ListView*>(made); }},
+        {"ListView", [](Ref* made) { return dynamic_cast<ListView*>(made) && !dynamic_cast<PageView*>(made); }},
+        {"PageView", [](Ref* made) { return dynamic_cast<PageView*>(made) != nullptr; }},
+    };
+    for (const auto& [name, isOne] : registered) {
+        const auto found = types.find(name);
+        ASSERT_NE(found, types.end()) << name;
+        EXPECT_EQ(found->second.className, name);
+        EXPECT_FALSE(found->second.createFunctor) << name;
+        EXPECT_TRUE(isOne(found->second.createFunction())) << name;
+    }
+    EXPECT_EQ(types.size(), std::size(registered));
+    // The first entry of a name stays.
+    const ObjectFactory::TypeEntry again("ScrollView", [] { return static_cast<Ref*>(Layout::create()); });
+    EXPECT_EQ(types.at("ScrollView").createFunction, &ScrollView::createInstance);
+
+    auto* made = static_cast<Layout*>(types.at("Layout").createFunction());
     EXPECT_EQ(made->getAnchorPoint(), Vec2(0, 0));
-    EXPECT_FALSE(ObjectFactory::getInstance().createObject("NoSuchWidget"));
 
     made->setLayoutType(Layout::Type::Vertical);
     Widget* plain = Widget::create();
