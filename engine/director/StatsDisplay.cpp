@@ -75,7 +75,7 @@ std::vector<std::uint8_t> paintFont() {
 /// The font is painted from the dots above, so there is no image to decode and nothing that can fail to be.
 Texture2D* addFontTexture(TextureCache& textures) {
     Image image;
-    image.initWithRawData(paintFont(), kImageWidth, kImageHeight, true);
+    image.initWithRawData(paintFont(), kImageWidth, kImageHeight, 8, true);
     return textures.addImage(&image, kFontKey);
 }
 

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <new>
 
 namespace rill {
@@ -114,16 +117,32 @@ std::size_t Bitmap::rowBytes() const {
     return info ? static_cast<std::size_t>(width * info->bpp / 8) : 0;
 }
 
-void Bitmap::premultiplyAlpha() {
-    if (premultiplied || format != PixelFormat::RGBA8888)
-        return;
-    std::uint8_t* const end = data.data() + data.size();
-    for (std::uint8_t* pixel = data.data(); pixel != end; pixel += kRgbaBytes) {
-        const int factor = pixel[3] + 1; // One more, so that an opaque pixel keeps its colour exactly.
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * factor >> 8);
+Image::~Image() {
+    freeData();
+}
+
+void Image::freeData() {
+    if (unpack_) {
+        for (int level = 0; level < numberOfMipmaps_; ++level)
+            std::free(mipmaps_[level].address);
+    } else {
+        std::free(data_);
     }
-    premultiplied = true;
+    data_ = nullptr;
+    dataLen_ = 0;
+    unpack_ = false;
+    std::fill(std::begin(mipmaps_), std::end(mipmaps_), MipmapInfo{});
+    numberOfMipmaps_ = 0;
+}
+
+unsigned char* Image::allocateData(std::size_t length) {
+    // An image that is filled again gives up what it held, rather than losing it.
+    freeData();
+    if (length == 0 || length > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return nullptr;
+    data_ = static_cast<unsigned char*>(std::malloc(length));
+    dataLen_ = data_ ? static_cast<int>(length) : 0;
+    return data_;
 }
 
 Image::Format Image::detectFormat(ByteSpan bytes) {
@@ -140,12 +159,14 @@ bool Image::havePVRImagesPremultipliedAlpha() {
 }
 
 bool Image::initWithImageFile(std::string_view path) {
-    return initWithImageFileThreadSafe(FileUtils::getInstance()->fullPathForFilename(path));
+    return initWithImageFileThreadSafe(FileUtils::getInstance()->fullPathForFilename(path, true));
 }
 
 bool Image::initWithImageFileThreadSafe(std::string_view fullPath) {
     filePath_ = fullPath;
     Data file = readWholeFile(filePath_);
+    if (file.isNull())
+        return false;
     std::span<std::uint8_t> bytes = file;
     if (scramble::hasSignature(bytes)) {
         bytes = bytes.subspan(scramble::kSignature.size());
@@ -155,39 +176,65 @@ bool Image::initWithImageFileThreadSafe(std::string_view fullPath) {
 }
 
 bool Image::initWithImageData(ByteSpan bytes) {
+    if (bytes.empty())
+        return false;
     // Pictures are decoded on the loader thread too, where a shortage that escaped would end the game.
     try {
         const std::optional<Data> unwrapped = unwrap(bytes);
-        if (unwrapped)
+        if (unwrapped) {
+            if (unwrapped->isNull())
+                return false;
             bytes = *unwrapped;
+        }
         const FileKind* kind = kindOf(bytes);
-        return kind ? (this->*kind->decode)(bytes) : initWithTGAData(loadTgaFromBuffer(bytes));
+        fileType_ = kind ? kind->format : Format::UNKNOWN;
+        if (kind)
+            return (this->*kind->decode)(bytes);
+        ImageTGA* record = loadTgaFromBuffer(bytes.data(), static_cast<long>(bytes.size()));
+        const bool adopted = record && record->status == ImageTGA::Status::Loaded && initWithTGAData(record);
+        if (record)
+            std::free(record->imageData); // Null once the image has taken the pixels over.
+        std::free(record);
+        return adopted;
     } catch (const std::bad_alloc&) {
         return false;
     }
 }
 
-bool Image::adopt(std::optional<Bitmap> bitmap, Format fileType) {
-    if (!bitmap)
+bool Image::initWithRawData(ByteSpan pixels, int width, int height, int /*bitsPerComponent*/, bool preMultiplied) {
+    if (width == 0 || height == 0)
         return false;
-    bitmap_ = std::move(*bitmap);
-    fileType_ = fileType;
+    width_ = width;
+    height_ = height;
+    hasPremultipliedAlpha_ = preMultiplied;
+    renderFormat_ = PixelFormat::RGBA8888;
+    // A negative or outsized side, or fewer pixels than the size needs, is refused rather than read past.
+    if (!Bitmap::isValidSize(width, height))
+        return false;
+    const std::size_t length = static_cast<std::size_t>(width) * height * kRgbaBytes;
+    if (pixels.size() < length || !allocateData(length))
+        return false;
+    std::copy_n(pixels.begin(), length, data_);
     return true;
 }
 
-bool Image::initWithRawData(ByteSpan pixels, int width, int height, bool preMultiplied) {
-    Bitmap bitmap{.premultiplied = preMultiplied};
-    if (!bitmap.allocate(width, height, PixelFormat::RGBA8888) || pixels.size() < bitmap.data.size())
-        return false;
-    std::copy_n(pixels.begin(), bitmap.data.size(), bitmap.data.begin());
-    bitmap_ = std::move(bitmap);
-    return true;
+void Image::premultiplyAlpha() {
+    // Only RGBA8888 pixels have four bytes each; any other layout would be read past its end.
+    if (renderFormat_ == PixelFormat::RGBA8888 && dataLen_ >= width_ * height_ * static_cast<int>(kRgbaBytes)) {
+        for (unsigned char* pixel = data_; pixel != data_ + width_ * height_ * kRgbaBytes; pixel += kRgbaBytes) {
+            const int factor = pixel[3] + 1; // One more, so that an opaque pixel keeps its colour exactly.
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<unsigned char>(pixel[channel] * factor >> 8);
+        }
+    }
+    hasPremultipliedAlpha_ = true;
 }
 
 bool Image::saveToFile(std::string_view path, bool toRGB) const {
     const std::string target(path);
     const bool png = namesPng(target);
-    const auto bitmap = forEncoding(bitmap_, png && hasAlpha() && !toRGB ? PixelFormat::RGBA8888 : PixelFormat::RGB888);
+    const Bitmap source{.data = {data_, data_ + dataLen_}, .width = width_, .height = height_, .format = renderFormat_};
+    const auto bitmap = forEncoding(source, png && hasAlpha() && !toRGB ? PixelFormat::RGBA8888 : PixelFormat::RGB888);
     if (!bitmap)
         return false;
     const Data file = png ? codecs::encodePng(*bitmap) : codecs::encodeJpeg(*bitmap);
@@ -195,28 +242,13 @@ bool Image::saveToFile(std::string_view path, bool toRGB) const {
     return !file.isNull() && writeFileAtomically(target, file);
 }
 
-ByteSpan Image::getData() const {
-    const ByteSpan data = bitmap_.data;
-    return bitmap_.unpacked && !bitmap_.mipmapSizes.empty() ? data.first(bitmap_.mipmapSizes.front()) : data;
-}
-
-std::vector<MipmapInfo> Image::getMipmaps() const {
-    std::vector<MipmapInfo> levels;
-    ByteSpan rest = bitmap_.data;
-    for (const std::size_t size : bitmap_.mipmapSizes) {
-        levels.push_back(rest.first(size));
-        rest = rest.subspan(size);
-    }
-    return levels;
-}
-
 bool Image::hasAlpha() const {
-    const PixelFormatInfo* info = findPixelFormatInfo(bitmap_.format);
+    const PixelFormatInfo* info = findPixelFormatInfo(renderFormat_);
     return info && info->alpha;
 }
 
 bool Image::isCompressed() const {
-    const PixelFormatInfo* info = findPixelFormatInfo(bitmap_.format);
+    const PixelFormatInfo* info = findPixelFormatInfo(renderFormat_);
     return info && info->compressed;
 }
 

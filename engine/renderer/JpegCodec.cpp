@@ -41,32 +41,6 @@ void inksToRgb(const JSAMPLE* inks, bool inverted, std::size_t pixels, std::uint
     }
 }
 
-bool decompress(jpeg_decompress_struct& codec, ByteSpan file, Bitmap& bitmap) {
-    jpeg_create_decompress(&codec);
-    jpeg_mem_src(&codec, file.data(), file.size());
-    jpeg_read_header(&codec, TRUE);
-    const bool grey = codec.jpeg_color_space == JCS_GRAYSCALE;
-    // libjpeg turns inks into no other colour space, so they are read as they are and converted here.
-    const bool inked = codec.jpeg_color_space == JCS_CMYK || codec.jpeg_color_space == JCS_YCCK;
-    codec.out_color_space = grey ? JCS_GRAYSCALE : inked ? JCS_CMYK : JCS_RGB;
-    if (!bitmap.allocate(codec.image_width, codec.image_height, grey ? PixelFormat::I8 : PixelFormat::RGB888))
-        return false;
-
-    jpeg_start_decompress(&codec);
-    const std::size_t rowBytes = bitmap.rowBytes();
-    // From libjpeg's own pool, which goes with the codec even when an error jumps past this.
-    JSAMPARRAY inks = inked ? (*codec.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&codec), JPOOL_IMAGE,
-                                                         codec.output_width * 4, 1)
-                            : nullptr;
-    while (codec.output_scanline < codec.output_height) {
-        JSAMPROW row = &bitmap.data[codec.output_scanline * rowBytes];
-        jpeg_read_scanlines(&codec, inks ? inks : &row, 1);
-        if (inks)
-            inksToRgb(inks[0], codec.saw_Adobe_marker, codec.output_width, row);
-    }
-    return true;
-}
-
 /// Leaves the file in a block from malloc.
 bool compress(jpeg_compress_struct& codec, const Bitmap& bitmap, unsigned char*& bytes, unsigned long& size) {
     jpeg_create_compress(&codec);
@@ -90,14 +64,62 @@ bool compress(jpeg_compress_struct& codec, const Bitmap& bitmap, unsigned char*&
 
 } // namespace
 
+/// What the decoder's recovery point needs beside libjpeg's own error fields.
+struct JpegErrors : jpeg_error_mgr {
+    std::jmp_buf recovery;
+};
+
+void Image::jpegErrorExit(j_common_ptr codec) {
+    char message[JMSG_LENGTH_MAX];
+    static_assert(JMSG_LENGTH_MAX == 200);
+    (*codec->err->format_message)(codec, message); // Formatted, as libjpeg expects, and not shown.
+    std::longjmp(static_cast<JpegErrors*>(codec->err)->recovery, 1);
+}
+
 bool Image::initWithJpgData(ByteSpan file) {
-    ErrorTrap trap;
     jpeg_decompress_struct codec{};
-    codec.err = &trap;
-    Bitmap bitmap;
-    const bool decoded = trap.run([&] { return decompress(codec, file, bitmap); });
+    JpegErrors errors;
+    codec.err = jpeg_std_error(&errors);
+    errors.error_exit = jpegErrorExit;
+    errors.output_message = [](j_common_ptr) {};
+    // An error jumps back here, past every frame below, so nothing between needs a destructor.
+    if (setjmp(errors.recovery) != 0) {
+        jpeg_destroy_decompress(&codec);
+        freeData();
+        return false;
+    }
+
+    jpeg_create_decompress(&codec);
+    jpeg_mem_src(&codec, file.data(), file.size());
+    jpeg_read_header(&codec, TRUE);
+    const bool grey = codec.jpeg_color_space == JCS_GRAYSCALE;
+    // libjpeg turns inks into no other colour space, so they are read as they are and converted to RGB here.
+    const bool inked = codec.jpeg_color_space == JCS_CMYK || codec.jpeg_color_space == JCS_YCCK;
+    renderFormat_ = grey ? PixelFormat::I8 : PixelFormat::RGB888;
+    codec.out_color_space = grey ? JCS_GRAYSCALE : inked ? JCS_CMYK : JCS_RGB;
+
+    jpeg_start_decompress(&codec);
+    width_ = static_cast<int>(codec.output_width);
+    height_ = static_cast<int>(codec.output_height);
+    hasPremultipliedAlpha_ = false;
+    const std::size_t components = inked ? 3 : static_cast<std::size_t>(codec.output_components);
+    // A file may claim any size, since downloaded pictures are decoded too.
+    if (!Bitmap::isValidSize(codec.output_width, codec.output_height) ||
+        !allocateData(std::size_t{codec.output_width} * codec.output_height * components))
+        jpegErrorExit(reinterpret_cast<j_common_ptr>(&codec));
+    const std::size_t rowBytes = std::size_t{codec.output_width} * components;
+    // From libjpeg's own pool, which goes with the codec even when an error jumps past this.
+    JSAMPARRAY inks = inked ? (*codec.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&codec), JPOOL_IMAGE,
+                                                         codec.output_width * 4, 1)
+                            : nullptr;
+    while (codec.output_scanline < codec.output_height) {
+        JSAMPROW row = data_ + codec.output_scanline * rowBytes;
+        jpeg_read_scanlines(&codec, inks ? inks : &row, 1);
+        if (inks)
+            inksToRgb(inks[0], codec.saw_Adobe_marker, codec.output_width, row);
+    }
     jpeg_destroy_decompress(&codec);
-    return decoded && adopt(std::move(bitmap), Format::JPG);
+    return true;
 }
 
 Data codecs::encodeJpeg(const Bitmap& bitmap) {

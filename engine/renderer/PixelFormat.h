@@ -44,8 +44,11 @@ struct PixelFormatInfo {
     bool alpha = false;
 };
 
-/// The bytes of one mipmap level.
-using MipmapInfo = std::span<const std::uint8_t>;
+/// One mipmap level: where its first byte lies and how many bytes it has.
+struct MipmapInfo {
+    unsigned char* address = nullptr;
+    int len = 0;
+};
 
 /// Null for a format that cannot be uploaded.
 const PixelFormatInfo* findPixelFormatInfo(PixelFormat format);

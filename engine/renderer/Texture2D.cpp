@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <unordered_map>
 
 namespace rill {
@@ -34,7 +35,7 @@ bool supportsCompression() {
     return gl.supportsPVRTC() || gl.supportsETC() || gl.supportsS3TC() || gl.supportsATITC();
 }
 
-bool holdsPixels(MipmapInfo bytes, const PixelFormatInfo& info, int width, int height) {
+bool holdsPixels(std::span<const std::uint8_t> bytes, const PixelFormatInfo& info, int width, int height) {
     return static_cast<std::int64_t>(bytes.size()) >= std::int64_t{width} * height * info.bpp / 8;
 }
 
@@ -66,14 +67,15 @@ bool uploadLevels(std::span<const MipmapInfo> levels, const PixelFormatInfo& inf
 
     for (GLint level = 0; const MipmapInfo bytes : levels) {
         // GL would read past the end of a level that is too short.
-        if (!holdsPixels(bytes, info, width, height))
+        if (!bytes.address || bytes.len < 0 ||
+            !holdsPixels({bytes.address, static_cast<std::size_t>(bytes.len)}, info, width, height))
             return false;
         if (info.compressed)
-            glCompressedTexImage2D(GL_TEXTURE_2D, level, info.internalFormat, width, height, 0,
-                                   static_cast<GLsizei>(bytes.size()), bytes.data());
+            glCompressedTexImage2D(GL_TEXTURE_2D, level, info.internalFormat, width, height, 0, bytes.len,
+                                   bytes.address);
         else
             glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(info.internalFormat), width, height, 0, info.format,
-                         info.type, bytes.data());
+                         info.type, bytes.address);
         if (glGetError() != GL_NO_ERROR)
             return false;
         ++level;
@@ -133,7 +135,8 @@ bool Texture2D::initWithImage(const Image* image, PixelFormat format) {
     const PixelFormat source = image->getRenderFormat();
     const bool uploaded =
         image->getNumberOfMipmaps() > 1
-            ? initWithMipmaps(image->getMipmaps(), source, image->getWidth(), image->getHeight())
+            ? initWithMipmaps({image->getMipmaps(), static_cast<std::size_t>(image->getNumberOfMipmaps())}, source,
+                              image->getWidth(), image->getHeight())
             : initWithConverted(image->getData(), source, format, image->getWidth(), image->getHeight());
     // A failed upload is reported, rather than leaving a texture that seems made and draws nothing.
     if (!uploaded)
@@ -143,7 +146,10 @@ bool Texture2D::initWithImage(const Image* image, PixelFormat format) {
 }
 
 bool Texture2D::initWithData(std::span<const std::uint8_t> data, PixelFormat format, int pixelsWide, int pixelsHigh) {
-    return initWithMipmaps({&data, 1}, format, pixelsWide, pixelsHigh);
+    // GL only reads the level, so the address may drop its const.
+    const MipmapInfo level{const_cast<unsigned char*>(data.data()),
+                           static_cast<int>(std::min<std::size_t>(data.size(), std::numeric_limits<int>::max()))};
+    return initWithMipmaps({&level, 1}, format, pixelsWide, pixelsHigh);
 }
 
 bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat format, int pixelsWide,

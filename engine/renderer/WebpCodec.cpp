@@ -9,16 +9,27 @@ bool Image::initWithWebpData(ByteSpan file) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(file.data(), file.size(), &config.input) != VP8_STATUS_OK)
         return false;
-    const bool alpha = config.input.has_alpha != 0;
-    Bitmap bitmap;
-    if (!bitmap.allocate(config.input.width, config.input.height, alpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888))
+    if (config.input.width == 0 || config.input.height == 0)
         return false;
-
-    bitmap.premultiplied = alpha;
+    width_ = config.input.width;
+    height_ = config.input.height;
+    const bool alpha = config.input.has_alpha != 0;
+    const int bytesPerPixel = alpha ? 4 : 3;
+    renderFormat_ = alpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+    hasPremultipliedAlpha_ = alpha;
     config.output.colorspace = alpha ? MODE_rgbA : MODE_RGB;
+
+    const std::size_t length = static_cast<std::size_t>(width_) * height_ * bytesPerPixel;
+    // A file may claim any size, since downloaded pictures are decoded too.
+    if (!Bitmap::isValidSize(width_, height_) || !allocateData(length))
+        return false;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {bitmap.data.data(), static_cast<int>(bitmap.rowBytes()), bitmap.data.size()};
-    return WebPDecode(file.data(), file.size(), &config) == VP8_STATUS_OK && adopt(std::move(bitmap), Format::WEBP);
+    config.output.u.RGBA = {data_, width_ * bytesPerPixel, length};
+    if (WebPDecode(file.data(), file.size(), &config) != VP8_STATUS_OK) {
+        freeData();
+        return false;
+    }
+    return true;
 }
 
 } // namespace rill

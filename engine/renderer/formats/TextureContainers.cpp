@@ -13,7 +13,7 @@ namespace {
 
 using enum PixelFormat;
 
-constexpr std::size_t kMaxLevels = 16;
+constexpr int kMaxLevels = Image::kMaxMipmaps;
 constexpr std::size_t kPvrHeaderBytes = 52;
 constexpr std::size_t kPkmHeaderBytes = 16;
 constexpr std::size_t kDdsHeaderBytes = 128;
@@ -66,10 +66,6 @@ bool isTwoBit(PixelFormat format) {
     return format == PVRTC2 || format == PVRTC2A;
 }
 
-bool isS3tc(PixelFormat format) {
-    return format >= S3TC_DXT1 && format <= S3TC_DXT5;
-}
-
 bool isAtc(PixelFormat format) {
     return format >= ATC_RGB;
 }
@@ -80,27 +76,6 @@ BlockAlpha alphaOf(PixelFormat format) {
     return format == S3TC_DXT5 || format == ATC_INTERPOLATED_ALPHA ? BlockAlpha::Interpolated : BlockAlpha::None;
 }
 
-/// Only PVRTC blocks come two to a side at least: an uncompressed level of 1 x 1 takes one texel's bytes, and a level
-/// of ETC, S3TC or ATC blocks as many blocks of 4 x 4 as cover it, as the files store them.
-std::size_t levelBytes(PixelFormat format, int width, int height) {
-    if (isPvrtc(format))
-        return std::size_t{8} * std::max(width / (isTwoBit(format) ? 8 : 4), 2) * std::max(height / 4, 2);
-    if (format >= ETC)
-        return blockCount(width, height) * bytesPerBlock(alphaOf(format));
-    return static_cast<std::size_t>(width) * height * findPixelFormatInfo(format)->bpp / 8;
-}
-
-/// The format that a picture stored as `format` has once the device can take it; NONE where it cannot at all.
-PixelFormat getDevicePixelFormat(PixelFormat format) {
-    const Configuration& device = *Configuration::getInstance();
-    if ((isPvrtc(format) && !device.supportsPVRTC()) || (isS3tc(format) && !device.supportsS3TC()) ||
-        (isAtc(format) && !device.supportsATITC()))
-        return RGBA8888;
-    if (format == ETC && !device.supportsETC())
-        return RGB888;
-    return format == BGRA8888 && !device.supportsBGRA8888() ? NONE : format;
-}
-
 bool unpack(PixelFormat format, ByteSpan level, TexelBytes output, int width, int height) {
     if (isPvrtc(format))
         return pvrtcDecompress(level, width, height, output, isTwoBit(format));
@@ -109,60 +84,13 @@ bool unpack(PixelFormat format, ByteSpan level, TexelBytes output, int width, in
     return (isAtc(format) ? atitcDecode : s3tcDecode)(level, output, width, height, alphaOf(format));
 }
 
-/// What any of the containers says of its picture.
-struct Levels {
-    PixelFormat format;
-    std::uint64_t width;
-    std::uint64_t height;
-    std::optional<std::uint64_t> count; ///< Without one, as many as the data holds.
-    ByteSpan data;
-    std::size_t prefixBytes = 0; ///< Before each level.
-    bool premultiplied = false;
-};
-
-/// A format that no table knows fails, rather than giving a picture of nothing, and so do levels that the data cannot
-/// hold. A count of 0 is one level.
-std::optional<Bitmap> load(Levels levels) {
-    const PixelFormat format = getDevicePixelFormat(levels.format);
-    // The check on the size bounds all the arithmetic below.
-    if (format == NONE || !Bitmap::isValidSize(levels.width, levels.height))
-        return std::nullopt;
-    Bitmap bitmap{.width = static_cast<int>(levels.width),
-                  .height = static_cast<int>(levels.height),
-                  .format = format,
-                  .unpacked = format != levels.format,
-                  .premultiplied = levels.premultiplied};
-
-    const auto count = std::clamp<std::uint64_t>(levels.count.value_or(kMaxLevels), 1, kMaxLevels);
-    for (int width = bitmap.width, height = bitmap.height;;
-         width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
-        const std::size_t stored = levelBytes(levels.format, width, height);
-        if (levels.data.size() < levels.prefixBytes + stored)
-            return std::nullopt;
-        const ByteSpan level = levels.data.subspan(levels.prefixBytes, stored);
-        levels.data = levels.data.subspan(levels.prefixBytes + stored);
-
-        const std::size_t size = bitmap.mipmapSizes.emplace_back(levelBytes(format, width, height));
-        bitmap.data.resize(bitmap.data.size() + size);
-        const TexelBytes output = std::span(bitmap.data).last(size);
-        if (format == levels.format)
-            std::ranges::copy(level, output.begin());
-        else if (!unpack(levels.format, level, output, width, height))
-            return std::nullopt;
-
-        // The chain ends at 1 x 1 whatever the header counts: a further level would repeat it from bytes that are not
-        // there, or are not its own.
-        if (bitmap.mipmapSizes.size() == count || width * height == 1 || (!levels.count && levels.data.empty()))
-            return bitmap;
-    }
+/// The blocks of a level as S3TC and ATC store them: as many 4 x 4 blocks as cover it.
+std::size_t blockLevelBytes(std::size_t blockSize, int width, int height) {
+    return blockSize * ((std::max(height, 1) + 3) / 4) * ((std::max(width, 1) + 3) / 4);
 }
 
 std::uint64_t wordAt(ByteSpan file, std::size_t offset) {
     return readLittleEndian(file, offset, 4);
-}
-
-ByteSpan after(ByteSpan file, std::uint64_t offset) {
-    return file.subspan(std::min<std::uint64_t>(offset, file.size()));
 }
 
 std::uint64_t bigEndianAt(ByteSpan file, std::size_t offset) {
@@ -171,37 +99,146 @@ std::uint64_t bigEndianAt(ByteSpan file, std::size_t offset) {
 
 } // namespace
 
+PixelFormat Image::getDevicePixelFormat(PixelFormat format) {
+    const Configuration& device = *Configuration::getInstance();
+    if (isPvrtc(format) && !device.supportsPVRTC())
+        return RGBA8888;
+    if (format == ETC && !device.supportsETC())
+        return RGB888;
+    return format;
+}
+
 bool Image::initWithPVRData(ByteSpan file) {
     return file.size() >= kPvrHeaderBytes && (initWithPVRv2Data(file) || initWithPVRv3Data(file));
 }
 
+bool Image::walkPvrLevels(PixelFormat stored, int bitsPerPixel, std::size_t dataBytes, std::optional<int> levelCount) {
+    const Configuration& device = *Configuration::getInstance();
+    const bool decode = stored != renderFormat_;
+    std::size_t offset = 0;
+    numberOfMipmaps_ = 0;
+    const auto more = [&] { return levelCount ? numberOfMipmaps_ < *levelCount : offset < dataBytes; };
+    for (int width = width_, height = height_; numberOfMipmaps_ < kMaxLevels && more();
+         width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
+        std::size_t blockSize = 1;
+        int widthBlocks = width;
+        int heightBlocks = height;
+        int bpp = bitsPerPixel;
+        if (isPvrtc(stored)) {
+            blockSize = isTwoBit(stored) ? 8 * 4 : 4 * 4;
+            widthBlocks = width / (isTwoBit(stored) ? 8 : 4);
+            heightBlocks = height / 4;
+            bpp = isTwoBit(stored) ? 2 : 4;
+            // PVRTC blocks come two to a side at least.
+            widthBlocks = std::max(widthBlocks, 2);
+            heightBlocks = std::max(heightBlocks, 2);
+        } else if (stored == ETC) {
+            // As many blocks as cover the level, as the files store them.
+            blockSize = 4 * 4;
+            widthBlocks = (width + 3) / 4;
+            heightBlocks = (height + 3) / 4;
+            bpp = 4;
+        } else if (stored == BGRA8888 && !device.supportsBGRA8888()) {
+            return false;
+        }
+        // Only PVRTC levels take two blocks a side at least: an uncompressed level of 1 x 1 takes one texel's bytes,
+        // and a level of a chain whose sides differ would otherwise take the bytes of the next.
+        const std::size_t size = std::size_t{static_cast<unsigned>(widthBlocks)} * static_cast<unsigned>(heightBlocks) *
+                                 (blockSize * bpp / 8);
+        const std::size_t length = std::min(size, dataBytes - offset);
+        MipmapInfo& level = mipmaps_[numberOfMipmaps_];
+        if (decode) {
+            const std::size_t texelBytes = std::size_t{static_cast<unsigned>(width)} * height * (stored == ETC ? 3 : 4);
+            level.address = static_cast<unsigned char*>(std::malloc(texelBytes));
+            if (!level.address)
+                return false;
+            ++numberOfMipmaps_; // From here on the level's block is the image's, to free.
+            unpack_ = true;
+            level.len = static_cast<int>(texelBytes);
+            if (!unpack(stored, {data_ + offset, length}, {level.address, texelBytes}, width, height))
+                return false;
+        } else {
+            level = {data_ + offset, static_cast<int>(length)};
+            ++numberOfMipmaps_;
+        }
+        offset += length;
+        // The chain ends at 1 x 1 whatever the header counts: a further level would repeat it from bytes that are not
+        // there, or are not its own.
+        if (width == 1 && height == 1)
+            break;
+    }
+    return true;
+}
+
 bool Image::initWithPVRv2Data(ByteSpan file) {
+    if (!asText(file.subspan(44)).starts_with("PVR!"))
+        return false;
+    hasPremultipliedAlpha_ = havePVRImagesPremultipliedAlpha();
+    const int code = file[16];
     const auto width = wordAt(file, 8);
     const auto height = wordAt(file, 4);
-    const auto length = wordAt(file, 20);
-    const ByteSpan data = after(file, kPvrHeaderBytes);
-    const bool sizeSupported =
-        Configuration::getInstance()->supportsNPOT() || (std::has_single_bit(width) && std::has_single_bit(height));
-    if (!asText(file.subspan(44)).starts_with("PVR!") || length > data.size() || !sizeSupported)
+    if (!Configuration::getInstance()->supportsNPOT() && !(std::has_single_bit(width) && std::has_single_bit(height)))
         return false;
-    return adopt(load({.format = lookUp(pvr2FormatTable, file[16]),
-                       .width = width,
-                       .height = height,
-                       .data = data.first(length),
-                       .premultiplied = havePVRImagesPremultipliedAlpha()}),
-                 Format::PVR);
+    const PixelFormat stored = lookUp(pvr2FormatTable, code);
+    const PixelFormatInfo* info = stored == NONE ? nullptr : findPixelFormatInfo(getDevicePixelFormat(stored));
+    // A file may claim any size; the check bounds all the arithmetic of the walk.
+    if (!info || !Bitmap::isValidSize(width, height))
+        return false;
+    renderFormat_ = getDevicePixelFormat(stored);
+
+    // A header that claims more data than the file has is refused rather than shown in part.
+    const std::uint64_t dataBytes = wordAt(file, 20);
+    if (dataBytes > file.size() - kPvrHeaderBytes || !allocateData(file.size() - kPvrHeaderBytes))
+        return false;
+    std::copy(file.begin() + kPvrHeaderBytes, file.end(), data_);
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    const bool walked = walkPvrLevels(stored, info->bpp, dataBytes, std::nullopt);
+    keepFirstLevel();
+    return walked;
 }
 
 bool Image::initWithPVRv3Data(ByteSpan file) {
-    if (!asText(file).starts_with("PVR\3"))
+    if (file.size() < kPvrHeaderBytes || wordAt(file, 0) != 0x03525650)
         return false;
-    return adopt(load({.format = lookUp(pvr3FormatTable, readLittleEndian(file, 8, 8)),
-                       .width = wordAt(file, 28),
-                       .height = wordAt(file, 24),
-                       .count = wordAt(file, 44),
-                       .data = after(file, kPvrHeaderBytes + wordAt(file, 48)),
-                       .premultiplied = bitField(wordAt(file, 4), 1, 1) != 0}),
-                 Format::PVR);
+    const Configuration& device = *Configuration::getInstance();
+    const std::uint64_t pixelFormat = readLittleEndian(file, 8, 8);
+    constexpr std::uint64_t kDxt1 = 7;
+    constexpr std::uint64_t kDxt3 = 9;
+    constexpr std::uint64_t kDxt5 = 11;
+    const bool dxt = pixelFormat == kDxt1 || pixelFormat == kDxt3 || pixelFormat == kDxt5;
+    const PixelFormat stored = lookUp(pvr3FormatTable, pixelFormat);
+    if ((stored == BGRA8888 && !device.supportsBGRA8888()) || (dxt && !device.supportsS3TC()))
+        return false;
+    const PixelFormatInfo* info = stored == NONE ? nullptr : findPixelFormatInfo(getDevicePixelFormat(stored));
+    const auto width = wordAt(file, 28);
+    const auto height = wordAt(file, 24);
+    const auto metadataBytes = wordAt(file, 48);
+    // A file may claim any size; the check bounds all the arithmetic of the walk.
+    if (!info || !Bitmap::isValidSize(width, height) || metadataBytes > file.size() - kPvrHeaderBytes)
+        return false;
+    renderFormat_ = getDevicePixelFormat(stored);
+
+    hasPremultipliedAlpha_ = bitField(wordAt(file, 4), 1, 1) != 0;
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    const ByteSpan data = file.subspan(kPvrHeaderBytes + metadataBytes);
+    if (!allocateData(data.size()))
+        return false;
+    std::ranges::copy(data, data_);
+    // At most as many levels as the image can hold.
+    const int levelCount = static_cast<int>(std::min<std::uint64_t>(wordAt(file, 44), kMaxLevels));
+    const bool walked = walkPvrLevels(stored, info->bpp, data.size(), levelCount);
+    keepFirstLevel();
+    return walked;
+}
+
+void Image::keepFirstLevel() {
+    if (!unpack_)
+        return;
+    std::free(data_);
+    data_ = mipmaps_[0].address;
+    dataLen_ = data_ ? mipmaps_[0].len : 0;
 }
 
 bool codecs::etc1IsValidPkm(ByteSpan file) {
@@ -213,38 +250,117 @@ bool codecs::etc1IsValidPkm(ByteSpan file) {
 }
 
 bool Image::initWithETCData(ByteSpan file) {
-    // Blocks are only ever decoded here: there is no way to hand them to a device that takes them.
-    if (!codecs::etc1IsValidPkm(file) || Configuration::getInstance()->supportsETC())
+    if (!codecs::etc1IsValidPkm(file))
         return false;
-    return adopt(load({.format = ETC,
-                       .width = bigEndianAt(file, 12),
-                       .height = bigEndianAt(file, 14),
-                       .count = 1,
-                       .data = after(file, kPkmHeaderBytes)}),
-                 Format::ETC);
+    width_ = static_cast<int>(bigEndianAt(file, 12));
+    height_ = static_cast<int>(bigEndianAt(file, 14));
+    if (width_ == 0 || height_ == 0)
+        return false;
+    // Blocks are only ever decoded here: there is no way to hand them to a device that takes them.
+    if (Configuration::getInstance()->supportsETC())
+        return false;
+    renderFormat_ = RGB888;
+    const std::size_t length = std::size_t{static_cast<unsigned>(width_)} * 3 * height_;
+    if (!allocateData(length))
+        return false;
+    if (!etc1DecodeImage(file.subspan(kPkmHeaderBytes), {data_, length}, width_, height_, 3,
+                         std::size_t{static_cast<unsigned>(width_)} * 3)) {
+        freeData();
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithBlockLevels(ByteSpan blocks, PixelFormat stored, std::size_t blockSize, std::size_t prefixBytes,
+                                bool deviceTakesBlocks) {
+    // Never more levels than the image holds, nor than it takes to reach 1 x 1.
+    numberOfMipmaps_ = std::clamp(numberOfMipmaps_, 1, kMaxLevels);
+    const auto levelSides = [&](int level) {
+        return std::pair{std::max(width_ >> level, 1), std::max(height_ >> level, 1)};
+    };
+    int levels = 0;
+    std::size_t encodedBytes = 0;
+    std::size_t decodedBytes = 0;
+    for (; levels < numberOfMipmaps_; ++levels) {
+        const auto [width, height] = levelSides(levels);
+        encodedBytes += blockLevelBytes(blockSize, width, height) + (levels > 0 ? prefixBytes : 0);
+        decodedBytes += std::size_t{4} * width * height;
+        if (width == 1 && height == 1) {
+            ++levels;
+            break;
+        }
+    }
+    // The levels must all be there: a file that ends early is refused rather than shown in part.
+    if (encodedBytes > blocks.size())
+        return false;
+    const Data copy(blocks);
+    numberOfMipmaps_ = 0;
+    if (!allocateData(deviceTakesBlocks ? copy.getSize() : decodedBytes))
+        return false;
+    if (deviceTakesBlocks)
+        std::ranges::copy(copy, data_);
+    else
+        std::fill_n(data_, decodedBytes, 0); // A kind that no decoder knows leaves its levels empty.
+    renderFormat_ = deviceTakesBlocks ? stored : RGBA8888;
+
+    std::size_t encodedOffset = 0;
+    std::size_t decodedOffset = 0;
+    for (int level = 0; level < levels; ++level) {
+        const auto [width, height] = levelSides(level);
+        const std::size_t size = blockLevelBytes(blockSize, width, height);
+        if (deviceTakesBlocks) {
+            mipmaps_[level] = {data_ + encodedOffset, static_cast<int>(size)};
+        } else {
+            const std::size_t texelBytes = std::size_t{4} * width * height;
+            Data texels(texelBytes);
+            if (stored != NONE)
+                unpack(stored, ByteSpan(copy).subspan(encodedOffset, size), texels, width, height);
+            std::ranges::copy(texels, data_ + decodedOffset);
+            mipmaps_[level] = {data_ + decodedOffset, static_cast<int>(texelBytes)};
+            decodedOffset += texelBytes;
+        }
+        encodedOffset += size + prefixBytes;
+        numberOfMipmaps_ = level + 1;
+    }
+    return true;
 }
 
 bool Image::initWithS3TCData(ByteSpan file) {
     if (file.size() < kDdsHeaderBytes)
         return false;
-    return adopt(load({.format = lookUp(kDdsFormats, wordAt(file, 84)),
-                       .width = wordAt(file, 16),
-                       .height = wordAt(file, 12),
-                       .count = wordAt(file, 28),
-                       .data = after(file, kDdsHeaderBytes)}),
-                 Format::S3TC);
+    hasPremultipliedAlpha_ = false;
+    const std::uint64_t code = wordAt(file, 84);
+    const auto width = wordAt(file, 16);
+    const auto height = wordAt(file, 12);
+    // A file may claim any size; the check bounds all the arithmetic of the levels.
+    if (!Bitmap::isValidSize(width, height))
+        return false;
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    numberOfMipmaps_ = static_cast<int>(std::min<std::uint64_t>(wordAt(file, 28), kMaxLevels));
+    const PixelFormat stored = lookUp(kDdsFormats, code);
+    const std::size_t blockSize = stored == S3TC_DXT1 ? 8 : 16;
+    return initWithBlockLevels(file.subspan(kDdsHeaderBytes), stored, blockSize, 0,
+                               Configuration::getInstance()->supportsS3TC() && stored != NONE);
 }
 
 bool Image::initWithATITCData(ByteSpan file) {
     if (file.size() < kKtxHeaderBytes)
         return false;
-    return adopt(load({.format = lookUp(kKtxFormats, wordAt(file, 28)),
-                       .width = wordAt(file, 36),
-                       .height = wordAt(file, 40),
-                       .count = wordAt(file, 56),
-                       .data = after(file, kKtxHeaderBytes + wordAt(file, 60)),
-                       .prefixBytes = sizeof(std::uint32_t)}),
-                 Format::ATITC);
+    const auto width = wordAt(file, 36);
+    const auto height = wordAt(file, 40);
+    const auto keyValueBytes = wordAt(file, 60);
+    // A file may claim any size; the check bounds all the arithmetic of the levels.
+    if (!Bitmap::isValidSize(width, height) || keyValueBytes + sizeof(std::uint32_t) > file.size() - kKtxHeaderBytes)
+        return false;
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    numberOfMipmaps_ = static_cast<int>(std::min<std::uint64_t>(wordAt(file, 56), kMaxLevels));
+    const PixelFormat stored = lookUp(kKtxFormats, wordAt(file, 28));
+    const std::size_t blockSize = stored == ATC_RGB ? 8 : stored == NONE ? 0 : 16;
+    // The first level's blocks follow its size word.
+    return initWithBlockLevels(file.subspan(kKtxHeaderBytes + keyValueBytes + sizeof(std::uint32_t)), stored, blockSize,
+                               sizeof(std::uint32_t), Configuration::getInstance()->supportsATITC() && stored != NONE);
 }
 
 } // namespace rill

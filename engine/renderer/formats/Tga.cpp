@@ -4,6 +4,9 @@
 #include "engine/renderer/formats/BlockDecoders.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 
 namespace rill {
 namespace {
@@ -11,106 +14,156 @@ namespace {
 using Status = ImageTGA::Status;
 using Type = ImageTGA::Type;
 
-constexpr std::size_t kHeaderBytes = 18;
-constexpr std::size_t kLongestPacket = 128;
+constexpr long kHeaderBytes = 18;
+
+std::size_t pixelBytesOf(const ImageTGA& record) {
+    return record.pixelDepth / 8;
+}
 
 std::size_t rowBytesOf(const ImageTGA& record) {
-    return static_cast<std::size_t>(record.width) * (record.pixelDepth / 8);
+    return static_cast<std::size_t>(record.width) * pixelBytesOf(record);
 }
 
-PixelFormat formatOf(const ImageTGA& record) {
-    using enum PixelFormat;
-    const int depth = record.pixelDepth;
-    if (record.type == Type::Grey)
-        return depth == 8 ? I8 : NONE;
-    return depth == 32 ? RGBA8888 : depth == 24 ? RGB888 : depth == 16 ? RGB5A1 : NONE;
+/// Where the pixels begin: after the picture's name, which most files leave empty. Read from the end of the header
+/// whatever the name, a file that has one would have every pixel shifted.
+long pixelsStart(const unsigned char* buffer) {
+    return kHeaderBytes + buffer[0];
 }
 
-Status loadTgaHeader(ByteSpan file, ImageTGA& record) {
-    if (file.size() < kHeaderBytes)
-        return Status::BadHeader;
-    record.type = Type{file[2]};
-    record.width = static_cast<int>(readLittleEndian(file, 12, 2));
-    record.height = static_cast<int>(readLittleEndian(file, 14, 2));
-    record.pixelDepth = file[16];
-    record.flipped = bitField(file[17], 5, 1) != 0;
-    if (record.type == Type::ColorMapped)
-        return Status::ColorMapped;
-    if (record.type != Type::TrueColor && record.type != Type::Grey && record.type != Type::RunLengthTrueColor)
-        return Status::Unsupported;
-    // A depth that no pixel format takes would be refused only after its pixels had filled their block, which
-    // at 248 bits a pixel may be gigabytes.
-    if (formatOf(record) == PixelFormat::NONE)
-        return Status::Unsupported;
-    return Bitmap::isValidSize(record.width, record.height) ? Status::Loaded : Status::BadHeader;
-}
-
-/// A packet is a count, and then either one pixel to repeat or that many to copy. Packets that end before the
-/// picture does leave it short, as too few stored pixels do, and it is refused rather than shown half blank.
-bool unpackRuns(ByteSpan packets, std::size_t pixelBytes, TexelBytes output) {
-    while (!output.empty()) {
-        if (packets.empty())
-            return false;
-        const std::size_t bytes = std::min((bitField(packets[0], 0, 7) + 1) * pixelBytes, output.size());
-        const std::size_t stored = bitField(packets[0], 7, 1) ? pixelBytes : bytes;
-        if (packets.size() <= stored)
-            return false;
-        for (std::size_t i = 0; i < bytes; ++i)
-            output[i] = packets[1 + i % stored];
-        output = output.subspan(bytes);
-        packets = packets.subspan(1 + stored);
-    }
-    return true;
-}
-
-Status loadTgaImageData(ByteSpan file, ImageTGA& record) {
-    // The pixels follow the picture's name, which most files leave empty; read from where the name begins, a name
-    // would shift every pixel.
-    const ByteSpan stored = file.subspan(std::min(kHeaderBytes + file[0], file.size()));
-    const bool packed = record.type == Type::RunLengthTrueColor;
-    const std::size_t pixelBytes = record.pixelDepth / 8;
-    const std::size_t size = rowBytesOf(record) * record.height;
-    if (stored.size() * (packed ? kLongestPacket : 1) < size)
-        return Status::Truncated;
-
-    auto& pixels = record.imageData;
-    pixels.resize(size);
-    if (!packed)
-        std::copy_n(stored.begin(), size, pixels.begin());
-    else if (!unpackRuns(stored, pixelBytes, pixels))
-        return Status::Truncated;
-    for (std::size_t i = 0; pixelBytes >= 3 && i < size; i += pixelBytes)
+void swapRedAndBlue(unsigned char* pixels, std::size_t size, std::size_t pixelBytes) {
+    for (std::size_t i = 0; pixelBytes >= 3 && i + pixelBytes <= size; i += pixelBytes)
         std::swap(pixels[i], pixels[i + 2]);
-    return Status::Loaded;
 }
 
-void flipTgaImage(ImageTGA& record) {
-    const std::size_t rowBytes = rowBytesOf(record);
-    const auto row = [&](int y) { return std::span(record.imageData).subspan(y * rowBytes, rowBytes); };
-    for (int y = 0; y < record.height / 2; ++y)
-        std::ranges::swap_ranges(row(y), row(record.height - 1 - y));
-    record.flipped = false;
+/// A packet is a count, and then either one pixel to repeat or that many to copy. Where the packets end early, the
+/// pixels after them are left as they were.
+void loadRunLengthData(const unsigned char* buffer, long bufSize, ImageTGA& record) {
+    const std::size_t pixelBytes = pixelBytesOf(record);
+    const std::size_t total = static_cast<std::size_t>(record.width) * record.height;
+    std::size_t offset = std::min<std::size_t>(pixelsStart(buffer), bufSize);
+    unsigned char* out = record.imageData;
+    unsigned char pixel[32]{}; // The deepest pixel, 255 bits, takes 31 bytes.
+    for (std::size_t done = 0; done < total;) {
+        if (offset >= static_cast<std::size_t>(bufSize))
+            return;
+        const unsigned char header = buffer[offset++];
+        const bool run = (header & 0x80) != 0;
+        const std::size_t count = std::min<std::size_t>((header & 0x7F) + 1, total - done);
+        for (std::size_t i = 0; i < count; ++i, ++done, out += pixelBytes) {
+            if (!run || i == 0) {
+                if (bufSize - offset < pixelBytes)
+                    return;
+                std::memcpy(pixel, buffer + offset, pixelBytes);
+                offset += pixelBytes;
+                if (pixelBytes >= 3)
+                    std::swap(pixel[0], pixel[2]);
+            }
+            std::memcpy(out, pixel, pixelBytes);
+        }
+    }
 }
 
 } // namespace
 
-ImageTGA loadTgaFromBuffer(ByteSpan file) {
-    ImageTGA record;
-    record.status = loadTgaHeader(file, record);
-    if (record.status == Status::Loaded)
-        record.status = loadTgaImageData(file, record);
-    if (record.status == Status::Loaded && record.flipped)
-        flipTgaImage(record);
-    return record;
+bool loadTgaHeader(const unsigned char* buffer, long bufSize, ImageTGA* info) {
+    if (bufSize <= 2)
+        return false;
+    info->type = Type{buffer[2]};
+    if (bufSize <= 16)
+        return false;
+    info->width = static_cast<std::int16_t>(readLittleEndian({buffer, 14}, 12, 2));
+    info->height = static_cast<std::int16_t>(readLittleEndian({buffer, 16}, 14, 2));
+    info->pixelDepth = buffer[16];
+    if (bufSize <= 17)
+        return false;
+    info->flipped = (buffer[17] & 0x20) != 0 ? 1 : 0;
+    return true;
 }
 
-bool Image::initWithTGAData(ImageTGA record) {
-    const PixelFormat format = formatOf(record);
-    if (record.status != Status::Loaded || format == PixelFormat::NONE)
+bool loadTgaImageData(const unsigned char* buffer, long bufSize, ImageTGA* info) {
+    const std::size_t size = rowBytesOf(*info) * info->height;
+    const long start = pixelsStart(buffer);
+    if (bufSize < start || static_cast<std::size_t>(bufSize - start) < size)
         return false;
-    return adopt(
-        Bitmap{.data = std::move(record.imageData), .width = record.width, .height = record.height, .format = format},
-        Format::TGA);
+    std::memcpy(info->imageData, buffer + start, size);
+    swapRedAndBlue(info->imageData, size, pixelBytesOf(*info));
+    return true;
+}
+
+void flipTgaImage(ImageTGA* info) {
+    const std::size_t rowBytes = rowBytesOf(*info);
+    auto* row = static_cast<unsigned char*>(std::malloc(rowBytes > 0 ? rowBytes : 1));
+    if (!row) {
+        info->status = Status::Unreadable;
+        return;
+    }
+    const auto rowAt = [&](int y) { return info->imageData + y * rowBytes; };
+    for (int y = 0; y < info->height / 2; ++y) {
+        std::memcpy(row, rowAt(y), rowBytes);
+        std::memcpy(rowAt(y), rowAt(info->height - 1 - y), rowBytes);
+        std::memcpy(rowAt(info->height - 1 - y), row, rowBytes);
+    }
+    std::free(row);
+    info->flipped = 0;
+}
+
+ImageTGA* loadTgaFromBuffer(const unsigned char* buffer, long bufSize) {
+    if (!buffer)
+        return nullptr;
+    auto* info = static_cast<ImageTGA*>(std::calloc(1, sizeof(ImageTGA)));
+    if (!info)
+        return nullptr;
+    if (!loadTgaHeader(buffer, bufSize, info)) {
+        info->status = Status::Unreadable;
+        return info;
+    }
+    if (info->type != Type::TrueColor && info->type != Type::Grey && info->type != Type::RunLengthTrueColor) {
+        info->status = info->type == Type::ColorMapped ? Status::ColorMapped : Status::Unsupported;
+        return info;
+    }
+    // A file may claim any size and depth, and asks for no more room than a picture of four bytes a pixel may have.
+    // Zeroed, so that pixels that the packets do not reach show nothing rather than what the memory held.
+    const std::size_t size = rowBytesOf(*info) * std::max<int>(info->height, 0);
+    if (info->width <= 0 || info->height <= 0 || size > Bitmap::kMaxPixels * 4 ||
+        !(info->imageData = static_cast<unsigned char*>(std::calloc(size > 0 ? size : 1, 1)))) {
+        info->status = Status::Unreadable;
+        return info;
+    }
+    if (info->type == Type::RunLengthTrueColor) {
+        loadRunLengthData(buffer, bufSize, *info);
+    } else if (!loadTgaImageData(buffer, bufSize, info)) {
+        info->status = Status::Truncated;
+        return info;
+    }
+    info->status = Status::Loaded;
+    if (info->flipped)
+        flipTgaImage(info);
+    return info;
+}
+
+bool Image::initWithTGAData(ImageTGA* record) {
+    if (!record)
+        return false;
+    using enum PixelFormat;
+    const int depth = record->pixelDepth;
+    PixelFormat format = NONE;
+    if (record->type == Type::TrueColor || record->type == Type::RunLengthTrueColor)
+        format = depth == 32 ? RGBA8888 : depth == 24 ? RGB888 : depth == 16 ? RGB5A1 : NONE;
+    else if (record->type == Type::Grey)
+        format = depth == 8 ? I8 : NONE;
+    if (format == NONE) {
+        std::free(std::exchange(record->imageData, nullptr));
+        return false;
+    }
+    freeData();
+    renderFormat_ = format;
+    width_ = record->width;
+    height_ = record->height;
+    data_ = std::exchange(record->imageData, nullptr);
+    dataLen_ = width_ * height_ * depth / 8;
+    fileType_ = Format::TGA;
+    hasPremultipliedAlpha_ = false;
+    return true;
 }
 
 } // namespace rill

@@ -53,7 +53,8 @@ std::optional<Pixels> loadLayer(const std::string& path) {
     rill::Image image;
     if (!image.initWithImageFile(path))
         return std::nullopt;
-    image.premultiplyAlpha();
+    if (!image.hasPremultipliedAlpha())
+        image.premultiplyAlpha();
     Pixels layer(image.getWidth(), image.getHeight());
     const auto converted = convertDataToFormat(image.getData(), image.getRenderFormat(), rill::PixelFormat::RGBA8888);
     const std::span<const std::uint8_t> bytes = converted ? *converted : image.getData();
@@ -107,7 +108,7 @@ void drawCentered(Pixels& canvas, const Pixels& layer, Blend blend, rill::Color3
 
 bool save(const Pixels& canvas, const std::string& outputFile) {
     rill::Image image;
-    return image.initWithRawData(canvas.bytes, canvas.width, canvas.height, true) &&
+    return image.initWithRawData(canvas.bytes, canvas.width, canvas.height, 8, true) &&
            image.saveToFile(rill::FileUtils::getInstance()->getWritablePath() + outputFile, false);
 }
 

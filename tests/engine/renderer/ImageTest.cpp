@@ -175,16 +175,25 @@ TEST_F(ImageTest, SurvivesEveryTruncationAndDamagedByte) {
     }
 }
 
-TEST_F(ImageTest, RefusesSizesThatItCannotHoldAndKeepsWhatItHad) {
+TEST_F(ImageTest, RefusesSizesThatItCannotHoldAndHoldsNoPixelsAfterwards) {
+    const Bytes cases[] = {
+        png(32768, 32768, 8, 6, {}), // 0 bytes, in 32 bits.
+        png(16384, 16384, 8, 6, {}),
+        png(2, 2, 8, 6, kStraight),
+    };
+    for (const Bytes& file : cases) {
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(kRgbaPng));
+        EXPECT_FALSE(image.initWithImageData(file));
+        EXPECT_TRUE(image.getData().empty());
+        EXPECT_EQ(image.getFileType(), Image::Format::PNG) << "the kind is known before the decoder runs";
+    }
+    EXPECT_FALSE(Image().initWithRawData(kStraight, 3, 1));
+    EXPECT_FALSE(Image().initWithRawData(kStraight, -1, -2));
     Image image;
-    ASSERT_TRUE(image.initWithImageData(kRgbaPng));
-    EXPECT_FALSE(image.initWithImageData(png(32768, 32768, 8, 6, {}))); // 0 bytes, in 32 bits.
-    EXPECT_FALSE(image.initWithImageData(png(16384, 16384, 8, 6, {})));
-    EXPECT_FALSE(image.initWithImageData(png(2, 2, 8, 6, kStraight)));
-    EXPECT_FALSE(image.initWithRawData(kStraight, 3, 1));
     EXPECT_FALSE(image.initWithRawData(kStraight, 0, 1));
-    EXPECT_FALSE(image.initWithRawData(kStraight, -1, -2));
-    EXPECT_THAT(image.getData(), ElementsAreArray(kPremultiplied));
+    EXPECT_TRUE(image.getData().empty());
+    EXPECT_EQ(image.getWidth(), 0) << "a side of 0 fails before anything is set";
 }
 
 TEST_F(ImageTest, AnImageThatFindsNoRoomIsRefused) {

@@ -8,6 +8,8 @@
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 #include <cstring>
 #include <random>
 
@@ -121,7 +123,8 @@ TEST_F(TextureFormats, DdsAndTgaAgreeWithImageMagick) {
         ASSERT_TRUE(image.initWithImageData(file)) << name;
         const bool flipped = image.getFileType() == Image::Format::TGA && (ByteSpan(file)[17] & 0x20) != 0;
         const Data expected = convert(name + std::string(flipped ? " -flip" : "") + " -depth 8", "out.rgba");
-        EXPECT_LE(largestDifference(image.getMipmaps().empty() ? image.getData() : image.getMipmaps()[0], expected),
+        const MipmapInfo* first = image.getNumberOfMipmaps() > 0 ? image.getMipmaps() : nullptr;
+        EXPECT_LE(largestDifference(first ? ByteSpan(first->address, first->len) : image.getData(), expected),
                   tolerance)
             << name;
     }
@@ -149,15 +152,13 @@ TEST_F(TextureFormats, ContainersGiveTheirLevelsAndRefuseAnyShortening) {
         Bytes file;
         PixelFormat format;
         int levels;
-        std::size_t dataBytes; ///< All levels as stored, or the first as decoded here.
+        std::size_t dataBytes; ///< All levels in one block, or for PVR levels decoded here, the first.
     } cases[] = {
         {pvr2(0x13, 2, 2, noise(8 + 2)), PixelFormat::RGB565, 2, 8 + 2},
         {container(52, {{0, 0x03525650}, {8, 6}, {24, 16}, {28, 16}, {44, 2}}, noise(128 + 32)), PixelFormat::RGB888, 2,
          16 * 16 * 3},
         {container(128, {{0, 0x20534444}, {12, 4}, {16, 8}, {28, 99}, {84, 0x31545844}}, noise(16 + 3 * 8)),
-         PixelFormat::RGBA8888, 4, 8 * 4 * 4},
-        {container(18, {{0, 10 << 16}, {12, 1 << 16 | 3}, {14, 32 << 16 | 1}}, {0x82, 1, 2, 3, 4}),
-         PixelFormat::RGBA8888, 0, 3 * 4},
+         PixelFormat::RGBA8888, 4, (32 + 8 + 2 + 1) * 4},
     };
     for (const auto& [file, format, levels, dataBytes] : cases) {
         Image image;
@@ -173,7 +174,11 @@ TEST_F(TextureFormats, ContainersGiveTheirLevelsAndRefuseAnyShortening) {
         return container(64, {{0, 0x58544BAB}, {28, format}, {36, 4}, {40, 4}}, noise(4 + 8));
     };
     EXPECT_TRUE(Image().initWithImageData(ktx(0x8C92)));
-    EXPECT_FALSE(Image().initWithImageData(ktx(0x1234)));
+    // A format that no decoder knows has blocks of no bytes, and gives a picture of nothing.
+    Image unknown;
+    ASSERT_TRUE(unknown.initWithImageData(ktx(0x1234)));
+    EXPECT_EQ(unknown.getRenderFormat(), PixelFormat::RGBA8888);
+    EXPECT_THAT(unknown.getData(), testing::Each(0));
 }
 
 TEST(AtcDecoder, TheModeBitChoosesThePalette) {
@@ -183,37 +188,78 @@ TEST(AtcDecoder, TheModeBitChoosesThePalette) {
     EXPECT_EQ(texels, (Bytes{0, 0, 0, 0, 216, 0, 0, 255, 248, 0, 0, 255, 128, 0, 0, 255}));
 }
 
-TEST(TgaReader, SaysWhyAFileDoesNotLoad) {
-    using enum ImageTGA::Status;
-    const auto tga = [](std::uint32_t type, std::uint32_t width, const Bytes& pixels) {
-        return container(18, {{0, type << 16}, {12, width}, {14, 1 | 24 << 16}}, pixels);
-    };
-    const std::pair<Bytes, ImageTGA::Status> cases[] = {
-        {tga(2, 2, Bytes(6)), Loaded},
-        {tga(2, 2, Bytes(5)), Truncated},
-        {tga(10, 3, {0x81, 1, 2, 3}), Truncated},
-        {tga(1, 2, Bytes(6)), ColorMapped},
-        {tga(11, 2, Bytes(6)), Unsupported},
-        {tga(2, 0xFFFF, Bytes(6)), BadHeader},
-        {Bytes(17), BadHeader},
-    };
-    for (const auto& [file, status] : cases) {
-        EXPECT_EQ(loadTgaFromBuffer(file).status, status);
-        EXPECT_EQ(Image().initWithImageData(file), status == Loaded);
+/// The record's pixels, and the record, go back to the C heap.
+struct TgaRecord {
+    explicit TgaRecord(const Bytes& file) : record(loadTgaFromBuffer(file.data(), static_cast<long>(file.size()))) {}
+    ~TgaRecord() {
+        if (record)
+            std::free(record->imageData);
+        std::free(record);
     }
-    EXPECT_EQ(loadTgaFromBuffer(tga(10, 2, {0x81, 1, 2, 3})).imageData, (Bytes{3, 2, 1, 3, 2, 1}));
+    Bytes pixels() const {
+        const std::size_t size = std::size_t(record->width) * record->height * record->pixelDepth / 8;
+        return record->imageData ? Bytes(record->imageData, record->imageData + size) : Bytes{};
+    }
+    ImageTGA* record;
+};
+
+Bytes tga(std::uint32_t type, std::uint32_t width, std::uint32_t heightAndDepth, const Bytes& pixels) {
+    return container(18, {{0, type << 16}, {12, width}, {14, heightAndDepth}}, pixels);
 }
 
-TEST(TgaReader, RefusesADepthThatNoFormatTakesBeforeMakingRoomForItsPixels) {
-    // 16384 x 4096 at 248 bits would be 2 GB, and these packets are enough to pass the check of the length.
-    const Bytes hostile = container(18, {{0, 10 << 16}, {12, 16384}, {14, 4096 | 248 << 16}}, Bytes(16'650'000));
-    const Bytes grey = container(18, {{0, 3 << 16}, {12, 2}, {14, 1 | 16 << 16}}, Bytes(4));
-    for (const Bytes& file : {hostile, grey}) {
-        const ImageTGA record = loadTgaFromBuffer(file);
-        EXPECT_EQ(record.status, ImageTGA::Status::Unsupported);
-        EXPECT_TRUE(record.imageData.empty());
-        EXPECT_FALSE(Image().initWithImageData(file));
+TEST(TgaReader, SaysWhyAFileDoesNotLoad) {
+    using enum ImageTGA::Status;
+    constexpr std::uint32_t kOneRowOf24Bits = 1 | 24 << 16;
+    const std::pair<Bytes, ImageTGA::Status> cases[] = {
+        {tga(2, 2, kOneRowOf24Bits, Bytes(6)), Loaded},
+        {tga(2, 2, kOneRowOf24Bits, Bytes(5)), Truncated},
+        // Packets that end early leave the pixels after them unwritten.
+        {tga(10, 3, kOneRowOf24Bits, {0x81, 1, 2, 3}), Loaded},
+        {tga(1, 2, kOneRowOf24Bits, Bytes(6)), ColorMapped},
+        {tga(11, 2, kOneRowOf24Bits, Bytes(6)), Unsupported},
+        // Loads, but no format takes grey of 16 bits.
+        {tga(3, 2, 1 | 16 << 16, Bytes(4)), Loaded},
+        {tga(2, 0xFFFF, kOneRowOf24Bits, Bytes(6)), Unreadable},
+        {Bytes(17), Unreadable},
+    };
+    for (const auto& [file, status] : cases) {
+        EXPECT_EQ(TgaRecord(file).record->status, status);
+        EXPECT_EQ(Image().initWithImageData(file), status == Loaded && file[2] != 3) << int(file[2]);
     }
+    EXPECT_EQ(loadTgaFromBuffer(nullptr, 18), nullptr);
+    EXPECT_EQ(TgaRecord(tga(10, 3, kOneRowOf24Bits, {0x81, 1, 2, 3})).pixels(), (Bytes{3, 2, 1, 3, 2, 1, 0, 0, 0}));
+}
+
+TEST(TgaReader, TurnsRowsAndSwapsRedAndBlue) {
+    const struct {
+        Bytes file;
+        PixelFormat format;
+        Bytes pixels;
+    } cases[] = {
+        {tga(2, 2, 1 | 24 << 16, {1, 2, 3, 4, 5, 6}), PixelFormat::RGB888, {3, 2, 1, 6, 5, 4}},
+        {tga(2, 1, 2 | 24 << 16, {1, 2, 3, 4, 5, 6}), PixelFormat::RGB888, {3, 2, 1, 6, 5, 4}},
+        {tga(2, 1, 2 | 24 << 16 | 0x20 << 24, {1, 2, 3, 4, 5, 6}), PixelFormat::RGB888, {6, 5, 4, 3, 2, 1}},
+        {tga(10, 3, 1 | 32 << 16, {0x82, 1, 2, 3, 4}), PixelFormat::RGBA8888, {3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4}},
+        {tga(2, 1, 1 | 16 << 16, {1, 2}), PixelFormat::RGB5A1, {1, 2}},
+        {tga(3, 2, 1 | 8 << 16, {7, 9}), PixelFormat::I8, {7, 9}},
+    };
+    for (const auto& [file, format, pixels] : cases) {
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(file));
+        EXPECT_EQ(image.getFileType(), Image::Format::TGA);
+        EXPECT_EQ(image.getRenderFormat(), format);
+        EXPECT_FALSE(image.hasPremultipliedAlpha());
+        EXPECT_EQ(Bytes(image.getData().begin(), image.getData().end()), pixels);
+    }
+}
+
+TEST(TgaReader, MakesNoRoomThatAPictureCouldNotHave) {
+    // 16384 x 4096 at 248 bits would be 2 GB, and these packets are enough to fill it.
+    const Bytes hostile = tga(10, 16384, 4096 | 248 << 16, Bytes(16'650'000));
+    const TgaRecord record(hostile);
+    EXPECT_EQ(record.record->status, ImageTGA::Status::Unreadable);
+    EXPECT_EQ(record.record->imageData, nullptr);
+    EXPECT_FALSE(Image().initWithImageData(hostile));
 }
 
 } // namespace

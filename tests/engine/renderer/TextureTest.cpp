@@ -167,10 +167,10 @@ TEST_F(TextureTest, AnAtlasShiftsItsQuadsAndStaysInsideItsCapacity) {
 }
 
 TEST_F(TextureTest, AShrunkTextureShowsItsSmallLevelOnlyIfTheChainIsWhole) {
-    const Bytes large(16, 200);
-    const Bytes middle(4, 100);
-    const Bytes small(1, 50);
-    const MipmapInfo levels[] = {large, middle, small};
+    Bytes large(16, 200);
+    Bytes middle(4, 100);
+    Bytes small(1, 50);
+    const MipmapInfo levels[] = {{large.data(), 16}, {middle.data(), 4}, {small.data(), 1}};
     for (const auto& [count, expected] : {std::pair{3, 100}, std::pair{2, 200}}) {
         auto* texture = make<Texture2D>();
         ASSERT_TRUE(texture->initWithMipmaps(std::span(levels).first(count), PixelFormat::I8, 4, 4));

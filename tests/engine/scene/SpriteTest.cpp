@@ -26,7 +26,7 @@ Image* paint(int width, int height, const Painter& painter) {
         bytes.insert(bytes.end(), {color.r, color.g, color.b, color.a});
     }
     auto* image = make<Image>();
-    image->initWithRawData(bytes, width, height, true);
+    image->initWithRawData(bytes, width, height, 8, true);
     return image;
 }
 
