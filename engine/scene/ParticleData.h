@@ -1,84 +1,54 @@
 #pragma once
 
-#include "engine/math/Vec2.h"
-
-#include <cstddef>
 #include <cstdint>
-#include <span>
-#include <vector>
+#include <memory>
 
 namespace rill {
 
-struct ParticleSettings;
-
-/// The live particles of an emitter, and their physics. Each property has an array of its own, so that each step is a
-/// tight loop; nothing is allocated after `reset`. Particles keep no order.
+/// The particles of an emitter, one array per property so that each step of the simulation is a tight loop over one
+/// or two of them. Every array holds `allocated` values; an emitter uses the first of them, as many as it has live
+/// particles.
 class ParticleData {
 public:
-    /// Rates of change are per second. The orbit is in radians, the rotation in degrees.
-    enum Property : std::size_t {
-        kTimeToLive,
-        kX,
-        kY,
-        kStartX,
-        kStartY,
+    /// Drops the old arrays and makes new ones for `count` particles. False, with no arrays left, where that fails.
+    bool init(std::int32_t count);
+    void release();
 
-        kRed,
-        kGreen,
-        kBlue,
-        kAlpha,
-        kSize,
-        kRotation,
-        kDeltaRed,
-        kDeltaGreen,
-        kDeltaBlue,
-        kDeltaAlpha,
-        kDeltaSize,
-        kDeltaRotation,
-        // Gravity mode.
-        kVelocityX,
-        kVelocityY,
-        kRadialAccel,
-        kTangentialAccel,
-        // Radius mode.
-        kOrbit,
-        kDeltaOrbit,
-        kRadius,
-        kDeltaRadius,
-        kPropertyCount,
-    };
+    /// Overwrites particle `to` with particle `from`, every property of it.
+    void copyParticle(std::int32_t to, std::int32_t from);
 
-    /// Drops every particle and makes room for `capacity`.
-    void reset(std::size_t capacity);
+    std::unique_ptr<float[]> x;
+    std::unique_ptr<float[]> y;
+    std::unique_ptr<float[]> startX; ///< Where the emitter was when the particle was made.
+    std::unique_ptr<float[]> startY;
+    std::unique_ptr<float[]> red;
+    std::unique_ptr<float[]> green;
+    std::unique_ptr<float[]> blue;
+    std::unique_ptr<float[]> alpha;
+    std::unique_ptr<float[]> deltaRed; ///< Rates of change are per second.
+    std::unique_ptr<float[]> deltaGreen;
+    std::unique_ptr<float[]> deltaBlue;
+    std::unique_ptr<float[]> deltaAlpha;
+    std::unique_ptr<float[]> size;
+    std::unique_ptr<float[]> deltaSize;
+    std::unique_ptr<float[]> rotation; ///< Degrees, clockwise.
+    std::unique_ptr<float[]> deltaRotation;
+    std::unique_ptr<float[]> timeToLive;
+    std::unique_ptr<std::int32_t[]> atlasIndex; ///< Where the particle's quad lies in a batch.
 
-    std::size_t size() const { return size_; }
-    std::size_t capacity() const { return capacity_; }
+    // Gravity mode.
+    std::unique_ptr<float[]> directionX; ///< Points per second.
+    std::unique_ptr<float[]> directionY;
+    std::unique_ptr<float[]> radialAccel;
+    std::unique_ptr<float[]> tangentialAccel;
 
-    /// One property of every live particle.
-    std::span<float> operator[](Property property) { return {values_.data() + property * capacity_, size_}; }
-    std::span<const float> operator[](Property property) const {
-        return {values_.data() + property * capacity_, size_};
-    }
+    // Radius mode.
+    std::unique_ptr<float[]> angle;            ///< Radians.
+    std::unique_ptr<float[]> degreesPerSecond; ///< Radians per second, despite the name.
+    std::unique_ptr<float[]> radius;
+    std::unique_ptr<float[]> deltaRadius;
 
-    /// Adds as many of `count` particles as fit. `origin` is remembered as the place of the emitter at their birth.
-    void emit(std::size_t count, const ParticleSettings& settings, Vec2 origin, std::uint32_t seed);
-
-    /// Shortens every life, and removes the particles whose life is over.
-    void age(float seconds);
-
-    /// Moves, fades, grows and turns every particle.
-    void advance(float seconds, const ParticleSettings& settings);
-
-private:
-    class Newborn;
-
-    void fly(float seconds, const ParticleSettings& settings);
-    void orbit(float seconds, const ParticleSettings& settings);
-    void integrate(Property value, Property rate, float seconds);
-
-    std::vector<float> values_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    std::int32_t allocated = 0;
 };
 
 } // namespace rill

@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace rill {
 
@@ -20,15 +20,7 @@ public:
     ParticleSystemQuad() = default;
     ~ParticleSystemQuad() override;
 
-    bool initWithTotalParticles(int count) override;
     std::string getDescription() const override;
-    void setTotalParticles(int count) override;
-
-    /// Shows the whole texture on each particle.
-    void setTexture(Texture2D* texture) override;
-    /// Shows a rectangle of it, in points from its top left corner.
-    void setTextureWithRect(Texture2D* texture, const Rect& rect);
-
     using Node::draw;
     void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
 
@@ -37,21 +29,37 @@ protected:
     /// Copies the quads into the vertex buffer.
     void postStep() override;
 
+public:
+    void setBatchNode(ParticleBatchNode* batchNode) override;
+    /// A larger count makes room for it, and a smaller one keeps the room there is; either restarts the emission.
+    void setTotalParticles(int count) override;
+    /// Shows the whole texture on each particle.
+    void setTexture(Texture2D* texture) override;
+    bool initWithTotalParticles(int count) override;
+
+    /// Shows a rectangle of it, in points from its top left corner.
+    void setTextureWithRect(Texture2D* texture, const Rect& rect);
+    /// Shows the whole of the texture again.
+    void updateTexCoords();
+
+    /// One quad for each particle slot; the first ones are those of the living particles, as of the last update.
+    const V3F_C4B_T2F_Quad* getQuads() const { return quads_.get(); }
+    const std::uint16_t* getIndices() const { return indices_.get(); }
+
 private:
+    bool allocMemory();
+    void initIndices();
     void initTexCoordsWithRect(const Rect& rect);
-    /// One quad for each particle slot, and the two triangles of each.
-    void allocateQuads(std::size_t count);
+    void setupVBOandVAO();
+    void setupVBO();
     void setupBuffers();
     void deleteBuffers();
 
-    /// The first ones are those of the living particles, as of the last update.
-    std::vector<V3F_C4B_T2F_Quad> quads_;
-    std::vector<std::uint16_t> indices_;
-    Tex2F topLeft_{0, 0};
-    Tex2F bottomRight_{1, 1};
+    std::unique_ptr<V3F_C4B_T2F_Quad[]> quads_;
+    std::unique_ptr<std::uint16_t[]> indices_;
     GLName vao_ = 0;
     std::array<GLName, 2> buffers_{}; ///< Vertices, then indices.
-    QuadCommand command_;
+    QuadCommand quadCommand_;
 };
 
 } // namespace rill
