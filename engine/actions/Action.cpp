@@ -5,6 +5,7 @@
 #include "engine/math/Scalar.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rill {
 
@@ -37,11 +38,16 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float delta) {
     // The first frame's time passed before the action began.
-    if (!std::exchange(firstTick_, false))
+    if (std::exchange(firstTick_, false))
+        elapsed_ = 0;
+    else
         elapsed_ += delta;
 
     const float time = elapsed_ / std::max(duration_, kEpsilon);
-    update(time < 1 ? std::max(time, 0.0f) : 1); // In this form a NaN ends at 1 too.
+    if (!(time < 1)) // A NaN ends at 1 too.
+        update(1);
+    else
+        update(time <= 0 ? 0 : time);
 }
 
 } // namespace rill

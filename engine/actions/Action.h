@@ -23,17 +23,18 @@ public:
     /// A new action that undoes this one, or null where there is none.
     virtual Action* reverse() const { return nullptr; }
 
+    virtual bool isDone() const { return true; }
     virtual void startWithTarget(Node* target) { originalTarget_ = target_ = target; }
+    /// Called when the action has run to its end, but not when it is removed early.
+    virtual void stop() { target_ = nullptr; }
     /// Advances by a frame's time, in seconds.
     virtual void step(float /*delta*/) {}
     /// Shows the state at `time`, which runs from 0 to 1. An easing curve may carry it a little beyond either end.
     virtual void update(float /*time*/) {}
-    virtual bool isDone() const { return true; }
-    /// Called when the action has run to its end, but not when it is removed early.
-    virtual void stop() { target_ = nullptr; }
 
     /// Asks the processor for the actions that this one drives, `depth` levels below those, so that the action
     /// manager can have them in the cache by the time it steps them. Nothing is read but this action's own fields.
+    /// Many running actions stay within their bound of time only with it.
     virtual void prefetchParts(int /*depth*/) const {}
     /// The action itself where `depth` is 0, or the parts of its parts that many levels down.
     static void prefetch(const Action* action, int depth);
@@ -49,13 +50,17 @@ public:
     void setFlags(std::uint32_t flags) { flags_ = flags; }
     std::uint32_t getFlags() const { return flags_; }
 
+private:
+    Node* originalTarget_ = nullptr;
+
 protected:
     Node* target_ = nullptr;
 
 private:
-    Node* originalTarget_ = nullptr;
     int tag_ = kNoTag;
     std::uint32_t flags_ = 0;
+    /// The type of the script engine that drives the action; 0, as none is ever installed.
+    int scriptType_ = 0;
 };
 
 /// An action whose length is known beforehand, so that it can be a part of a sequence or a spawn.
@@ -69,6 +74,8 @@ public:
     void setDuration(float duration) { duration_ = duration; }
 
 protected:
+    FiniteTimeAction() = default;
+
     float duration_ = 0;
 };
 
@@ -81,9 +88,9 @@ public:
     ActionInterval* clone() const override { return nullptr; }
     ActionInterval* reverse() const override { return nullptr; }
 
+    bool isDone() const override { return elapsed_ >= duration_; }
     void startWithTarget(Node* target) override;
     void step(float delta) override;
-    bool isDone() const override { return elapsed_ >= duration_; }
 
     /// Seconds since the first frame.
     float getElapsed() const { return elapsed_; }

@@ -5,11 +5,23 @@
 #include "engine/scene/Node.h"
 
 #include <cassert>
+#include <cstdlib>
+#include <new>
 
 // Releasing an action or a node runs destructors that may call back into the manager. So whatever leaves is first
-// moved to a local variable, and dies only when the tables are in order again.
+// taken out of the tables, and is released only when they are in order again.
 
 namespace rill {
+
+namespace {
+
+constexpr int kFirstRoom = 4;
+
+Action* actionAt(const RefArray* actions, int index) {
+    return static_cast<Action*>(actions->elements[index]);
+}
+
+} // namespace
 
 ActionManager::ActionManager() = default;
 
@@ -19,52 +31,82 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     assert(action && target);
-    const auto [slot, isNew] = entryOfTarget_.try_emplace(target);
-    if (isNew)
-        slot->second = entries_.insert(entries_.end(), {target, {}, paused});
-    slot->second->actions.pushBack(action);
+    TargetEntry* entry = findEntry(target);
+    if (!entry) {
+        try {
+            const auto place = targets_.insert(targets_.end(), TargetEntry{});
+            entryOfTarget_.emplace(target, place);
+            entry = &*place;
+        } catch (const std::bad_alloc&) {
+            std::exit(-1); // The tables cannot grow: nothing can run on.
+        }
+        entry->paused = paused;
+        entry->target = target;
+    }
+    if (!entry->actions)
+        entry->actions = refArrayNew(kFirstRoom);
+    else if (entry->actions->count == entry->actions->capacity)
+        refArrayDoubleCapacity(entry->actions);
+    refArrayAppend(entry->actions, action);
     action->startWithTarget(target);
 }
 
 void ActionManager::removeAction(Action* action) {
-    TargetEntry* entry = action ? findEntry(action->getOriginalTarget()) : nullptr;
-    if (entry && entry->actions.contains(action))
-        removeActionAtIndex(entry->actions.getIndex(action), *entry);
+    if (!action)
+        return;
+    TargetEntry* entry = findEntry(action->getOriginalTarget());
+    if (!entry)
+        return;
+    if (const int index = refArrayIndexOf(entry->actions, action); index >= 0)
+        removeActionAtIndex(index, *entry);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    removeAction(getActionByTag(tag, target));
-}
-
-void ActionManager::removeAllActionsFromTarget(const Node* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry)
         return;
-    if (entry == currentEntry_ && currentAction_ && entry->actions.contains(currentAction_))
-        currentActionRemoved_ = true;
-    Vector<Action*> leaving = std::exchange(entry->actions, {});
-    RefPtr<Node> node;
-    if (entry != currentEntry_)
-        node = takeTargetEntry(*entry);
-    // The actions go from the last to the first, and the node after them.
-    while (!leaving.empty())
-        leaving.popBack();
+    for (int index = 0; index < entry->actions->count; ++index) {
+        const Action* action = actionAt(entry->actions, index);
+        if (action->getTag() == tag && action->getOriginalTarget() == target) {
+            removeActionAtIndex(index, *entry);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    TargetEntry* entry = target ? findEntry(target) : nullptr;
+    if (!entry)
+        return;
+    if (entry->currentAction && !entry->currentActionRetained &&
+        refArrayContains(entry->actions, entry->currentAction)) {
+        entry->currentAction->retain();
+        entry->currentActionRetained = true;
+    }
+    if (entry == currentEntry_) {
+        refArrayRemoveAll(entry->actions);
+        currentEntryEmptied_ = true;
+    } else {
+        // The actions go with the entry, from the last to the first, and the node after them.
+        deleteTargetEntry(*entry);
+    }
 }
 
 void ActionManager::removeAllActions() {
     // Entry by entry, in their order. Releases may end other entries, so the walk goes on from the first one left,
     // past the entry whose turn it is once that is empty: that one stays until its turn is over.
-    for (auto entry = entries_.begin(); entry != entries_.end();) {
+    for (auto entry = targets_.begin(); entry != targets_.end();) {
         removeAllActionsFromTarget(entry->target);
-        entry = entries_.begin();
-        if (entry != entries_.end() && &*entry == currentEntry_ && entry->actions.empty())
+        entry = targets_.begin();
+        if (entry != targets_.end() && &*entry == currentEntry_ && entry->actions->count == 0)
             ++entry;
     }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (const TargetEntry* entry = findEntry(target)) {
-        for (Action* action : entry->actions) {
+        for (int index = 0; index < entry->actions->count; ++index) {
+            Action* action = actionAt(entry->actions, index);
             if (action->getTag() == tag && action->getOriginalTarget() == target)
                 return action;
         }
@@ -74,7 +116,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const TargetEntry* entry = findEntry(target);
-    return entry ? entry->actions.size() : 0;
+    return entry ? static_cast<std::size_t>(entry->actions->count) : 0;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
@@ -89,63 +131,73 @@ void ActionManager::resumeTarget(const Node* target) {
 
 void ActionManager::update(float delta) {
     const RefPtr<ActionManager> keepAlive(this);
-    for (auto entry = entries_.begin(); entry != entries_.end();) {
-        currentEntry_ = &*entry;
-        prefetchAhead(entry);
-        if (!entry->paused)
-            stepActions(*entry, delta);
-
-        if (entry->actions.empty()) {
-            // The node goes before the next entry is looked up, as its destructor may delete that one.
-            entryOfTarget_.erase(entry->target);
-            entry->target.reset();
-            entry = entries_.erase(entry);
-        } else {
-            ++entry;
+    for (auto place = targets_.begin(); place != targets_.end();) {
+        TargetEntry& entry = *place;
+        currentEntry_ = &entry;
+        currentEntryEmptied_ = false;
+        prefetchAhead(place);
+        if (entry.paused || entry.actions->count == 0) {
+            ++place;
+            continue;
         }
+
+        // The count is read anew after each action, so that one added meanwhile gets its step in this frame.
+        for (entry.actionIndex = 0; entry.actionIndex < entry.actions->count; ++entry.actionIndex) {
+            Action* action = actionAt(entry.actions, entry.actionIndex);
+            entry.currentAction = action;
+            if (!action)
+                continue;
+            entry.currentActionRetained = false;
+            action->step(delta);
+            if (entry.currentActionRetained) {
+                action->release();
+            } else if (action->isDone()) {
+                action->stop();
+                entry.currentAction = nullptr;
+                // An action that was started on another node since it came here belongs to that node's list, and this
+                // one would keep it, stepping it for ever and holding the node; it leaves this list by its own place.
+                if (action->getOriginalTarget() == entry.target)
+                    removeAction(action);
+                else if (const int index = refArrayIndexOf(entry.actions, action); index >= 0)
+                    removeActionAtIndex(index, entry);
+            }
+            entry.currentAction = nullptr;
+        }
+
+        // An emptied entry goes before the next one is looked up, as its node's release may end that one.
+        if (currentEntryEmptied_ && entry.actions->count == 0)
+            place = deleteTargetEntry(entry);
+        else
+            ++place;
     }
     currentEntry_ = nullptr;
 }
 
 // Targets and actions each live apart, so stepping them one after the other would wait on memory at every turn. So the
-// entries some turns ahead are asked for in stages: the list of actions first, then the actions and the node, then
-// each level of the actions that they drive, each stage when the one before has had a turn to arrive.
+// entries some turns ahead are asked for in stages: the array of actions first, then the actions in it, then the
+// actions and the node, then each level of the actions that they drive, each stage when the one before has had a turn
+// to arrive.
 void ActionManager::prefetchAhead(Entries::const_iterator entry) const {
     constexpr int kLevels = 1; ///< Deeper levels cost more calls than they save.
-    constexpr int kTurnsAhead = kLevels + 2;
+    constexpr int kTurnsAhead = kLevels + 3;
     constexpr std::size_t kBytesOfNode = 256;
-    for (int ahead = 1; ahead <= kTurnsAhead && ++entry != entries_.end(); ++ahead) {
-        if (entry->actions.empty())
-            continue;
+    for (int ahead = 1; ahead <= kTurnsAhead && ++entry != targets_.end(); ++ahead) {
+        const RefArray* actions = entry->actions;
         if (ahead == kTurnsAhead) {
-            prefetch(&*entry->actions.begin(), sizeof(Action*) * entry->actions.size());
+            prefetch(actions, sizeof(RefArray));
             continue;
         }
-        const int depth = kTurnsAhead - 1 - ahead;
+        if (actions->count == 0)
+            continue;
+        if (ahead == kTurnsAhead - 1) {
+            prefetch(actions->elements, sizeof(Ref*) * actions->count);
+            continue;
+        }
+        const int depth = kTurnsAhead - 2 - ahead;
         if (depth == 0)
             prefetch(entry->target.get(), kBytesOfNode);
-        for (const Action* action : entry->actions)
-            Action::prefetch(action, depth);
-    }
-}
-
-void ActionManager::stepActions(TargetEntry& entry, float delta) {
-    for (currentIndex_ = 0; currentIndex_ < std::ssize(entry.actions); ++currentIndex_) {
-        const RefPtr<Action> action = entry.actions[currentIndex_];
-        currentAction_ = action.get();
-        currentActionRemoved_ = false;
-        action->step(delta);
-        if (!currentActionRemoved_ && action->isDone()) {
-            action->stop();
-            currentAction_ = nullptr;
-            // An action that was started on another node since it came here belongs to that node's list, and this
-            // one would keep it, stepping it for ever and holding the node; it leaves this list by its own place.
-            if (action->getOriginalTarget() == entry.target)
-                removeAction(action.get());
-            else if (const std::ptrdiff_t place = entry.actions.getIndex(action.get()); place >= 0)
-                removeActionAtIndex(place, entry);
-        }
-        currentAction_ = nullptr;
+        for (int index = 0; index < actions->count; ++index)
+            Action::prefetch(actionAt(actions, index), depth);
     }
 }
 
@@ -154,27 +206,34 @@ ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const {
     return found != entryOfTarget_.end() ? &*found->second : nullptr;
 }
 
-void ActionManager::removeActionAtIndex(std::ptrdiff_t index, TargetEntry& entry) {
-    const RefPtr<Action> leaving = entry.actions[index];
-    const bool ownTurn = &entry == currentEntry_;
-    if (ownTurn && leaving == currentAction_)
-        currentActionRemoved_ = true;
-    entry.actions.erase(index);
-    if (ownTurn && index <= currentIndex_)
-        --currentIndex_;
-    if (entry.actions.empty())
+void ActionManager::removeActionAtIndex(int index, TargetEntry& entry) {
+    Action* action = actionAt(entry.actions, index);
+    if (action == entry.currentAction && !entry.currentActionRetained) {
+        action->retain();
+        entry.currentActionRetained = true;
+    }
+    if (entry.actions->count == 1 && &entry != currentEntry_) {
+        // The last one leaves with the entry, which releases it before the node.
         deleteTargetEntry(entry);
+        return;
+    }
+    refArrayRemoveAt(entry.actions, index, false);
+    if (entry.actionIndex >= index)
+        --entry.actionIndex;
+    if (entry.actions->count == 0)
+        currentEntryEmptied_ = true;
+    action->release();
 }
 
-void ActionManager::deleteTargetEntry(TargetEntry& entry) {
-    if (&entry != currentEntry_)
-        takeTargetEntry(entry);
-}
-
-RefPtr<Node> ActionManager::takeTargetEntry(TargetEntry& entry) {
-    RefPtr<Node> node = std::move(entry.target);
-    entries_.erase(entryOfTarget_.extract(node).mapped());
-    return node;
+ActionManager::Entries::iterator ActionManager::deleteTargetEntry(TargetEntry& entry) {
+    // Out of the lookup first, so that no release below finds it; out of the walk last, so that the entry after it,
+    // which the node's release may end, is known only then.
+    const auto lookup = entryOfTarget_.find(entry.target.get());
+    const Entries::iterator place = lookup->second;
+    entryOfTarget_.erase(lookup);
+    refArrayFree(entry.actions);
+    entry.target.reset();
+    return targets_.erase(place);
 }
 
 } // namespace rill

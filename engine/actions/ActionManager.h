@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/RefArray.h"
 #include "engine/core/RefPtr.h"
-#include "engine/core/Vector.h"
 
 #include <cstddef>
 #include <list>
@@ -45,29 +45,31 @@ public:
 
 private:
     struct TargetEntry {
+        /// In the order in which they were added; room for 4 at first, doubled whenever it is full.
+        RefArray* actions = nullptr;
         RefPtr<Node> target;
-        Vector<Action*> actions;
+        /// Where the entry's turn stands.
+        int actionIndex = 0;
+        Action* currentAction = nullptr;
+        /// The current action was removed during its own step, and a reference keeps it until the step returns.
+        bool currentActionRetained = false;
         bool paused = false;
     };
     using Entries = std::list<TargetEntry>;
 
     TargetEntry* findEntry(const Node* target) const;
-    void stepActions(TargetEntry& entry, float delta);
     void prefetchAhead(Entries::const_iterator entry) const;
-    void removeActionAtIndex(std::ptrdiff_t index, TargetEntry& entry);
-    /// Deletes an empty entry, unless it is its turn: that one is left to `update`.
-    void deleteTargetEntry(TargetEntry& entry);
-    /// Takes the entry out of the tables, and hands over its node.
-    RefPtr<Node> takeTargetEntry(TargetEntry& entry);
+    void removeActionAtIndex(int index, TargetEntry& entry);
+    /// Frees the entry, with the actions still in it and then its node, and gives the entry after it.
+    Entries::iterator deleteTargetEntry(TargetEntry& entry);
 
-    Entries entries_;
+    /// The entries in the order in which their nodes got their first action, and each one found by its node.
+    Entries targets_;
     std::unordered_map<const Node*, Entries::iterator> entryOfTarget_;
-
-    /// Where `update` stands. The entry whose turn it is stays in the list until the turn is over.
+    /// The entry whose turn it is; it stays in the tables until the turn is over.
     TargetEntry* currentEntry_ = nullptr;
-    std::ptrdiff_t currentIndex_ = 0;
-    Action* currentAction_ = nullptr; ///< While it steps, and then stops.
-    bool currentActionRemoved_ = false;
+    /// The current entry has lost its last action during its turn.
+    bool currentEntryEmptied_ = false;
 };
 
 } // namespace rill

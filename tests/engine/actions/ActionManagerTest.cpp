@@ -136,26 +136,53 @@ TEST_F(ActionManagerTest, RemovingAllReleasesTheActionsLastFirstAndThenTheNode) 
         ~MortalNode() override { journal += "node "; }
         std::string& journal;
     };
-    for (const bool destroyingTheManager : {false, true}) {
+    enum class Removal { all, oneByOne, managerDestroyed };
+    for (const Removal removal : {Removal::all, Removal::oneByOne, Removal::managerDestroyed}) {
         auto manager = makeRef<ActionManager>();
         Node* target = nullptr;
+        std::vector<Action*> actions;
         {
             const auto mortal = makeRef<MortalNode>(journal);
             target = mortal.get();
-            for (const char name : {'x', 'y', 'z'})
-                manager->addAction(makeRef<Mortal>(journal, name).get(), target, false);
+            for (const char name : {'x', 'y', 'z'}) {
+                const auto action = makeRef<Mortal>(journal, name);
+                manager->addAction(action.get(), target, false);
+                actions.push_back(action.get());
+            }
         }
-        if (destroyingTheManager)
+        if (removal == Removal::managerDestroyed)
             manager.reset();
-        else
+        else if (removal == Removal::all)
             manager->removeAllActionsFromTarget(target);
-        EXPECT_EQ(std::exchange(journal, {}), "z y x node ") << destroyingTheManager;
+        else
+            for (auto action = actions.rbegin(); action != actions.rend(); ++action)
+                manager->removeAction(*action);
+        EXPECT_EQ(std::exchange(journal, {}), "z y x node ") << static_cast<int>(removal);
     }
+}
+
+TEST_F(ActionManagerTest, OnlyAnActionRemovedDuringItsOwnStepIsHeldUntilTheStepReturns) {
+    std::vector<unsigned> counts;
+    Action* self = nullptr;
+    {
+        const AutoreleasePool pool;
+        self = CallFunc::create([&] {
+            counts.push_back(self->getReferenceCount());
+            node->stopAction(self);
+            counts.push_back(self->getReferenceCount());
+        });
+        run(self, node);
+        run(DelayTime::create(9), node);
+    }
+    tick();
+    EXPECT_EQ(counts, (std::vector<unsigned>{1, 1}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(ActionManagerTest, ActionsAndAnimationsCopyThroughOneInterface) {
     Action* delay = DelayTime::create(3);
     delay->setTag(4);
+    EXPECT_EQ(delay->description(), "<Action | Tag = 4");
     const auto* copy = dynamic_cast<DelayTime*>(static_cast<const Clonable*>(delay)->clone());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getDuration(), 3);
