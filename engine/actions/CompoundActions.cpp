@@ -9,17 +9,18 @@
 namespace rill {
 namespace {
 
-/// Nests a list as pairs from the left: ((a, b), c).
+/// Nests a list as pairs from the left: ((first, b), c), up to the first null; one action alone is paired with an
+/// action that does nothing.
 template <class Pair>
-Pair* pairUp(std::span<FiniteTimeAction* const> actions) {
-    actions = {actions.begin(), std::find(actions.begin(), actions.end(), nullptr)};
-    if (actions.empty())
+Pair* pairUp(FiniteTimeAction* first, std::span<FiniteTimeAction* const> list) {
+    if (!first)
         return nullptr;
-    if (actions.size() == 1)
-        return Pair::createWithTwoActions(actions[0], ExtraAction::create());
+    list = {list.begin(), std::find(list.begin(), list.end(), nullptr)};
+    if (list.empty())
+        return Pair::createWithTwoActions(first, ExtraAction::create());
 
-    Pair* pair = Pair::createWithTwoActions(actions[0], actions[1]);
-    for (FiniteTimeAction* next : actions.subspan(2))
+    Pair* pair = Pair::createWithTwoActions(first, list[0]);
+    for (FiniteTimeAction* next : list.subspan(1))
         pair = Pair::createWithTwoActions(pair, next);
     return pair;
 }
@@ -28,7 +29,7 @@ Pair* pairUp(std::span<FiniteTimeAction* const> actions) {
 /// spawn updated itself would act in both of its frames.
 FiniteTimeAction* paddedTo(float duration, FiniteTimeAction* action) {
     const float missing = duration - action->getDuration();
-    return missing > 0 ? Sequence::create(action, DelayTime::create(missing)) : action;
+    return missing > 0 ? Sequence::createWithTwoActions(action, DelayTime::create(missing)) : action;
 }
 
 } // namespace
@@ -41,16 +42,39 @@ DelayTime* DelayTime::create(float duration) {
     return make<DelayTime>(duration);
 }
 
-Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
-    return pairUp<Sequence>(actions);
+Sequence* Sequence::createWithVariableList(FiniteTimeAction* first, std::span<FiniteTimeAction* const> list) {
+    return pairUp<Sequence>(first, list);
+}
+
+Sequence* Sequence::create(const Vector<FiniteTimeAction*>& arrayOfActions) {
+    return make<Sequence>(&Sequence::init, arrayOfActions);
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    return first && second ? make<Sequence>(first, second) : nullptr;
+    return make<Sequence>(&Sequence::initWithTwoActions, first, second);
 }
 
-Sequence::Sequence(FiniteTimeAction* first, FiniteTimeAction* second)
-    : ActionInterval(first->getDuration() + second->getDuration()), first_(first), second_(second) {}
+bool Sequence::init(const Vector<FiniteTimeAction*>& arrayOfActions) {
+    const std::size_t count = arrayOfActions.size();
+    if (count == 0)
+        return false;
+    if (count == 1)
+        return initWithTwoActions(arrayOfActions.at(0), ExtraAction::create());
+    FiniteTimeAction* previous = arrayOfActions.at(0);
+    for (std::size_t i = 1; i + 1 < count && previous; ++i)
+        previous = createWithTwoActions(previous, arrayOfActions.at(i));
+    return previous && initWithTwoActions(previous, arrayOfActions.at(count - 1));
+}
+
+bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+    // Refused rather than read: there would be no duration to take.
+    if (!first || !second)
+        return false;
+    initWithDuration(first->getDuration() + second->getDuration());
+    first_ = first;
+    second_ = second;
+    return true;
+}
 
 Sequence* Sequence::clone() const {
     return createWithTwoActions(first_->clone(), second_->clone());
@@ -102,8 +126,8 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) {
-    return pairUp<Spawn>(actions);
+Spawn* Spawn::createWithVariableList(FiniteTimeAction* first, std::span<FiniteTimeAction* const> list) {
+    return pairUp<Spawn>(first, list);
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
@@ -163,6 +187,7 @@ float Repeat::timeAfter(unsigned repetitions) const {
 
 void Repeat::startWithTarget(Node* target) {
     completed_ = 0;
+    nextDt_ = timeAfter(1);
     ActionInterval::startWithTarget(target);
     inner_->startWithTarget(target);
 }
@@ -170,16 +195,19 @@ void Repeat::startWithTarget(Node* target) {
 void Repeat::update(float time) {
     if (completed_ > 0 && isDone()) // An easing curve may swing back below 1 after the action has been stopped.
         return;
-    if (time < timeAfter(completed_ + 1)) {
+    if (time < nextDt_) {
         inner_->update(std::fmod(time * static_cast<float>(times_), 1.0f));
         return;
     }
 
-    while (completed_ < times_ && time >= timeAfter(completed_ + 1)) {
+    while (completed_ < times_) {
         inner_->update(1);
         ++completed_;
         inner_->stop();
         inner_->startWithTarget(target_);
+        nextDt_ = timeAfter(completed_ + 1);
+        if (time < nextDt_)
+            break;
     }
     // A time a rounding short of the end still completes the last repetition.
     if (std::abs(time - 1) < kEpsilon && completed_ < times_) {

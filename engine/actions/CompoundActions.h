@@ -5,7 +5,7 @@
 #include "engine/core/Vector.h"
 
 #include <array>
-#include <initializer_list>
+#include <cstdint>
 #include <span>
 
 // An action made of others has no reverse, or no clone, where one of its parts has none.
@@ -19,6 +19,8 @@ public:
 
     ExtraAction* clone() const override { return create(); }
     ExtraAction* reverse() const override { return create(); }
+    void step(float /*delta*/) override {}
+    void update(float /*time*/) override {}
 };
 
 /// Waits.
@@ -30,22 +32,28 @@ public:
 
     DelayTime* clone() const override { return create(duration_); }
     DelayTime* reverse() const override { return create(duration_); }
+    void update(float /*time*/) override {}
 };
 
 /// Runs actions one after the other. Each is started, brought to its end and stopped before the next one starts,
 /// even when a long frame passes over it entirely.
 class Sequence : public ActionInterval {
 public:
-    /// A null ends the list, and an empty list gives null.
+    /// A null ends the list, and a null first action gives null.
     template <class... Rest>
     static Sequence* create(FiniteTimeAction* first, Rest... rest) {
-        return create(std::initializer_list<FiniteTimeAction*>{first, rest...});
+        const std::array<FiniteTimeAction*, sizeof...(Rest)> list{rest...};
+        return createWithVariableList(first, list);
     }
-    /// For a list built at run time, in a `Vector` or a `std::vector`.
-    static Sequence* create(std::span<FiniteTimeAction* const> actions);
+    /// The actions after the first, up to a null, are paired from the left: ((first, b), c).
+    static Sequence* createWithVariableList(FiniteTimeAction* first, std::span<FiniteTimeAction* const> list);
+    /// For a list built at run time; an empty one gives null.
+    static Sequence* create(const Vector<FiniteTimeAction*>& arrayOfActions);
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
-    Sequence(FiniteTimeAction* first, FiniteTimeAction* second);
+    Sequence() = default;
+    bool init(const Vector<FiniteTimeAction*>& arrayOfActions);
+    bool initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     Sequence* clone() const override;
     Sequence* reverse() const override;
@@ -58,7 +66,8 @@ public:
     }
 
 private:
-    enum class Phase { Waiting, First, Second };
+    /// Which action ran in the last update.
+    enum class Phase : std::int32_t { Waiting = -1, First = 0, Second = 1 };
 
     void leavePhaseFor(Phase next);
 
@@ -71,12 +80,14 @@ private:
 /// Runs actions at the same time, and lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
-    /// A null ends the list, and an empty list gives null.
+    /// A null ends the list, and a null first action gives null.
     template <class... Rest>
     static Spawn* create(FiniteTimeAction* first, Rest... rest) {
-        return create(std::initializer_list<FiniteTimeAction*>{first, rest...});
+        const std::array<FiniteTimeAction*, sizeof...(Rest)> list{rest...};
+        return createWithVariableList(first, list);
     }
-    static Spawn* create(std::span<FiniteTimeAction* const> actions);
+    /// The actions after the first, up to a null, are paired from the left: ((first, b), c).
+    static Spawn* createWithVariableList(FiniteTimeAction* first, std::span<FiniteTimeAction* const> list);
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     Spawn() = default;
@@ -119,6 +130,8 @@ private:
 
     unsigned times_ = 0;
     unsigned completed_ = 0;
+    /// Where the current repetition ends.
+    float nextDt_ = 0;
     bool innerIsInstant_ = false;
     RefPtr<FiniteTimeAction> inner_;
 };

@@ -30,6 +30,23 @@ TEST_F(CompoundActionsTest, ListsEndAtANullAndReversesNeedEveryPart) {
 
     run(Sequence::create(note('x'), note('y'), note('z'))->reverse()->clone(), node);
     EXPECT_EQ(tick() + tick(1), "z y x ");
+
+    // A list of one is paired with an action that does nothing, and takes its one action's time.
+    EXPECT_EQ(Sequence::create(Vector<FiniteTimeAction*>{probe('a', 2)})->getDuration(), 2);
+    EXPECT_EQ(Spawn::create(probe('a', 2))->getDuration(), 2);
+    // A list in a vector is paired as the same list given one by one.
+    const auto journalOf = [this](Sequence* sequence) {
+        run(sequence, node);
+        std::string frames = tick();
+        for (int frame = 0; frame < 3; ++frame)
+            frames += "| " + tick(0.75f);
+        return frames;
+    };
+    const std::string oneByOne = journalOf(Sequence::create(note('v'), probe('a'), note('w'), probe('b'), note('x')));
+    EXPECT_EQ(
+        journalOf(Sequence::create(Vector<FiniteTimeAction*>{note('v'), probe('a'), note('w'), probe('b'), note('x')})),
+        oneByOne);
+    EXPECT_EQ(oneByOne, "v a[ a0 | a0.75 | a1 a] w b[ b0.5 | b1 b] x ");
 }
 
 TEST_F(CompoundActionsTest, ASpawnRunsEachPartAtItsOwnPaceAndCallsBackOnce) {
