@@ -32,6 +32,7 @@ bool TransitionScene::initWithDuration(float seconds, Scene* scene) {
 }
 
 void TransitionScene::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
+    Scene::draw(renderer, transform, flags);
     (inSceneOnTop_ ? outScene_ : inScene_)->visit(renderer, transform, flags);
     (inSceneOnTop_ ? inScene_ : outScene_)->visit(renderer, transform, flags);
 }

@@ -150,8 +150,12 @@ TEST_F(TransitionTest, FadesThroughTheColourWithEventsOffAndHandsOver) {
     witness("new", next);
     takeEvents();
 
-    director()->replaceScene(TransitionFade::create(1, next, Color3B::WHITE));
+    const RefPtr<TransitionFade> fade(TransitionFade::create(1, next, Color3B::WHITE));
+    director()->replaceScene(fade);
     step();
+    const Node* veil = fade->getChildByTag(static_cast<int>(0xFADEFADE));
+    ASSERT_NE(veil, nullptr);
+    EXPECT_EQ(veil->getLocalZOrder(), 2);
     EXPECT_EQ(takeEvents(), "old.leaving new.enter ");
     EXPECT_FALSE(director()->getEventDispatcher()->isEnabled());
     step(); // An action's first step takes no time.
@@ -165,6 +169,7 @@ TEST_F(TransitionTest, FadesThroughTheColourWithEventsOffAndHandsOver) {
     EXPECT_EQ(takeEvents(), "old.exit new.entered old.cleanup ");
     EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
     EXPECT_TRUE(shows({5, 5}, Color4B::BLUE));
+    EXPECT_EQ(fade->getChildByTag(static_cast<int>(0xFADEFADE)), nullptr);
 }
 
 TEST_F(TransitionTest, ASceneThatIsPushedAsideIsNotCleanedUp) {
