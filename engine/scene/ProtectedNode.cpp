@@ -1,19 +1,25 @@
 #include "engine/scene/ProtectedNode.h"
 
+#include <cassert>
+
 namespace rill {
 
 ProtectedNode::~ProtectedNode() {
-    removeAllProtectedChildren();
+    removeAllProtectedChildrenWithCleanup(true);
 }
 
 void ProtectedNode::addProtectedChild(Node* child, int localZOrder, int tag) {
+    assert(child && !child->getParent()); // Else the tree would hold it twice.
+    protectedChildren_.append(child);
+    // Without a parent yet, the child only stores the value.
     child->setLocalZOrder(localZOrder);
     child->setTag(tag);
-    attachChild(protectedChildren_, child, localZOrder);
+    adoptChild(protectedChildren_, child);
 }
 
 void ProtectedNode::removeProtectedChildByTag(int tag, bool cleanup) {
-    removeProtectedChild(getProtectedChildByTag(tag), cleanup);
+    if (Node* child = getProtectedChildByTag(tag))
+        removeProtectedChild(child, cleanup);
 }
 
 void ProtectedNode::reorderProtectedChild(Node* child, int localZOrder) {
@@ -32,14 +38,14 @@ void ProtectedNode::onEnterTransitionDidFinish() {
     finishEnteringChildren(protectedChildren_);
 }
 
-void ProtectedNode::onExitTransitionDidStart() {
-    Node::onExitTransitionDidStart();
-    protectedChildren_.forEach([](Node* child) { child->onExitTransitionDidStart(); });
-}
-
 void ProtectedNode::onExit() {
     Node::onExit();
     exitChildren(protectedChildren_);
+}
+
+void ProtectedNode::onExitTransitionDidStart() {
+    Node::onExitTransitionDidStart();
+    protectedChildren_.forEach([](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void ProtectedNode::cleanup() {
@@ -57,11 +63,17 @@ void ProtectedNode::visit(Renderer* renderer, const Mat4& parentTransform, std::
 
     ChildList::Walk ordinary(children_);
     ChildList::Walk parts(protectedChildren_);
-    visitChildrenBehind(ordinary, renderer, flags);
-    visitChildrenBehind(parts, renderer, flags);
+    visitProtectedChildrenBehind(ordinary, renderer, flags);
+    visitProtectedChildrenBehind(parts, renderer, flags);
     drawIfSeen(renderer, flags);
     visitRemainingChildren(parts, renderer, flags);
     visitRemainingChildren(ordinary, renderer, flags);
+}
+
+// The z order is asked of each child, as a part may answer for itself.
+void ProtectedNode::visitProtectedChildrenBehind(ChildList::Walk& walk, Renderer* renderer, std::uint32_t flags) {
+    while (walk.peek() && walk.peek()->getLocalZOrder() < 0)
+        walk.next()->visit(renderer, modelViewTransform_, flags);
 }
 
 void ProtectedNode::setCameraMask(std::uint16_t mask, bool applyToChildren) {

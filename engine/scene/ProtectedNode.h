@@ -14,34 +14,43 @@ public:
 
     ~ProtectedNode() override;
 
-    void addProtectedChild(Node* child) { addProtectedChild(child, child->getLocalZOrder()); }
-    void addProtectedChild(Node* child, int localZOrder) { addProtectedChild(child, localZOrder, child->getTag()); }
-    void addProtectedChild(Node* child, int localZOrder, int tag);
-    Node* getProtectedChildByTag(int tag) const { return protectedChildren_.findByTag(tag); }
-    void removeProtectedChild(Node* child, bool cleanup = true) { detachChild(protectedChildren_, child, cleanup); }
-    void removeProtectedChildByTag(int tag, bool cleanup = true);
-    void removeAllProtectedChildren() { removeAllProtectedChildrenWithCleanup(true); }
-    void removeAllProtectedChildrenWithCleanup(bool cleanup) { detachAllChildren(protectedChildren_, cleanup); }
-    void reorderProtectedChild(Node* child, int localZOrder);
-    void sortAllProtectedChildren() { protectedChildren_.sort(); }
-
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void onExit() override;
+    void onExitTransitionDidStart() override;
     void cleanup() override;
 
     using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
-    void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
     void updateDisplayedColor(const Color3B& parentColor) override;
+    void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
+
+    /// With the child's own z order and tag.
+    virtual void addProtectedChild(Node* child) { addProtectedChild(child, child->getLocalZOrder()); }
+    virtual void addProtectedChild(Node* child, int localZOrder) {
+        addProtectedChild(child, localZOrder, child->getTag());
+    }
+    virtual void addProtectedChild(Node* child, int localZOrder, int tag);
+    virtual Node* getProtectedChildByTag(int tag) const { return protectedChildren_.findByTag(tag); }
+    virtual void removeProtectedChild(Node* child, bool cleanup = true) {
+        detachChild(protectedChildren_, child, cleanup);
+    }
+    virtual void removeProtectedChildByTag(int tag, bool cleanup = true);
+    virtual void removeAllProtectedChildren() { removeAllProtectedChildrenWithCleanup(true); }
+    virtual void removeAllProtectedChildrenWithCleanup(bool cleanup) { detachAllChildren(protectedChildren_, cleanup); }
+    virtual void reorderProtectedChild(Node* child, int localZOrder);
+    virtual void sortAllProtectedChildren() { protectedChildren_.sort(); }
 
 protected:
     void disableCascadeOpacity() override;
     void disableCascadeColor() override;
 
+    /// Its unsorted flag is set by each add and reorder, and cleared by the sort before the next visit.
     ChildList protectedChildren_;
+
+private:
+    void visitProtectedChildrenBehind(ChildList::Walk& walk, Renderer* renderer, std::uint32_t flags);
 };
 
 } // namespace rill

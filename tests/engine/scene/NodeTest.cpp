@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/core/StringUtils.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ProtectedNode.h"
@@ -345,6 +346,32 @@ TEST_F(NodeTest, ProtectedChildrenAreDrawnBetweenTheOrdinaryOnesAndStayApart) {
     takeEvents();
     widget->removeFromParentAndCleanup(false);
     EXPECT_EQ(takeEvents(), "b.leaving d.leaving W.leaving b.exit d.exit W.exit b.cleanup d.cleanup ");
+}
+
+TEST_F(NodeTest, ProtectedChildOperationsAreVirtualAndEachPartIsAskedItsZOrder) {
+    struct Behind : Node {
+        int getLocalZOrder() const override { return -1; }
+    };
+    struct Panel : ProtectedNode {
+        void addProtectedChild(Node* child, int localZOrder, int tag) override {
+            calls += StringUtils::format("add %d ", tag);
+            ProtectedNode::addProtectedChild(child, localZOrder, tag);
+        }
+        void removeProtectedChild(Node* child, bool cleanup) override {
+            calls += child ? child->getName() + " " : "null ";
+            ProtectedNode::removeProtectedChild(child, cleanup);
+        }
+        std::string calls;
+    };
+    auto* panel = witness<Panel>("P", stage);
+    ProtectedNode* widget = panel;
+    widget->addProtectedChild(witness<Behind>("b"), 0);
+    widget->addProtectedChild(witness("c"), 0, 4);
+    EXPECT_EQ(drawingOrder(), "bPc");
+
+    widget->removeProtectedChildByTag(9);
+    widget->removeProtectedChildByTag(4);
+    EXPECT_EQ(panel->calls, "add -1 add 4 c ");
 }
 
 struct Errand : Component {
