@@ -1,7 +1,9 @@
 #include "engine/platform/desktop/EAGLView.h"
 
 #include "engine/core/Log.h"
+#include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/events/IMEDispatcher.h"
 #include "engine/renderer/Image.h"
 
 #include <SDL.h>
@@ -56,12 +58,27 @@ SDL_Window* openWindow(const WindowOptions& options, bool offscreen) {
 
 } // namespace
 
-EAGLView::EAGLView(WindowOptions options, unsigned colorFormat, unsigned depthFormat)
+EAGLView::EAGLView(WindowOptions options, unsigned pixelFormat, unsigned depthFormat, bool preserveBackbuffer,
+                   bool multiSampling, unsigned numberOfSamples)
     : options_(std::move(options)),
       offscreen_(SDL_GetCurrentVideoDriver() == std::string_view("offscreen")),
       window_(openWindow(options_, offscreen_), SDL_DestroyWindow),
-      renderer_(window_.get(), colorFormat, depthFormat) {
+      pixelFormat_(pixelFormat),
+      depthFormat_(depthFormat),
+      preserveBackbuffer_(preserveBackbuffer),
+      multiSampling_(multiSampling),
+      requestedSamples_(numberOfSamples) {
+    setupSurface();
     layoutSubviews();
+}
+
+void EAGLView::setupSurface() {
+    renderer_ =
+        std::make_unique<ES2Renderer>(window_.get(), depthFormat_, pixelFormat_, multiSampling_, requestedSamples_);
+    context_ = renderer_->getContext();
+    discardFramebufferSupported_ = true;
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        log("OpenGL error 0x%04X in %s %d", error, "-[EAGLView setupSurfaceWithSharegroup:]", __LINE__);
 }
 
 void EAGLView::setIcon(const Image& image) {
@@ -88,27 +105,108 @@ void EAGLView::layoutSubviews() {
     const Size size(side(pixels.height * aspect, pixels.width), side(pixels.width / aspect, pixels.height));
     const Vec2 margin = (pixels - size).center();
     picture_ = {{std::floor(margin.x), std::floor(margin.y)}, size};
-    if (!renderer_.resize(static_cast<int>(size.width), static_cast<int>(size.height)))
+    if (!renderer_->resizeFromLayer(static_cast<int>(size.width), static_cast<int>(size.height)))
         log("Cannot draw a picture of %.0f x %.0f pixels", size.width, size.height);
+    size_ = renderer_->backingSize();
+
+    // A window, unlike a phone's screen, changes its size, which the director's view follows before the frame.
+    Director* director = Director::findInstance();
+    GLView* view = director ? director->getGLView() : nullptr;
+    if (!view || view->getEAGLView() != this || std::this_thread::get_id() != owner_)
+        return;
+    view->resizeFrame(size_);
+    director->drawScene();
+}
+
+void EAGLView::swapBuffers() {
+    const bool depth = depthFormat_ != 0;
+    if (multiSampling_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, renderer_->getMsaaFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, renderer_->getDefaultFramebuffer());
+        const GLint width = static_cast<GLint>(size_.width);
+        const GLint height = static_cast<GLint>(size_.height);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (discardFramebufferSupported_) {
+        if (multiSampling_) {
+            const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+            glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, depth ? 2 : 1, attachments);
+            glBindRenderbuffer(GL_RENDERBUFFER, renderer_->getColorRenderbuffer());
+        } else if (depth) {
+            constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
+            glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
+        }
+    }
+    if (offscreen_)
+        renderer_->flush();
+    else
+        renderer_->present({static_cast<int>(picture_.origin.x), pixelsHigh_ - static_cast<int>(picture_.getMaxY()),
+                            static_cast<int>(picture_.size.width), static_cast<int>(picture_.size.height)});
+    if (multiSampling_)
+        glBindFramebuffer(GL_FRAMEBUFFER, renderer_->getMsaaFramebuffer());
+}
+
+bool EAGLView::canBecomeFirstResponder() {
+    markedText_.reset();
+    return !isUseUITextField_;
 }
 
 bool EAGLView::becomeFirstResponder() {
-    keyboard_.setTextInputActive(true);
+    isUseUITextField_ = false;
+    if (!canBecomeFirstResponder() || std::exchange(typing_, true))
+        return true;
+    IMEDispatcher* ime = IMEDispatcher::getInstance();
+    ime->dispatchKeyboardWillShow({});
+    SDL_StartTextInput();
+    ime->dispatchKeyboardDidShow({});
+    isKeyboardShown_ = true;
     return true;
 }
 
 bool EAGLView::resignFirstResponder() {
-    keyboard_.setTextInputActive(false);
+    isUseUITextField_ = true;
+    if (!std::exchange(typing_, false))
+        return true;
+    markedText_.reset(); // Stopping SDL's text input ends the input method's composition.
+    IMEDispatcher* ime = IMEDispatcher::getInstance();
+    ime->dispatchKeyboardWillHide({});
+    SDL_StopTextInput();
+    ime->dispatchKeyboardDidHide({});
+    isKeyboardShown_ = false;
     return true;
 }
 
-void EAGLView::swapBuffers() const {
-    if (offscreen_) {
-        renderer_.flush();
+void EAGLView::dropMarkedText() {
+    // The composition that was shown at the caret goes with it.
+    if (std::exchange(markedText_, std::nullopt))
+        IMEDispatcher::getInstance()->dispatchMarkedText({});
+}
+
+void EAGLView::insertText(std::string_view text) {
+    dropMarkedText();
+    IMEDispatcher::getInstance()->dispatchInsertText(text);
+}
+
+void EAGLView::deleteBackward() {
+    dropMarkedText();
+    IMEDispatcher::getInstance()->dispatchDeleteBackward();
+}
+
+void EAGLView::setMarkedText(std::string_view text) {
+    if (text.empty()) {
+        dropMarkedText();
         return;
     }
-    renderer_.present({static_cast<int>(picture_.origin.x), pixelsHigh_ - static_cast<int>(picture_.getMaxY()),
-                       static_cast<int>(picture_.size.width), static_cast<int>(picture_.size.height)});
+    markedText_ = std::string(text);
+    IMEDispatcher::getInstance()->dispatchMarkedText(text);
+}
+
+void EAGLView::unmarkText() {
+    if (!markedText_)
+        return;
+    const std::string text = *std::exchange(markedText_, std::nullopt);
+    IMEDispatcher::getInstance()->dispatchMarkedText({});
+    IMEDispatcher::getInstance()->dispatchInsertText(text);
 }
 
 } // namespace rill

@@ -3,10 +3,14 @@
 #include "engine/math/Rect.h"
 #include "engine/platform/desktop/ES2Renderer.h"
 #include "engine/platform/desktop/KeyboardRouter.h"
+#include "engine/renderer/OpenGL.h"
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 
 namespace rill {
 
@@ -26,48 +30,99 @@ struct WindowOptions {
 
 /// A resizable window, and the picture in the middle of it. The window system counts in its own units, of which a
 /// dense display gives each several pixels; the surface is the picture's pixels. Both start at the top left.
+///
+/// It is also the text-input client: while it is first responder, typing and the input method's composition go to
+/// the `IMEDispatcher`, and other keys to the event dispatcher.
 class EAGLView {
 public:
-    /// Opens the window with the attributes set in `GLView`, its buffers in these GL formats. Throws
-    /// `std::runtime_error` if that fails.
-    EAGLView(WindowOptions options, unsigned colorFormat, unsigned depthFormat);
+    /// Opens the window, its buffers in these GL formats; a depth format of 0 gives no depth buffer. Throws
+    /// `std::runtime_error` if that fails. The picture is the window's own buffer only as it is shown, so it keeps
+    /// its contents whether or not `preserveBackbuffer` asks for it.
+    explicit EAGLView(WindowOptions options, unsigned pixelFormat = GL_RGB565, unsigned depthFormat = 0,
+                      bool preserveBackbuffer = false, bool multiSampling = false, unsigned numberOfSamples = 0);
 
-    /// Fits the picture to the window's present size.
+    /// Gives the buffers the picture's size within the window, and draws a frame of that size at once when it is
+    /// the director's view and this is the thread that made it.
     void layoutSubviews();
-    void swapBuffers() const;
-
-    /// Makes the view the text-input client: typing goes to the `IMEDispatcher` until it resigns.
-    bool becomeFirstResponder();
-    bool resignFirstResponder();
-    /// Passes a key, text or input-method event on: to the text while it is the text-input client, else to the
-    /// event dispatcher.
-    void handleKeyboardEvent(const SDL_Event& event) { keyboard_.handleEvent(event); }
+    void swapBuffers();
 
     /// Takes an image of RGBA pixels, and ignores any other.
     void setIcon(const Image& image);
 
-    SDL_Window* getWindow() const { return window_.get(); }
-    const Size& getWindowSize() const { return windowSize_; }
-    const Size& surfaceSize() const { return picture_.size; }
     /// The surface's size in whole pixels.
-    int getWidth() const { return static_cast<int>(picture_.size.width); }
-    int getHeight() const { return static_cast<int>(picture_.size.height); }
+    int getWidth() const { return static_cast<int>(size_.width); }
+    int getHeight() const { return static_cast<int>(size_.height); }
+    const Size& surfaceSize() const { return size_; }
     /// Pixels per unit of the window system.
     float getContentScaleFactor() const { return contentScaleFactor_; }
 
     Vec2 convertPointFromViewToSurface(Vec2 point) const { return point * contentScaleFactor_ - picture_.origin; }
+    Rect convertRectFromViewToSurface(const Rect& rect) const {
+        return {convertPointFromViewToSurface(rect.origin), rect.size * contentScaleFactor_};
+    }
+
+    unsigned getPixelFormat() const { return pixelFormat_; }
+    unsigned getDepthFormat() const { return depthFormat_; }
+    void* getContext() const { return context_; }
+    bool isMultiSampling() const { return multiSampling_; }
+    void setMultiSampling(bool multiSampling) { multiSampling_ = multiSampling; }
+    /// The keyboard has been announced as shown, and not yet as hidden.
+    bool isKeyboardShown() const { return isKeyboardShown_; }
+
+    // Text input.
+
+    /// Drops any marked text; false once the view has resigned.
+    bool canBecomeFirstResponder();
+    /// Starts typing and input methods, and announces a keyboard that covers nothing.
+    bool becomeFirstResponder();
+    bool resignFirstResponder();
+    bool hasText() const { return false; }
+    /// Drops any marked text and passes the text on.
+    void insertText(std::string_view text);
+    void deleteBackward();
+    /// Keeps the input method's unfinished text, and has it shown; empty text ends the composition.
+    void setMarkedText(std::string_view text);
+    /// Passes any marked text on as typed, and drops it.
+    void unmarkText();
+    bool hasMarkedText() const { return markedText_.has_value(); }
+
+    // What a desktop window adds.
+
+    SDL_Window* getWindow() const { return window_.get(); }
+    /// The renderer, for a look at its buffers.
+    const ES2Renderer* getRenderer() const { return renderer_.get(); }
+    const Size& getWindowSize() const { return windowSize_; }
     Vec2 convertPointFromSurfaceToView(Vec2 point) const { return (point + picture_.origin) / contentScaleFactor_; }
+    /// Passes a key, text or input-method event on.
+    void handleKeyboardEvent(const SDL_Event& event) { keyboard_.handleEvent(event); }
 
 private:
+    void setupSurface();
+    void dropMarkedText();
+
     WindowOptions options_;
     bool offscreen_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-    ES2Renderer renderer_;
+    std::unique_ptr<ES2Renderer> renderer_;
+    void* context_ = nullptr;
+    unsigned pixelFormat_;
+    unsigned depthFormat_;
+    bool preserveBackbuffer_;
+    Size size_;
+    bool discardFramebufferSupported_ = false;
+    bool multiSampling_;
+    unsigned requestedSamples_;
+    bool isUseUITextField_ = true;
+    std::optional<std::string> markedText_;
+    bool isKeyboardShown_ = false;
+    bool typing_ = false; ///< SDL's text input is on.
+
     Size windowSize_;
     Rect picture_; ///< In pixels of the window.
     int pixelsHigh_ = 0;
     float contentScaleFactor_ = 1;
-    KeyboardRouter keyboard_;
+    std::thread::id owner_ = std::this_thread::get_id();
+    KeyboardRouter keyboard_{*this};
 };
 
 } // namespace rill

@@ -8,6 +8,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,10 +24,10 @@ void reportGLError(const char* where, int line) {
         log("OpenGL error 0x%04X in %s %d", error, where, line);
 }
 
-void attachStorage(GLName buffer, GLenum format, GLenum attachment, int width, int height) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+/// A name of 0 is a fault of the driver that nothing can draw past.
+void require(GLName name, const char* failure) {
+    if (name == 0)
+        throw std::runtime_error(failure);
 }
 
 /// GL drivers keep memory for as long as the process lives. Unloaded with the last context, they would lose it each
@@ -42,42 +46,116 @@ void keepDriversLoaded() {
 
 } // namespace
 
-ES2Renderer::ES2Renderer(SDL_Window* window, unsigned colorFormat, unsigned depthFormat)
-    : window_(window),
-      context_(SDL_GL_CreateContext(window), SDL_GL_DeleteContext),
-      pixelFormat_(colorFormat),
-      depthFormat_(depthFormat) {
-    if (!context_)
-        throw std::runtime_error(std::string("OpenGL ES 2.O is required. ") + SDL_GetError());
+ES2Renderer::ES2Renderer(SDL_Window* window, unsigned depthFormat, unsigned pixelFormat, bool multiSampling,
+                         unsigned samples)
+    : context_(SDL_GL_CreateContext(window)),
+      depthFormat_(depthFormat),
+      pixelFormat_(pixelFormat),
+      multiSampling_(multiSampling),
+      window_(window) {
+    if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0) {
+        const std::string reason = SDL_GetError();
+        if (context_)
+            SDL_GL_DeleteContext(context_);
+        throw std::runtime_error("OpenGL ES 2.O is required. " + reason);
+    }
     keepDriversLoaded();
     SDL_GL_SetSwapInterval(1);
+
     glGenFramebuffers(1, &defaultFramebuffer_);
-    if (defaultFramebuffer_ == 0)
-        throw std::runtime_error("Can't create default frame buffer");
+    require(defaultFramebuffer_, "Can't create default frame buffer");
     glGenRenderbuffers(1, &colorRenderbuffer_);
-    if (colorRenderbuffer_ == 0)
-        throw std::runtime_error("Can't create default render buffer");
-    if (depthFormat_ != GL_NONE) {
-        glGenRenderbuffers(1, &depthBuffer_);
-        if (depthBuffer_ == 0)
-            throw std::runtime_error("Can't create depth buffer");
+    require(colorRenderbuffer_, "Can't create default render buffer");
+    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRenderbuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRenderbuffer_);
+
+    if (multiSampling_) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        samplesToUse_ = std::min(static_cast<unsigned>(maxSamples), samples);
+        glGenFramebuffers(1, &msaaFramebuffer_);
+        require(msaaFramebuffer_, "Can't create default MSAA frame buffer");
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
     }
-    reportGLError("ES2Renderer::ES2Renderer", __LINE__);
+    reportGLError(
+        "-[ES2Renderer initWithDepthFormat:withPixelFormat:withSharegroup:withMultiSampling:withNumberOfSamples:]",
+        __LINE__);
 }
 
-bool ES2Renderer::resize(int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
-    attachStorage(colorRenderbuffer_, pixelFormat_, GL_COLOR_ATTACHMENT0, width, height);
-    if (depthFormat_ != GL_NONE)
-        attachStorage(depthBuffer_, depthFormat_, GL_DEPTH_ATTACHMENT, width, height);
-    if (depthFormat_ == GL_DEPTH24_STENCIL8)
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-    reportGLError("ES2Renderer::resize", __LINE__);
+ES2Renderer::~ES2Renderer() {
+    const auto deleteFramebuffer = [](GLName& name) {
+        if (name != 0)
+            glDeleteFramebuffers(1, &name);
+        name = 0;
+    };
+    const auto deleteRenderbuffer = [](GLName& name) {
+        if (name != 0)
+            glDeleteRenderbuffers(1, &name);
+        name = 0;
+    };
+    deleteFramebuffer(defaultFramebuffer_);
+    deleteFramebuffer(msaaFramebuffer_);
+    deleteRenderbuffer(colorRenderbuffer_);
+    deleteRenderbuffer(depthBuffer_);
+    deleteRenderbuffer(msaaColorbuffer_);
+    if (SDL_GL_GetCurrentContext() == context_)
+        SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_DeleteContext(context_);
+}
+
+bool ES2Renderer::resizeFromLayer(int width, int height) {
+    // The layer's storage is the picture's: its size in pixels.
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRenderbuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, pixelFormat_, width, height);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &backingWidth_);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &backingHeight_);
+
+    if (multiSampling_) {
+        if (msaaColorbuffer_ != 0) {
+            glDeleteRenderbuffers(1, &msaaColorbuffer_);
+            msaaColorbuffer_ = 0;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+        glGenRenderbuffers(1, &msaaColorbuffer_);
+        require(msaaColorbuffer_, "Can't create MSAA color buffer");
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColorbuffer_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, static_cast<GLsizei>(samplesToUse_), pixelFormat_,
+                                         backingWidth_, backingHeight_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColorbuffer_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            return false;
+    }
+    reportGLError("-[ES2Renderer resizeFromLayer:]", __LINE__);
+
+    if (depthFormat_ != 0) {
+        if (depthBuffer_ == 0) {
+            glGenRenderbuffers(1, &depthBuffer_);
+            require(depthBuffer_, "Can't create depth buffer");
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+        if (multiSampling_)
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, static_cast<GLsizei>(samplesToUse_), depthFormat_,
+                                             backingWidth_, backingHeight_);
+        else
+            glRenderbufferStorage(GL_RENDERBUFFER, depthFormat_, backingWidth_, backingHeight_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+        if (depthFormat_ == GL_DEPTH24_STENCIL8)
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+        glBindRenderbuffer(GL_RENDERBUFFER, colorRenderbuffer_);
+    }
+    reportGLError("-[ES2Renderer resizeFromLayer:]", __LINE__);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+std::string ES2Renderer::description() const {
+    char text[96];
+    std::snprintf(text, sizeof text, "ES2Renderer %08" PRIXPTR ", %d x %d", reinterpret_cast<std::uintptr_t>(this),
+                  backingWidth_, backingHeight_);
+    return text;
+}
+
 void ES2Renderer::present(const SDL_Rect& place) const {
-    discardDepth();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, defaultFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     int width = 0;
@@ -94,16 +172,7 @@ void ES2Renderer::present(const SDL_Rect& place) const {
 }
 
 void ES2Renderer::flush() const {
-    discardDepth();
     glFlush();
-}
-
-void ES2Renderer::discardDepth() const {
-    if (depthFormat_ == GL_NONE)
-        return;
-    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
-    constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
-    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
 }
 
 } // namespace rill

@@ -70,7 +70,7 @@ bool GLViewImpl::initWithEAGLView(std::unique_ptr<EAGLView> view) {
 bool GLViewImpl::initWithOptions(WindowOptions options) {
     convertAttrs();
     // A window is given every touch of the fingers on it, as many as they are, without being asked.
-    return initWithEAGLView(std::make_unique<EAGLView>(std::move(options), colorFormat, depthFormat));
+    return initWithEAGLView(std::make_unique<EAGLView>(std::move(options), colorFormat, depthFormat, false, false, 0));
 }
 
 bool GLViewImpl::initWithRect(std::string_view viewName, const Rect& rect, float /*frameZoomFactor*/) {
@@ -157,10 +157,8 @@ void GLViewImpl::handleEvent(const SDL_Event& event) {
                      {event.wheel.preciseX, event.wheel.preciseY});
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             view_->layoutSubviews();
-            resizeFrame(view_->surfaceSize());
-        }
         break;
     default:
         view_->handleKeyboardEvent(event);

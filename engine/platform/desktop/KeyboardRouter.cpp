@@ -4,6 +4,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/IMEDispatcher.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/desktop/EAGLView.h"
 
 #include <SDL.h>
 
@@ -52,21 +53,6 @@ int KeyboardRouter::toPlatformKey(KeyCode key) {
     return SDLK_UNKNOWN;
 }
 
-void KeyboardRouter::setTextInputActive(bool active) {
-    if (std::exchange(textInputActive_, active) == active)
-        return;
-    composing_ = false;
-    if (active) {
-        ime().dispatchKeyboardWillShow({});
-        SDL_StartTextInput();
-        ime().dispatchKeyboardDidShow({});
-    } else {
-        ime().dispatchKeyboardWillHide({});
-        SDL_StopTextInput();
-        ime().dispatchKeyboardDidHide({});
-    }
-}
-
 void KeyboardRouter::handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN:
@@ -77,11 +63,10 @@ void KeyboardRouter::handleEvent(const SDL_Event& event) {
             dispatchKey(key, false);
         break;
     case SDL_TEXTEDITING:
-        setComposing(event.edit.text);
+        client_.setMarkedText(event.edit.text);
         break;
     case SDL_TEXTINPUT:
-        setComposing("");
-        ime().dispatchInsertText(event.text.text);
+        client_.insertText(event.text.text);
         break;
     default:
         break;
@@ -98,25 +83,19 @@ void KeyboardRouter::handleKeyDown(const SDL_KeyboardEvent& event) {
 }
 
 void KeyboardRouter::handleEditingKey(const SDL_KeyboardEvent& event) {
-    if (composing_)
+    if (client_.hasMarkedText())
         return; // The keys are the input method's until it has finished.
     const auto is = [&event](SDL_Keymod modifier, SDL_Keycode key) {
         return (event.keysym.mod & modifier) != 0 && event.keysym.sym == key;
     };
     if (event.keysym.sym == SDLK_BACKSPACE)
-        ime().dispatchDeleteBackward();
+        client_.deleteBackward();
     else if (is(KMOD_CTRL, SDLK_v) || is(KMOD_SHIFT, SDLK_INSERT))
-        ime().dispatchInsertText(Device::getClipboardText());
+        client_.insertText(Device::getClipboardText());
     else if (is(KMOD_CTRL, SDLK_c))
         copyToClipboard(ime().getAttachedDelegate()->getContentText());
     else if (const KeyCode key = keyOf(event); key != KeyCode::None)
         ime().dispatchControlKey(key);
-}
-
-void KeyboardRouter::setComposing(const char* markedText) {
-    const bool composing = *markedText != '\0';
-    if (std::exchange(composing_, composing) || composing)
-        ime().dispatchMarkedText(markedText);
 }
 
 } // namespace rill

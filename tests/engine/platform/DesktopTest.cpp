@@ -9,12 +9,17 @@
 #include "engine/platform/desktop/DesktopShell.h"
 #include "engine/platform/desktop/DirectorCaller.h"
 #include "engine/platform/desktop/GLViewImpl.h"
+#include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/OpenGL.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>
+#include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,9 +93,12 @@ TEST_F(DesktopTest, ThePictureKeepsItsAspectAndClicksFollowIt) {
     };
     for (const auto& [width, height, frame, topLeft, visibleLeft] : cases) {
         SCOPED_TRACE(width);
+        const unsigned frames = Director::getInstance()->getTotalFrames();
+        const bool resized = Director::getInstance()->getGLView()->getFrameSize() != frame;
         simulate::resizeWindow(width, height);
         desktop.pumpEvents();
         EXPECT_EQ(Director::getInstance()->getGLView()->getFrameSize(), frame);
+        EXPECT_EQ(Director::getInstance()->getTotalFrames(), frames + (resized ? 1 : 0)); // Drawn at once, resized.
         EXPECT_LT((click(topLeft.x, topLeft.y).value() - Vec2(visibleLeft, 1136)).length(), 1.5f);
         EXPECT_LT((click(width / 2, height / 2).value() - Vec2(426, 568)).length(), 0.1f);
         EXPECT_FALSE(click(topLeft.x - 1, topLeft.y - 1));
@@ -162,6 +170,71 @@ TEST(GLViewImplTest, TheAttributesPickTheNextWindowsFormatsOrLeaveThoseBefore) {
     }
     GLView::setGLContextAttrs(before);
     GLViewImpl::convertAttrs();
+}
+
+// The buffers follow the formats asked for; a multisampled frame is resolved into the picture as it is presented.
+TEST(EAGLViewTest, TheBuffersFollowTheirFormatsAndAMultisampledFrameIsResolved) {
+    const struct {
+        GLenum color;
+        GLenum depth;
+        bool multiSampling;
+    } cases[] = {
+        {GL_RGB565, GL_DEPTH_COMPONENT24, false},
+        {GL_RGBA8, GL_DEPTH24_STENCIL8, false},
+        {GL_RGBA8, GL_DEPTH24_STENCIL8, true},
+        {GL_RGBA8, 0, true},
+    };
+    const auto attached = [](GLenum attachment) {
+        GLint name = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+        return static_cast<GLName>(name);
+    };
+    const auto renderbufferValue = [](GLName buffer, GLenum parameter) {
+        GLint value = 0;
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, parameter, &value);
+        return value;
+    };
+    for (const auto& [color, depth, multiSampling] : cases) {
+        SCOPED_TRACE(testing::Message() << color << " " << depth << " " << multiSampling);
+        Desktop desktop{test::offscreenDisplay()};
+        auto* view = GLViewImpl::createWithEAGLView(
+            std::make_unique<EAGLView>(WindowOptions{.size = {64, 32}}, color, depth, false, multiSampling, 4));
+        const ES2Renderer& renderer = *view->getEAGLView()->getRenderer();
+        EXPECT_EQ(renderer.backingSize(), Size(64, 32));
+        EXPECT_THAT(renderer.description(), testing::EndsWith(", 64 x 32"));
+        EXPECT_EQ(renderbufferValue(renderer.getColorRenderbuffer(), GL_RENDERBUFFER_INTERNAL_FORMAT),
+                  static_cast<GLint>(color));
+
+        Director* director = Director::getInstance();
+        director->setGLView(view);
+        view->setDesignResolutionSize(64, 32, ResolutionPolicy::EXACT_FIT);
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B::RED));
+        director->runWithScene(scene);
+        desktop.step(1.0f / 60);
+
+        const GLName drawn = multiSampling ? renderer.getMsaaFramebuffer() : renderer.getDefaultFramebuffer();
+        EXPECT_NE(drawn, 0u);
+        EXPECT_EQ(GL::queryFrameBuffer(), drawn);
+        EXPECT_EQ(attached(GL_COLOR_ATTACHMENT0),
+                  multiSampling ? renderer.getMsaaColorbuffer() : renderer.getColorRenderbuffer());
+        const GLName depthBuffer = attached(GL_DEPTH_ATTACHMENT);
+        EXPECT_EQ(depthBuffer != 0, depth != 0);
+        EXPECT_EQ(attached(GL_STENCIL_ATTACHMENT), depth == GL_DEPTH24_STENCIL8 ? depthBuffer : 0);
+        if (multiSampling) {
+            GLint most = 0;
+            glGetIntegerv(GL_MAX_SAMPLES, &most);
+            EXPECT_EQ(renderbufferValue(renderer.getMsaaColorbuffer(), GL_RENDERBUFFER_SAMPLES), std::min(most, 4));
+        }
+
+        std::uint8_t rgba[4] = {};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, renderer.getDefaultFramebuffer());
+        glReadPixels(32, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        EXPECT_EQ(rgba[0], 255);
+        EXPECT_EQ(rgba[1], 0);
+        desktop.endDirector();
+    }
 }
 
 TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
