@@ -24,10 +24,16 @@ TimeManager::~TimeManager() {
     instance = nullptr;
 }
 
+namespace {
+
+constexpr std::string_view kTickKey = "tick";
+
+} // namespace
+
 TimeManager::TimeManager() {
     constexpr float kTickSeconds = 0.5f;
     rill::Director::getInstance()->getScheduler()->scheduleForever([this](float elapsed) { tick(elapsed); }, this,
-                                                                   kTickSeconds, false, "tick");
+                                                                   kTickSeconds, false, kTickKey);
 }
 
 void TimeManager::tick(float /*elapsed*/) {
@@ -38,7 +44,7 @@ void TimeManager::tick(float /*elapsed*/) {
 }
 
 void TimeManager::stopTick() {
-    rill::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    rill::Director::getInstance()->getScheduler()->unschedule(kTickKey, this);
 }
 
 } // namespace bramfin
