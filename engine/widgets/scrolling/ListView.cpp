@@ -10,17 +10,19 @@ const ObjectFactory::TypeEntry kListViewType("ListView", ListView::createInstanc
 
 using LinearGravity = LinearLayoutParameter::LinearGravity;
 
-Vec2 getAnchorPointByMagneticType(ListView::MagneticType type) {
-    using namespace anchor;
-    constexpr Vec2 kAnchors[] = {kBottomLeft, kCenter, kTopLeft, kLeft, kRight, kTop, kBottom};
-    return kAnchors[static_cast<int>(type)];
-}
+const ObjectFactory::TypeEntry kListViewType("ListView", [] { return static_cast<Ref*>(ListView::create()); });
 
 Vec2 calculateItemPositionWithAnchor(const Widget& item, Vec2 anchorPoint) {
     return Vec2(item.getLeftBoundary(), item.getBottomBoundary()) + item.getContentSize().at(anchorPoint);
 }
 
 } // namespace
+
+Vec2 ListView::getAnchorPointByMagneticType(MagneticType type) {
+    using namespace anchor;
+    constexpr Vec2 kAnchors[] = {kBottomLeft, kCenter, kTopLeft, kLeft, kRight, kTop, kBottom};
+    return kAnchors[static_cast<int>(type)];
+}
 
 bool ListView::init() {
     if (!ScrollView::init())
@@ -54,23 +56,33 @@ void ListView::copyClonedWidgetChildren(Widget* model) {
 
 void ListView::addChild(Node* child, int localZOrder, std::string_view name) {
     ScrollView::addChild(child, localZOrder, name);
-    if (auto* item = dynamic_cast<Widget*>(child))
+    if (auto* item = dynamic_cast<Widget*>(child)) {
         items_.pushBack(item);
+        onItemListChanged();
+    }
 }
 
-// The selection is the item itself, so that it follows its item as others are removed, and removing a widget that is no
-// item leaves it as it was.
+// A widget that is no item leaves the selection as it is, where taking its index of -1 as one below the selection
+// would move the selection to another item.
 void ListView::removeChild(Node* child, bool cleanup) {
-    if (child == selected_)
-        selected_ = nullptr;
-    items_.eraseObject(dynamic_cast<Widget*>(child));
+    if (auto* widget = dynamic_cast<Widget*>(child)) {
+        if (const int index = getIndex(widget); curSelectedIndex_ != -1 && index != -1) {
+            if (index < curSelectedIndex_)
+                --curSelectedIndex_;
+            else if (index == curSelectedIndex_)
+                curSelectedIndex_ = -1;
+        }
+        items_.eraseObject(widget);
+        onItemListChanged();
+    }
     ScrollView::removeChild(child, cleanup);
 }
 
 void ListView::removeAllChildrenWithCleanup(bool cleanup) {
     ScrollView::removeAllChildrenWithCleanup(cleanup);
-    selected_ = nullptr;
+    curSelectedIndex_ = -1;
     items_.clear();
+    onItemListChanged();
 }
 
 Widget* ListView::getItem(int index) const {
@@ -83,15 +95,18 @@ void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* t
     if (type == TouchEventType::Moved || !isTouchEnabled())
         return;
     for (const Widget* widget = sender; widget; widget = widget->getWidgetParent()) {
-        if (widget->getParent() == getInnerContainer())
-            selected_ = widget;
+        if (widget->getParent() == getInnerContainer()) {
+            curSelectedIndex_ = getIndex(widget);
+            break;
+        }
     }
     if (sender->isHighlighted())
         selectedItemEvent(type);
 }
 
 void ListView::selectedItemEvent(TouchEventType type) {
-    using enum SelectionEvent;
+    const RefPtr keep = this;
+    using enum EventType;
     sendCustomEvent(static_cast<int>(type == TouchEventType::Began ? ON_SELECTED_ITEM_START : ON_SELECTED_ITEM_END));
 }
 
@@ -139,24 +154,83 @@ void ListView::remedyLayoutParameter(Widget& item) {
 }
 
 void ListView::doLayout() {
-    if (!std::exchange(refreshViewDirty_, false))
+    if (!refreshViewDirty_)
         return;
-    for (Widget* item : Vector(items_)) { // One that has removed itself has told only the container.
+    // An item that has taken itself out of the container has told only the container, and would still take room.
+    for (Widget* item : Vector(items_)) {
         if (item->getParent() != getInnerContainer())
             removeChild(item);
     }
-    Size total(-itemsMargin_, -itemsMargin_);
     int order = 0;
     for (Widget* item : items_) {
         item->setLocalZOrder(order++);
         remedyLayoutParameter(*item);
-        total = total + item->getContentSize() + Size(itemsMargin_, itemsMargin_);
     }
+    const float gaps = items_.empty() ? 0 : itemsMargin_ * static_cast<float>(items_.size() - 1);
+    Size sum;
+    for (const Widget* item : items_)
+        sum = sum + item->getContentSize();
     if (getDirection() == Direction::VERTICAL)
-        setInnerContainerSize({0, total.height});
+        setInnerContainerSize({getContentSize().width, sum.height + gaps});
     else if (getDirection() == Direction::HORIZONTAL)
-        setInnerContainerSize({total.width, 0});
+        setInnerContainerSize({sum.width + gaps, getContentSize().height});
     getInnerContainer()->forceDoLayout();
+    refreshViewDirty_ = false;
+}
+
+void ListView::jumpToBottom() {
+    doLayout();
+    ScrollView::jumpToBottom();
+}
+
+void ListView::jumpToTop() {
+    doLayout();
+    ScrollView::jumpToTop();
+}
+
+void ListView::jumpToLeft() {
+    doLayout();
+    ScrollView::jumpToLeft();
+}
+
+void ListView::jumpToRight() {
+    doLayout();
+    ScrollView::jumpToRight();
+}
+
+void ListView::jumpToTopLeft() {
+    doLayout();
+    ScrollView::jumpToTopLeft();
+}
+
+void ListView::jumpToTopRight() {
+    doLayout();
+    ScrollView::jumpToTopRight();
+}
+
+void ListView::jumpToBottomLeft() {
+    doLayout();
+    ScrollView::jumpToBottomLeft();
+}
+
+void ListView::jumpToBottomRight() {
+    doLayout();
+    ScrollView::jumpToBottomRight();
+}
+
+void ListView::jumpToPercentVertical(float percent) {
+    doLayout();
+    ScrollView::jumpToPercentVertical(percent);
+}
+
+void ListView::jumpToPercentHorizontal(float percent) {
+    doLayout();
+    ScrollView::jumpToPercentHorizontal(percent);
+}
+
+void ListView::jumpToPercentBothDirection(Vec2 percent) {
+    doLayout();
+    ScrollView::jumpToPercentBothDirection(percent);
 }
 
 // Snapping.
@@ -234,29 +308,33 @@ void ListView::startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity) {
     ScrollView::startAttenuatingAutoScroll(delta, initialVelocity);
 }
 
-Rect ListView::getBoundaries() const {
-    const Size view = getContentSize();
+// The edges are widened along the list only: an item wider or higher than the view across it would otherwise leave an
+// amount across that no movement of the list can take away, so that the list would bounce on the spot and never snap.
+Vec2 ListView::getHowMuchOutOfBoundary(Vec2 addition) const {
     if (!isMagnetic() || !magneticAllowedOutOfBoundary_ || magneticType_ == MagneticType::BOTH_END)
-        return ScrollView::getBoundaries();
+        return ScrollView::getHowMuchOutOfBoundary(addition);
 
-    // The room before the first item, at the top left, and after the last, when either lies on the magnetic point. It
-    // is kept along the list only, so that snapping never pulls the list across.
-    const Size roomBefore = view - items_.front()->getContentSize();
-    const Size roomAfter = view - items_.back()->getContentSize();
-    Vec2 before;
-    Vec2 after;
+    const Size view = getContentSize();
+    const Size firstRoom = view - items_.front()->getContentSize();
+    const Size lastRoom = view - items_.back()->getContentSize();
+    Vec2 first;
+    Vec2 last;
     using enum MagneticType;
     if (magneticType_ == CENTER) {
-        before = roomBefore.at(anchor::kCenter);
-        after = roomAfter.at(anchor::kCenter);
+        first = firstRoom.at(anchor::kCenter);
+        last = lastRoom.at(anchor::kCenter);
     } else if (magneticType_ == LEFT || magneticType_ == TOP) {
-        after = roomAfter.at(anchor::kTopRight);
+        last = lastRoom.at(anchor::kTopRight);
     } else {
-        before = roomBefore.at(anchor::kTopRight);
+        first = firstRoom.at(anchor::kTopRight);
     }
-    before = flatten(before);
-    after = flatten(after);
-    return {before.x, after.y, view.width - before.x - after.x, view.height - before.y - after.y};
+    first = flatten(first);
+    last = flatten(last);
+    const float left = first.x;
+    const float right = view.width - last.x;
+    const float top = view.height - first.y;
+    const float bottom = last.y;
+    return outOfBoundaryAgainst({left, bottom, right - left, top - bottom}, addition);
 }
 
 Ref* ListView::createInstance() {

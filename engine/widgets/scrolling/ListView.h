@@ -15,7 +15,7 @@ public:
     enum class MagneticType { NONE, CENTER, BOTH_END, LEFT, RIGHT, TOP, BOTTOM };
 
     /// Sent to the custom event callback: a press on an item, and its release where that was no drag.
-    enum class SelectionEvent { ON_SELECTED_ITEM_START, ON_SELECTED_ITEM_END };
+    enum class EventType { ON_SELECTED_ITEM_START, ON_SELECTED_ITEM_END };
 
     static ListView* create() { return make<ListView>(); }
     /// What the object factory makes under the class's name.
@@ -32,15 +32,18 @@ public:
     void setMagneticAllowedOutOfBoundary(bool allowed) { magneticAllowedOutOfBoundary_ = allowed; }
 
     /// A template for the owner to clone items from. Null is ignored.
-    void setItemModel(Widget* model) { model_ = model ? model : model_.get(); }
+    void setItemModel(Widget* model) {
+        if (model)
+            model_ = model;
+    }
     Widget* getItemModel() const { return model_; }
 
     const Vector<Widget*>& getItems() const { return items_; }
     Widget* getItem(int index) const;
 
     /// These are -1 for none.
-    int getIndex(const Widget* item) const { return static_cast<int>(items_.getIndex(item)); }
-    int getCurSelectedIndex() const { return getIndex(selected_); }
+    int getIndex(const Widget* item) const { return item ? static_cast<int>(items_.getIndex(item)) : -1; }
+    int getCurSelectedIndex() const { return curSelectedIndex_; }
 
     /// Brings a point of an item to a point of the view, each given as fractions of its size.
     void scrollToItem(int index, Vec2 positionRatioInView, Vec2 itemAnchorPoint, float seconds = 1);
@@ -49,9 +52,25 @@ public:
         return getClosestItemToPositionInCurrentView(anchor::kCenter, anchor::kCenter);
     }
 
-    using Node::addChild;
+    void jumpToBottom() override;
+    void jumpToTop() override;
+    void jumpToLeft() override;
+    void jumpToRight() override;
+    void jumpToTopLeft() override;
+    void jumpToTopRight() override;
+    void jumpToBottomLeft() override;
+    void jumpToBottomRight() override;
+    void jumpToPercentVertical(float percent) override;
+    void jumpToPercentHorizontal(float percent) override;
+    void jumpToPercentBothDirection(Vec2 percent) override;
+
+    void addChild(Node* child) override { addChild(child, child->getLocalZOrder(), child->getName()); }
+    void addChild(Node* child, int localZOrder) override { addChild(child, localZOrder, child->getName()); }
+    /// Ends in the named form, which takes a widget in as an item.
+    void addChild(Node* child, int localZOrder, int tag) override { Layout::addChild(child, localZOrder, tag); }
     void addChild(Node* child, int localZOrder, std::string_view name) override;
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren() override { removeAllChildrenWithCleanup(true); }
     void removeAllChildrenWithCleanup(bool cleanup) override;
     void requestDoLayout() override { refreshViewDirty_ = true; }
     void doLayout() override;
@@ -62,13 +81,17 @@ protected:
     Widget* createCloneInstance() override { return create(); }
     void copySpecialProperties(Widget* model) override;
     void copyClonedWidgetChildren(Widget* model) override;
-    Rect getBoundaries() const override;
+    Vec2 getHowMuchOutOfBoundary(Vec2 addition = {}) const override;
     void handleReleaseLogic(Touch* touch) override;
     void startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity) override;
 
+    /// Runs whenever an item comes or goes. The amount out of boundary is worked out afresh on every call, so there is
+    /// nothing to mark.
+    virtual void onItemListChanged() {}
     /// Gives an item the gravity and the margin that its place in the list asks for.
     virtual void remedyLayoutParameter(Widget& item);
 
+    static Vec2 getAnchorPointByMagneticType(MagneticType type);
     void startMagneticScroll();
     Vec2 calculateItemDestination(Vec2 positionRatioInView, const Widget& item, Vec2 itemAnchorPoint) const;
 
@@ -77,13 +100,13 @@ private:
     Widget* getClosestItemToPosition(Vec2 target, Vec2 itemAnchorPoint) const;
     bool isMagnetic() const { return !items_.empty() && magneticType_ != MagneticType::NONE; }
 
-    Vector<Widget*> items_;
     RefPtr<Widget> model_;
-    const Widget* selected_ = nullptr;
+    Vector<Widget*> items_;
     Gravity gravity_ = Gravity::CENTER_VERTICAL;
     MagneticType magneticType_ = MagneticType::NONE;
-    float itemsMargin_ = 0;
     bool magneticAllowedOutOfBoundary_ = true;
+    float itemsMargin_ = 0;
+    int curSelectedIndex_ = -1;
     bool refreshViewDirty_ = true;
 };
 

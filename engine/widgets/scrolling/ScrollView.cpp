@@ -118,8 +118,7 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
     dispatchEvent(EventType::CONTAINER_MOVED);
 }
 
-Vec2 ScrollView::getHowMuchOutOfBoundary(Vec2 addition) const {
-    const Rect bounds = getBoundaries();
+Vec2 ScrollView::outOfBoundaryAgainst(const Rect& bounds, Vec2 addition) const {
     const float left = bounds.getMinX() - (inner_->getLeftBoundary() + addition.x);
     const float right = bounds.getMaxX() - (inner_->getRightBoundary() + addition.x);
     const float top = bounds.getMaxY() - (inner_->getTopBoundary() + addition.y);

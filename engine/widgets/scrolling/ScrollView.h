@@ -73,17 +73,17 @@ public:
         autoScroll_.totalTime = 0;
     }
 
-    void jumpToPercentVertical(float percent);
-    void jumpToPercentHorizontal(float percent);
-    void jumpToPercentBothDirection(Vec2 percent);
-    void jumpToTop() { jumpToPercentVertical(0); }
-    void jumpToBottom() { jumpToPercentVertical(100); }
-    void jumpToLeft() { jumpToPercentHorizontal(0); }
-    void jumpToRight() { jumpToPercentHorizontal(100); }
-    void jumpToTopLeft() { jumpToPercentBothDirection({0, 0}); }
-    void jumpToTopRight() { jumpToPercentBothDirection({100, 0}); }
-    void jumpToBottomLeft() { jumpToPercentBothDirection({0, 100}); }
-    void jumpToBottomRight() { jumpToPercentBothDirection({100, 100}); }
+    virtual void jumpToPercentVertical(float percent);
+    virtual void jumpToPercentHorizontal(float percent);
+    virtual void jumpToPercentBothDirection(Vec2 percent);
+    virtual void jumpToTop() { jumpToPercentVertical(0); }
+    virtual void jumpToBottom() { jumpToPercentVertical(100); }
+    virtual void jumpToLeft() { jumpToPercentHorizontal(0); }
+    virtual void jumpToRight() { jumpToPercentHorizontal(100); }
+    virtual void jumpToTopLeft() { jumpToPercentBothDirection({0, 0}); }
+    virtual void jumpToTopRight() { jumpToPercentBothDirection({100, 0}); }
+    virtual void jumpToBottomLeft() { jumpToPercentBothDirection({0, 100}); }
+    virtual void jumpToBottomRight() { jumpToPercentBothDirection({100, 100}); }
 
     void setScrollBarEnabled(bool enabled);
     void setScrollBarWidth(float width);
@@ -125,11 +125,15 @@ protected:
     void copySpecialProperties(Widget* model) override;
 
     /// The box, in the view's space, that the container has to cover.
-    virtual Rect getBoundaries() const { return {Vec2::ZERO, getContentSize()}; }
+    Rect getBoundaries() const { return {Vec2::ZERO, getContentSize()}; }
 
     /// The correction that the container would need after moving by `addition`. It is worked out afresh on every call,
     /// not kept, so that a change of the container's or the view's size is never answered with an amount from before.
-    Vec2 getHowMuchOutOfBoundary(Vec2 addition = {}) const;
+    virtual Vec2 getHowMuchOutOfBoundary(Vec2 addition = {}) const {
+        return outOfBoundaryAgainst(getBoundaries(), addition);
+    }
+    /// The same against other edges, in the view's space.
+    Vec2 outOfBoundaryAgainst(const Rect& edges, Vec2 addition) const;
 
     /// Whether the content has been pulled past that edge.
     bool isOutOfBoundary(MoveDirection edge) const;

@@ -1,9 +1,11 @@
+#include "engine/core/ObjectFactory.h"
 #include "engine/widgets/LayoutComponent.h"
 #include "engine/widgets/scrolling/PageView.h"
 #include "engine/widgets/scrolling/ScrollViewBar.h"
 #include "tests/support/EngineTest.h"
 
 #include <set>
+#include <tuple>
 
 namespace rill::ui {
 namespace {
@@ -171,7 +173,7 @@ TEST_F(ScrollWidgets, TheCustomCallbackHearsSelectionAndScrollingAndIsCloned) {
     std::vector<int> heard;
     list->setCustomEventCallback([&heard](Ref*, int event) { heard.push_back(event); });
     tap({100, 50});
-    using enum ListView::SelectionEvent;
+    using enum ListView::EventType;
     EXPECT_EQ(heard, (std::vector{static_cast<int>(ON_SELECTED_ITEM_START), static_cast<int>(ON_SELECTED_ITEM_END)}));
 
     auto* copy = static_cast<ListView*>(list->clone());
@@ -193,6 +195,7 @@ TEST_F(ScrollWidgets, LayoutComponentsReachThroughPagesToWhatTheyHold) {
 }
 
 TEST_F(ScrollWidgets, AnItemAddedWithATagIsInTheList) {
+    EXPECT_TRUE(dynamic_cast<ListView*>(ObjectFactory::getInstance().createObject("ListView")));
     auto* list = showView<ListView>(1);
     auto* item = Layout::create();
     list->addChild(item, 0, 7);
@@ -230,6 +233,62 @@ TEST_F(ScrollWidgets, AMagneticListRestsWithAnItemAtItsCentre) {
     drag({100, 190}, {100, 10}, 3);
     EXPECT_NEAR(offCentre(), 0, 0.1);
     EXPECT_EQ(list->getIndex(list->getCenterItemInCurrentView()), 0);
+}
+
+TEST_F(ScrollWidgets, AListIsLaidOutWhenAskedAndItsSelectionStaysWithItsItem) {
+    auto* list = showView<ListView>(0);
+    list->setContentSize({200, 300});
+    list->setItemsMargin(10);
+    list->doLayout();
+    EXPECT_EQ(list->getInnerContainer()->getContentSize(), Size(200, 300));
+    for (const float height : {100, 50, 80}) {
+        auto* item = Layout::create();
+        item->setContentSize({200, height});
+        item->setTouchEnabled(true);
+        list->addChild(item);
+    }
+    list->requestDoLayout();
+    list->doLayout();
+    EXPECT_EQ(list->getInnerContainer()->getContentSize(), Size(200, 300)); // 250, raised to the view's height
+    const Margin first = list->getItem(0)->getLayoutParameter()->getMargin();
+    const Margin second = list->getItem(1)->getLayoutParameter()->getMargin();
+    EXPECT_EQ(std::tuple(first.left, first.top, first.right, first.bottom), std::tuple(0, 0, 0, 0));
+    EXPECT_EQ(std::tuple(second.left, second.top, second.right, second.bottom), std::tuple(0, 10, 0, 0));
+    EXPECT_EQ(list->getItem(2)->getLocalZOrder(), 2);
+
+    // Added after the layout, an item waits for the next request.
+    auto* late = Layout::create();
+    late->setContentSize({200, 100});
+    late->setLocalZOrder(-5);
+    list->addChild(late);
+    list->doLayout();
+    EXPECT_EQ(late->getLocalZOrder(), -5);
+    EXPECT_EQ(list->getInnerContainer()->getContentSize().height, 300);
+    list->requestDoLayout();
+    list->doLayout();
+    EXPECT_EQ(late->getLocalZOrder(), 3);
+    EXPECT_EQ(list->getInnerContainer()->getContentSize().height, 360);
+
+    step();
+    tap({100, 100});
+    ASSERT_EQ(list->getCurSelectedIndex(), 2);
+    list->removeChild(list->getItem(0));
+    EXPECT_EQ(list->getCurSelectedIndex(), 1);
+    auto* stranger = Widget::create();
+    list->getInnerContainer()->addChild(stranger);
+    list->removeChild(stranger);
+    EXPECT_EQ(list->getCurSelectedIndex(), 1);
+    list->removeChild(list->getItem(1));
+    EXPECT_EQ(list->getCurSelectedIndex(), -1);
+}
+
+TEST_F(ScrollWidgets, AMagneticListOfWideItemsStillSnaps) {
+    auto* list = showView<ListView>(9, {300, 60});
+    list->setMagneticType(ListView::MagneticType::CENTER);
+    pull({100, 20}, {100, 45});
+    advance(4);
+    EXPECT_NEAR(list->getCenterItemInCurrentView()->getBoundingBox().center().y + list->getInnerContainerPosition().y,
+                100, 0.1);
 }
 
 TEST_F(ScrollWidgets, TheClosestItemIsFoundByHalvingTowardsTheNearerEnd) {
