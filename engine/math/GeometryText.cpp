@@ -8,12 +8,16 @@ namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
-/// What stands between the first opening brace and the `nth` closing one.
+/// What stands between the first opening brace and the `nth` closing one, or the last where there are fewer.
 std::string_view insideBraces(std::string_view text, int nth) {
     const auto open = text.find('{');
     auto close = text.find('}');
-    while (--nth > 0 && close != kNowhere)
-        close = text.find('}', close + 1);
+    for (int more = nth - 1; more > 0 && close != kNowhere; --more) {
+        const auto next = text.find('}', close + 1);
+        if (next == kNowhere)
+            break;
+        close = next;
+    }
     return close != kNowhere && open < close ? text.substr(open + 1, close - open - 1) : std::string_view();
 }
 

@@ -55,6 +55,11 @@ void Mat4::createLookAt(const Vec3& eye, const Vec3& target, const Vec3& up, Mat
     *dst = {{x.x, y.x, z.x, 0}, {x.y, y.y, z.y, 0}, {x.z, y.z, z.z, 0}, {-x.dot(eye), -y.dot(eye), -z.dot(eye), 1}};
 }
 
+void Mat4::createLookAt(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ, float upX,
+                        float upY, float upZ, Mat4* dst) {
+    createLookAt({eyeX, eyeY, eyeZ}, {targetX, targetY, targetZ}, {upX, upY, upZ}, dst);
+}
+
 void Mat4::createPerspective(float fieldOfView, float aspectRatio, float zNear, float zFar, Mat4* dst) {
     const double theta = toRadians(fieldOfView) * 0.5f;
     if (std::abs(std::fmod(theta, double{kPi / 2})) < kSmall)

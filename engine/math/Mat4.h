@@ -25,6 +25,8 @@ struct Mat4 {
         : m{c0.x, c0.y, c0.z, c0.w, c1.x, c1.y, c1.z, c1.w, c2.x, c2.y, c2.z, c2.w, c3.x, c3.y, c3.z, c3.w} {}
 
     static void createLookAt(const Vec3& eye, const Vec3& target, const Vec3& up, Mat4* dst);
+    static void createLookAt(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ, float upX,
+                             float upY, float upZ, Mat4* dst);
 
     /// The field of view is vertical, in degrees. A multiple of 180 leaves `dst` alone.
     static void createPerspective(float fieldOfView, float aspectRatio, float zNear, float zFar, Mat4* dst);
@@ -71,13 +73,14 @@ struct Mat4 {
     constexpr bool operator==(const Mat4&) const = default;
 
     constexpr void transformVector(float x, float y, float z, float w, Vec3* dst) const {
-        const Vec4 result = *this * Vec4(x, y, z, w);
-        *dst = {result.x, result.y, result.z};
+        float result[3] = {};
+        MathUtil::transformVec4(m, x, y, z, w, result);
+        *dst = {result[0], result[1], result[2]};
     }
     /// Transforms a direction, which the translation does not move.
     constexpr void transformVector(const Vec3& v, Vec3* dst) const { transformVector(v.x, v.y, v.z, 0, dst); }
-    constexpr void transformVector(const Vec4& v, Vec4* dst) const { *dst = *this * v; }
-    constexpr void transformVector(Vec4* v) const { *v = *this * *v; }
+    constexpr void transformVector(const Vec4& v, Vec4* dst) const { MathUtil::transformVec4(m, v, dst); }
+    constexpr void transformVector(Vec4* v) const { MathUtil::transformVec4(m, *v, v); }
 
     /// Transforms a position, without the perspective division.
     constexpr Vec3 transformPoint(Vec3 point) const {

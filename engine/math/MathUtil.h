@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vec3.h"
 #include "engine/math/Vec4.h"
 
 /// The kernels under `Mat4`. Matrices are 16 floats, column by column. Each kernel reads all of its inputs before it
@@ -22,6 +23,22 @@ constexpr void setColumn(float* m, int index, const Vec4& v) {
 /// As a call it would cost more than its arithmetic, and GCC leaves it one at -O2.
 [[gnu::always_inline]] constexpr Vec4 transformVec4(const float* m, const Vec4& v) {
     return column(m, 0) * v.x + column(m, 1) * v.y + column(m, 2) * v.z + column(m, 3) * v.w;
+}
+
+constexpr void transformVec4(const float* m, const Vec4& v, Vec4* dst) {
+    *dst = transformVec4(m, v);
+}
+
+/// The first three components of the product, into three floats.
+constexpr void transformVec4(const float* m, float x, float y, float z, float w, float* dst) {
+    const Vec4 product = transformVec4(m, Vec4(x, y, z, w));
+    dst[0] = product.x;
+    dst[1] = product.y;
+    dst[2] = product.z;
+}
+
+constexpr void crossVec3(const Vec3& a, const Vec3& b, Vec3* dst) {
+    *dst = {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 constexpr void multiplyMatrix(const float* m, float scalar, float* dst) {

@@ -8,7 +8,10 @@
 namespace rill {
 
 void Quaternion::normalize() {
-    const float size = std::sqrt(x * x + y * y + z * z + w * w);
+    const float squared = x * x + y * y + z * z + w * w;
+    if (squared == 1)
+        return;
+    const float size = std::sqrt(squared);
     if (size < kSmall)
         return;
     const float factor = 1 / size;

@@ -9,7 +9,10 @@ float Vec2::length() const {
 }
 
 void Vec2::normalize() {
-    const float size = length();
+    const float squared = lengthSquared();
+    if (squared == 1)
+        return;
+    const float size = std::sqrt(squared);
     if (size < kTiny)
         return;
     *this *= 1 / size;

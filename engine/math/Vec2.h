@@ -35,7 +35,7 @@ struct Vec2 {
     float length() const;
     float distance(Vec2 v) const { return (v - *this).length(); }
 
-    /// Scales to length 1. A vector of no length stays as it is.
+    /// Scales to length 1. A vector of length 1, or of no length, stays as it is.
     void normalize();
     Vec2 getNormalized() const;
 

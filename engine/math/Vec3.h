@@ -24,12 +24,12 @@ struct Vec3 {
     constexpr Vec3 cross(const Vec3& v) const { return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x}; }
     float length() const;
 
-    /// Scales to length 1. A vector of no length stays as it is.
+    /// Scales to length 1. A vector of length 1, or of no length, stays as it is.
     void normalize();
     Vec3 getNormalized() const;
 
     static constexpr float dot(const Vec3& a, const Vec3& b) { return a.dot(b); }
-    static constexpr void cross(const Vec3& a, const Vec3& b, Vec3* dst) { *dst = a.cross(b); }
+    static void cross(const Vec3& a, const Vec3& b, Vec3* dst);
     static constexpr void subtract(const Vec3& a, const Vec3& b, Vec3* dst) { *dst = a - b; }
 
     static const Vec3 ZERO;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 namespace rill {
 namespace {
@@ -74,6 +76,53 @@ TEST(Mat4, ProjectsTheEdgeOfTheViewToTheEdgeOfClipSpace) {
     EXPECT_EQ(projection.transformPoint({4, 0, 0}), Vec3(1, -1, 0));
 }
 
+TEST(Geometry, NormalisingLeavesUnitAndTinyLengthsAlone) {
+    // 0.6 and 0.8 make a square sum of exactly 1 in floats.
+    Vec2 unit(0.6f, 0.8f);
+    ASSERT_EQ(unit.lengthSquared(), 1.0f);
+    unit.normalize();
+    EXPECT_EQ(unit, Vec2(0.6f, 0.8f));
+    Vec3 zero;
+    zero.normalize();
+    EXPECT_EQ(zero, Vec3::ZERO);
+    Vec3 short3(1e-7f, 0, 0);
+    short3.normalize();
+    EXPECT_EQ(short3, Vec3(1, 0, 0));
+
+    const std::pair<Quaternion, Quaternion> quaternions[] = {
+        {{0, 0, 0, 0}, {0, 0, 0, 0}}, {{1e-7f, 0, 0, 0}, {1e-7f, 0, 0, 0}}, {{0, 0, 0, 2}, {0, 0, 0, 1}}};
+    for (auto [quaternion, expected] : quaternions) {
+        quaternion.normalize();
+        EXPECT_EQ(quaternion, expected) << expected.x << ' ' << expected.w;
+    }
+    EXPECT_EQ(Quaternion({0, 0, 2}, 1), Quaternion({0, 0, 1}, 1));
+    EXPECT_EQ(Quaternion({0, 0, 0}, 1), Quaternion(0, 0, 0, std::cos(0.5f)));
+    EXPECT_EQ(Quaternion({3, 4, 5}, 0), Quaternion());
+}
+
+TEST(Mat4, KernelsMayWriteOverTheirInputs) {
+    Vec3 a(1, 2, 3);
+    MathUtil::crossVec3(a, Vec3(4, 5, 6), &a);
+    EXPECT_EQ(a, Vec3(-3, 6, -3));
+    Vec3 crossed;
+    Vec3::cross(Vec3(1, 0, 0), Vec3(0, 1, 0), &crossed);
+    EXPECT_EQ(crossed, Vec3(0, 0, 1));
+
+    const Mat4 matrix({1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16});
+    Vec4 v(1, 0, 0, 1);
+    matrix.transformVector(&v);
+    EXPECT_EQ(v, Vec4(14, 16, 18, 20));
+    float three[3] = {};
+    MathUtil::transformVec4(matrix.m, 1, 0, 0, 1, three);
+    EXPECT_EQ(Vec3(three[0], three[1], three[2]), Vec3(14, 16, 18));
+
+    Mat4 byFloats;
+    Mat4 byVectors;
+    Mat4::createLookAt(1, 2, 10, 0, 0, 0, 0, 1, 0, &byFloats);
+    Mat4::createLookAt({1, 2, 10}, {}, {0, 1, 0}, &byVectors);
+    EXPECT_EQ(byFloats, byVectors);
+}
+
 TEST(Geometry, LinesCrossUnlessParallel) {
     float s = -1;
     float t = -1;
@@ -129,6 +178,40 @@ TEST(Color, AByteAndAFloatAreEqualOnlyWhereTheFloatNamesThatByte) {
     EXPECT_EQ(Color4B(Color3B::GRAY), Color4B(166, 166, 166, 255));
     EXPECT_EQ(Color4B(Color4F::GRAY), Color4B(165, 165, 165, 255));
     EXPECT_EQ(Color4B(Color4F::ORANGE), Color4B::ORANGE);
+}
+
+TEST(Geometry, EqualityAllowsForRoundingAndEdgesBelong) {
+    EXPECT_TRUE(Vec2::ZERO.equals({1e-7f, 0}));
+    EXPECT_FALSE(Vec2::ZERO.equals({2e-7f, 0}));
+    EXPECT_TRUE(Size::ZERO.equals({0, 1e-7f}));
+    EXPECT_FALSE(Size::ZERO.equals({0, 2e-7f}));
+    EXPECT_TRUE(Rect::ZERO.equals({0, 0, 1e-7f, 0}));
+    EXPECT_FALSE(Rect::ZERO.equals({0, 0, 0, 2e-7f}));
+    const Rect rect(1, 2, 3, 4);
+    for (const Vec2 corner : {Vec2(1, 2), Vec2(4, 2), Vec2(1, 6), Vec2(4, 6), Vec2(2, 2)})
+        EXPECT_TRUE(rect.containsPoint(corner)) << corner.x << ',' << corner.y;
+    EXPECT_TRUE(rect.intersectsRect({4, 0, 1, 2}));
+    EXPECT_FALSE(rect.intersectsRect({4.01f, 0, 1, 2}));
+
+    AffineTransform transform{};
+    AffineTransformFromMat4(Mat4::IDENTITY, &transform);
+    EXPECT_EQ(std::tuple(transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty),
+              std::tuple(1.f, 0.f, 0.f, 1.f, 0.f, 0.f));
+    Mat4 moved;
+    Mat4::createTranslation(5, 6, 7, &moved);
+    AffineTransformFromMat4(moved, &transform);
+    EXPECT_EQ(std::pair(transform.tx, transform.ty), std::pair(5.f, 6.f));
+}
+
+TEST(Scalar, NumbersFromTextAndPowersOfTwo) {
+    EXPECT_EQ(utils::atof(static_cast<const char*>(nullptr)), 0);
+    // Only the first 255 characters count.
+    std::string padded(250, ' ');
+    padded.append("12345678");
+    EXPECT_EQ(utils::atof(padded), 12345);
+    EXPECT_EQ(utils::atof("  2.5e1x"), 25);
+    for (const auto& [n, power] : {std::pair(0, 0), {1, 1}, {5, 8}, {8, 8}, {-3, 0}, {1 << 30, 1 << 30}})
+        EXPECT_EQ(utils::nextPowerOfTwo(n), power) << n;
 }
 
 TEST(Scalar, ConversionsSaturate) {
