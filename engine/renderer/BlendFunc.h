@@ -19,7 +19,8 @@ enum class BlendFactor : std::uint32_t {
     SrcAlphaSaturate = 0x308,
 };
 
-/// How a drawn colour (source) is mixed with the one already there (destination). The default replaces it.
+/// How a drawn colour (source) is mixed with the one already there (destination). The default replaces it, so that a
+/// record made without factors never holds undefined ones.
 struct BlendFunc {
     BlendFactor src = BlendFactor::One;
     BlendFactor dst = BlendFactor::Zero;
