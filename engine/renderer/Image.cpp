@@ -6,6 +6,7 @@
 #include "engine/io/ZipUtils.h"
 #include "engine/renderer/ImageCodecs.h"
 #include "engine/renderer/ImageScramble.h"
+#include "engine/renderer/formats/BlockDecoders.h"
 #include "engine/renderer/formats/Tga.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ constexpr FileKind kFileKinds[] = {
      &Image::initWithTiffData},
     {Format::WEBP, 13, [](ByteSpan b) { return hasAt(b, 0, "RIFF") && hasAt(b, 8, "WEBP"); }, &Image::initWithWebpData},
     {Format::PVR, 52, [](ByteSpan b) { return hasAt(b, 44, "PVR!") || hasAt(b, 0, "PVR\3"); }, &Image::initWithPVRData},
-    {Format::ETC, 16, codecs::etc1IsValidPkm, &Image::initWithETCData},
+    {Format::ETC, 16, etc1IsValidPkm, &Image::initWithETCData},
     {Format::S3TC, 3, [](ByteSpan b) { return hasAt(b, 0, "DDS"); }, &Image::initWithS3TCData},
     {Format::ATITC, 4, [](ByteSpan b) { return hasAt(b, 1, "KTX"); }, &Image::initWithATITCData},
 };

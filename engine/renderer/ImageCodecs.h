@@ -6,9 +6,6 @@
 /// What Image needs of the files of each format, besides the decoders. All of it may run on any thread.
 namespace rill::codecs {
 
-/// A PKM header holds, big-endian, the format 0 and the size rounded up to whole blocks before the true size.
-bool etc1IsValidPkm(ByteSpan file);
-
 /// The file for RGB888 or straight RGBA8888 pixels; empty on failure.
 Data encodePng(const Bitmap& bitmap);
 /// The file, at the highest quality, for RGB888 pixels; empty on failure.

@@ -133,16 +133,19 @@ bool atitcDecode(ByteSpan blocks, TexelBytes output, int width, int height, Bloc
     return decodePaletted(blocks, output, width, height, alpha, atcPalette);
 }
 
-bool etc1DecodeImage(ByteSpan blocks, TexelBytes output, int width, int height, int pixelSize, std::size_t stride) {
-    if ((pixelSize != 2 && pixelSize != 3) || blocks.size() < blockCount(width, height) * 8 ||
+int etc1DecodeImage(ByteSpan blocks, TexelBytes output, int width, int height, int pixelSize, std::size_t stride) {
+    if (pixelSize != 2 && pixelSize != 3)
+        return -1;
+    // Blocks or rows that the spans cannot hold are refused rather than read or written past their ends.
+    if (blocks.size() < blockCount(width, height) * 8 ||
         output.size() < stride * (height - 1) + static_cast<std::size_t>(pixelSize) * width)
-        return false;
+        return -1;
     forEachTexel(blocks, 8, width, height, decodeEtc1Block, [&](int x, int y, const Texel& texel) {
         const int packed = (texel[0] >> 3) << 11 | (texel[1] >> 2) << 5 | texel[2] >> 3;
         const Texel bytes = pixelSize == 3 ? texel : Texel{packed & 255, packed >> 8};
         std::copy_n(bytes.begin(), pixelSize, &output[stride * y + static_cast<std::size_t>(pixelSize) * x]);
     });
-    return true;
+    return 0;
 }
 
 } // namespace rill

@@ -29,8 +29,12 @@ bool s3tcDecode(ByteSpan blocks, TexelBytes output, int width, int height, Block
 /// To four bytes a texel: the low field of a colour, green, the high field, alpha.
 bool atitcDecode(ByteSpan blocks, TexelBytes output, int width, int height, BlockAlpha alpha);
 
-/// To RGB888 where `pixelSize` is 3, and to RGB565 where it is 2.
-bool etc1DecodeImage(ByteSpan blocks, TexelBytes output, int width, int height, int pixelSize, std::size_t stride);
+/// To RGB888 where `pixelSize` is 3, and to RGB565 where it is 2, each row `stride` bytes after the last. 0 when
+/// decoded, -1 otherwise.
+int etc1DecodeImage(ByteSpan blocks, TexelBytes output, int width, int height, int pixelSize, std::size_t stride);
+
+/// A PKM header holds, big-endian, the format 0 and the size rounded up to whole blocks before the true size.
+bool etc1IsValidPkm(ByteSpan header);
 
 /// To RGBA8888. The sides are powers of two.
 bool pvrtcDecompress(ByteSpan blocks, int width, int height, TexelBytes output, bool twoBitMode);

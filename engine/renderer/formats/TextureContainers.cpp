@@ -80,7 +80,7 @@ bool unpack(PixelFormat format, ByteSpan level, TexelBytes output, int width, in
     if (isPvrtc(format))
         return pvrtcDecompress(level, width, height, output, isTwoBit(format));
     if (format == ETC)
-        return etc1DecodeImage(level, output, width, height, 3, std::size_t{3} * width);
+        return etc1DecodeImage(level, output, width, height, 3, std::size_t{3} * width) == 0;
     return (isAtc(format) ? atitcDecode : s3tcDecode)(level, output, width, height, alphaOf(format));
 }
 
@@ -241,16 +241,16 @@ void Image::keepFirstLevel() {
     dataLen_ = data_ ? mipmaps_[0].len : 0;
 }
 
-bool codecs::etc1IsValidPkm(ByteSpan file) {
-    const auto isRoundedUp = [file](std::size_t offset) {
-        return bigEndianAt(file, offset) - bigEndianAt(file, offset + 4) < 4;
+bool etc1IsValidPkm(ByteSpan header) {
+    const auto isRoundedUp = [header](std::size_t offset) {
+        return bigEndianAt(header, offset) - bigEndianAt(header, offset + 4) < 4;
     };
-    return file.size() >= kPkmHeaderBytes && asText(file).starts_with("PKM 10") && bigEndianAt(file, 6) == 0 &&
+    return header.size() >= kPkmHeaderBytes && asText(header).starts_with("PKM 10") && bigEndianAt(header, 6) == 0 &&
            isRoundedUp(8) && isRoundedUp(10);
 }
 
 bool Image::initWithETCData(ByteSpan file) {
-    if (!codecs::etc1IsValidPkm(file))
+    if (!etc1IsValidPkm(file))
         return false;
     width_ = static_cast<int>(bigEndianAt(file, 12));
     height_ = static_cast<int>(bigEndianAt(file, 14));
@@ -261,10 +261,11 @@ bool Image::initWithETCData(ByteSpan file) {
         return false;
     renderFormat_ = RGB888;
     const std::size_t length = std::size_t{static_cast<unsigned>(width_)} * 3 * height_;
-    if (!allocateData(length))
+    // A file may claim any size, since downloaded pictures are decoded too.
+    if (!Bitmap::isValidSize(width_, height_) || !allocateData(length))
         return false;
-    if (!etc1DecodeImage(file.subspan(kPkmHeaderBytes), {data_, length}, width_, height_, 3,
-                         std::size_t{static_cast<unsigned>(width_)} * 3)) {
+    if (etc1DecodeImage(file.subspan(kPkmHeaderBytes), {data_, length}, width_, height_, 3,
+                        std::size_t{static_cast<unsigned>(width_)} * 3) != 0) {
         freeData();
         return false;
     }

@@ -153,6 +153,7 @@ bool Image::initWithTGAData(ImageTGA* record) {
         format = depth == 8 ? I8 : NONE;
     if (format == NONE) {
         std::free(std::exchange(record->imageData, nullptr));
+        freeData();
         return false;
     }
     freeData();

@@ -173,12 +173,96 @@ TEST_F(TextureFormats, ContainersGiveTheirLevelsAndRefuseAnyShortening) {
     const auto ktx = [](std::uint32_t format) {
         return container(64, {{0, 0x58544BAB}, {28, format}, {36, 4}, {40, 4}}, noise(4 + 8));
     };
-    EXPECT_TRUE(Image().initWithImageData(ktx(0x8C92)));
+    Image atc;
+    ASSERT_TRUE(atc.initWithImageData(ktx(0x8C92)));
+    EXPECT_EQ(atc.getNumberOfMipmaps(), 1) << "a count of 0 is one level";
+    Image dds;
+    ASSERT_TRUE(dds.initWithImageData(container(128, {{0, 0x20534444}, {12, 4}, {16, 4}, {84, 0x31545844}}, noise(8))));
+    EXPECT_EQ(dds.getNumberOfMipmaps(), 1) << "a count of 0 is one level";
     // A format that no decoder knows has blocks of no bytes, and gives a picture of nothing.
     Image unknown;
     ASSERT_TRUE(unknown.initWithImageData(ktx(0x1234)));
     EXPECT_EQ(unknown.getRenderFormat(), PixelFormat::RGBA8888);
     EXPECT_THAT(unknown.getData(), testing::Each(0));
+}
+
+TEST_F(TextureFormats, PvrHeadersSayHowTheirLevelsLieAndWhetherTheyArePremultiplied) {
+    const auto pvr3 = [](std::uint64_t format, std::uint32_t flags, std::uint32_t levels, const Bytes& data) {
+        return container(52,
+                         {{0, 0x03525650},
+                          {4, flags},
+                          {8, std::uint32_t(format)},
+                          {12, std::uint32_t(format >> 32)},
+                          {24, 2},
+                          {28, 2},
+                          {44, levels}},
+                         data);
+    };
+    constexpr std::uint64_t kRgba8888 = 0x0808080861626772;
+    const struct {
+        const char* name;
+        Bytes file;
+        bool premultipliedByDefault;
+        std::optional<bool> premultiplied; ///< Nothing where the file is refused.
+        int levels;
+    } cases[] = {
+        {"v3 flagged", pvr3(kRgba8888, 0x02, 1, noise(16)), false, true, 1},
+        {"v3 unflagged", pvr3(kRgba8888, 0, 1, noise(16)), true, false, 1},
+        {"v3 without levels", pvr3(kRgba8888, 0, 0, noise(16)), false, false, 0},
+        {"v3 DXT1", pvr3(7, 0, 1, noise(8)), false, std::nullopt, 0},
+        {"v2 with the default on", pvr2(0x12, 2, 2, noise(16 + 4)), true, true, 2},
+        {"v2 with the default off", pvr2(0x12, 2, 2, noise(16 + 4)), false, false, 2},
+    };
+    for (const auto& [name, file, byDefault, premultiplied, levels] : cases) {
+        SCOPED_TRACE(name);
+        Image::setPVRImagesHavePremultipliedAlpha(byDefault);
+        Image image;
+        ASSERT_EQ(image.initWithImageData(file), premultiplied.has_value());
+        if (!premultiplied)
+            continue;
+        EXPECT_EQ(image.hasPremultipliedAlpha(), *premultiplied);
+        EXPECT_EQ(image.getNumberOfMipmaps(), levels);
+        EXPECT_EQ(image.getDataLen(), 16u + (levels == 2 ? 4 : 0));
+    }
+    Image::setPVRImagesHavePremultipliedAlpha(false);
+
+    // Levels decoded here each have a block of their own, and the image's data is the first.
+    Image decoded;
+    ASSERT_TRUE(decoded.initWithImageData(pvr2(0x19, 8, 8, noise(32 + 32 + 32 + 32))));
+    ASSERT_EQ(decoded.getNumberOfMipmaps(), 4);
+    EXPECT_EQ(decoded.getData().data(), decoded.getMipmaps()[0].address);
+    EXPECT_EQ(decoded.getDataLen(), 8u * 8 * 4);
+    EXPECT_EQ(decoded.getMipmaps()[3].len, 1 * 1 * 4);
+}
+
+TEST(BlockDecoders, GiveTheEdgesOfTheirPalettes) {
+    Bytes texels(4 * 16);
+    // Three-colour mode: the first colour is not greater than the second, and index 3 is transparent black; the
+    // second row takes index 0, the first colour, opaque.
+    ASSERT_TRUE(s3tcDecode(Bytes{0x00, 0x10, 0xFF, 0xFF, 0xFF, 0, 0, 0}, texels, 4, 4, BlockAlpha::None));
+    EXPECT_EQ(Bytes(texels.begin(), texels.begin() + 4), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(texels.begin() + 16, texels.begin() + 20), (Bytes{16, 0, 0, 255}));
+
+    // Interpolated alpha from 255 and 0: index 7 (texel 0) is a seventh of the way, index 2 (texel 3) six sevenths.
+    const Bytes alphas{255, 0, 0xFF, 0b010'1, 0, 0, 0, 0};
+    Bytes dxt5 = alphas;
+    dxt5.insert(dxt5.end(), 8, 0);
+    ASSERT_TRUE(s3tcDecode(dxt5, texels, 4, 4, BlockAlpha::Interpolated));
+    EXPECT_EQ(texels[3], 36);
+    EXPECT_EQ(texels[4 * 3 + 3], 218);
+
+    // ETC1 in two bytes a texel is RGB565, low byte first.
+    const Bytes etc{0x84, 0x2A, 0xF6, 0x12, 0x5A, 0x0F, 0x33, 0xC1};
+    Bytes rgb(3 * 16);
+    Bytes packed(2 * 16);
+    ASSERT_EQ(etc1DecodeImage(etc, rgb, 4, 4, 3, 12), 0);
+    ASSERT_EQ(etc1DecodeImage(etc, packed, 4, 4, 2, 8), 0);
+    for (int i = 0; i < 16; ++i) {
+        const int r = rgb[3 * i], g = rgb[3 * i + 1], b = rgb[3 * i + 2];
+        EXPECT_EQ(packed[2 * i], std::uint8_t((g >> 2) << 5 | b >> 3)) << i;
+        EXPECT_EQ(packed[2 * i + 1], (r & 0xF8) | g >> 5) << i;
+    }
+    EXPECT_EQ(etc1DecodeImage(etc, rgb, 4, 4, 4, 16), -1);
 }
 
 TEST(AtcDecoder, TheModeBitChoosesThePalette) {
