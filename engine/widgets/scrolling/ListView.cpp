@@ -10,8 +10,6 @@ const ObjectFactory::TypeEntry kListViewType("ListView", ListView::createInstanc
 
 using LinearGravity = LinearLayoutParameter::LinearGravity;
 
-const ObjectFactory::TypeEntry kListViewType("ListView", [] { return static_cast<Ref*>(ListView::create()); });
-
 Vec2 calculateItemPositionWithAnchor(const Widget& item, Vec2 anchorPoint) {
     return Vec2(item.getLeftBoundary(), item.getBottomBoundary()) + item.getContentSize().at(anchorPoint);
 }
