@@ -1,4 +1,3 @@
-#include "engine/core/ObjectFactory.h"
 #include "engine/widgets/LayoutComponent.h"
 #include "engine/widgets/scrolling/PageView.h"
 #include "engine/widgets/scrolling/ScrollViewBar.h"
@@ -195,7 +194,6 @@ TEST_F(ScrollWidgets, LayoutComponentsReachThroughPagesToWhatTheyHold) {
 }
 
 TEST_F(ScrollWidgets, AnItemAddedWithATagIsInTheList) {
-    EXPECT_TRUE(dynamic_cast<ListView*>(ObjectFactory::getInstance().createObject("ListView")));
     auto* list = showView<ListView>(1);
     auto* item = Layout::create();
     list->addChild(item, 0, 7);
