@@ -4,13 +4,14 @@
 #include "engine/actions/AnimationCache.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/StringUtils.h"
 #include "engine/core/Value.h"
 #include "engine/director/Application.h"
 #include "engine/director/AsyncTaskPool.h"
 #include "engine/director/Configuration.h"
 #include "engine/director/Console.h"
 #include "engine/director/GLView.h"
-#include "engine/director/StatsDisplay.h"
+#include "engine/director/StatsFont.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/renderer/FrameBuffer.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/TransitionScene.h"
 #include "engine/text/FontFNT.h"
 #include "engine/text/FontFreeType.h"
+#include "engine/text/LabelAtlas.h"
 
 #include <cassert>
 #include <chrono>
@@ -44,6 +46,20 @@ constexpr float kFieldOfView = 60;
 constexpr float kNearPlane = 10;
 /// The window's height over the eye's distance: about 2 tan(kFieldOfView / 2), so that the plane z = 0 fills the view.
 constexpr float kHeightPerEyeDistance = 1.1566f;
+
+constexpr float kStatsRefreshSeconds = 0.1f;
+constexpr float kStatsNewSampleWeight = 0.1f;
+constexpr float kStatsLineSpacing = 22;
+/// The room for a statistics text, its terminating zero included: a longer text is cut.
+constexpr std::size_t kStatsTextRoom = 30;
+constexpr std::string_view kStatsFontKey = "/rill_fps_images";
+constexpr int kStatsCellWidth = 12;
+constexpr int kStatsCellHeight = 32;
+constexpr char kStatsFirstCharacter = '.';
+
+// The averages of the statistics run on from one director to the next.
+float smoothedDeltaTime = 0.016f;
+float previousSecondsPerFrame = 0;
 
 constexpr std::pair<std::string_view, Director::Projection> kProjectionNames[] = {
     {"2d", Director::Projection::Orthographic},
@@ -72,6 +88,16 @@ bool isTransition(const Scene* scene) {
 Scene* sceneBroughtInBy(const Scene* scene) {
     const auto* transition = dynamic_cast<const TransitionScene*>(scene);
     return transition ? transition->getInScene() : nullptr;
+}
+
+float smoothed(float average, float sample) {
+    return sample * kStatsNewSampleWeight + average * (1 - kStatsNewSampleWeight);
+}
+
+std::string statsText(std::string text) {
+    if (text.size() >= kStatsTextRoom)
+        text.resize(kStatsTextRoom - 1);
+    return text;
 }
 
 Mat4 orthographicProjection(const Size& size) {
@@ -132,7 +158,7 @@ void Director::init() {
     eventDispatcher_ = makeRef<EventDispatcher>();
     events_ = std::make_unique<FrameEvents>(this);
     initTextureCache();
-    resetMatrixStack();
+    initMatrixStack();
     renderer_ = std::make_unique<Renderer>();
     RenderState::initialize();
 }
@@ -291,8 +317,8 @@ void Director::drawFrame(std::optional<float> seconds, FrameOutput output) {
     ++totalFrames_;
     if (glView_ && picture)
         glView_->swapBuffers();
-    if (displayStats_ && stats_)
-        stats_->updateSecondsPerFrame(static_cast<float>(monotonicSeconds() - lastUpdate_));
+    if (displayStats_)
+        updateSecondsPerFrame();
 }
 
 void Director::renderFrame() {
@@ -304,11 +330,8 @@ void Director::renderFrame() {
         announce(events_->afterVisit);
     }
     // Only with a view: without one there is no GL context for the font's texture.
-    if (displayStats_ && glView_) {
-        if (!stats_)
-            stats_ = std::make_unique<StatsDisplay>(*textureCache_);
-        stats_->drawStats(*renderer_, deltaTime_, getVisibleOrigin());
-    }
+    if (displayStats_ && glView_)
+        drawStats();
     renderer_->render();
     announce(events_->afterDraw);
     popMatrix(MatrixStack::ModelView);
@@ -375,7 +398,9 @@ void Director::reset() {
     eventDispatcher_->removeAllEventListeners();
     sceneStack_.clear();
     stopAnimation();
-    stats_.reset();
+    frameRateLabel_.reset();
+    drawCallsLabel_.reset();
+    verticesLabel_.reset();
     // Whatever was made since the last frame must not outlive the caches that it uses.
     PoolManager::getInstance()->getCurrentPool()->clear();
 
@@ -424,8 +449,7 @@ void Director::setGLView(GLView* view) {
 
 void Director::adoptDesignResolution() {
     winSize_ = glView_->getDesignResolutionSize();
-    if (stats_)
-        stats_->markForRebuilding();
+    statsLabelsOutdated_ = true;
     applyGLDefaults();
 }
 
@@ -471,27 +495,49 @@ float Director::getEyeDistance() const {
     return winSize_.height / kHeightPerEyeDistance;
 }
 
-Mat4 Director::getClipTransform() const {
-    return getMatrix(MatrixStack::Projection) * getMatrix(MatrixStack::ModelView);
+void Director::getClipTransform(Mat4* transform) const {
+    if (transform)
+        *transform = getMatrix(MatrixStack::Projection) * getMatrix(MatrixStack::ModelView);
 }
 
 Vec2 Director::convertToGL(const Vec2& point) const {
-    const Mat4 transform = getClipTransform();
+    Mat4 transform;
+    getClipTransform(&transform);
     const float depthOfPlane = transform.m[14] / transform.m[15];
-    const Vec4 clip(2 * point.x / winSize_.width - 1, 1 - 2 * point.y / winSize_.height, depthOfPlane, 1);
+    // Without a view there is no design resolution: the window's size stands in for it.
+    const Size glSize = glView_ ? glView_->getDesignResolutionSize() : winSize_;
+    const Vec4 clip(2 * point.x / glSize.width - 1, 1 - 2 * point.y / glSize.height, depthOfPlane, 1);
     const Vec4 world = transform.getInversed() * clip;
     return {world.x / world.w, world.y / world.w};
 }
 
 // The matrix stacks
 
+void Director::initMatrixStack() {
+    for (auto& stack : matrixStacks_)
+        stack.assign(1, Mat4::IDENTITY);
+}
+
+std::vector<Mat4>* Director::matrices(MatrixStack stack) {
+    const auto kind = static_cast<std::size_t>(stack);
+    return kind < matrixStacks_.size() ? &matrixStacks_[kind] : nullptr;
+}
+
+const Mat4& Director::getMatrix(MatrixStack stack) const {
+    const bool named = stack == MatrixStack::Projection || stack == MatrixStack::Texture;
+    return matrixStacks_[static_cast<std::size_t>(named ? stack : MatrixStack::ModelView)].back();
+}
+
 void Director::pushMatrix(MatrixStack stack) {
-    matrices(stack).push_back(getMatrix(stack));
+    if (std::vector<Mat4>* matrices = this->matrices(stack))
+        matrices->push_back(matrices->back());
 }
 
 void Director::popMatrix(MatrixStack stack) {
-    assert(matrices(stack).size() > 1); // An empty stack would leave no top to read.
-    matrices(stack).pop_back();
+    if (std::vector<Mat4>* matrices = this->matrices(stack)) {
+        assert(matrices->size() > 1); // An empty stack would leave no top to read.
+        matrices->pop_back();
+    }
 }
 
 void Director::loadIdentity(MatrixStack stack) {
@@ -499,16 +545,92 @@ void Director::loadIdentity(MatrixStack stack) {
 }
 
 void Director::loadMatrix(MatrixStack stack, const Mat4& matrix) {
-    matrices(stack).back() = matrix;
+    if (std::vector<Mat4>* matrices = this->matrices(stack))
+        matrices->back() = matrix;
 }
 
 void Director::multiplyMatrix(MatrixStack stack, const Mat4& matrix) {
-    matrices(stack).back() *= matrix;
+    if (std::vector<Mat4>* matrices = this->matrices(stack))
+        matrices->back() *= matrix;
 }
 
-void Director::resetMatrixStack() {
-    for (auto& stack : matrixStacks_)
-        stack.assign(1, Mat4::IDENTITY);
+// The statistics
+
+std::array<std::string, 3> Director::getStatsTexts() const {
+    if (!frameRateLabel_ || !drawCallsLabel_ || !verticesLabel_)
+        return {};
+    return {frameRateLabel_->getString(), drawCallsLabel_->getString(), verticesLabel_->getString()};
+}
+
+void Director::drawStats() {
+    if (std::exchange(statsLabelsOutdated_, false))
+        createStatsLabels();
+    statsTime_ += deltaTime_;
+    if (!displayStats_ || !frameRateLabel_ || !drawCallsLabel_ || !verticesLabel_)
+        return;
+
+    smoothedDeltaTime = smoothed(smoothedDeltaTime, deltaTime_);
+    frameRate_ = 1 / smoothedDeltaTime;
+    if (statsTime_ > kStatsRefreshSeconds) {
+        frameRateLabel_->setString(statsText(StringUtils::format("%.1f / %.3f", frameRate_, secondsPerFrame_)));
+        statsTime_ = 0;
+    }
+    // The scene has been rendered: these are its own.
+    if (const std::size_t count = renderer_->getDrawnBatches(); std::exchange(shownDrawCalls_, count) != count)
+        drawCallsLabel_->setString(statsText(StringUtils::format("GL calls:%6zu", count)));
+    if (const std::size_t count = renderer_->getDrawnVertices(); std::exchange(shownVertices_, count) != count)
+        verticesLabel_->setString(statsText(StringUtils::format("GL verts:%6zu", count)));
+
+    for (LabelAtlas* label : {verticesLabel_.get(), drawCallsLabel_.get(), frameRateLabel_.get()})
+        label->visit(renderer_.get(), Mat4::IDENTITY, 0);
+}
+
+void Director::updateSecondsPerFrame() {
+    const auto cost = static_cast<float>(monotonicSeconds() - lastUpdate_);
+    secondsPerFrame_ = previousSecondsPerFrame = smoothed(previousSecondsPerFrame, cost);
+}
+
+void Director::createStatsLabels() {
+    std::array<std::string, 3> texts{"00.0", "000", "00000"};
+    if (frameRateLabel_ && drawCallsLabel_ && verticesLabel_) {
+        texts = getStatsTexts();
+        frameRateLabel_.reset();
+        drawCallsLabel_.reset();
+        verticesLabel_.reset();
+        textureCache_->removeTextureForKey(kStatsFontKey);
+        FileUtils::getInstance()->purgeCachedEntries();
+    }
+
+    const PixelFormat usualFormat = Texture2D::getDefaultAlphaPixelFormat();
+    Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA4444);
+    auto* image = new (std::nothrow) Image;
+    if (!image || !image->initWithImageData(kStatsFontPng)) {
+        Texture2D::setDefaultAlphaPixelFormat(usualFormat);
+        if (image)
+            image->release();
+        return;
+    }
+    Texture2D* font = textureCache_->addImage(image, kStatsFontKey);
+    image->release();
+
+    const float scale = 1 / contentScaleFactor_;
+    const auto createLabel = [font, scale](const std::string& text) {
+        RefPtr<LabelAtlas> label = LabelAtlas::create();
+        label->setIgnoreContentScaleFactor(true);
+        label->initWithString(text, font, kStatsCellWidth, kStatsCellHeight, kStatsFirstCharacter);
+        label->setScale(scale);
+        return label;
+    };
+    frameRateLabel_ = createLabel(texts[0]);
+    drawCallsLabel_ = createLabel(texts[1]);
+    verticesLabel_ = createLabel(texts[2]);
+    Texture2D::setDefaultAlphaPixelFormat(usualFormat);
+
+    const auto spacing = static_cast<float>(static_cast<int>(kStatsLineSpacing / contentScaleFactor_));
+    const Vec2 origin = getVisibleOrigin();
+    verticesLabel_->setPosition(origin + Vec2(0, 2 * spacing));
+    drawCallsLabel_->setPosition(origin + Vec2(0, spacing));
+    frameRateLabel_->setPosition(origin);
 }
 
 } // namespace rill

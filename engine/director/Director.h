@@ -8,8 +8,10 @@
 #include "engine/math/Vec2.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,16 +22,17 @@ class Console;
 class EventCustom;
 class EventDispatcher;
 class GLView;
+class LabelAtlas;
 class Renderer;
 class Scene;
 class Scheduler;
-class StatsDisplay;
 class TextureCache;
 
 namespace experimental {
 class FrameBuffer;
 }
 
+/// The kinds of the director's matrix stacks. An operation given any other kind does nothing.
 enum class MatrixStack { ModelView, Projection, Texture };
 
 /// Whether a frame colours the screen. A blind frame does all else, drawing into textures included, which lets a
@@ -117,6 +120,10 @@ public:
     /// Shows the frame rate, draw calls and vertices in the lower left corner.
     void setDisplayStats(bool display) { displayStats_ = display; }
     bool isDisplayStats() const { return displayStats_; }
+    /// The texts of the statistics, from the frame rate down to the vertices; empty before they are first drawn.
+    std::array<std::string, 3> getStatsTexts() const;
+    /// The smoothed time that a frame's own work takes, from its start until it was presented.
+    float getSecondsPerFrame() const { return secondsPerFrame_; }
 
     // The view and its projection.
 
@@ -142,21 +149,24 @@ public:
     void applyViewport();
     void applyGLDefaults();
 
-    /// Projection times model-view.
-    Mat4 getClipTransform() const;
+    /// Writes projection times model-view into `transform`, if it is not null.
+    void getClipTransform(Mat4* transform) const;
     /// From view coordinates (origin top left, y downwards) to world coordinates.
     Vec2 convertToGL(const Vec2& point) const;
 
     // The matrix stacks. Each operation works on the top matrix.
 
+    /// Leaves one identity on each stack.
+    void initMatrixStack();
+    void resetMatrixStack() { initMatrixStack(); }
     void pushMatrix(MatrixStack stack);
     void popMatrix(MatrixStack stack);
     void loadIdentity(MatrixStack stack);
     void loadMatrix(MatrixStack stack, const Mat4& matrix);
+    /// Top = top x matrix.
     void multiplyMatrix(MatrixStack stack, const Mat4& matrix);
-    const Mat4& getMatrix(MatrixStack stack) const { return matrixStacks_[static_cast<int>(stack)].back(); }
-    /// Leaves one identity on each stack.
-    void resetMatrixStack();
+    /// The top of the stack; of the model-view stack for a kind that is neither projection nor texture.
+    const Mat4& getMatrix(MatrixStack stack) const;
 
 private:
     struct FrameEvents;
@@ -173,7 +183,12 @@ private:
     void initTextureCache();
     void releaseTextureCache();
     void purgeDirector();
-    std::vector<Mat4>& matrices(MatrixStack stack) { return matrixStacks_[static_cast<int>(stack)]; }
+    /// Null for a kind that names no stack.
+    std::vector<Mat4>* matrices(MatrixStack stack);
+
+    void drawStats();
+    void updateSecondsPerFrame();
+    void createStatsLabels();
 
     RefPtr<GLView> glView_;
     std::unique_ptr<Console> console_;
@@ -184,7 +199,6 @@ private:
     std::unique_ptr<Renderer> renderer_;
     RefPtr<TextureCache> textureCache_;
     RefPtr<experimental::FrameBuffer> defaultFrameBuffer_;
-    std::unique_ptr<StatsDisplay> stats_;
 
     Vector<Scene*> sceneStack_;
     RefPtr<Scene> runningScene_;
@@ -208,6 +222,19 @@ private:
     bool paused_ = false;
     bool purgeInNextLoop_ = false;
     bool displayStats_ = false;
+
+    // The statistics.
+    float statsTime_ = 0; ///< Seconds since the frame-rate text was last written.
+    float frameRate_ = 0;
+    float secondsPerFrame_ = 1;
+    RefPtr<LabelAtlas> frameRateLabel_;
+    RefPtr<LabelAtlas> drawCallsLabel_;
+    RefPtr<LabelAtlas> verticesLabel_;
+    bool statsLabelsOutdated_ = true;
+    /// Kept by each director, not for the process: a new director's labels start at 000, and a count equal to the
+    /// last one of an earlier director would otherwise never be written into them.
+    std::size_t shownDrawCalls_ = 0;
+    std::size_t shownVertices_ = 0;
 };
 
 /// Replaces the top of one of the director's matrix stacks until the end of the scope.

@@ -114,7 +114,9 @@ void GLViewImpl::setViewName(std::string_view viewname) {
 }
 
 Vec2 GLViewImpl::convertToWindow(const Vec2& point) const {
-    const Vec4 clip = Director::getInstance()->getClipTransform() * Vec4(point.x, point.y, 0, 1);
+    Mat4 transform;
+    Director::getInstance()->getClipTransform(&transform);
+    const Vec4 clip = transform * Vec4(point.x, point.y, 0, 1);
     const Vec2 design = getDesignResolutionSize().at({(1 + clip.x / clip.w) / 2, (1 + clip.y / clip.w) / 2});
     const Vec2 pixel = convertToPixels({design, {}}).origin;
     return view_->convertPointFromSurfaceToView({pixel.x, getFrameSize().height - pixel.y});

@@ -69,6 +69,39 @@ TEST_F(DirectorTest, DrawsTheSceneWhereItLiesUnderBothProjections) {
     }
 }
 
+TEST_F(DirectorTest, TheStacksWorkOnTheirTopsAndTheTwoDimensionalProjectionSpansTheWindow) {
+    director()->setProjection(Director::Projection::Orthographic);
+    Mat4 clip;
+    director()->getClipTransform(&clip);
+    for (const auto& [world, expected] : {std::pair(Vec4(0, 0, 0, 1), Vec2(-1, -1)), {{852, 1136, 0, 1}, {1, 1}}}) {
+        const Vec4 mapped = clip * world;
+        EXPECT_LT((Vec2(mapped.x, mapped.y) / mapped.w - expected).length(), 1e-5f) << world.x;
+    }
+    director()->getClipTransform(nullptr);
+
+    Mat4 shift;
+    Mat4::createTranslation(10, 0, 0, &shift);
+    Mat4 half = Mat4::IDENTITY;
+    half.m[0] = half.m[5] = 0.5f;
+    director()->pushMatrix(MatrixStack::Texture);
+    director()->loadMatrix(MatrixStack::Texture, shift);
+    director()->multiplyMatrix(MatrixStack::Texture, half);
+    EXPECT_EQ(director()->getMatrix(MatrixStack::Texture), shift * half);
+    director()->popMatrix(MatrixStack::Texture);
+    EXPECT_EQ(director()->getMatrix(MatrixStack::Texture), Mat4::IDENTITY);
+
+    // A kind that names no stack changes nothing, and reads the model-view stack.
+    const auto unknown = static_cast<MatrixStack>(3);
+    director()->loadMatrix(MatrixStack::ModelView, shift);
+    director()->pushMatrix(unknown);
+    director()->loadMatrix(unknown, half);
+    director()->multiplyMatrix(unknown, half);
+    director()->popMatrix(unknown);
+    EXPECT_EQ(director()->getMatrix(unknown), shift);
+    director()->initMatrixStack();
+    EXPECT_EQ(director()->getMatrix(MatrixStack::ModelView), Mat4::IDENTITY);
+}
+
 TEST_F(DirectorTest, AFrameUpdatesThenSwitchesThenDraws) {
     std::vector<ScopedListener> listeners;
     for (const auto name : {Director::kEventAfterDraw, Director::kEventAfterVisit, Director::kEventAfterUpdate,

@@ -1,6 +1,6 @@
-#include "engine/director/StatsDisplay.h"
-
-#include "engine/renderer/Renderer.h"
+#include "engine/core/StringUtils.h"
+#include "engine/director/GLView.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -14,29 +14,29 @@ using ::testing::Not;
 using StatsDisplayTest = test::EngineTest;
 
 TEST_F(StatsDisplayTest, StartsAtZerosChangesWhatChangedAndKeepsItsTextsThroughARebuild) {
-    StatsDisplay stats(*director()->getTextureCache());
-    Renderer& renderer = *director()->getRenderer();
-    renderer.clearDrawStats();
-    EXPECT_THAT(stats.getTexts(), ElementsAre("", "", ""));
-    stats.drawStats(renderer, 0.05f, {});
-    EXPECT_THAT(stats.getTexts(), ElementsAre("00.0", "000", "00000"));
+    EXPECT_THAT(director()->getStatsTexts(), ElementsAre("", "", ""));
+    director()->setDisplayStats(true);
+    step(1, 0.05f);
+    EXPECT_THAT(director()->getStatsTexts(), ElementsAre("00.0", "000", "00000"));
 
-    renderer.countDrawCall(4);
-    stats.drawStats(renderer, 0.06f, {});
-    const auto texts = stats.getTexts();
-    EXPECT_THAT(texts[0], EndsWith(" / 1.000"));
+    writeImage("dot.png", 8, 8, {255, 0, 0, 255});
+    show(Sprite::create("dot.png"))->setPosition(100, 100);
+    const float secondsPerFrame = director()->getSecondsPerFrame();
+    step(1, 0.06f);
+    const auto texts = director()->getStatsTexts();
+    EXPECT_THAT(texts[0], EndsWith(StringUtils::format(" / %.3f", secondsPerFrame)));
     EXPECT_THAT(texts[0], Not("00.0"));
     EXPECT_EQ(texts[1], "GL calls:     1");
-    EXPECT_EQ(texts[2], "GL verts:     4");
+    EXPECT_EQ(texts[2], "GL verts:     6"); // Two triangles.
 
-    stats.markForRebuilding();
-    stats.drawStats(renderer, 0.01f, {});
-    EXPECT_EQ(stats.getTexts(), texts);
-
-    stats.updateSecondsPerFrame(1e30f);
-    stats.drawStats(renderer, 0.2f, {});
-    EXPECT_EQ(stats.getTexts()[0].size(), 29u);
-    step();
+    // A new design resolution rebuilds the labels, which keep what they showed.
+    GLView* view = director()->getGLView();
+    view->setDesignResolutionSize(852, 1136, ResolutionPolicy::SHOW_ALL);
+    step(1, 0.01f);
+    EXPECT_EQ(director()->getStatsTexts(), texts);
+    step(1, 0.2f);
+    EXPECT_THAT(director()->getStatsTexts()[0], Not(texts[0]));
+    EXPECT_EQ(director()->getStatsTexts()[1], texts[1]);
 }
 
 } // namespace
