@@ -141,6 +141,9 @@ protected:
     Vec2 flatten(Vec2 vector) const;
 
     virtual void moveInnerContainer(Vec2 delta, bool canStartBounceBack);
+    virtual void scrollChildren(Vec2 delta);
+    virtual void handlePressLogic(Touch* touch);
+    virtual void handleMoveLogic(Touch* touch);
     virtual void handleReleaseLogic(Touch* touch);
     virtual void startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity);
     virtual float getAutoScrollStopEpsilon() const { return kEpsilon; }
@@ -180,10 +183,9 @@ private:
     void processScrollEvent(MoveDirection edge, bool bounce);
     void listenToWheel();
 
-    void handlePressLogic();
-    void handleMoveLogic(Touch* touch);
-    Vec2 gatherTouchMove(Touch* touch);
-    void scrollChildren(Vec2 delta);
+    /// The touch's location now and before, in the view's space; false where either misses the view.
+    bool calculateCurrPrevTouchPoints(Touch* touch, Vec3* current, Vec3* previous) const;
+    void gatherTouchMove(Vec2 delta);
     void startAutoScroll(Vec2 delta, float seconds, bool attenuated);
     bool startBounceBackIfNeeded();
     bool isNecessaryAutoScrollBrake();
@@ -192,6 +194,7 @@ private:
     Layout* inner_ = nullptr;
     std::vector<ScrollViewBar*> bars_;
     EventCallback eventCallback_;
+    bool bePressed_ = false;
     std::deque<Move> lastMoves_;
     float sinceLastMove_ = 0;
     AutoScroll autoScroll_;

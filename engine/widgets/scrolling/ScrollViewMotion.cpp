@@ -39,7 +39,7 @@ float convertDistanceFromPointToInch(Vec2 distance) {
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     const bool taken = Layout::onTouchBegan(touch, event);
     if (!interceptTouch_ && taken)
-        handlePressLogic();
+        handlePressLogic(touch);
     return taken;
 }
 
@@ -75,7 +75,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     if (type == TouchEventType::Began) {
         interceptTouch_ = true;
         touchBeganPosition_ = point;
-        handlePressLogic();
+        handlePressLogic(touch);
     } else if (type == TouchEventType::Moved) {
         touchMovePosition_ = point;
         const Vec2 moved = point - sender->getTouchBeganPosition();
@@ -91,41 +91,52 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     }
 }
 
-void ScrollView::handlePressLogic() {
-    stopAutoScroll();
-    lastMoves_.clear();
+void ScrollView::handlePressLogic(Touch* /*touch*/) {
+    bePressed_ = true;
+    autoScroll_.running = false;
     sinceLastMove_ = 0;
+    lastMoves_.clear();
     for (ScrollViewBar* bar : bars_)
         bar->onTouchBegan();
 }
 
 void ScrollView::handleMoveLogic(Touch* touch) {
-    scrollChildren(gatherTouchMove(touch));
+    Vec3 current;
+    Vec3 previous;
+    if (!calculateCurrPrevTouchPoints(touch, &current, &previous))
+        return;
+    const Vec2 delta(current.x - previous.x, current.y - previous.y);
+    scrollChildren(delta);
+    gatherTouchMove(delta);
 }
 
 void ScrollView::handleReleaseLogic(Touch* touch) {
-    gatherTouchMove(touch);
-    const Vec2 velocity = calculateTouchMoveVelocity();
-    if (!startBounceBackIfNeeded() && inertiaEnabled_ && velocity != Vec2::ZERO)
-        startAttenuatingAutoScroll(velocity * kFlingReachSeconds, velocity);
+    Vec3 current;
+    Vec3 previous;
+    if (calculateCurrPrevTouchPoints(touch, &current, &previous))
+        gatherTouchMove({current.x - previous.x, current.y - previous.y});
+    bePressed_ = false;
+    if (!startBounceBackIfNeeded() && inertiaEnabled_) {
+        if (const Vec2 velocity = calculateTouchMoveVelocity(); velocity != Vec2::ZERO)
+            startAttenuatingAutoScroll(velocity * kFlingReachSeconds, velocity);
+    }
     for (ScrollViewBar* bar : bars_)
         bar->onTouchEnded();
 }
 
-/// Notes the touch's last step and gives it, in the view's space. A step outside the view counts for nothing.
-///
-/// Steps are timed by the frames that have run, not by the wall clock, so that a fling goes as fast as the content
-/// was seen to move and a scripted run of touches flings the same way every time.
-Vec2 ScrollView::gatherTouchMove(Touch* touch) {
+bool ScrollView::calculateCurrPrevTouchPoints(Touch* touch, Vec3* current, Vec3* previous) const {
     const Camera* camera = touchCamera_;
-    Vec3 now;
-    Vec3 before;
-    if (!camera || !hitTest(touch->getLocation(), camera, &now) ||
-        !hitTest(touch->getPreviousLocation(), camera, &before))
-        return {};
-    if (lastMoves_.size() == kMovesRemembered)
+    return camera && hitTest(touch->getLocation(), camera, current) &&
+           hitTest(touch->getPreviousLocation(), camera, previous);
+}
+
+/// Steps are timed by the frames that have run, not by the wall clock, so that a fling goes as fast as the content
+/// was seen to move and a scripted run of touches, delivered faster than a clock's millisecond, still flings, and
+/// flings the same way every time.
+void ScrollView::gatherTouchMove(Vec2 delta) {
+    while (lastMoves_.size() > kMovesRemembered - 1)
         lastMoves_.pop_front();
-    return lastMoves_.emplace_back(Move{{now.x - before.x, now.y - before.y}, std::exchange(sinceLastMove_, 0)}).delta;
+    lastMoves_.push_back({delta, std::exchange(sinceLastMove_, 0)});
 }
 
 Vec2 ScrollView::calculateTouchMoveVelocity() const {

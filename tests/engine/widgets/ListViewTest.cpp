@@ -1,3 +1,5 @@
+#include "engine/director/GLView.h"
+#include "engine/platform/Device.h"
 #include "engine/widgets/LayoutComponent.h"
 #include "engine/widgets/scrolling/PageView.h"
 #include "engine/widgets/scrolling/ScrollViewBar.h"
@@ -199,6 +201,40 @@ TEST_F(ScrollWidgets, AnItemAddedWithATagIsInTheList) {
     list->addChild(item, 0, 7);
     EXPECT_EQ(list->getInnerContainer()->getChildByTag(7), item);
     EXPECT_EQ(list->getIndex(item), 1);
+}
+
+TEST_F(ScrollWidgets, AChildKeepsItsTouchUntilTheDragPassesItsThresholdAndOnlyTheLastFiveMovesFling) {
+    auto* list = showView<ListView>(8);
+    const GLView* glView = director()->getGLView();
+    const float threshold = 7.0f / 160 * static_cast<float>(Device::getDPI()) / glView->getScaleY();
+    Widget* item = list->getItem(1);
+    touchDown({100, 10});
+    ASSERT_TRUE(item->isHighlighted());
+    touchMove({100, 10 + threshold * 0.9f});
+    step();
+    EXPECT_TRUE(item->isHighlighted());
+    EXPECT_EQ(list->getInnerContainerPosition().y, -600);
+
+    // Five long moves, then four short ones: the fling takes the short ones and the release a frame later alone.
+    float y = 10 + threshold * 0.9f;
+    for (const float move : {25, 25, 25, 25, 25, 4, 4, 4, 4}) {
+        touchMove({100, y += move});
+        step();
+    }
+    EXPECT_FALSE(item->isHighlighted());
+    const float released = list->getInnerContainerPosition().y;
+    touchUp({100, y});
+    advance(4);
+    EXPECT_NEAR(list->getInnerContainerPosition().y, released + 16 * 60 / 5 * 0.7f, 2);
+
+    // Without bouncing, a drag past the top stops there, and tells of the top as it arrives.
+    list->jumpToTop();
+    drag({100, 20}, {100, 50}, 2);
+    events_.clear();
+    drag({100, 50}, {100, 0}, 2);
+    advance(4);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -600);
+    EXPECT_TRUE(events_.contains(SCROLL_TO_TOP));
 }
 
 TEST_F(ScrollWidgets, ContentPulledOrFlungPastAnEdgeSpringsBack) {
