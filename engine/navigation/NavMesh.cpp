@@ -21,7 +21,9 @@ public:
                        size, writesDepth_);
     }
     void vertex(float x, float y, float z, unsigned color) override {
-        geometry.addVertex({x, y, z}, Color4F(Color4B(color, color >> 8, color >> 16, color >> 24)));
+        constexpr float kPerByte = 1.0f / 255;
+        const auto byte = [color](int shift) { return static_cast<float>((color >> shift) & 0xff) * kPerByte; };
+        geometry.addVertex({x, y, z}, {byte(0), byte(8), byte(16), byte(24)});
     }
     void vertex(const float* p, unsigned color) override { vertex(p[0], p[1], p[2], color); }
     void vertex(const float* p, unsigned color, const float*) override { vertex(p, color); }
@@ -33,7 +35,8 @@ public:
                             foot[2] + radius, color);
     }
 
-    DebugGeometry geometry;
+    /// Kept until the next frame's view is gathered.
+    DebugGeometry geometry{GLBuffer::Usage::Static, DebugGeometry::Depth::PerGroup};
 
 private:
     bool writesDepth_ = true;
@@ -51,7 +54,7 @@ unsigned colorOfObstacle(int state) {
 
 } // namespace
 
-NavMesh::NavMesh() = default;
+NavMesh::NavMesh() : debugDraw_(std::make_unique<NavMeshDebugDraw>()) {}
 
 NavMesh::~NavMesh() {
     while (!agents_.empty())
@@ -105,14 +108,10 @@ void NavMesh::update(float delta) {
         obstacle->postUpdate(tiles_->cache());
 }
 
-void NavMesh::setDebugDrawEnabled(bool enabled) {
-    debugDraw_ = enabled ? std::make_unique<NavMeshDebugDraw>() : nullptr;
-}
-
 void NavMesh::debugDraw(Renderer* renderer) {
-    NavMeshDebugDraw* pen = debugDraw_.get();
-    if (!pen)
+    if (!debugDrawEnabled_)
         return;
+    NavMeshDebugDraw* pen = debugDraw_.get();
     pen->geometry.clear();
 
     for (int i = 0; i < tiles_->cache().getObstacleCount(); ++i) {

@@ -10,8 +10,8 @@ namespace rill {
 class NavMeshTiles;
 class NavMeshDebugDraw;
 
-/// Where agents can walk, kept up by Recast and Detour once it is attached to the running scene.
-class NavMesh : public SceneSimulation {
+/// Where agents can walk, kept up by Recast and Detour once it is the navigation mesh of the running scene.
+class NavMesh : public SceneNavMesh {
 public:
     /// Null where the ground has no room for a mesh.
     static NavMesh* create(const NavMeshGround& ground) { return make<NavMesh>(ground); }
@@ -26,21 +26,20 @@ public:
     void removeAgent(NavMeshAgent* agent);
     void removeObstacle(NavMeshObstacle* obstacle);
 
-    void update(float delta);
+    void update(float delta) override;
 
-    void setDebugDrawEnabled(bool enabled);
-    bool isDebugDrawEnabled() const override { return debugDraw_ != nullptr; }
+    void setDebugDrawEnabled(bool enabled) { debugDrawEnabled_ = enabled; }
+    bool isDebugDrawEnabled() const { return debugDrawEnabled_; }
+    /// Nothing unless the debug view is switched on.
     void debugDraw(Renderer* renderer) override;
-
-    Kind getKind() const override { return Kind::Navigation; }
-    void step(float delta) override { update(delta); }
 
 private:
     std::unique_ptr<NavMeshTiles> tiles_;
     std::unique_ptr<dtCrowd> crowd_;
-    std::unique_ptr<NavMeshDebugDraw> debugDraw_;
     Vector<NavMeshAgent*> agents_;
     Vector<NavMeshObstacle*> obstacles_;
+    bool debugDrawEnabled_ = false;
+    std::unique_ptr<NavMeshDebugDraw> debugDraw_;
 };
 
 } // namespace rill

@@ -82,20 +82,24 @@ void NavMeshAgent::preUpdate(dtCrowd& crowd, float delta) {
         return;
     if (syncs(kNodeToNavigation)) {
         std::ranges::copy(toArray(ownerPosition()), agent->npos);
-        agent->params = parameters();
+        if (const dtCrowdAgentParams wanted = parameters(); wanted.radius != agent->params.radius ||
+                                                            wanted.height != agent->params.height ||
+                                                            wanted.maxSpeed != agent->params.maxSpeed)
+            crowd.updateAgentParameters(id_, &wanted);
     }
-    if (requestedDestination_ && agent->state != DT_CROWDAGENT_STATE_OFFMESH)
+    if (requestedDestination_ && crowd.getNavMeshQuery() && agent->state != DT_CROWDAGENT_STATE_OFFMESH)
         requestMove(crowd);
 }
 
 void NavMeshAgent::requestMove(dtCrowd& crowd) {
+    moving_ = true;
+    moveTime_ = 0;
     const auto destination = toArray(*std::exchange(requestedDestination_, std::nullopt));
     dtPolyRef polygon = 0;
     float nearest[3] = {};
     crowd.getNavMeshQuery()->findNearestPoly(destination.data(), crowd.getQueryExtents(), crowd.getFilter(0), &polygon,
                                              nearest);
-    moving_ = crowd.requestMoveTarget(id_, polygon, nearest);
-    moveTime_ = 0;
+    crowd.requestMoveTarget(id_, polygon, nearest);
 }
 
 void NavMeshAgent::postUpdate(dtCrowd& crowd) {
@@ -127,8 +131,8 @@ void NavMeshObstacle::preUpdate(dtTileCache& tiles) {
     if (!syncs(kNodeToNavigation))
         return;
     const dtTileCacheObstacle* obstacle = tiles.getObstacleByRef(reference_);
-    if (obstacle && (toVec3(obstacle->cylinder.pos) - ownerPosition()).length() < 1e-4f &&
-        obstacle->cylinder.radius == getRadius() && obstacle->cylinder.height == getHeight())
+    if (obstacle && toVec3(obstacle->cylinder.pos) == ownerPosition() && obstacle->cylinder.radius == getRadius() &&
+        obstacle->cylinder.height == getHeight())
         return;
     removeFrom(tiles);
     addTo(tiles);

@@ -1,12 +1,14 @@
 #include "engine/physics/Physics3DObject.h"
 
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/Physics3DWorld.h"
 #include "engine/scene/Node.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btDefaultMotionState.h>
 
 namespace rill {
 
@@ -37,7 +39,8 @@ Physics3DObject::Physics3DObject(Kind kind, std::unique_ptr<btCollisionShape> sh
     if (kind == Kind::RigidBody) {
         btVector3 inertia(0, 0, 0);
         shape_->calculateLocalInertia(mass, inertia);
-        body_ = std::make_unique<btRigidBody>(mass, nullptr, shape_.get(), inertia);
+        motionState_ = std::make_unique<btDefaultMotionState>();
+        body_ = std::make_unique<btRigidBody>(mass, motionState_.get(), shape_.get(), inertia);
     } else {
         body_ = std::make_unique<btGhostObject>();
         body_->setCollisionShape(shape_.get());
@@ -48,13 +51,33 @@ Physics3DObject::Physics3DObject(Kind kind, std::unique_ptr<btCollisionShape> sh
 
 Physics3DObject::~Physics3DObject() = default;
 
+void Physics3DObject::setCollisionCallback(CollisionCallback callback) {
+    onCollision_ = std::move(callback);
+    if (world_)
+        world_->setNeedCollisionCheckingDirty();
+}
+
+Mat4 Physics3DObject::placeOfNode() const {
+    return withoutScale(owner_->getNodeToWorldTransform()) * offset_;
+}
+
+void Physics3DObject::placeAtNode() {
+    if (!owner_)
+        return;
+    const btTransform place = mat4ToPhysicsTransform(placeOfNode());
+    body_->setWorldTransform(place);
+    if (motionState_)
+        motionState_->setWorldTransform(place);
+}
+
 void Physics3DObject::syncNodeToPhysics() {
     if (!enabled_ || !owner_)
         return;
-    const btTransform wanted = mat4ToPhysicsTransform(withoutScale(owner_->getNodeToWorldTransform()) * offset_);
-    if (wanted.getOrigin().distance(body_->getWorldTransform().getOrigin()) > 1e-3f)
-        body_->activate(); // It was moved by hand, and may have been asleep.
-    body_->setWorldTransform(wanted);
+    const btTransform place = mat4ToPhysicsTransform(placeOfNode());
+    if (motionState_)
+        motionState_->setWorldTransform(place);
+    else
+        body_->setWorldTransform(place);
 }
 
 void Physics3DObject::syncPhysicsToNode() {

@@ -9,10 +9,12 @@
 
 class btCollisionObject;
 class btCollisionShape;
+class btMotionState;
 
 namespace rill {
 
 class Physics3DObject;
+class Physics3DWorld;
 
 /// Two objects that touch, and where.
 struct Physics3DCollision {
@@ -53,18 +55,31 @@ public:
     void setTransformInNode(const Mat4& offset) { offset_ = offset; }
 
     /// Called after every step in which the object touches another.
-    void setCollisionCallback(CollisionCallback callback) { onCollision_ = std::move(callback); }
+    void setCollisionCallback(CollisionCallback callback);
     const CollisionCallback& getCollisionCallback() const { return onCollision_; }
 
+    /// Before each step: a rigid body's motion state, or a collider itself, takes the node's place. A body that moves
+    /// freely goes its own way whatever its node does.
     void syncNodeToPhysics();
+    /// After each step: the node takes the body's place.
     void syncPhysicsToNode();
 
 private:
+    friend Physics3DWorld;
+
+    void setWorld(Physics3DWorld* world) { world_ = world; }
+    /// Puts the body itself where its node stands.
+    void placeAtNode();
+    /// The node's place in the world without its scale, shifted by the offset.
+    Mat4 placeOfNode() const;
+
     Kind kind_;
     std::unique_ptr<btCollisionShape> shape_;
+    std::unique_ptr<btMotionState> motionState_;
     std::unique_ptr<btCollisionObject> body_;
     Mat4 offset_;
     CollisionCallback onCollision_;
+    Physics3DWorld* world_ = nullptr;
 };
 
 } // namespace rill

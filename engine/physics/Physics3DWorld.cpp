@@ -52,7 +52,8 @@ public:
     void setDebugMode(int mode) override { mode_ = mode; }
     int getDebugMode() const override { return mode_; }
 
-    DebugGeometry geometry;
+    /// Each frame's lines are new, and drawn in one go.
+    DebugGeometry geometry{GLBuffer::Usage::Stream, DebugGeometry::Depth::Tested};
 
 private:
     int mode_ = DBG_DrawWireframe | DBG_DrawContactPoints;
@@ -71,46 +72,56 @@ void Physics3DWorld::addObject(Physics3DObject* object) {
     if (objects_.contains(object))
         return;
     objects_.pushBack(object);
-    refreshGhostPairs();
-    object->syncNodeToPhysics();
+    object->setWorld(this);
+    object->placeAtNode();
     if (btRigidBody* body = btRigidBody::upcast(&object->getBody()))
         dynamics_->world.addRigidBody(body);
     else
         dynamics_->world.addCollisionObject(&object->getBody());
+    ghostPairsDirty_ = collisionCheckingDirty_ = true;
 }
 
 void Physics3DWorld::removeObject(Physics3DObject* object) {
     if (!objects_.contains(object))
         return;
     dynamics_->world.removeCollisionObject(&object->getBody());
+    object->setWorld(nullptr);
     objects_.eraseObject(object);
-    refreshGhostPairs();
-}
-
-void Physics3DWorld::refreshGhostPairs() {
-    const bool wanted = std::ranges::any_of(
-        objects_, [](const Physics3DObject* object) { return object->getKind() == Physics3DObject::Kind::Collider; });
-    dynamics_->broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(wanted ? &dynamics_->ghostPairs
-                                                                                         : nullptr);
+    ghostPairsDirty_ = collisionCheckingDirty_ = true;
 }
 
 void Physics3DWorld::stepSimulate(float delta) {
+    if (std::exchange(ghostPairsDirty_, false)) {
+        const bool wanted = std::ranges::any_of(
+            objects_, [](const auto* object) { return object->getKind() == Physics3DObject::Kind::Collider; });
+        dynamics_->broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(wanted ? &dynamics_->ghostPairs
+                                                                                             : nullptr);
+    }
     for (Physics3DObject* object : objects_)
         object->syncNodeToPhysics();
     dynamics_->world.stepSimulation(delta, kMaxSubSteps, kFixedStep);
     for (Physics3DObject* object : objects_)
         object->syncPhysicsToNode();
-    if (std::ranges::any_of(objects_, [](const auto* object) { return object->getCollisionCallback() != nullptr; }))
-        reportCollisions();
+
+    if (std::exchange(collisionCheckingDirty_, false)) {
+        needCollisionChecking_ =
+            std::ranges::any_of(objects_, [](const auto* object) { return object->getCollisionCallback() != nullptr; });
+    }
+    if (needCollisionChecking_)
+        collisionChecking();
 }
 
 /// All are gathered, and their objects held, before the first callback gets its chance to change the world.
-void Physics3DWorld::reportCollisions() {
+void Physics3DWorld::collisionChecking() {
     const Vector<Physics3DObject*> held = objects_;
     std::vector<Physics3DCollision> collisions;
     for (int i = 0; i < dynamics_->dispatcher.getNumManifolds(); ++i) {
-        if (const auto* manifold = dynamics_->dispatcher.getManifoldByIndexInternal(i); manifold->getNumContacts() > 0)
-            collisions.push_back(describe(*manifold));
+        const auto* manifold = dynamics_->dispatcher.getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0)
+            continue;
+        Physics3DCollision collision = describe(*manifold);
+        if (collision.objectA->getCollisionCallback() || collision.objectB->getCollisionCallback())
+            collisions.push_back(std::move(collision));
     }
     for (const Physics3DCollision& collision : collisions) {
         for (const Physics3DObject* object : {collision.objectA, collision.objectB}) {
@@ -123,6 +134,10 @@ void Physics3DWorld::reportCollisions() {
 void Physics3DWorld::setDebugDrawEnabled(bool enabled) {
     debugDrawer_ = enabled ? std::make_unique<DebugDrawer>() : nullptr;
     dynamics_->world.setDebugDrawer(debugDrawer_.get());
+}
+
+bool Physics3DWorld::isDebugDrawEnabled() const {
+    return dynamics_->world.getDebugDrawer() != nullptr;
 }
 
 void Physics3DWorld::debugDraw(Renderer* renderer) {

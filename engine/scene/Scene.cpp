@@ -12,8 +12,6 @@
 
 namespace rill {
 
-using Kind = SceneSimulation::Kind;
-
 // The camera being visited is left as it is: a scene is often made while a touch is offered camera by camera, and
 // the listeners after it still hit-test through that camera. Each pass puts it back to null when it ends.
 Scene::Scene() : defaultCamera_(Camera::create()) {
@@ -25,6 +23,11 @@ Scene::Scene() : defaultCamera_(Camera::create()) {
 }
 
 Scene::~Scene() {
+    physics3DWorld_.reset();
+    physics3DDebugCamera_.reset();
+    navMesh_.reset();
+    projectionListener_.reset();
+    physicsWorld_.reset();
     while (!cameras_.empty())
         cameras_.back()->setScene(nullptr);
 }
@@ -88,40 +91,38 @@ void Scene::renderThrough(Camera* camera, const Mat4& transform, Renderer* rende
     visit(renderer, transform, 0);
     renderer->setCullingCamera(nullptr);
 
-    const SimulationSlot& navigation = slot(Kind::Navigation);
-    if (navigation.showsDebugView() && navigation.debugCamera == camera)
-        navigation.simulation->debugDraw(renderer);
+    if (navMesh_ && camera == navMeshDebugCamera_)
+        navMesh_->debugDraw(renderer);
     renderer->render();
 }
 
 void Scene::renderPhysicsDebugView(Camera* fallback, Renderer* renderer) {
-    const SimulationSlot& physics = slot(Kind::Physics3D);
-    const Camera* camera = physics.debugCamera ? physics.debugCamera.get() : fallback;
-    if (!physics.showsDebugView() || !camera)
+    if (!physics3DWorld_ || !physics3DWorld_->isDebugDrawEnabled())
+        return;
+    const Camera* camera = physics3DDebugCamera_ ? physics3DDebugCamera_.get() : fallback;
+    if (!camera) // No camera of the default flag was drawn: there is no view to draw in.
         return;
     const ScopedMatrix projection(MatrixStack::Projection, camera->getViewProjectionMatrix());
-    physics.simulation->debugDraw(renderer);
+    physics3DWorld_->debugDraw(renderer);
     renderer->render();
 }
 
-void Scene::attachSimulation(SceneSimulation* simulation, Camera* debugCamera) {
-    slot(simulation->getKind()) = {simulation, debugCamera};
+void Scene::setPhysics3DDebugCamera(Camera* camera) {
+    physics3DDebugCamera_ = camera;
 }
 
-void Scene::detachSimulation(Kind kind) {
-    slot(kind) = {};
-}
-
-SceneSimulation* Scene::getSimulation(Kind kind) const {
-    return simulations_[static_cast<std::size_t>(kind)].simulation;
+void Scene::setNavMeshDebugCamera(Camera* camera) {
+    navMeshDebugCamera_ = camera;
 }
 
 void Scene::stepPhysicsAndNavigation(float delta) {
-    for (const SimulationSlot& entry : simulations_) {
-        // Held, since its callbacks may detach it.
-        if (const RefPtr<SceneSimulation> simulation = entry.simulation)
-            simulation->step(delta);
-    }
+    // Each is held while it steps, since its callbacks may take it off the scene.
+    if (const RefPtr<ScenePhysicsWorld> world = physicsWorld_; world && world->isAutoStep())
+        world->update(delta, false);
+    if (const RefPtr<ScenePhysics3DWorld> world = physics3DWorld_)
+        world->stepSimulate(delta);
+    if (const RefPtr<SceneNavMesh> mesh = navMesh_)
+        mesh->update(delta);
 }
 
 } // namespace rill

@@ -8,19 +8,31 @@ namespace rill {
 
 class ScopedListener;
 
-/// A world that is simulated alongside a scene, such as physics or navigation. These live in libraries of their own,
-/// which the engine knows only through this interface.
-class SceneSimulation : public Ref {
-public:
-    /// In the order they are stepped. A scene has at most one of each kind.
-    enum class Kind { Physics2D, Physics3D, Navigation };
+// Worlds that may be simulated alongside a scene. They live in libraries of their own, which the scene knows only
+// through what it asks of them each frame.
 
-    virtual Kind getKind() const = 0;
-    /// Advances by `delta` seconds, before the frame is drawn.
-    virtual void step(float delta) = 0;
-    virtual bool isDebugDrawEnabled() const { return false; }
-    /// Queues the debug view. Navigation draws it within its debug camera's pass, physics in a pass after all others.
-    virtual void debugDraw(Renderer* /*renderer*/) {}
+/// A 2D physics world. The engine builds none.
+class ScenePhysicsWorld : public Ref {
+public:
+    /// Whether the scene steps the world each frame.
+    virtual bool isAutoStep() const = 0;
+    /// `userCall` is false for the scene's own step.
+    virtual void update(float delta, bool userCall) = 0;
+};
+
+/// A 3D physics world.
+class ScenePhysics3DWorld : public Ref {
+public:
+    virtual void stepSimulate(float delta) = 0;
+    virtual bool isDebugDrawEnabled() const = 0;
+    virtual void debugDraw(Renderer* renderer) = 0;
+};
+
+/// A navigation mesh. It draws its debug view when that is switched on.
+class SceneNavMesh : public Ref {
+public:
+    virtual void update(float delta) = 0;
+    virtual void debugDraw(Renderer* renderer) = 0;
 };
 
 /// The root of a screen. It is as large as the window, and is drawn once for each camera inside it.
@@ -44,24 +56,22 @@ public:
     /// Spares the default camera, which `removeAllChildrenWithCleanup` does not.
     void removeAllChildren() override;
 
-    /// Replaces the simulation of that kind. Without a debug camera, physics shows its debug view through the last
-    /// camera of the default flag, and navigation shows none.
-    void attachSimulation(SceneSimulation* simulation, Camera* debugCamera = nullptr);
-    void detachSimulation(SceneSimulation::Kind kind);
-    SceneSimulation* getSimulation(SceneSimulation::Kind kind) const;
+    /// Each world is stepped before the frame is drawn. The 3D physics world shows its debug view through its debug
+    /// camera, or through the last camera of the default flag where it has none; the navigation mesh through its
+    /// debug camera alone.
+    void setPhysicsWorld(ScenePhysicsWorld* world) { physicsWorld_ = world; }
+    ScenePhysicsWorld* getPhysicsWorld() const { return physicsWorld_; }
+    void setPhysics3DWorld(ScenePhysics3DWorld* world) { physics3DWorld_ = world; }
+    ScenePhysics3DWorld* getPhysics3DWorld() const { return physics3DWorld_; }
+    void setPhysics3DDebugCamera(Camera* camera);
+    void setNavMesh(SceneNavMesh* mesh) { navMesh_ = mesh; }
+    SceneNavMesh* getNavMesh() const { return navMesh_; }
+    void setNavMeshDebugCamera(Camera* camera);
     void stepPhysicsAndNavigation(float delta);
 
 private:
     friend Camera;
 
-    struct SimulationSlot {
-        RefPtr<SceneSimulation> simulation;
-        RefPtr<Camera> debugCamera;
-
-        bool showsDebugView() const { return simulation && simulation->isDebugDrawEnabled(); }
-    };
-
-    SimulationSlot& slot(SceneSimulation::Kind kind) { return simulations_[static_cast<std::size_t>(kind)]; }
     void renderThrough(Camera* camera, const Mat4& transform, Renderer* renderer);
     void renderPhysicsDebugView(Camera* fallback, Renderer* renderer);
 
@@ -70,7 +80,12 @@ private:
     RefPtr<Camera> defaultCamera_;
     bool cameraOrderDirty_ = true;
     std::unique_ptr<ScopedListener> projectionListener_;
-    SimulationSlot simulations_[3];
+    RefPtr<ScenePhysicsWorld> physicsWorld_;
+    RefPtr<ScenePhysics3DWorld> physics3DWorld_;
+    RefPtr<Camera> physics3DDebugCamera_;
+    RefPtr<SceneNavMesh> navMesh_;
+    /// Held, so that a camera made later in the place of a freed one does not take over its part.
+    RefPtr<Camera> navMeshDebugCamera_;
 };
 
 } // namespace rill

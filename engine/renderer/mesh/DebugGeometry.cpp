@@ -6,9 +6,12 @@
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 
+#include <utility>
+
 namespace rill {
 
-DebugGeometry::DebugGeometry() : buffer_(make<VertexBuffer>(static_cast<int>(sizeof(Vertex)))) {
+DebugGeometry::DebugGeometry(GLBuffer::Usage usage, Depth depth)
+    : usage_(usage), depth_(depth), buffer_(make<VertexBuffer>(static_cast<int>(sizeof(Vertex)))) {
     auto* layout = VertexData::create();
     layout->setStream(buffer_, {.semantic = 0, .offset = offsetof(Vertex, position), .size = 3});
     layout->setStream(buffer_, {.semantic = 1, .offset = offsetof(Vertex, color), .size = 4});
@@ -18,15 +21,18 @@ DebugGeometry::DebugGeometry() : buffer_(make<VertexBuffer>(static_cast<int>(siz
 void DebugGeometry::clear() {
     vertices_.clear();
     runs_.clear();
+    changed_ = true;
 }
 
 void DebugGeometry::begin(DrawMode mode, float lineWidth, bool writesDepth) {
-    runs_.push_back({mode, lineWidth, writesDepth, static_cast<int>(vertices_.size())});
+    const auto start = static_cast<int>(vertices_.size());
+    runs_.push_back({mode, start, start, lineWidth, writesDepth});
 }
 
 void DebugGeometry::addVertex(const Vec3& position, const Color4F& color) {
     vertices_.push_back({position, color});
-    ++runs_.back().count;
+    runs_.back().end = static_cast<int>(vertices_.size());
+    changed_ = true;
 }
 
 void DebugGeometry::queue(Renderer* renderer, std::uint32_t flags) {
@@ -36,27 +42,32 @@ void DebugGeometry::queue(Renderer* renderer, std::uint32_t flags) {
 }
 
 void DebugGeometry::draw(Renderer& renderer) {
-    const bool depthTest = GL::isDepthTestEnabled();
     const bool depthWrite = GL::isDepthWriteEnabled();
     GLProgramState::getOrCreateWithGLProgramName(shader::kPositionColor)->applyGLProgram(Mat4::IDENTITY);
-    GL::setDepthTest(true);
+    if (depth_ == Depth::Tested)
+        GL::setDepthTest(true);
     GL::blendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
-    buffer_->upload(std::as_bytes(std::span(vertices_)), GLBuffer::Usage::Stream);
+    if (std::exchange(changed_, false))
+        buffer_->upload(std::as_bytes(std::span(vertices_)), usage_);
 
     for (const Run& run : runs_) {
-        if (run.mode == DrawMode::Points || run.count == 0)
+        const int count = run.end - run.start;
+        if (run.mode == DrawMode::Points || count == 0)
             continue;
         if (run.mode == DrawMode::Lines)
             glLineWidth(run.lineWidth);
-        GL::setDepthWrite(run.writesDepth);
+        if (depth_ == Depth::PerGroup)
+            GL::setDepthWrite(run.writesDepth);
         primitive_->setType(run.mode);
-        primitive_->setRange(run.start, run.count);
+        primitive_->setRange(run.start, count);
         primitive_->draw();
-        renderer.countDrawCall(run.count);
+        renderer.countDrawCall(count);
     }
-    glLineWidth(1);
-    GL::setDepthTest(depthTest);
-    GL::setDepthWrite(depthWrite);
+    glLineWidth(1); // Other lines are drawn one pixel wide.
+    if (depth_ == Depth::Tested)
+        GL::setDepthTest(false);
+    else
+        GL::setDepthWrite(depthWrite);
 }
 
 } // namespace rill

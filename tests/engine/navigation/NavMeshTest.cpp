@@ -24,7 +24,8 @@ protected:
 
     /// Walks from one end of the floors to the other, and gives how close the way came to their middle.
     float walkAcross(NavMesh* mesh) {
-        scene()->attachSimulation(mesh, scene()->getDefaultCamera());
+        scene()->setNavMesh(mesh);
+        scene()->setNavMeshDebugCamera(scene()->getDefaultCamera());
         auto* agent = NavMeshAgent::create(0.5f, 2, 6);
         const Node* walker = standing(agent, {2, 0, 5});
         EXPECT_TRUE(mesh->addAgent(agent));

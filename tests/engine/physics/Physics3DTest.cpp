@@ -2,6 +2,8 @@
 #include "engine/renderer/Renderer.h"
 #include "tests/support/EngineTest.h"
 
+#include <btBulletDynamicsCommon.h>
+
 namespace rill {
 namespace {
 
@@ -9,7 +11,7 @@ using Kind = Physics3DObject::Kind;
 
 class Physics3D : public test::EngineTest {
 protected:
-    Physics3D() : EngineTest({64, 64}) { scene()->attachSimulation(world_); }
+    Physics3D() : EngineTest({64, 64}) { scene()->setPhysics3DWorld(world_); }
 
     Node* add(Node* parent, Physics3DObject* object, Vec3 position) {
         auto* node = Node::create();
@@ -42,6 +44,19 @@ TEST_F(Physics3D, ABodyFallsThroughAColliderAndComesToRestInItsParentsSpace) {
     advance(3);
     EXPECT_EQ(crossings, 1);
     EXPECT_NEAR(ball->getPositionY(), (0.5 - 4) / 2, 0.03);
+}
+
+TEST_F(Physics3D, AColliderFollowsItsNodeAndAFreeBodyGoesItsOwnWay) {
+    auto* gate = Physics3DObject::createBox(Kind::Collider, {1, 1, 1});
+    Node* post = add(scene(), gate, {0, 0, 0});
+    auto* ball = Physics3DObject::createSphere(Kind::RigidBody, 0.5f, 1);
+    Node* stone = add(scene(), ball, {10, 0, 0});
+    post->setPosition3D({5, 0, 0});
+    stone->setPosition3D({20, 0, 0});
+    step();
+    EXPECT_EQ(gate->getBody().getWorldTransform().getOrigin().x(), 5);
+    EXPECT_NEAR(stone->getPositionX(), 10, 1e-4);
+    EXPECT_LT(stone->getPositionY(), 0);
 }
 
 TEST_F(Physics3D, TheDebugViewOutlinesTheBodies) {

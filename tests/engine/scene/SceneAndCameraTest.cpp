@@ -120,26 +120,50 @@ TEST_F(CameraTest, TheDepthBrushLetsALaterCameraDrawOverNearerThings) {
     EXPECT_TRUE(shows({30, 64}, Color4B::RED));
 }
 
-struct Simulation : SceneSimulation {
-    Simulation(Kind kind, std::string* log) : kind(kind), log(*log) {}
-    Kind getKind() const override { return kind; }
-    void step(float) override { log += kind == Kind::Navigation ? "n" : "p"; }
-    bool isDebugDrawEnabled() const override { return true; }
-    void debugDraw(Renderer*) override { log += kind == Kind::Navigation ? "N" : "P"; }
+/// Worlds that write what is asked of them into a log: a small letter for a step, a capital for a debug view.
+struct FlatWorld : ScenePhysicsWorld {
+    explicit FlatWorld(std::string* log) : log(*log) {}
+    bool isAutoStep() const override { return autoStep; }
+    void update(float, bool userCall) override { log += userCall ? "F" : "f"; }
+    std::string& log;
+    bool autoStep = true;
+};
 
-    Kind kind;
+struct SolidWorld : ScenePhysics3DWorld {
+    explicit SolidWorld(std::string* log) : log(*log) {}
+    void stepSimulate(float) override { log += "p"; }
+    bool isDebugDrawEnabled() const override { return shown; }
+    void debugDraw(Renderer*) override { log += "P"; }
+    std::string& log;
+    bool shown = true;
+};
+
+struct Ground : SceneNavMesh {
+    explicit Ground(std::string* log) : log(*log) {}
+    void update(float) override { log += "n"; }
+    void debugDraw(Renderer*) override { log += "N"; }
     std::string& log;
 };
 
-TEST_F(CameraTest, SimulationsAreSteppedFirstAndShownInTheirOwnPasses) {
+TEST_F(CameraTest, WorldsAreSteppedFirstAndShownInTheirOwnPasses) {
     witness("1", stage);
     witness("2", stage)->setCameraMask(2);
     addCamera(stage, 2, 1);
-    stage->attachSimulation(make<Simulation>(SceneSimulation::Kind::Navigation, &drawn), stage->getDefaultCamera());
-    stage->attachSimulation(make<Simulation>(SceneSimulation::Kind::Physics3D, &drawn));
-    EXPECT_EQ(drawingOrder(), "pn1N2P");
-    stage->detachSimulation(SceneSimulation::Kind::Navigation);
-    EXPECT_EQ(drawingOrder(), "p12P");
+    auto* flat = make<FlatWorld>(&drawn);
+    auto* solid = make<SolidWorld>(&drawn);
+    stage->setPhysicsWorld(flat);
+    stage->setPhysics3DWorld(solid);
+    stage->setNavMesh(make<Ground>(&drawn));
+    stage->setNavMeshDebugCamera(stage->getDefaultCamera());
+    EXPECT_EQ(drawingOrder(), "fpn1N2P");
+
+    flat->autoStep = false;
+    solid->shown = false;
+    stage->setNavMeshDebugCamera(nullptr);
+    EXPECT_EQ(drawingOrder(), "pn12");
+    stage->setNavMesh(nullptr);
+    stage->setPhysics3DWorld(nullptr);
+    EXPECT_EQ(drawingOrder(), "12");
 }
 
 TEST_F(TransitionTest, FadesThroughTheColourWithEventsOffAndHandsOver) {
