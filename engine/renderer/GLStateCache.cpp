@@ -17,15 +17,31 @@ using StateBlock = RenderState::StateBlock;
 constexpr std::size_t kTextureUnits = 16;
 constexpr std::uint32_t kVertexAttribs = 16;
 
-/// What GL was last told. Nothing stands for unknown.
-struct Shadow {
-    std::optional<GLName> program;
+/// A name or enum with all bits set: nothing recorded yet.
+constexpr std::uint32_t kNone = ~0U;
+
+/// What GL was last told of the state that every draw changes. The first program, texture, unit and blend pair always
+/// reach GL; the attribute arrays and the vertex array object start as a fresh context has them, as none.
+struct Cache {
+    GLName program = kNone;
+    std::array<GLName, kTextureUnits> textures = filled(kNone);
+    std::uint32_t blendSrc = kNone;
+    std::uint32_t blendDst = kNone;
+    GLenum activeTexture = kNone;
+    std::uint32_t vertexAttribFlags = 0;
+    GLName vao = 0;
+
+    static constexpr std::array<GLName, kTextureUnits> filled(GLName name) {
+        std::array<GLName, kTextureUnits> names{};
+        names.fill(name);
+        return names;
+    }
+};
+
+/// The fixed-function switches, which the renderer and the render-state blocks change through here as well. Nothing
+/// stands for unknown.
+struct Switches {
     std::optional<bool> blend;
-    std::optional<BlendFunc> blendFactors;
-    std::optional<std::uint32_t> activeUnit;
-    std::array<std::optional<GLName>, kTextureUnits> textures;
-    std::optional<GLName> vao;
-    std::optional<std::uint32_t> attribs;
     std::optional<bool> depthTest;
     std::optional<bool> depthWrite;
     std::optional<CompareFunc> depthFunction;
@@ -36,7 +52,8 @@ struct Shadow {
     bool depthStillClear = false;
 };
 
-constinit Shadow shadow;
+constinit Cache cache;
+constinit Switches switches;
 
 /// Records `value` and tells whether GL must hear of it.
 template <class T>
@@ -60,50 +77,62 @@ void setCapability(GLenum capability, bool enabled) {
         glDisable(capability);
 }
 
-void noteDepthAccess() {
-    if (isDepthTestEnabled() && isDepthWriteEnabled())
-        shadow.depthStillClear = false;
+void activateUnit(std::uint32_t unit) {
+    if (cache.activeTexture == GL_TEXTURE0 + unit)
+        return;
+    cache.activeTexture = GL_TEXTURE0 + unit;
+    glActiveTexture(cache.activeTexture);
 }
 
-void activateUnit(std::uint32_t unit) {
-    if (changes(shadow.activeUnit, unit))
-        glActiveTexture(GL_TEXTURE0 + unit);
+void noteDepthAccess() {
+    if (isDepthTestEnabled() && isDepthWriteEnabled())
+        switches.depthStillClear = false;
 }
 
 } // namespace
 
-// The active unit is forgotten too: a new context starts on unit 0, whatever was last recorded.
 void invalidateStateCache() {
     if (Director* director = Director::findInstance())
         director->resetMatrixStack();
-    shadow = {};
+    const GLenum activeTexture = cache.activeTexture;
+    cache = {};
+    cache.activeTexture = activeTexture;
+    switches = {};
 }
 
 void useProgram(GLName program) {
-    if (changes(shadow.program, program))
-        glUseProgram(program);
+    if (program == cache.program)
+        return;
+    cache.program = program;
+    glUseProgram(program);
 }
 
 void deleteProgram(GLName program) {
-    if (shadow.program == program)
-        shadow.program.reset();
+    if (program == cache.program)
+        cache.program = kNone;
     glDeleteProgram(program);
 }
 
-// Blending is switched at every call, not only when the factors change, because the renderer switches it for whole
-// groups of commands; and (One, Zero) is passed on as well, so that the recorded factors are those that GL holds.
+// The switch is set at every call, not only when the pair changes: the renderer switches blending on for whole
+// groups of commands, and a command that asks for none would otherwise be blended with the factors GL still holds.
 void blendFunc(BlendFactor src, BlendFactor dst) {
-    const BlendFunc factors{src, dst};
-    setBlend(factors != BlendFunc::DISABLE);
-    if (!changes(shadow.blendFactors, factors))
+    const bool blending = BlendFunc{src, dst} != BlendFunc::DISABLE;
+    setBlend(blending);
+    const auto source = static_cast<std::uint32_t>(src);
+    const auto destination = static_cast<std::uint32_t>(dst);
+    if (source == cache.blendSrc && destination == cache.blendDst)
         return;
-    glBlendFunc(static_cast<GLenum>(src), static_cast<GLenum>(dst));
-    mirror(&StateBlock::setBlendSrc, src);
-    mirror(&StateBlock::setBlendDst, dst);
+    cache.blendSrc = source;
+    cache.blendDst = destination;
+    if (blending) {
+        glBlendFunc(source, destination);
+        mirror(&StateBlock::setBlendSrc, src);
+        mirror(&StateBlock::setBlendDst, dst);
+    }
 }
 
 void setBlend(bool enabled) {
-    if (changes(shadow.blend, enabled))
+    if (changes(switches.blend, enabled))
         setCapability(GL_BLEND, enabled);
     mirror(&StateBlock::setBlend, enabled);
 }
@@ -119,109 +148,110 @@ void bindTexture2DN(std::uint32_t unit, GLName texture) {
     bindTextureN(unit, texture, GL_TEXTURE_2D);
 }
 
+// A unit past the table is refused rather than written past it.
 void bindTextureN(std::uint32_t unit, GLName texture, std::uint32_t textureType) {
-    if (unit >= kTextureUnits || !changes(shadow.textures[unit], texture))
+    if (unit >= kTextureUnits || cache.textures[unit] == texture)
         return;
+    cache.textures[unit] = texture;
     activateUnit(unit);
     glBindTexture(textureType, texture);
 }
 
 void deleteTexture(GLName texture) {
-    for (auto& bound : shadow.textures) {
+    for (GLName& bound : cache.textures) {
         if (bound == texture)
-            bound.reset();
+            bound = kNone;
     }
     glDeleteTextures(1, &texture);
 }
 
 void bindVAO(GLName vao) {
-    if (shadow.vao == vao || !Configuration::getInstance()->supportsShareableVAO())
+    if (vao == cache.vao || !Configuration::getInstance()->supportsShareableVAO())
         return;
-    shadow.vao = vao;
+    cache.vao = vao;
     glBindVertexArray(vao);
 }
 
-// Before the first call and after a reset every array is set as asked, disabled ones too: an array left enabled
-// without data behind it would be read by the next draw.
 void enableVertexAttribs(std::uint32_t flags) {
     bindVAO(0);
-    const std::uint32_t changed = shadow.attribs ? *shadow.attribs ^ flags : ~0U;
-    shadow.attribs = flags;
-    for (std::uint32_t location = 0; location < kVertexAttribs && changed >> location != 0; ++location) {
+    for (std::uint32_t location = 0; location < kVertexAttribs; ++location) {
         const std::uint32_t bit = 1U << location;
-        if (changed & flags & bit)
+        if ((flags & bit) == (cache.vertexAttribFlags & bit))
+            continue;
+        if (flags & bit)
             glEnableVertexAttribArray(location);
-        else if (changed & bit)
+        else
             glDisableVertexAttribArray(location);
     }
+    cache.vertexAttribFlags = flags;
 }
 
 void setDepthTest(bool enabled) {
-    if (changes(shadow.depthTest, enabled))
+    if (changes(switches.depthTest, enabled))
         setCapability(GL_DEPTH_TEST, enabled);
     mirror(&StateBlock::setDepthTest, enabled);
     noteDepthAccess();
 }
 
 bool isDepthTestEnabled() {
-    return shadow.depthTest.value_or(false);
+    return switches.depthTest.value_or(false);
 }
 
 void setDepthWrite(bool enabled) {
-    if (changes(shadow.depthWrite, enabled))
+    if (changes(switches.depthWrite, enabled))
         glDepthMask(enabled);
     mirror(&StateBlock::setDepthWrite, enabled);
     noteDepthAccess();
 }
 
 bool isDepthWriteEnabled() {
-    return shadow.depthWrite.value_or(true);
+    return switches.depthWrite.value_or(true);
 }
 
 void noteDepthCleared() {
-    shadow.depthStillClear = true;
+    switches.depthStillClear = true;
     noteDepthAccess();
 }
 
 bool isDepthStillClear() {
-    return shadow.depthStillClear;
+    return switches.depthStillClear;
 }
 
 void setDepthFunction(CompareFunc function) {
-    if (changes(shadow.depthFunction, function))
+    if (changes(switches.depthFunction, function))
         glDepthFunc(static_cast<GLenum>(function));
     mirror(&StateBlock::setDepthFunction, function);
 }
 
 CompareFunc getDepthFunction() {
-    return shadow.depthFunction.value_or(CompareFunc::Less);
+    return switches.depthFunction.value_or(CompareFunc::Less);
 }
 
 void setCullFace(bool enabled) {
-    if (changes(shadow.cullFace, enabled))
+    if (changes(switches.cullFace, enabled))
         setCapability(GL_CULL_FACE, enabled);
     mirror(&StateBlock::setCullFace, enabled);
 }
 
 bool isCullFaceEnabled() {
-    return shadow.cullFace.value_or(false);
+    return switches.cullFace.value_or(false);
 }
 
 void setCullFaceSide(CullFaceSide side) {
-    if (changes(shadow.cullFaceSide, side))
+    if (changes(switches.cullFaceSide, side))
         glCullFace(static_cast<GLenum>(side));
     mirror(&StateBlock::setCullFaceSide, side);
 }
 
 void setFrontFace(FrontFace winding) {
-    if (changes(shadow.frontFace, winding))
+    if (changes(switches.frontFace, winding))
         glFrontFace(static_cast<GLenum>(winding));
     mirror(&StateBlock::setFrontFace, winding);
 }
 
 // Clipping changes the stencil state at every step, so it is recorded without being compared.
 void setStencilState(const StencilState& state) {
-    shadow.stencil = state;
+    switches.stencil = state;
     setCapability(GL_STENCIL_TEST, state.enabled);
     glStencilMask(state.writeMask);
     glStencilFunc(static_cast<GLenum>(state.function), state.reference, state.valueMask);
@@ -229,7 +259,7 @@ void setStencilState(const StencilState& state) {
 }
 
 StencilState getStencilState() {
-    return shadow.stencil;
+    return switches.stencil;
 }
 
 GLName queryFrameBuffer() {

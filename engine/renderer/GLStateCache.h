@@ -13,13 +13,14 @@ inline constexpr std::uint32_t kAttribColor = 2;
 inline constexpr std::uint32_t kAttribTexCoord = 4;
 inline constexpr std::uint32_t kAttribPosColorTex = kAttribPosition | kAttribColor | kAttribTexCoord;
 
-/// Resets the director's matrix stacks and forgets the shadow, so that every next request reaches GL.
+/// Resets the director's matrix stacks and brings the shadow back to where it starts: no program, no texture on any
+/// unit, no blend pair, no attribute array and no vertex array object. Only the active texture unit is kept.
 void invalidateStateCache();
 
 void useProgram(GLName program);
 void deleteProgram(GLName program);
 
-/// Sets the blend factors and switches blending on; (One, Zero) switches it off.
+/// Switches blending on, or for (One, Zero) off, and sets the blend factors where the pair is not the one last set.
 void blendFunc(BlendFactor src, BlendFactor dst);
 inline void blendFunc(BlendFunc func) {
     blendFunc(func.src, func.dst);
@@ -28,7 +29,7 @@ void setBlend(bool enabled);
 
 /// Binds a texture on unit 0 and makes that unit the one that texture calls act on.
 void bindTexture2D(GLName texture);
-/// Binds a texture on one of the units 0 to 15.
+/// Binds a texture on one of the units 0 to 15, making that unit active first where it is not.
 void bindTexture2DN(std::uint32_t unit, GLName texture);
 void bindTextureN(std::uint32_t unit, GLName texture, std::uint32_t textureType);
 void deleteTexture(GLName texture);

@@ -456,6 +456,15 @@ TEST_F(RendererTest, TheStateShadowAgreesWithTheDriver) {
         }
     }
 
+    // A pair and a switch as last set reach GL no more, even where blending was switched behind the cache's back; and
+    // the pair that switches blending off leaves GL's factors as they were.
+    glDisable(GL_BLEND);
+    GL::blendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE);
+    GL::blendFunc(BlendFunc::DISABLE);
+    EXPECT_EQ(integer(GL_BLEND_SRC_RGB), GLint{GL_ONE});
+    EXPECT_EQ(integer(GL_BLEND_DST_RGB), GLint{GL_ONE_MINUS_SRC_ALPHA});
+
     // What is changed behind the shadow's back reaches GL again once the shadow has been forgotten.
     const GLName program = plainColor()->getGLProgram()->getProgram();
     GL::useProgram(program);
@@ -465,6 +474,28 @@ TEST_F(RendererTest, TheStateShadowAgreesWithTheDriver) {
     GL::invalidateStateCache();
     GL::useProgram(program);
     EXPECT_EQ(integer(GL_CURRENT_PROGRAM), static_cast<GLint>(program));
+
+    // Forgetting brings back the attribute arrays as none and keeps the active unit, which is not asked for again.
+    GL::enableVertexAttribs(5);
+    glDisableVertexAttribArray(0);
+    GL::invalidateStateCache();
+    GL::enableVertexAttribs(5);
+    EXPECT_EQ(enabledAttribs(), 5U);
+    GL::enableVertexAttribs(0);
+    GLName textures[2] = {};
+    glGenTextures(2, textures);
+    GL::bindTexture2DN(1, textures[0]);
+    glActiveTexture(GL_TEXTURE0);
+    GL::invalidateStateCache();
+    GL::bindTexture2DN(1, textures[1]);
+    EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GLint{GL_TEXTURE0});
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(textures[1]));
+    GL::bindTexture2DN(0, 0);
+    GL::deleteTexture(textures[0]);
+    GL::deleteTexture(textures[1]);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 } // namespace
