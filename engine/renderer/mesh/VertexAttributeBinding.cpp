@@ -4,13 +4,24 @@
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/OpenGL.h"
 
+#include <algorithm>
+
 namespace rill {
 
+const std::array<std::string, GLProgram::kAttributeNames.size()> kVertexAttribNames = [] {
+    std::array<std::string, GLProgram::kAttributeNames.size()> names;
+    std::ranges::copy(GLProgram::kAttributeNames, names.begin());
+    return names;
+}();
+
 VertexAttributeBinding::VertexAttributeBinding(MeshIndexData mesh, std::vector<VertexAttribValue> attributes)
-    : mesh_(std::move(mesh)), attributes_(std::move(attributes)) {
-    std::erase_if(attributes_, [](const VertexAttribValue& value) { return !value.isEnabled(); });
-    for (const VertexAttribValue& value : attributes_)
-        flags_ |= 1u << value.vertexAttrib.index;
+    : mesh_(std::move(mesh)) {
+    for (VertexAttribValue& value : attributes) {
+        if (value.isEnabled())
+            flags_ |= 1u << value.vertexAttrib.index;
+        std::string name = value.vertexAttrib.name;
+        attributes_.insert_or_assign(std::move(name), std::move(value));
+    }
     if (Configuration::getInstance()->supportsShareableVAO())
         buildVAO();
 }
@@ -25,8 +36,10 @@ VertexAttributeBinding::~VertexAttributeBinding() {
 void VertexAttributeBinding::buildVAO() {
     glGenVertexArrays(1, &vao_);
     GL::bindVAO(vao_);
-    for (const VertexAttribValue& value : attributes_)
-        glEnableVertexAttribArray(value.vertexAttrib.index);
+    for (const auto& [name, value] : attributes_) {
+        if (value.isEnabled())
+            glEnableVertexAttribArray(value.vertexAttrib.index);
+    }
     applyToBuffers();
     GL::bindVAO(0);
     GLBuffer::unbindBoth();
@@ -39,7 +52,7 @@ void VertexAttributeBinding::applyToBuffers() const {
 }
 
 void VertexAttributeBinding::applyAttributes() const {
-    for (const VertexAttribValue& value : attributes_)
+    for (const auto& [name, value] : attributes_)
         value.apply();
 }
 
@@ -57,10 +70,13 @@ void VertexAttributeBinding::bind() const {
 }
 
 void VertexAttributeBinding::unbind() const {
-    if (vao_ != 0)
+    if (vao_ != 0) {
         GL::bindVAO(0);
-    else
-        GLBuffer::unbindBoth();
+        return;
+    }
+    // The arrays stay enabled, as the state cache has them.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 } // namespace rill

@@ -4,6 +4,9 @@
 #include "engine/renderer/ProgramValues.h"
 #include "engine/renderer/mesh/Buffers.h"
 
+#include <array>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rill {
@@ -36,10 +39,16 @@ private:
     void applyToBuffers() const;
     void applyAttributes() const;
 
-    MeshIndexData mesh_;
-    std::vector<VertexAttribValue> attributes_;
-    std::uint32_t flags_ = 0;
     GLName vao_ = 0;
+    /// Held by value, with its buffers, so that the binding never reads a mesh part that has gone.
+    MeshIndexData mesh_;
+    /// By attribute name. Those without a pointer or a callback set nothing.
+    std::unordered_map<std::string, VertexAttribValue> attributes_;
+    /// Bit i: the array at location i is enabled while the binding is bound.
+    std::uint32_t flags_ = 0;
 };
+
+/// The names of the vertex attributes by index, as the shader programs know them.
+extern const std::array<std::string, GLProgram::kAttributeNames.size()> kVertexAttribNames;
 
 } // namespace rill
