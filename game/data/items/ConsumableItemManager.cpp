@@ -14,7 +14,12 @@ ConsumableItemManager* ConsumableItemManager::getInstance() {
 }
 
 void ConsumableItemManager::initData() {
+    numChanged_.reset();
+    numChanged_ =
+        rill::ScopedListener(notif::kConsumableItemNumChanged, [this](rill::EventCustom*) { rebuildOwnedItems(); });
+    owned_.clear();
     items_.load("item_list.json");
+    rebuildOwnedItems();
     if (isVpUpMode())
         addVpUpSecListener();
 }
@@ -50,9 +55,7 @@ void ConsumableItemManager::addVpUpSecListener() {
 }
 
 void ConsumableItemManager::checkVpUpModeEnd() {
-    if (!isVpUpMode())
-        tick_.reset();
-    else if (TimeData().getItemVpUpEndTime() < WallClock::now())
+    if (TimeData().getItemVpUpEndTime() < WallClock::now())
         finishVpUpMode();
 }
 

@@ -15,12 +15,14 @@ public:
     static ConsumableItemManager* getInstance();
 
     virtual std::vector<ConsumableItem*> getItems() const { return items_.all(); }
-    /// Worked out from the save at each call, so that an undone transaction cannot leave the list wrong.
-    virtual std::vector<ConsumableItem*> getOwnedItems() const { return items_.owned(); }
+    /// In file order, as they were when a count last changed.
+    virtual std::vector<ConsumableItem*> getOwnedItems() const { return owned_; }
 
     /// Reads the master file, and takes up the watch on a mode that the save has running. Earlier pointers die.
     void initData();
     void reloadData() { initData(); }
+    /// Every count change is told after its commit, so the list follows the save.
+    void rebuildOwnedItems() { owned_ = items_.owned(); }
     std::vector<ConsumableItem*> getSortedItems() const { return inShopOrder(items_.all()); }
     ConsumableItem* getItem(int typeId) const { return items_.findType(typeId); }
     ConsumableItem* getTrainingPointItem() const { return getItem(ConsumableItem::kTrainingPoint); }
@@ -48,6 +50,8 @@ private:
     void finishVpUpMode();
 
     Catalogue<ConsumableItem> items_;
+    std::vector<ConsumableItem*> owned_;
+    rill::ScopedListener numChanged_;
     rill::ScopedListener tick_;
 };
 

@@ -10,13 +10,15 @@
 namespace bramfin {
 namespace {
 
+/// The Stillrock's rows, which are no item.
+constexpr int kBrokenStillrock = 98;
+constexpr int kStillrock = 99;
+
 ItemBagRow stillrockRow() {
-    constexpr int kBroken = 98;
-    constexpr int kWhole = 99;
     const std::string name = text("stillrock_name", "スティルロック");
     if (B::getInstance()->getTapEvolutionFlag() == 1)
-        return {kBroken, name, text("random_event_stillrock_break_desc", "こわれてしまっている…"), 1};
-    return {kWhole, name, text("stillrock_desc", "ゼルキーの すがたを\nそのままに たもつ いし"), 1};
+        return {kBrokenStillrock, name, text("random_event_stillrock_break_desc", "こわれてしまっている…"), 1};
+    return {kStillrock, name, text("stillrock_desc", "ゼルキーの すがたを\nそのままに たもつ いし"), 1};
 }
 
 void refuse(const ConsumableItem& item) {
@@ -60,6 +62,7 @@ bool ConsumableItemPopup::init() {
                     .wordsX = 304,
                     .closeY = -58},
                    154);
+    setTableView(table());
     return true;
 }
 
@@ -78,6 +81,8 @@ TablePopup::TableViewCell* ConsumableItemPopup::tableCellAtIndex(TableView* tabl
 
 void ConsumableItemPopup::tableCellTouched(TableView*, TableViewCell* cell) {
     const int typeId = rows_.at(static_cast<std::size_t>(cell->getIdx())).typeId;
+    if (typeId == kBrokenStillrock || typeId == kStillrock)
+        return;
     ConsumableItem* item = ConsumableItemManager::getInstance()->getItem(typeId);
     if (!item || isClosed())
         return;
@@ -89,16 +94,16 @@ void ConsumableItemPopup::tableCellTouched(TableView*, TableViewCell* cell) {
         format(text("consumable_item_popup_use_body", "「%s」\nを1個使いますか？"), item->getName()),
         text("consumable_item_popup_use_cancel", "キャンセル"), text("consumable_item_popup_use_ok", "OK"),
         [this, item](AlertView::Button pressed) {
-            if (pressed == AlertView::Button::Second)
-                useItem(*item);
+            if (pressed != AlertView::Button::Second)
+                return;
+            // A point may have come back by itself while the question was up.
+            if (!item->canUse())
+                return refuse(*item);
+            useItem(*item);
         });
 }
 
 void ConsumableItemPopup::useItem(ConsumableItem& item) {
-    // A point may have come back by itself while the question was up.
-    if (!item.canUse())
-        return refuse(item);
-
     SoundManager::playItemSE();
     // A use that could not be saved is told by the save's own alert, and nothing is spent.
     if (!item.use())

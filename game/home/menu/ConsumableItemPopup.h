@@ -33,15 +33,22 @@ public:
     static ConsumableItemPopup* create() { return rill::make<ConsumableItemPopup>(); }
     bool init() override;
 
-    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(rows_.size()); }
+    Size cellSizeForTable(TableView* table) override { return TablePopup::cellSizeForTable(table); }
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(rows_.size()); }
     void tableCellTouched(TableView* table, TableViewCell* cell) override;
+    void scrollViewDidScroll(rill::extension::ScrollView*) override {}
+    void scrollViewDidZoom(rill::extension::ScrollView*) override {}
+
+    virtual TableView* getTableView() const { return tableView_; }
+    virtual void setTableView(TableView* table) { tableView_ = table; }
 
 private:
     void refreshRows();
     void useItem(ConsumableItem& item);
 
     std::vector<ItemBagRow> rows_;
+    rill::RefPtr<TableView> tableView_;
 };
 
 } // namespace bramfin

@@ -49,6 +49,7 @@ protected:
     void addTableWindow(const Heading& heading, float rowHeight, float height = 578);
     /// Asks for the rows again, and stays where it is scrolled to.
     void reloadRows();
+    TableView* table() const { return table_; }
 
     /// A cell that has left the view, or a new one.
     template <std::derived_from<TableViewCell> Cell>

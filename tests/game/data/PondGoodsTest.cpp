@@ -153,6 +153,34 @@ TEST_F(PondGoods, TheVpUpModeOutlastsARelaunchAndEndsAtTheFirstTickAfterItsTime)
     EXPECT_EQ(events.names().size(), 1U);
 }
 
+TEST_F(PondGoods, TheOwnedItemsFollowEachChangeOfACountAfterAnyReload) {
+    items->reloadData();
+    items->reloadData();
+    ConsumableItem* points = items->getTrainingPointItem();
+    ConsumableItem* league = items->getLeaguePointItem();
+    points->addOwnNum(-points->getOwnNum());
+    league->addOwnNum(-league->getOwnNum());
+    EXPECT_TRUE(items->getOwnedItems().empty());
+    league->addOwnNum(2);
+    points->addOwnNum(1);
+    EXPECT_EQ(items->getOwnedItems(), (std::vector<ConsumableItem*>{points, league})) << "in file order";
+    player->setStamina(0);
+    points->use();
+    EXPECT_EQ(items->getOwnedItems(), std::vector<ConsumableItem*>{league});
+}
+
+TEST_F(PondGoods, TheWatchOnTheVpUpModeEndsItOnlyByItsTime) {
+    items->startVpUpModeFor(60);
+    player->setItemVpUpMode(0); // As a restore may leave it.
+    const EventLog events{notif::kVpUpModeFinish};
+    post(notif::kSecTick);
+    EXPECT_TRUE(events.names().empty());
+    WallClock::advance(61);
+    post(notif::kSecTick);
+    post(notif::kSecTick);
+    EXPECT_EQ(events.names().size(), 1U);
+}
+
 TEST_F(PondGoods, ASkillIsReadyAgainOneSecondAfterItsTime) {
     own(kZapling);
     expectAllOrNothing([&] { return creatures->getSupportZelkie(kZapling)->useSkill().consumed; });

@@ -45,6 +45,7 @@
 #include "game/story/RandomEventRetirePopup.h"
 #include "game/training/breeder/PlayerStatusPopup.h"
 #include "game/ui/controls/ScrollViewEx.h"
+#include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
 #include "game/ui/scene/Navigation.h"
@@ -939,6 +940,36 @@ TEST_F(PondLifeTest, TheBagsHeadingsStandWhereTheyAreDrawn) {
         ASSERT_NE(label, nullptr) << figure.key;
         EXPECT_EQ(label->getPosition(), figure.position) << figure.key;
     }
+}
+
+TEST_F(PondLifeTest, AnItemIsUsedOnlyWhereItDoesGoodAndTheStillrockNever) {
+    ConsumableItem* points = ConsumableItemManager::getInstance()->getTrainingPointItem();
+    points->addOwnNum(1 - points->getOwnNum()); // The last one.
+    E::getInstance()->setStamina(E::kMaxStamina);
+    ConsumableItemPopup::create()->open();
+    settle();
+    const auto answerAlert = [this](std::string_view saying, std::string_view button) {
+        settle();
+        ASSERT_TRUE(shows(saying)) << saying;
+        button.empty() ? pressBack() : tapText(button);
+        settle();
+    };
+
+    tapText(points->getName());
+    answerAlert("would do no good", "");
+    E::getInstance()->setStamina(2);
+    tapText(points->getName());
+    answerAlert("Use one", "Cancel");
+    EXPECT_EQ(E::getInstance()->getStamina(), 2);
+    tapText(points->getName());
+    answerAlert("Use one", "OK");
+    answerAlert("is back", "");
+    EXPECT_EQ(E::getInstance()->getStamina(), E::kMaxStamina);
+    EXPECT_FALSE(shows(points->getName())) << "the last one is gone from the bag";
+
+    tapText("Stillrock");
+    settle();
+    EXPECT_EQ(find<AlertView>(), nullptr);
 }
 
 TEST_F(PondLifeTest, ABagRowStandsWhereItIsDrawn) {
