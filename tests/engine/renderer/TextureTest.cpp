@@ -79,6 +79,21 @@ TEST_F(TextureTest, TextTakesAnUnknownHorizontalAlignmentAsRightAndRefusesAnUnkn
 TEST_F(TextureTest, TheCacheSharesTexturesUntilTheyAreUnused) {
     writeImage("kept.png", 4, 2, Color4B::RED);
     writeImage("idle.png", 2, 2, Color4B::RED);
+    // A texture loaded from a file has one reference, the cache's; one made from an image is autoreleased besides.
+    EXPECT_EQ(cache().addImage("kept.png")->getReferenceCount(), 1U);
+    const auto pink = makeRef<Image>();
+    ASSERT_TRUE(pink->initWithRawData(Bytes(4, 128), 1, 1));
+    Texture2D* made = cache().addImage(pink, "made");
+    EXPECT_EQ(made->getReferenceCount(), 2U);
+    EXPECT_EQ(cache().addImage(nullptr, "made"), made) << "a key that is present does not look at the image";
+    bool calledAtOnce = false;
+    cache().addImageAsync("kept.png",
+                          [&](Texture2D* texture) { calledAtOnce = texture == cache().addImage("kept.png"); });
+    EXPECT_TRUE(calledAtOnce) << "a cached file answers inside the call";
+    step();
+    EXPECT_EQ(made->getReferenceCount(), 1U);
+    cache().removeTextureForKey("made");
+
     const RefPtr<Texture2D> kept = cache().addImage("kept.png");
     ASSERT_NE(cache().addImage("idle.png"), nullptr);
     EXPECT_EQ(cache().addImage("kept.png"), kept.get());
