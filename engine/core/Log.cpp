@@ -7,14 +7,18 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <utility>
 
 namespace rill {
 namespace {
 
-constexpr std::size_t kMaxLineLength = 16380;
+/// A line is formatted into a block of this size, with room for its text, a line feed and the formatter's zero.
+constexpr std::size_t kBufferSize = 16384;
+constexpr std::size_t kFormatLimit = 16381;
 
+/// Keeps the lines of several threads whole, and the observer from being replaced while a line is handed to it.
 std::mutex outputLock;
 
 /// Never destroyed, since destructors of other statics may still log.
@@ -26,12 +30,17 @@ std::function<void(std::string_view)>& observerSlot() {
 } // namespace
 
 void log(const char* format, ...) {
+    const std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
+    if (!buffer)
+        return;
     std::va_list arguments;
     va_start(arguments, format);
-    std::string line = StringUtils::formatList(format, arguments);
+    const int length = StringUtils::formatInto(buffer.get(), kFormatLimit, format, arguments);
     va_end(arguments);
-    line.resize(std::min(line.size(), kMaxLineLength));
-    line += '\n';
+    // A formatter that fails would fail again in a larger block, so its line is written empty rather than retried.
+    std::size_t size = length < 0 ? 0 : std::min(static_cast<std::size_t>(length), kFormatLimit - 1);
+    buffer[size++] = '\n';
+    const std::string_view line(buffer.get(), size);
 
     const std::lock_guard lock(outputLock);
     std::fwrite(line.data(), 1, line.size(), stdout);

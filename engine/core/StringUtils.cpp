@@ -7,11 +7,9 @@
 
 namespace rill::StringUtils {
 
-namespace {
-
-/// `vsnprintf` in the "C" locale, leaving `arguments` unread: a library that sets the process's locale would otherwise
-/// turn the decimal point of numbers written into saves and requests into a comma.
-int print(char* buffer, std::size_t size, const char* pattern, std::va_list arguments) {
+/// A library that sets the process's locale would otherwise turn the decimal point of numbers written into saves and
+/// requests into a comma.
+int formatInto(char* buffer, std::size_t size, const char* pattern, std::va_list arguments) {
     static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", nullptr);
     const locale_t previous = uselocale(kClassic);
     std::va_list copy;
@@ -21,8 +19,6 @@ int print(char* buffer, std::size_t size, const char* pattern, std::va_list argu
     uselocale(previous);
     return length;
 }
-
-} // namespace
 
 std::string format(const char* pattern, ...) {
     std::va_list arguments;
@@ -37,7 +33,7 @@ std::string formatList(const char* pattern, std::va_list arguments) {
     const std::unique_ptr<char[]> scratch(new (std::nothrow) char[kScratchSize]);
     if (!scratch)
         return {};
-    if (print(scratch.get(), kScratchSize, pattern, arguments) < 0)
+    if (formatInto(scratch.get(), kScratchSize, pattern, arguments) < 0)
         scratch[0] = '\0';
     return scratch.get();
 }

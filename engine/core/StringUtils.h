@@ -16,4 +16,8 @@ inline constexpr std::size_t kMaxFormattedLength = 102400 - 1;
 
 [[gnu::format(printf, 1, 0)]] std::string formatList(const char* pattern, std::va_list arguments);
 
+/// `vsnprintf` in the "C" locale into a buffer of `size` bytes, leaving `arguments` unread.
+[[gnu::format(printf, 3, 0)]] int formatInto(char* buffer, std::size_t size, const char* pattern,
+                                             std::va_list arguments);
+
 } // namespace rill::StringUtils

@@ -151,7 +151,7 @@ Director::Director() = default;
 void Director::init() {
     applyConfiguration();
     sceneStack_.reserve(kReservedScenes);
-    console_ = std::make_unique<Console>();
+    console_ = makeRef<Console>();
     scheduler_ = makeRef<Scheduler>();
     actionManager_ = makeRef<ActionManager>();
     scheduler_->scheduleUpdate(actionManager_.get(), Scheduler::kSystemPriority, false);

@@ -191,7 +191,7 @@ private:
     void createStatsLabels();
 
     RefPtr<GLView> glView_;
-    std::unique_ptr<Console> console_;
+    RefPtr<Console> console_;
     RefPtr<Scheduler> scheduler_;
     RefPtr<ActionManager> actionManager_;
     RefPtr<EventDispatcher> eventDispatcher_;

@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace rill {
 namespace {
 
@@ -48,6 +50,8 @@ TEST_F(ConsoleTest, AnswersAConversation) {
         {"projection 4d", "Unsupported argument: '4d'. Supported arguments: '2d' or '3d'\n"},
         {"texture x", "Unsupported argument: 'x'. Supported arguments: 'flush' or nothing"},
         {"touch tap 10 abc", "touch: invalid arguments.\n"},
+        {"touch tap 10 20 ", "touch: invalid arguments.\n"},
+        {"touch tap 10  20", "touch: invalid arguments.\n"},
         {"touch swipe 0 0 inf 0", "touch: invalid arguments.\n"},
         {"touch tap 1e5 +5", ""},
         {"touch pinch", ""},
@@ -103,6 +107,29 @@ TEST_F(ConsoleTest, UploadsOnlyIntoTheWritableFolder) {
     EXPECT_EQ(ask("upload", "note.txt QQ==Q===QUJDRA\n"), "");
     EXPECT_EQ(asText(readWholeFile(writable().path("note.txt"))), "AABC");
     EXPECT_EQ(ask("upload", "../note.txt "), "upload: invalid file name!\n");
+}
+
+TEST_F(ConsoleTest, RefusesAFileItCannotCreateOrABadName) {
+    std::filesystem::create_directory(writable().path("folder"));
+    EXPECT_EQ(ask("upload", "folder "), "can't create file!\n");
+    EXPECT_EQ(ask("upload", "a*b QQ==\n"), "upload: invalid file name!\n");
+    EXPECT_FALSE(std::filesystem::exists(writable().path("a")));
+}
+
+TEST_F(ConsoleTest, AReplyIsCutToItsBufferAndExitCloses) {
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    const int bufferSize = 1 << 16;
+    setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &bufferSize, sizeof bufferSize);
+    Console::sendFormatted(ends[0], "%s", std::string(20000, 'x').c_str());
+    std::string reply(1 << 16, '\0');
+    reply.resize(std::max<ssize_t>(0, recv(ends[1], reply.data(), reply.size(), MSG_DONTWAIT)));
+    EXPECT_EQ(reply, std::string(16385, 'x'));
+
+    EXPECT_TRUE(director()->getConsole()->execute(ends[0], "exit"));
+    char byte = 0;
+    EXPECT_EQ(recv(ends[1], &byte, 1, 0), 0) << "the console's end is closed";
+    close(ends[1]);
 }
 
 TEST_F(ConsoleTest, KeepsLogLinesOnlyWhileAskedTo) {
