@@ -3,57 +3,56 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <utility>
 
 namespace rill {
 
-/// One thread and its queue.
-class AsyncTaskPool::ThreadTasks {
-public:
-    struct Job {
-        std::function<void()> task;
-        std::function<void()> callback;
-    };
+AsyncTaskPool::ThreadTasks::ThreadTasks(Scheduler* scheduler) : scheduler_(scheduler) {
+    worker_ = std::thread([this] { work(); });
+}
 
-    explicit ThreadTasks(Scheduler* scheduler)
-        : scheduler_(scheduler), worker_([this](const std::stop_token& stop) { work(stop); }) {}
-
-    void enqueue(Job job) {
+AsyncTaskPool::ThreadTasks::~ThreadTasks() {
+    {
         const std::lock_guard lock(lock_);
-        jobs_.push_back(std::move(job));
-        wakeUp_.notify_one();
+        stop_ = true;
+        tasks_ = {};
+        callbacks_ = {};
     }
+    wakeUp_.notify_all();
+    worker_.join();
+}
 
-private:
-    void work(const std::stop_token& stop) {
-        while (auto job = nextJob(stop)) {
-            std::exchange(job->task, nullptr)(); // What the task holds is gone before the main thread hears of it.
-            if (job->callback)
-                scheduler_->performOnMainThread(std::move(job->callback));
+void AsyncTaskPool::ThreadTasks::enqueue(std::function<void(void*)> callback, void* parameter,
+                                         std::function<void()> task) {
+    {
+        const std::lock_guard lock(lock_);
+        if (stop_)
+            return;
+        tasks_.push(std::move(task));
+        callbacks_.push({std::move(callback), parameter});
+    }
+    wakeUp_.notify_one();
+}
+
+void AsyncTaskPool::ThreadTasks::work() {
+    for (;;) {
+        std::function<void()> task;
+        CallbackRecord record;
+        {
+            std::unique_lock lock(lock_);
+            wakeUp_.wait(lock, [this] { return stop_ || !tasks_.empty(); });
+            if (stop_ && tasks_.empty())
+                return;
+            task = std::move(tasks_.front());
+            tasks_.pop();
+            record = std::move(callbacks_.front());
+            callbacks_.pop();
         }
+        std::exchange(task, nullptr)(); // What the task holds is gone before the main thread hears of it.
+        if (record.callback)
+            scheduler_->performOnMainThread([record = std::move(record)] { record.callback(record.parameter); });
     }
-
-    std::optional<Job> nextJob(const std::stop_token& stop) {
-        std::unique_lock lock(lock_);
-        wakeUp_.wait(lock, stop, [this] { return !jobs_.empty(); });
-        if (stop.stop_requested())
-            return std::nullopt;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        return job;
-    }
-
-    RefPtr<Scheduler> scheduler_;
-    std::mutex lock_;
-    std::condition_variable_any wakeUp_;
-    std::deque<Job> jobs_;
-    std::jthread worker_; ///< Last, so that it is stopped and joined before the rest goes.
-};
+}
 
 namespace {
 
@@ -72,14 +71,13 @@ void AsyncTaskPool::destroyInstance() {
 }
 
 AsyncTaskPool::AsyncTaskPool() {
-    for (auto& queue : queues_)
+    for (auto& queue : threadTasks_)
         queue = std::make_unique<ThreadTasks>(Director::getInstance()->getScheduler());
 }
 
-AsyncTaskPool::~AsyncTaskPool() = default;
-
-void AsyncTaskPool::enqueue(TaskType type, std::function<void()> task, std::function<void()> callback) {
-    queues_.at(static_cast<std::size_t>(type))->enqueue({std::move(task), std::move(callback)});
+void AsyncTaskPool::enqueue(TaskType type, std::function<void(void*)> callback, void* parameter,
+                            std::function<void()> task) {
+    threadTasks_.at(static_cast<std::size_t>(type))->enqueue(std::move(callback), parameter, std::move(task));
 }
 
 } // namespace rill

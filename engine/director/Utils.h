@@ -19,6 +19,9 @@ using CaptureCallback = std::function<void(bool saved, const std::string& path)>
 /// A request made while another waits for its frame is ignored; one that meets an unfinished save fails.
 void captureScreen(CaptureCallback afterCaptured, const std::string& fileName);
 
+/// The capture's step inside the render pass: reads the frame just drawn and hands it to a worker to save.
+void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fileName);
+
 /// Wall-clock time since the epoch.
 std::int64_t getTimeInMilliseconds();
 

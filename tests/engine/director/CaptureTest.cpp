@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 namespace rill {
@@ -54,8 +55,8 @@ TEST_F(CaptureTest, NeitherAFailedNorADroppedSaveBlocksTheNext) {
     ASSERT_TRUE(await(1));
 
     std::atomic<bool> released = false;
-    AsyncTaskPool::getInstance()->enqueue(
-        AsyncTaskPool::TaskType::Files, [&released] { released.wait(false); }, nullptr);
+    AsyncTaskPool::getInstance()->enqueue(AsyncTaskPool::TaskType::Files, nullptr, nullptr,
+                                          [&released] { released.wait(false); });
     capture("dropped.png");
     step();
     capture("busy.png");
@@ -73,6 +74,35 @@ TEST_F(CaptureTest, NeitherAFailedNorADroppedSaveBlocksTheNext) {
     ASSERT_TRUE(await(3));
     EXPECT_THAT(results,
                 ElementsAre(Pair(false, nowhere), Pair(false, "busy.png"), Pair(true, writable().path("last.jpg"))));
+}
+
+TEST_F(CaptureTest, ACaptureWithoutACallbackStillSavesAndFrees) {
+    utils::captureScreen(nullptr, "quiet.png");
+    ASSERT_TRUE(stepUntil([this] { return std::filesystem::exists(writable().path("quiet.png")); }));
+    // Until the quiet capture's report has run on the main thread a new one meets it and fails; after, it saves.
+    const std::string absolute = writable().path("absolute.png");
+    bool saved = false;
+    for (int attempt = 0; attempt < 20 && !saved; ++attempt) {
+        results.clear();
+        capture(absolute);
+        ASSERT_TRUE(await(1));
+        saved = results.front().first;
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_THAT(results, ElementsAre(Pair(true, absolute)));
+}
+
+TEST_F(CaptureTest, ATaskReportsWithItsParameterOnTheMainThread) {
+    int parameter = 0;
+    std::thread::id ranOn;
+    std::vector<std::pair<void*, std::thread::id>> heard;
+    AsyncTaskPool::getInstance()->enqueue(
+        AsyncTaskPool::TaskType::Other,
+        [&heard](void* given) { heard.emplace_back(given, std::this_thread::get_id()); }, &parameter,
+        [&ranOn] { ranOn = std::this_thread::get_id(); });
+    ASSERT_TRUE(stepUntil([&heard] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre(Pair(&parameter, std::this_thread::get_id())));
+    EXPECT_NE(ranOn, std::this_thread::get_id());
 }
 
 TEST_F(CaptureTest, MakesASpriteOfABase64Image) {
