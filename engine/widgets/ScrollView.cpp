@@ -18,6 +18,7 @@ namespace {
 
 constexpr Size kDefaultViewSize{200, 200};
 constexpr std::size_t kMaxFingers = 3;
+constexpr std::size_t kTouchesReserved = 15;
 
 constexpr float kTapSlopInches = 0.04375f;
 constexpr float kShortestPinch = 1;
@@ -61,8 +62,14 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 }
 
 ScrollView::ScrollView() {
-    beforeDrawCommand_.func = [this] { parentScissorRect_ = narrowScissor(*director_->getGLView(), getViewRect()); };
-    afterDrawCommand_.func = [this] { restoreScissor(*director_->getGLView(), parentScissorRect_); };
+    beforeDrawCommand_.func = [this] {
+        if (clippingToBounds_)
+            parentScissorRect_ = narrowScissor(*director_->getGLView(), getViewRect());
+    };
+    afterDrawCommand_.func = [this] {
+        if (clippingToBounds_)
+            restoreScissor(*director_->getGLView(), parentScissorRect_);
+    };
 }
 
 ScrollView::~ScrollView() = default;
@@ -74,15 +81,28 @@ bool ScrollView::init() {
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     if (!Layer::init())
         return false;
-    setViewSize(viewSize);
-    if (container) {
-        container_ = container;
-        addChild(container);
-    } else {
-        setContainer(Layer::create());
+    container_ = container;
+    if (!container_) {
+        container_ = Layer::create();
+        container_->setIgnoreAnchorPointForPosition(false);
+        container_->setAnchorPoint({});
     }
-    container_->setPosition(Vec2());
+    setViewSize(viewSize);
+
     setTouchEnabled(true);
+    touches_.reserve(kTouchesReserved);
+    delegate_ = nullptr;
+    bounceable_ = true;
+    clippingToBounds_ = true;
+    direction_ = Direction::Both;
+    container_->setPosition(Vec2());
+    touchLength_ = 0;
+    addChild(container_);
+    minScale_ = maxScale_ = 1;
+
+    schedule(&ScrollView::updateSmoothScroll);
+    targetOffset_ = lastPosition_ = getContentOffset();
+    decelerationEnabled_ = false;
     return true;
 }
 
@@ -341,8 +361,10 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* /*event*/) {
     touches_.pushBack(touch);
     if (touches_.size() == 1) {
         touchPoint_ = convertTouchToNodeSpace(touch);
-        scrollDistance_ = {};
+        touchMoved_ = false;
         dragging_ = true;
+        scrollDistance_ = {};
+        touchLength_ = 0;
     } else if (touches_.size() == 2) {
         touchPoint_ = (convertTouchToNodeSpace(touches_[0]) + convertTouchToNodeSpace(touches_[1])) / 2;
         touchLength_ = fingerDistance();
@@ -356,7 +378,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event* /*event*/) {
         return;
     if (touches_.size() == 1 && dragging_)
         drag(convertTouchToNodeSpace(touch));
-    else if (touches_.size() == 2)
+    else if (touches_.size() == 2 && !dragging_)
         pinch();
 }
 
@@ -469,16 +491,11 @@ void ScrollView::visit(Renderer* renderer, const Mat4& parentTransform, std::uin
         return;
     const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
     const ModelViewScope scope(*this);
-    const auto queueIfClipping = [&](CustomCommand& command) {
-        if (clippingToBounds_) {
-            command.init(globalZOrder_);
-            renderer->addCommand(&command);
-        }
-    };
-
-    queueIfClipping(beforeDrawCommand_);
+    beforeDrawCommand_.init(globalZOrder_);
+    renderer->addCommand(&beforeDrawCommand_);
     visitContents(renderer, flags);
-    queueIfClipping(afterDrawCommand_);
+    afterDrawCommand_.init(globalZOrder_);
+    renderer->addCommand(&afterDrawCommand_);
 }
 
 } // namespace rill::extension

@@ -59,6 +59,8 @@ public:
 
     /// An offset outside the range is clamped only when it is not animated and the view does not bounce.
     virtual void setContentOffset(Vec2 offset, bool animated = false);
+    virtual void setDirection(Direction direction) { direction_ = direction; }
+    void updateTweenAction(float value, std::string_view /*key*/) override { setZoomScale(value); }
     /// Glides there in `duration` seconds. For the deceleration mode.
     void setContentOffsetInDuration(Vec2 offset, float duration);
     void stopAnimatedContentOffset();
@@ -72,9 +74,7 @@ public:
     float getZoomScale() const { return container_->getScale(); }
     void setMinScale(float scale) { minScale_ = scale; }
     void setMaxScale(float scale) { maxScale_ = scale; }
-    void updateTweenAction(float value, std::string_view /*key*/) override { setZoomScale(value); }
 
-    virtual void setDirection(Direction direction) { direction_ = direction; }
     Direction getDirection() const { return direction_; }
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
     bool isBounceable() const { return bounceable_; }
@@ -101,6 +101,7 @@ public:
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, std::string_view name) override;
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren() override { removeAllChildrenWithCleanup(true); }
     /// Takes the container out too. It comes back with the next child that is added.
     void removeAllChildrenWithCleanup(bool cleanup) override;
     void onExit() override;
@@ -117,13 +118,6 @@ protected:
     virtual void scrollByWheel(Vec2 notches);
 
     bool isVisibleWithAncestors() const;
-
-    RefPtr<Node> container_;
-    Vector<Touch*> touches_; ///< In the order they began.
-    Vec2 targetOffset_;
-    Vec2 scrollDistance_; ///< The last step of the drag.
-    /// Whether a lifted finger throws the target on, and the container then follows it slowly.
-    bool smoothFlingEnabled_ = true;
 
 private:
     bool scrollsHorizontally() const { return direction_ != Direction::Vertical; }
@@ -145,29 +139,41 @@ private:
     void forgetAllTouches();
     void onMouseScroll(EventMouse& event);
 
+protected:
+    /// Not retained.
     ScrollViewDelegate* delegate_ = nullptr;
     Direction direction_ = Direction::Both;
-    Size viewSize_;
-    bool bounceable_ = true;
-    bool clippingToBounds_ = true;
-    bool decelerationEnabled_ = false;
-    float minScale_ = 1;
-    float maxScale_ = 1;
-    Vec2 minInset_; ///< How far a bouncing view coasts.
-    Vec2 maxInset_;
-    Vec2 lastPosition_;
-    RefPtr<Action> animatedScrollAction_;
-
-    RefPtr<EventListener> dragListener_;
-    RefPtr<EventListener> wheelListener_;
+    /// Whether a single finger is down.
     bool dragging_ = false;
+    RefPtr<Node> container_;
+    /// Whether that finger has moved too far for a tap.
     bool touchMoved_ = false;
+    /// How far a bouncing view coasts.
+    Vec2 maxInset_;
+    Vec2 minInset_;
+    bool bounceable_ = false;
+    bool clippingToBounds_ = false;
+    Vec2 scrollDistance_;   ///< The last step of the drag.
     Vec2 touchPoint_;       ///< The finger, or the middle of two, in the view's space.
     float touchLength_ = 0; ///< Between the fingers of a pinch, in the container's space.
-
+    /// In the order they began. They are held, so that one whose end was never heard can still be recognised.
+    Vector<Touch*> touches_;
+    Size viewSize_;
+    float minScale_ = 0;
+    float maxScale_ = 0;
+    /// The box that was in force before this view drew, or none where there was none.
+    std::optional<Rect> parentScissorRect_;
+    RefPtr<EventListener> dragListener_;
+    RefPtr<EventListener> wheelListener_;
     CustomCommand beforeDrawCommand_;
     CustomCommand afterDrawCommand_;
-    std::optional<Rect> parentScissorRect_;
+    /// Held, so that stopping it is safe even after the container has dropped it.
+    RefPtr<Action> animatedScrollAction_;
+    Vec2 targetOffset_;
+    Vec2 lastPosition_;
+    bool decelerationEnabled_ = false;
+    /// Whether a lifted finger throws the target on, and the container then follows it slowly.
+    bool smoothFlingEnabled_ = true;
 };
 
 } // namespace rill::extension

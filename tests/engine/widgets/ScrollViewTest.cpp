@@ -78,6 +78,32 @@ TEST_F(ScrollViewTest, StaysOnItsAxisAndInItsRange) {
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 200));
 }
 
+TEST_F(ScrollViewTest, EachFrameClosesAPartOfTheDistanceAndADragPastTheEndIsDamped) {
+    EXPECT_EQ(view->minContainerOffset(), Vec2(-700, -700));
+    EXPECT_EQ(view->maxContainerOffset(), Vec2(0, 0));
+
+    // With no finger down the container covers a fifteenth of the distance a frame, and nothing of a step below 0.1.
+    view->setContentOffset(kStart + Vec2(0, 30), true);
+    EXPECT_EQ(view->getContentOffset(), kStart);
+    step();
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, kStart.y + 2);
+    view->setContentOffset(view->getContentOffset() + Vec2(0.5f, 0), true);
+    const float x = view->getContentOffset().x;
+    step();
+    EXPECT_EQ(view->getContentOffset().x, x);
+
+    // Past its end the container takes 35 percent of a step.
+    view->setDecelerationEnabled(true);
+    view->setContentOffset({kStart.x, 90});
+    grab();
+    touchMove(kMiddle + Vec2(0, 20));
+    EXPECT_NEAR(view->getContentOffset().y, 97, 0.05);
+    touchUp(kMiddle + Vec2(0, 20));
+
+    view->setContainer(nullptr);
+    EXPECT_EQ(view->getContentSize(), Size(1000, 1000));
+}
+
 TEST_F(ScrollViewTest, InDecelerationModeItSticksToTheFingerCoastsAndComesBack) {
     view->setDecelerationEnabled(true);
     grab();
