@@ -91,11 +91,13 @@ AudioManager::AudioManager(AudioManagerMode mode, std::unique_ptr<SoundEngine> e
     addAudioInterruptTarget(*soundEngine_);
     for (Channel& channel : channels_)
         addAudioInterruptTarget(channel.source);
+    backgroundMusic().setBackgroundMusic(true);
     backgroundMusic().setDelegate(this);
     scheduler_->schedulePerFrame([this](float) { update(); }, this, 0, false);
 }
 
 AudioManager::~AudioManager() {
+    stopBackgroundMusic();
     scheduler_->unscheduleUpdate(this);
     if (soundEngine_->functioning())
         alcMakeContextCurrent(soundEngine_->openALContext()); // An interruption may have taken it away.
@@ -114,9 +116,16 @@ void AudioManager::update() {
 
 void AudioManager::setMode(AudioManagerMode mode) {
     mode_ = mode;
-    const Category category = categoryFor(mode, isOtherAudioPlaying());
-    willPlayBackgroundMusic_ = category != Category::Ambient;
-    audioSessionSetCategory(category);
+    audioSessionCategory_ = categoryFor(mode, isOtherAudioPlaying());
+    willPlayBackgroundMusic_ = audioSessionCategory_ != Category::Ambient;
+    audioSessionSetCategory(audioSessionCategory_);
+}
+
+bool AudioManager::audioSessionSetActive(bool active) {
+    if (!AudioSession::shared().setActive(active))
+        return false;
+    audioSessionActive_ = active;
+    return true;
 }
 
 LongAudioSource& AudioManager::audioSourceLoad(const std::string& filePath, int channel) {
@@ -126,8 +135,8 @@ LongAudioSource& AudioManager::audioSourceLoad(const std::string& filePath, int 
 
 void AudioManager::playBackgroundMusic(const std::string& filePath, bool loop) {
     LongAudioSource& music = backgroundMusic();
-    music.setNumberOfLoops(loop ? SoundStream::kForever : 0);
     music.load(filePath);
+    music.setNumberOfLoops(loop ? SoundStream::kForever : 0);
     if (willPlayBackgroundMusic_ && !mute())
         music.play();
     else if (music.isPlaying()) // Loading the same file again has started it, which the mode or the mute forbids.
@@ -156,7 +165,12 @@ void AudioManager::applicationWillResignActive() {
         return;
     for (auto& [source] : channels_) {
         source.setSystemPaused(resignBehavior_ == ResignBehavior::AutoResume && source.isPlaying());
-        source.systemPaused() ? source.pause() : source.stop();
+        if (source.systemPaused()) {
+            source.setSystemPauseLocation(source.currentTime());
+            source.pause();
+        } else {
+            source.stop();
+        }
     }
 }
 

@@ -41,9 +41,12 @@ public:
     ~AudioManager() override;
 
     void setMode(AudioManagerMode mode);
+    AudioSession::Category audioSessionCategory() const { return audioSessionCategory_; }
+    bool audioSessionActive() const { return audioSessionActive_; }
     bool willPlayBackgroundMusic() const { return willPlayBackgroundMusic_; }
 
-    bool audioSessionSetActive(bool active) { return AudioSession::shared().setActive(active); }
+    /// Records the new state only when the session took it.
+    bool audioSessionSetActive(bool active);
     bool audioSessionSetCategory(AudioSession::Category kind) { return AudioSession::shared().setCategory(kind); }
     bool isOtherAudioPlaying() const { return AudioSession::shared().conditions.otherAudioPlaying; }
     bool isDeviceMuted() const { return !AudioSession::shared().conditions.hasOutputRoute; }
@@ -85,6 +88,8 @@ private:
     void audioSessionResumed();
     void badAlContextHandler();
 
+    bool audioSessionActive_ = false;
+    AudioSession::Category audioSessionCategory_ = AudioSession::Category::SoloAmbient;
     std::unique_ptr<SoundEngine> soundEngine_;
     std::array<Channel, kChannelCount> channels_;
     std::function<void()> onMusicEnd_;

@@ -11,18 +11,20 @@ LongAudioSource::LongAudioSource(std::shared_ptr<AudioDevice> device) : device_(
 LongAudioSource::~LongAudioSource() = default;
 
 void LongAudioSource::load(const std::string& filePath) {
-    if (filePath == filePath_) {
+    if (state_ == LongAudioSourceState::Loaded && filePath == filePath_) {
+        pause();
         rewind();
-        return;
+    } else {
+        setRunning(false);
+        filePath_ = filePath;
+        auto decoder = device_ ? SoundDecoder::open(AudioUtilities::fullPathFromRelativePath(filePath)) : nullptr;
+        player_ = decoder ? std::make_unique<SoundStream>(device_, std::move(decoder)) : nullptr;
+        if (player_ && delegate_)
+            delegate_->audioSourceFileDidChange(*this);
     }
-    setRunning(false);
-    filePath_ = filePath;
-    auto decoder = device_ ? SoundDecoder::open(AudioUtilities::fullPathFromRelativePath(filePath)) : nullptr;
-    player_ = decoder ? std::make_unique<SoundStream>(device_, std::move(decoder)) : nullptr;
     setVolume(volume_);
     setNumberOfLoops(numberOfLoops_);
-    if (player_ && delegate_)
-        delegate_->audioSourceFileDidChange(*this);
+    state_ = LongAudioSourceState::Loaded;
 }
 
 bool LongAudioSource::setRunning(bool running) {
@@ -45,6 +47,7 @@ bool LongAudioSource::pause() {
     return setRunning(false);
 }
 
+// The player keeps its place when stopped, as the platform's does; only a rewind or a new load goes back.
 bool LongAudioSource::stop() {
     paused_ = false;
     stopped_ = true;
@@ -67,7 +70,11 @@ void LongAudioSource::resume() {
 }
 
 bool LongAudioSource::isPlaying() const {
-    return player_ && player_->isPlaying();
+    return state_ == LongAudioSourceState::Loaded && player_ && player_->isPlaying();
+}
+
+double LongAudioSource::currentTime() const {
+    return player_ ? player_->position() : 0;
 }
 
 void LongAudioSource::setVolume(float volume) {

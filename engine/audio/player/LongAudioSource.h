@@ -19,6 +19,8 @@ public:
     virtual void audioSourceFileDidChange(LongAudioSource&) {}
 };
 
+enum class LongAudioSourceState { Uninitialised, Loaded };
+
 /// A channel that streams one long sound file. With a file that does not open, it does nothing.
 class LongAudioSource : public AudioInterruptProtocol, public AudioTransportProtocol {
 public:
@@ -26,8 +28,9 @@ public:
     explicit LongAudioSource(std::shared_ptr<AudioDevice> device);
     ~LongAudioSource() override;
 
-    /// Loading the same file again rewinds it.
+    /// Loading the same file again rewinds it. A file that does not open leaves no player, but counts as loaded.
     void load(const std::string& filePath);
+    LongAudioSourceState state() const { return state_; }
     const std::string& audioSourceFilePath() const { return filePath_; }
     SoundStream* audioSourcePlayer() const { return player_.get(); }
 
@@ -48,6 +51,15 @@ public:
     /// Halted because the application stopped being active, to go on when it is active again. `play` clears it.
     bool systemPaused() const { return systemPaused_; }
     void setSystemPaused(bool paused) { systemPaused_ = paused; }
+    /// Where the sound was, in seconds, when the system halted it.
+    double systemPauseLocation() const { return systemPauseLocation_; }
+    void setSystemPauseLocation(double seconds) { systemPauseLocation_ = seconds; }
+    /// The place in the sound, in seconds; 0 without a player.
+    double currentTime() const;
+
+    /// Whether this is the manager's background-music channel.
+    bool backgroundMusic() const { return backgroundMusic_; }
+    void setBackgroundMusic(bool backgroundMusic) { backgroundMusic_ = backgroundMusic; }
 
     void setVolume(float volume);
     float volume() const { return volume_; }
@@ -71,6 +83,7 @@ private:
     void onEnabledChanged() override;
     bool setRunning(bool running);
 
+    LongAudioSourceState state_ = LongAudioSourceState::Uninitialised;
     std::shared_ptr<AudioDevice> device_;
     std::unique_ptr<SoundStream> player_;
     std::string filePath_;
@@ -81,6 +94,8 @@ private:
     bool paused_ = false;
     bool stopped_ = false;
     bool systemPaused_ = false;
+    bool backgroundMusic_ = false;
+    double systemPauseLocation_ = 0;
     bool interrupted_ = false;
 };
 

@@ -300,6 +300,31 @@ TEST_F(SoundPlayer, MusicWaitsOutInterruptionsAndTellsOfItsEnd) {
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(SoundPlayer, ChannelsCountAsLoadedAndKeepTheirPlaceWhenHalted) {
+    AudioManager& manager = AudioManager::sharedManager();
+    EXPECT_TRUE(manager.audioSourceForChannel(0).backgroundMusic());
+    EXPECT_FALSE(manager.audioSourceForChannel(1).backgroundMusic());
+    LongAudioSource& effects = manager.audioSourceForChannel(1);
+    EXPECT_EQ(effects.state(), LongAudioSourceState::Uninitialised);
+    manager.audioSourceLoad(folder_.path("missing.wav"), 1);
+    EXPECT_EQ(effects.state(), LongAudioSourceState::Loaded);
+    EXPECT_EQ(effects.audioSourcePlayer(), nullptr);
+
+    manager.setResignBehavior(ResignBehavior::AutoResume, true);
+    manager.playBackgroundMusic(writeTone("tune.wav", 2), false);
+    heardAfter(0.5);
+    AudioSession::shared().notify(Event::WillResignActive);
+    EXPECT_TRUE(manager.backgroundMusic().systemPaused());
+    EXPECT_NEAR(manager.backgroundMusic().systemPauseLocation(), 0.5, 0.15);
+
+    // A session that will not start is not recorded as started.
+    AudioSession::shared().conditions.activationsToRefuse = 1;
+    EXPECT_FALSE(manager.audioSessionSetActive(true));
+    EXPECT_FALSE(manager.audioSessionActive());
+    EXPECT_TRUE(manager.audioSessionSetActive(true));
+    EXPECT_TRUE(manager.audioSessionActive());
+}
+
 TEST_F(SoundPlayer, MusicPlayedWhileAwayIsNoLongerTheSystemsToResume) {
     AudioManager& manager = AudioManager::sharedManager();
     manager.setResignBehavior(ResignBehavior::AutoResume, true);
