@@ -91,7 +91,7 @@ void WebView::evaluateJS(std::string_view /*script*/) {
 void WebView::navigate(const web::PageRequest& request, std::optional<std::size_t> revisited) {
     loader_ = std::make_shared<web::PageLoader>([this, request, revisited](std::unique_ptr<web::Page> page) {
         if (!page) {
-            notify(callbacks_.didFail, request.url);
+            notify(onDidFailLoading_, request.url);
             return;
         }
         page_ = std::move(page);
@@ -112,10 +112,10 @@ void WebView::navigate(const web::PageRequest& request, std::optional<std::size_
 
 bool WebView::mayStart(const std::string& url) {
     if (!interfaceScheme_.empty() && web::schemeOf(url) == web::schemeOf(interfaceScheme_ + ':')) {
-        notify(callbacks_.onInterface, url);
+        notify(onJSCallback_, url);
         return false;
     }
-    const Filter filter = callbacks_.shouldStart;
+    const Filter filter = onShouldStartLoading_;
     return !filter || filter(this, url);
 }
 
@@ -132,7 +132,7 @@ void WebView::arrive(const web::PageRequest& request, std::optional<std::size_t>
     history_[historyIndex_] = request;
     pendingAnchor_ = web::fragmentOf(request.url);
     layoutDirty_ = true;
-    notify(callbacks_.didFinish, request.url);
+    notify(onDidFinishLoading_, request.url);
 }
 
 void WebView::notify(const Callback& callback, const std::string& url) {
@@ -260,8 +260,12 @@ void WebView::paintScrollBar() {
 }
 
 void WebView::copySpecialProperties(Widget* model) {
-    if (const auto* view = dynamic_cast<const WebView*>(model))
-        callbacks_ = view->callbacks_;
+    if (const auto* view = dynamic_cast<const WebView*>(model)) {
+        onShouldStartLoading_ = view->onShouldStartLoading_;
+        onDidFinishLoading_ = view->onDidFinishLoading_;
+        onDidFailLoading_ = view->onDidFailLoading_;
+        onJSCallback_ = view->onJSCallback_;
+    }
 }
 
 } // namespace rill::experimental::ui

@@ -52,12 +52,12 @@ public:
     Vec2 getScrollPosition();
 
     /// Asked before each load; false refuses it.
-    void setOnShouldStartLoading(Filter filter) { callbacks_.shouldStart = std::move(filter); }
-    void setOnDidFinishLoading(Callback callback) { callbacks_.didFinish = std::move(callback); }
-    void setOnDidFailLoading(Callback callback) { callbacks_.didFail = std::move(callback); }
+    void setOnShouldStartLoading(Filter filter) { onShouldStartLoading_ = std::move(filter); }
+    void setOnDidFinishLoading(Callback callback) { onDidFinishLoading_ = std::move(callback); }
+    void setOnDidFailLoading(Callback callback) { onDidFailLoading_ = std::move(callback); }
     /// An address of this scheme is handed to the callback instead of being loaded.
     void setJavascriptInterfaceScheme(std::string_view scheme) { interfaceScheme_ = scheme; }
-    void setOnJSCallback(Callback callback) { callbacks_.onInterface = std::move(callback); }
+    void setOnJSCallback(Callback callback) { onJSCallback_ = std::move(callback); }
     /// Only logs that scripts cannot be run.
     void evaluateJS(std::string_view script);
 
@@ -72,13 +72,6 @@ protected:
     void copySpecialProperties(Widget* model) override;
 
 private:
-    struct Callbacks {
-        Filter shouldStart;
-        Callback didFinish;
-        Callback didFail;
-        Callback onInterface;
-    };
-
     /// `revisited` is the request's place in the history, where it has one.
     void navigate(const web::PageRequest& request, std::optional<std::size_t> revisited = {});
     bool mayStart(const std::string& url);
@@ -93,7 +86,13 @@ private:
     void repaint(Size pixels);
     void paintScrollBar();
 
-    Callbacks callbacks_;
+    /// Empty allows every load.
+    Filter onShouldStartLoading_;
+    Callback onDidFinishLoading_;
+    Callback onDidFailLoading_;
+    Callback onJSCallback_;
+    // The page is laid out and painted here, where a phone lays a native view over the screen: what follows is what
+    // that view would keep.
     std::string interfaceScheme_;
     std::vector<web::PageRequest> history_;
     std::size_t historyIndex_ = 0;

@@ -70,6 +70,9 @@ TEST(Url, ResolvesReferences) {
     EXPECT_EQ(web::resolve("//other/x#y", base), "https://other/x#y");
     EXPECT_EQ(web::fileOfUrl(web::resolve("a.css", web::urlOfFile("my docs/#1/index.html"))), "my docs/#1/a.css");
     EXPECT_EQ(web::fileOfUrl(web::resolve("../a.css", web::urlOfFile("/x/y/z.html"))), "/x/a.css");
+    // A folder of the resources, and a full path.
+    EXPECT_EQ(web::urlOfFile("docs/my page"), "resource://bundle/docs/my%20page");
+    EXPECT_EQ(web::urlOfFile("/x/y/"), "file:///x/y/");
 }
 
 TEST(Html, HeedsTheTypeAndTheCharacterSet) {
@@ -149,6 +152,11 @@ TEST_F(WebViewTest, LinksStartFromWhereARedirectLedAndAnErrorStatusFails) {
 }
 
 TEST_F(WebViewTest, ReportsWhatCannotBeLoadedEvenWhileHidden) {
+    // A copy hears through the same callbacks.
+    auto* copy = show(static_cast<WebView*>(view_->clone()));
+    copy->loadURL("file:///no/such.html");
+    EXPECT_EQ(awaitOutcome(), "failed file:///no/such.html");
+
     view_->setVisible(false);
     for (const std::string url : {"http://127.0.0.1:1/", "file:///no/such.html", "gopher://host/", ""}) {
         view_->loadURL(url);
