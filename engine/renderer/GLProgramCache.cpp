@@ -114,8 +114,8 @@ void GLProgramCache::reloadDefaultGLProgramsRelativeToLights() {
         GLProgram* program = getGLProgram(source.key);
         program->reset();
         loadDefaultGLProgram(program, type);
-        // The program's shared state holds copies of the uniforms and attributes, whose locations the rebuild moves.
-        GLProgramState::getOrCreateWithGLProgram(program)->updateUniformsAndAttributes();
+        // The program's shared state points at the program's uniforms and attributes, which the rebuild replaces.
+        GLProgramState::getOrCreateWithGLProgram(program)->setUniformAttributeValueDirty();
     }
 }
 

@@ -38,76 +38,89 @@ void GLProgramState::setParameterAutoBinding(const std::string& uniformName, con
     autoBindings_[uniformName] = bindingName;
 }
 
+GLProgramState* GLProgramState::getOrCreateWithGLProgramName(std::string_view name) {
+    GLProgram* program = GLProgramCache::getInstance()->getGLProgram(name);
+    return program ? getOrCreateWithGLProgram(program) : nullptr;
+}
+
 GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
     return GLProgramStateCache::getInstance()->getGLProgramState(program);
 }
 
-GLProgramState* GLProgramState::getOrCreateWithGLProgramName(std::string_view name) {
-    return getOrCreateWithGLProgram(GLProgramCache::getInstance()->getGLProgram(name));
-}
-
-GLProgramState::GLProgramState() = default;
 GLProgramState::~GLProgramState() = default;
 
+// A null program is refused: there would be nothing to take the values from.
 bool GLProgramState::init(GLProgram* program) {
     if (!program)
         return false;
     glprogram_ = program;
-    updateUniformsAndAttributes();
+    for (const auto& [name, attribute] : program->getVertexAttribs())
+        attributes_[name].vertexAttrib = &attribute;
+    for (const auto& [name, uniform] : program->getUserUniforms()) {
+        uniforms_.try_emplace(uniform.location, &uniform, program);
+        uniformsByName_[name] = uniform.location;
+    }
     return true;
 }
 
 void GLProgramState::apply(const Mat4& modelView) {
     applyGLProgram(modelView);
-    applyAttributes();
+    applyAttributes(true);
     applyUniforms();
 }
 
 void GLProgramState::applyGLProgram(const Mat4& modelView) {
+    updateUniformsAndAttributes();
     glprogram_->use();
     glprogram_->setUniformsForBuiltins(modelView);
 }
 
 void GLProgramState::applyAttributes(bool applyAttribFlags) {
-    const std::uint32_t flags = getVertexAttribsFlags();
-    if (flags == 0)
+    updateUniformsAndAttributes();
+    if (vertexAttribsFlags_ == 0)
         return;
     if (applyAttribFlags)
-        GL::enableVertexAttribs(flags);
-    for (const VertexAttribValue& attribute : attributes_)
+        GL::enableVertexAttribs(vertexAttribsFlags_);
+    for (const auto& [name, attribute] : attributes_)
         attribute.apply();
 }
 
+// The program is made current first: the game uploads its own uniforms outside any draw, while another program is
+// current, and the uploads would reach that one while the value cache took them as made.
 void GLProgramState::applyUniforms() {
-    // Uploads go to the current program, and the value cache would record them even if that were another.
+    updateUniformsAndAttributes();
     glprogram_->use();
-    for (const UniformValue& uniform : uniforms_)
-        uniform.apply(*glprogram_);
-}
-
-std::uint32_t GLProgramState::getVertexAttribsFlags() const {
-    std::uint32_t flags = 0;
-    for (const VertexAttribValue& attribute : attributes_) {
-        if (attribute.isEnabled())
-            flags |= 1U << attribute.vertexAttrib.index;
-    }
-    return flags;
+    for (auto& [location, uniform] : uniforms_)
+        uniform.apply();
 }
 
 UniformValue* GLProgramState::getUniformValue(std::string_view name) {
-    for (UniformValue& value : uniforms_) {
-        if (value.uniform.name == name)
-            return &value;
-    }
-    return nullptr;
+    updateUniformsAndAttributes();
+    const auto found = uniformsByName_.find(std::string(name));
+    if (found == uniformsByName_.end())
+        return nullptr;
+    const auto value = uniforms_.find(found->second);
+    return value == uniforms_.end() ? nullptr : &value->second;
 }
 
 VertexAttribValue* GLProgramState::getVertexAttribValue(std::string_view name) {
-    for (VertexAttribValue& value : attributes_) {
-        if (value.vertexAttrib.name == name)
-            return &value;
+    updateUniformsAndAttributes();
+    const auto found = attributes_.find(std::string(name));
+    return found == attributes_.end() ? nullptr : &found->second;
+}
+
+std::vector<VertexAttribValue> GLProgramState::getVertexAttribValues() const {
+    std::vector<VertexAttribValue> values;
+    for (const auto& [name, attribute] : attributes_)
+        values.push_back(attribute);
+    return values;
+}
+
+void GLProgramState::setVertexAttribPointer(std::string_view name, const VertexAttribValue::Pointer& source) {
+    if (VertexAttribValue* attribute = getVertexAttribValue(name)) {
+        attribute->setPointer(source);
+        vertexAttribsFlags_ |= 1U << attribute->vertexAttrib->index;
     }
-    return nullptr;
 }
 
 void GLProgramState::setUniformInt(std::string_view name, int value) {
@@ -130,22 +143,19 @@ void GLProgramState::setUniformVec4(std::string_view name, const Vec4& value) {
         uniform->setVec4(value);
 }
 
+// A uniform or attribute that a rebuilt program no longer has leaves its value pointing at nothing, and so unused.
 void GLProgramState::updateUniformsAndAttributes() {
-    std::vector<UniformValue> uniforms;
-    for (const auto& [name, uniform] : glprogram_->getUserUniforms()) {
-        uniforms.push_back({uniform, {}});
-        if (const UniformValue* old = getUniformValue(name))
-            uniforms.back().value = old->value;
+    if (!uniformAttributeValueDirty_)
+        return;
+    for (const auto& [name, location] : uniformsByName_)
+        uniforms_.at(location).uniform = glprogram_->getUniform(name);
+    vertexAttribsFlags_ = 0;
+    for (auto& [name, attribute] : attributes_) {
+        attribute.vertexAttrib = glprogram_->getVertexAttrib(name);
+        if (attribute.enabled && attribute.vertexAttrib)
+            vertexAttribsFlags_ |= 1U << attribute.vertexAttrib->index;
     }
-    uniforms_ = std::move(uniforms);
-
-    std::vector<VertexAttribValue> attributes;
-    for (const auto& [name, attribute] : glprogram_->getVertexAttribs()) {
-        attributes.push_back({attribute, {}});
-        if (const VertexAttribValue* old = getVertexAttribValue(name))
-            attributes.back().value = old->value;
-    }
-    attributes_ = std::move(attributes);
+    uniformAttributeValueDirty_ = false;
 }
 
 } // namespace rill

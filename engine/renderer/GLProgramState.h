@@ -33,12 +33,12 @@ public:
 /// all.
 class GLProgramState : public Ref {
 public:
+    /// The shared state of a built-in program (see BuiltinShaders.h); null for an unknown key.
+    static GLProgramState* getOrCreateWithGLProgramName(std::string_view name);
     /// The shared state of a program, which the cache keeps alive; null for a null program.
     static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);
-    /// The same for a built-in program (see BuiltinShaders.h); null for an unknown key.
-    static GLProgramState* getOrCreateWithGLProgramName(std::string_view name);
 
-    GLProgramState();
+    GLProgramState() = default;
     ~GLProgramState() override;
     bool init(GLProgram* program);
 
@@ -54,13 +54,16 @@ public:
 
     /// The number of the program's own uniforms. Commands batch only when it is 0.
     std::size_t getUniformCount() const { return uniforms_.size(); }
-    /// Bit i is set when the attribute at location i has a value.
-    std::uint32_t getVertexAttribsFlags() const;
+    /// Bit i is set when the attribute at location i has an enabled value.
+    std::uint32_t getVertexAttribsFlags() const { return vertexAttribsFlags_; }
 
     /// Null when the program has no such uniform or attribute.
     UniformValue* getUniformValue(std::string_view name);
     VertexAttribValue* getVertexAttribValue(std::string_view name);
-    const std::vector<VertexAttribValue>& getVertexAttribValues() const { return attributes_; }
+    /// Copies of the attribute values, for a binding that reads them later.
+    std::vector<VertexAttribValue> getVertexAttribValues() const;
+    /// Gives an attribute a pointer to read from, which enables it.
+    void setVertexAttribPointer(std::string_view name, const VertexAttribValue::Pointer& source);
 
     /// Store a value for the next draw. A name that the program lacks is ignored: the compiler drops unused uniforms.
     void setUniformInt(std::string_view name, int value);
@@ -76,13 +79,19 @@ public:
     /// Has the resolvers supply the value of a uniform, under the binding's name, whenever a node takes the state.
     void setParameterAutoBinding(const std::string& uniformName, const std::string& bindingName);
 
-    /// Follows the program after it has been rebuilt, keeping the values of the uniforms that it still has.
+    /// Points the values at the program's uniforms and attributes, once: while they have not been linked since the
+    /// state was made or its program rebuilt.
     void updateUniformsAndAttributes();
+    /// Has the next use link the values again, after the program has been rebuilt in place.
+    void setUniformAttributeValueDirty() { uniformAttributeValueDirty_ = true; }
 
 private:
+    bool uniformAttributeValueDirty_ = true;
+    std::unordered_map<std::string, int> uniformsByName_;
+    std::unordered_map<int, UniformValue> uniforms_; ///< By location.
+    std::unordered_map<std::string, VertexAttribValue> attributes_;
+    std::uint32_t vertexAttribsFlags_ = 0;
     RefPtr<GLProgram> glprogram_;
-    std::vector<UniformValue> uniforms_;
-    std::vector<VertexAttribValue> attributes_;
     Node* nodeBinding_ = nullptr;
     /// From a uniform's name to its binding's.
     std::unordered_map<std::string, std::string> autoBindings_;

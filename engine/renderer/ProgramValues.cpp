@@ -4,135 +4,172 @@
 #include "engine/renderer/OpenGL.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace rill {
 
-namespace {
-
-template <class T>
-float asWord(T number) {
-    return std::bit_cast<float>(number);
+UniformValue::~UniformValue() {
+    become(Type::Value);
 }
 
-template <class T>
-T fromWord(float word) {
-    return std::bit_cast<T>(word);
+// The store keeps its other bytes, as a union does: a float written over a vector leaves the vector's other parts.
+void UniformValue::become(Type kind) {
+    if (type == Type::CallbackFunction) {
+        delete value.callback;
+        value.callback = nullptr;
+    }
+    type = kind;
 }
 
-/// Uploads each kind of value, if it suits the uniform's type.
-struct Uploader {
-    void operator()(const UniformValue::Numbers& numbers) const {
-        const auto& w = numbers.words;
-        switch (uniform.type) {
-        case GL_INT:
-            program.setUniformLocationWith1i(uniform.location, fromWord<int>(w[0]));
-            break;
+void UniformValue::apply() {
+    if (!uniform || !glprogram)
+        return;
+    GLProgram& program = *glprogram;
+    const int location = uniform->location;
+    switch (type) {
+    case Type::CallbackFunction:
+        (*value.callback)(glprogram, uniform);
+        return;
+    case Type::Pointer:
+        switch (uniform->type) {
         case GL_FLOAT:
-            program.setUniformLocationWith1f(uniform.location, w[0]);
+            program.setUniformLocationWith1fv(location, value.floatv.pointer, value.floatv.count);
             break;
         case GL_FLOAT_VEC2:
-            program.setUniformLocationWith2f(uniform.location, w[0], w[1]);
+            program.setUniformLocationWith2fv(location, value.floatv.pointer, value.floatv.count);
             break;
         case GL_FLOAT_VEC3:
-            program.setUniformLocationWith3f(uniform.location, w[0], w[1], w[2]);
+            program.setUniformLocationWith3fv(location, value.floatv.pointer, value.floatv.count);
             break;
         case GL_FLOAT_VEC4:
-            program.setUniformLocationWith4f(uniform.location, w[0], w[1], w[2], w[3]);
+            program.setUniformLocationWith4fv(location, value.floatv.pointer, value.floatv.count);
             break;
-        case GL_FLOAT_MAT4:
-            program.setUniformLocationWithMatrix4fv(uniform.location, w.data(), 1);
-            break;
-        case GL_SAMPLER_2D:
-        case GL_SAMPLER_CUBE: {
-            const auto unit = fromWord<std::uint32_t>(w[1]);
-            program.setUniformLocationWith1i(uniform.location, static_cast<int>(unit));
-            GL::bindTextureN(unit, fromWord<GLName>(w[0]),
-                             uniform.type == GL_SAMPLER_2D ? GL_TEXTURE_2D : GL_TEXTURE_CUBE_MAP);
-            break;
-        }
         default:
             break;
         }
+        return;
+    case Type::Value:
+        switch (uniform->type) {
+        case GL_INT:
+            program.setUniformLocationWith1i(location, value.intValue);
+            break;
+        case GL_FLOAT:
+            program.setUniformLocationWith1f(location, value.floatValue);
+            break;
+        case GL_FLOAT_VEC2:
+            program.setUniformLocationWith2f(location, value.v2Value[0], value.v2Value[1]);
+            break;
+        case GL_FLOAT_VEC3:
+            program.setUniformLocationWith3f(location, value.v3Value[0], value.v3Value[1], value.v3Value[2]);
+            break;
+        case GL_FLOAT_VEC4:
+            program.setUniformLocationWith4f(location, value.v4Value[0], value.v4Value[1], value.v4Value[2],
+                                             value.v4Value[3]);
+            break;
+        case GL_FLOAT_MAT4:
+            program.setUniformLocationWithMatrix4fv(location, value.matrixValue, 1);
+            break;
+        case GL_SAMPLER_2D:
+            program.setUniformLocationWith1i(location, static_cast<int>(value.tex.textureUnit));
+            GL::bindTexture2DN(value.tex.textureUnit, value.tex.textureId);
+            break;
+        case GL_SAMPLER_CUBE:
+            program.setUniformLocationWith1i(location, static_cast<int>(value.tex.textureUnit));
+            GL::bindTextureN(value.tex.textureUnit, value.tex.textureId, GL_TEXTURE_CUBE_MAP);
+            break;
+        default:
+            break;
+        }
+        return;
     }
-
-    void operator()(UniformValue::Array floats) const {
-        const int count = static_cast<int>(floats.size());
-        if (is(GL_FLOAT))
-            program.setUniformLocationWith1fv(uniform.location, floats.data(), count);
-        else if (is(GL_FLOAT_VEC2))
-            program.setUniformLocationWith2fv(uniform.location, floats.data(), count / 2);
-        else if (is(GL_FLOAT_VEC3))
-            program.setUniformLocationWith3fv(uniform.location, floats.data(), count / 3);
-        else if (is(GL_FLOAT_VEC4))
-            program.setUniformLocationWith4fv(uniform.location, floats.data(), count / 4);
-    }
-
-    void operator()(const UniformValue::Callback& callback) const { callback(program, uniform); }
-
-    bool is(GLenum type) const { return uniform.type == type; }
-
-    GLProgram& program;
-    const Uniform& uniform;
-};
-
-} // namespace
-
-void UniformValue::apply(GLProgram& program) const {
-    std::visit(Uploader{program, uniform}, value);
-}
-
-std::array<float, 16>& UniformValue::words() {
-    if (!std::holds_alternative<Numbers>(value))
-        value = Numbers{};
-    return std::get<Numbers>(value).words;
 }
 
 void UniformValue::setInt(int number) {
-    words()[0] = asWord(number);
+    become(Type::Value);
+    value.intValue = number;
 }
 
 void UniformValue::setFloat(float number) {
-    words()[0] = number;
+    become(Type::Value);
+    value.floatValue = number;
 }
 
 void UniformValue::setVec2(const Vec2& vector) {
-    auto& w = words();
-    w[0] = vector.x;
-    w[1] = vector.y;
+    become(Type::Value);
+    value.v2Value[0] = vector.x;
+    value.v2Value[1] = vector.y;
 }
 
 void UniformValue::setVec3(const Vec3& vector) {
-    auto& w = words();
-    w[0] = vector.x;
-    w[1] = vector.y;
-    w[2] = vector.z;
+    become(Type::Value);
+    value.v3Value[0] = vector.x;
+    value.v3Value[1] = vector.y;
+    value.v3Value[2] = vector.z;
 }
 
 void UniformValue::setVec4(const Vec4& vector) {
-    auto& w = words();
-    w[0] = vector.x;
-    w[1] = vector.y;
-    w[2] = vector.z;
-    w[3] = vector.w;
+    become(Type::Value);
+    value.v4Value[0] = vector.x;
+    value.v4Value[1] = vector.y;
+    value.v4Value[2] = vector.z;
+    value.v4Value[3] = vector.w;
 }
 
 void UniformValue::setMat4(const Mat4& matrix) {
-    std::copy(std::begin(matrix.m), std::end(matrix.m), words().begin());
+    become(Type::Value);
+    std::copy(std::begin(matrix.m), std::end(matrix.m), value.matrixValue);
 }
 
 void UniformValue::setTexture(GLName name, std::uint32_t unit) {
-    auto& w = words();
-    w[0] = asWord(name);
-    w[1] = asWord(unit);
+    become(Type::Value);
+    value.tex.textureId = name;
+    value.tex.textureUnit = unit;
+}
+
+void UniformValue::setFloatv(const float* values, int count) {
+    become(Type::Pointer);
+    value.floatv.pointer = values;
+    value.floatv.count = count;
+}
+
+void UniformValue::setVec2v(const float* values, int count) {
+    setFloatv(values, count);
+}
+
+void UniformValue::setVec3v(const float* values, int count) {
+    setFloatv(values, count);
+}
+
+void UniformValue::setVec4v(const float* values, int count) {
+    setFloatv(values, count);
+}
+
+void UniformValue::setCallback(Callback callback) {
+    auto* owned = new Callback(std::move(callback));
+    become(Type::CallbackFunction);
+    value.callback = owned;
+}
+
+void VertexAttribValue::setPointer(const Pointer& source) {
+    pointer = source;
+    useCallback = false;
+    callback = nullptr;
+    enabled = true;
+}
+
+void VertexAttribValue::setCallback(Callback function) {
+    callback = std::move(function);
+    useCallback = true;
+    enabled = true;
 }
 
 void VertexAttribValue::apply() const {
-    if (const auto* source = std::get_if<Pointer>(&value))
-        glVertexAttribPointer(vertexAttrib.index, source->size, source->type, source->normalized, source->stride,
-                              source->pointer);
-    else if (const auto* callback = std::get_if<Callback>(&value))
-        (*callback)(vertexAttrib);
+    if (!enabled || !vertexAttrib)
+        return;
+    if (useCallback)
+        callback(vertexAttrib);
+    else
+        glVertexAttribPointer(vertexAttrib->index, pointer.size, pointer.type, pointer.normalized, pointer.stride,
+                              pointer.pointer);
 }
 
 } // namespace rill

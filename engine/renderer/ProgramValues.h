@@ -6,28 +6,32 @@
 #include "engine/math/Vec4.h"
 #include "engine/renderer/GLProgram.h"
 
-#include <array>
+#include <cstdint>
 #include <functional>
-#include <span>
-#include <utility>
-#include <variant>
 
 namespace rill {
 
-/// The value that a program state holds for one uniform. Numbers share one store, as in a union, and are read as the
-/// uniform's GL type wants them, whichever setter stored them: callers use the setter that matches the uniform. A new
-/// value is all zeros.
-struct UniformValue {
-    /// Room for the largest number, a 4 x 4 matrix. An int and a texture's name and unit lie in it bit for bit.
-    struct Numbers {
-        std::array<float, 16> words; // Zero when value-initialised, as a new value is.
+/// The value that a program state holds for one of its program's uniforms. Numbers share one store and are read as
+/// the uniform's GL type wants them, whichever setter stored them: callers use the setter that matches the uniform. A
+/// new value is a zero number.
+class UniformValue {
+public:
+    /// Which part of the value is meaningful.
+    enum class Type : std::int32_t {
+        Value = 0,
+        Pointer = 1,
+        CallbackFunction = 2,
     };
-    /// Borrowed floats for an array of floats or vectors.
-    using Array = std::span<const float>;
-    using Callback = std::function<void(GLProgram&, const Uniform&)>;
+    using Callback = std::function<void(GLProgram*, const Uniform*)>;
 
-    /// Uploads the value to `program`, which must be current.
-    void apply(GLProgram& program) const;
+    UniformValue() = default;
+    UniformValue(const Uniform* uniform, GLProgram* program) : uniform(uniform), glprogram(program) {}
+    ~UniformValue();
+    UniformValue(const UniformValue&) = delete;
+    UniformValue& operator=(const UniformValue&) = delete;
+
+    /// Uploads the value through the program's cached setters.
+    void apply();
 
     void setInt(int number);
     void setFloat(float number);
@@ -36,17 +40,42 @@ struct UniformValue {
     void setVec4(const Vec4& vector);
     void setMat4(const Mat4& matrix);
     void setTexture(GLName name, std::uint32_t unit);
+    /// Borrowed floats, `count` floats or vectors of them; they must outlive the uploads.
+    void setFloatv(const float* values, int count);
+    void setVec2v(const float* values, int count);
+    void setVec3v(const float* values, int count);
+    void setVec4v(const float* values, int count);
+    void setCallback(Callback callback);
 
-    Uniform uniform;
-    std::variant<Numbers, Array, Callback> value;
+    const Uniform* uniform = nullptr;
+    GLProgram* glprogram = nullptr; ///< Not retained.
+    Type type = Type::Value;
+    union Store {
+        float floatValue;
+        int intValue;
+        float v2Value[2];
+        float v3Value[3];
+        float v4Value[4];
+        float matrixValue[16];
+        struct {
+            GLName textureId;
+            std::uint32_t textureUnit;
+        } tex;
+        struct {
+            const float* pointer;
+            int count;
+        } floatv;
+        Callback* callback; ///< Owned.
+    } value{.matrixValue = {}};
 
 private:
-    /// The store, kept as it is when it already holds numbers, as the bytes of a union would be.
-    std::array<float, 16>& words();
+    /// Drops an owned callback, and makes the value a number or a pointer.
+    void become(Type kind);
 };
 
 /// Where one vertex attribute reads from. It is disabled until it is given a pointer or a callback.
 struct VertexAttribValue {
+    using Callback = std::function<void(const VertexAttrib*)>;
     struct Pointer {
         int size = 0;
         std::uint32_t type = 0;
@@ -54,13 +83,18 @@ struct VertexAttribValue {
         int stride = 0;
         const void* pointer = nullptr;
     };
-    using Callback = std::function<void(const VertexAttrib&)>;
 
-    bool isEnabled() const { return !std::holds_alternative<std::monostate>(value); }
+    bool isEnabled() const { return enabled; }
+    void setPointer(const Pointer& source);
+    void setCallback(Callback function);
+    /// Nothing while it is disabled.
     void apply() const;
 
-    VertexAttrib vertexAttrib;
-    std::variant<std::monostate, Pointer, Callback> value;
+    const VertexAttrib* vertexAttrib = nullptr;
+    bool useCallback = false;
+    bool enabled = false;
+    Callback callback;
+    Pointer pointer;
 };
 
 } // namespace rill

@@ -18,8 +18,8 @@ VertexAttributeBinding::VertexAttributeBinding(MeshIndexData mesh, std::vector<V
     : mesh_(std::move(mesh)) {
     for (VertexAttribValue& value : attributes) {
         if (value.isEnabled())
-            flags_ |= 1u << value.vertexAttrib.index;
-        std::string name = value.vertexAttrib.name;
+            flags_ |= 1u << value.vertexAttrib->index;
+        std::string name = value.vertexAttrib->name;
         attributes_.insert_or_assign(std::move(name), std::move(value));
     }
     if (Configuration::getInstance()->supportsShareableVAO())
@@ -38,7 +38,7 @@ void VertexAttributeBinding::buildVAO() {
     GL::bindVAO(vao_);
     for (const auto& [name, value] : attributes_) {
         if (value.isEnabled())
-            glEnableVertexAttribArray(value.vertexAttrib.index);
+            glEnableVertexAttribArray(value.vertexAttrib->index);
     }
     applyToBuffers();
     GL::bindVAO(0);

@@ -10,6 +10,9 @@
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
+#include <array>
+#include <memory>
+
 namespace rill {
 namespace {
 
@@ -95,7 +98,7 @@ TEST_F(GLProgramTest, DefinesAndOwnUniformsReachTheShaderAndPreventBatching) {
     showBlock(program);
     GLProgramState& state = *showBlock(program)->getGLProgramState();
     const std::array gains{0.0f, 0.5f};
-    state.getUniformValue("u_gains")->value = gains;
+    state.getUniformValue("u_gains")->setFloatv(gains.data(), 2);
     state.setUniformFloat("u_unknown", 1);
     state.setUniformVec3("u_tint", {0.8f, 1, 0});
     // As callers do, outside any draw and with another program current.
@@ -116,6 +119,54 @@ TEST_F(GLProgramTest, DefinesAndOwnUniformsReachTheShaderAndPreventBatching) {
     state.setUniformFloat("u_tint", 0.8f);
     step();
     EXPECT_TRUE(test::isNear(pixelAt({5, 5}), {102, 255, 51, 255}));
+}
+
+TEST_F(GLProgramTest, AStateHoldsAValueForEachOwnUniformPointingAtTheProgramsOwn) {
+    GLProgram* program = withFragment(R"(
+        uniform vec2 u_pairs[2];
+        uniform float u_gain;
+        void main() { gl_FragColor = vec4(u_pairs[1], u_gain, 1.0); })");
+    ASSERT_NE(program, nullptr);
+    GLProgramState* state = GLProgramState::getOrCreateWithGLProgram(program);
+    EXPECT_EQ(GLProgramState::getOrCreateWithGLProgram(program), state);
+    EXPECT_EQ(GLProgramState::getOrCreateWithGLProgramName("no such program"), nullptr);
+    EXPECT_EQ(state->getUniformCount(), 2U);
+    EXPECT_EQ(state->getVertexAttribsFlags(), 0U) << "attribute values start disabled";
+
+    UniformValue* pairs = state->getUniformValue("u_pairs");
+    ASSERT_NE(pairs, nullptr);
+    EXPECT_EQ(pairs->uniform, program->getUniform("u_pairs"));
+    EXPECT_EQ(pairs->glprogram, program);
+    EXPECT_EQ(pairs->type, UniformValue::Type::Value);
+
+    // A pointer carries a count of vectors, not of floats.
+    const std::array floats{0.1f, 0.2f, 0.3f, 0.4f};
+    pairs->setVec2v(floats.data(), 2);
+    EXPECT_EQ(pairs->type, UniformValue::Type::Pointer);
+
+    // A callback is the value's own, and goes when another value takes its place.
+    const auto token = std::make_shared<int>(0);
+    UniformValue* gain = state->getUniformValue("u_gain");
+    gain->setCallback([token](GLProgram* target, const Uniform* uniform) {
+        target->setUniformLocationWith1f(uniform->location, 0.5f);
+    });
+    EXPECT_EQ(token.use_count(), 2);
+    state->applyUniforms();
+    gain->setFloat(0.75f);
+    EXPECT_EQ(token.use_count(), 1);
+
+    std::array<GLfloat, 2> uploaded{};
+    glGetUniformfv(program->getProgram(), program->getUniformLocation("u_pairs[1]"), uploaded.data());
+    EXPECT_EQ(uploaded, (std::array{0.3f, 0.4f}));
+    GLfloat uploadedGain = 0;
+    glGetUniformfv(program->getProgram(), gain->uniform->location, &uploadedGain);
+    EXPECT_EQ(uploadedGain, 0.5f);
+    state->applyUniforms();
+    glGetUniformfv(program->getProgram(), gain->uniform->location, &uploadedGain);
+    EXPECT_EQ(uploadedGain, 0.75f);
+
+    state->setVertexAttribPointer("a_position", {2, GL_FLOAT, false, 0, nullptr});
+    EXPECT_EQ(state->getVertexAttribsFlags(), 1U);
 }
 
 TEST_F(GLProgramTest, ANodeTakingAStateHasEachAutoBindingResolvedByTheFirstResolverThatTakesIt) {

@@ -56,9 +56,9 @@ TEST_F(Mesh, APrimitiveDrawsItsRangeOfIndices) {
 
 TEST_F(Mesh, MeshesDrawBatchedAloneAndThroughPassesAndLeaveTheRestAlone) {
     using Pointer = VertexAttribValue::Pointer;
-    program_->getVertexAttribValue("a_position")->value = Pointer{3, GL_FLOAT, false, sizeof(Vertex)};
-    program_->getVertexAttribValue("a_color")->value =
-        Pointer{4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color))};
+    program_->setVertexAttribPointer("a_position", Pointer{3, GL_FLOAT, false, sizeof(Vertex)});
+    program_->setVertexAttribPointer("a_color", Pointer{4, GL_UNSIGNED_BYTE, true, sizeof(Vertex),
+                                                        reinterpret_cast<void*>(offsetof(Vertex, color))});
     const MeshIndexData square{vertices_, IndexBuffer::create(std::vector<std::uint16_t>{0, 1, 2, 2, 1, 3}), 6};
 
     auto* flat = RenderState::StateBlock::create();
