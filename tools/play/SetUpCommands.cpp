@@ -8,6 +8,7 @@
 #include "game/data/career/Reload.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
+#include "game/data/items/ConsumableItemManager.h"
 #include "game/data/league/UnlockManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
@@ -114,8 +115,10 @@ void openPopup(Player& player, Command& command) {
 void set(Player&, Command& command) {
     const SavedValue saved(command);
     saved.write(parseValue(command));
-    // The story goals hold whether every step is granted, as they stood at the last load.
+    // The story goals hold whether every step is granted, as they stood at the last load, and the bag the items
+    // owned as they stood at the last change of a count.
     UnlockManager::getInstance()->loadData();
+    ConsumableItemManager::getInstance()->rebuildOwnedItems();
 }
 
 void remember(Player&, Command& command) {

@@ -9,7 +9,7 @@ rill::Scene* competitionScene(int supporterId, int supportResult) {
 }
 
 rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin) {
-    return CompetitionResultScene::createResumedScene(jumpHeight, matchId, firstWin);
+    return CompetitionResultScene::createScene(jumpHeight, matchId, firstWin ? 1 : 0, -1);
 }
 
 } // namespace bramfin::router

@@ -159,7 +159,7 @@ void CompetitionScene::leave() {
     else if (enemyType_ == Competition::EnemyType::Master)
         fadeToScene(router::leagueVictoryScene(leagueId_, heights_.own, true, false), 3);
     else
-        fadeToScene(CompetitionResultScene::createScene(heights_.own), 0.6f);
+        fadeToScene(CompetitionResultScene::createScene(heights_.own, 0, 0, -1), 0.6f);
 }
 
 } // namespace bramfin

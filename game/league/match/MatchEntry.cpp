@@ -31,7 +31,7 @@ bool skipMatch() {
     if (!CompetitionManager::getInstance()->skipCompetition())
         return false;
     const career::MatchHeights heights = career::decideMatch(SupportResult::Failed);
-    travelTo(heights.isWon() ? CompetitionResultScene::createScene(heights.own, heights.opponent)
+    travelTo(heights.isWon() ? CompetitionResultScene::createScene(heights.own, 0, 0, heights.opponent)
                              : CompetitionResultLoseScene::createScene(heights.own, heights.opponent));
     return true;
 }

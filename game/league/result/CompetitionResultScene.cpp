@@ -1,10 +1,13 @@
 #include "game/league/result/CompetitionResultScene.h"
 
+#include "engine/director/Director.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/TextTags.h"
 #include "game/characters/patterns/PatternManager.h"
+#include "game/data/career/MatchRules.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/BonusManager.h"
+#include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/league/result/CompetitionResultPopup.h"
 #include "game/league/result/ResultLayout.h"
@@ -15,9 +18,11 @@
 #include "game/ui/Router.h"
 #include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/effects/Shine.h"
+#include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/share/ShareTextManager.h"
 #include "game/ui/tutorial/TutorialPopup.h"
+#include "game/ui/wallet/WalletAnimation.h"
 #include "game/ui/wallet/WalletLayer.h"
 
 namespace bramfin {
@@ -36,49 +41,55 @@ std::string clearText(const Competition& match) {
 
 } // namespace
 
-rill::Scene* CompetitionResultScene::createScene(int jumpHeight, std::optional<int> opponentJumpHeight) {
-    const std::optional<career::MatchWin> win = career::settleWonMatch(jumpHeight);
-    return win ? makeScene<CompetitionResultScene>(*win, jumpHeight, opponentJumpHeight) : router::homeScene();
-}
-
-rill::Scene* CompetitionResultScene::createResumedScene(int jumpHeight, int matchId, bool isFirstWin) {
-    const CompetitionManager* matches = CompetitionManager::getInstance();
-    const Competition* match = matches->getCompetition(matchId);
-    if (!match)
-        return router::homeScene();
-    const career::MatchWin win{matchId, match->getLeagueId(), isFirstWin, matches->getMatchReward(matchId, isFirstWin)};
-    return makeScene<CompetitionResultScene>(win, jumpHeight, std::nullopt);
-}
-
 rill::Scene* CompetitionResultScene::createScene(int jumpHeight, int matchId, int isFirstWin, int opponentJumpHeight) {
-    if (matchId != 0)
-        return createResumedScene(jumpHeight, matchId, isFirstWin == 1);
-    return createScene(jumpHeight, opponentJumpHeight == -1 ? std::nullopt : std::optional(opponentJumpHeight));
+    rill::Scene* scene = makeScene<CompetitionResultScene>(jumpHeight, matchId, isFirstWin, opponentJumpHeight);
+    // A screen that would show a win that was never saved, or no match at all, gives way to home.
+    return scene ? scene : router::homeScene();
 }
 
-bool CompetitionResultScene::init(const career::MatchWin& win, int jumpHeight, std::optional<int> opponentJumpHeight) {
+CompetitionResultScene::CompetitionResultScene()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      visibleCenter_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
+
+bool CompetitionResultScene::init(int jumpHeight, int matchId, int isFirstWin, int opponentJumpHeight) {
     if (!BaseScene::init())
         return false;
-    win_ = win;
-    if (opponentJumpHeight)
-        unseenJumps_ = {jumpHeight, *opponentJumpHeight};
+    getWallet()->setWalletTouchEnabled(false);
+    jumpHeight_ = jumpHeight;
+    opponentJumpHeight_ = opponentJumpHeight;
 
-    addResultLandscape(this, win.leagueId);
+    CompetitionManager* matches = CompetitionManager::getInstance();
+    if (matchId != 0) {
+        match_ = matches->getCompetition(matchId);
+        if (!match_)
+            return false;
+        reward_ = matches->getMatchReward(matchId, isFirstWin == 1);
+    } else {
+        // The rules of a won match pay for it, move the fish on, save this screen and take the tutorial a step.
+        const std::optional<career::MatchWin> win = career::settleWonMatch(jumpHeight);
+        if (!win)
+            return false;
+        match_ = matches->getCompetition(win->matchId);
+        reward_ = win->reward;
+    }
+    if (!TutorialStatus::isFinished())
+        tutorialFlag_ = 1;
+
+    addResultLandscape(this, match_->getLeagueId());
     addResultTeam(this, true);
     addSwingingNote({467, 718}, 15);
     addSwingingNote({517, 758}, -15);
     addResultTitle(this, "images/league_result_title_win.png",
                    text("competition_result_scene_top_title", "ブリーダー\nに勝利した！"), kTitleZ);
     addShines(this, {{294, 1048}, {573, 1047}, {231, 911}, {623, 914}}, kTitleZ);
-    addResultWindow(this, text("competition_result_scene_bottom_title", "バトル結果"),
-                    clearText(*CompetitionManager::getInstance()->getCompetition(win.matchId)));
+    addResultWindow(this, text("competition_result_scene_bottom_title", "バトル結果"), clearText(*match_));
     addExpPlate();
     addResultShareButton(this, {589, 210}, ShareTextManager::getInstance()->getLeagueWinText(), jumpHeight);
     okButton_ = addResultOkButton(this, [this] { getVictoryReward(); });
     okButton_->setVisible(false);
 
-    getWallet()->setWalletTouchEnabled(false);
-    RewardHandout::holdBackWallet(this, win.reward);
+    RewardHandout::holdBackWallet(this, reward_);
     return true;
 }
 
@@ -93,8 +104,7 @@ void CompetitionResultScene::addSwingingNote(Vec2 position, float tilt) {
 
 void CompetitionResultScene::addExpPlate() {
     const std::string headline = text("competition_result_scene_exp_headline", "ブリーダー経験値");
-    const std::string gain =
-        NumberUtil::formatLongLong(BonusManager::getInstance()->applyExpBonus(win_.reward.breederExp));
+    const std::string gain = NumberUtil::formatLongLong(BonusManager::getInstance()->applyExpBonus(reward_.breederExp));
     Node* plate = place(this, sprite("images/league_result_exp_bg.png"), {329, 212});
     place(plate, LabelUtil::addOutlineBehind(fit(outlinedLabel(headline, 18, {141, 73, 15}, 4, palette::kCream), 250)),
           {145, 77});
@@ -102,18 +112,16 @@ void CompetitionResultScene::addExpPlate() {
 }
 
 void CompetitionResultScene::addConfetti(int papers) {
-    place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300}, kTitleZ)->addPapers(papers);
+    place(this, ConfettiLayer::create(), visibleCenter_ + Vec2{0, 300}, kTitleZ)->addPapers(papers);
 }
 
 void CompetitionResultScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
     SoundManager::playLeagueResultBGM();
-    if (unseenJumps_)
-        place(getPopupLayer(), CompetitionResultPopup::create(*unseenJumps_, win_.matchId), {})->open([this] {
-            celebrate();
-        });
-    else
-        celebrate();
+    if (opponentJumpHeight_ == -1)
+        return celebrate();
+    place(getPopupLayer(), CompetitionResultPopup::create(jumpHeight_, opponentJumpHeight_, match_->getId()), {})
+        ->open([this] { celebrate(); });
 }
 
 void CompetitionResultScene::celebrate() {
@@ -127,20 +135,45 @@ void CompetitionResultScene::showBreederRankGage() {
 
 void CompetitionResultScene::offerRewards() {
     SoundManager::playLeagueCheerSmallSE();
-    if (TutorialStatus::isInTutorial())
+    if (tutorialFlag_)
         TutorialPopup::create(TutorialPopupType::FirstWin)->open([this] { okButton_->setVisible(true); });
     else
         okButton_->setVisible(true);
 }
 
 void CompetitionResultScene::getVictoryReward() {
-    RewardHandout::show(text("competition_result_scene_reward_title", "勝利ボーナス"), win_.reward,
-                        [this] { moveOn(); });
+    const int coins = E::getInstance()->calcAddableCoin(reward_.coins, CoinSource::Match);
+    rewardPopup_ =
+        CommonBonusPopup::createForCoin(text("competition_result_scene_reward_title", "勝利ボーナス"), coins);
+    addToPopupLayer(rewardPopup_);
+    WalletAnimation::postCoinAnimationWithPreDecrement(coins);
+    reward_.coins = 0;
     addConfetti(30);
+    rewardPopup_->show([this](CommonBonusPopup*) { showBonusPopup(); });
+}
+
+void CompetitionResultScene::showBonusPopup() {
+    CommonBonusPopup* popup = rewardPopup_;
+    if (reward_.diamonds >= 1) {
+        popup->changeToDia(reward_.diamonds);
+        WalletAnimation::postDiaAnimationWithPreDecrement(reward_.diamonds);
+        reward_.diamonds = 0;
+    } else if (reward_.supportZelkieId >= 1) {
+        popup->changeToSupportZelkie(std::exchange(reward_.supportZelkieId, 0));
+    } else if (reward_.decorationId >= 1) {
+        popup->changeToDeco(std::exchange(reward_.decorationId, 0));
+    } else if (reward_.candy >= 1) {
+        popup->changeToCandy(std::exchange(reward_.candy, 0));
+    } else {
+        rewardPopup_ = nullptr;
+        popup->close();
+        return moveOn();
+    }
+    popup->startEffect([this](CommonBonusPopup*) { showBonusPopup(); });
 }
 
 void CompetitionResultScene::moveOn() {
-    const NextStep next = career::leaveWonMatch(win_.matchId);
+    const NextStep next = career::leaveWonMatch(match_->getId());
     PatternManager::getInstance()->removeTextures(PatternSlot::Enemy);
     switch (next.place) {
     case NextStep::Place::SpecialShopStory:

@@ -12,7 +12,4 @@ void holdBackWallet(BaseScene* screen, const MatchReward& reward);
 /// Brings the breeder's gauge down from above, fills it with the pending experience, and takes it away again.
 void showBreederRankGage(BaseScene* screen, Callback onFinished, int z = 0);
 
-/// Shows the rewards in one popup, a tap each: coins, dia, creature, decoration, candy.
-void show(std::string_view title, const MatchReward& reward, Callback onFinished);
-
 } // namespace bramfin::RewardHandout

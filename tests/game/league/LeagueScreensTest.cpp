@@ -761,7 +761,7 @@ TEST_F(LeagueScreensTest, YellsAreWhiteWordsFromBeyondTheEdgeAndSomeAreLarge) {
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
-    runScene(CompetitionResultScene::createScene(120, std::nullopt));
+    runScene(CompetitionResultScene::createScene(120, 0, 0, -1));
     advance(0.3f);
     const auto* gauge = find<PlayerGageBase>();
     ASSERT_NE(gauge, nullptr);
