@@ -36,6 +36,7 @@ public:
 
     /// Replaces the cookies by those of the file, unless that is missing or empty.
     void readFile();
+    /// Writes the file whole, under a temporary name first, and says whether that worked.
     bool writeFile() const;
 
     /// The first cookie that may go to the URL: its host, path and scheme fit, and it has not expired by `now`.

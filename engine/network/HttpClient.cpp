@@ -115,6 +115,8 @@ HttpClient::HttpClient()
     : resetListener_(Director::kEventReset, [](EventCustom*) { destroyInstance(); }),
       worker_(std::make_unique<Worker>()) {}
 
+// The client ends only with the director's reset. A client that was never ended, as on the phone, never wrote its
+// cookie file during a run, so this one does not write it either.
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest* request) {

@@ -49,5 +49,20 @@ TEST(CookieStore, ReadsAndWritesItsFile) {
                                   "b.test\tFALSE\t/x\tTRUE\t0\tthree\t3\n"));
 }
 
+TEST(CookieStore, AHeaderAloneClearsAndLineEndsStayInTheValue) {
+    const test::TempFolder folder;
+    CookieStore store;
+    store.updateOrAdd({"kept.test", false, "/", false, "in", "memory", 0});
+    store.setFileName(folder.write("header", "# Netscape HTTP Cookie File\n\n"));
+    store.readFile();
+    EXPECT_TRUE(store.getRecords().empty());
+
+    store.setFileName(folder.write("crlf", "a.test\tFALSE\t/\tFALSE\t0\tx\t1\r\nb.test\tTRUE\t/\tTRUE\t0\ty\t2\r\n"));
+    store.readFile();
+    ASSERT_EQ(store.getRecords().size(), 2u);
+    EXPECT_EQ(store.getRecords()[0].value, "1\r");
+    EXPECT_TRUE(store.getRecords()[1].includeSubdomains && store.getRecords()[1].secure);
+}
+
 } // namespace
 } // namespace rill::network
