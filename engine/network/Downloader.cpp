@@ -54,8 +54,15 @@ void Downloader::update() {
     // One report for each chunk that came in, in the order they came.
     for (const Task& task : std::vector(running_)) {
         while (const auto progress = task->takeProgress()) {
+            TransferFunction transfer;
+            if (const auto& take = progress->transferDataToBuffer) {
+                transfer = [take](void* buffer, std::int64_t length) {
+                    return take({static_cast<std::uint8_t*>(buffer), static_cast<std::size_t>(length)});
+                };
+            }
             if (const auto handler = taskProgressHandler)
-                handler(task->get(), *progress);
+                handler(task->get(), progress->bytesReceived, progress->totalBytesReceived,
+                        progress->totalBytesExpected, transfer);
             if (alive.expired())
                 return;
         }
@@ -63,14 +70,14 @@ void Downloader::update() {
 
     while (const CURLMsg* done = alive.expired() ? nullptr : curl_multi_info_read(session_.get(), &count)) {
         Task task = *std::ranges::find(running_, done->easy_handle, &DownloadTaskWrapper::handle);
-        const DownloadResult result = task->finish(done->data.result);
+        DownloadResult result = task->finish(done->data.result);
         const DownloadTask record = task->get();
         curl_multi_remove_handle(session_.get(), task->handle());
         std::erase(running_, task);
         task.reset(); // Closes a partial file, which the handler may want to resume.
         advanceQueue();
         if (const auto handler = taskFinishHandler)
-            handler(record, result);
+            handler(record, static_cast<int>(result.error), result.internalCode, result.text, result.data);
     }
 }
 

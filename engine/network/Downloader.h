@@ -71,8 +71,18 @@ public:
     void createDataTask(std::string url) { createFileTask(std::move(url), {}); }
     void createFileTask(std::string url, std::string storagePath);
 
-    std::function<void(const DownloadTask&, const DownloadProgress&)> taskProgressHandler;
-    std::function<void(const DownloadTask&, const DownloadResult&)> taskFinishHandler;
+    /// Moves as many whole chunks of a body in memory as fit into the buffer, and gives their length.
+    using TransferFunction = std::function<std::int64_t(void* buffer, std::int64_t length)>;
+
+    /// Bytes received: of a file, the last chunk; of a body in memory, all that are still held. The total expected is
+    /// -1 where the server does not say. A file's report has an empty transfer function.
+    std::function<void(const DownloadTask& task, std::int64_t bytesReceived, std::int64_t totalBytesReceived,
+                       std::int64_t totalBytesExpected, TransferFunction transfer)>
+        taskProgressHandler;
+    /// The error code is one of `DownloadResult::Error`; the data are a body in memory.
+    std::function<void(const DownloadTask& task, int errorCode, int errorCodeInternal, const std::string& errorText,
+                       std::vector<std::uint8_t>& data)>
+        taskFinishHandler;
 
 private:
     using Task = std::shared_ptr<DownloadTaskWrapper>;

@@ -86,12 +86,14 @@ protected:
     DownloadResult fetch(const std::string& url, const std::string& storagePath, const DownloaderHints& hints = {}) {
         DownloadResult outcome;
         auto downloader = std::make_unique<Downloader>(hints);
-        downloader->taskProgressHandler = [this](const DownloadTask&, const DownloadProgress& progress) {
-            bytesReported_ += progress.bytesReceived;
-            EXPECT_EQ(progress.totalBytesExpected, std::ssize(body_));
+        downloader->taskProgressHandler = [this](const DownloadTask&, std::int64_t bytes, std::int64_t,
+                                                 std::int64_t expected, const Downloader::TransferFunction&) {
+            bytesReported_ += bytes;
+            EXPECT_EQ(expected, std::ssize(body_));
         };
-        downloader->taskFinishHandler = [&](const DownloadTask&, const DownloadResult& result) {
-            outcome = result;
+        downloader->taskFinishHandler = [&](const DownloadTask&, int code, int internal, const std::string& text,
+                                            std::vector<std::uint8_t>& data) {
+            outcome = {static_cast<Error>(code), internal, text, data};
             downloader.reset();
         };
         bytesReported_ = 0;
@@ -148,10 +150,11 @@ TEST_F(Download, ACutDownloadIsResumedAndTheOldFileStaysUntilThen) {
 TEST_F(Download, ADownloadUnderWayWhenTheDownloaderEndsIsResumedByTheNext) {
     auto downloader = std::make_unique<Downloader>();
     std::int64_t received = 0;
-    downloader->taskProgressHandler = [&](const DownloadTask&, const DownloadProgress& progress) {
-        received = progress.totalBytesReceived;
+    downloader->taskProgressHandler = [&](const DownloadTask&, std::int64_t, std::int64_t total, std::int64_t,
+                                          const Downloader::TransferFunction&) { received = total; };
+    downloader->taskFinishHandler = [](const DownloadTask&, int, int, const std::string&, std::vector<std::uint8_t>&) {
+        ADD_FAILURE();
     };
-    downloader->taskFinishHandler = [](const DownloadTask&, const DownloadResult&) { ADD_FAILURE(); };
     downloader->createFileTask(base_ + "/stalling", "files/b");
     ASSERT_TRUE(stepUntil([&] { return received == kCutAt; }));
     downloader.reset();
@@ -182,12 +185,14 @@ TEST_F(Download, FailuresAreReportedAsSuch) {
 TEST_F(Download, QueuedBodiesArriveWholeBetweenWhatIsTakenEarlyAndTheRest) {
     Downloader downloader({.countOfMaxProcessingTasks = 1});
     std::vector<std::string> bodies(1);
-    downloader.taskProgressHandler = [&](const DownloadTask&, const DownloadProgress& progress) {
+    downloader.taskProgressHandler = [&](const DownloadTask&, std::int64_t, std::int64_t, std::int64_t,
+                                         const Downloader::TransferFunction& transfer) {
         std::vector<std::uint8_t> buffer(20'000);
-        bodies.back().append(buffer.begin(), buffer.begin() + progress.transferDataToBuffer(buffer));
+        bodies.back().append(buffer.begin(), buffer.begin() + transfer(buffer.data(), std::ssize(buffer)));
     };
-    downloader.taskFinishHandler = [&](const DownloadTask&, const DownloadResult& result) {
-        bodies.back().append(result.data.begin(), result.data.end());
+    downloader.taskFinishHandler = [&](const DownloadTask&, int, int, const std::string&,
+                                       std::vector<std::uint8_t>& data) {
+        bodies.back().append(data.begin(), data.end());
         bodies.emplace_back();
     };
     downloader.createDataTask(base_ + "/sound");
@@ -200,16 +205,20 @@ TEST_F(Download, EachChunkOfABodyIsReportedWithAllThatIsHeldAndTakingSomeLeavesT
     Downloader downloader;
     std::vector<std::pair<std::int64_t, std::int64_t>> reported;
     std::int64_t taken = 0;
-    downloader.taskProgressHandler = [&](const DownloadTask&, const DownloadProgress& progress) {
-        reported.emplace_back(progress.bytesReceived, progress.totalBytesReceived);
+    downloader.taskProgressHandler = [&](const DownloadTask&, std::int64_t bytes, std::int64_t total, std::int64_t,
+                                         const Downloader::TransferFunction& transfer) {
+        reported.emplace_back(bytes, total);
         if (reported.size() == 3) {
             std::vector<std::uint8_t> buffer(35);
-            taken = progress.transferDataToBuffer(buffer);
+            taken = transfer(buffer.data(), std::ssize(buffer));
             EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 30, body_.begin()));
         }
     };
     std::optional<DownloadResult> outcome;
-    downloader.taskFinishHandler = [&](const DownloadTask&, const DownloadResult& result) { outcome = result; };
+    downloader.taskFinishHandler = [&](const DownloadTask&, int code, int internal, const std::string& text,
+                                       std::vector<std::uint8_t>& data) {
+        outcome = DownloadResult{static_cast<Error>(code), internal, text, data};
+    };
     downloader.createDataTask(base_ + "/chunks");
     ASSERT_TRUE(stepUntil([&] { return outcome.has_value(); }));
 
@@ -225,8 +234,9 @@ TEST_F(Download, ATaskStartedAtOnceHoldsItsPlaceInTheQueueOnlyUntilTheNextComple
     none.createDataTask(base_ + "/held/z");
     Downloader downloader({.countOfMaxProcessingTasks = 2});
     std::vector<std::string> finished;
-    downloader.taskFinishHandler = [&](const DownloadTask&, const DownloadResult& result) {
-        finished.emplace_back(result.data.begin(), result.data.end());
+    downloader.taskFinishHandler = [&](const DownloadTask&, int, int, const std::string&,
+                                       std::vector<std::uint8_t>& data) {
+        finished.emplace_back(data.begin(), data.end());
     };
     for (const char* name : {"a", "b", "c"})
         downloader.createDataTask(base_ + "/held/" + name);
