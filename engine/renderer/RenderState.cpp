@@ -19,48 +19,141 @@ RenderState::StateBlock* RenderState::StateBlock::getDefault() {
     return defaultBlock;
 }
 
-void RenderState::StateBlock::restore(std::uint32_t overrideBits) {
-    if (defaultBlock)
-        Switches().apply(defaultBlock->getBits() & ~overrideBits);
+void RenderState::StateBlock::setBlend(bool enabled) {
+    blendEnabled_ = enabled;
+    mark(kBlend, !enabled);
 }
 
-void RenderState::StateBlock::bind() const {
-    restore(getBits());
+void RenderState::StateBlock::setBlendSrc(BlendFactor factor) {
+    blendSrc_ = factor;
+    mark(kBlendFunc, BlendFunc{blendSrc_, blendDst_} != BlendFunc::DISABLE);
+}
+
+void RenderState::StateBlock::setBlendDst(BlendFactor factor) {
+    blendDst_ = factor;
+    mark(kBlendFunc, BlendFunc{blendSrc_, blendDst_} != BlendFunc::DISABLE);
+}
+
+void RenderState::StateBlock::setCullFace(bool enabled) {
+    cullFaceEnabled_ = enabled;
+    mark(kCullFace, enabled);
+}
+
+void RenderState::StateBlock::setCullFaceSide(CullFaceSide side) {
+    cullFaceSide_ = side;
+    mark(kCullFaceSide, side != CullFaceSide::Back);
+}
+
+void RenderState::StateBlock::setFrontFace(FrontFace winding) {
+    frontFace_ = winding;
+    mark(kFrontFace, winding != FrontFace::CounterClockwise);
+}
+
+void RenderState::StateBlock::setDepthTest(bool enabled) {
+    depthTestEnabled_ = enabled;
+    mark(kDepthTest, !enabled);
+}
+
+void RenderState::StateBlock::setDepthWrite(bool enabled) {
+    depthWriteEnabled_ = enabled;
+    mark(kDepthWrite, enabled);
+}
+
+void RenderState::StateBlock::setDepthFunction(CompareFunc function) {
+    depthFunction_ = function;
+    mark(kDepthFunction, function != CompareFunc::Less);
+}
+
+void RenderState::StateBlock::bind() {
+    restore(bits_);
     bindNoRestore();
 }
 
-void RenderState::StateBlock::bindNoRestore() const {
-    switches_.apply(getBits());
-}
-
-std::uint32_t RenderState::StateBlock::getBits() const {
-    const auto bitIfChanged = [this](auto member, std::uint32_t bit) {
-        return switches_.*member == Switches().*member ? 0 : bit;
+// The switches go through the state cache rather than straight to GL: the renderer trusts the cache, and would
+// otherwise take a switch that a block changed for one it set itself (a 2D group then drawn with depth test on).
+// The cache mirrors each switch into the default block, which is how that block learns what is set.
+void RenderState::StateBlock::restore(std::uint32_t overrideBits) {
+    // Before `initialize` there is no block to restore from.
+    StateBlock* const d = defaultBlock;
+    if (!d || (d->bits_ & overrideBits) == d->bits_)
+        return;
+    const auto due = [d, overrideBits](std::uint32_t bit) {
+        return (overrideBits & bit) == 0 && (d->bits_ & bit) != 0;
     };
-    return bitIfChanged(&Switches::blend, kBlend) | bitIfChanged(&Switches::blendFunc, kBlendFunc) |
-           bitIfChanged(&Switches::cullFace, kCullFace) | bitIfChanged(&Switches::cullFaceSide, kCullFaceSide) |
-           bitIfChanged(&Switches::frontFace, kFrontFace) | bitIfChanged(&Switches::depthTest, kDepthTest) |
-           bitIfChanged(&Switches::depthWrite, kDepthWrite) | bitIfChanged(&Switches::depthFunction, kDepthFunction);
+    if (due(kBlend)) {
+        GL::setBlend(true);
+        d->setBlend(true);
+    }
+    if (due(kBlendFunc)) {
+        GL::blendFunc(BlendFactor::One, BlendFactor::Zero);
+        d->blendSrc_ = BlendFactor::One;
+        d->blendDst_ = BlendFactor::Zero;
+        d->mark(kBlendFunc, false);
+    }
+    if (due(kCullFace)) {
+        GL::setCullFace(false);
+        d->setCullFace(false);
+    }
+    if (due(kCullFaceSide)) {
+        GL::setCullFaceSide(CullFaceSide::Back);
+        d->setCullFaceSide(CullFaceSide::Back);
+    }
+    if (due(kFrontFace)) {
+        GL::setFrontFace(FrontFace::CounterClockwise);
+        d->setFrontFace(FrontFace::CounterClockwise);
+    }
+    if (due(kDepthTest)) {
+        GL::setDepthTest(true);
+        d->setDepthTest(true);
+    }
+    if (due(kDepthWrite)) {
+        GL::setDepthWrite(false);
+        d->setDepthWrite(false);
+    }
+    if (due(kDepthFunction)) {
+        GL::setDepthFunction(CompareFunc::Less);
+        d->setDepthFunction(CompareFunc::Less);
+    }
 }
 
-void RenderState::StateBlock::Switches::apply(std::uint32_t bits) const {
-    // The factors come first, since they switch blending too.
-    if (bits & kBlendFunc)
-        GL::blendFunc(blendFunc);
-    if (bits & kBlend)
-        GL::setBlend(blend);
-    if (bits & kCullFace)
-        GL::setCullFace(cullFace);
-    if (bits & kCullFaceSide)
-        GL::setCullFaceSide(cullFaceSide);
-    if (bits & kFrontFace)
-        GL::setFrontFace(frontFace);
-    if (bits & kDepthTest)
-        GL::setDepthTest(depthTest);
-    if (bits & kDepthWrite)
-        GL::setDepthWrite(depthWrite);
-    if (bits & kDepthFunction)
-        GL::setDepthFunction(depthFunction);
+void RenderState::StateBlock::bindNoRestore() {
+    StateBlock* const d = defaultBlock;
+    if (!d)
+        return;
+    if ((bits_ & kBlend) && blendEnabled_ != d->blendEnabled_) {
+        GL::setBlend(blendEnabled_);
+        d->blendEnabled_ = blendEnabled_;
+    }
+    if ((bits_ & kBlendFunc) && (blendSrc_ != d->blendSrc_ || blendDst_ != d->blendDst_)) {
+        GL::blendFunc(blendSrc_, blendDst_);
+        d->blendSrc_ = blendSrc_;
+        d->blendDst_ = blendDst_;
+    }
+    if ((bits_ & kCullFace) && cullFaceEnabled_ != d->cullFaceEnabled_) {
+        GL::setCullFace(cullFaceEnabled_);
+        d->cullFaceEnabled_ = cullFaceEnabled_;
+    }
+    if ((bits_ & kCullFaceSide) && cullFaceSide_ != d->cullFaceSide_) {
+        GL::setCullFaceSide(cullFaceSide_);
+        d->cullFaceSide_ = cullFaceSide_;
+    }
+    if ((bits_ & kFrontFace) && frontFace_ != d->frontFace_) {
+        GL::setFrontFace(frontFace_);
+        d->frontFace_ = frontFace_;
+    }
+    if ((bits_ & kDepthTest) && depthTestEnabled_ != d->depthTestEnabled_) {
+        GL::setDepthTest(depthTestEnabled_);
+        d->depthTestEnabled_ = depthTestEnabled_;
+    }
+    if ((bits_ & kDepthWrite) && depthWriteEnabled_ != d->depthWriteEnabled_) {
+        GL::setDepthWrite(depthWriteEnabled_);
+        d->depthWriteEnabled_ = depthWriteEnabled_;
+    }
+    if ((bits_ & kDepthFunction) && depthFunction_ != d->depthFunction_) {
+        GL::setDepthFunction(depthFunction_);
+        d->depthFunction_ = depthFunction_;
+    }
+    d->bits_ |= bits_;
 }
 
 void RenderState::initialize() {

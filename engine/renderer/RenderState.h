@@ -12,7 +12,8 @@ class Texture2D;
 /// A texture and a block of GL switches, laid over those of a parent: a pass over its technique over its material.
 class RenderState : public Ref {
 public:
-    /// A set of fixed-function switches. Only those that differ from the engine's defaults are marked and applied.
+    /// A set of fixed-function switches, with a mask of those that differ from GL's defaults. Only the marked ones
+    /// are applied.
     class StateBlock : public Ref {
     public:
         static constexpr std::uint32_t kBlend = 1;
@@ -26,45 +27,53 @@ public:
 
         static StateBlock* create();
 
-        /// The block in which the GL state cache mirrors what is set now; null outside `initialize` and `finalize`.
+        /// The block that mirrors what is set in GL now; null outside `initialize` and `finalize`.
         static StateBlock* getDefault();
 
-        /// Puts every changed switch that is not in `overrideBits` back to its default.
+        /// Puts every switch that the default block marks and `overrideBits` does not back to GL's default.
         static void restore(std::uint32_t overrideBits);
 
         /// Leaves exactly this block's switches changed.
-        void bind() const;
-        /// Applies this block's marked switches and leaves the others as they are.
-        void bindNoRestore() const;
+        void bind();
+        /// Applies this block's marked switches where they differ from the default block's, and leaves the others.
+        void bindNoRestore();
 
-        /// The marked switches.
-        std::uint32_t getBits() const;
+        std::uint32_t getBits() const { return bits_; }
 
-        void setBlend(bool enabled) { switches_.blend = enabled; }
-        void setBlendSrc(BlendFactor factor) { switches_.blendFunc.src = factor; }
-        void setBlendDst(BlendFactor factor) { switches_.blendFunc.dst = factor; }
-        void setCullFace(bool enabled) { switches_.cullFace = enabled; }
-        void setCullFaceSide(CullFaceSide side) { switches_.cullFaceSide = side; }
-        void setFrontFace(FrontFace winding) { switches_.frontFace = winding; }
-        void setDepthTest(bool enabled) { switches_.depthTest = enabled; }
-        void setDepthWrite(bool enabled) { switches_.depthWrite = enabled; }
-        void setDepthFunction(CompareFunc function) { switches_.depthFunction = function; }
+        // Each stores its switch and marks it where it is not GL's default.
+        void setBlend(bool enabled);
+        /// Marked unless the pair is (One, Zero), with the destination as it stands.
+        void setBlendSrc(BlendFactor factor);
+        void setBlendDst(BlendFactor factor);
+        void setCullFace(bool enabled);
+        void setCullFaceSide(CullFaceSide side);
+        void setFrontFace(FrontFace winding);
+        void setDepthTest(bool enabled);
+        void setDepthWrite(bool enabled);
+        void setDepthFunction(CompareFunc function);
 
     private:
-        struct Switches {
-            void apply(std::uint32_t bits) const;
+        void mark(std::uint32_t bit, bool changed) { bits_ = changed ? bits_ | bit : bits_ & ~bit; }
 
-            bool blend = true;
-            BlendFunc blendFunc;
-            bool cullFace = false;
-            CullFaceSide cullFaceSide = CullFaceSide::Back;
-            FrontFace frontFace = FrontFace::CounterClockwise;
-            bool depthTest = true;
-            bool depthWrite = false;
-            CompareFunc depthFunction = CompareFunc::Less;
-        };
-
-        Switches switches_;
+        bool cullFaceEnabled_ = false;
+        bool depthTestEnabled_ = true;
+        bool depthWriteEnabled_ = false;
+        CompareFunc depthFunction_ = CompareFunc::Less;
+        bool blendEnabled_ = true;
+        BlendFactor blendSrc_ = BlendFactor::One;
+        BlendFactor blendDst_ = BlendFactor::Zero;
+        CullFaceSide cullFaceSide_ = CullFaceSide::Back;
+        FrontFace frontFace_ = FrontFace::CounterClockwise;
+        // The stencil switches are carried, and nothing sets, restores or applies them.
+        bool stencilTestEnabled_ = false;
+        std::uint32_t stencilWrite_ = ~0U;
+        CompareFunc stencilFunction_ = CompareFunc::Always;
+        std::int32_t stencilFunctionRef_ = 0;
+        std::uint32_t stencilFunctionMask_ = ~0U;
+        StencilOp stencilOpSfail_ = StencilOp::Keep;
+        StencilOp stencilOpDpfail_ = StencilOp::Keep;
+        StencilOp stencilOpDppass_ = StencilOp::Keep;
+        std::uint32_t bits_ = 0;
     };
 
     /// Make and drop the default block.

@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <functional>
 
 namespace rill {
 namespace {
@@ -309,6 +310,53 @@ TEST_F(RendererTest, StateBlocksLayOverTheirParentsAndResetTheRest) {
     RenderState::StateBlock::restore(0);
     EXPECT_EQ(query(GL_DEPTH_WRITEMASK), GL_FALSE);
     EXPECT_EQ(query(GL_DEPTH_FUNC), GL_LESS);
+}
+
+TEST_F(RendererTest, AStateBlockMarksWhatDiffersFromGLsDefaultsAndRestoresOnlyWhatTheDefaultBlockMarks) {
+    using Block = RenderState::StateBlock;
+    auto* block = Block::create();
+    EXPECT_EQ(block->getBits(), 0U);
+    const struct {
+        std::function<void(Block&)> set;
+        std::uint32_t bits;
+    } cases[] = {
+        {[](Block& b) { b.setDepthTest(false); }, Block::kDepthTest},
+        {[](Block& b) { b.setDepthTest(true); }, 0},
+        {[](Block& b) { b.setBlendSrc(BlendFactor::SrcAlpha); }, Block::kBlendFunc},
+        {[](Block& b) { b.setBlendSrc(BlendFactor::One); }, 0},
+        {[](Block& b) { b.setBlend(false); }, Block::kBlend},
+        {[](Block& b) { b.setCullFace(true); }, Block::kBlend | Block::kCullFace},
+        {[](Block& b) { b.setDepthWrite(true); }, Block::kBlend | Block::kCullFace | Block::kDepthWrite},
+        {[](Block& b) { b.setDepthFunction(CompareFunc::Always); }, 1 | 4 | 16 | 32},
+        {[](Block& b) { b.setCullFaceSide(CullFaceSide::Front); }, 1 | 4 | 16 | 32 | 64},
+        {[](Block& b) { b.setFrontFace(FrontFace::Clockwise); }, 1 | 4 | 16 | 32 | 64 | 2048},
+    };
+    for (const auto& [set, bits] : cases) {
+        set(*block);
+        EXPECT_EQ(block->getBits(), bits);
+    }
+
+    const auto query = [](GLenum name) {
+        GLint value = 0;
+        glGetIntegerv(name, &value);
+        return value;
+    };
+    Block& defaults = *Block::getDefault();
+    GL::setDepthWrite(true);
+    ASSERT_NE(defaults.getBits() & Block::kDepthWrite, 0U);
+    Block::restore(Block::kDepthWrite);
+    EXPECT_EQ(query(GL_DEPTH_WRITEMASK), GL_TRUE) << "overridden";
+    Block::restore(0);
+    EXPECT_EQ(query(GL_DEPTH_WRITEMASK), GL_FALSE);
+    EXPECT_EQ(defaults.getBits() & Block::kDepthWrite, 0U);
+
+    // Blending is put back on first, and then the factors, which switch it off again.
+    GL::blendFunc(BlendFunc::ADDITIVE);
+    GL::setBlend(false);
+    ASSERT_EQ(defaults.getBits() & (Block::kBlend | Block::kBlendFunc), Block::kBlend | Block::kBlendFunc);
+    Block::create()->bind();
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(defaults.getBits() & (Block::kBlend | Block::kBlendFunc), Block::kBlend);
 }
 
 TEST_F(RendererTest, DrawsOpaqueThenTransparentSolidsFromAfarAndThenWhatIsFlat) {
