@@ -81,8 +81,8 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* ba
         *mark = LayerColor::create(Color4B::WHITE, 0, 0);
         viewport_->addChild(*mark);
     }
-    setPlaceholderFontColor(Color3B::GRAY);
-    setInputMode(InputMode::Any);
+    placeholder_->setTextColor(placeholderColor_);
+    applyInputMode(InputMode::Any);
     setContentSize(size);
     setTouchEnabled(true);
     return true;
@@ -98,45 +98,57 @@ void EditBox::setText(std::string_view text) {
 }
 
 void EditBox::setPlaceHolder(std::string_view text) {
+    placeholderText_ = text;
     placeholder_->setString(text);
     viewDirty_ = true;
 }
 
 void EditBox::setFontName(std::string_view name) {
+    fontName_ = name;
     if (!name.empty())
         label_->setSystemFontName(name);
     viewDirty_ = true;
 }
 
 void EditBox::setFontSize(int size) {
+    fontSize_ = size;
     if (size > 0)
         label_->setSystemFontSize(size);
     viewDirty_ = true;
 }
 
 void EditBox::setFontColor(const Color3B& color) {
-    label_->setTextColor(Color4B(color));
+    textColor_ = Color4B(color);
+    label_->setTextColor(textColor_);
     caret_->setColor(color);
     compositionLine_->setColor(color);
 }
 
 void EditBox::setPlaceholderFontName(std::string_view name) {
+    placeholderFontName_ = name;
     if (!name.empty())
         placeholder_->setSystemFontName(name);
     viewDirty_ = true;
 }
 
 void EditBox::setPlaceholderFontSize(int size) {
+    placeholderFontSize_ = size;
     if (size > 0)
         placeholder_->setSystemFontSize(size);
     viewDirty_ = true;
 }
 
 void EditBox::setPlaceholderFontColor(const Color4B& color) {
+    placeholderColor_ = color;
     placeholder_->setTextColor(color);
 }
 
 void EditBox::setInputMode(InputMode mode) {
+    inputMode_ = mode;
+    applyInputMode(mode);
+}
+
+void EditBox::applyInputMode(InputMode mode) {
     if (const bool multiline = mode == InputMode::Any; multiline != editor_.isMultiline()) {
         editor_.setMultiline(multiline);
         secureTyping_ = inputFlag_ == InputFlag::Password;

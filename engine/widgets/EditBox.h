@@ -79,7 +79,10 @@ public:
     void setReturnType(KeyboardReturnType type) { returnType_ = type; }
     KeyboardReturnType getReturnType() const { return returnType_; }
     /// In UTF-16 units; below 0 for no limit. Too long a paste is refused whole, and a composition is cut.
-    void setMaxLength(int length) { editor_.setMaxLength(length); }
+    void setMaxLength(int length) {
+        maxLength_ = length;
+        editor_.setMaxLength(length);
+    }
     int getMaxLength() const { return editor_.getMaxLength(); }
 
     /// The delegate is not owned.
@@ -111,6 +114,8 @@ private:
     void controlKey(EventKeyboard::KeyCode key) override;
     const std::string& getContentText() override;
 
+    /// What the field takes, whatever the box was last asked for.
+    void applyInputMode(InputMode mode);
     void finishEdit(bool changed);
     void placeCaretAt(Vec2 worldPoint);
     /// The text as the field being typed in shows it.
@@ -120,21 +125,35 @@ private:
     void showEditedText();
     void restartBlink();
 
-    TextEditor editor_;
+    // What was asked of the box. The field (the editor and the labels) holds what counts: its mode starts as `Any`,
+    // and its length is unlimited.
+    EditBoxDelegate* delegate_ = nullptr;
+    InputMode inputMode_ = InputMode::SingleLine;
+    InputFlag inputFlag_ = InputFlag::InitialCapsAllCharacters;
+    Scale9Sprite* background_ = nullptr;
     std::string text_;
+    std::string placeholderText_;
+    std::string fontName_;
+    std::string placeholderFontName_;
+    int fontSize_ = -1;
+    int placeholderFontSize_ = -1;
+    Color4B textColor_ = Color4B::WHITE;
+    Color4B placeholderColor_ = Color4B::GRAY;
+    int maxLength_ = 0;
+    /// How far the view moved for a keyboard on the screen; a desktop keyboard takes none.
+    float adjustHeight_ = 0;
+
+    TextEditor editor_;
     std::u32string composition_;
     /// The next insertion comes from an input method.
     bool composed_ = false;
     bool editing_ = false;
-    InputFlag inputFlag_ = InputFlag::InitialCapsAllCharacters;
     /// The field being typed in hides its text.
     bool secureTyping_ = false;
     KeyboardReturnType returnType_ = KeyboardReturnType::Default;
-    EditBoxDelegate* delegate_ = nullptr;
     ScopedListener clickElsewhere_;
 
     bool viewDirty_ = true;
-    Scale9Sprite* background_ = nullptr;
     Layout* viewport_ = nullptr;
     Label* label_ = nullptr;
     Label* placeholder_ = nullptr;
