@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/core/RefPtr.h"
 #include "engine/events/EventCustom.h"
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +14,7 @@
 namespace rill {
 
 class EventTouch;
+class Touch;
 
 /// Delivers events to listeners, at once and on the main thread.
 ///
@@ -54,48 +57,76 @@ public:
     bool isEnabled() const { return enabled_; }
 
 private:
-    using Listeners = std::vector<RefPtr<EventListener>>;
+    using ListenerList = std::vector<EventListener*>;
 
-    /// The listeners of one id. During a dispatch a removed listener leaves a null in its place.
+    /// The listeners of one id: those of a fixed priority, sorted with the negative ones first, and those bound to
+    /// nodes. Each list is made with its first listener.
     struct ListenerGroup {
-        Listeners negative;
-        Listeners nodeBound;
-        Listeners positive;
-        bool nodeOrderStale = false;
-        int walkers = 0;
+        std::unique_ptr<ListenerList> fixedPriority;
+        std::unique_ptr<ListenerList> nodeBound;
+        int negativeCount = 0;
 
-        Listeners& listFor(int priority) { return priority < 0 ? negative : priority == 0 ? nodeBound : positive; }
+        bool empty() const { return (!fixedPriority || fixedPriority->empty()) && (!nodeBound || nodeBound->empty()); }
+        void push(EventListener* listener);
+        void clearFixedPriority() { fixedPriority.reset(); }
+        void clearNodeBound() { nodeBound.reset(); }
+        void clear() {
+            clearFixedPriority();
+            clearNodeBound();
+        }
     };
+
+    /// Answers true to have no further listener called.
+    using CallStep = std::function<bool(EventListener*)>;
 
     struct IdHash : std::hash<std::string_view> {
         using is_transparent = void;
     };
 
-    class DispatchScope;
+    static constexpr int kFixedPriorityStale = 1;
+    static constexpr int kSceneGraphStale = 2;
 
-    void addEventListener(EventListener* listener, Node* node, int priority);
+    void addEventListener(EventListener* listener);
     void insertEventListener(EventListener* listener);
-    void detachListenerFromNode(EventListener* listener);
-    void flushPendingListeners();
+    void attachListenerToNode(Node* node, EventListener* listener);
+    void detachListenerFromNode(Node* node, EventListener* listener);
+    void markDirty(std::string_view listenerId, int bits);
     void setPausedForTarget(Node* node, bool paused, bool recursive);
-    template <class Predicate>
-    void removeListenersIf(Predicate doomed);
+
+    void refreshDirtyNodes();
+    void sortListeners(std::string_view listenerId);
+    void sortFixedPriorityListeners(std::string_view listenerId);
+    void sortSceneGraphListeners(std::string_view listenerId, Node* root);
+    void collectNodePriorities(Node* node, bool isRoot);
 
     ListenerGroup* findGroup(std::string_view listenerId);
-    void sortListeners(ListenerGroup& group);
-    template <class Step>
-    void callListeners(std::string_view listenerId, Event& event, Step step);
-    template <class Step>
-    static bool callTouchListeners(const Listeners& listeners, Step step);
+    void callListeners(ListenerGroup& group, const CallStep& step);
+    void callTouchListeners(ListenerGroup& group, const CallStep& step);
     void dispatchTouchEvent(EventTouch& event);
+    bool offerTouch(EventListener* listener, Touch* touch, EventTouch& event, std::vector<Touch*>& workingTouches,
+                    std::size_t position, bool needsTrimming, bool& swallowed);
+    bool offerTouches(EventListener* listener, EventTouch& event, const std::vector<Touch*>& workingTouches);
     void dropClaims(const EventTouch& event);
+    static void dropAllClaims(EventListener* listener);
+    bool isUsable(const EventListener* listener) const;
 
-    std::unordered_map<std::string, ListenerGroup, IdHash, std::equal_to<>> groups_;
-    std::unordered_map<const Node*, std::vector<EventListener*>> listenersByNode_;
-    Listeners pendingAdditions_;
-    Listeners pendingRemovals_;
+    void flushPendingListeners(Event& event);
+    void releasePendingRemovals();
+
+    std::unordered_map<std::string, std::unique_ptr<ListenerGroup>, IdHash, std::equal_to<>> groups_;
+    std::unordered_map<std::string, int, IdHash, std::equal_to<>> dirtyFlags_;
+    std::unordered_map<Node*, std::unique_ptr<ListenerList>> listenersByNode_;
+    std::unordered_map<Node*, int> nodePriorities_;
+    std::unordered_map<float, std::vector<Node*>> nodesByGlobalZ_;
+    ListenerList pendingAdditions_;
+    ListenerList pendingRemovals_;
+    std::set<Node*> dirtyNodes_;
     int dispatchDepth_ = 0;
     bool enabled_ = false;
+    int nodePriorityCounter_ = 0;
+    std::set<std::string, std::less<>> reservedIds_;
+    /// The groups whose lists a call is walking, which a nested dispatch must not reorder.
+    std::vector<const ListenerGroup*> walkedGroups_;
 };
 
 } // namespace rill

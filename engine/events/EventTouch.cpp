@@ -4,8 +4,6 @@
 
 namespace rill {
 
-using Code = EventTouch::EventCode;
-
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return make<EventListenerTouchOneByOne>();
 }
@@ -19,23 +17,6 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() const {
     copy->claimedTouches_ = claimedTouches_;
     copy->swallowTouches_ = swallowTouches_;
     return copy;
-}
-
-bool EventListenerTouchOneByOne::offer(Touch* touch, EventTouch& event) {
-    const Code code = event.getEventCode();
-    if (code == Code::Began) {
-        if (!onTouchBegan || !onTouchBegan(touch, &event) || !isRegistered())
-            return false;
-        claimedTouches_.push_back(touch);
-        return swallowTouches_;
-    }
-    if (std::find(claimedTouches_.begin(), claimedTouches_.end(), touch) == claimedTouches_.end())
-        return false;
-    if (const auto& callback = code == Code::Moved   ? onTouchMoved
-                               : code == Code::Ended ? onTouchEnded
-                                                     : onTouchCancelled)
-        callback(touch, &event);
-    return swallowTouches_ && isRegistered();
 }
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
@@ -53,12 +34,6 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() const {
     copy->onTouchesEnded = onTouchesEnded;
     copy->onTouchesCancelled = onTouchesCancelled;
     return copy;
-}
-
-void EventListenerTouchAllAtOnce::offer(const std::vector<Touch*>& touches, EventTouch& event) {
-    const Callback* byCode[] = {&onTouchesBegan, &onTouchesMoved, &onTouchesEnded, &onTouchesCancelled};
-    if (const Callback& callback = *byCode[static_cast<int>(event.getEventCode())])
-        callback(touches, &event);
 }
 
 } // namespace rill

@@ -61,9 +61,6 @@ public:
 private:
     friend class EventDispatcher;
 
-    /// Tells whether the listener swallowed the touch.
-    bool offer(Touch* touch, EventTouch& event);
-
     std::vector<Touch*> claimedTouches_;
     bool swallowTouches_ = false;
 };
@@ -85,11 +82,6 @@ public:
     Callback onTouchesMoved;
     Callback onTouchesEnded;
     Callback onTouchesCancelled;
-
-private:
-    friend class EventDispatcher;
-
-    void offer(const std::vector<Touch*>& touches, EventTouch& event);
 };
 
 } // namespace rill

@@ -141,6 +141,40 @@ TEST_F(EventDispatcherTest, ATouchFollowsItsClaimantsUntilOneSwallowsIt) {
     EXPECT_EQ(heard(), "avbvdv1a^d^");
 }
 
+TEST_F(EventDispatcherTest, AStoppedTouchEndsItsEventAndAListenerRemovedOnTheWayIsNotAsked) {
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [this](const auto& touches, Event*) { trace += std::to_string(touches.size()); };
+    const ScopedListener handle(all, 1);
+    auto* removed = toucher('b', true, false);
+    auto* stopper = toucher('a', true, false);
+    stopper->onTouchBegan = [this, removed](Touch*, Event* event) {
+        trace += 'a';
+        dispatcher().removeEventListener(removed);
+        if (trace.size() > 2)
+            event->stopPropagation();
+        return false;
+    };
+    const RefPtr<Touch> first = makeRef<Touch>();
+    const RefPtr<Touch> second = makeRef<Touch>();
+    EventTouch event(EventTouch::EventCode::Began, {first, second});
+    trace = "..";
+    dispatcher().dispatchEvent(&event);
+    EXPECT_EQ(heard(), "..a");
+
+    // Removed by id during a dispatch, a listener is not called again and is let go as the dispatch ends.
+    const RefPtr<EventListener> later = noting('l');
+    ScopedListener clearing("ping", [this](EventCustom*) {
+        trace += 'c';
+        dispatcher().removeEventListenersForId("ping");
+    });
+    dispatcher().addEventListenerWithPriority(later, 2);
+    step();
+    EXPECT_EQ(ping(), "c");
+    EXPECT_FALSE(later->isRegistered());
+    EXPECT_EQ(later->getReferenceCount(), 1u);
+    EXPECT_EQ(ping(), "");
+}
+
 TEST_F(EventDispatcherTest, ATouchThatEndsUnheardIsNoLongerClaimed) {
     auto* listener = toucher('a', true, true);
     const auto touch = makeRef<Touch>();
