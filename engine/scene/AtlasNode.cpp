@@ -27,6 +27,7 @@ bool AtlasNode::initWithTexture(Texture2D* texture, int itemWidth, int itemHeigh
     if (!textureAtlas_)
         return false;
     updateBlendFunc();
+    opacityModifyRGB_ = texture->hasPremultipliedAlpha();
 
     const Size whole = ignoreContentScaleFactor_ ? texture->getContentSize() : texture->getContentSizeInPixels();
     itemsPerRow_ = static_cast<int>(whole.width) / itemWidth;
@@ -43,6 +44,7 @@ Texture2D* AtlasNode::getTexture() const {
 void AtlasNode::setTexture(Texture2D* texture) {
     textureAtlas_->setTexture(texture);
     updateBlendFunc();
+    opacityModifyRGB_ = texture && texture->hasPremultipliedAlpha();
 }
 
 void AtlasNode::updateBlendFunc() {
@@ -76,8 +78,9 @@ void AtlasNode::setOpacityModifyRGB(bool modify) {
 
 void AtlasNode::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
     const Texture2D* texture = getTexture();
-    if (!texture || quadsToDraw_ <= 0)
+    if (!texture) // Not initialised.
         return;
+    // No more quads than the atlas holds are read.
     quadCommand_.init(globalZOrder_, texture->getName(), glProgramState_, blendFunc_, textureAtlas_->getQuads(),
                       std::min(quadsToDraw_, textureAtlas_->getCapacity()), transform, flags);
     renderer->addCommand(&quadCommand_);

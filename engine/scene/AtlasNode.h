@@ -19,12 +19,12 @@ public:
 
     /// Rewrites the quads.
     virtual void updateAtlasValues() {}
-    TextureAtlas* getTextureAtlas() const { return textureAtlas_; }
-
-    void setTexture(Texture2D* texture) override;
     Texture2D* getTexture() const override;
+    void setTexture(Texture2D* texture) override;
     void setBlendFunc(const BlendFunc& blendFunc) override { blendFunc_ = blendFunc; }
     const BlendFunc& getBlendFunc() const override { return blendFunc_; }
+
+    TextureAtlas* getTextureAtlas() const { return textureAtlas_; }
 
     /// On a premultiplied texture the displayed colour is premultiplied too; `getColor` gives it as it was set.
     void setColor(const Color3B& color) override;
@@ -41,17 +41,16 @@ protected:
     int itemsPerColumn_ = 0;
     int itemWidth_ = 0;
     int itemHeight_ = 0;
-    int quadsToDraw_ = 0;
-    bool opacityModifyRGB_ = false;
-    bool ignoreContentScaleFactor_ = false;
+    Color3B unpremultipliedColor_ = Color3B::BLACK;
     RefPtr<TextureAtlas> textureAtlas_;
+    bool opacityModifyRGB_ = false;
+    BlendFunc blendFunc_;
+    int quadsToDraw_ = 0;
+    bool ignoreContentScaleFactor_ = false;
+    QuadCommand quadCommand_;
 
 private:
     void updateBlendFunc();
-
-    Color3B unpremultipliedColor_ = Color3B::BLACK;
-    BlendFunc blendFunc_;
-    QuadCommand quadCommand_;
 };
 
 } // namespace rill

@@ -41,7 +41,7 @@ SpriteBatchNode::~SpriteBatchNode() {
 }
 
 bool SpriteBatchNode::init() {
-    return initWithTexture(make<Texture2D>());
+    return initWithTexture(make<Texture2D>(), 0);
 }
 
 bool SpriteBatchNode::initWithFile(std::string_view filename, int capacity) {
@@ -51,11 +51,15 @@ bool SpriteBatchNode::initWithFile(std::string_view filename, int capacity) {
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, int capacity) {
     if (!texture)
         return false;
+    blendFunc_ = alphaBlendFor(texture->hasPremultipliedAlpha());
+    // 16-bit indices reach no further than kMaxQuadsPerDraw quads.
     capacity = capacity < 1 ? kDefaultCapacity : std::min(capacity, kMaxQuadsPerDraw);
     textureAtlas_ = TextureAtlas::createWithTexture(texture, capacity);
-    if (!textureAtlas_)
+    if (!textureAtlas_) // Without an atlas there is nothing to draw into.
         return false;
-    blendFunc_ = alphaBlendFor(texture->hasPremultipliedAlpha());
+    updateBlendFunc();
+    children_.reserve(static_cast<std::size_t>(capacity));
+    descendants_.reserve(static_cast<std::size_t>(capacity));
     setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(shader::kPositionTextureColor));
     return true;
 }
@@ -70,7 +74,14 @@ Texture2D* SpriteBatchNode::getTexture() const {
 
 void SpriteBatchNode::setTexture(Texture2D* texture) {
     textureAtlas_->setTexture(texture);
-    blendFunc_ = alphaBlendFor(texture && texture->hasPremultipliedAlpha());
+    updateBlendFunc();
+}
+
+void SpriteBatchNode::updateBlendFunc() {
+    const Texture2D* texture = getTexture();
+    const bool premultiplied = texture && texture->hasPremultipliedAlpha(); // No texture blends as a plain one.
+    blendFunc_ = alphaBlendFor(premultiplied);
+    setOpacityModifyRGB(premultiplied);
 }
 
 // Children
@@ -110,7 +121,6 @@ void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
 void SpriteBatchNode::reorderChild(Node* child, int localZOrder) {
     if (localZOrder == child->getLocalZOrder())
         return;
-    quadsUnsorted_ = true;
     Node::reorderChild(child, localZOrder);
 }
 
@@ -135,8 +145,8 @@ bool SpriteBatchNode::admits(Node* sprite) {
 bool SpriteBatchNode::appendChild(Node* sprite) {
     if (!admits(sprite))
         return false;
+    children_.markUnsorted();
     appendSubtree(static_cast<Sprite*>(sprite));
-    quadsUnsorted_ = true;
     return true;
 }
 
@@ -191,10 +201,13 @@ bool SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, int index) {
 // Their order
 
 void SpriteBatchNode::sortAllChildren() {
-    if (!quadsUnsorted_)
+    if (!children_.isUnsorted())
         return;
-    Node::sortAllChildren();
-    quadsUnsorted_ = children_.isUnsorted();
+    children_.sort(); // Put off while the children are walked: the request then stands for the next visit.
+    if (children_.empty())
+        return;
+    for (Node* child : children_)
+        child->sortAllChildren();
     int index = 0;
     for (Node* child : children_)
         updateAtlasIndex(static_cast<Sprite*>(child), index);
@@ -202,6 +215,8 @@ void SpriteBatchNode::sortAllChildren() {
 
 /// Moves the quads of a subtree to the slots from `index` on, in drawing order.
 void SpriteBatchNode::updateAtlasIndex(Sprite* sprite, int& index) {
+    // Each sprite on the way sorts its own children: one whose parent had nothing to sort is reached no other way,
+    // as the sprites of a batch are never visited.
     sprite->sortAllChildren();
     const Vector<Node*>& children = sprite->getChildren();
     auto child = children.begin();
@@ -230,8 +245,10 @@ void SpriteBatchNode::visit(Renderer* renderer, const Mat4& parentTransform, std
         return;
     sortAllChildren();
     const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    if (!isVisitableByVisitingCamera())
+        return;
     const ModelViewScope scope(*this);
-    drawIfSeen(renderer, flags);
+    draw(renderer, modelViewTransform_, flags);
 }
 
 void SpriteBatchNode::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {

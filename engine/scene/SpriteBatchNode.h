@@ -37,10 +37,12 @@ public:
     /// Every sprite of the subtree; the one at position i owns quad i.
     const std::vector<Sprite*>& getDescendants() const { return descendants_; }
 
-    void setTexture(Texture2D* texture) override;
     Texture2D* getTexture() const override;
+    void setTexture(Texture2D* texture) override;
     void setBlendFunc(const BlendFunc& blendFunc) override { blendFunc_ = blendFunc; }
     const BlendFunc& getBlendFunc() const override { return blendFunc_; }
+    /// The blending and the premultiplied colour that suit the atlas's texture.
+    void updateBlendFunc();
 
     using Node::addChild;
     void addChild(Node* child, int localZOrder, int tag) override;
@@ -61,8 +63,11 @@ public:
     void removeSpriteFromAtlas(Node* sprite);
     /// Stamps the sprite's quad into the atlas without making the sprite a child. False where the atlas cannot grow.
     bool insertQuadFromSprite(Sprite* sprite, int index);
-    /// Asks for the quads to be reordered at the next visit.
-    void reorderBatch(bool reorder) { quadsUnsorted_ = reorder; }
+    /// Asks for the children and their quads to be reordered at the next visit. The request stands until then.
+    void reorderBatch(bool reorder) {
+        if (reorder)
+            children_.markUnsorted();
+    }
 
 private:
     /// Whether the subtree is all sprites, and the atlas has or can make room for their quads.
@@ -78,7 +83,6 @@ private:
     BatchCommand batchCommand_;
     std::vector<Sprite*> descendants_;
     Vector<Sprite*> stamps_; ///< No descendants, but they point at this node and must be told when it goes.
-    bool quadsUnsorted_ = false;
 };
 
 } // namespace rill

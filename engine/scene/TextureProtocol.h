@@ -17,8 +17,8 @@ public:
 /// A node that draws from one texture. Setting the texture resets the blend function to the one that suits it.
 class TextureProtocol : public BlendProtocol {
 public:
-    virtual void setTexture(Texture2D* texture) = 0;
     virtual Texture2D* getTexture() const = 0;
+    virtual void setTexture(Texture2D* texture) = 0;
 
 protected:
     static BlendFunc alphaBlendFor(bool premultipliedAlpha) {
