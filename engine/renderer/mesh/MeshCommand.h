@@ -19,6 +19,10 @@ public:
     };
 
     MeshCommand() : RenderCommand(Type::MESH_COMMAND) {}
+    /// Gives its vertex array object back, so that none is left to a command that has gone.
+    ~MeshCommand() override;
+    MeshCommand(const MeshCommand&) = delete;
+    MeshCommand& operator=(const MeshCommand&) = delete;
 
     /// Said once, or whenever it changes.
     void setMesh(MeshIndexData mesh, Material* material);
@@ -37,16 +41,29 @@ public:
     /// Draws outside any batch.
     void execute(Renderer& renderer) const;
 
+    /// Records the buffers and the program state's attributes in a vertex array object of the command's own.
+    void buildVAO() const;
+    void releaseVAO() const;
+
 private:
     void describe(MeshIndexData mesh, Material* material, Look look);
     void draw(Renderer& renderer) const;
 
-    MeshIndexData mesh_;
-    RefPtr<Material> material_;
-    Look look_;
-    RefPtr<VertexAttributeBinding> binding_; ///< Only without a material, whose passes have their own.
-    Mat4 modelView_;
     std::uint32_t materialID_ = 0;
+    /// Built while drawing, on first need.
+    mutable GLName vao_ = 0;
+    GLName vertexBuffer_ = 0;
+    GLName indexBuffer_ = 0;
+    std::uint32_t primitiveType_ = 0;
+    std::uint32_t indexFormat_ = 0;
+    int indexCount_ = 0;
+    Mat4 mv_;
+    RefPtr<Material> material_;
+    RefPtr<GLProgramState> programState_;
+    RefPtr<RenderState::StateBlock> stateBlock_;
+    GLName texture_ = 0;
+    /// Keeps the buffers whose names the command draws with.
+    MeshIndexData mesh_;
 };
 
 } // namespace rill
