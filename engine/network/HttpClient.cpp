@@ -34,6 +34,9 @@ std::optional<std::string> certificatePath(const std::string& name) {
 /// The thread, and all that it shares with the main thread.
 class HttpClient::Worker {
 public:
+    /// The time-out of each call that sets none of its own is read as the call is performed.
+    explicit Worker(const std::atomic<int>& timeoutForConnect) : timeoutForConnect_(timeoutForConnect) {}
+
     struct Job {
         HttpCall call;
         std::function<void(HttpResult)> onResult; ///< Runs on the worker.
@@ -78,14 +81,22 @@ private:
         return job;
     }
 
-    HttpResult processRequest(const HttpCall& call, const std::stop_token& stop) {
+    HttpResult processRequest(HttpCall call, const std::stop_token& stop) {
+        if (call.timeoutSeconds <= 0)
+            call.timeoutSeconds = timeoutForConnect_;
         HttpAsynConnection connection(stop);
-        if (const std::scoped_lock lock(mutex_); cookiesEnabled_)
+        bool cookies = false;
+        if (const std::scoped_lock lock(mutex_); cookiesEnabled_) {
+            cookies = true;
             connection.useCookies(cookies_.findForUrl(call.url));
+        }
 
         HttpResult result = connection.startRequest(call);
 
-        if (result.code != HttpResult::kNoAnswer) {
+        if (result.code == HttpResult::kNoAnswer) {
+            if (result.error.size() > kErrorTextLength)
+                result.error.resize(kErrorTextLength);
+        } else if (cookies) {
             const std::scoped_lock lock(mutex_);
             for (CookieRecord& cookie : connection.getChangedCookies())
                 cookies_.updateOrAdd(std::move(cookie));
@@ -93,6 +104,10 @@ private:
         return result;
     }
 
+    /// Of the reason for a call that got no answer, in bytes.
+    static constexpr std::size_t kErrorTextLength = 255;
+
+    const std::atomic<int>& timeoutForConnect_;
     std::mutex mutex_;
     std::condition_variable_any jobAdded_;
     std::queue<Job> jobs_;
@@ -113,7 +128,7 @@ void HttpClient::destroyInstance() {
 
 HttpClient::HttpClient()
     : resetListener_(Director::kEventReset, [](EventCustom*) { destroyInstance(); }),
-      worker_(std::make_unique<Worker>()) {}
+      worker_(std::make_unique<Worker>(timeoutForConnect_)) {}
 
 // The client ends only with the director's reset. A client that was never ended, as on the phone, never wrote its
 // cookie file during a run, so this one does not write it either.
@@ -127,9 +142,8 @@ void HttpClient::send(HttpRequest* request) {
     const std::uint64_t number = nextFlightNumber_++;
     flights_[number] = {request, scheduler};
 
-    const int timeout = request->getTimeout() > 0 ? request->getTimeout() : getTimeoutForConnect();
-    HttpCall call{request->getRequestType(), request->getUrl(), request->getHeaders(),
-                  request->getRequestData(), timeout,           certificatePath(certificateFileName_)};
+    HttpCall call{request->getRequestType(), request->getUrl(),     request->getHeaders(),
+                  request->getRequestData(), request->getTimeout(), certificatePath(certificateFileName_)};
     const auto postResult = [scheduler, number, client = std::weak_ptr(self_)](HttpResult result) {
         scheduler->performOnMainThread([number, client, result = std::move(result)]() mutable {
             if (const auto alive = client.lock())
