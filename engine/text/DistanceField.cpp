@@ -2,165 +2,185 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <utility>
+#include <cstdlib>
+#include <cstring>
 
 namespace rill {
 namespace {
 
-constexpr double kFar = 1e6;
+constexpr double kSqrt2 = 1.4142136;
+constexpr double kFar = 1000000.0;
 constexpr double kLeastImprovement = 0.001;
 constexpr double kEdgeLevel = 128;
 constexpr double kLevelsPerPixel = 16;
-/// The weight of the straight neighbours in the gradient.
-constexpr double kSqrt2 = 1.4142136;
-
-struct Step {
-    int x = 0;
-    int y = 0;
-};
-
-constexpr Step kLeft{-1, 0}, kRight{1, 0}, kUp{0, -1}, kDown{0, 1};
-constexpr Step kUpLeft{-1, -1}, kUpRight{1, -1}, kDownLeft{-1, 1}, kDownRight{1, 1};
-
-/// From a pixel's centre to a straight edge that crosses it with the normal (gx, gy) and leaves this much covered.
-double edgeDistance(double gx, double gy, double coverage) {
-    if (gx == 0 || gy == 0)
-        return 0.5 - coverage;
-    const double length = std::hypot(gx, gy);
-    const double major = std::max(std::abs(gx), std::abs(gy)) / length;
-    const double minor = std::min(std::abs(gx), std::abs(gy)) / length;
-    const double corner = 0.5 * minor / major; // The area of the largest triangle that such an edge cuts off.
-    if (coverage < corner)
-        return 0.5 * (major + minor) - std::sqrt(2 * major * minor * coverage);
-    if (coverage < 1 - corner)
-        return (0.5 - coverage) * major;
-    return -0.5 * (major + minor) + std::sqrt(2 * major * minor * (1 - coverage));
-}
-
-/// The distance from every pixel to the covered part of an image. Each pixel learns its nearest covered pixel from
-/// its neighbours, in sweeps down and up until nothing improves; grey levels place the edge within that pixel.
-class DistanceTransform {
-public:
-    DistanceTransform(std::span<const double> image, int width, int height)
-        : image_(image), width_(width), height_(height), pixels_(image.size()) {
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                seed(x, y);
-        while (std::exchange(changed_, false)) {
-            sweepDown();
-            sweepUp();
-        }
-    }
-
-    double distanceAt(std::size_t index) const { return std::max(pixels_[index].distance, 0.0); }
-
-private:
-    struct Pixel {
-        double gx = 0;
-        double gy = 0;
-        Step toNearest;
-        double distance = kFar;
-    };
-
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
-
-    void seed(int x, int y) {
-        Pixel& pixel = pixels_[indexOf(x, y)];
-        const double coverage = image_[indexOf(x, y)];
-        if (coverage >= 1) {
-            pixel.distance = 0;
-        } else if (coverage > 0) {
-            computeGradient(x, y, pixel);
-            pixel.distance = edgeDistance(pixel.gx, pixel.gy, coverage);
-        }
-    }
-
-    void computeGradient(int x, int y, Pixel& pixel) const {
-        if (x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1)
-            return;
-        const auto at = [&](Step step) { return image_[indexOf(x + step.x, y + step.y)]; };
-        const double falling = at(kDownRight) - at(kUpLeft);
-        const double rising = at(kUpRight) - at(kDownLeft);
-        pixel.gx = falling + rising + kSqrt2 * (at(kRight) - at(kLeft));
-        pixel.gy = falling - rising + kSqrt2 * (at(kDown) - at(kUp));
-    }
-
-    double candidateDistance(int x, int y, Step toNearest) const {
-        const std::size_t nearest = indexOf(x + toNearest.x, y + toNearest.y);
-        const double coverage = image_[nearest];
-        if (coverage <= 0)
-            return kFar;
-        if (toNearest.x == 0 && toNearest.y == 0)
-            return edgeDistance(pixels_[nearest].gx, pixels_[nearest].gy, coverage);
-        return std::hypot(toNearest.x, toNearest.y) + edgeDistance(toNearest.x, toNearest.y, coverage);
-    }
-
-    void learnFrom(int x, int y, std::initializer_list<Step> neighbours) {
-        Pixel& pixel = pixels_[indexOf(x, y)];
-        if (pixel.distance <= 0)
-            return;
-        for (const Step step : neighbours) {
-            if (x + step.x < 0 || x + step.x >= width_)
-                continue;
-            const Step known = pixels_[indexOf(x + step.x, y + step.y)].toNearest;
-            const Step candidate{step.x + known.x, step.y + known.y};
-            const double distance = candidateDistance(x, y, candidate);
-            if (distance < pixel.distance - kLeastImprovement) {
-                pixel.toNearest = candidate;
-                pixel.distance = distance;
-                changed_ = true;
-            }
-        }
-    }
-
-    void sweepDown() {
-        for (int y = 1; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x)
-                learnFrom(x, y, {kLeft, kUpLeft, kUp, kUpRight});
-            for (int x = width_ - 2; x >= 0; --x)
-                learnFrom(x, y, {kRight});
-        }
-    }
-
-    void sweepUp() {
-        for (int y = height_ - 2; y >= 0; --y) {
-            for (int x = width_ - 1; x >= 0; --x)
-                learnFrom(x, y, {kRight, kDownRight, kDown, kDownLeft});
-            for (int x = 1; x < width_; ++x)
-                learnFrom(x, y, {kLeft});
-        }
-    }
-
-    std::span<const double> image_;
-    int width_;
-    int height_;
-    std::vector<Pixel> pixels_;
-    bool changed_ = true;
-};
 
 } // namespace
 
-std::vector<std::uint8_t> makeDistanceMap(std::span<const std::uint8_t> coverage, int width, int height) {
+void computeGradient(const double* image, int width, int height, double* gx, double* gy) {
+    for (int row = 1; row < height - 1; ++row) {
+        for (int column = 1; column < width - 1; ++column) {
+            const int i = row * width + column;
+            if (image[i] <= 0 || image[i] >= 1)
+                continue;
+            const double tl = image[i - width - 1], t = image[i - width], tr = image[i - width + 1];
+            const double l = image[i - 1], r = image[i + 1];
+            const double bl = image[i + width - 1], b = image[i + width], br = image[i + width + 1];
+            gx[i] = -tl - kSqrt2 * l - bl + tr + kSqrt2 * r + br;
+            gy[i] = -tl - kSqrt2 * t - tr + bl + kSqrt2 * b + br;
+            if (const double square = gx[i] * gx[i] + gy[i] * gy[i]; square > 0) {
+                const double length = std::sqrt(square);
+                gx[i] /= length;
+                gy[i] /= length;
+            }
+        }
+    }
+}
+
+double edgeDistance(double gx, double gy, double a) {
+    if (gx == 0 || gy == 0)
+        return 0.5 - a;
+    const double length = std::sqrt(gx * gx + gy * gy);
+    gx = std::abs(gx / length);
+    gy = std::abs(gy / length);
+    if (gx < gy)
+        std::swap(gx, gy);
+    const double a1 = 0.5 * gy / gx; // The area of the largest triangle that such an edge cuts off.
+    if (a < a1)
+        return 0.5 * (gx + gy) - std::sqrt(2 * gx * gy * a);
+    if (a < 1 - a1)
+        return (0.5 - a) * gx;
+    return -0.5 * (gx + gy) + std::sqrt(2 * gx * gy * (1 - a));
+}
+
+double candidateDistance(const double* image, const double* gx, const double* gy, int width, int c, int xc, int yc,
+                         int xi, int yi) {
+    const int nearest = c - xc - yc * width;
+    const double a = std::clamp(image[nearest], 0.0, 1.0);
+    if (a == 0)
+        return kFar;
+    const double di = std::sqrt(static_cast<double>(xi * xi + yi * yi));
+    const double edge = di == 0 ? edgeDistance(gx[nearest], gy[nearest], a) : edgeDistance(xi, yi, a);
+    return di + edge;
+}
+
+void distanceTransform(const double* image, const double* gx, const double* gy, int width, int height, std::int16_t* dx,
+                       std::int16_t* dy, double* distance) {
+    const int count = width * height;
+    for (int i = 0; i < count; ++i) {
+        dx[i] = dy[i] = 0;
+        if (image[i] <= 0)
+            distance[i] = kFar;
+        else if (image[i] < 1)
+            distance[i] = edgeDistance(gx[i], gy[i], image[i]);
+        else
+            distance[i] = 0;
+    }
+
+    bool changed = true;
+    const auto test = [&](int i, int c, int xi, int yi) {
+        if (distance[i] <= 0)
+            return;
+        const double d = candidateDistance(image, gx, gy, width, c, dx[c], dy[c], xi, yi);
+        if (d < distance[i] - kLeastImprovement) {
+            dx[i] = static_cast<std::int16_t>(xi);
+            dy[i] = static_cast<std::int16_t>(yi);
+            distance[i] = d;
+            changed = true;
+        }
+    };
+    // Each names the neighbour and the offset to its nearest edge pixel as seen from here.
+    const auto left = [&](int i) { test(i, i - 1, dx[i - 1] + 1, dy[i - 1]); };
+    const auto right = [&](int i) { test(i, i + 1, dx[i + 1] - 1, dy[i + 1]); };
+    const auto up = [&](int i) { test(i, i - width, dx[i - width], dy[i - width] + 1); };
+    const auto down = [&](int i) { test(i, i + width, dx[i + width], dy[i + width] - 1); };
+    const auto upLeft = [&](int i) { test(i, i - width - 1, dx[i - width - 1] + 1, dy[i - width - 1] + 1); };
+    const auto upRight = [&](int i) { test(i, i - width + 1, dx[i - width + 1] - 1, dy[i - width + 1] + 1); };
+    const auto downLeft = [&](int i) { test(i, i + width - 1, dx[i + width - 1] + 1, dy[i + width - 1] - 1); };
+    const auto downRight = [&](int i) { test(i, i + width + 1, dx[i + width + 1] - 1, dy[i + width + 1] - 1); };
+
+    while (changed) {
+        changed = false;
+        for (int row = 1; row < height; ++row) {
+            int i = row * width;
+            up(i);
+            upRight(i);
+            for (++i; i < row * width + width - 1; ++i) {
+                left(i);
+                upLeft(i);
+                up(i);
+                upRight(i);
+            }
+            left(i);
+            upLeft(i);
+            up(i);
+            for (i = row * width + width - 2; i >= row * width; --i)
+                right(i);
+        }
+        for (int row = height - 2; row >= 0; --row) {
+            int i = row * width + width - 1;
+            down(i);
+            downLeft(i);
+            for (--i; i > row * width; --i) {
+                right(i);
+                downRight(i);
+                down(i);
+                downLeft(i);
+            }
+            right(i);
+            downRight(i);
+            down(i);
+            for (i = row * width + 1; i < row * width + width; ++i)
+                left(i);
+        }
+    }
+}
+
+unsigned char* makeDistanceMap(const unsigned char* bitmap, int width, int height) {
     const int mapWidth = width + 2 * kDistanceMapSpread;
     const int mapHeight = height + 2 * kDistanceMapSpread;
+    const auto count = static_cast<std::size_t>(mapWidth) * mapHeight;
+    std::vector<double> image(count), gx(count), gy(count), outside(count), inside(count);
+    std::vector<std::int16_t> dx(count), dy(count);
+
     // The glyph sits in the middle, so that its top reaches as far out as its other sides: with no spare rows above
     // it, the field would end sharply at the glyph's top and a glow would be cut off there.
-    std::vector<double> image(static_cast<std::size_t>(mapWidth) * mapHeight);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image[(y + kDistanceMapSpread) * mapWidth + x + kDistanceMapSpread] = coverage[y * width + x] / 255.0;
-    std::vector<double> negative(image.size());
-    std::transform(image.begin(), image.end(), negative.begin(), [](double value) { return 1 - value; });
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            image[(row + kDistanceMapSpread) * mapWidth + kDistanceMapSpread + column] =
+                bitmap[row * width + column] / 255.0;
 
-    const DistanceTransform outside(image, mapWidth, mapHeight);
-    const DistanceTransform inside(negative, mapWidth, mapHeight);
-    std::vector<std::uint8_t> map(image.size());
-    for (std::size_t i = 0; i < map.size(); ++i) {
-        const double level = kEdgeLevel - kLevelsPerPixel * (outside.distanceAt(i) - inside.distanceAt(i));
-        map[i] = static_cast<std::uint8_t>(std::clamp(level, 0.0, 255.0));
+    computeGradient(image.data(), mapWidth, mapHeight, gx.data(), gy.data());
+    distanceTransform(image.data(), gx.data(), gy.data(), mapWidth, mapHeight, dx.data(), dy.data(), outside.data());
+    for (double& value : outside)
+        value = std::max(value, 0.0);
+
+    for (double& value : image)
+        value = 1 - value;
+    std::fill(gx.begin(), gx.end(), 0.0);
+    std::fill(gy.begin(), gy.end(), 0.0);
+    computeGradient(image.data(), mapWidth, mapHeight, gx.data(), gy.data());
+    distanceTransform(image.data(), gx.data(), gy.data(), mapWidth, mapHeight, dx.data(), dy.data(), inside.data());
+    for (double& value : inside)
+        value = std::max(value, 0.0);
+
+    auto* map = static_cast<unsigned char*>(std::malloc(count));
+    if (!map)
+        return nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double level = kEdgeLevel - kLevelsPerPixel * (outside[i] - inside[i]);
+        map[i] = static_cast<unsigned char>(std::clamp(level, 0.0, 255.0));
     }
     return map;
+}
+
+std::vector<std::uint8_t> makeDistanceMap(std::span<const std::uint8_t> coverage, int width, int height) {
+    unsigned char* map = makeDistanceMap(coverage.data(), width, height);
+    if (!map)
+        return {};
+    const auto count = static_cast<std::size_t>(width + 2 * kDistanceMapSpread) * (height + 2 * kDistanceMapSpread);
+    std::vector<std::uint8_t> owned(map, map + count);
+    std::free(map);
+    return owned;
 }
 
 } // namespace rill

@@ -234,6 +234,28 @@ TEST(DistanceField, MeasuresFromTheEdgeAlikeOnEverySide) {
     // Half covered between a covered and an empty column, a pixel lies on the edge.
     const auto half = makeDistanceMap(std::vector<std::uint8_t>{255, 128, 0, 255, 128, 0, 255, 128, 0}, 3, 3);
     EXPECT_EQ(half[(kDistanceMapSpread + 1) * (3 + 2 * kDistanceMapSpread) + kDistanceMapSpread + 1], 128);
+
+    // The gradient of an edge pixel is of unit length; the others have none.
+    const std::array<double, 9> edge{1, 0.5, 0, 1, 0.5, 0, 1, 0.5, 0};
+    std::array<double, 9> gx{}, gy{};
+    computeGradient(edge.data(), 3, 3, gx.data(), gy.data());
+    EXPECT_EQ(std::pair(gx[4], gy[4]), std::pair(-1.0, 0.0));
+    EXPECT_EQ(std::pair(gx[3], gx[5]), std::pair(0.0, 0.0));
+}
+
+TEST(DistanceField, PlacesTheEdgeWithinAPixelFromItsCoverage) {
+    struct Case {
+        double gx, gy, a, distance;
+    };
+    const Case cases[] = {
+        {1, 0, 0.3, 0.2},                                         // along an axis
+        {1, 1, 0.1, 0.5 * std::sqrt(2.0) - std::sqrt(0.1)},       // a corner cut off
+        {2, 1, 0.5, 0},                                           // through the middle
+        {1, 1, 0.9, -0.5 * std::sqrt(2.0) + std::sqrt(0.1)},      // all but a corner
+        {-1, 2, 0.1, 0.5 * 3 / std::sqrt(5.0) - std::sqrt(0.08)}, // signs and order do not count
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(edgeDistance(c.gx, c.gy, c.a), c.distance, 1e-12) << c.gx << ' ' << c.gy << ' ' << c.a;
 }
 
 TEST_F(FontTest, ACharacterMapFromAPropertyListFindsItsImageBesideIt) {
