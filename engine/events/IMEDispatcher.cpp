@@ -32,13 +32,17 @@ IMEDispatcher* IMEDispatcher::getInstance() {
 }
 
 void IMEDispatcher::addDelegate(IMEDelegate* delegate) {
-    delegates_.insert(delegates_.begin(), delegate);
+    if (delegate && !isListed(delegate))
+        delegates_.push_front(delegate);
 }
 
 void IMEDispatcher::removeDelegate(IMEDelegate* delegate) {
-    std::erase(delegates_, delegate);
+    const auto found = std::find(delegates_.begin(), delegates_.end(), delegate);
+    if (!delegate || found == delegates_.end())
+        return;
     if (attached_ == delegate)
         attached_ = nullptr;
+    delegates_.erase(found);
 }
 
 bool IMEDispatcher::isListed(const IMEDelegate* delegate) const {
@@ -46,7 +50,7 @@ bool IMEDispatcher::isListed(const IMEDelegate* delegate) const {
 }
 
 bool IMEDispatcher::attachDelegateWithIME(IMEDelegate* delegate) {
-    if (!isListed(delegate))
+    if (!delegate || !isListed(delegate))
         return false;
     if (delegate == attached_)
         return true;
@@ -73,9 +77,9 @@ bool IMEDispatcher::detachDelegateWithIME(IMEDelegate* delegate) {
     return true;
 }
 
-void IMEDispatcher::dispatchInsertText(std::string_view text) {
-    if (attached_ && !text.empty())
-        attached_->insertText(text);
+void IMEDispatcher::dispatchInsertText(const char* text, std::size_t length) {
+    if (text && length > 0 && attached_)
+        attached_->insertText(text, length);
 }
 
 void IMEDispatcher::dispatchMarkedText(std::string_view text) {
@@ -111,7 +115,7 @@ void IMEDispatcher::dispatchKeyboardDidHide(const IMEKeyboardNotificationInfo& i
 
 void IMEDispatcher::notifyAll(Notification notification, const IMEKeyboardNotificationInfo& info) {
     // A delegate may make or destroy others as it hears the news.
-    for (IMEDelegate* delegate : std::vector(delegates_))
+    for (IMEDelegate* delegate : std::list(delegates_))
         if (isListed(delegate))
             (delegate->*notification)(info);
 }

@@ -3,9 +3,10 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/math/Rect.h"
 
+#include <cstddef>
+#include <list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace rill {
 
@@ -33,10 +34,9 @@ public:
     virtual bool canDetachWithIME() { return false; }
     virtual void didDetachWithIME() {}
 
-    /// Typed, pasted or composed text. Pasted text may hold line feeds.
-    virtual void insertText(std::string_view /*text*/) {}
-    /// What an input method is composing: shown at the caret, but not yet content. Empty when composing ends.
-    virtual void setMarkedText(std::string_view /*text*/) {}
+    /// Typed, pasted or composed text, `length` bytes of UTF-8 with no terminating zero. Pasted text may hold line
+    /// feeds.
+    virtual void insertText(const char* /*text*/, std::size_t /*length*/) {}
     virtual void deleteBackward() {}
     /// An editing key: Enter, Back, Tab, Delete, Home, End or an arrow. It repeats while held.
     virtual void controlKey(EventKeyboard::KeyCode /*key*/) {}
@@ -47,6 +47,9 @@ public:
     virtual void keyboardDidShow(const IMEKeyboardNotificationInfo&) {}
     virtual void keyboardWillHide(const IMEKeyboardNotificationInfo&) {}
     virtual void keyboardDidHide(const IMEKeyboardNotificationInfo&) {}
+
+    /// What a desktop input method is composing: shown at the caret, but not yet content. Empty when composing ends.
+    virtual void setMarkedText(std::string_view /*text*/) {}
 
 protected:
     IMEDelegate();
@@ -62,7 +65,8 @@ public:
     bool detachDelegateWithIME(IMEDelegate* delegate);
     IMEDelegate* getAttachedDelegate() const { return attached_; }
 
-    void dispatchInsertText(std::string_view text);
+    /// Nothing for a null or empty text.
+    void dispatchInsertText(const char* text, std::size_t length);
     void dispatchMarkedText(std::string_view text);
     void dispatchDeleteBackward();
     void dispatchControlKey(EventKeyboard::KeyCode key);
@@ -72,16 +76,18 @@ public:
     void dispatchKeyboardWillHide(const IMEKeyboardNotificationInfo& info);
     void dispatchKeyboardDidHide(const IMEKeyboardNotificationInfo& info);
 
+    /// Each delegate is added as it is made, and removed as it goes. Null, or one already listed, is ignored.
+    void addDelegate(IMEDelegate* delegate);
+    /// A removed delegate that was attached is attached no longer, and is not told so.
+    void removeDelegate(IMEDelegate* delegate);
+
 private:
-    friend class IMEDelegate;
     using Notification = void (IMEDelegate::*)(const IMEKeyboardNotificationInfo&);
 
-    void addDelegate(IMEDelegate* delegate);
-    void removeDelegate(IMEDelegate* delegate);
     bool isListed(const IMEDelegate* delegate) const;
     void notifyAll(Notification notification, const IMEKeyboardNotificationInfo& info);
 
-    std::vector<IMEDelegate*> delegates_;
+    std::list<IMEDelegate*> delegates_; ///< The newest first.
     IMEDelegate* attached_ = nullptr;
 };
 

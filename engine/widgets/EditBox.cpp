@@ -228,6 +228,10 @@ void EditBox::didDetachWithIME() {
         delegate_->editBoxReturn(this);
 }
 
+void EditBox::insertText(const char* text, std::size_t length) {
+    insertText(std::string_view(text, length));
+}
+
 void EditBox::insertText(std::string_view text) {
     composition_.clear();
     finishEdit(editor_.insert(text, composed_ ? TextEditor::Excess::Cut : TextEditor::Excess::Refuse));

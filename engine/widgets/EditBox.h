@@ -108,11 +108,12 @@ private:
     bool canDetachWithIME() override { return true; }
     void didAttachWithIME() override;
     void didDetachWithIME() override;
-    void insertText(std::string_view text) override;
-    void setMarkedText(std::string_view text) override;
+    void insertText(const char* text, std::size_t length) override;
     void deleteBackward() override;
     void controlKey(EventKeyboard::KeyCode key) override;
     const std::string& getContentText() override;
+    void setMarkedText(std::string_view text) override;
+    void insertText(std::string_view text);
 
     /// What the field takes, whatever the box was last asked for.
     void applyInputMode(InputMode mode);

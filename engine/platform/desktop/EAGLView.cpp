@@ -184,7 +184,7 @@ void EAGLView::dropMarkedText() {
 
 void EAGLView::insertText(std::string_view text) {
     dropMarkedText();
-    IMEDispatcher::getInstance()->dispatchInsertText(text);
+    IMEDispatcher::getInstance()->dispatchInsertText(text.data(), text.size());
 }
 
 void EAGLView::deleteBackward() {
@@ -206,7 +206,7 @@ void EAGLView::unmarkText() {
         return;
     const std::string text = *std::exchange(markedText_, std::nullopt);
     IMEDispatcher::getInstance()->dispatchMarkedText({});
-    IMEDispatcher::getInstance()->dispatchInsertText(text);
+    IMEDispatcher::getInstance()->dispatchInsertText(text.data(), text.size());
 }
 
 } // namespace rill

@@ -16,7 +16,7 @@ struct Field : IMEDelegate {
     bool canDetachWithIME() override { return letsGo; }
     void didAttachWithIME() override { trace += '['; }
     void didDetachWithIME() override { trace += ']'; }
-    void insertText(std::string_view text) override { trace += text; }
+    void insertText(const char* text, std::size_t length) override { trace.append(text, length); }
     void setMarkedText(std::string_view text) override { trace += "(" + std::string(text) + ")"; }
     void deleteBackward() override { trace += '<'; }
     void keyboardDidShow(const IMEKeyboardNotificationInfo&) override { trace += '^'; }
@@ -48,6 +48,29 @@ TEST_F(TextInputTest, OneDelegateHoldsTheKeyboardUntilItLetsGoOrDies) {
     }
     typeText("lost");
     EXPECT_EQ(trace, "[][^^");
+}
+
+TEST_F(TextInputTest, TheListHoldsEachDelegateOnceAndARemovedOneIsLetGoUntold) {
+    std::string trace;
+    Field older(trace);
+    Field newer(trace);
+    IMEDispatcher& dispatcher = *IMEDispatcher::getInstance();
+    dispatcher.addDelegate(&older);
+    dispatcher.addDelegate(nullptr);
+    dispatcher.dispatchKeyboardDidShow({});
+    EXPECT_EQ(trace, "^^");
+
+    EXPECT_TRUE(older.attachWithIME());
+    dispatcher.dispatchInsertText("ab", 1);
+    dispatcher.dispatchInsertText(nullptr, 3);
+    dispatcher.dispatchInsertText("c", 0);
+    dispatcher.removeDelegate(&older);
+    dispatcher.removeDelegate(nullptr);
+    EXPECT_EQ(dispatcher.getAttachedDelegate(), nullptr);
+    dispatcher.dispatchInsertText("d", 1);
+    dispatcher.dispatchKeyboardDidShow({});
+    EXPECT_EQ(trace, "^^[a^");
+    EXPECT_FALSE(older.attachWithIME());
 }
 
 TEST_F(TextInputTest, ADelegateThatDiesWhileTheLastOneLetsGoIsNotAttached) {

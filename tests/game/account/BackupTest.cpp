@@ -210,7 +210,8 @@ TEST_F(BackupTest, ARestoreTakesTheTextsOfTheEntriesOnlyOnceTheirEditingHasEnded
     for (auto* entry : entries) {
         entry->setText("");
         entry->openKeyboard();
-        rill::IMEDispatcher::getInstance()->dispatchInsertText("PICK LE77");
+        constexpr std::string_view kTyped = "PICK LE77";
+        rill::IMEDispatcher::getInstance()->dispatchInsertText(kTyped.data(), kTyped.size());
         rill::IMEDispatcher::getInstance()->dispatchControlKey(rill::EventKeyboard::KeyCode::Enter);
     }
     confirm();
