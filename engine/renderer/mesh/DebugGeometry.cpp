@@ -13,8 +13,8 @@ namespace rill {
 DebugGeometry::DebugGeometry(GLBuffer::Usage usage, Depth depth)
     : usage_(usage), depth_(depth), buffer_(make<VertexBuffer>(static_cast<int>(sizeof(Vertex)))) {
     auto* layout = VertexData::create();
-    layout->setStream(buffer_, {.semantic = 0, .offset = offsetof(Vertex, position), .size = 3});
-    layout->setStream(buffer_, {.semantic = 1, .offset = offsetof(Vertex, color), .size = 4});
+    layout->setStream(buffer_, {.offset = offsetof(Vertex, position), .semantic = 0, .size = 3});
+    layout->setStream(buffer_, {.offset = offsetof(Vertex, color), .semantic = 1, .size = 4});
     primitive_ = Primitive::create(layout, nullptr, DrawMode::Lines);
 }
 

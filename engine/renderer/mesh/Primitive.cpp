@@ -5,6 +5,8 @@
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 
+#include <optional>
+
 namespace rill {
 
 void VertexData::setStream(VertexBuffer* buffer, const VertexStreamAttribute& attribute) {
@@ -17,12 +19,15 @@ void VertexData::use() const {
         flags |= 1u << location;
     GL::enableVertexAttribs(flags);
 
-    const VertexBuffer* bound = nullptr;
+    std::optional<GLName> bound;
     for (const auto& [location, stream] : streams_) {
         const auto& [buffer, attribute] = stream;
-        if (std::exchange(bound, buffer) != buffer)
-            buffer->bind();
-        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.normalize, buffer->getSizePerVertex(),
+        if (bound != buffer->getVBO()) {
+            bound = buffer->getVBO();
+            glBindBuffer(GL_ARRAY_BUFFER, *bound);
+        }
+        glVertexAttribPointer(attribute.semantic, attribute.size, attribute.type, attribute.normalize,
+                              buffer->getSizePerVertex(),
                               reinterpret_cast<const void*>(static_cast<std::intptr_t>(attribute.offset)));
     }
 }

@@ -18,11 +18,11 @@ struct VertexStreamAttribute {
     static constexpr std::uint32_t kUnsignedByte = 0x1401;
     static constexpr std::uint32_t kFloat = 0x1406;
 
-    int semantic = 0; ///< The attribute's location; see `GLProgram::kAttributeNames`.
-    int offset = 0;   ///< In bytes.
-    int size = 0;     ///< In components.
-    std::uint32_t type = kFloat;
     bool normalize = false;
+    int offset = 0;   ///< In bytes.
+    int semantic = 0; ///< The attribute's location; see `GLProgram::kAttributeNames`.
+    std::uint32_t type = kFloat;
+    int size = 0; ///< In components.
 };
 
 /// Which attribute comes from which buffer.
@@ -65,9 +65,9 @@ public:
 private:
     RefPtr<VertexData> vertices_;
     RefPtr<IndexBuffer> indices_;
-    DrawMode type_;
     int start_ = 0;
     int count_ = 0;
+    DrawMode type_;
 };
 
 /// Draws a primitive. What it is given must stay alive until the frame has been rendered.

@@ -38,8 +38,12 @@ protected:
 
 TEST_F(Mesh, APrimitiveDrawsItsRangeOfIndices) {
     auto* layout = VertexData::create();
-    layout->setStream(vertices_, {0, 0, 3});
-    layout->setStream(vertices_, {1, offsetof(Vertex, color), 4, VertexStreamAttribute::kUnsignedByte, true});
+    layout->setStream(vertices_, {.semantic = 0, .size = 3});
+    layout->setStream(vertices_, {.normalize = true,
+                                  .offset = offsetof(Vertex, color),
+                                  .semantic = 1,
+                                  .type = VertexStreamAttribute::kUnsignedByte,
+                                  .size = 4});
     const RefPtr primitive = Primitive::create(
         layout, IndexBuffer::create(std::vector<std::uint32_t>{0, 1, 2, 2, 1, 3}), DrawMode::Triangles);
     primitive->setRange(3, 3);
@@ -52,6 +56,14 @@ TEST_F(Mesh, APrimitiveDrawsItsRangeOfIndices) {
     step();
     EXPECT_TRUE(isNear(pixelAt({30, 30}), Color4B::RED));
     EXPECT_TRUE(isNear(pixelAt({10, 10}), Color4B::BLACK));
+
+    // Without vertex data nothing is drawn, and the buffers bound stay bound.
+    vertices_->bind();
+    Primitive::create(nullptr, nullptr, DrawMode::Triangles)->draw();
+    GLint bound = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+    EXPECT_EQ(static_cast<GLName>(bound), vertices_->getVBO());
+    GLBuffer::unbindBoth();
 }
 
 TEST_F(Mesh, MeshesDrawBatchedAloneAndThroughPassesAndLeaveTheRestAlone) {
