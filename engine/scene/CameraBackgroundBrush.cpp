@@ -2,24 +2,12 @@
 
 #include "engine/math/Mat4.h"
 #include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/OpenGL.h"
 
 namespace rill {
-
-namespace {
-
-/// Draws the viewport's four corners. The colour mask is off, so their positions are all that counts.
-void drawWholeViewport() {
-    static constexpr float kCorners[] = {-1, 1, -1, -1, 1, 1, 1, -1};
-    GL::enableVertexAttribs(GL::kAttribPosition);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-}
-
-} // namespace
 
 CameraBackgroundBrush* CameraBackgroundBrush::createDepthBrush(float depth) {
     return make<CameraBackgroundDepthBrush>(depth);
@@ -29,40 +17,66 @@ CameraBackgroundDepthBrush::CameraBackgroundDepthBrush(float depth) : depth_(dep
 
 CameraBackgroundDepthBrush::~CameraBackgroundDepthBrush() = default;
 
+bool CameraBackgroundDepthBrush::init() {
+    // The program is taken at the first draw, so that a scene can be built before there is a GL context.
+    quad_.bl.vertices = {-1, -1, 0};
+    quad_.br.vertices = {1, -1, 0};
+    quad_.tl.vertices = {-1, 1, 0};
+    quad_.tr.vertices = {1, 1, 0};
+    for (V3F_C4B_T2F* corner : {&quad_.tl, &quad_.bl, &quad_.tr, &quad_.br})
+        corner->colors = Color4B(0, 0, 0, 255);
+    quad_.tl.texCoords = {0, 1};
+    quad_.bl.texCoords = {0, 0};
+    quad_.tr.texCoords = {1, 1};
+    quad_.br.texCoords = {1, 0};
+    return true;
+}
+
 void CameraBackgroundDepthBrush::drawBackground(Camera* /*camera*/) {
-    // A frame that is all 2D never writes depth, and is spared a pass over every pixel.
-    if (depth_ == kFarPlane && GL::isDepthStillClear())
+    // A frame that is all 2D never writes depth, and is spared a pass over every pixel: that pass alone would cost
+    // the sprite frame a sixth of its time.
+    if (depth_ == kFarPlane && !clearColor_ && GL::isDepthStillClear())
         return;
-    // Taken at the first draw, so that a scene can be built before there is a GL context.
-    if (!programState_)
-        programState_ = GLProgramState::getOrCreateWithGLProgramName(shader::kCameraClear);
-    if (!programState_)
+    if (!glProgramState_)
+        glProgramState_ = GLProgramState::getOrCreateWithGLProgramName(shader::kCameraClear);
+    if (!glProgramState_)
         return;
 
-    const bool depthTest = GL::isDepthTestEnabled();
-    const bool depthWrite = GL::isDepthWriteEnabled();
-    const CompareFunc depthFunction = GL::getDepthFunction();
+    const GLboolean colour = clearColor_ ? GL_TRUE : GL_FALSE;
+    glColorMask(colour, colour, colour, colour);
     const StencilState stencil = GL::getStencilState();
-
     StencilState readOnlyStencil = stencil;
     readOnlyStencil.writeMask = 0;
     GL::setStencilState(readOnlyStencil);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    GL::setDepthTest(true);
+
+    const bool depthTest = GL::isDepthTestEnabled();
+    const CompareFunc depthFunction = GL::getDepthFunction();
+    const bool depthWrite = GL::isDepthWriteEnabled();
     GL::setDepthWrite(true);
+    GL::setDepthTest(true);
     GL::setDepthFunction(CompareFunc::Always);
 
-    programState_->setUniformFloat("depth", depth_);
-    programState_->apply(Mat4::IDENTITY);
-    drawWholeViewport();
+    glProgramState_->setUniformFloat("depth", depth_);
+    glProgramState_->apply(Mat4::IDENTITY);
 
+    GL::bindVAO(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    GL::enableVertexAttribs(GL::kAttribPosColorTex);
+    constexpr GLsizei kStride = sizeof(V3F_C4B_T2F);
+    glVertexAttribPointer(GLProgram::kPositionLocation, 3, GL_FLOAT, GL_FALSE, kStride, &quad_.tl.vertices);
+    glVertexAttribPointer(GLProgram::kColorLocation, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &quad_.tl.colors);
+    glVertexAttribPointer(GLProgram::kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, kStride, &quad_.tl.texCoords);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    static constexpr GLushort kIndices[] = {0, 1, 2, 3, 2, 1};
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, kIndices);
+
+    GL::setDepthTest(depthTest);
     GL::setDepthFunction(depthFunction);
     GL::setDepthWrite(depthWrite);
-    GL::setDepthTest(depthTest);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // The stencil state that was found is put back, rather than a write mask of all ones, so that the state cache
     // stays true to GL.
     GL::setStencilState(stencil);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 } // namespace rill

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
+#include "engine/renderer/VertexTypes.h"
 
 namespace rill {
 
@@ -18,13 +19,16 @@ public:
 
     static CameraBackgroundBrush* createDepthBrush(float depth = kFarPlane);
 
-    virtual bool init() { return true; }
     virtual BrushType getBrushType() const { return BrushType::None; }
-    virtual bool isValid() const { return true; }
     virtual void drawBackground(Camera* /*camera*/) {}
+    virtual bool isValid() const { return true; }
+    virtual bool init() { return true; }
+
+protected:
+    RefPtr<GLProgramState> glProgramState_;
 };
 
-/// Resets the depth of every pixel of the viewport, and leaves its colour alone.
+/// Resets the depth of every pixel of the viewport, and leaves its colour alone unless told to clear it too.
 class CameraBackgroundDepthBrush : public CameraBackgroundBrush {
 public:
     explicit CameraBackgroundDepthBrush(float depth);
@@ -32,10 +36,14 @@ public:
 
     BrushType getBrushType() const override { return BrushType::Depth; }
     void drawBackground(Camera* camera) override;
+    /// Lays out the quad over the whole viewport.
+    bool init() override;
 
 private:
     float depth_;
-    RefPtr<GLProgramState> programState_;
+    bool clearColor_ = false;
+    /// Top left, bottom left, top right, bottom right.
+    V3F_C4B_T2F_Quad quad_{};
 };
 
 } // namespace rill
