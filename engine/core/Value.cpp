@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace rill {
@@ -15,55 +16,12 @@ const ValueVector ValueVectorNull;
 const ValueMap ValueMapNull;
 const ValueMapIntKey ValueMapIntKeyNull;
 
+static_assert(sizeof(Value) == 16, "an 8-byte payload and a 32-bit type, padded");
+
 namespace {
 
 constexpr int kFloatDecimals = 7;
 constexpr int kDoubleDecimals = 16;
-
-template <typename T>
-constexpr bool kIsBox = false;
-template <typename T>
-constexpr bool kIsBox<std::unique_ptr<T>> = true;
-
-/// What the payload has boxed, if that is a T.
-template <typename T, typename Payload>
-T* unbox(const Payload& payload) {
-    const auto* box = std::get_if<std::unique_ptr<T>>(&payload);
-    return box ? box->get() : nullptr;
-}
-
-template <typename Container, typename Payload>
-const Container& containerOr(const Payload& payload, const Container& fallback) {
-    const auto* held = unbox<Container>(payload);
-    return held ? *held : fallback;
-}
-
-template <typename Container, typename Payload>
-Container& changeableContainer(Payload& payload) {
-    if (std::holds_alternative<std::monostate>(payload)) {
-        payload = std::make_unique<Container>();
-    }
-    if (auto* held = unbox<Container>(payload)) {
-        return *held;
-    }
-    thread_local Container discarded;
-    discarded.clear();
-    return discarded;
-}
-
-/// Every scalar fits a double exactly; the rest counts as zero.
-template <typename Payload>
-double scalarOf(const Payload& payload) {
-    return std::visit(
-        []<typename T>(const T& held) {
-            if constexpr (std::is_arithmetic_v<T>) {
-                return static_cast<double>(held);
-            } else {
-                return 0.0;
-            }
-        },
-        payload);
-}
 
 std::string fixedText(double number, int decimals) {
     constexpr int kSignPointAndUnits = 3;
@@ -100,11 +58,11 @@ void describeContainer(const Container& container, std::string_view brackets, st
 
 void describe(const Value& value, std::size_t depth, std::string& out) {
     switch (value.getType()) {
-    case Value::Type::Vector:
+    case Value::Type::VECTOR:
         return describeContainer(value.asValueVector(), "[]", depth, out);
-    case Value::Type::Map:
+    case Value::Type::MAP:
         return describeContainer(value.asValueMap(), "{}", depth, out);
-    case Value::Type::IntKeyMap:
+    case Value::Type::INT_KEY_MAP:
         return describeContainer(value.asIntKeyMap(), "{}", depth, out);
     default:
         out += value.asString() + '\n';
@@ -114,118 +72,282 @@ void describe(const Value& value, std::size_t depth, std::string& out) {
 } // namespace
 
 Value::Value() noexcept = default;
-Value::Value(int number) noexcept : payload_(number) {}
-Value::Value(float number) noexcept : payload_(number) {}
-Value::Value(double number) noexcept : payload_(number) {}
-Value::Value(std::uint8_t byte) noexcept : payload_(byte) {}
-Value::Value(const char* text) : Value(std::string(text ? text : "")) {}
-Value::Value(std::string_view text) : Value(std::string(text)) {}
-Value::Value(std::string text) : payload_(std::make_unique<std::string>(std::move(text))) {}
-Value::Value(ValueVector elements) : payload_(std::make_unique<ValueVector>(std::move(elements))) {}
-Value::Value(ValueMap entries) : payload_(std::make_unique<ValueMap>(std::move(entries))) {}
-Value::Value(ValueMapIntKey entries) : payload_(std::make_unique<ValueMapIntKey>(std::move(entries))) {}
-Value::Value(Value&& other) noexcept : payload_(std::exchange(other.payload_, {})) {}
-Value::~Value() = default;
 
-Value::Value(const Value& other) {
-    std::visit(
-        [this]<typename T>(const T& held) {
-            if constexpr (kIsBox<T>) {
-                payload_ = std::make_unique<typename T::element_type>(*held);
-            } else {
-                payload_ = held;
-            }
-        },
-        other.payload_);
+Value::Value(int number) noexcept : type_(Type::INTEGER) {
+    payload_.intVal = number;
+}
+
+Value::Value(float number) noexcept : type_(Type::FLOAT) {
+    payload_.floatVal = number;
+}
+
+Value::Value(double number) noexcept : type_(Type::DOUBLE) {
+    payload_.doubleVal = number;
+}
+
+Value::Value(std::uint8_t byte) noexcept : type_(Type::BYTE) {
+    payload_.byteVal = byte;
+}
+
+Value::Value(const char* text) : Value(std::string(text ? text : "")) {}
+
+Value::Value(std::string_view text) : Value(std::string(text)) {}
+
+Value::Value(std::string text) : type_(Type::STRING) {
+    payload_.strVal = new std::string(std::move(text));
+}
+
+Value::Value(ValueVector elements) : type_(Type::VECTOR) {
+    payload_.vectorVal = new ValueVector(std::move(elements));
+}
+
+Value::Value(ValueMap entries) : type_(Type::MAP) {
+    payload_.mapVal = new ValueMap(std::move(entries));
+}
+
+Value::Value(ValueMapIntKey entries) : type_(Type::INT_KEY_MAP) {
+    payload_.intKeyMapVal = new ValueMapIntKey(std::move(entries));
+}
+
+Value::Value(const Value& other) : type_(other.type_) {
+    switch (other.type_) {
+    case Type::STRING:
+        payload_.strVal = new std::string(*other.payload_.strVal);
+        break;
+    case Type::VECTOR:
+        payload_.vectorVal = new ValueVector(*other.payload_.vectorVal);
+        break;
+    case Type::MAP:
+        payload_.mapVal = new ValueMap(*other.payload_.mapVal);
+        break;
+    case Type::INT_KEY_MAP:
+        payload_.intKeyMapVal = new ValueMapIntKey(*other.payload_.intKeyMapVal);
+        break;
+    default:
+        payload_ = other.payload_;
+        break;
+    }
+}
+
+Value::Value(Value&& other) noexcept : payload_(other.payload_), type_(other.type_) {
+    other.payload_ = {.doubleVal = 0};
+    other.type_ = Type::NONE;
+}
+
+Value::~Value() {
+    clear();
+}
+
+void Value::clear() noexcept {
+    switch (type_) {
+    case Type::STRING:
+        delete payload_.strVal;
+        break;
+    case Type::VECTOR:
+        delete payload_.vectorVal;
+        break;
+    case Type::MAP:
+        delete payload_.mapVal;
+        break;
+    case Type::INT_KEY_MAP:
+        delete payload_.intKeyMapVal;
+        break;
+    default:
+        break;
+    }
+    payload_ = {.doubleVal = 0};
+    type_ = Type::NONE;
+}
+
+void Value::take(Value& other) noexcept {
+    const Payload payload = other.payload_;
+    const Type type = other.type_;
+    other.payload_ = {.doubleVal = 0};
+    other.type_ = Type::NONE;
+    clear();
+    payload_ = payload;
+    type_ = type;
 }
 
 Value& Value::operator=(const Value& other) {
-    if (const auto* otherText = unbox<std::string>(other.payload_); otherText && unbox<std::string>(payload_)) {
-        return assignText(*otherText);
+    if (this == &other)
+        return *this;
+    // What is copied is copied whole before anything of this value goes: the source may lie inside it.
+    if (type_ != other.type_) {
+        Value copy(other);
+        take(copy);
+        return *this;
     }
-    // A container is copied before the old payload goes, not into it: the source may be one of its own elements.
-    if (this != &other) {
-        *this = Value(other);
-    }
-    return *this;
-}
-
-Value& Value::assignText(std::string_view text) {
-    if (auto* held = unbox<std::string>(payload_)) {
-        held->assign(text);
-    } else {
-        payload_ = std::make_unique<std::string>(text);
+    switch (type_) {
+    case Type::STRING:
+        payload_.strVal->assign(*other.payload_.strVal);
+        break;
+    case Type::VECTOR:
+        *payload_.vectorVal = ValueVector(*other.payload_.vectorVal);
+        break;
+    case Type::MAP:
+        *payload_.mapVal = ValueMap(*other.payload_.mapVal);
+        break;
+    case Type::INT_KEY_MAP:
+        *payload_.intKeyMapVal = ValueMapIntKey(*other.payload_.intKeyMapVal);
+        break;
+    default:
+        payload_ = other.payload_;
+        break;
     }
     return *this;
 }
 
 Value& Value::operator=(Value&& other) noexcept {
-    payload_ = std::exchange(other.payload_, {});
+    // The other is taken before what this value owns goes: it may lie inside it.
+    if (this != &other)
+        take(other);
+    return *this;
+}
+
+Value& Value::assignText(std::string_view text) {
+    if (type_ == Type::STRING) {
+        payload_.strVal->assign(text);
+        return *this;
+    }
+    // Made before this value's own payload goes, in which the characters may lie.
+    auto* copy = new std::string(text);
+    clear();
+    payload_.strVal = copy;
+    type_ = Type::STRING;
     return *this;
 }
 
 int Value::asInt() const {
-    constexpr int kDecimal = 10;
-    const auto* text = unbox<std::string>(payload_);
-    return saturate<int>(text ? static_cast<double>(std::strtoll(text->c_str(), nullptr, kDecimal))
-                              : scalarOf(payload_));
+    switch (type_) {
+    case Type::BYTE:
+        return payload_.byteVal;
+    case Type::INTEGER:
+        return payload_.intVal;
+    case Type::FLOAT:
+        return saturate<int>(payload_.floatVal);
+    case Type::DOUBLE:
+        return saturate<int>(payload_.doubleVal);
+    case Type::BOOLEAN:
+        return payload_.boolVal ? 1 : 0;
+    case Type::STRING: {
+        constexpr int kDecimal = 10;
+        return saturate<int>(static_cast<double>(std::strtoll(payload_.strVal->c_str(), nullptr, kDecimal)));
+    }
+    default:
+        return 0;
+    }
 }
 
 float Value::asFloat() const {
-    return static_cast<float>(asDouble());
+    switch (type_) {
+    case Type::FLOAT:
+        return payload_.floatVal;
+    case Type::STRING:
+        return static_cast<float>(utils::atof(*payload_.strVal));
+    default:
+        return static_cast<float>(asDouble());
+    }
 }
 
 double Value::asDouble() const {
-    const auto* text = unbox<std::string>(payload_);
-    return text ? utils::atof(*text) : scalarOf(payload_);
+    switch (type_) {
+    case Type::BYTE:
+        return payload_.byteVal;
+    case Type::INTEGER:
+        return payload_.intVal;
+    case Type::FLOAT:
+        return payload_.floatVal;
+    case Type::DOUBLE:
+        return payload_.doubleVal;
+    case Type::BOOLEAN:
+        return payload_.boolVal ? 1.0 : 0.0;
+    case Type::STRING:
+        return utils::atof(*payload_.strVal);
+    default:
+        return 0;
+    }
 }
 
 bool Value::asBool() const {
-    const auto* text = unbox<std::string>(payload_);
-    return text ? *text != "0" && *text != "false" : scalarOf(payload_) != 0.0;
+    switch (type_) {
+    case Type::BYTE:
+        return payload_.byteVal != 0;
+    case Type::INTEGER:
+        return payload_.intVal != 0;
+    case Type::FLOAT:
+        return payload_.floatVal != 0.0f;
+    case Type::DOUBLE:
+        return payload_.doubleVal != 0.0;
+    case Type::BOOLEAN:
+        return payload_.boolVal;
+    case Type::STRING:
+        return *payload_.strVal != "0" && *payload_.strVal != "false";
+    default:
+        return false;
+    }
 }
 
 std::string Value::asString() const {
-    switch (getType()) {
-    case Type::Byte:
-        return {static_cast<char>(asInt())};
-    case Type::Integer:
-        return std::to_string(asInt());
-    case Type::Float:
-        return fixedText(asDouble(), kFloatDecimals);
-    case Type::Double:
-        return fixedText(asDouble(), kDoubleDecimals);
-    case Type::Boolean:
-        return asBool() ? "true" : "false";
-    case Type::String:
-        return *unbox<std::string>(payload_);
+    switch (type_) {
+    case Type::BYTE:
+        return {static_cast<char>(payload_.byteVal)};
+    case Type::INTEGER:
+        return std::to_string(payload_.intVal);
+    case Type::FLOAT:
+        return fixedText(payload_.floatVal, kFloatDecimals);
+    case Type::DOUBLE:
+        return fixedText(payload_.doubleVal, kDoubleDecimals);
+    case Type::BOOLEAN:
+        return payload_.boolVal ? "true" : "false";
+    case Type::STRING:
+        return *payload_.strVal;
     default:
         return {};
     }
 }
 
+// A container of another type reads as empty, and one changed through a mismatch changes nothing.
+
 const ValueVector& Value::asValueVector() const {
-    return containerOr(payload_, ValueVectorNull);
+    return type_ == Type::VECTOR ? *payload_.vectorVal : ValueVectorNull;
 }
 
 const ValueMap& Value::asValueMap() const {
-    return containerOr(payload_, ValueMapNull);
+    return type_ == Type::MAP ? *payload_.mapVal : ValueMapNull;
 }
 
 const ValueMapIntKey& Value::asIntKeyMap() const {
-    return containerOr(payload_, ValueMapIntKeyNull);
+    return type_ == Type::INT_KEY_MAP ? *payload_.intKeyMapVal : ValueMapIntKeyNull;
 }
 
+namespace {
+
+template <typename Container>
+Container& discarded() {
+    thread_local Container container;
+    container.clear();
+    return container;
+}
+
+} // namespace
+
 ValueVector& Value::asValueVector() {
-    return changeableContainer<ValueVector>(payload_);
+    if (type_ == Type::NONE)
+        *this = Value(ValueVector());
+    return type_ == Type::VECTOR ? *payload_.vectorVal : discarded<ValueVector>();
 }
 
 ValueMap& Value::asValueMap() {
-    return changeableContainer<ValueMap>(payload_);
+    if (type_ == Type::NONE)
+        *this = Value(ValueMap());
+    return type_ == Type::MAP ? *payload_.mapVal : discarded<ValueMap>();
 }
 
 ValueMapIntKey& Value::asIntKeyMap() {
-    return changeableContainer<ValueMapIntKey>(payload_);
+    if (type_ == Type::NONE)
+        *this = Value(ValueMapIntKey());
+    return type_ == Type::INT_KEY_MAP ? *payload_.intKeyMapVal : discarded<ValueMapIntKey>();
 }
 
 std::string Value::getDescription() const {

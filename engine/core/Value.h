@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 namespace rill {
@@ -23,7 +22,18 @@ using ValueMapIntKey = std::unordered_map<int, Value>;
 /// The conversions never fail. What cannot be converted gives zero, false or the empty text.
 class Value {
 public:
-    enum class Type { None, Byte, Integer, Float, Double, Boolean, String, Vector, Map, IntKeyMap };
+    enum class Type : std::int32_t {
+        NONE = 0,
+        BYTE = 1,
+        INTEGER = 2,
+        FLOAT = 3,
+        DOUBLE = 4,
+        BOOLEAN = 5,
+        STRING = 6,
+        VECTOR = 7,
+        MAP = 8,
+        INT_KEY_MAP = 9,
+    };
 
     /// For functions that return a reference and have nothing to refer to.
     static const Value Null;
@@ -43,13 +53,14 @@ public:
 
     /// A template, so that a stray pointer does not turn into a flag.
     template <std::same_as<bool> Bool>
-    Value(Bool flag) noexcept : Value() {
-        payload_.emplace<bool>(flag);
+    Value(Bool flag) noexcept : type_(Type::BOOLEAN) {
+        payload_.boolVal = flag;
     }
 
     Value(const Value& other);
     Value(Value&& other) noexcept;
-    /// Both assignments accept a source that lies inside this value's own container.
+    /// Both assignments accept a source that lies inside this value's own container. A copy between values of one
+    /// type keeps this value's string or container and assigns into it.
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
     /// A text value keeps its string and copies the characters into it. A null pointer gives the empty text; the
@@ -64,8 +75,8 @@ public:
     }
     ~Value();
 
-    Type getType() const { return static_cast<Type>(payload_.index()); }
-    bool isNull() const { return getType() == Type::None; }
+    Type getType() const { return type_; }
+    bool isNull() const { return type_ == Type::NONE; }
 
     /// Truncates toward zero and saturates. A text gives the number at its start.
     int asInt() const;
@@ -81,7 +92,7 @@ public:
     const ValueMap& asValueMap() const;
     const ValueMapIntKey& asIntKeyMap() const;
 
-    /// As above, to change. A value of type None becomes the container; for any other mismatch the value
+    /// As above, to change. A value of type NONE becomes the container; for any other mismatch the value
     /// stays as it is and whatever is put into the result is discarded.
     ValueVector& asValueVector();
     ValueMap& asValueMap();
@@ -91,14 +102,27 @@ public:
     std::string getDescription() const;
 
 private:
+    /// The datum, by the type; all zero for NONE. Texts and containers are owned, each by one value only.
+    union Payload {
+        std::uint8_t byteVal;
+        int intVal;
+        float floatVal;
+        double doubleVal;
+        bool boolVal;
+        std::string* strVal;
+        ValueVector* vectorVal;
+        ValueMap* mapVal;
+        ValueMapIntKey* intKeyMapVal;
+    };
+
     Value& assignText(std::string_view text);
+    /// Destroys what is owned, and leaves NONE with an all-zero payload.
+    void clear() noexcept;
+    /// Takes over the other's payload and leaves it NONE. What this value owned goes only afterwards.
+    void take(Value& other) noexcept;
 
-    /// The alternatives are in the order of Type. The large ones are boxed to keep a value at two words.
-    using Payload =
-        std::variant<std::monostate, std::uint8_t, int, float, double, bool, std::unique_ptr<std::string>,
-                     std::unique_ptr<ValueVector>, std::unique_ptr<ValueMap>, std::unique_ptr<ValueMapIntKey>>;
-
-    Payload payload_;
+    Payload payload_{.doubleVal = 0};
+    Type type_ = Type::NONE;
 };
 
 extern const ValueVector ValueVectorNull;

@@ -74,18 +74,18 @@ OwnedNode toArray(const ValueVector& vector) {
 
 OwnedNode toNode(const Value& value) {
     switch (value.getType()) {
-    case Value::Type::Integer:
+    case Value::Type::INTEGER:
         return OwnedNode(plist_new_uint(static_cast<std::uint64_t>(value.asInt())));
-    case Value::Type::Float:
-    case Value::Type::Double:
+    case Value::Type::FLOAT:
+    case Value::Type::DOUBLE:
         return OwnedNode(plist_new_real(value.asDouble()));
-    case Value::Type::Boolean:
+    case Value::Type::BOOLEAN:
         return OwnedNode(plist_new_bool(value.asBool()));
-    case Value::Type::String:
+    case Value::Type::STRING:
         return detail::isXmlText(value.asString()) ? OwnedNode(plist_new_string(value.asString().c_str())) : nullptr;
-    case Value::Type::Map:
+    case Value::Type::MAP:
         return toDictionary(value.asValueMap());
-    case Value::Type::Vector:
+    case Value::Type::VECTOR:
         return toArray(value.asValueVector());
     default:
         return nullptr;

@@ -192,7 +192,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& sheet, Text
     const bool hasAliases = metadata["format"].asInt() == 3; // Older formats have no such key.
     std::optional<Image> image;
     for (const auto& [name, entry] : framesOf(sheet)) {
-        if (entry.getType() != Value::Type::Map || find(name))
+        if (entry.getType() != Value::Type::MAP || find(name))
             continue;
         const Fields fields(entry);
         SpriteFrame* frame = readFrame(fields, metadata, texture);

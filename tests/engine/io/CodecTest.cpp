@@ -222,7 +222,7 @@ TEST(PropertyList, MalformedInputGivesNothing) {
 /// The value's nesting: 1 for an empty container, and one more for each container that holds the first.
 int depthOf(const Value& value) {
     int depth = 0;
-    for (const Value* level = &value; level->getType() == Value::Type::Vector; ++depth) {
+    for (const Value* level = &value; level->getType() == Value::Type::VECTOR; ++depth) {
         if (level->asValueVector().empty())
             return depth + 1;
         level = &level->asValueVector().front();
@@ -346,7 +346,7 @@ TEST(PropertyList, ReadsTheFormsThatOtherWritersUse) {
         <key>beyond</key><real>+infinity</real><key>CDATA</key><string>a<![CDATA[<&>]]>&#x6C60;</string>)"));
     const ValueMap& map = xml.asValueMap();
     ASSERT_EQ(map.size(), 6u) << xml.getDescription();
-    EXPECT_EQ(valueAt(map, "negative zero").getType(), Value::Type::Double);
+    EXPECT_EQ(valueAt(map, "negative zero").getType(), Value::Type::DOUBLE);
     EXPECT_TRUE(std::signbit(valueAt(map, "negative zero").asDouble()));
     EXPECT_EQ(valueAt(map, "spaced").asInt(), 31);
     EXPECT_EQ(valueAt(map, "below").asInt(), -5);
@@ -362,7 +362,7 @@ TEST(PropertyList, ReadsTheFormsThatOtherWritersUse) {
         "\x08",
     }));
     EXPECT_EQ(binary.getDescription(), Value(ValueVector{1.5f, -1, "池!", false}).getDescription());
-    EXPECT_EQ(binary.asValueVector().at(0).getType(), Value::Type::Float);
+    EXPECT_EQ(binary.asValueVector().at(0).getType(), Value::Type::FLOAT);
 }
 
 TEST(PropertyList, ReadsALongTextOfManyReferencesInTime) {
@@ -395,7 +395,7 @@ TEST(PropertyList, LeavesOutWhatLiesTooDeepInEitherForm) {
                                            "array></dict><key>kept</key><true/></dict>" +
                                            "<integer>2</integer>" + ends + "</plist>");
     const Value* level = &read;
-    for (int i = 0; i < 127 && level->getType() == Value::Type::Vector && !level->asValueVector().empty(); ++i)
+    for (int i = 0; i < 127 && level->getType() == Value::Type::VECTOR && !level->asValueVector().empty(); ++i)
         level = &level->asValueVector().front();
     EXPECT_EQ(level->getDescription(),
               Value(ValueMap{{"deep", Value(ValueMap())}, {"kept", Value(true)}}).getDescription());
