@@ -41,7 +41,7 @@ private:
     std::size_t from_ = 0;
 };
 
-void parseLine(std::string_view line, BMFontConfiguration& font) {
+void parseLine(std::string_view line, BMFontConfiguration& font, std::set<std::uint32_t>& characterSet) {
     LineReader reader(line);
     if (line.starts_with("info face")) {
         if (const char* size = reader.first("size="))
@@ -82,7 +82,8 @@ void parseLine(std::string_view line, BMFontConfiguration& font) {
         character.xOffset = xOffset;
         character.yOffset = yOffset;
         character.xAdvance = xAdvance;
-        font.characters.push_back(character);
+        font.fontDefDictionary.push_back(character);
+        characterSet.insert(character.charID);
     } else if (line.starts_with("kerning first")) {
         int first = 0, second = 0, amount = 0;
         if (const char* at = reader.next("first="))
@@ -91,7 +92,7 @@ void parseLine(std::string_view line, BMFontConfiguration& font) {
             std::sscanf(at, "%d", &second);
         if (const char* at = reader.next("amount="))
             std::sscanf(at, "%d", &amount);
-        font.kernings[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] = amount;
+        font.kerningDictionary[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] = amount;
     }
 }
 
@@ -104,7 +105,7 @@ Number read(std::string_view bytes, std::size_t offset) {
     return static_cast<Number>(value);
 }
 
-void parseBlock(Block type, std::string_view block, BMFontConfiguration& font) {
+void parseBlock(Block type, std::string_view block, BMFontConfiguration& font, std::set<std::uint32_t>& characterSet) {
     const auto u8 = [&](std::size_t at) { return read<std::uint8_t>(block, at); };
     const auto u16 = [&](std::size_t at) { return read<std::uint16_t>(block, at); };
     const auto s16 = [&](std::size_t at) { return read<std::int16_t>(block, at); };
@@ -121,43 +122,54 @@ void parseBlock(Block type, std::string_view block, BMFontConfiguration& font) {
         font.atlasName = block.substr(0, block.find('\0'));
         break;
     case Block::Characters:
-        for (; block.size() >= kCharacterRecordSize; block.remove_prefix(kCharacterRecordSize))
-            font.characters.push_back({u32(0), Rect(u16(4), u16(6), u16(8), u16(10)), s16(12), s16(14), s16(16)});
+        for (; block.size() >= kCharacterRecordSize; block.remove_prefix(kCharacterRecordSize)) {
+            font.fontDefDictionary.push_back(
+                {u32(0), Rect(u16(4), u16(6), u16(8), u16(10)), s16(12), s16(14), s16(16)});
+            characterSet.insert(u32(0));
+        }
         break;
     case Block::Kernings:
         for (; block.size() >= kKerningRecordSize; block.remove_prefix(kKerningRecordSize))
-            font.kernings[{u32(0), u32(4)}] = s16(8);
+            font.kerningDictionary[{u32(0), u32(4)}] = s16(8);
         break;
     }
 }
 
 } // namespace
 
-std::optional<BMFontConfiguration> BMFontConfiguration::parse(std::string_view contents) {
+BMFontConfiguration* BMFontConfiguration::create(const std::string& fntFile) {
+    return make<BMFontConfiguration>(&BMFontConfiguration::initWithFntFile, fntFile);
+}
+
+bool BMFontConfiguration::initWithFntFile(const std::string& fntFile) {
+    characterSet = parseConfigFile(fntFile);
+    return characterSet != nullptr;
+}
+
+std::unique_ptr<std::set<std::uint32_t>> BMFontConfiguration::parseContents(std::string_view contents) {
     if (contents.empty() || contents[0] == '\0')
-        return std::nullopt;
-    BMFontConfiguration font;
+        return nullptr;
+    auto characterSet = std::make_unique<std::set<std::uint32_t>>();
     if (contents.starts_with(kBinarySignature)) {
         contents.remove_prefix(std::min(kBinaryHeaderSize, contents.size()));
         while (contents.size() >= kBlockHeaderSize) {
             const std::string_view block = contents.substr(kBlockHeaderSize, read<std::uint32_t>(contents, 1));
-            parseBlock(read<Block>(contents, 0), block, font);
+            parseBlock(read<Block>(contents, 0), block, *this, *characterSet);
             contents.remove_prefix(kBlockHeaderSize + block.size());
         }
     } else {
         for (std::size_t end = 0; (end = contents.find('\n')) != contents.npos; contents.remove_prefix(end + 1))
-            parseLine(contents.substr(0, end), font);
+            parseLine(contents.substr(0, end), *this, *characterSet);
     }
-    return font;
+    return characterSet;
 }
 
-std::optional<BMFontConfiguration> BMFontConfiguration::parseConfigFile(const std::string& path) {
+std::unique_ptr<std::set<std::uint32_t>> BMFontConfiguration::parseConfigFile(const std::string& fntFile) {
     FileUtils* files = FileUtils::getInstance();
-
-    std::optional<BMFontConfiguration> font = parse(asText(files->getDataFromFile(path)));
-    if (font)
-        font->atlasName = files->fullPathFromRelativeFile(font->atlasName, path);
-    return font;
+    auto characterSet = parseContents(asText(files->getDataFromFile(fntFile)));
+    if (characterSet)
+        atlasName = files->fullPathFromRelativeFile(atlasName, fntFile);
+    return characterSet;
 }
 
 } // namespace rill

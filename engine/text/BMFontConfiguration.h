@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +17,9 @@ namespace rill {
 struct BMFontDef {
     std::uint32_t charID = 0;
     Rect rect;
-    int xOffset = 0;
-    int yOffset = 0;
-    int xAdvance = 0;
+    std::int16_t xOffset = 0;
+    std::int16_t yOffset = 0;
+    std::int16_t xAdvance = 0;
 };
 
 struct BMFontPadding {
@@ -27,23 +29,32 @@ struct BMFontPadding {
     int bottom = 0;
 };
 
-/// What a bitmap font's ".fnt" descriptor says.
-struct BMFontConfiguration {
-    /// Reads the text or the binary form. A missing value is 0, and a truncated block is read as far as it goes.
-    static std::optional<BMFontConfiguration> parse(std::string_view contents);
+/// What a bitmap font's ".fnt" descriptor says, in its text or its binary form.
+class BMFontConfiguration : public Ref {
+public:
+    /// Null where the file is unreadable, empty or no descriptor.
+    static BMFontConfiguration* create(const std::string& fntFile);
 
-    /// Reads a file, and makes `atlasName` a full path.
-    static std::optional<BMFontConfiguration> parseConfigFile(const std::string& path);
+    ~BMFontConfiguration() override = default;
+    bool initWithFntFile(const std::string& fntFile);
 
-    int fontSize = 0;
+    /// Reads the file into this configuration, making `atlasName` a full path, and gives the ids of its characters;
+    /// null where there is no descriptor.
+    std::unique_ptr<std::set<std::uint32_t>> parseConfigFile(const std::string& fntFile);
+    /// The same from the file's contents. A missing value is 0, and a truncated block is read as far as it goes.
+    std::unique_ptr<std::set<std::uint32_t>> parseContents(std::string_view contents);
+
+    /// In the order the descriptor gives them.
+    std::vector<BMFontDef> fontDefDictionary;
     int commonHeight = 0;
     BMFontPadding padding;
     /// The page image.
     std::string atlasName;
-    std::vector<BMFontDef> characters;
     /// By the whole ids of both characters: a pair with an id beyond 16 bits stays apart, as its character does,
     /// rather than standing in for the pair of the ids' low bits.
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> kernings;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> kerningDictionary;
+    std::unique_ptr<std::set<std::uint32_t>> characterSet;
+    int fontSize = 0;
 };
 
 } // namespace rill

@@ -5,20 +5,24 @@
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/text/FontAtlas.h"
 
+#include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace rill {
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<const BMFontConfiguration>> configurations;
+std::unique_ptr<std::unordered_map<std::string, RefPtr<BMFontConfiguration>>> configurations;
 
-std::shared_ptr<const BMFontConfiguration> loadFntConfiguration(const std::string& path) {
-    auto& cached = configurations[path];
-    if (!cached) {
-        if (auto parsed = BMFontConfiguration::parseConfigFile(path))
-            cached = std::make_shared<const BMFontConfiguration>(std::move(*parsed));
-    }
-    return cached;
+BMFontConfiguration* loadFntConfiguration(const std::string& path) {
+    if (!configurations)
+        configurations = std::make_unique<std::unordered_map<std::string, RefPtr<BMFontConfiguration>>>();
+    if (const auto cached = configurations->find(path); cached != configurations->end())
+        return cached->second;
+    BMFontConfiguration* configuration = BMFontConfiguration::create(path);
+    if (configuration)
+        (*configurations)[path] = configuration;
+    return configuration;
 }
 
 Texture2D* loadPage(const BMFontConfiguration& configuration) {
@@ -28,46 +32,58 @@ Texture2D* loadPage(const BMFontConfiguration& configuration) {
 } // namespace
 
 void FontFNT::purgeCachedData() {
-    configurations.clear();
+    configurations.reset();
 }
 
+FontFNT::~FontFNT() = default;
+
 bool FontFNT::init(const std::string& path, Vec2 imageOffset) {
-    configuration_ = loadFntConfiguration(path);
-    imageOffset_ = imageOffset;
-    return configuration_ && loadPage(*configuration_);
+    BMFontConfiguration* configuration = loadFntConfiguration(path);
+    if (!configuration || !loadPage(*configuration))
+        return false;
+    configuration_ = configuration;
+    imageOffset_ = imageOffset / Director::getInstance()->getContentScaleFactor();
+    fontSize_ = static_cast<float>(configuration->fontSize);
+    return true;
 }
 
 std::shared_ptr<FontAtlas> FontFNT::createFontAtlas() {
-    Texture2D* page = loadPage(*configuration_);
-    if (!page || configuration_->characters.empty() || configuration_->commonHeight == 0)
+    const BMFontConfiguration& configuration = *configuration_;
+    if (configuration.fontDefDictionary.empty() || !configuration.characterSet || configuration.characterSet->empty() ||
+        configuration.commonHeight == 0)
         return nullptr;
 
     auto atlas = std::make_shared<FontAtlas>(*this);
-    atlas->addTexture(page, 0);
-    atlas->setLineHeight(configuration_->commonHeight);
+    const auto drawnAt = static_cast<float>(configuration.fontSize);
+    const float factor =
+        std::abs(fontSize_ - drawnAt) < std::numeric_limits<float>::epsilon() ? 1 : fontSize_ / drawnAt;
+    atlas->setLineHeight(static_cast<float>(configuration.commonHeight) * factor);
     const float scale = Director::getInstance()->getContentScaleFactor();
-    for (const BMFontDef& character : configuration_->characters) {
+    for (const BMFontDef& character : configuration.fontDefDictionary) {
         // Cut to 16 bits, a character beyond them would take the place of another one, 0x10041 that of "A".
         if (character.charID > std::numeric_limits<char16_t>::max())
             continue;
-        const Vec2 corner = (character.rect.origin + imageOffset_) / scale;
-        const Size size = character.rect.size / scale;
+        const Rect rect(character.rect.origin / scale, character.rect.size / scale);
         atlas->addLetterDefinition(static_cast<char16_t>(character.charID),
-                                   {.U = corner.x,
-                                    .V = corner.y,
-                                    .width = size.width,
-                                    .height = size.height,
+                                   {.U = rect.origin.x + imageOffset_.x,
+                                    .V = rect.origin.y + imageOffset_.y,
+                                    .width = rect.size.width,
+                                    .height = rect.size.height,
                                     .offsetX = static_cast<float>(character.xOffset),
                                     .offsetY = static_cast<float>(character.yOffset),
                                     .validDefinition = true,
                                     .xAdvance = character.xAdvance});
     }
+    Texture2D* page = loadPage(configuration);
+    if (!page)
+        return nullptr;
+    atlas->addTexture(page, 0);
     return atlas;
 }
 
 int FontFNT::getHorizontalKerningForChars(char16_t first, char16_t second) const {
-    const auto found = configuration_->kernings.find({first, second});
-    return found != configuration_->kernings.end() ? found->second : 0;
+    const auto found = configuration_->kerningDictionary.find({first, second});
+    return found != configuration_->kerningDictionary.end() ? found->second : 0;
 }
 
 int FontFNT::getOriginalFontSize() const {

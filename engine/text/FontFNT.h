@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/math/Vec2.h"
+#include "engine/text/BMFontConfiguration.h"
 #include "engine/text/Font.h"
 
 #include <string>
 
 namespace rill {
-
-struct BMFontConfiguration;
 
 /// A bitmap font: a page of ready-drawn glyphs and a ".fnt" file that describes it.
 class FontFNT final : public Font {
@@ -18,6 +18,7 @@ public:
     /// Forgets the descriptors read so far.
     static void purgeCachedData();
 
+    ~FontFNT() override;
     bool init(const std::string& path, Vec2 imageOffset);
 
     std::shared_ptr<FontAtlas> createFontAtlas() override;
@@ -27,8 +28,10 @@ public:
     int getOriginalFontSize() const;
 
 private:
-    std::shared_ptr<const BMFontConfiguration> configuration_;
+    RefPtr<BMFontConfiguration> configuration_;
+    /// In points.
     Vec2 imageOffset_;
+    float fontSize_ = 0;
 };
 
 } // namespace rill

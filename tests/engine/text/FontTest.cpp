@@ -171,28 +171,36 @@ TEST_F(FontTest, ABitmapFontKeepsItsLettersFromIdsBeyondSixteenBits) {
 
 // Each key is looked for from where the one before it was found, whatever separates them; a value that does not fit
 // its 16 bits wraps as in the binary form.
+/// A configuration read from a descriptor's contents, or null.
+RefPtr<BMFontConfiguration> parsed(std::string_view contents) {
+    const auto font = makeRef<BMFontConfiguration>();
+    font->characterSet = font->parseContents(contents);
+    return font->characterSet ? font : nullptr;
+}
+
 TEST(BMFontConfiguration, ReadsEachTextLineByItsKeysInTurn) {
-    const BMFontConfiguration font =
-        BMFontConfiguration::parse(
-            "info face=\"Round\"\tsize=-32 bold=0 padding=1,2,3,4\n"
-            "common lineHeight=40\tbase=30\n"
-            "page id=0\tfile=\"pages/p.png\"\n"
-            "chars count=3\n"
-            "char id=65\tx=3.5\ty=4 width=10\theight=20\txoffset=-1\tyoffset=40000\txadvance=11\n"
-            "char id=66 xadvance=7\n"
-            "kerning first=65\tsecond=86\tamount=-2\n"
-            "char id=67 x=1 y=1 width=1 height=1")
-            .value();
+    const RefPtr<BMFontConfiguration> read =
+        parsed("info face=\"Round\"\tsize=-32 bold=0 padding=1,2,3,4\n"
+               "common lineHeight=40\tbase=30\n"
+               "page id=0\tfile=\"pages/p.png\"\n"
+               "chars count=3\n"
+               "char id=65\tx=3.5\ty=4 width=10\theight=20\txoffset=-1\tyoffset=40000\txadvance=11\n"
+               "char id=66 xadvance=7\n"
+               "kerning first=65\tsecond=86\tamount=-2\n"
+               "char id=67 x=1 y=1 width=1 height=1");
+    ASSERT_TRUE(read);
+    const BMFontConfiguration& font = *read;
     EXPECT_EQ(std::tuple(font.fontSize, font.commonHeight, font.atlasName), std::tuple(-32, 40, "pages/p.png"));
     EXPECT_EQ(std::tuple(font.padding.top, font.padding.right, font.padding.bottom, font.padding.left),
               std::tuple(1, 2, 3, 4));
-    ASSERT_EQ(font.characters.size(), 2u);
-    const BMFontDef& a = font.characters[0];
+    ASSERT_EQ(font.fontDefDictionary.size(), 2u);
+    EXPECT_EQ(*font.characterSet, (std::set<std::uint32_t>{65, 66}));
+    const BMFontDef& a = font.fontDefDictionary[0];
     EXPECT_EQ(std::tuple(a.charID, a.rect, a.xOffset, a.yOffset, a.xAdvance),
               std::tuple(65u, Rect(3.5f, 4, 10, 20), -1, -25536, 11));
-    const BMFontDef& b = font.characters[1];
+    const BMFontDef& b = font.fontDefDictionary[1];
     EXPECT_EQ(std::tuple(b.charID, b.rect, b.xAdvance), std::tuple(66u, Rect(), 7));
-    EXPECT_EQ(font.kernings.at({'A', 'V'}), -2);
+    EXPECT_EQ(font.kerningDictionary.at({'A', 'V'}), -2);
 }
 
 TEST(BMFontConfiguration, ReadsTheBinaryFormAndSurvivesEveryTruncation) {
@@ -207,16 +215,24 @@ TEST(BMFontConfiguration, ReadsTheBinaryFormAndSurvivesEveryTruncation) {
                                   "A\0\0\0\3\0\4\0\12\0\24\0\377\377\2\0\13\0\0\0"
                                   "\5\12\0\0\0"
                                   "A\0\0\0V\0\0\0\376\377"sv;
-    const BMFontConfiguration font = BMFontConfiguration::parse(file).value();
+    const RefPtr<BMFontConfiguration> read = parsed(file);
+    ASSERT_TRUE(read);
+    const BMFontConfiguration& font = *read;
     EXPECT_EQ(std::tuple(font.fontSize, font.commonHeight, font.padding.left, font.atlasName),
               std::tuple(32, 40, 4, "p.png"));
-    ASSERT_EQ(font.characters.size(), 1u);
-    EXPECT_EQ(font.characters[0].rect, Rect(3, 4, 10, 20));
-    EXPECT_EQ(font.characters[0].xOffset, -1);
-    EXPECT_EQ(font.kernings.at({'A', 'V'}), -2);
+    ASSERT_EQ(font.fontDefDictionary.size(), 1u);
+    EXPECT_EQ(font.fontDefDictionary[0].rect, Rect(3, 4, 10, 20));
+    EXPECT_EQ(font.fontDefDictionary[0].xOffset, -1);
+    EXPECT_EQ(font.kerningDictionary.at({'A', 'V'}), -2);
 
     for (std::size_t length = 1; length < file.size(); ++length)
-        EXPECT_TRUE(BMFontConfiguration::parse(std::string(file.substr(0, length)))->kernings.empty());
+        EXPECT_TRUE(parsed(file.substr(0, length))->kerningDictionary.empty());
+
+    // The size is read as 16 bits without a sign; a kerning block of 30 bytes holds three pairs.
+    EXPECT_EQ(parsed("BMF\3\1\2\0\0\0\340\377"sv)->fontSize, 65504);
+    const std::string pairs = "BMF\3\5\36\0\0\0"s + std::string("A\0\0\0V\0\0\0\1\0"sv) +
+                              std::string("A\0\0\0W\0\0\0\2\0"sv) + std::string("B\0\0\0V\0\0\0\3\0"sv);
+    EXPECT_EQ(parsed(pairs)->kerningDictionary.size(), 3u);
 }
 
 TEST(DistanceField, MeasuresFromTheEdgeAlikeOnEverySide) {
