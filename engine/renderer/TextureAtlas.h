@@ -1,16 +1,15 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/core/RefPtr.h"
+#include "engine/renderer/GLTypes.h"
 #include "engine/renderer/VertexTypes.h"
 
-#include <memory>
+#include <array>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace rill {
 
-class GeometryBuffer;
 class Texture2D;
 
 /// A growable array of quads on one texture, drawn in one call and uploaded only after a change. Owners grow the
@@ -19,48 +18,52 @@ class TextureAtlas : public Ref {
 public:
     static TextureAtlas* createWithTexture(Texture2D* texture, int capacity);
 
-    TextureAtlas();
+    TextureAtlas() = default;
     ~TextureAtlas() override;
+    virtual std::string description() const;
+
     bool initWithTexture(Texture2D* texture, int capacity);
 
-    Texture2D* getTexture() const { return texture_.get(); }
-    void setTexture(Texture2D* texture);
-
     int getTotalQuads() const { return totalQuads_; }
-    int getCapacity() const { return static_cast<int>(quads_.size()); }
-
-    /// Fails, and changes nothing, beyond kMaxQuadsPerDraw. Quads past a smaller capacity are dropped.
-    bool resizeCapacity(int capacity);
+    int getCapacity() const { return capacity_; }
+    Texture2D* getTexture() const { return texture_; }
+    void setTexture(Texture2D* texture);
 
     /// The quads for editing; they are uploaded again at the next draw.
     V3F_C4B_T2F_Quad* getQuads() {
         dirty_ = true;
-        return quads_.data();
+        return quads_;
     }
-    const V3F_C4B_T2F_Quad* getQuads() const { return quads_.data(); }
+    const V3F_C4B_T2F_Quad* getQuads() const { return quads_; }
 
     /// Writes a slot, and takes every slot up to it into use.
     void updateQuad(const V3F_C4B_T2F_Quad& quad, int index);
     void insertQuad(const V3F_C4B_T2F_Quad& quad, int index);
     void removeQuadAtIndex(int index);
+    /// The buffers keep what they hold.
     void removeAllQuads() { totalQuads_ = 0; }
     void increaseTotalQuadsWith(int amount);
+
+    /// Quads past a smaller capacity are dropped. False, leaving no quads and no capacity, where memory runs out.
+    bool resizeCapacity(int capacity);
 
     /// Bind the texture and draw; the caller has set the program and the blend function.
     void drawQuads() { drawNumberOfQuads(totalQuads_, 0); }
     void drawNumberOfQuads(int count, int start = 0);
 
-    std::string description() const;
-
 private:
-    void upload();
+    void setupIndices();
+    void setupBuffers();
+    void uploadBoth();
 
-    std::vector<V3F_C4B_T2F_Quad> quads_;
-    int totalQuads_ = 0;
+    std::uint16_t* indices_ = nullptr;
+    GLName vaoName_ = 0;
+    std::array<GLName, 2> buffersVBO_{}; ///< Quads, then indices.
     bool dirty_ = false;
-    RefPtr<Texture2D> texture_;
-    std::unique_ptr<GeometryBuffer> buffer_;
-    int indexedQuads_ = 0;
+    int totalQuads_ = 0;
+    int capacity_ = 0;
+    Texture2D* texture_ = nullptr; ///< Retained.
+    V3F_C4B_T2F_Quad* quads_ = nullptr;
 };
 
 } // namespace rill

@@ -2,6 +2,7 @@
 #include "engine/platform/FontDefinition.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
@@ -179,6 +180,37 @@ TEST_F(TextureTest, AnAtlasShiftsItsQuadsAndStaysInsideItsCapacity) {
     EXPECT_THAT(marks(), ElementsAre(1, 2, 3));
     EXPECT_TRUE(atlas.resizeCapacity(2));
     EXPECT_THAT(marks(), ElementsAre(1, 2));
+    atlas.removeQuadAtIndex(1);
+    EXPECT_THAT(marks(), ElementsAre(1)) << "the last one in use only goes out of use";
+
+    EXPECT_TRUE(atlas.resizeCapacity(8));
+    EXPECT_EQ(atlas.getCapacity(), 8);
+    EXPECT_EQ(atlas.getQuads()[7].tl.vertices.x, 0) << "grown quads are zero";
+    atlas.removeAllQuads();
+    atlas.updateQuad(quad(5), 5);
+    EXPECT_EQ(atlas.getTotalQuads(), 6);
+    atlas.increaseTotalQuadsWith(10);
+    EXPECT_EQ(atlas.getTotalQuads(), 8) << "never past the capacity";
+    EXPECT_EQ(atlas.description(), "<TextureAtlas | totalQuads = 8>");
+    EXPECT_TRUE(atlas.resizeCapacity(0));
+    EXPECT_EQ(atlas.getTotalQuads(), 0);
+    EXPECT_FALSE(atlas.resizeCapacity(-1));
+    EXPECT_EQ(atlas.getCapacity(), 0);
+
+    // A run of quads is one draw call of six vertices a quad, and a run of none is nothing.
+    const auto texture = makeRef<Texture2D>();
+    ASSERT_TRUE(texture->initWithData(Bytes(4, 255), PixelFormat::RGBA8888, 1, 1));
+    TextureAtlas& drawn = *TextureAtlas::createWithTexture(texture.get(), 4);
+    EXPECT_EQ(texture->getReferenceCount(), 2U);
+    for (int i = 0; i < 3; ++i)
+        drawn.updateQuad(quad(static_cast<float>(i)), i);
+    Renderer& renderer = *director()->getRenderer();
+    renderer.clearDrawStats();
+    drawn.drawNumberOfQuads(0);
+    EXPECT_EQ(renderer.getDrawnBatches(), 0U);
+    drawn.drawNumberOfQuads(2, 1);
+    EXPECT_EQ(renderer.getDrawnBatches(), 1U);
+    EXPECT_EQ(renderer.getDrawnVertices(), 12U);
 }
 
 TEST_F(TextureTest, AShrunkTextureShowsItsSmallLevelOnlyIfTheChainIsWhole) {
