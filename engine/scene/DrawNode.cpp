@@ -1,5 +1,6 @@
 #include "engine/scene/DrawNode.h"
 
+#include "engine/director/Configuration.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
@@ -7,146 +8,275 @@
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 namespace rill {
 
 namespace {
+
+constexpr int kTriangleCapacity = 512;
+constexpr int kPointCapacity = 64;
+constexpr int kLineCapacity = 256;
+constexpr GLsizei kStride = sizeof(V2F_C4B_T2F);
 
 Vec2 perpendicular(Vec2 v) {
     return {-v.y, v.x};
 }
 
-Vec2 normalOf(Vec2 from, Vec2 to) {
-    return perpendicular(to - from).getNormalized();
+/// The three attributes, read from the array buffer that is bound.
+void pointAttributes() {
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, vertices)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                          reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, colors)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, texCoords)));
 }
 
-/// From a corner to where the lines at distance 1 from its two edges meet.
-Vec2 mitre(Vec2 previous, Vec2 corner, Vec2 next) {
-    const Vec2 before = normalOf(previous, corner);
-    const Vec2 after = normalOf(corner, next);
-    const float divisor = before.dot(after) + 1;
-    // Edges that double back never meet.
-    return divisor < kSmall ? after : (before + after) / divisor;
-}
-
-GLProgram& builtinProgram(std::string_view key) {
-    return *GLProgramCache::getInstance()->getGLProgram(key);
+/// Where the lines at distance 1 from a corner's two edges meet, seen from the corner; `before` and `after` are the
+/// edges' unit normals.
+Vec2 mitre(Vec2 before, Vec2 after) {
+    const double divisor = static_cast<double>(before.dot(after)) + 1;
+    // Edges that double back never meet: the reach of the second edge stands in for a point at infinity.
+    if (divisor < kSmall)
+        return after;
+    return (before + after) * static_cast<float>(1 / divisor);
 }
 
 } // namespace
 
-void DrawNode::Shapes::add(std::initializer_list<Corner> corners, const Color4F& color) {
-    for (const auto& [position, distance] : corners)
-        vertices.push_back({position, Color4B(color), {distance.x, distance.y}});
-    dirty = true;
+void DrawNode::Buffer::ensureCapacity(int needed) {
+    if (capacity >= count + needed)
+        return;
+    capacity += std::max(capacity, needed);
+    auto grown = std::make_unique<V2F_C4B_T2F[]>(static_cast<std::size_t>(capacity));
+    std::copy_n(vertices.get(), count, grown.get());
+    vertices = std::move(grown);
 }
 
-DrawNode::DrawNode(int lineWidth) : lineWidth_(lineWidth), defaultLineWidth_(lineWidth) {
-    triangles_.command.func = [this] { onDraw(drawTransform_); };
-    points_.command.func = [this] { onDrawGLPoint(drawTransform_); };
-    lines_.command.func = [this] { onDrawGLLine(drawTransform_); };
+void DrawNode::Buffer::add(const Vec2& position, const Color4B& color, const Vec2& texCoord) {
+    vertices[static_cast<std::size_t>(count++)] = {position, color, {texCoord.x, texCoord.y}};
 }
 
-DrawNode::~DrawNode() = default;
+DrawNode::DrawNode(int lineWidth) : lineWidth_(lineWidth), defaultLineWidth_(lineWidth) {}
+
+DrawNode::~DrawNode() {
+    for (Buffer* buffer : {&triangles_, &lines_, &points_})
+        if (buffer->vbo != 0)
+            glDeleteBuffers(1, &buffer->vbo);
+    if (Configuration::getInstance()->supportsShareableVAO()) {
+        GL::bindVAO(0);
+        for (Buffer* buffer : {&triangles_, &lines_, &points_})
+            if (buffer->vao != 0)
+                glDeleteVertexArrays(1, &buffer->vao);
+    }
+}
 
 bool DrawNode::init() {
+    blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(shader::kPositionLengthTextureColor));
+
+    triangles_.ensureCapacity(kTriangleCapacity);
+    points_.ensureCapacity(kPointCapacity);
+    lines_.ensureCapacity(kLineCapacity);
+
+    const bool withVaos = Configuration::getInstance()->supportsShareableVAO();
+    for (Buffer* buffer : {&triangles_, &lines_, &points_}) {
+        if (withVaos) {
+            glGenVertexArrays(1, &buffer->vao);
+            GL::bindVAO(buffer->vao);
+        }
+        glGenBuffers(1, &buffer->vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer->vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStride) * buffer->capacity, buffer->vertices.get(),
+                     GL_STREAM_DRAW);
+        if (withVaos) {
+            for (GLuint attribute : {0u, 1u, 2u})
+                glEnableVertexAttribArray(attribute);
+            pointAttributes();
+            GL::bindVAO(0);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    trianglesDirty_ = pointsDirty_ = linesDirty_ = true;
     return true;
 }
 
 void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color) {
-    const auto at = [&](Vec2 distance) { return Corner{centre + distance * radius, distance}; };
-    triangles_.add({at({-1, -1}), at({-1, 1}), at({1, 1}), at({-1, -1}), at({1, 1}), at({1, -1})}, color);
+    constexpr int kVertices = 6;
+    triangles_.ensureCapacity(kVertices);
+    const Color4B bytes(color);
+    const auto corner = [&](float x, float y) { triangles_.add(centre + Vec2(x, y) * radius, bytes, {x, y}); };
+    corner(-1, -1);
+    corner(-1, 1);
+    corner(1, 1);
+    corner(-1, -1);
+    corner(1, 1);
+    corner(1, -1);
+    trianglesDirty_ = true;
 }
 
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {
-    const Vec2 side = normalOf(from, to);
-    const Vec2 back = perpendicular(side);
-    const auto at = [radius](Vec2 end, Vec2 distance) { return Corner{end + distance * radius, distance}; };
-    // The cap beyond `to`, the body and the cap beyond `from`, each between two of these cross-sections.
-    const std::array<std::pair<Vec2, Vec2>, 4> sections{{{to, -back}, {to, {}}, {from, {}}, {from, back}}};
-    for (std::size_t i = 1; i < sections.size(); ++i) {
-        const auto [end0, along0] = sections[i - 1];
-        const auto [end1, along1] = sections[i];
-        triangles_.add({at(end0, along0 - side), at(end0, along0 + side), at(end1, along1 - side),
-                        at(end1, along1 + side), at(end0, along0 + side), at(end1, along1 - side)},
-                       color);
-    }
+    constexpr int kVertices = 18;
+    triangles_.ensureCapacity(kVertices);
+    const Vec2 a = from;
+    const Vec2 b = to;
+    const Vec2 n = perpendicular(b - a).getNormalized();
+    const Vec2 t = perpendicular(n);
+    const Vec2 nw = n * radius;
+    const Vec2 tw = t * radius;
+    const Vec2 q0 = b - (nw + tw);
+    const Vec2 q1 = b + (nw - tw);
+    const Vec2 q2 = b - nw;
+    const Vec2 q3 = b + nw;
+    const Vec2 q4 = a - nw;
+    const Vec2 q5 = a + nw;
+    const Vec2 q6 = a - (nw - tw);
+    const Vec2 q7 = a + (nw + tw);
+
+    const Color4B bytes(color);
+    const auto triangle = [&](std::pair<Vec2, Vec2> first, std::pair<Vec2, Vec2> second, std::pair<Vec2, Vec2> third) {
+        for (const auto& [position, texCoord] : {first, second, third})
+            triangles_.add(position, bytes, texCoord);
+    };
+    // The cap beyond `to`, the body, and the cap beyond `from`.
+    triangle({q0, -(n + t)}, {q1, n - t}, {q2, -n});
+    triangle({q3, n}, {q1, n - t}, {q2, -n});
+    triangle({q3, n}, {q4, -n}, {q2, -n});
+    triangle({q3, n}, {q4, -n}, {q5, n});
+    triangle({q6, t - n}, {q4, -n}, {q5, n});
+    triangle({q6, t - n}, {q7, n + t}, {q5, n});
+    trianglesDirty_ = true;
 }
 
-void DrawNode::drawPolygon(std::span<const Vec2> points, const Color4F& fillColor, float borderWidth,
+void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillColor, float borderWidth,
                            const Color4F& borderColor) {
-    if (points.size() < 3)
+    // Fewer than three points make no shape.
+    if (!points || count < 3)
         return;
-    for (std::size_t i = 2; i < points.size(); ++i)
-        triangles_.add({{points[0], {}}, {points[i - 1], {}}, {points[i], {}}}, fillColor);
-    if (borderWidth > 0 && borderColor.a > 0)
-        drawBorder(points, borderWidth, borderColor);
-}
+    const bool outline = borderWidth > 0 && borderColor.a > 0;
+    const int total = outline ? 3 * (3 * count - 2) : 3 * (count - 2);
+    triangles_.ensureCapacity(total);
 
-void DrawNode::drawPoint(const Vec2& centre, float size, const Color4F& color) {
-    points_.add({{centre, {size, 0}}}, color);
+    const Color4B fill(fillColor);
+    for (int i = 0; i < count - 2; ++i)
+        for (const Vec2& corner : {points[0], points[i + 1], points[i + 2]})
+            triangles_.add(corner, fill, {});
+
+    if (outline) {
+        struct Extrusion {
+            Vec2 offset;
+            Vec2 normal;
+        };
+        std::vector<Extrusion> extrusions(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const Vec2 previous = points[(i - 1 + count) % count];
+            const Vec2 next = points[(i + 1) % count];
+            const Vec2 k1 = perpendicular(points[i] - previous).getNormalized();
+            const Vec2 k2 = perpendicular(next - points[i]).getNormalized();
+            extrusions[static_cast<std::size_t>(i)] = {mitre(k1, k2), k2};
+        }
+        const Color4B border(borderColor);
+        for (int i = 0; i < count; ++i) {
+            const int j = (i + 1) % count;
+            const Extrusion& here = extrusions[static_cast<std::size_t>(i)];
+            const Extrusion& there = extrusions[static_cast<std::size_t>(j)];
+            const Vec2 minusI = points[i] - here.offset * borderWidth;
+            const Vec2 minusJ = points[j] - there.offset * borderWidth;
+            const Vec2 plusI = points[i] + here.offset * borderWidth;
+            const Vec2 plusJ = points[j] + there.offset * borderWidth;
+            triangles_.add(minusI, border, -here.normal);
+            triangles_.add(minusJ, border, -here.normal);
+            triangles_.add(plusJ, border, here.normal);
+            triangles_.add(minusI, border, -here.normal);
+            triangles_.add(plusI, border, here.normal);
+            triangles_.add(plusJ, border, here.normal);
+        }
+    }
+    trianglesDirty_ = true;
 }
 
 void DrawNode::drawLine(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    lines_.add({{origin, {}}, {destination, {}}}, color);
+    lines_.ensureCapacity(2);
+    const Color4B bytes(color);
+    lines_.add(origin, bytes, {});
+    lines_.add(destination, bytes, {});
+    linesDirty_ = true;
+}
+
+void DrawNode::drawPoint(const Vec2& centre, float size, const Color4F& color) {
+    points_.ensureCapacity(1);
+    points_.add(centre, Color4B(color), {size, 0}); // The program takes the point's size from its texture coordinate.
+    pointsDirty_ = true;
 }
 
 void DrawNode::clear() {
-    for (Shapes* shapes : {&triangles_, &points_, &lines_}) {
-        shapes->vertices.clear();
-        shapes->dirty = true;
-    }
+    triangles_.count = points_.count = lines_.count = 0;
+    trianglesDirty_ = pointsDirty_ = linesDirty_ = true;
     lineWidth_ = defaultLineWidth_;
 }
 
 void DrawNode::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
     drawTransform_ = transform;
-    for (Shapes* shapes : {&triangles_, &points_, &lines_}) {
-        if (shapes->vertices.empty())
+    drawFlags_ = flags;
+    const struct {
+        const Buffer& buffer;
+        CustomCommand& command;
+        void (DrawNode::*onDraw)(const Mat4&, std::uint32_t);
+    } kinds[] = {
+        {triangles_, triangleCommand_, &DrawNode::onDraw},
+        {points_, pointCommand_, &DrawNode::onDrawGLPoint},
+        {lines_, lineCommand_, &DrawNode::onDrawGLLine},
+    };
+    for (const auto& [buffer, command, onDraw] : kinds) {
+        if (buffer.count == 0)
             continue;
-        shapes->command.init(globalZOrder_, transform, flags);
-        renderer->addCommand(&shapes->command);
+        command.init(globalZOrder_, transform, flags);
+        command.func = [this, onDraw] { (this->*onDraw)(drawTransform_, drawFlags_); };
+        renderer->addCommand(&command);
     }
 }
 
-void DrawNode::drawBorder(std::span<const Vec2> points, float width, const Color4F& color) {
-    const auto point = [points](std::size_t index) { return points[index % points.size()]; };
-    for (std::size_t i = 1; i <= points.size(); ++i) {
-        const Vec2 start = point(i);
-        const Vec2 end = point(i + 1);
-        const Vec2 startReach = mitre(point(i - 1), start, end) * width;
-        const Vec2 endReach = mitre(start, end, point(i + 2)) * width;
-        const Vec2 normal = normalOf(start, end);
-        const Corner startRight{start - startReach, -normal};
-        const Corner endLeft{end + endReach, normal};
-        triangles_.add(
-            {startRight, {end - endReach, -normal}, endLeft, startRight, {start + startReach, normal}, endLeft}, color);
-    }
+void DrawNode::onDraw(const Mat4& transform, std::uint32_t /*flags*/) {
+    drawBuffer(triangles_, trianglesDirty_, *getGLProgram(), transform, DrawMode::Triangles);
 }
 
-void DrawNode::onDraw(const Mat4& transform) {
-    drawShapes(triangles_, *getGLProgram(), transform);
+void DrawNode::onDrawGLLine(const Mat4& transform, std::uint32_t /*flags*/) {
+    GLProgram& program = *GLProgramCache::getInstance()->getGLProgram(shader::kPositionLengthTextureColor);
+    glLineWidth(static_cast<float>(lineWidth_));
+    drawBuffer(lines_, linesDirty_, program, transform, DrawMode::Lines);
 }
 
-void DrawNode::onDrawGLLine(const Mat4& transform) {
-    glLineWidth(static_cast<float>(std::max(lineWidth_, 1))); // GL refuses a width of 0 or less.
-    drawShapes(lines_, builtinProgram(shader::kPositionLengthTextureColor), transform);
+void DrawNode::onDrawGLPoint(const Mat4& transform, std::uint32_t /*flags*/) {
+    GLProgram& program = *GLProgramCache::getInstance()->getGLProgram(shader::kPositionColorTexAsPointsize);
+    drawBuffer(points_, pointsDirty_, program, transform, DrawMode::Points);
 }
 
-void DrawNode::onDrawGLPoint(const Mat4& transform) {
-    drawShapes(points_, builtinProgram(shader::kPositionColorTexAsPointsize), transform);
-}
-
-void DrawNode::drawShapes(Shapes& shapes, GLProgram& program, const Mat4& transform) {
+void DrawNode::drawBuffer(Buffer& buffer, bool& dirty, GLProgram& program, const Mat4& transform, DrawMode mode) {
     program.use();
     program.setUniformsForBuiltins(transform);
     GL::blendFunc(blendFunc_);
-    if (!shapes.buffer)
-        shapes.buffer = std::make_unique<GeometryBuffer>(VertexLayout::of<V2F_C4B_T2F>());
-    if (std::exchange(shapes.dirty, false))
-        shapes.buffer->setVertices(std::as_bytes(std::span(shapes.vertices)));
-    shapes.buffer->drawArrays(shapes.mode, shapes.vertices.size());
-    director_->getRenderer()->countDrawCall(shapes.vertices.size());
+
+    if (std::exchange(dirty, false)) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStride) * buffer.capacity, buffer.vertices.get(),
+                     GL_STREAM_DRAW);
+    }
+    const bool withVaos = Configuration::getInstance()->supportsShareableVAO();
+    if (withVaos) {
+        GL::bindVAO(buffer.vao);
+    } else {
+        GL::enableVertexAttribs(GL::kAttribPosColorTex);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+        pointAttributes();
+    }
+    glDrawArrays(static_cast<GLenum>(mode), 0, buffer.count);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (withVaos)
+        GL::bindVAO(0);
+    director_->getRenderer()->countDrawCall(static_cast<std::size_t>(buffer.count));
 }
 
 } // namespace rill

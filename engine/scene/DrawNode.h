@@ -2,17 +2,18 @@
 
 #include "engine/renderer/BlendFunc.h"
 #include "engine/renderer/CustomCommand.h"
-#include "engine/renderer/GeometryBuffer.h"
+#include "engine/renderer/GLTypes.h"
+#include "engine/renderer/VertexTypes.h"
 #include "engine/scene/Node.h"
 
-#include <initializer_list>
-#include <span>
-#include <vector>
+#include <cstdint>
+#include <memory>
 
 namespace rill {
 
 /// A node of coloured shapes, which add up until `clear`. Filled shapes are drawn first, then points, then thin lines,
-/// each kind with one call and uploaded only after a change. The node's own colour and opacity have no effect.
+/// each kind from its own buffer with one call, uploaded only after a change. The node's own colour and opacity have no
+/// effect.
 class DrawNode : public Node {
 public:
     /// `lineWidth` is that of `drawLine`, in pixels.
@@ -25,17 +26,18 @@ public:
     void drawDot(const Vec2& centre, float radius, const Color4F& color);
     /// A stroke with round ends, `radius` to either side.
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
-    /// A convex polygon of at least three points. Its border reaches `borderWidth` to either side of each edge.
-    void drawPolygon(std::span<const Vec2> points, const Color4F& fillColor, float borderWidth,
+    /// A convex polygon. Its border reaches `borderWidth` to either side of each edge; a border of no width or of a
+    /// clear colour is not drawn.
+    void drawPolygon(const Vec2* points, int count, const Color4F& fillColor, float borderWidth,
                      const Color4F& borderColor);
-    /// A square of `size` pixels.
-    void drawPoint(const Vec2& centre, float size, const Color4F& color);
     void drawLine(const Vec2& origin, const Vec2& destination, const Color4F& color);
+    /// A square of `size` pixels, from the point buffer.
+    void drawPoint(const Vec2& centre, float size, const Color4F& color);
 
-    /// Drops every shape and returns to the first line width.
+    /// Drops every shape and returns to the first line width. The buffers keep their size.
     void clear();
 
-    /// Holds for all thin lines of the node.
+    /// Holds for the thin lines of the next draw.
     void setLineWidth(int width) { lineWidth_ = width; }
     int getLineWidth() const { return lineWidth_; }
 
@@ -48,38 +50,41 @@ public:
 
 protected:
     /// Run by the renderer for the filled shapes, the thin lines and the points.
-    virtual void onDraw(const Mat4& transform);
-    virtual void onDrawGLLine(const Mat4& transform);
-    virtual void onDrawGLPoint(const Mat4& transform);
+    virtual void onDraw(const Mat4& transform, std::uint32_t flags);
+    virtual void onDrawGLLine(const Mat4& transform, std::uint32_t flags);
+    virtual void onDrawGLPoint(const Mat4& transform, std::uint32_t flags);
 
 private:
-    /// A corner of a shape. The shader leaves out what lies more than 1 from the origin of `distance`.
-    struct Corner {
-        Vec2 position;
-        Vec2 distance;
+    /// Vertices of one kind, on both sides: in memory, and in a buffer object with its vertex array object.
+    struct Buffer {
+        GLName vao = 0;
+        GLName vbo = 0;
+        int capacity = 0;
+        int count = 0;
+        std::unique_ptr<V2F_C4B_T2F[]> vertices;
+
+        /// Grows by the capacity or by what is needed, whichever is more, where there is not room enough.
+        void ensureCapacity(int needed);
+        /// Appends one vertex; the room has been made.
+        void add(const Vec2& position, const Color4B& color, const Vec2& texCoord);
     };
 
-    /// The shapes of one kind.
-    struct Shapes {
-        void add(std::initializer_list<Corner> corners, const Color4F& color);
+    void drawBuffer(Buffer& buffer, bool& dirty, GLProgram& program, const Mat4& transform, DrawMode mode);
 
-        DrawMode mode;
-        std::vector<V2F_C4B_T2F> vertices;
-        bool dirty = false;
-        std::unique_ptr<GeometryBuffer> buffer;
-        CustomCommand command;
-    };
-
-    void drawBorder(std::span<const Vec2> points, float width, const Color4F& color);
-    void drawShapes(Shapes& shapes, GLProgram& program, const Mat4& transform);
-
-    Shapes triangles_{DrawMode::Triangles};
-    Shapes points_{DrawMode::Points};
-    Shapes lines_{DrawMode::Lines};
+    Buffer triangles_;
+    Buffer points_;
+    Buffer lines_;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    CustomCommand triangleCommand_;
+    CustomCommand pointCommand_;
+    CustomCommand lineCommand_;
+    bool trianglesDirty_ = false;
+    bool pointsDirty_ = false;
+    bool linesDirty_ = false;
     int lineWidth_;
     int defaultLineWidth_;
     Mat4 drawTransform_;
+    std::uint32_t drawFlags_ = 0;
 };
 
 } // namespace rill

@@ -178,7 +178,7 @@ void Label::updateUnderline() {
                                 {line.getMaxX(), y - thickness / 2},
                                 {line.getMaxX(), y + thickness / 2},
                                 {line.getMinX(), y + thickness / 2}};
-        underline_->drawPolygon(corners, color, 0, color);
+        underline_->drawPolygon(corners, 4, color, 0, color);
     };
     if (textSprite_)
         drawLine({Vec2(), contentSize_}, Color4F(displayedColor_));

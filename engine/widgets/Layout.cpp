@@ -316,7 +316,7 @@ void Layout::setStencilClippingSize() {
     stencil_->clear();
     const Vec2 corners[] = {{0, 0}, {contentSize_.width, 0}, contentSize_.at({1, 1}), {0, contentSize_.height}};
     const Color4F green(0, 1, 0, 1);
-    stencil_->drawPolygon(corners, green, 0, green);
+    stencil_->drawPolygon(corners, 4, green, 0, green);
 }
 
 void Layout::addBackGroundImage() {

@@ -178,7 +178,7 @@ TEST_F(DrawingNodesTest, ShapesAreRoundWhereTheyShouldBe) {
     shapes->drawDot({15, 65}, 10, Color4F::RED);
     shapes->drawSegment({45, 65}, {65, 65}, 10, {0, 1, 0, 0.5f});
     const std::array<Vec2, 4> square{{{10, 10}, {30, 10}, {30, 30}, {10, 30}}};
-    shapes->drawPolygon(square, Color4F::BLUE, 4, Color4F::WHITE);
+    shapes->drawPolygon(square.data(), 4, Color4F::BLUE, 4, Color4F::WHITE);
     shapes->drawLine({40, 30}, {80, 30}, Color4F::YELLOW);
     shapes->drawPoint({60, 10}, 6, Color4F::MAGENTA);
     step();
@@ -199,6 +199,63 @@ TEST_F(DrawingNodesTest, ShapesAreRoundWhereTheyShouldBe) {
     shapes->drawDot({10, 10}, 10, Color4F::GREEN);
     EXPECT_EQ(picture(), ".... .... .... G...");
     EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 1U);
+}
+
+TEST_F(DrawingNodesTest, EachShapeAddsItsVerticesAndTheBuffersGrowByDoubling) {
+    DrawNode* shapes = show(DrawNode::create());
+    step();
+    EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 0U) << "a node with no shapes adds no command";
+
+    const Vec2 square[] = {{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+    const struct {
+        const char* shape;
+        std::function<void()> add;
+        std::size_t vertices;
+    } cases[] = {
+        {"square without a border", [&] { shapes->drawPolygon(square, 4, Color4F::BLUE, 0, Color4F::WHITE); }, 6},
+        {"square with a border", [&] { shapes->drawPolygon(square, 4, Color4F::BLUE, 2, Color4F::WHITE); }, 30},
+        {"clear border",
+         [&] {
+             shapes->drawPolygon(square, 4, Color4F::BLUE, 2, {1, 1, 1, 0});
+         },
+         6},
+        {"segment",
+         [&] {
+             shapes->drawSegment({1, 1}, {5, 1}, 1, Color4F::RED);
+         },
+         18},
+        {"dot",
+         [&] {
+             shapes->drawDot({1, 1}, 1, Color4F::RED);
+         },
+         6},
+        {"line",
+         [&] {
+             shapes->drawLine({1, 1}, {5, 1}, Color4F::RED);
+         },
+         2},
+        {"600 dots",
+         [&] {
+             for (int i = 0; i < 100; ++i)
+                 shapes->drawDot({40, 40}, 2, Color4F::RED);
+         },
+         600},
+    };
+    for (const auto& [shape, add, vertices] : cases) {
+        shapes->clear();
+        add();
+        step();
+        EXPECT_EQ(director()->getRenderer()->getDrawnVertices(), vertices) << shape;
+        EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 1U) << shape;
+    }
+    EXPECT_TRUE(isNear(pixelAt({40, 40}), Color4B::RED)) << "the grown buffer is uploaded whole";
+
+    // A segment that starts where it ends has no direction, and shows nothing.
+    shapes->clear();
+    shapes->drawSegment({40, 40}, {40, 40}, 10, Color4F::RED);
+    step();
+    EXPECT_TRUE(isNear(pixelAt({40, 40}), Color4B::BLACK));
+    EXPECT_TRUE(isNear(pixelAt({45, 40}), Color4B::BLACK));
 }
 
 TEST_F(DrawingNodesTest, ACanvasKeepsEachPassAndShowsUpright) {
