@@ -1,6 +1,7 @@
 #include "engine/scene/Menu.h"
 
 #include "engine/core/StringUtils.h"
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Camera.h"
@@ -27,10 +28,17 @@ Menu* Menu::createWithItems(std::span<MenuItem* const> items) {
 bool Menu::initWithArray(const Vector<MenuItem*>& items) {
     if (!Layer::init())
         return false;
-    setPosition(contentSize_.center());
+    enabled_ = true;
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(anchor::kCenter);
+    const Size window = director_->getWinSize();
+    setContentSize(window);
+    setPosition(window.width * 0.5f, window.height * 0.5f);
     int order = 0;
     for (MenuItem* item : items)
         addChild(item, order++);
+    state_ = State::Waiting;
+    selectedItem_.reset();
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     eventDispatcher_->addEventListenerForNode(createOneByOneListener(true), this);
@@ -57,20 +65,32 @@ bool Menu::onTouchBegan(Touch* touch, Event* /*event*/) {
 }
 
 void Menu::onTouchMoved(Touch* touch, Event* /*event*/) {
-    select(getItemForTouch(touch, selectedWithCamera_));
+    MenuItem* item = getItemForTouch(touch, selectedWithCamera_);
+    if (item == selectedItem_)
+        return;
+    if (const RefPtr<MenuItem> previous = std::exchange(selectedItem_, item))
+        previous->unselected();
+    if (const RefPtr<MenuItem> next = selectedItem_)
+        next->selected();
 }
 
 void Menu::onTouchEnded(Touch* /*touch*/, Event* /*event*/) {
     const RefPtr<Menu> self = this;
-    const RefPtr<MenuItem> item = selectedItem_;
-    stopTracking();
-    if (item && item->getParent() == this)
-        item->activate();
+    // Each item is held while it is called, as what it calls may remove it.
+    if (const RefPtr<MenuItem> item = selectedItem_) {
+        item->unselected();
+        if (const RefPtr<MenuItem> again = selectedItem_) // Unselecting may have removed it.
+            again->activate();
+    }
+    state_ = State::Waiting;
+    selectedWithCamera_.reset();
 }
 
 void Menu::onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {
     const RefPtr<Menu> self = this;
-    stopTracking();
+    if (const RefPtr<MenuItem> item = selectedItem_)
+        item->unselected();
+    state_ = State::Waiting;
 }
 
 MenuItem* Menu::getItemForTouch(Touch* touch, const Camera* camera) {
@@ -92,21 +112,6 @@ bool Menu::isShown() const {
     return !node;
 }
 
-void Menu::select(MenuItem* item) {
-    if (item == selectedItem_)
-        return;
-    if (const RefPtr<MenuItem> previous = std::exchange(selectedItem_, item))
-        previous->unselected();
-    if (selectedItem_)
-        selectedItem_->selected();
-}
-
-void Menu::stopTracking() {
-    select(nullptr);
-    state_ = State::Waiting;
-    selectedWithCamera_.reset();
-}
-
 // Items and menus that leave under the finger
 
 void Menu::removeChild(Node* child, bool cleanup) {
@@ -121,8 +126,12 @@ void Menu::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void Menu::onExit() {
-    if (state_ == State::TrackingTouch)
-        stopTracking();
+    if (state_ == State::TrackingTouch) {
+        if (const RefPtr<MenuItem> item = selectedItem_)
+            item->unselected();
+        selectedItem_.reset();
+        state_ = State::Waiting;
+    }
     Layer::onExit();
 }
 

@@ -27,36 +27,34 @@ public:
 
     Menu();
     ~Menu() override;
+    std::string getDescription() const override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    /// Lets go of the item that the finger is on, which would otherwise be held past its removal.
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    void onExit() override;
     bool init() override { return initWithArray({}); }
     /// Later items lie over earlier ones.
     bool initWithArray(const Vector<MenuItem*>& items);
-    std::string getDescription() const override;
-
-    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
-    virtual bool isEnabled() const { return enabled_; }
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
 
-    void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
-    void onExit() override;
-
-protected:
+    virtual bool isEnabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     /// The frontmost visible, enabled item under the touch, or null.
     virtual MenuItem* getItemForTouch(Touch* touch, const Camera* camera);
 
+protected:
     bool enabled_ = true;
     State state_ = State::Waiting;
+    /// Both are held, so that neither can go while the finger is down.
     RefPtr<MenuItem> selectedItem_;
     RefPtr<Camera> selectedWithCamera_;
 
 private:
     bool isShown() const;
-    void select(MenuItem* item);
-    void stopTracking();
 };
 
 } // namespace rill

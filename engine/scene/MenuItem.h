@@ -21,19 +21,17 @@ public:
     void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
     /// Calls back, if the item is enabled. The callback may remove the item or replace itself.
     virtual void activate();
-
     /// The finger has come onto the item, and has left it.
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
-    bool isSelected() const { return selected_; }
-
-    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     virtual bool isEnabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    virtual bool isSelected() const { return selected_; }
 
 protected:
-    MenuCallback callback_;
     bool selected_ = false;
     bool enabled_ = false;
+    MenuCallback callback_;
 };
 
 } // namespace rill

@@ -9,20 +9,37 @@ bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* di
     setNormalImage(normal);
     setSelectedImage(selected);
     setDisabledImage(disabled);
+    if (normalImage_)
+        setContentSize(normalImage_->getContentSize());
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     return true;
 }
 
 void MenuItemSprite::setNormalImage(Node* image) {
-    if (image && image != normalImage_)
-        setContentSize(image->getContentSize());
+    if (image == normalImage_)
+        return;
     replaceImage(normalImage_, image);
+    if (image) // Without one the size stays.
+        setContentSize(image->getContentSize());
+    updateImagesVisibility();
+}
+
+void MenuItemSprite::setSelectedImage(Node* image) {
+    if (image == normalImage_ || image == selectedImage_)
+        return;
+    replaceImage(selectedImage_, image);
+    updateImagesVisibility();
+}
+
+void MenuItemSprite::setDisabledImage(Node* image) {
+    if (image == normalImage_ || image == disabledImage_)
+        return;
+    replaceImage(disabledImage_, image);
+    updateImagesVisibility();
 }
 
 void MenuItemSprite::replaceImage(RefPtr<Node>& slot, Node* image) {
-    if (image == slot || (image && image == normalImage_))
-        return;
     if (image) {
         addChild(image);
         image->setAnchorPoint(anchor::kBottomLeft);
@@ -30,7 +47,6 @@ void MenuItemSprite::replaceImage(RefPtr<Node>& slot, Node* image) {
     if (slot)
         removeChild(slot);
     slot = image;
-    updateImagesVisibility();
 }
 
 void MenuItemSprite::selected() {

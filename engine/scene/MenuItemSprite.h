@@ -20,8 +20,9 @@ public:
 
     /// An image becomes a child, anchored at its bottom left corner; the one it replaces is removed.
     void setNormalImage(Node* image);
-    void setSelectedImage(Node* image) { replaceImage(selectedImage_, image); }
-    void setDisabledImage(Node* image) { replaceImage(disabledImage_, image); }
+    /// The normal image is never taken for either of the others, nor is a null one while there is no normal image.
+    void setSelectedImage(Node* image);
+    void setDisabledImage(Node* image);
     Node* getNormalImage() const { return normalImage_; }
     Node* getSelectedImage() const { return selectedImage_; }
     Node* getDisabledImage() const { return disabledImage_; }
@@ -37,6 +38,7 @@ private:
     void replaceImage(RefPtr<Node>& slot, Node* image);
     void showOnly(const Node* shown);
 
+    // Held as well as being children, so that none is left dangling when the children are removed by other means.
     RefPtr<Node> normalImage_;
     RefPtr<Node> selectedImage_;
     RefPtr<Node> disabledImage_;

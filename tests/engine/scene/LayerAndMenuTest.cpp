@@ -245,6 +245,33 @@ TEST_F(MenuTest, ADisabledItemShowsItsDisabledImageIfItHasOne) {
     left->setDisabledImage(nullptr);
     EXPECT_EQ(left->getChildrenCount(), 2U);
     EXPECT_TRUE(left->getNormalImage()->isVisible());
+
+    // Without a normal image, null is the normal image, and changes nothing.
+    auto* bare = MenuItemSprite::create(nullptr, image(), nullptr);
+    bare->setSelectedImage(nullptr);
+    EXPECT_NE(bare->getSelectedImage(), nullptr);
+}
+
+TEST_F(MenuTest, TheReleaseActivatesWhileTheMenuStillTracksAndKeepsTheItem) {
+    struct Watched : Menu {
+        State state() const { return state_; }
+        MenuItem* item() const { return selectedItem_; }
+    };
+    auto* watched = make<Watched>(&Menu::initWithArray, Vector<MenuItem*>{makeItem("a ", {20, 20})});
+    watched->setPosition(Vec2::ZERO);
+    stage->addChild(watched, 1);
+    step();
+    auto* item = static_cast<MenuItem*>(watched->getChildren().front());
+    item->setCallback(
+        [&](Ref*) { events += watched->state() == Menu::State::TrackingTouch ? "tracking " : "waiting "; });
+
+    EXPECT_EQ(tapped(kOnLeft), "tracking ");
+    EXPECT_EQ(watched->state(), Menu::State::Waiting);
+    EXPECT_EQ(watched->item(), item);
+    touchDown(kOnLeft);
+    director()->getGLView()->cancelAllTouches();
+    EXPECT_EQ(watched->item(), item);
+    EXPECT_FALSE(item->isSelected());
 }
 
 } // namespace
