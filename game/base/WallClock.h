@@ -22,6 +22,8 @@ struct LocalTime {
 namespace WallClock {
 
 UnixTime now();
+/// The same clock to the microsecond.
+std::int64_t nowMicroseconds();
 LocalTime toLocal(UnixTime time);
 LocalTime localNow();
 
@@ -30,6 +32,7 @@ void set(UnixTime time);
 
 /// Moves the clock, running or stopped, by some seconds in either direction.
 void advance(std::int64_t seconds);
+void advanceMicroseconds(std::int64_t microseconds);
 
 void useSystemClock();
 

@@ -1,5 +1,6 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "game/base/LanguageUtils.h"
+#include "game/base/WallClock.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/controls/Badges.h"
 #include "game/ui/controls/MenuItemFile.h"
@@ -187,10 +188,22 @@ TEST_F(ControlsTest, ThePopupsCloseButtonSaysSoInCreamOnBrownAndSoundsAsACancel)
 TEST_F(ControlsTest, APagerRestsOnWholePages) {
     auto* pager = place(screen(), PageScrollView::create({600, 600}), {126, 200});
     pager->setDirection(PageScrollView::Direction::Horizontal);
+    EXPECT_EQ(pager->getPageSize(), rill::Size(0, 0)) << "the owner gives it";
+    pager->setPageSize({600, 600});
     pager->setContentSize({1800, 600});
-    pager->setPagingEnabled(true);
-    const auto swipe = [&](float dx, int frames) {
-        return [=, this] { drag({426 - dx / 2, 500}, {426 + dx / 2, 500}, frames); };
+    pager->pagingEnabled = true;
+    // A swipe over frames, each of which takes its time on the wall clock.
+    const auto swipe = [&](float dx, int frames, std::int64_t microseconds = 16'667) {
+        return [=, this] {
+            const Vec2 from{426 - dx / 2, 500};
+            touchDown(from);
+            for (int frame = 1; frame <= frames; ++frame) {
+                touchMove(from + Vec2(dx * static_cast<float>(frame) / static_cast<float>(frames), 0));
+                WallClock::advanceMicroseconds(microseconds);
+                step();
+            }
+            touchUp(from + Vec2(dx, 0));
+        };
     };
     const std::pair<Callback, int> steps[] = {
         {swipe(-110, 6), 1},
@@ -198,6 +211,9 @@ TEST_F(ControlsTest, APagerRestsOnWholePages) {
         {swipe(-580, 120), 2}, // Slow, but far.
         {swipe(-110, 6), 2},   // There is no further page.
         {swipe(580, 6), 1},    // A flick turns one page, however long.
+        {swipe(-110, 1, 250'000), 1},
+        {swipe(-110, 1, 249'999), 2}, // Under a quarter of a second.
+        {swipe(110, 1, 249'999), 1},
         {[&] {
              scroll({426, 500}, 1);
          },
@@ -210,6 +226,36 @@ TEST_F(ControlsTest, APagerRestsOnWholePages) {
         advance(1.5f);
         ASSERT_NEAR(pager->getContentOffset().x, -600 * page, 1) << "step " << &input - &steps[0].first;
         EXPECT_EQ(pager->getCurrentPage(), page);
+    }
+}
+
+TEST_F(ControlsTest, APagerThatCoastsComesToRestOnAWholePage) {
+    struct Case {
+        bool coasts;
+        bool bounces;
+        int page;
+    };
+    // Without bounces the rows stand at both of their bounds already, and that ends the coast at once.
+    for (const auto& [coasts, bounces, page] : {Case{false, true, 0}, Case{true, true, 1}, Case{true, false, 0}}) {
+        auto* pager = place(screen(), PageScrollView::create({600, 600}), {126, 200});
+        pager->setDirection(PageScrollView::Direction::Horizontal);
+        pager->setPageSize({600, 600});
+        pager->setContentSize({1800, 600});
+        pager->pagingEnabled = true;
+        pager->setBounceable(bounces);
+        pager->setDecelerationEnabled(coasts);
+        const Vec2 from{626, 500};
+        touchDown(from);
+        for (int frame = 1; frame <= 30; ++frame) {
+            touchMove(from - Vec2(400.0f * static_cast<float>(frame) / 30, 0));
+            WallClock::advanceMicroseconds(16'667);
+            step();
+        }
+        touchUp(from - Vec2(400, 0));
+        advance(3);
+        EXPECT_NEAR(pager->getContentOffset().x, -600.0f * static_cast<float>(page), 1) << coasts << bounces;
+        EXPECT_EQ(pager->getCurrentPage(), page) << coasts << bounces;
+        pager->removeFromParent();
     }
 }
 
