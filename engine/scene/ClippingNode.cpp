@@ -87,12 +87,6 @@ void ClippingNode::onExit() {
     Node::onExit();
 }
 
-void ClippingNode::cleanup() {
-    if (stencil_)
-        stencil_->cleanup();
-    Node::cleanup();
-}
-
 void ClippingNode::setCameraMask(std::uint16_t mask, bool applyToChildren) {
     Node::setCameraMask(mask, applyToChildren);
     if (stencil_)
@@ -115,15 +109,20 @@ void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, std::u
     const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
     const std::uint32_t stencilFlags = std::exchange(stencilReplaced_, false) ? flags | FLAGS_TRANSFORM_DIRTY : flags;
     const ModelViewScope scope(*this);
-    if (testsAlpha())
-        setProgramOfSubtree(*stencil_, alphaTestProgram());
 
     groupCommand_.init(globalZOrder_);
     addGroup(*renderer, groupCommand_, [&] {
+        beforeVisitCommand_.init(globalZOrder_);
         renderer->addCommand(&beforeVisitCommand_);
+        if (testsAlpha())
+            setProgramOfSubtree(*stencil_, alphaTestProgram());
+        stencilGroup_.init(globalZOrder_);
         addGroup(*renderer, stencilGroup_, [&] { stencil_->visit(renderer, modelViewTransform_, stencilFlags); });
+        afterDrawStencilCommand_.init(globalZOrder_);
         renderer->addCommand(&afterDrawStencilCommand_);
+        contentGroup_.init(globalZOrder_);
         addGroup(*renderer, contentGroup_, [&] { visitContents(renderer, flags); });
+        afterVisitCommand_.init(globalZOrder_);
         renderer->addCommand(&afterVisitCommand_);
     });
 }

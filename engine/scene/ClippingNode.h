@@ -15,8 +15,6 @@ public:
 
     ClippingNode();
     ~ClippingNode() override;
-    bool init() override { return init(nullptr); }
-    virtual bool init(Node* stencil);
 
     /// The stencil that is replaced loses its actions and timers.
     void setStencil(Node* stencil);
@@ -29,23 +27,25 @@ public:
     void setInverted(bool inverted) { stencilState_.setInverted(inverted); }
     bool isInverted() const { return stencilState_.isInverted(); }
 
-    /// A node without content is not visited at all.
-    virtual bool hasContent() const { return !children_.empty(); }
-
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void onExit() override;
-    void cleanup() override;
-    void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
+    void onExitTransitionDidStart() override;
     using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
+    void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
+    bool init() override { return init(nullptr); }
+
+    /// A node without content is not visited at all.
+    virtual bool hasContent() const { return !children_.empty(); }
+    virtual bool init(Node* stencil);
 
 private:
     bool testsAlpha() const { return getAlphaThreshold() < 1; }
     void beginStencil();
 
     RefPtr<Node> stencil_;
+    /// A new stencil may have been placed under another node before: its transform is worked out afresh.
     bool stencilReplaced_ = false;
     StencilStateManager stencilState_;
     GroupCommand groupCommand_;
