@@ -4,21 +4,29 @@
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Texture2D.h"
 
-#include <vector>
+#include <new>
+#include <set>
 
 namespace rill::experimental {
 
 namespace {
 
 FrameBuffer* defaultBuffer = nullptr;
-std::vector<FrameBuffer*> offscreenBuffers;
+/// Every frame buffer that exists.
+std::set<FrameBuffer*> frameBuffers;
 
 } // namespace
 
 FrameBuffer* FrameBuffer::getOrCreateDefaultFBO(GLView* glView) {
-    if (!defaultBuffer && glView) {
-        defaultBuffer = make<FrameBuffer>(&FrameBuffer::initAsDefault);
-    }
+    if (defaultBuffer || !glView)
+        return defaultBuffer;
+    auto* buffer = new (std::nothrow) FrameBuffer();
+    if (!buffer)
+        return nullptr;
+    buffer->fbo_ = GL::queryFrameBuffer();
+    buffer->autorelease();
+    buffer->isDefault_ = true;
+    defaultBuffer = buffer;
     return defaultBuffer;
 }
 
@@ -28,29 +36,38 @@ void FrameBuffer::applyDefaultFBO() {
 }
 
 void FrameBuffer::clearOffscreenFBOs() {
-    for (FrameBuffer* buffer : offscreenBuffers)
-        buffer->clear();
-    if (!offscreenBuffers.empty())
+    bool cleared = false;
+    for (FrameBuffer* buffer : frameBuffers) {
+        if (!buffer->isDefault_) {
+            buffer->clear();
+            cleared = true;
+        }
+    }
+    if (cleared)
         applyDefaultFBO();
 }
 
 void FrameBuffer::clearAllFBOs() {
-    clearOffscreenFBOs();
-    if (defaultBuffer)
-        defaultBuffer->clear();
+    for (FrameBuffer* buffer : frameBuffers)
+        buffer->clear();
+    applyDefaultFBO();
     GL::noteDepthCleared();
 }
 
-FrameBuffer::FrameBuffer() = default;
+FrameBuffer::FrameBuffer() {
+    frameBuffers.insert(this);
+}
 
+// The view's frame buffer is the view's to delete: the platform still draws into it.
 FrameBuffer::~FrameBuffer() {
-    // The view's frame buffer is the view's to delete.
-    if (isDefaultFBO()) {
-        defaultBuffer = nullptr;
-    } else if (fbo_ != 0) {
-        std::erase(offscreenBuffers, this);
+    rt_.reset();
+    rtDepthStencil_.reset();
+    if (!isDefault_)
         glDeleteFramebuffers(1, &fbo_);
-    }
+    fbo_ = 0;
+    frameBuffers.erase(this);
+    if (isDefault_)
+        defaultBuffer = nullptr;
 }
 
 bool FrameBuffer::init(std::uint8_t id, int width, int height, RenderTarget* color, RenderTarget* depthStencil) {
@@ -63,30 +80,27 @@ bool FrameBuffer::init(std::uint8_t id, int width, int height, RenderTarget* col
     rtDepthStencil_ = depthStencil;
     glGenFramebuffers(1, &fbo_);
     fboBindingDirty_ = true;
-    offscreenBuffers.push_back(this);
     return true;
 }
 
 void FrameBuffer::applyFBO() {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    if (std::exchange(fboBindingDirty_, false))
+    if (fboBindingDirty_ && !isDefault_) {
         attachTargets();
+        fboBindingDirty_ = false;
+    }
+    glCheckFramebufferStatus(GL_FRAMEBUFFER);
 }
 
-bool FrameBuffer::isDefaultFBO() const {
-    return this == defaultBuffer;
-}
-
-bool FrameBuffer::initAsDefault() {
-    fbo_ = GL::queryFrameBuffer();
-    return true;
-}
-
+// A buffer without a colour target has nothing to attach.
 void FrameBuffer::attachTargets() const {
-    if (const Texture2D* texture = rt_->getTexture())
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getName(), 0);
-    else
+    if (rt_ && rt_->getType() == RenderTarget::Type::Texture) {
+        const Texture2D* texture = rt_->getTexture();
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture ? texture->getName() : 0,
+                               0);
+    } else if (rt_) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rt_->getBuffer());
+    }
     const GLName depthStencil = rtDepthStencil_ ? rtDepthStencil_->getBuffer() : 0;
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
@@ -98,8 +112,8 @@ void FrameBuffer::clear() {
     const bool depthWrite = GL::isDepthWriteEnabled();
     GL::setDepthWrite(true);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    glClearDepthf(1);
-    glClearStencil(0);
+    glClearDepthf(clearDepth_);
+    glClearStencil(clearStencil_);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     GL::setDepthWrite(depthWrite);
 }

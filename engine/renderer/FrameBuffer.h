@@ -15,6 +15,12 @@ namespace rill::experimental {
 /// Something that a frame buffer draws into: a texture or a GL render buffer.
 class RenderTarget : public Ref {
 public:
+    enum class Type : int {
+        RenderBuffer = 0,
+        Texture = 1,
+    };
+
+    virtual Type getType() const = 0;
     /// Null for a render buffer.
     virtual Texture2D* getTexture() const = 0;
     virtual GLName getBuffer() const = 0;
@@ -41,25 +47,30 @@ public:
     bool init(std::uint8_t id, int width, int height, RenderTarget* color, RenderTarget* depthStencil = nullptr);
 
     void applyFBO();
-    bool isDefaultFBO() const;
+    bool isDefaultFBO() const { return isDefault_; }
     std::uint8_t getFID() const { return id_; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     void setClearColor(const Color4F& color) { clearColor_ = color; }
+    void setClearDepth(float depth) { clearDepth_ = depth; }
+    void setClearStencil(std::int8_t stencil) { clearStencil_ = stencil; }
 
 private:
-    bool initAsDefault();
     void attachTargets() const;
     void clear();
 
     GLName fbo_ = 0;
-    bool fboBindingDirty_ = false;
+    bool fboBindingDirty_ = true;
+    Color4F clearColor_{0, 0, 0, 1};
+    float clearDepth_ = 1;
+    std::int8_t clearStencil_ = 0;
+    RefPtr<RenderTarget> rt_;
+    RefPtr<RenderTarget> rtDepthStencil_;
+    bool isDefault_ = false;
+    // Off-screen buffers only.
     std::uint8_t id_ = 0;
     int width_ = 0;
     int height_ = 0;
-    Color4F clearColor_{0, 0, 0, 1};
-    RefPtr<RenderTarget> rt_;
-    RefPtr<RenderTarget> rtDepthStencil_;
 };
 
 } // namespace rill::experimental

@@ -439,6 +439,7 @@ TEST_F(RendererTest, OnlyTheRunningScenesDefaultCameraCullsWhatLiesOffScreen) {
 
 TEST_F(RendererTest, EachFrameClearsTheOffscreenBuffersToo) {
     struct Target : experimental::RenderTarget {
+        Type getType() const override { return Type::Texture; }
         Texture2D* getTexture() const override { return texture; }
         GLName getBuffer() const override { return 0; }
         RefPtr<Texture2D> texture = makeRef<Texture2D>();
@@ -452,6 +453,20 @@ TEST_F(RendererTest, EachFrameClearsTheOffscreenBuffersToo) {
     step();
     EXPECT_EQ(pixelAt({50, 50}), Color4B::GREEN);
     EXPECT_EQ(pixelAt({20, 20}), Color4B::BLACK);
+
+    // The view's buffer is read once, when it is first asked for, and bound back after every clear.
+    GLint viewBuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &viewBuffer);
+    experimental::FrameBuffer* view = experimental::FrameBuffer::getOrCreateDefaultFBO(nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isDefaultFBO());
+    EXPECT_FALSE(buffer->isDefaultFBO());
+    buffer->applyFBO();
+    EXPECT_EQ(experimental::FrameBuffer::getOrCreateDefaultFBO(director()->getGLView()), view);
+    experimental::FrameBuffer::clearAllFBOs();
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, viewBuffer);
 }
 
 // Drawing trusts the shadow instead of asking the driver, so a shadow that lags behind GL draws with the wrong state.
