@@ -1,31 +1,77 @@
 #include "game/ui/gauges/GageForCandy.h"
 
+#include "engine/scene/ProgressTimer.h"
 #include "game/data/player/Y.h"
+#include "game/ui/Layout.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 
 namespace bramfin {
 
 bool GageForCandy::init() {
+    return initWithFile("images/common_header_zelcandy_bg.png");
+}
+
+void GageForCandy::setupContents() {
+    addStarLayer();
+    place(this, bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 24), {132, 45});
+    addBar("images/common_header_zelcandy_gauge.png", {126, 14});
+    loadValues();
+    updateValues();
+    updateGauge();
+}
+
+void GageForCandy::loadValues() {
     const Y& saved = *Y::getInstance();
-    Step step{saved.getCandyExp(), saved.getCandyExpMax()};
-    if (step.value.get() >= step.span.get()) // New master data may have made the bar shorter.
-        step.value = step.value - step.span;
-    return initWithBar("images/common_header_zelcandy_bg.png", "images/common_header_zelcandy_gauge.png", {126, 14},
-                       step, saved.getExpDiffForGageAnimation(), [this] {
-                           place(this, bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 24), {132, 45});
-                       });
+    valueInStep_ = static_cast<std::int64_t>(saved.getCandyExp());
+    pending_ = static_cast<std::int64_t>(saved.getExpDiffForGageAnimation());
 }
 
-std::uint64_t GageForCandy::beginNextStep() {
-    return Y::getInstance()->getCandyExpMax();
+void GageForCandy::updateValues() {
+    stepSpan_ = static_cast<std::int64_t>(Y::getInstance()->getCandyExpMax());
+    if (valueInStep_ >= stepSpan_) // New master data may have made the bar shorter.
+        valueInStep_ = valueInStep_ - stepSpan_;
+    updateGauge();
 }
 
-void GageForCandy::rankUp(Callback resume) {
+void GageForCandy::updateGauge() {
+    // A gauge of no size stands full.
+    bar_->setPercentage(stepSpan_ == 0 ? 100
+                                       : static_cast<float>(static_cast<double>(valueInStep_.get()) /
+                                                            static_cast<double>(stepSpan_.get()) * 100));
+}
+
+void GageForCandy::startAnimation(bool withStars) {
+    startPendingSteps(withStars);
+}
+
+void GageForCandy::applyPendingStep() {
+    const bool full = valueInStep_ + pending_ >= stepSpan_;
+    const std::int64_t step = full ? stepSpan_ - valueInStep_ : pending_.get();
+    pending_ = pending_ - step;
+    valueInStep_ = valueInStep_ + step;
+    stepCrossesRank_ = full;
+    startProgressAndLabelAnimation(stepSpan_ == 0 ? 1
+                                                  : static_cast<float>(static_cast<double>(valueInStep_.get()) /
+                                                                       static_cast<double>(stepSpan_.get())));
+}
+
+void GageForCandy::onProgressAnimationFinished() {
+    if (stepCrossesRank_) {
+        // The next fill starts behind the popup.
+        rankUp();
+        updateValues();
+        return;
+    }
+    updateValues();
+    startAnimation(false);
+}
+
+void GageForCandy::rankUp() {
     CommonBonusPopup::createForCandy(text("candy_gage_bonus_get_popup_title", "ゼルドロップボーナス"),
                                      Y::getCandyReward())
-        ->show([resume = std::move(resume)](CommonBonusPopup* bonus) {
+        ->show([self = rill::RefPtr(this)](CommonBonusPopup* bonus) {
             bonus->close();
-            callIfSet(resume);
+            self->startAnimation(false);
         });
 }
 

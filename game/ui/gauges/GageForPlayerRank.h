@@ -2,10 +2,6 @@
 
 #include "game/ui/gauges/PlayerGageBase.h"
 
-namespace rill {
-class Label;
-}
-
 namespace bramfin {
 
 /// The breeder's rank, and the way to the next one.
@@ -14,12 +10,14 @@ public:
     static GageForPlayerRank* create() { return rill::make<GageForPlayerRank>(); }
     bool init() override;
 
-private:
-    std::uint64_t beginNextStep() override;
-    void rankUp(Callback resume) override;
-
-    rill::Label* rankLabel_ = nullptr;
-    int rank_ = 0;
+    void updateGauge() override;
+    void updateValues() override;
+    void startAnimation(bool withStars = true) override;
+    void loadValues() override;
+    void setupContents() override;
+    void applyPendingStep() override;
+    void onProgressAnimationFinished() override;
+    void rankUp() override;
 };
 
 } // namespace bramfin

@@ -10,18 +10,18 @@
 #include "game/ui/gauges/GageForCandy.h"
 #include "game/ui/gauges/GageForPlayerRank.h"
 
+#include <algorithm>
+
 namespace bramfin {
 
 namespace {
-
-constexpr std::string_view kStarImage = "images/common_icon_vp.png";
 
 /// One for each point of a tiny gain, and otherwise more for a larger share of the bar.
 int countStars(std::uint64_t gain, std::uint64_t span) {
     constexpr std::array kShares{0.05, 0.1, 0.15, 0.2, 0.25, 0.5};
     if (gain <= kShares.size())
         return static_cast<int>(gain);
-    const double share = static_cast<double>(gain) / std::max<std::uint64_t>(span, 1);
+    const double share = static_cast<double>(gain) / static_cast<double>(span);
     return 1 + static_cast<int>(std::ranges::upper_bound(kShares, share) - kShares.begin());
 }
 
@@ -38,51 +38,51 @@ PlayerGageBase* PlayerGageBase::createHeaderGage() {
     return GageForPlayerRank::create();
 }
 
-bool PlayerGageBase::initWithBar(std::string_view background, std::string_view bar, Vec2 barPosition, Step step,
-                                 std::uint64_t pending, const Callback& addLabels) {
-    if (!initWithFile(background))
+bool PlayerGageBase::initWithFile(std::string_view filename) {
+    if (!Sprite::initWithFile(filename))
         return false;
-    step_ = step;
-    pending_ = pending;
-    stars_ = rill::SpriteBatchNode::create(kStarImage, 29);
-    if (!stars_)
-        return false;
-    addChild(stars_);
-    callIfSet(addLabels);
-    bar_ = place(this, rill::ProgressTimer::create(sprite(bar)), barPosition);
-    bar_->setType(rill::ProgressTimer::Type::Bar);
-    bar_->setMidpoint({0, 0});
-    bar_->setBarChangeRate({1, 0});
-    bar_->setPercentage(percentageOfStep());
+    setupContents();
     return true;
 }
 
 float PlayerGageBase::getPercentage() const {
-    return bar_->getPercentage();
+    return bar_ ? bar_->getPercentage() : 0;
 }
 
-float PlayerGageBase::percentageOfStep() const {
-    const std::uint64_t value = step_.value;
-    const std::uint64_t span = step_.span;
-    return value >= span ? 100 : static_cast<float>(100.0 * static_cast<double>(value) / static_cast<double>(span));
+void PlayerGageBase::addStarLayer() {
+    starLayer_ = rill::SpriteBatchNode::create(kStarImage, 29);
+    if (starLayer_) // Without its image no icon flies; the bar still fills.
+        addChild(starLayer_);
 }
 
-void PlayerGageBase::startAnimation(bool withStars) {
+void PlayerGageBase::addBar(std::string_view image, Vec2 position) {
+    bar_ = place(this, rill::ProgressTimer::create(sprite(image)), position);
+    bar_->setType(rill::ProgressTimer::Type::Bar);
+    bar_->setMidpoint({0, 0});
+    bar_->setBarChangeRate({1, 0});
+}
+
+void PlayerGageBase::startPendingSteps(bool withStars) {
     if (pending_ == 0)
         callIfSet(Callback(onFinished_)); // A copy, since it may remove the gauge.
     else if (withStars)
-        animateExpStars();
+        animateExpStars(static_cast<std::uint64_t>(pending_.get()));
     else
         applyPendingStep();
 }
 
-void PlayerGageBase::animateExpStars() {
+void PlayerGageBase::animateExpStars(std::uint64_t amount) {
     using rill::ScaleTo;
     using In = rill::EaseQuadraticActionIn;
     using Out = rill::EaseQuadraticActionOut;
+    if (stepSpan_ == 0)
+        stepSpan_ = 1;
+    if (!starLayer_)
+        return applyPendingStep();
+    const int count = std::max(1, countStars(amount, static_cast<std::uint64_t>(stepSpan_.get())));
     const Vec2 goal(visibleCenter_.x - 256, getContentSize().height / 2);
-    for (int index = 0; index < countStars(pending_, step_.span); ++index) {
-        Sprite* star = place(stars_, sprite(kStarImage), convertToNodeSpace(visibleCenter_));
+    for (int index = 0; index < count; ++index) {
+        Sprite* star = place(starLayer_, sprite(kStarImage), convertToNodeSpace(visibleCenter_));
         star->setScale(2);
         star->setOpacity(0);
         const auto arrive = [this, index] {
@@ -90,33 +90,27 @@ void PlayerGageBase::animateExpStars() {
             if (index == 0)
                 applyPendingStep();
         };
+        // The first icon starts the step before its removal, which ends the icon's actions.
         run(star, delay(index * 0.05f),
-            together(rill::FadeIn::create(0.3f), Out::create(rill::MoveBy::create(0.75f, Vec2(0, -120))),
-                     Out::create(ScaleTo::create(0.5f, 1)), Out::create(rill::RotateBy::create(0.75f, 216))),
-            In::create(together(rill::MoveTo::create(0.5f, goal), ScaleTo::create(0.5f, 0.6f))), call(arrive),
-            rill::RemoveSelf::create());
+            together(
+                rill::FadeIn::create(0.3f),
+                rill::Sequence::create(
+                    together(Out::create(rill::MoveBy::create(0.75f, Vec2(0, -120))),
+                             Out::create(ScaleTo::create(0.5f, 1)), Out::create(rill::RotateBy::create(0.75f, 216))),
+                    together(In::create(rill::MoveTo::create(0.5f, goal)), In::create(ScaleTo::create(0.5f, 0.6f))))),
+            call(arrive), rill::RemoveSelf::create());
     }
 }
 
-void PlayerGageBase::applyPendingStep() {
-    const std::uint64_t span = step_.span;
-    const std::uint64_t room = span - std::min<std::uint64_t>(step_.value, span);
-    const std::uint64_t gain = span == 0 ? pending_.get() : std::min<std::uint64_t>(pending_, room);
-    pending_ = pending_ - gain;
-    step_.value = step_.value + gain;
-
-    bar_->stopAllActions();
-    run(bar_, rill::ProgressFromTo::create(0.4f, getPercentage(), percentageOfStep()),
-        call([this] { onProgressAnimationFinished(); }));
-}
-
-void PlayerGageBase::onProgressAnimationFinished() {
-    if (step_.span == 0 || step_.value.get() < step_.span.get())
-        return startAnimation(false);
-    // The next step shows behind the presentation, and goes on once it closes.
-    step_ = {0, beginNextStep()};
-    rankUp([self = RefPtr(this)] { self->startAnimation(false); });
-    bar_->setPercentage(percentageOfStep());
+void PlayerGageBase::startProgressAndLabelAnimation(float ratio) {
+    if (progressAction_)
+        bar_->stopAction(progressAction_);
+    progressAction_ = rill::Sequence::create(
+        rill::ProgressFromTo::create(0.4f, getPercentage(), std::min(ratio * 100, 100.0f)), call([this] {
+            progressAction_.reset();
+            onProgressAnimationFinished();
+        }));
+    bar_->runAction(progressAction_);
 }
 
 } // namespace bramfin
