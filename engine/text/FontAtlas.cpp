@@ -10,6 +10,7 @@
 namespace rill {
 namespace {
 
+constexpr int kPageBytes = FontAtlas::CacheTextureWidth * FontAtlas::CacheTextureHeight;
 /// Clear pixels around each glyph, so that filtering fades its edge out instead of cutting it: half of them before
 /// the glyph, half after.
 constexpr int kLetterEdgeExtend = 2;
@@ -17,7 +18,7 @@ constexpr int kCellGap = 1;
 
 void renderCharAt(std::span<std::uint8_t> page, int left, int top, const GlyphBitmap& glyph) {
     for (int y = 0; y < glyph.height; ++y) {
-        const int target = (top + y) * FontAtlas::kPageSize + left;
+        const int target = (top + y) * FontAtlas::CacheTextureWidth + left;
         std::copy_n(glyph.row(y), glyph.width * glyph.channels, &page[target * glyph.channels]);
     }
 }
@@ -33,123 +34,179 @@ FontLetterDefinition scaleFontLetterDefinition(FontLetterDefinition letter, floa
     return letter;
 }
 
-FontAtlas::FontAtlas(Font& font) : font_(&font), trueType_(dynamic_cast<FontFreeType*>(&font)) {
-    if (!trueType_)
+FontAtlas::FontAtlas(Font& font) : font_(&font), fontFreeType_(dynamic_cast<FontFreeType*>(&font)) {
+    letterDefinitions_.max_load_factor(1.0f);
+    if (!fontFreeType_)
         return;
-    lineHeight_ = static_cast<float>(trueType_->getFontMaxHeight());
-    if (trueType_->getOutlineSize() > 0)
-        lineHeight_ += 2 * trueType_->getOutlineSize();
-    pagePixels_.resize(static_cast<std::size_t>(kPageSize) * kPageSize * bytesPerPixel());
+    lineHeight_ = static_cast<float>(fontFreeType_->getFontMaxHeight());
+    fontAscender_ = fontFreeType_->getFontAscender();
+    currentPage_ = 0;
+    currentPageOrigX_ = 0;
+    currentPageOrigY_ = 0;
+    letterEdgeExtend_ = kLetterEdgeExtend;
+    letterPadding_ = fontFreeType_->usesDistanceField() ? 2 * kDistanceMapSpread : 0;
+    currentPageDataSize_ = kPageBytes;
+    if (fontFreeType_->getOutlineSize() > 0) {
+        lineHeight_ += 2 * fontFreeType_->getOutlineSize();
+        currentPageDataSize_ *= 2;
+    }
+    currentPageData_.assign(static_cast<std::size_t>(currentPageDataSize_), 0);
     // The first page keeps the filtering that a new texture has.
-    if (const auto page = makePage())
-        addTexture(page.get(), 0);
+    if (Texture2D* page = makePage()) {
+        addTexture(page, 0);
+        page->release();
+    }
 }
 
-FontAtlas::~FontAtlas() = default;
+FontAtlas::~FontAtlas() {
+    font_.reset();
+    releaseTextures();
+}
+
+void FontAtlas::releaseTextures() {
+    for (auto& [slot, texture] : atlasTextures_)
+        texture->release();
+    atlasTextures_.clear();
+}
 
 // A page that the slot held before is released, not leaked.
 void FontAtlas::addTexture(Texture2D* texture, int slot) {
-    pages_.resize(std::max(getPageCount(), slot + 1));
-    pages_[slot] = texture;
+    texture->retain();
+    if (const auto found = atlasTextures_.find(slot); found != atlasTextures_.end())
+        found->second->release();
+    atlasTextures_[slot] = texture;
 }
 
 Texture2D* FontAtlas::getTexture(int slot) const {
-    return slot >= 0 && slot < getPageCount() ? pages_[slot].get() : nullptr;
+    const auto found = atlasTextures_.find(slot);
+    return found == atlasTextures_.end() ? nullptr : found->second;
 }
 
-void FontAtlas::addLetterDefinition(char16_t letter, const FontLetterDefinition& definition) {
-    letters_[letter] = definition;
+void FontAtlas::addLetterDefinition(char16_t letterCharUTF16, const FontLetterDefinition& letterDefinition) {
+    letterDefinitions_[letterCharUTF16] = letterDefinition;
 }
 
-const FontLetterDefinition* FontAtlas::getLetterDefinitionForChar(char16_t letter) const {
-    const auto found = letters_.find(letter);
-    return found != letters_.end() && found->second.validDefinition ? &found->second : nullptr;
-}
-
-bool FontAtlas::prepareLetterDefinitions(std::u16string_view text) {
-    if (!trueType_ || !trueType_->hasKnownEncoding())
+bool FontAtlas::getLetterDefinitionForChar(char16_t letterCharUTF16, FontLetterDefinition& letterDefinition) const {
+    const auto found = letterDefinitions_.find(letterCharUTF16);
+    if (found == letterDefinitions_.end())
         return false;
-    const std::size_t known = letters_.size();
-    int firstNewRow = rowTop_;
-    for (const char16_t letter : text) {
-        if (!letters_.contains(letter))
-            letters_[letter] = addGlyph(trueType_->getGlyphBitmap(letter), firstNewRow);
+    letterDefinition = found->second;
+    return letterDefinition.validDefinition;
+}
+
+void FontAtlas::scaleFontLetterDefinition(float scaleFactor) {
+    for (auto& [letter, definition] : letterDefinitions_)
+        definition = rill::scaleFontLetterDefinition(definition, scaleFactor);
+}
+
+void FontAtlas::findNewCharacters(std::u16string_view text, std::unordered_map<char16_t, char16_t>& charCodeMap) const {
+    // The font looks each character up through its own character map, which takes a Unicode or GB2312 one.
+    if (!fontFreeType_->hasKnownEncoding())
+        return;
+    for (const char16_t character : text) {
+        if (letterDefinitions_.empty() || !letterDefinitions_.contains(character))
+            charCodeMap.emplace(character, character);
     }
-    if (letters_.size() == known)
+}
+
+bool FontAtlas::prepareLetterDefinitions(std::u16string_view utf16Text) {
+    if (!fontFreeType_)
         return false;
-    uploadRows(firstNewRow, rowTop_ - firstNewRow + rowHeight_);
+    std::unordered_map<char16_t, char16_t> codes;
+    findNewCharacters(utf16Text, codes);
+    if (codes.empty())
+        return false;
+    float startY = currentPageOrigY_;
+    // In the order of the text, so that the cells of a text lie in the order of its characters.
+    for (const char16_t character : utf16Text) {
+        const auto code = codes.find(character);
+        if (code == codes.end() || letterDefinitions_.contains(character))
+            continue;
+        letterDefinitions_[character] = addGlyph(fontFreeType_->getGlyphBitmap(code->second), startY);
+    }
+    uploadRows(startY, currentPageOrigY_ - startY + currLineHeight_);
     return true;
 }
 
 // A distance map already carries its margin in the glyph's picture; it only counts when looking for room. A cell is
 // as large as the picture: the glyph's measured size can fall a pixel short of it where the glyph is not hinted, and
 // would cut off its edge.
-FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph, int& firstNewRow) {
+FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph, float& startY) {
     FontLetterDefinition letter{.validDefinition = glyph.xAdvance != 0, .xAdvance = glyph.xAdvance};
-    const int width = glyph.width + kLetterEdgeExtend;
-    const int height = glyph.height + kLetterEdgeExtend;
+    const int width = glyph.width + letterEdgeExtend_;
+    const int height = glyph.height + letterEdgeExtend_;
     // A cell larger than a page is left without a picture, as is one for which no page can be made.
-    if (glyph.empty() || width > kPageSize || height > kPageSize) {
-        penX_ += kCellGap;
+    if (glyph.empty() || width > CacheTextureWidth || height > CacheTextureHeight) {
+        currentPageOrigX_ += kCellGap;
         return letter;
     }
-    const int padding = trueType_->usesDistanceField() ? 2 * kDistanceMapSpread : 0;
-    if (penX_ + width > kPageSize) {
-        rowTop_ += rowHeight_;
-        rowHeight_ = 0;
-        penX_ = 0;
-        if (rowTop_ + lineHeight_ + padding + kLetterEdgeExtend >= kPageSize && !startPage(firstNewRow))
+    if (currentPageOrigX_ + width > CacheTextureWidth) {
+        currentPageOrigY_ += currLineHeight_;
+        currLineHeight_ = 0;
+        currentPageOrigX_ = 0;
+        if (currentPageOrigY_ + lineHeight_ + letterPadding_ + letterEdgeExtend_ >= CacheTextureHeight &&
+            !startPage(startY))
             return letter;
     }
     // The room is judged by the line height, which a glyph from the fallback font may exceed.
-    if (rowTop_ + height > kPageSize && !startPage(firstNewRow))
+    if (currentPageOrigY_ + height > CacheTextureHeight && !startPage(startY))
         return letter;
     if (!getTexture(currentPage_))
         return letter;
-    rowHeight_ = std::max(rowHeight_, height);
-    renderCharAt(pagePixels_, penX_ + kLetterEdgeExtend / 2, rowTop_ + kLetterEdgeExtend / 2, glyph);
+    currLineHeight_ = std::max(currLineHeight_, height);
+    const int halfE = letterEdgeExtend_ / 2;
+    renderCharAt(currentPageData_, static_cast<int>(currentPageOrigX_ + halfE),
+                 static_cast<int>(currentPageOrigY_ + halfE), glyph);
 
     const float scale = Director::getInstance()->getContentScaleFactor();
     letter.validDefinition = true;
-    letter.offsetX = static_cast<float>(glyph.left + kLetterEdgeExtend / 2);
-    letter.offsetY = trueType_->getFontAscender() + trueType_->getOutlineSize() - glyph.top - kLetterEdgeExtend / 2;
-    letter.U = penX_ / scale;
-    letter.V = rowTop_ / scale;
+    letter.offsetX = static_cast<float>(glyph.left + halfE);
+    letter.offsetY = fontAscender_ + fontFreeType_->getOutlineSize() - glyph.top - halfE;
+    letter.U = currentPageOrigX_ / scale;
+    letter.V = currentPageOrigY_ / scale;
     letter.textureID = currentPage_;
     letter.width = width / scale;
     letter.height = height / scale;
-    penX_ += width + kCellGap;
+    currentPageOrigX_ += width + kCellGap;
     return letter;
 }
 
 /// Uploads what is left of the full page and goes on with a blank one.
-bool FontAtlas::startPage(int& firstNewRow) {
-    const auto page = makePage();
+bool FontAtlas::startPage(float& startY) {
+    Texture2D* page = makePage();
     if (!page)
         return false;
-    uploadRows(firstNewRow, kPageSize - firstNewRow);
-    rowTop_ = rowHeight_ = penX_ = firstNewRow = 0;
-    std::fill(pagePixels_.begin(), pagePixels_.end(), std::uint8_t{0});
+    uploadRows(startY, CacheTextureHeight - startY);
+    currentPageOrigY_ = startY = 0;
+    currLineHeight_ = 0;
+    currentPageOrigX_ = 0;
+    std::fill(currentPageData_.begin(), currentPageData_.end(), std::uint8_t{0});
     page->setAntiAliasTexParameters();
-    addTexture(page.get(), ++currentPage_);
+    addTexture(page, ++currentPage_);
+    page->release();
     return true;
 }
 
-RefPtr<Texture2D> FontAtlas::makePage() const {
-    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kPageSize) * kPageSize * bytesPerPixel());
+/// With its creation reference, for the caller to give up.
+Texture2D* FontAtlas::makePage() const {
     const auto format = bytesPerPixel() == 2 ? Texture2D::PixelFormat::AI88 : Texture2D::PixelFormat::A8;
-    auto page = makeRef<Texture2D>();
-    return page->initWithData(blank, format, kPageSize, kPageSize) ? page : nullptr;
+    auto* page = new Texture2D();
+    if (page->initWithData(std::vector<std::uint8_t>(static_cast<std::size_t>(currentPageDataSize_)), format,
+                           CacheTextureWidth, CacheTextureHeight))
+        return page;
+    page->release();
+    return nullptr;
 }
 
-void FontAtlas::uploadRows(int firstRow, int rows) {
+void FontAtlas::uploadRows(float firstRow, float rows) {
+    const int top = static_cast<int>(firstRow);
     if (Texture2D* page = getTexture(currentPage_))
-        page->updateWithData(std::span(pagePixels_).subspan(firstRow * kPageSize * bytesPerPixel()), 0, firstRow,
-                             kPageSize, rows);
+        page->updateWithData(std::span(currentPageData_).subspan(top * CacheTextureWidth * bytesPerPixel()), 0, top,
+                             CacheTextureWidth, static_cast<int>(rows));
 }
 
 int FontAtlas::bytesPerPixel() const {
-    return trueType_->getOutlineSize() > 0 ? 2 : 1;
+    return currentPageDataSize_ / kPageBytes;
 }
 
 } // namespace rill

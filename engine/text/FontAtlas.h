@@ -37,56 +37,73 @@ FontLetterDefinition scaleFontLetterDefinition(FontLetterDefinition letter, floa
 /// The glyphs of one font on texture pages, shared by all labels that use it.
 ///
 /// A bitmap or character-map font fills its atlas once. The atlas of a TrueType font grows as texts need new glyphs:
-/// they are packed in rows on a copy of the last page, of which only the changed rows are uploaded.
-class FontAtlas {
+/// they are packed in rows on a copy of the current page, of which only the changed rows are uploaded.
+class FontAtlas : public Ref {
 public:
-    static constexpr int kPageSize = 512;
+    static constexpr int CacheTextureWidth = 512;
+    static constexpr int CacheTextureHeight = 512;
 
-    /// Custom events whose user data is an atlas: its labels let go of it, and build their font afresh.
-    static constexpr const char* kPurgeEvent = "__rill_PURGE_FONTATLAS";
-    static constexpr const char* kResetEvent = "__rill_RESET_FONTATLAS";
+    /// Custom events whose user data is an atlas: its labels let go of it, and build their font afresh. The atlas
+    /// itself never sends them.
+    static constexpr const char* CMD_PURGE_FONTATLAS = "__rill_PURGE_FONTATLAS";
+    static constexpr const char* CMD_RESET_FONTATLAS = "__rill_RESET_FONTATLAS";
 
+    /// The atlas holds a reference to the font from now on.
     explicit FontAtlas(Font& font);
-    ~FontAtlas();
+    ~FontAtlas() override;
 
     const Font& getFont() const { return *font_; }
 
     /// In pixels.
     float getLineHeight() const { return lineHeight_; }
-    void setLineHeight(float height) { lineHeight_ = height; }
+    void setLineHeight(float newHeight) { lineHeight_ = newHeight; }
 
+    /// Holds a reference to the texture as page `slot`.
     void addTexture(Texture2D* texture, int slot);
+    /// Null for a page that there is not.
     Texture2D* getTexture(int slot) const;
-    int getPageCount() const { return static_cast<int>(pages_.size()); }
+    int getPageCount() const { return static_cast<int>(atlasTextures_.size()); }
 
-    void addLetterDefinition(char16_t letter, const FontLetterDefinition& definition);
+    void addLetterDefinition(char16_t letterCharUTF16, const FontLetterDefinition& letterDefinition);
 
-    /// Null for a character that is not prepared or that the font cannot show.
-    const FontLetterDefinition* getLetterDefinitionForChar(char16_t letter) const;
+    /// False for a character without a definition, `letterDefinition` left as it was. Otherwise copies the definition
+    /// there and tells whether the character can be shown.
+    bool getLetterDefinitionForChar(char16_t letterCharUTF16, FontLetterDefinition& letterDefinition) const;
+
+    /// Every definition as it would be in a font of `factor` times the size; the cells stay where they are.
+    void scaleFontLetterDefinition(float scaleFactor);
 
     /// Renders those characters of the text that are new to a TrueType atlas, and tells whether there were any.
-    bool prepareLetterDefinitions(std::u16string_view text);
+    bool prepareLetterDefinitions(std::u16string_view utf16Text);
 
 private:
-    FontLetterDefinition addGlyph(const GlyphBitmap& glyph, int& firstNewRow);
-    bool startPage(int& firstNewRow);
-    RefPtr<Texture2D> makePage() const;
-    void uploadRows(int firstRow, int rows);
+    /// The characters of the text that have no definition yet, each with the code that the font looks it up by.
+    void findNewCharacters(std::u16string_view text, std::unordered_map<char16_t, char16_t>& charCodeMap) const;
+    /// Releases every page and empties the table.
+    void releaseTextures();
+    FontLetterDefinition addGlyph(const GlyphBitmap& glyph, float& startY);
+    bool startPage(float& startY);
+    Texture2D* makePage() const;
+    void uploadRows(float firstRow, float rows);
     int bytesPerPixel() const;
 
-    RefPtr<Font> font_;
-    FontFreeType* trueType_ = nullptr;
-    std::unordered_map<char16_t, FontLetterDefinition> letters_;
-    std::vector<RefPtr<Texture2D>> pages_;
+    std::unordered_map<char16_t, FontLetterDefinition> letterDefinitions_;
+    std::unordered_map<int, Texture2D*> atlasTextures_;
     float lineHeight_ = 0;
-
+    RefPtr<Font> font_;
+    FontFreeType* fontFreeType_ = nullptr;
     /// The page being filled, and its pixels. Earlier pages are full and only kept on the GPU.
     int currentPage_ = 0;
-    std::vector<std::uint8_t> pagePixels_;
-    /// In pixels: where the next cell goes, and the height of the tallest cell in its row.
-    int penX_ = 0;
-    int rowTop_ = 0;
-    int rowHeight_ = 0;
+    std::vector<std::uint8_t> currentPageData_;
+    int currentPageDataSize_ = 0;
+    /// In pixels: where the next cell goes, the pen and the top of its row.
+    float currentPageOrigX_ = 0;
+    float currentPageOrigY_ = 0;
+    int letterPadding_ = 0;
+    int letterEdgeExtend_ = 0;
+    int fontAscender_ = 0;
+    /// The height in pixels of the tallest cell in the current row.
+    int currLineHeight_ = 0;
 };
 
 } // namespace rill

@@ -2,63 +2,101 @@
 
 #include "engine/core/StringUtils.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/text/FontAtlas.h"
 #include "engine/text/FontCharMap.h"
 #include "engine/text/FontFNT.h"
 #include "engine/text/FontFreeType.h"
 
 #include <unordered_map>
 
-namespace rill::FontAtlasCache {
+namespace rill {
+
+namespace FontAtlasCache {
 namespace {
 
 using StringUtils::format;
 
-// Each holder shares in its atlas, so an entry can never outlive the atlas however the holder lets go of it.
-std::unordered_map<std::string, std::weak_ptr<FontAtlas>> atlases;
+std::unordered_map<std::string, FontAtlas*>& atlasMap() {
+    // Freed with the program; the atlases are their holders'.
+    static auto* map = [] {
+        auto* made = new std::unordered_map<std::string, FontAtlas*>();
+        made->max_load_factor(1.0f);
+        return made;
+    }();
+    return *map;
+}
 
 // Paths are kept whole in the keys: cut short, two long paths that differ only at the end would share an atlas.
-std::shared_ptr<FontAtlas> findOrMake(const std::string& key, const auto& makeFont) {
+FontAtlas* findOrMake(const std::string& key, const auto& makeFont) {
+    auto& atlases = atlasMap();
     if (const auto found = atlases.find(key); found != atlases.end()) {
-        if (std::shared_ptr<FontAtlas> atlas = found->second.lock())
-            return atlas;
+        found->second->retain();
+        return found->second;
     }
-    std::erase_if(atlases, [](const auto& entry) { return entry.second.expired(); });
     const RefPtr<Font> font = makeFont();
-    std::shared_ptr<FontAtlas> atlas = font ? font->createFontAtlas() : nullptr;
+    FontAtlas* atlas = font ? font->createFontAtlas() : nullptr;
     if (atlas)
-        atlases[key] = atlas;
+        atlases.emplace(key, atlas);
     return atlas;
 }
 
 } // namespace
 
-std::shared_ptr<FontAtlas> getFontAtlasTTF(const TTFConfig& config) {
+FontAtlas* getFontAtlasTTF(const TTFConfig* config) {
+    // With an outline there is no distance field.
+    const bool useDistanceField = config->distanceFieldEnabled && config->outlineSize <= 0;
     const std::string style =
-        format("%s%.2f %d ", config.usesDistanceField() ? "df " : "", config.fontSize, config.outlineSize);
-    return findOrMake(style + config.fontFilePath, [&] { return FontFreeType::create(config); });
+        format("%s%.2f %d ", useDistanceField ? "df " : "", config->fontSize, config->outlineSize);
+    return findOrMake(style + config->fontFilePath, [&] { return FontFreeType::create(*config); });
 }
 
-std::shared_ptr<FontAtlas> getFontAtlasFNT(const std::string& path, Vec2 imageOffset) {
-    return findOrMake(format("%.2f %.2f ", imageOffset.x, imageOffset.y) + path,
-                      [&] { return FontFNT::create(path, imageOffset); });
+FontAtlas* getFontAtlasFNT(const std::string& fontFileName, const Vec2& imageOffset) {
+    return findOrMake(format("%.2f %.2f ", imageOffset.x, imageOffset.y) + fontFileName,
+                      [&] { return FontFNT::create(fontFileName, imageOffset); });
 }
 
-std::shared_ptr<FontAtlas> getFontAtlasCharMap(const std::string& plistFile) {
+FontAtlas* getFontAtlasCharMap(const std::string& plistFile) {
     return findOrMake(plistFile, [&] { return FontCharMap::create(plistFile); });
 }
 
-std::shared_ptr<FontAtlas> getFontAtlasCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
-                                               int firstChar) {
-    return findOrMake(format("%d %d %d ", itemWidth, itemHeight, firstChar) + imageFile,
-                      [&] { return FontCharMap::create(imageFile, itemWidth, itemHeight, firstChar); });
-}
-
-std::shared_ptr<FontAtlas> getFontAtlasCharMap(Texture2D* texture, int itemWidth, int itemHeight, int firstChar) {
+FontAtlas* getFontAtlasCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startCharMap) {
     // Without a texture there is nothing to cut the characters from.
     if (!texture)
         return nullptr;
-    return findOrMake(format("name:%u_%d_%d_%d", texture->getName(), itemWidth, itemHeight, firstChar),
-                      [&] { return FontCharMap::create(texture, itemWidth, itemHeight, firstChar); });
+    return findOrMake(format("name:%u_%d_%d_%d", texture->getName(), itemWidth, itemHeight, startCharMap),
+                      [&] { return FontCharMap::create(texture, itemWidth, itemHeight, startCharMap); });
 }
 
-} // namespace rill::FontAtlasCache
+FontAtlas* getFontAtlasCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap) {
+    return findOrMake(format("%d %d %d ", itemWidth, itemHeight, startCharMap) + charMapFile,
+                      [&] { return FontCharMap::create(charMapFile, itemWidth, itemHeight, startCharMap); });
+}
+
+bool releaseFontAtlas(FontAtlas* atlas) {
+    if (!atlas)
+        return false;
+    auto& atlases = atlasMap();
+    for (auto entry = atlases.begin(); entry != atlases.end(); ++entry) {
+        if (entry->second != atlas)
+            continue;
+        if (atlas->getReferenceCount() == 1)
+            atlases.erase(entry);
+        atlas->release();
+        return true;
+    }
+    return false;
+}
+
+} // namespace FontAtlasCache
+
+HeldFontAtlas::HeldFontAtlas(const HeldFontAtlas& other) : atlas_(other.atlas_) {
+    if (atlas_)
+        atlas_->retain();
+}
+
+void HeldFontAtlas::reset() {
+    if (FontAtlas* atlas = std::exchange(atlas_, nullptr); atlas && !FontAtlasCache::releaseFontAtlas(atlas))
+        atlas->release();
+}
+
+} // namespace rill

@@ -30,8 +30,8 @@ FontCharMap::FontCharMap(Texture2D* texture, int itemWidth, int itemHeight, int 
 
 FontCharMap::~FontCharMap() = default;
 
-std::shared_ptr<FontAtlas> FontCharMap::createFontAtlas() {
-    auto atlas = std::make_shared<FontAtlas>(*this);
+FontAtlas* FontCharMap::createFontAtlas() {
+    auto* atlas = new FontAtlas(*this);
     atlas->addTexture(texture_, 0);
     atlas->setLineHeight(itemHeight_);
 

@@ -23,7 +23,7 @@ public:
 
     bool init() const { return texture_ && itemWidth_ > 0 && itemHeight_ > 0; }
 
-    std::shared_ptr<FontAtlas> createFontAtlas() override;
+    FontAtlas* createFontAtlas() override;
 
 private:
     /// Held, so that the grid stays while the font waits for its atlas even where the texture cache lets go of it.

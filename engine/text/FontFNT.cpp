@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 #include <unordered_map>
 
 namespace rill {
@@ -47,13 +48,15 @@ bool FontFNT::init(const std::string& path, Vec2 imageOffset) {
     return true;
 }
 
-std::shared_ptr<FontAtlas> FontFNT::createFontAtlas() {
+FontAtlas* FontFNT::createFontAtlas() {
     const BMFontConfiguration& configuration = *configuration_;
     if (configuration.fontDefDictionary.empty() || !configuration.characterSet || configuration.characterSet->empty() ||
         configuration.commonHeight == 0)
         return nullptr;
 
-    auto atlas = std::make_shared<FontAtlas>(*this);
+    auto* atlas = new (std::nothrow) FontAtlas(*this);
+    if (!atlas)
+        return nullptr;
     const auto drawnAt = static_cast<float>(configuration.fontSize);
     const float factor =
         std::abs(fontSize_ - drawnAt) < std::numeric_limits<float>::epsilon() ? 1 : fontSize_ / drawnAt;
@@ -75,10 +78,18 @@ std::shared_ptr<FontAtlas> FontFNT::createFontAtlas() {
                                     .xAdvance = character.xAdvance});
     }
     Texture2D* page = loadPage(configuration);
-    if (!page)
+    if (!page) {
+        atlas->release();
         return nullptr;
+    }
     atlas->addTexture(page, 0);
     return atlas;
+}
+
+int* FontFNT::getHorizontalKerningForTextUTF16(std::u16string_view text, int& letterCount) const {
+    return kerningArray(text, letterCount, [this](char16_t first, char16_t second) {
+        return getHorizontalKerningForChars(first, second);
+    });
 }
 
 int FontFNT::getHorizontalKerningForChars(char16_t first, char16_t second) const {

@@ -21,8 +21,9 @@ public:
     ~FontFNT() override;
     bool init(const std::string& path, Vec2 imageOffset);
 
-    std::shared_ptr<FontAtlas> createFontAtlas() override;
-    int getHorizontalKerningForChars(char16_t first, char16_t second) const override;
+    FontAtlas* createFontAtlas() override;
+    int* getHorizontalKerningForTextUTF16(std::u16string_view text, int& letterCount) const override;
+    int getHorizontalKerningForChars(char16_t first, char16_t second) const;
 
     /// The size at which the glyphs were drawn, in pixels.
     int getOriginalFontSize() const;

@@ -233,13 +233,18 @@ bool FontFreeType::createFontObject(int faceIndex) {
     return true;
 }
 
-std::shared_ptr<FontAtlas> FontFreeType::createFontAtlas() {
-    std::shared_ptr<FontAtlas> atlas = atlas_.lock();
-    if (!atlas) {
-        atlas_ = atlas = std::make_shared<FontAtlas>(*this);
-        atlas->prepareLetterDefinitions(presetCharacters(config_));
+FontAtlas* FontFreeType::createFontAtlas() {
+    if (!fontAtlas_) {
+        fontAtlas_ = new FontAtlas(*this);
+        fontAtlas_->prepareLetterDefinitions(presetCharacters(config_));
     }
-    return atlas;
+    return fontAtlas_;
+}
+
+int* FontFreeType::getHorizontalKerningForTextUTF16(std::u16string_view text, int& letterCount) const {
+    return kerningArray(text, letterCount, [this](char16_t first, char16_t second) {
+        return getHorizontalKerningForChars(first, second);
+    });
 }
 
 int FontFreeType::getHorizontalKerningForChars(char16_t first, char16_t second) const {

@@ -24,9 +24,10 @@ public:
     explicit FontFreeType(TTFConfig config);
     ~FontFreeType() override;
 
-    /// Gives the same atlas for as long as that lives.
-    std::shared_ptr<FontAtlas> createFontAtlas() override;
-    int getHorizontalKerningForChars(char16_t first, char16_t second) const override;
+    /// Gives the same atlas for as long as that lives, with a reference only the first time.
+    FontAtlas* createFontAtlas() override;
+    int* getHorizontalKerningForTextUTF16(std::u16string_view text, int& letterCount) const override;
+    int getHorizontalKerningForChars(char16_t first, char16_t second) const;
     int getFontMaxHeight() const override;
 
     /// In pixels.
@@ -51,7 +52,8 @@ private:
     float outlineSize_ = 0;
     std::unique_ptr<Face> face_;
     RefPtr<FontFreeType> fallback_;
-    std::weak_ptr<FontAtlas> atlas_;
+    /// Not held: the atlas holds this font, which goes with it.
+    FontAtlas* fontAtlas_ = nullptr;
 };
 
 } // namespace rill

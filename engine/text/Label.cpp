@@ -29,10 +29,12 @@ Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment)
     Node::setAnchorPoint(anchor::kCenter);
     customCommand_.func = [this] { onDraw(); };
     // The purge is heard before the reset.
-    atlasListeners_.emplace_back(
-        EventListenerCustom::create(FontAtlas::kPurgeEvent, [this](EventCustom* event) { onAtlasPurged(*event); }), 1);
-    atlasListeners_.emplace_back(
-        EventListenerCustom::create(FontAtlas::kResetEvent, [this](EventCustom* event) { onAtlasReset(*event); }), 2);
+    atlasListeners_.emplace_back(EventListenerCustom::create(FontAtlas::CMD_PURGE_FONTATLAS,
+                                                             [this](EventCustom* event) { onAtlasPurged(*event); }),
+                                 1);
+    atlasListeners_.emplace_back(EventListenerCustom::create(FontAtlas::CMD_RESET_FONTATLAS,
+                                                             [this](EventCustom* event) { onAtlasReset(*event); }),
+                                 2);
 }
 
 Label::~Label() = default;
@@ -86,7 +88,7 @@ std::string Label::getDescription() const {
     return StringUtils::format("<Label | Tag = %d, Label = >", tag_) + utf8Text_;
 }
 
-bool Label::setFontAtlas(Type type, std::shared_ptr<FontAtlas> atlas) {
+bool Label::setFontAtlas(Type type, HeldFontAtlas atlas) {
     if (!atlas) {
         reset();
         return false;
@@ -113,7 +115,7 @@ bool Label::setTTFConfig(const TTFConfig& config) {
 }
 
 bool Label::setTTFConfigInternal(TTFConfig config) {
-    if (!setFontAtlas(Type::TTF, FontAtlasCache::getFontAtlasTTF(config)))
+    if (!setFontAtlas(Type::TTF, HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasTTF(&config))))
         return false;
     config.distanceFieldEnabled = config.usesDistanceField();
     font_.config = config;
@@ -132,7 +134,8 @@ bool Label::setTTFConfigInternal(TTFConfig config) {
 }
 
 bool Label::setBMFontFilePath(std::string_view path, const Vec2& imageOffset, float fontSize) {
-    if (!setFontAtlas(Type::BMFont, FontAtlasCache::getFontAtlasFNT(std::string(path), imageOffset)))
+    if (!setFontAtlas(Type::BMFont,
+                      HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasFNT(std::string(path), imageOffset))))
         return false;
     // A negative size is taken as 0 too: kept, it would scale the letters by less than nothing. The size is the one
     // that a shrunk label grows back to, as for the other fonts.
@@ -147,16 +150,17 @@ float Label::getBMFontScale() const {
 }
 
 bool Label::setCharMap(const std::string& plistFile) {
-    return setFontAtlas(Type::CharMap, FontAtlasCache::getFontAtlasCharMap(plistFile));
+    return setFontAtlas(Type::CharMap, HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(plistFile)));
 }
 
 bool Label::setCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int firstChar) {
-    return setFontAtlas(Type::CharMap,
-                        FontAtlasCache::getFontAtlasCharMap(imageFile, itemWidth, itemHeight, firstChar));
+    return setFontAtlas(Type::CharMap, HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(
+                                           imageFile, itemWidth, itemHeight, firstChar)));
 }
 
 bool Label::setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int firstChar) {
-    return setFontAtlas(Type::CharMap, FontAtlasCache::getFontAtlasCharMap(texture, itemWidth, itemHeight, firstChar));
+    return setFontAtlas(Type::CharMap, HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(
+                                           texture, itemWidth, itemHeight, firstChar)));
 }
 
 void Label::setSystemFontName(std::string_view name) {

@@ -4,6 +4,7 @@
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/QuadCommand.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/FontAtlasCache.h"
 #include "engine/text/LabelProtocol.h"
 #include "engine/text/TTFConfig.h"
 #include "engine/text/TextLayout.h"
@@ -170,7 +171,8 @@ private:
 
     struct FontChoice {
         Type type = Type::SystemFont;
-        std::shared_ptr<FontAtlas> atlas;
+        /// Given back through the atlas cache on every change of font, in `reset` and with the label.
+        HeldFontAtlas atlas;
         TTFConfig config;
         float bitmapSize = -1;
         std::string systemName = "Helvetica";
@@ -209,7 +211,7 @@ private:
     }
 
     void reset();
-    bool setFontAtlas(Type type, std::shared_ptr<FontAtlas> atlas);
+    bool setFontAtlas(Type type, HeldFontAtlas atlas);
     bool setTTFConfigInternal(TTFConfig config);
     void setRenderingFontSize(float size);
     void restoreFontSize();

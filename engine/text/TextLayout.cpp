@@ -53,11 +53,11 @@ void TextLayout::layOut(std::u16string_view text, const FontAtlas& atlas, const 
     format_ = format;
     format_.lineHeight *= trialScale;
     for (const char16_t character : text) {
-        const FontLetterDefinition* glyph =
-            isControl(character) ? nullptr : atlas.getLetterDefinitionForChar(character);
-        letters_.push_back({glyph ? scaleFontLetterDefinition(*glyph, trialScale) : FontLetterDefinition()});
+        FontLetterDefinition glyph;
+        const bool shown = !isControl(character) && atlas.getLetterDefinitionForChar(character, glyph);
+        letters_.push_back({shown ? scaleFontLetterDefinition(glyph, trialScale) : FontLetterDefinition()});
     }
-    multilineTextWrap(text, atlas.getFont().getHorizontalKerningForTextUTF16(text));
+    multilineTextWrap(text, atlas.getFont().kerningsOf(text));
     measure();
     computeAlignmentOffset();
 }

@@ -15,9 +15,18 @@ namespace {
 using namespace std::literals;
 using FontTest = test::EngineTest;
 
-std::shared_ptr<FontAtlas> trueType(float size, int outline = 0) {
-    return FontAtlasCache::getFontAtlasTTF(
-        {.fontFilePath = std::string(test::kFontFile), .fontSize = size, .outlineSize = outline});
+HeldFontAtlas trueType(float size, int outline = 0, bool distanceField = false) {
+    const TTFConfig config{.fontFilePath = std::string(test::kFontFile),
+                           .fontSize = size,
+                           .distanceFieldEnabled = distanceField,
+                           .outlineSize = outline};
+    return HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasTTF(&config));
+}
+
+/// The definition of a character that can be shown.
+std::optional<FontLetterDefinition> letterOf(const FontAtlas& atlas, char16_t character) {
+    FontLetterDefinition letter;
+    return atlas.getLetterDefinitionForChar(character, letter) ? std::optional(letter) : std::nullopt;
 }
 
 TEST_F(FontTest, AnAtlasIsSharedForAsLongAsItIsHeld) {
@@ -25,21 +34,41 @@ TEST_F(FontTest, AnAtlasIsSharedForAsLongAsItIsHeld) {
     EXPECT_EQ(trueType(24.004f), atlas);
     EXPECT_NE(trueType(24.01f), atlas);
     EXPECT_EQ(trueType(24, 2)->getLineHeight(), atlas->getLineHeight() + 4);
+    // With an outline there is no distance field: the same atlas as without one.
+    EXPECT_EQ(trueType(24, 2, true), trueType(24, 2));
+    EXPECT_NE(trueType(24, 0, true), atlas);
 
-    const std::weak_ptr watcher = atlas;
-    atlas.reset();
-    EXPECT_TRUE(watcher.expired());
-    EXPECT_FALSE(FontAtlasCache::getFontAtlasTTF({resources().write("broken.ttf", "no font")}));
+    // Each holder gives its reference back through the cache; the entry goes with the last.
+    const TTFConfig config{.fontFilePath = std::string(test::kFontFile), .fontSize = 30};
+    FontAtlas* const shared = FontAtlasCache::getFontAtlasTTF(&config);
+    ASSERT_EQ(FontAtlasCache::getFontAtlasTTF(&config), shared);
+    EXPECT_EQ(shared->getReferenceCount(), 2U);
+    EXPECT_TRUE(FontAtlasCache::releaseFontAtlas(shared));
+    EXPECT_EQ(shared->getReferenceCount(), 1U);
+    EXPECT_TRUE(FontAtlasCache::releaseFontAtlas(shared));
+    FontAtlas* const fresh = FontAtlasCache::getFontAtlasTTF(&config);
+    EXPECT_EQ(fresh->getReferenceCount(), 1U) << "the next request builds the atlas afresh";
+    EXPECT_TRUE(FontAtlasCache::releaseFontAtlas(fresh));
+    EXPECT_FALSE(FontAtlasCache::releaseFontAtlas(nullptr));
+    // An atlas that the cache did not hand out is not the cache's to release.
+    const auto font = FontFreeType::create(config);
+    FontAtlas* const loose = font->createFontAtlas();
+    EXPECT_EQ(font->createFontAtlas(), loose) << "asked again, the font gives the atlas it made";
+    EXPECT_FALSE(FontAtlasCache::releaseFontAtlas(loose));
+    EXPECT_EQ(loose->getReferenceCount(), 1U);
+    loose->release();
+    const TTFConfig broken{resources().write("broken.ttf", "no font")};
+    EXPECT_FALSE(FontAtlasCache::getFontAtlasTTF(&broken));
 }
 
 TEST_F(FontTest, LongPathsThatDifferAtTheEndDoNotShareAnAtlas) {
     const std::string folder = std::string(200, 'a').append("/").append(200, 'b').append("/");
     writeImage(folder + "1.png", 32, 16, Color4B::RED);
     writeImage(folder + "2.png", 250, 64, Color4B::RED);
-    const auto small = FontAtlasCache::getFontAtlasCharMap(folder + "1.png", 16, 16, '0');
-    const auto large = FontAtlasCache::getFontAtlasCharMap(folder + "2.png", 16, 16, '0');
-    EXPECT_FALSE(small->getLetterDefinitionForChar(u'2'));
-    const FontLetterDefinition* secondRow = large->getLetterDefinitionForChar(u'0' + 15);
+    const auto small = HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(folder + "1.png", 16, 16, '0'));
+    const auto large = HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(folder + "2.png", 16, 16, '0'));
+    EXPECT_FALSE(letterOf(*small, u'2'));
+    const auto secondRow = letterOf(*large, u'0' + 15);
     ASSERT_TRUE(secondRow);
     EXPECT_EQ(Vec2(secondRow->U, secondRow->V), Vec2(0, 16));
     EXPECT_FALSE(FontAtlasCache::getFontAtlasCharMap(folder + "1.png", 0, 16, '0'));
@@ -55,9 +84,9 @@ TEST_F(FontTest, GlyphsFillPageAfterPageWithoutOverlapOrOverhang) {
 
     std::vector<std::pair<int, Rect>> cells;
     for (const char16_t character : text) {
-        const FontLetterDefinition& letter = *atlas->getLetterDefinitionForChar(character);
+        const FontLetterDefinition letter = *letterOf(*atlas, character);
         const Rect cell(letter.U, letter.V, letter.width - 0.5f, letter.height - 0.5f);
-        EXPECT_LT(std::max(cell.getMaxX(), cell.getMaxY()), FontAtlas::kPageSize);
+        EXPECT_LT(std::max(cell.getMaxX(), cell.getMaxY()), FontAtlas::CacheTextureWidth);
         for (const auto& [page, other] : cells)
             EXPECT_FALSE(page == letter.textureID && cell.intersectsRect(other));
         cells.emplace_back(letter.textureID, cell);
@@ -78,7 +107,7 @@ TEST_F(FontTest, CellsFollowInRowsAndAPageEndsWhereALineNoLongerFits) {
     int page = 0;
     float penX = 0, rowTop = 0, rowHeight = 0;
     for (const char16_t character : text) {
-        const FontLetterDefinition& letter = *atlas->getLetterDefinitionForChar(character);
+        const FontLetterDefinition letter = *letterOf(*atlas, character);
         SCOPED_TRACE(static_cast<int>(character));
         if (letter.width == 0) {
             penX += 1;
@@ -89,12 +118,12 @@ TEST_F(FontTest, CellsFollowInRowsAndAPageEndsWhereALineNoLongerFits) {
         } else if (letter.textureID == page) {
             EXPECT_EQ(letter.U, 0);
             EXPECT_EQ(letter.V, rowTop + rowHeight);
-            EXPECT_LT(letter.V + fullLine, FontAtlas::kPageSize);
+            EXPECT_LT(letter.V + fullLine, FontAtlas::CacheTextureWidth);
             rowHeight = 0;
         } else {
             EXPECT_EQ(letter.textureID, page + 1);
             EXPECT_EQ(Vec2(letter.U, letter.V), Vec2::ZERO);
-            EXPECT_GE(rowTop + rowHeight + fullLine, FontAtlas::kPageSize);
+            EXPECT_GE(rowTop + rowHeight + fullLine, FontAtlas::CacheTextureWidth);
             EXPECT_TRUE(atlas->getTexture(letter.textureID)->isAntialiasEnabled());
             page = letter.textureID;
             rowHeight = 0;
@@ -109,10 +138,10 @@ TEST_F(FontTest, CellsFollowInRowsAndAPageEndsWhereALineNoLongerFits) {
 TEST_F(FontTest, APresetCollectionFillsTheAtlasUpFrontInItsOwnOrder) {
     for (const auto& [glyphs, first, second, count] : {std::tuple(GlyphCollection::AsciiPrintable, u'!', u'"', 95),
                                                        std::tuple(GlyphCollection::AsciiAndLatin1, u'"', u'!', 189)}) {
-        const auto atlas = FontAtlasCache::getFontAtlasTTF(
-            {.fontFilePath = std::string(test::kFontFile), .fontSize = 20, .glyphs = glyphs});
-        const FontLetterDefinition& opening = *atlas->getLetterDefinitionForChar(first);
-        const FontLetterDefinition& next = *atlas->getLetterDefinitionForChar(second);
+        const TTFConfig config{.fontFilePath = std::string(test::kFontFile), .fontSize = 20, .glyphs = glyphs};
+        const auto atlas = HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasTTF(&config));
+        const FontLetterDefinition opening = *letterOf(*atlas, first);
+        const FontLetterDefinition next = *letterOf(*atlas, second);
         EXPECT_EQ(Vec2(opening.U, opening.V), Vec2::ZERO);
         EXPECT_EQ(Vec2(next.U, next.V), Vec2(opening.width + 1, 0));
         EXPECT_FALSE(atlas->prepareLetterDefinitions(u" ~"));
@@ -124,10 +153,17 @@ TEST_F(FontTest, ASpaceOrAnOversizedGlyphOnlyAdvancesAndAMissingOneIsInvalid) {
     const auto atlas = trueType(900);
     atlas->prepareLetterDefinitions(u" W\u0E01");
     for (const char16_t character : {u' ', u'W'}) {
-        EXPECT_EQ(atlas->getLetterDefinitionForChar(character)->width, 0);
-        EXPECT_GT(atlas->getLetterDefinitionForChar(character)->xAdvance, 0);
+        EXPECT_EQ(letterOf(*atlas, character)->width, 0);
+        EXPECT_GT(letterOf(*atlas, character)->xAdvance, 0);
     }
-    EXPECT_FALSE(atlas->getLetterDefinitionForChar(u'\u0E01'));
+    EXPECT_FALSE(letterOf(*atlas, u'\u0E01'));
+    // A character that the face lacks is known all the same: its definition is handed out, and says so.
+    FontLetterDefinition letter{.xAdvance = 99};
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(u'\u0E01', letter));
+    EXPECT_EQ(letter.xAdvance, 0);
+    letter.xAdvance = 99;
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(u'Z', letter));
+    EXPECT_EQ(letter.xAdvance, 99) << "an unknown character leaves the definition as it was";
 }
 
 TEST_F(FontTest, APlainGlyphIsReadWhereTheFontRenderedItAndAnOutlinedOneKeepsItsBody) {
@@ -161,12 +197,22 @@ TEST_F(FontTest, ABitmapFontKeepsItsLettersFromIdsBeyondSixteenBits) {
                                              "char id=65 x=3 y=4 width=10 height=20 xoffset=-1 yoffset=2 xadvance=11\n"
                                              "char id=65601 x=50 y=50 width=1 height=1\n"
                                              "kerning first=65 second=86 amount=-2\n");
-    const auto atlas = FontAtlasCache::getFontAtlasFNT("fonts/a.fnt", {1, 0});
+    const auto atlas = HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasFNT("fonts/a.fnt", {1, 0}));
     ASSERT_TRUE(atlas);
-    const FontLetterDefinition& a = *atlas->getLetterDefinitionForChar(u'A');
+    const FontLetterDefinition a = *letterOf(*atlas, u'A');
     EXPECT_EQ(Rect(a.U, a.V, a.width, a.height), Rect(4, 4, 10, 20));
     EXPECT_EQ(Vec2(a.offsetX, a.offsetY), Vec2(-1, 2));
-    EXPECT_EQ(atlas->getFont().getHorizontalKerningForTextUTF16(u"AVA"), (std::vector{0, -2, 0}));
+    int count = 0;
+    const std::unique_ptr<int[]> kernings(atlas->getFont().getHorizontalKerningForTextUTF16(u"AVA", count));
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(std::vector(kernings.get(), kernings.get() + count), (std::vector{0, -2, 0}));
+
+    // Scaled, the cell stays where it is and the advance is cut to whole pixels.
+    atlas->scaleFontLetterDefinition(0.5f);
+    const FontLetterDefinition half = *letterOf(*atlas, u'A');
+    EXPECT_EQ(Rect(half.U, half.V, half.width, half.height), Rect(4, 4, 5, 10));
+    EXPECT_EQ(Vec2(half.offsetX, half.offsetY), Vec2(-0.5f, 1));
+    EXPECT_EQ(half.xAdvance, 5);
 }
 
 // Each key is looked for from where the one before it was found, whatever separates them; a value that does not fit
@@ -282,9 +328,9 @@ TEST_F(FontTest, ACharacterMapFromAPropertyListFindsItsImageBesideIt) {
         <key>textureFilename</key><string>digits.png</string><key>firstChar</key><integer>48</integer>
         <key>itemWidth</key><integer>16</integer><key>itemHeight</key><integer>10</integer></dict></plist>)");
 
-    const auto atlas = FontAtlasCache::getFontAtlasCharMap(list);
+    const auto atlas = HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(list));
     ASSERT_TRUE(atlas);
-    const FontLetterDefinition& three = *atlas->getLetterDefinitionForChar(u'3');
+    const FontLetterDefinition three = *letterOf(*atlas, u'3');
     EXPECT_EQ(Rect(three.U, three.V, three.width, three.height), Rect(16, 10, 16, 10));
     EXPECT_EQ(three.xAdvance, 16);
 }

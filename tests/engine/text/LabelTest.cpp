@@ -182,15 +182,15 @@ TEST_F(LabelTest, RebuildsItsFontAfterAPurge) {
     label->getLetter(0)->setColor(Color3B::RED);
     FontAtlas* atlas = label->getFontAtlas();
     for (int i = 0; i < 2; ++i)
-        director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::kPurgeEvent, atlas);
+        director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::CMD_PURGE_FONTATLAS, atlas);
     EXPECT_EQ(coloursAlong(), ".");
     // A listener of priority 1 hears the reset before the label rebuilds its font.
     bool heardBeforeRebuild = false;
     const ScopedListener early(
-        EventListenerCustom::create(FontAtlas::kResetEvent,
+        EventListenerCustom::create(FontAtlas::CMD_RESET_FONTATLAS,
                                     [&](EventCustom*) { heardBeforeRebuild = !label->getFontAtlas(); }),
         1);
-    director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::kResetEvent, atlas);
+    director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::CMD_RESET_FONTATLAS, atlas);
     EXPECT_TRUE(heardBeforeRebuild);
     EXPECT_EQ(coloursAlong(), ".r.");
 }

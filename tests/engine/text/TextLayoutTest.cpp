@@ -8,22 +8,23 @@ namespace {
 /// Every glyph is a square of 10 that advances by 10.
 class SquareFont : public Font {
 public:
-    std::shared_ptr<FontAtlas> createFontAtlas() override {
-        auto atlas = std::make_shared<FontAtlas>(*this);
+    FontAtlas* createFontAtlas() override {
+        auto* atlas = new FontAtlas(*this);
         for (const char16_t character : std::u16string_view(u"abAV魚。「」"))
             atlas->addLetterDefinition(character, {.width = 10, .height = 10, .validDefinition = true, .xAdvance = 10});
         atlas->addLetterDefinition(u' ', {.validDefinition = true, .xAdvance = 10});
         return atlas;
     }
-    int getHorizontalKerningForChars(char16_t first, char16_t second) const override {
-        return first == u'A' && second == u'V' ? -2 : 0;
+    int* getHorizontalKerningForTextUTF16(std::u16string_view text, int& letterCount) const override {
+        return kerningArray(text, letterCount,
+                            [](char16_t first, char16_t second) { return first == u'A' && second == u'V' ? -2 : 0; });
     }
 };
 
 TextLayout layOut(std::u16string_view text, TextFormat format) {
     format.lineHeight = 10;
     TextLayout layout;
-    layout.layOut(text, *makeRef<SquareFont>()->createFontAtlas(), format);
+    layout.layOut(text, *RefPtr<FontAtlas>::adopt(makeRef<SquareFont>()->createFontAtlas()), format);
     return layout;
 }
 
