@@ -1,5 +1,8 @@
 #include "engine/renderer/RenderQueue.h"
 
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/OpenGL.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -15,6 +18,20 @@ void RenderQueue::sort() {
     sortBy(Group::GLOBALZ_NEG, globalOrder);
     sortBy(Group::TRANSPARENT_3D, nearness);
     sortBy(Group::GLOBALZ_POS, globalOrder);
+}
+
+void RenderQueue::saveRenderState() {
+    isCullEnabled_ = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
+    isDepthEnabled_ = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    GLboolean depthWrite = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    isDepthWriteEnabled_ = depthWrite == GL_TRUE;
+}
+
+void RenderQueue::restoreRenderState() const {
+    GL::setCullFace(isCullEnabled_);
+    GL::setDepthTest(isDepthEnabled_);
+    GL::setDepthWrite(isDepthWriteEnabled_);
 }
 
 void RenderQueue::clear() {

@@ -25,6 +25,11 @@ public:
     /// Forgets the commands and keeps the storage.
     void clear();
 
+    /// Notes the driver's culling, depth test and depth writing, which drawing the groups changes.
+    void saveRenderState();
+    /// Puts them back, in the driver and in the default state block.
+    void restoreRenderState() const;
+
     std::span<RenderCommand* const> commands(Group group) const { return lists_[static_cast<std::size_t>(group)]; }
 
 private:
@@ -52,6 +57,9 @@ private:
     void sortBy(Group group, float (*keyOf)(const RenderCommand&));
 
     std::array<std::vector<RenderCommand*>, kGroups.size()> lists_;
+    bool isCullEnabled_ = false;
+    bool isDepthEnabled_ = false;
+    bool isDepthWriteEnabled_ = false;
     std::vector<SortEntry> sortEntries_;
 };
 

@@ -148,11 +148,7 @@ RenderQueue& Renderer::queueAt(int renderQueueID) {
 }
 
 void Renderer::visitRenderQueue(RenderQueue& queue) {
-    const bool cullFace = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
-    const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
-    GLboolean depthMask = GL_TRUE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-    const bool depthWrite = depthMask == GL_TRUE;
+    queue.saveRenderState();
 
     const RenderQueue::Group outerGroup = currentGroup_;
 
@@ -172,9 +168,7 @@ void Renderer::visitRenderQueue(RenderQueue& queue) {
     }
 
     currentGroup_ = outerGroup;
-    GL::setCullFace(cullFace);
-    GL::setDepthTest(depthTest);
-    GL::setDepthWrite(depthWrite);
+    queue.restoreRenderState();
 }
 
 void Renderer::applyGroupState(RenderQueue::Group group) const {
@@ -251,6 +245,9 @@ void Renderer::flush() {
 void Renderer::forgetCommands() {
     for (const auto& queue : renderGroups_)
         queue->clear();
+    if (batcher_)
+        batcher_->forget();
+    openMeshBatch_ = nullptr;
     ownGroups_.clear();
     ownCallbacks_.clear();
 }

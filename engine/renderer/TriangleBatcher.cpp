@@ -7,6 +7,7 @@ namespace rill {
 
 namespace {
 
+constexpr std::size_t kReservedCommands = 64;
 constexpr std::size_t kInitialBatches = 500;
 constexpr double kBatchGrowth = 1.4;
 
@@ -31,6 +32,7 @@ void rebaseIndices(std::span<const std::uint16_t> source, std::size_t firstVerte
 
 TriangleBatcher::TriangleBatcher(Renderer& renderer)
     : renderer_(renderer), verts_(kMaxVerticesPerDraw), indices_(std::size_t{kMaxQuadsPerDraw} * kIndicesPerQuad) {
+    queuedTriangleCommands_.reserve(kReservedCommands);
     batches_.reserve(kInitialBatches);
 }
 
@@ -43,28 +45,44 @@ void TriangleBatcher::add(const TrianglesCommand& command) {
         if (indexCount > indices_.size())
             indices_.resize(indexCount);
     }
-
-    // A command that skips batching has a material of its own, which nothing after it shares.
-    const std::uint32_t material = command.isSkipBatching() ? kNoMaterial : command.getMaterialID();
-    if (batches_.empty() || command.isSkipBatching() || material != previousMaterial_) {
-        batches_.push_back({&command, filledIndex_, 0});
-        if (batches_.size() >= batches_.capacity())
-            batches_.reserve(static_cast<std::size_t>(static_cast<double>(batches_.capacity()) * kBatchGrowth));
-    }
-    previousMaterial_ = material;
-    // The batch is drawn with the material of the last command that joined it.
-    batches_.back().material = &command;
-    batches_.back().indexCount += indexCount;
-
-    transformVertices({command.getVertices(), vertexCount}, command.getModelView(), verts_.data() + filledVertex_);
-    rebaseIndices({command.getIndices(), indexCount}, filledVertex_, indices_.data() + filledIndex_);
+    queuedTriangleCommands_.push_back(&command);
     filledVertex_ += vertexCount;
     filledIndex_ += indexCount;
 }
 
 void TriangleBatcher::flush() {
-    if (batches_.empty())
+    if (queuedTriangleCommands_.empty())
         return;
+    filledVertex_ = filledIndex_ = 0;
+    batches_.assign(1, {});
+    std::uint32_t previousMaterial = kNoMaterial;
+    bool first = true;
+    for (const TrianglesCommand* command : queuedTriangleCommands_) {
+        const auto vertexCount = static_cast<std::size_t>(command->getVertexCount());
+        const auto indexCount = static_cast<std::size_t>(command->getIndexCount());
+        transformVertices({command->getVertices(), vertexCount}, command->getModelView(),
+                          verts_.data() + filledVertex_);
+        rebaseIndices({command->getIndices(), indexCount}, filledVertex_, indices_.data() + filledIndex_);
+        filledVertex_ += vertexCount;
+        filledIndex_ += indexCount;
+
+        // A command that skips batching has a material of its own, which nothing after it shares.
+        const std::uint32_t material = command->isSkipBatching() ? kNoMaterial : command->getMaterialID();
+        if (!command->isSkipBatching() && (first || material == previousMaterial)) {
+            batches_.back().indexCount += indexCount;
+        } else {
+            if (!first)
+                batches_.push_back({nullptr, batches_.back().firstIndex + batches_.back().indexCount, 0});
+            batches_.back().indexCount = indexCount;
+        }
+        // The batch is drawn with the material of the last command that joined it.
+        batches_.back().material = command;
+        if (batches_.size() >= batches_.capacity())
+            batches_.reserve(static_cast<std::size_t>(static_cast<double>(batches_.capacity()) * kBatchGrowth));
+        previousMaterial = material;
+        first = false;
+    }
+
     buffer_.setVertices(std::as_bytes(std::span(verts_).first(filledVertex_)));
     buffer_.setIndices(std::span(indices_).first(filledIndex_));
     for (const Batch& batch : batches_) {
@@ -72,9 +90,9 @@ void TriangleBatcher::flush() {
         buffer_.drawTriangles(batch.firstIndex, batch.indexCount);
         renderer_.countDrawCall(batch.indexCount);
     }
+    queuedTriangleCommands_.clear();
     batches_.clear();
     filledVertex_ = filledIndex_ = 0;
-    previousMaterial_ = kNoMaterial;
 }
 
 } // namespace rill

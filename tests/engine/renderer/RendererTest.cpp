@@ -130,6 +130,23 @@ TEST_F(RendererTest, NeighboursShareADrawCallOnlyWhenNothingDrawnComesBetween) {
     }
 }
 
+TEST_F(RendererTest, TrianglesAreCopiedOnlyWhenTheyAreDrawn) {
+    auto quad = square(0, 0, 100, Color4B::RED);
+    const std::array<std::uint16_t, 6> indices{0, 1, 2, 3, 2, 1};
+    TrianglesCommand command;
+    show(make<Painter>([&](Renderer& target) {
+        command.init(0, 0, plainColor(), BlendFunc::DISABLE, {&quad.tl, indices.data(), 4, 6}, Mat4::IDENTITY, 0);
+        target.addCommand(&command);
+    }));
+    // Drawn after the command is queued, and before the queue is drawn.
+    show(make<Painter>([&](Renderer&) {
+        for (V3F_C4B_T2F* vertex : {&quad.tl, &quad.bl, &quad.tr, &quad.br})
+            vertex->colors = Color4B::GREEN;
+    }));
+    step();
+    EXPECT_TRUE(isNear(pixelAt({50, 50}), Color4B::GREEN));
+}
+
 TEST_F(RendererTest, BlendsAsEachCommandAsksFrameAfterFrame) {
     const std::pair<BlendFunc, Color4B> cases[] = {
         {BlendFunc::DISABLE, {200, 0, 0, 255}},
