@@ -1,11 +1,16 @@
 #include "game/home/creatures/SupportZelkieHomeObject.h"
 
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventTouch.h"
+#include "engine/scene/ProgressTimer.h"
 #include "game/base/Dice.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
-#include "game/home/creatures/SkillTimer.h"
+#include "game/base/Text.h"
+#include "game/home/menu/Fittings.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
 
 namespace bramfin {
 namespace {
@@ -16,10 +21,12 @@ constexpr int kIdleTag = 10;
 constexpr int kFloatTag = 11;
 /// The stump has roots: it neither walks nor needs to be told to sleep.
 constexpr int kDozewood = 3;
+constexpr Color3B kCountdownOutline{140, 72, 14};
 
 } // namespace
 
 SupportZelkieHomeObject::~SupportZelkieHomeObject() {
+    removeTickListener();
     SupportZelkieManager::getInstance()->removeHomeObject(this);
 }
 
@@ -30,10 +37,21 @@ bool SupportZelkieHomeObject::init(int typeId) {
     setScale(SupportZelkieManager::getInstance()->getHomeScale(typeId));
     setAntiAlias(true);
     setAnchorPoint(anchor::kBottom);
-    timer_ = place(this, SkillTimer::create(), {getContentSize().width / 2, 20});
+
+    gaugeBackground_ = sprite("images/home_skill_gauge_bg.png");
+    const float backgroundHeight = gaugeBackground_->getContentSize().height;
+    const Vec2 gaugeAt(getContentSize().width * 0.5f, backgroundHeight * 0.5f + 20);
+    place(this, gaugeBackground_, gaugeAt);
+    gauge_ = place(this, progressBar("images/home_skill_gauge.png", 0), gaugeAt);
+    // No outlined copy behind it: the copy would go on showing the time it was made with.
+    countdown_ = outlinedLabel(text("support_zelkie_object_left_time", "回復まであと"), 17, kCountdownOutline, 4);
+    if (!LanguageUtils::isNonJapaneseLanguage())
+        countdown_->setAdditionalKerning(-1.5f);
+    place(this, countdown_,
+          {gaugeAt.x, gaugeAt.y - 0.5f * backgroundHeight - 0.5f * countdown_->getContentSize().height});
+    hideTimer();
 
     checkSkill();
-    listen(this, notif::kSecTick, [this] { updateLeftTime(); });
     setFlipped(dice::coinToss());
     setSwallowTouches(true);
 
@@ -55,27 +73,61 @@ void SupportZelkieHomeObject::onExitTransitionDidStart() {
 // Recovery
 
 void SupportZelkieHomeObject::checkSkill() {
-    countingDown_ = true;
-    updateLeftTime();
+    if (getSupportZelkie()->isSkillReady()) {
+        skillReady_ = true;
+        // Where another creature has done it, the icon waits for the sparkle that flies over.
+        if (!getSupportZelkie()->getFlag())
+            showSkillIcon();
+        return;
+    }
+    refreshTimer();
+}
+
+void SupportZelkieHomeObject::refreshTimer() {
+    removeTickListener();
+    tickListener_ =
+        getEventDispatcher()->addCustomEventListener(notif::kSecTick, [this](EventCustom*) { updateLeftTime(); });
+}
+
+void SupportZelkieHomeObject::removeTickListener() {
+    if (EventListenerCustom* listener = std::exchange(tickListener_, nullptr))
+        getEventDispatcher()->removeEventListener(listener);
 }
 
 void SupportZelkieHomeObject::updateLeftTime() {
-    if (!countingDown_)
-        return;
     const SupportZelkie* record = getSupportZelkie();
-    if (const std::int64_t seconds = record->getSkillRemainingSeconds(); seconds >= 1)
-        timer_->setProgress(seconds, record->getSkillRecoveryRatio());
-    else
-        becomeReady();
+    const std::int64_t seconds = record->getSkillRemainingSeconds();
+    if (seconds < 1) {
+        hideTimer();
+        removeTickListener();
+        skillReady_ = true;
+        if (!record->getFlag())
+            showSkillIcon();
+        return;
+    }
+    countdown_->setString(text("support_zelkie_object_left_time_2", "回復まであと ") + formatCountdown(seconds));
+    gauge_->setPercentage(record->getSkillRecoveryRatio() * 100);
 }
 
-void SupportZelkieHomeObject::becomeReady() {
-    timer_->hideTimer();
-    countingDown_ = false;
-    skillReady_ = true;
-    // Where another creature has done it, the icon waits for the sparkle that flies over.
-    if (!getSupportZelkie()->getFlag())
-        showSkillIcon();
+void SupportZelkieHomeObject::hideTimer() {
+    for (Node* part : std::initializer_list<Node*>{gaugeBackground_, gauge_, countdown_})
+        part->setOpacity(0);
+}
+
+void SupportZelkieHomeObject::showLeftTime() {
+    if (!countdownShown_) {
+        countdownShown_ = true;
+        for (Node* part : std::initializer_list<Node*>{countdown_, gauge_, gaugeBackground_})
+            part->runAction(FadeIn::create(0.3f));
+    }
+    unschedule("fadeOutTimer");
+    scheduleOnce(
+        [this](float) {
+            run(countdown_, FadeOut::create(0.2f), call([this] { countdownShown_ = false; }));
+            gauge_->runAction(FadeOut::create(0.2f));
+            gaugeBackground_->runAction(FadeOut::create(0.2f));
+        },
+        1.5f, "fadeOutTimer");
 }
 
 void SupportZelkieHomeObject::showPendingSkillIcon() {
@@ -83,7 +135,8 @@ void SupportZelkieHomeObject::showPendingSkillIcon() {
         return;
     // The record may have become ready since the last tick. The mark is taken off either way, as one left on a
     // creature that is not ready yet would keep its icon hidden when it is.
-    updateLeftTime();
+    if (tickListener_)
+        updateLeftTime();
     getSupportZelkie()->setFlag(false);
     if (skillReady_)
         showSkillIcon();
@@ -132,18 +185,20 @@ void SupportZelkieHomeObject::onTouchEnded(Touch* touch, Event* event) {
         busy_ = true;
         stopIdle();
         // The clock may have passed the recovery since the last tick.
-        updateLeftTime();
+        if (tickListener_)
+            updateLeftTime();
         if (skillReady_)
             startSkill();
-        else
+        else {
             showTapAnimation();
+            showLeftTime();
+        }
     }
     SupportZelkieObject::onTouchEnded(touch, event);
 }
 
 void SupportZelkieHomeObject::showTapAnimation() {
     SoundManager::playSelectSE();
-    timer_->showLeftTime();
     playAnimation("tap", [this] {
         busy_ = false;
         if (idleEnabled_ && getTypeId() != kDozewood)

@@ -5,9 +5,14 @@
 
 #include <vector>
 
-namespace bramfin {
+namespace rill {
+class EventListenerCustom;
+class Label;
+class ProgressTimer;
+class Sprite;
+} // namespace rill
 
-class SkillTimer;
+namespace bramfin {
 
 /// A support creature at the pond. Left alone it waits, fidgets, wanders and sleeps. A tap uses its skill, or shows how
 /// long that still needs. Its position is that of the middle of its stage's bottom edge.
@@ -45,12 +50,17 @@ private:
     enum class Idle { None, Waiting, Fidgeting, Moving, Sleeping };
 
     void checkSkill();
+    /// Has the countdown follow the clock from now on, with a new tick listener.
+    void refreshTimer();
+    void removeTickListener();
     void updateLeftTime();
-    void becomeReady();
+    void hideTimer();
     void showSkillIcon();
     void placeSkillIcon();
     void popSkillIcon();
     void showTapAnimation();
+    /// Shows the gauge and the countdown, and keeps them for 1.5 s after the last tap.
+    void showLeftTime();
 
     void chooseNextAction();
     Idle drawIdleAction() const;
@@ -73,16 +83,19 @@ private:
     void resumeIdle();
 
     rill::Size moveArea_;
+    bool tapEnabled_ = true;
     std::vector<rill::Vec2> spots_;
-    SkillTimer* timer_ = nullptr;
+    bool idleEnabled_ = true;
+    bool skillReady_ = false;
+    rill::ProgressTimer* gauge_ = nullptr;
+    rill::Sprite* gaugeBackground_ = nullptr;
+    rill::Label* countdown_ = nullptr;
+    bool countdownShown_ = false;
+    rill::EventListenerCustom* tickListener_ = nullptr; ///< Only while the skill recovers.
     ActorBase* skillIcon_ = nullptr;
     Idle idle_ = Idle::None;
     std::vector<Idle> idleActions_;
-    bool tapEnabled_ = true;
-    bool idleEnabled_ = true;
     bool busy_ = false;
-    bool skillReady_ = false;
-    bool countingDown_ = false;
 };
 
 } // namespace bramfin

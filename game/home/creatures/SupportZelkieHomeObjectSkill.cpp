@@ -88,8 +88,12 @@ void SupportZelkieHomeObject::startSkill() {
     popSkillIcon();
     playAnimation("skill", [this, result] { finishSkillAction(result); });
     startSkillAction(result);
+    refreshTimer();
     // Food falls, and its wait begins, only when the player has read of it.
-    countingDown_ = record->getSkillKind() != SkillKind::FoodDrop;
+    if (record->getSkillKind() == SkillKind::FoodDrop) {
+        removeTickListener();
+        skillReady_ = false;
+    }
     addSkillGlitter(this);
 }
 
@@ -130,7 +134,8 @@ void SupportZelkieHomeObject::finishSkillAction(const SkillResult& result) {
         AlertView::create()->showWithCallback(name, result.message, [this] {
             getSupportZelkie()->dropSkillFood();
             endSkill();
-            checkSkill();
+            refreshTimer();
+            skillReady_ = false;
         });
         break;
     case SkillKind::ItemDraw:
@@ -192,7 +197,9 @@ void SupportZelkieHomeObject::skillFailedAction(const SkillResult& result) {
     playAnimation("skill", [this, message] {
         explain(message, [this] {
             endSkill();
-            becomeReady();
+            skillReady_ = true;
+            if (!getSupportZelkie()->getFlag())
+                showSkillIcon();
         });
     });
     addFizzle(this);

@@ -238,6 +238,20 @@ TEST_F(PondLifeTest, ARestingCreatureShowsItsCountdownAndWakesOnTheTick) {
     EXPECT_GT(E::getInstance()->getCoin(), coins);
 }
 
+TEST_F(PondLifeTest, ASecondTapKeepsTheCountdownForItsOwnMoment) {
+    SupportZelkie* vole = own(6);
+    vole->markSkillUsed();
+    SupportZelkieHomeObject* creature = meet(6);
+    tap(creature);
+    advance(1);
+    ASSERT_TRUE(shows("Ready in"));
+    tap(creature);
+    advance(1);
+    EXPECT_TRUE(shows("Ready in")) << "1.5 s after the second tap";
+    advance(1);
+    EXPECT_FALSE(shows("Ready in"));
+}
+
 TEST_F(PondLifeTest, AWaterDwellerFloatsOnThroughItsIdling) {
     const auto dwellers = SupportZelkieManager::getInstance()->getAll();
     const auto dweller = std::ranges::find_if(dwellers, [](const SupportZelkie* one) { return one->isWaterDweller(); });
