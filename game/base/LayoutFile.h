@@ -22,6 +22,8 @@ namespace bramfin {
 class LayoutFile {
 public:
     static LayoutFile load(std::string_view path);
+    /// Nothing, as a file that is missing.
+    LayoutFile() = default;
 
     bool exists() const { return value_ != nullptr; }
     LayoutFile operator[](const std::string& member) const;

@@ -108,7 +108,7 @@ void DecoScene::refreshSpots() {
     constexpr std::uint8_t kSeeThrough = 128;
     background_->removeAllChildren();
     HomeManager::getInstance()->loadBackgroundColors();
-    const PondLayout layout = HomeManager::getInstance()->getBackgroundLayout();
+    const PondLayout layout = PondLayout::read(HomeManager::getInstance()->getBackgroundLayout());
     const int fieldId = FieldManager::getInstance()->getCurrentFieldId();
     for (int spot = 1; spot <= PondLayout::kSpotCount; ++spot) {
         if (auto* circle = DecoPlaceCircle::create(spot))

@@ -25,7 +25,7 @@ void addSpotDressing(rill::Node* background, const PondLayout& layout, int field
     DecoObject* object = deco ? DecoObject::create(deco->getTypeId()) : nullptr;
     if (!object)
         return;
-    rill::Color4F tint(layout.decorationColor);
+    rill::Color4F tint(HomeManager::getInstance()->getDecorationColor());
     tint.a = spot.colorOpacity;
     if (rill::GLProgramState* water = makeOverlayShader(tint, ShaderFor::Sprite))
         object->setGLProgramState(water);
@@ -36,7 +36,7 @@ bool HomeDecoLayer::init(int fieldId) {
     if (!Layer::init())
         return false;
 
-    const PondLayout layout = HomeManager::getInstance()->getBackgroundLayout();
+    const PondLayout layout = PondLayout::read(HomeManager::getInstance()->getBackgroundLayout());
     for (int number = 1; number <= PondLayout::kSpotCount; ++number)
         addSpotDressing(this, layout, fieldId, number, 255);
     return true;

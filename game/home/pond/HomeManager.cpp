@@ -27,7 +27,29 @@ void HomeManager::resetHomeState() {
 }
 
 void HomeManager::loadBackgroundColors() {
-    layout_ = PondLayout::load(FieldManager::getInstance()->getCurrentFieldId());
+    backgroundJson_ =
+        LayoutFile::load(format("json/home/home_background_%d.json", FieldManager::getInstance()->getCurrentFieldId()));
+}
+
+namespace {
+
+/// A colour set that the file lacks is white.
+rill::Color3B colorSet(const LayoutFile& background, const std::string& name) {
+    return background["colors"][name].color(255);
+}
+
+} // namespace
+
+rill::Color3B HomeManager::getDecorationColor() const {
+    return colorSet(backgroundJson_, "decoration");
+}
+
+rill::Color4B HomeManager::getBramfinColor() const {
+    return rill::Color4B(colorSet(backgroundJson_, "bramfin"), 127);
+}
+
+rill::Color4B HomeManager::getFishColor() const {
+    return rill::Color4B(colorSet(backgroundJson_, "fish"));
 }
 
 bool HomeManager::isUpperPondLocked() const {

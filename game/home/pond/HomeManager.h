@@ -2,7 +2,7 @@
 
 #include "engine/math/Size.h"
 #include "engine/scene/Node.h"
-#include "game/home/pond/PondLayout.h"
+#include "game/base/LayoutFile.h"
 
 #include <map>
 #include <string>
@@ -35,12 +35,13 @@ public:
     /// The shore stays out of reach until there is a creature to show there.
     bool isUpperPondLocked() const;
 
-    /// Reads the layout of the field in use.
+    /// Reads the background file of the field in use.
     void loadBackgroundColors();
-    PondLayout getBackgroundLayout() const { return layout_; }
-    rill::Color3B getDecorationColor() const { return layout_.decorationColor; }
-    rill::Color4B getBramfinColor() const { return rill::Color4B(layout_.bramfinColor, 127); }
-    rill::Color4B getFishColor() const { return rill::Color4B(layout_.fishColor); }
+    /// The whole background file, from which the decorations read their spots and covers.
+    LayoutFile getBackgroundLayout() const { return backgroundJson_; }
+    rill::Color3B getDecorationColor() const;
+    rill::Color4B getBramfinColor() const;
+    rill::Color4B getFishColor() const;
 
     void addShownFood(int typeId) { ++shownFood_[typeId]; }
     void removeShownFood(int typeId) { --shownFood_[typeId]; }
@@ -61,7 +62,7 @@ private:
     std::map<int, int> shownFood_;
     std::vector<std::string> preloadFiles_;
     int preloadLoadedCount_ = 0;
-    PondLayout layout_; ///< Of the current background's file.
+    LayoutFile backgroundJson_;
 };
 
 } // namespace bramfin

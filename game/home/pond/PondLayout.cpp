@@ -1,18 +1,11 @@
 #include "game/home/pond/PondLayout.h"
 
-#include "game/base/LayoutFile.h"
 #include "game/base/Text.h"
 
 namespace bramfin {
 
-PondLayout PondLayout::load(int fieldId) {
-    const LayoutFile file = LayoutFile::load(format("json/home/home_background_%d.json", fieldId));
-    const LayoutFile colors = file["colors"];
+PondLayout PondLayout::read(const LayoutFile& file) {
     PondLayout layout;
-    layout.decorationColor = colors["decoration"].color(255);
-    layout.bramfinColor = colors["bramfin"].color(255);
-    layout.fishColor = colors["fish"].color(255);
-
     for (std::size_t i = 0; i < layout.spots.size(); ++i) {
         const LayoutFile spot = file[format("spot-%d", i + 1)];
         const LayoutFile cover = file[format("cover-%d", i + 1)];

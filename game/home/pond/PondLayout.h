@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "game/base/LayoutFile.h"
 
 #include <array>
 
 namespace bramfin {
 
-/// What sets one pond apart from the others, besides its pictures. Positions are in the main background's space.
+/// Where a pond puts its decorations, as its background file says. Positions are in the main background's space.
 struct PondLayout {
     static constexpr int kSpotCount = 5;
 
@@ -23,16 +23,12 @@ struct PondLayout {
         int coverZ = 0;
     };
 
-    /// Reads the layout file of a field. Whatever the file lacks is white, or 0.
-    static PondLayout load(int fieldId);
+    /// Reads the spots and covers of a background file. Whatever the file lacks is 0.
+    static PondLayout read(const LayoutFile& file);
 
     /// Spots count from 1.
     const Spot& spot(int number) const { return spots.at(static_cast<std::size_t>(number - 1)); }
 
-    rill::Color3B decorationColor;
-    rill::Color3B bramfinColor;
-    rill::Color3B fishColor;
-    /// Multiplies the sky and its clouds.
     std::array<Spot, kSpotCount> spots;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/platform/desktop/SimulatedInput.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "game/base/LayoutFile.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/RandManager.h"
 #include "game/data/items/ConsumableItemManager.h"
@@ -16,6 +17,7 @@
 #include "game/home/header/HomePowerToolTip.h"
 #include "game/home/header/HomeStatusHeader.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
+#include "game/home/pond/HomeManager.h"
 #include "game/home/scene/BadgeForTraining.h"
 #include "game/home/scene/HomeLoadingScene.h"
 #include "game/home/scene/HomeSwipeTutorialLayer.h"
@@ -138,6 +140,22 @@ TEST_F(PondTest, TheShoreIsTheHomeStagesWhateverTheBackground) {
         EXPECT_TRUE(shown.contains(textures->addImage(shore))) << shore;
     EXPECT_FALSE(shown.contains(textures->addImage("images/illust_home_upper_2_bg2.png")));
     FieldManager::getInstance()->setCurrentField(1);
+}
+
+TEST_F(PondTest, TheManagerHoldsTheWholeBackgroundFileOfTheFieldInUse) {
+    HomeManager* manager = HomeManager::getInstance();
+    for (const int field : {2, 1}) {
+        FieldManager::getInstance()->setCurrentField(field);
+        manager->resetHomeState();
+        const LayoutFile file = LayoutFile::load(format("json/home/home_background_%d.json", field));
+        const LayoutFile layout = manager->getBackgroundLayout();
+        const LayoutFile colors = file["colors"];
+        EXPECT_EQ(layout["spot-1"].point(), file["spot-1"].point()) << field;
+        EXPECT_EQ(layout["cover-5"]["z"].number(), file["cover-5"]["z"].number()) << field;
+        EXPECT_EQ(manager->getDecorationColor(), colors["decoration"].color()) << field;
+        EXPECT_EQ(manager->getBramfinColor(), rill::Color4B(colors["bramfin"].color(), 127)) << field;
+        EXPECT_EQ(manager->getFishColor(), rill::Color4B(colors["fish"].color(), 255)) << field;
+    }
 }
 
 TEST_F(PondTest, StarsInFlightAcrossLevelUpsCountOnce) {
