@@ -10,14 +10,6 @@
 
 namespace rill {
 
-/// Few nodes have any, so they are kept out of line.
-struct Node::LifeCycleCallbacks {
-    std::function<void()> enter;
-    std::function<void()> enterTransitionDidFinish;
-    std::function<void()> exitTransitionDidStart;
-    std::function<void()> exit;
-};
-
 namespace {
 
 /// Takes a copy, since a callback may replace itself.
@@ -54,8 +46,7 @@ std::string Node::getDescription() const {
 // Life cycle
 
 void Node::onEnter() {
-    if (callbacks_)
-        callIfSet(callbacks_->enter);
+    callIfSet(onEnterCallback_);
     if (components_)
         components_->onEnter();
     transitionFinished_ = false;
@@ -65,21 +56,18 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
-    if (callbacks_)
-        callIfSet(callbacks_->enterTransitionDidFinish);
+    callIfSet(onEnterTransitionDidFinishCallback_);
     transitionFinished_ = true;
     finishEnteringChildren(children_);
 }
 
 void Node::onExitTransitionDidStart() {
-    if (callbacks_)
-        callIfSet(callbacks_->exitTransitionDidStart);
+    callIfSet(onExitTransitionDidStartCallback_);
     children_.forEach([](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
-    if (callbacks_)
-        callIfSet(callbacks_->exit);
+    callIfSet(onExitCallback_);
     if (components_)
         components_->onExit();
     pause();
@@ -105,26 +93,20 @@ void Node::resume() {
     eventDispatcher_->resumeEventListenersForTarget(this);
 }
 
-Node::LifeCycleCallbacks& Node::callbacks() {
-    if (!callbacks_)
-        callbacks_ = std::make_unique<LifeCycleCallbacks>();
-    return *callbacks_;
-}
-
 void Node::setOnEnterCallback(std::function<void()> callback) {
-    callbacks().enter = std::move(callback);
+    onEnterCallback_ = std::move(callback);
 }
 
 void Node::setOnEnterTransitionDidFinishCallback(std::function<void()> callback) {
-    callbacks().enterTransitionDidFinish = std::move(callback);
+    onEnterTransitionDidFinishCallback_ = std::move(callback);
 }
 
 void Node::setOnExitTransitionDidStartCallback(std::function<void()> callback) {
-    callbacks().exitTransitionDidStart = std::move(callback);
+    onExitTransitionDidStartCallback_ = std::move(callback);
 }
 
 void Node::setOnExitCallback(std::function<void()> callback) {
-    callbacks().exit = std::move(callback);
+    onExitCallback_ = std::move(callback);
 }
 
 // Timers

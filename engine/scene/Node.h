@@ -412,81 +412,96 @@ protected:
     static void exitChildren(const ChildList& list);
     static std::int32_t nextOrderOfArrival();
 
-    // What every visit reads comes first, so that it shares few cache lines.
-    bool visible_ = true;
-    bool running_ = false;
-    bool transitionFinished_ = false;
-    bool ignoreAnchorPointForPosition_ = false;
-    bool usingNormalizedPosition_ = false;
-    bool normalizedPositionDirty_ = false;
-    bool contentSizeDirty_ = true;
-    bool transformUpdated_ = true; ///< Since the last visit.
-    mutable bool transformDirty_ = true;
-    mutable bool inverseDirty_ = true;
-    std::uint16_t cameraMask_ = 1;
-    int localZOrder_ = 0;
-    float globalZOrder_ = 0;
-
-    Vec2 position_;
-    float positionZ_ = 0;
-    float scaleX_ = 1;
-    float scaleY_ = 1;
-    float scaleZ_ = 1;
-    float rotationSkewX_ = 0;
-    float rotationSkewY_ = 0;
-    Quaternion rotationQuat_{0, 0, 0, 1};
-    float skewX_ = 0;
-    float skewY_ = 0;
-    Vec2 anchorPointInPoints_;
-    Size contentSize_;
-    std::unique_ptr<Mat4> additionalTransform_;
-    Director* director_;
-    RefPtr<GLProgramState> glProgramState_;
-    ChildList children_;
-    mutable Mat4 transform_;
-    Mat4 modelViewTransform_;
-
-    Node* parent_ = nullptr;
-    Vec2 anchorPoint_;
-    Vec2 normalizedPosition_;
-    float rotationX_ = 0;
-    float rotationY_ = 0;
-    int tag_ = kNoTag;
-
-    Color3B realColor_{255, 255, 255};
-    Color3B displayedColor_{255, 255, 255};
-    std::uint8_t realOpacity_ = 255;
-    std::uint8_t displayedOpacity_ = 255;
-    bool cascadeColorEnabled_ = false;
-    bool cascadeOpacityEnabled_ = false;
-
-    RefPtr<Scheduler> scheduler_;
-    RefPtr<ActionManager> actionManager_;
-    RefPtr<EventDispatcher> eventDispatcher_;
-
 private:
-    struct LifeCycleCallbacks;
-
     static void enterChild(Node* child);
     /// Takes leave of a child. False where its own callbacks have already removed it.
     bool dismissChild(Node* child, bool cleanup);
-    LifeCycleCallbacks& callbacks();
     void scheduleSelector(Selector<Ref> selector, float interval);
     void unscheduleSelector(Selector<Ref> selector);
     void updateRotationQuat();
     void rebuildTransform() const;
 
-    bool enteredByParent_ = false; ///< The parent has called `onEnter`, and owes an `onExit`.
-    std::int32_t orderOfArrival_ = 0;
+protected:
+    float rotationX_ = 0;
+    float rotationY_ = 0;
+    float rotationSkewX_ = 0;
+    float rotationSkewY_ = 0;
+    Quaternion rotationQuat_{0, 0, 0, 1};
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float scaleZ_ = 1;
+    Vec2 position_;
+    float positionZ_ = 0;
+    Vec2 normalizedPosition_;
+    bool usingNormalizedPosition_ = false;
+    bool normalizedPositionDirty_ = false;
+    float skewX_ = 0;
+    float skewY_ = 0;
+    Vec2 anchorPointInPoints_;
+    Vec2 anchorPoint_;
+    Size contentSize_;
+    bool contentSizeDirty_ = true;
+    Mat4 modelViewTransform_;
+    mutable Mat4 transform_;
+    mutable bool transformDirty_ = true;
+
+private:
+    mutable Mat4 inverse_;
+
+protected:
+    mutable bool inverseDirty_ = true;
+    Mat4 additionalTransform_;
+    bool useAdditionalTransform_ = false;
+    bool transformUpdated_ = true; ///< Since the last visit.
+    int localZOrder_ = 0;
+    float globalZOrder_ = 0;
+    /// Carries the mark of needing a sort itself: a list that is being walked puts its sort off, and keeps the mark.
+    ChildList children_;
+    Node* parent_ = nullptr;
+    Director* director_;
+    int tag_ = kNoTag;
+
+private:
     std::string name_;
     std::uint32_t nameHash_ = 0;
     void* userData_ = nullptr;
     RefPtr<Ref> userObject_;
-    mutable std::unique_ptr<Mat4> inverse_;
+
+protected:
+    RefPtr<GLProgramState> glProgramState_;
+
+private:
+    std::int32_t orderOfArrival_ = 0;
+
+protected:
+    RefPtr<Scheduler> scheduler_;
+    RefPtr<ActionManager> actionManager_;
+    RefPtr<EventDispatcher> eventDispatcher_;
+    bool running_ = false;
+    bool visible_ = true;
+    bool ignoreAnchorPointForPosition_ = false;
+    bool transitionFinished_ = false;
+
+private:
     /// The type of the script engine that drives the node; 0, as none is ever installed.
     int scriptType_ = 0;
     std::unique_ptr<ComponentContainer> components_;
-    std::unique_ptr<LifeCycleCallbacks> callbacks_;
+
+protected:
+    std::uint8_t displayedOpacity_ = 255;
+    std::uint8_t realOpacity_ = 255;
+    Color3B displayedColor_{255, 255, 255};
+    Color3B realColor_{255, 255, 255};
+    bool cascadeColorEnabled_ = false;
+    bool cascadeOpacityEnabled_ = false;
+    std::uint16_t cameraMask_ = 1;
+
+private:
+    std::function<void()> onEnterCallback_;
+    std::function<void()> onExitCallback_;
+    std::function<void()> onEnterTransitionDidFinishCallback_;
+    std::function<void()> onExitTransitionDidStartCallback_;
+    bool enteredByParent_ = false; ///< The parent has called `onEnter`, and owes an `onExit`.
 };
 
 /// Whether the ray through `screenPoint` (GL coordinates) meets `rect`, which lies in a node's plane z = 0, edges

@@ -223,8 +223,8 @@ void Node::rebuildTransform() const {
     setColumn(transform_.m, 1, yAxis);
     setColumn(transform_.m, 2, column(rotation.m, 2) * scaleZ_);
     setColumn(transform_.m, 3, origin);
-    if (additionalTransform_)
-        transform_ *= *additionalTransform_;
+    if (useAdditionalTransform_)
+        transform_ *= additionalTransform_;
     transformDirty_ = false;
 }
 
@@ -235,21 +235,15 @@ void Node::setNodeToParentTransform(const Mat4& transform) {
 }
 
 void Node::setAdditionalTransform(const Mat4* transform) {
-    if (!transform)
-        additionalTransform_.reset();
-    else if (additionalTransform_)
-        *additionalTransform_ = *transform;
-    else
-        additionalTransform_ = std::make_unique<Mat4>(*transform);
+    useAdditionalTransform_ = transform != nullptr;
+    additionalTransform_ = transform ? *transform : Mat4::IDENTITY;
     markTransformDirty();
 }
 
 const Mat4& Node::getParentToNodeTransform() const {
-    if (!inverse_)
-        inverse_ = std::make_unique<Mat4>();
     if (std::exchange(inverseDirty_, false))
-        *inverse_ = getNodeToParentTransform().getInversed();
-    return *inverse_;
+        inverse_ = getNodeToParentTransform().getInversed();
+    return inverse_;
 }
 
 // Between spaces
