@@ -2,20 +2,24 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace rill {
 
 const Data Data::Null;
 
-Data::Data(std::size_t size) {
+Data::Data(std::int32_t size) {
     resize(size);
     std::fill(begin(), end(), 0);
 }
 
 Data::Data(ByteSpan bytes) {
-    resize(bytes.size());
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("A buffer holds at most 2 GB");
+    resize(static_cast<std::int32_t>(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), begin());
 }
 
@@ -34,19 +38,19 @@ Data::~Data() {
     clear();
 }
 
-void Data::copy(const std::uint8_t* bytes, std::size_t size) {
-    *this = Data(ByteSpan(bytes, size));
+void Data::copy(const std::uint8_t* bytes, std::int32_t size) {
+    *this = size > 0 ? Data(ByteSpan(bytes, static_cast<std::size_t>(size))) : Data();
 }
 
-void Data::adopt(std::uint8_t* bytes, std::size_t size) {
+void Data::adopt(std::uint8_t* bytes, std::int32_t size) {
     bytes_ = bytes;
     size_ = bytes ? size : 0;
 }
 
-void Data::resize(std::size_t size) {
-    if (size == 0) {
+void Data::resize(std::int32_t size) {
+    if (size <= 0) {
         clear();
-    } else if (void* block = std::realloc(bytes_, size)) {
+    } else if (void* block = std::realloc(bytes_, static_cast<std::size_t>(size))) {
         adopt(static_cast<std::uint8_t*>(block), size);
     } else {
         throw std::bad_alloc();

@@ -26,27 +26,30 @@ public:
 
     Data() = default;
     /// That many zero bytes.
-    explicit Data(std::size_t size);
+    explicit Data(std::int32_t size);
+    /// Throws `std::length_error` for more bytes than a size holds.
     explicit Data(ByteSpan bytes);
     Data(const Data& other);
     Data(Data&& other) noexcept;
-    /// Frees the block held so far, so that a buffer may be assigned to whatever it holds.
+    /// Frees the block held so far, so that a buffer may be assigned to whatever it holds; a block left held would
+    /// be lost.
     Data& operator=(Data other) noexcept;
     ~Data();
 
-    /// Replaces the contents by a copy of the bytes, which may be a part of this buffer.
-    void copy(const std::uint8_t* bytes, std::size_t size);
+    /// Replaces the contents by a copy of the bytes, which may be a part of this buffer: they are copied before the
+    /// block held so far goes. A size of 0 or below leaves the buffer empty.
+    void copy(const std::uint8_t* bytes, std::int32_t size);
     /// Takes over a block from malloc. The block held so far is not freed: adopt into an empty buffer, or
     /// adopt null to give a block away.
-    void adopt(std::uint8_t* bytes, std::size_t size);
+    void adopt(std::uint8_t* bytes, std::int32_t size);
     /// Keeps the bytes that fit. Those that are added are undefined until written.
-    void resize(std::size_t size);
+    void resize(std::int32_t size);
     void clear();
 
-    bool isNull() const { return size_ == 0; }
+    bool isNull() const { return bytes_ == nullptr || size_ == 0; }
     std::uint8_t* getBytes() { return bytes_; }
     const std::uint8_t* getBytes() const { return bytes_; }
-    std::size_t getSize() const { return size_; }
+    std::int32_t getSize() const { return size_; }
 
     std::uint8_t* begin() { return bytes_; }
     std::uint8_t* end() { return bytes_ + size_; }
@@ -55,7 +58,7 @@ public:
 
 private:
     std::uint8_t* bytes_ = nullptr;
-    std::size_t size_ = 0;
+    std::int32_t size_ = 0;
 };
 
 } // namespace rill

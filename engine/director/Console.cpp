@@ -297,7 +297,8 @@ void commandUpload(int socket, const std::string&) {
         if (group.size() < 4)
             break;
         const Data bytes = base64Decode(group);
-        written = written && std::fwrite(bytes.getBytes(), 1, bytes.getSize(), file) == bytes.getSize();
+        const ByteSpan decoded(bytes);
+        written = written && std::fwrite(decoded.data(), 1, decoded.size(), file) == decoded.size();
     }
     // A file that could not be written whole is not left behind as if it had been.
     if (std::fclose(file) != 0 || !written) {

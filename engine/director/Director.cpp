@@ -604,7 +604,7 @@ void Director::createStatsLabels() {
     const PixelFormat usualFormat = Texture2D::getDefaultAlphaPixelFormat();
     Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA4444);
     auto* image = new (std::nothrow) Image;
-    if (!image || !image->initWithImageData(kStatsFontPng)) {
+    if (!image || !image->initWithImageData({kStatsFontPng, getFpsImagesLength()})) {
         Texture2D::setDefaultAlphaPixelFormat(usualFormat);
         if (image)
             image->release();

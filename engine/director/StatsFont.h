@@ -57,4 +57,9 @@ inline constexpr std::uint8_t kStatsFontPng[] = {
     0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
 };
 
+/// The length of the font's PNG, in bytes.
+inline constexpr unsigned getFpsImagesLength() {
+    return sizeof kStatsFontPng;
+}
+
 } // namespace rill

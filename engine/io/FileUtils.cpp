@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 namespace rill {
@@ -266,9 +267,12 @@ Data FileUtils::getFileData(std::string_view name, const char* mode) const {
         return {};
     }
     const long size = std::ftell(file.get());
+    if (size > std::numeric_limits<std::int32_t>::max())
+        return {}; // Too large for a buffer.
     std::rewind(file.get());
-    Data contents(static_cast<std::size_t>(std::max(size, 0L)));
-    contents.resize(std::fread(contents.getBytes(), 1, contents.getSize(), file.get()));
+    Data contents(static_cast<std::int32_t>(std::max(size, 0L)));
+    contents.resize(static_cast<std::int32_t>(
+        std::fread(contents.getBytes(), 1, static_cast<std::size_t>(contents.getSize()), file.get())));
     return contents;
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace rill {
@@ -33,12 +34,15 @@ bool writeAll(int descriptor, ByteSpan bytes) {
 Data readWholeFile(const std::string& path) {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rbe"));
     struct stat status {};
-    if (!file || ::fstat(::fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0) {
+    // A file too large for a buffer cannot be read whole.
+    if (!file || ::fstat(::fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0 ||
+        status.st_size > std::numeric_limits<std::int32_t>::max()) {
         return {};
     }
     Data contents;
-    contents.resize(static_cast<std::size_t>(status.st_size));
-    if (std::fread(contents.getBytes(), 1, contents.getSize(), file.get()) != contents.getSize()) {
+    contents.resize(static_cast<std::int32_t>(status.st_size));
+    const auto size = static_cast<std::size_t>(contents.getSize());
+    if (std::fread(contents.getBytes(), 1, size, file.get()) != size) {
         contents.clear();
     }
     return contents;

@@ -1,5 +1,6 @@
 #include "tests/fuzz/Targets.h"
 
+#include "engine/core/RefPtr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/WholeFile.h"
@@ -50,7 +51,7 @@ void image(std::string_view input) {
 void zipArchive(std::string_view input) {
     static const rill::test::TempFolder folder;
     const rill::Data entry = rill::ZipUtils::readArchiveEntry(folder.write("archive.zip", input), "entry");
-    require(entry.getSize() <= rill::ZipUtils::kMaxUnpackedSize);
+    require(static_cast<std::size_t>(entry.getSize()) <= rill::ZipUtils::kMaxUnpackedSize);
 }
 
 void animation(std::string_view input) {
@@ -68,7 +69,7 @@ void propertyList(std::string_view input) {
 }
 
 void bitmapFont(std::string_view input) {
-    rill::BMFontConfiguration::parse(input);
+    rill::makeRef<rill::BMFontConfiguration>()->parseContents(input);
 }
 
 void reply(std::string_view input) {

@@ -163,5 +163,29 @@ TEST(Data, OwnsItsBlockUntilItIsGivenAway) {
     EXPECT_EQ(asText(other), "cde");
 }
 
+TEST(Data, ANullBufferIsOneWithoutAPointerOrWithoutBytes) {
+    Data data(asBytes("held"));
+    data.copy(data.getBytes(), 0);
+    EXPECT_TRUE(data.isNull());
+    EXPECT_EQ(data.getBytes(), nullptr);
+    data.copy(asBytes("held").data(), -1);
+    EXPECT_TRUE(data.isNull());
+
+    // A block that is only lent: it is given back before the buffer goes, which then frees nothing.
+    std::uint8_t lent[] = {1, 2, 3};
+    Data borrowed;
+    borrowed.adopt(lent, 0);
+    EXPECT_TRUE(borrowed.isNull());
+    EXPECT_EQ(borrowed.getBytes(), lent);
+    borrowed.adopt(lent, 3);
+    EXPECT_FALSE(borrowed.isNull());
+    borrowed.adopt(nullptr, 0);
+    EXPECT_TRUE(borrowed.isNull());
+
+    Data moved(std::move(data = Data(asBytes("abc"))));
+    EXPECT_TRUE(data.isNull()); // NOLINT(bugprone-use-after-move): what a move leaves behind is the point here
+    EXPECT_EQ(moved.getSize(), 3);
+}
+
 } // namespace
 } // namespace rill

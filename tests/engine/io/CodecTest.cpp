@@ -147,7 +147,7 @@ TEST(ZipUtils, InflatesZlibAndGzipOfAnySize) {
     const Data gzip = base64Decode("H4sIAAAAAAACAyvIz0tRKE8sSS0CABWfPBYKAAAA");
     EXPECT_TRUE(ZipUtils::isGZipBuffer(gzip));
     EXPECT_EQ(asText(ZipUtils::inflateMemory(gzip)), "pond water");
-    for (std::size_t length = 0; length < gzip.getSize(); ++length)
+    for (std::int32_t length = 0; length < gzip.getSize(); ++length)
         EXPECT_TRUE(ZipUtils::inflateMemoryWithHint(ByteSpan(gzip).first(length), 10).isNull()) << length;
 }
 
