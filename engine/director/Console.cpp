@@ -298,7 +298,9 @@ void commandUpload(int socket, const std::string&) {
             break;
         const Data bytes = base64Decode(group);
         const ByteSpan decoded(bytes);
-        written = written && std::fwrite(decoded.data(), 1, decoded.size(), file) == decoded.size();
+        // A group that decodes to nothing has no bytes to hand to the writer, not even an address.
+        if (!decoded.empty())
+            written = written && std::fwrite(decoded.data(), 1, decoded.size(), file) == decoded.size();
     }
     // A file that could not be written whole is not left behind as if it had been.
     if (std::fclose(file) != 0 || !written) {
