@@ -84,6 +84,10 @@ ES2Renderer::ES2Renderer(SDL_Window* window, unsigned depthFormat, unsigned pixe
 }
 
 ES2Renderer::~ES2Renderer() {
+    // The names are this context's, and another window's context may be the current one.
+    SDL_Window* const currentWindow = SDL_GL_GetCurrentWindow();
+    void* const currentContext = SDL_GL_GetCurrentContext();
+    SDL_GL_MakeCurrent(window_, context_);
     const auto deleteFramebuffer = [](GLName& name) {
         if (name != 0)
             glDeleteFramebuffers(1, &name);
@@ -99,7 +103,9 @@ ES2Renderer::~ES2Renderer() {
     deleteRenderbuffer(colorRenderbuffer_);
     deleteRenderbuffer(depthBuffer_);
     deleteRenderbuffer(msaaColorbuffer_);
-    if (SDL_GL_GetCurrentContext() == context_)
+    if (currentContext && currentContext != context_)
+        SDL_GL_MakeCurrent(currentWindow, currentContext);
+    else
         SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(context_);
 }

@@ -237,6 +237,16 @@ TEST(EAGLViewTest, TheBuffersFollowTheirFormatsAndAMultisampledFrameIsResolved) 
     }
 }
 
+TEST(EAGLViewTest, AViewThatGoesLeavesTheBuffersOfTheCurrentOneAlone) {
+    Desktop desktop{test::offscreenDisplay()};
+    auto first = std::make_unique<EAGLView>(WindowOptions{.size = {32, 32}}, GL_RGBA8, GL_DEPTH24_STENCIL8);
+    const auto second = std::make_unique<EAGLView>(WindowOptions{.size = {32, 32}}, GL_RGBA8, GL_DEPTH24_STENCIL8);
+    first.reset();
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), second->getContext());
+    EXPECT_TRUE(glIsFramebuffer(second->getRenderer()->getDefaultFramebuffer()));
+    EXPECT_TRUE(glIsRenderbuffer(second->getRenderer()->getColorRenderbuffer()));
+}
+
 TEST_F(DesktopTest, AccelerationIsReportedInGravitiesWhileEnabled) {
     std::vector<double> heard;
     const ScopedListener handle(
