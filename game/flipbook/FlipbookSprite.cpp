@@ -7,24 +7,31 @@
 
 namespace bramfin::Flipbook {
 
-// Each definition makes its own sprites, and they go with it. Shared by path, a sheet's frame that one animation
-// brought would stand in for another animation's file of the same path; the textures are shared by the texture cache
-// all the same.
-std::shared_ptr<const FlipbookSprite> LoadFlipbookSprite(const std::string& imagePath) {
-    const std::size_t nameOffset = fileNameOffset(imagePath);
-    const std::string fileName = imagePath.substr(nameOffset);
-    const std::string lookupPath = fileName.find('.') == std::string::npos ? imagePath + ".png" : imagePath;
-
-    const rill::SpriteFrame* frame =
-        rill::SpriteFrameCache::getInstance()->getSpriteFrameByName(std::string_view(lookupPath).substr(nameOffset));
-    if (frame && frame->getTexture())
-        return std::make_shared<FlipbookSprite>(imagePath, frame->getTexture(), frame->getRectInPixels(),
-                                                frame->isRotated());
+FlipbookSpriteTexture GetFlipbookSpriteTexture(const std::string& lookupPath) {
+    const std::string_view fileName = std::string_view(lookupPath).substr(fileNameOffset(lookupPath));
+    if (const rill::SpriteFrame* frame = rill::SpriteFrameCache::getInstance()->getSpriteFrameByName(fileName);
+        frame && frame->getTexture())
+        return {frame->getTexture(), frame->getRect(), frame->isRotated()};
     if (rill::Texture2D* texture = rill::Director::getInstance()->getTextureCache()->addImage(lookupPath))
-        return std::make_shared<FlipbookSprite>(imagePath, texture, rill::Rect{{}, texture->getContentSizeInPixels()},
-                                                false);
-    rill::showMessageBox(fileName + " is missing.", "Error");
-    return nullptr;
+        return {texture, rill::Rect{{}, texture->getContentSize()}, false};
+    return {};
+}
+
+// Each definition makes its own sprites, which go with the last definition or node that holds them, in place of one
+// registry of sprites by path that unloading a definition empties. Shared by path, a sheet's frame that one animation
+// brought would stand in for another animation's file of the same path, and a node still playing a definition that
+// was unloaded would draw from freed sprites; the textures are shared by the texture cache all the same.
+std::shared_ptr<const FlipbookSprite> LoadFlipbookSprite(const std::string& imagePath) {
+    const std::string fileName = imagePath.substr(fileNameOffset(imagePath));
+    const std::string lookupPath = fileName.find('.') == std::string::npos ? imagePath + ".png" : imagePath;
+    const FlipbookSpriteTexture found = GetFlipbookSpriteTexture(lookupPath);
+    if (!found.texture) {
+        rill::showMessageBox(fileName + " is missing.", "Error");
+        return nullptr;
+    }
+    const float scale = rill::Director::getInstance()->getContentScaleFactor();
+    const rill::Rect pixels(found.rect.origin * scale, found.rect.size * scale);
+    return std::make_shared<FlipbookSprite>(imagePath, found.texture, pixels, found.rotated);
 }
 
 FlipbookSprite::FlipbookSprite(std::string imagePath, rill::Texture2D* texture, const rill::Rect& pixels, bool rotated)

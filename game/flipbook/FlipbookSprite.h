@@ -25,8 +25,19 @@ private:
     rill::V3F_C4B_T2F_Quad quad_;
 };
 
-/// The sprite of an image path: the sprite frame named like the path's last part, or else the file; a name without a
-/// point means a PNG. Gives null, and tells the user, where there is neither.
+/// Where an image is found: its texture, its rectangle in points and whether it lies turned in its sheet.
+struct FlipbookSpriteTexture {
+    rill::Texture2D* texture = nullptr;
+    rill::Rect rect;
+    bool rotated = false;
+};
+
+/// The sprite frame named like the lookup path's last part, or else the file itself; no texture where there is
+/// neither.
+FlipbookSpriteTexture GetFlipbookSpriteTexture(const std::string& lookupPath);
+
+/// The sprite of an image path; a name without a point means a PNG. Gives null, and tells the user, where the image
+/// cannot be found.
 std::shared_ptr<const FlipbookSprite> LoadFlipbookSprite(const std::string& imagePath);
 
 /// Where the last part of a path begins. Both kinds of slash separate.
