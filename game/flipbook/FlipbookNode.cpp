@@ -20,7 +20,7 @@ namespace {
 
 FlipbookNode::MissingLabelHandler missingLabelHandler;
 
-void transformQuad(Outline& outline, const FlipbookMatrix3& matrix) {
+void TransformQuad(Outline& outline, const FlipbookMatrix3& matrix) {
     for (auto& corner : outline.corners()) {
         const rill::Vec2 point = matrix.apply({corner.vertices.x, corner.vertices.y});
         corner.vertices = {point.x, point.y, 0};
@@ -173,7 +173,7 @@ void FlipbookNode::addToBatch(const FlipbookObjDrawInfo& object) {
     matrix.m12 = stage.height - matrix.m12; // The animation's y axis points down.
 
     Outline outline(object.sprite->getQuad());
-    transformQuad(outline, matrix);
+    TransformQuad(outline, matrix);
     if (canvasRect_.size != stage)
         outline.crop({{canvasRect_.getMinX(), stage.height - canvasRect_.getMaxY()}, canvasRect_.size});
 
