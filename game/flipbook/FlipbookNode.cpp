@@ -23,7 +23,7 @@ FlipbookNode::MissingLabelHandler missingLabelHandler;
 void TransformQuad(Outline& outline, const FlipbookMatrix3& matrix) {
     for (auto& corner : outline.corners()) {
         const rill::Vec2 point = matrix.apply({corner.vertices.x, corner.vertices.y});
-        corner.vertices = {point.x, point.y, 0};
+        corner.vertices = {point.x, point.y, corner.vertices.z};
     }
 }
 
