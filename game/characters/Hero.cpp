@@ -8,11 +8,17 @@ namespace {
 
 constexpr float kHeldFishRotation = -28;
 
-/// A fish of any other size is drawn at normal size, and so held as one.
+/// Where the hand meets a fish of each size; one of no known size is left at the origin.
 rill::Vec2 heldPosition(GrowthType size) {
-    return size == GrowthType::Micro  ? rill::Vec2{167, 153}
-           : size == GrowthType::Mini ? rill::Vec2{163, 170}
-                                      : rill::Vec2{157, 184};
+    switch (size) {
+    case GrowthType::Normal:
+        return {157, 184};
+    case GrowthType::Mini:
+        return {163, 170};
+    case GrowthType::Micro:
+        return {167, 153};
+    }
+    return {0, 0};
 }
 
 } // namespace

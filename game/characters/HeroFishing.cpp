@@ -13,6 +13,7 @@ rill::ActionEase* popTo(float scale) {
     return rill::EaseBackOut::create(rill::ScaleTo::create(kPopSeconds, scale));
 }
 
+/// A hero not yet in a scene has nothing to show the mark over.
 rill::Node* popIn(rill::Node* parent, std::string_view picture, rill::Vec2 foot) {
     rill::Sprite* popup = parent ? rill::Sprite::create(picture) : nullptr;
     if (!popup)
@@ -28,13 +29,13 @@ rill::Node* popIn(rill::Node* parent, std::string_view picture, rill::Vec2 foot)
 void popOut(rill::RefPtr<rill::Node>& popup) {
     if (!popup)
         return;
-    popup->stopAllActions();
     popup->runAction(rill::Sequence::create(popTo(0), rill::RemoveSelf::create()));
     popup.reset();
 }
 
 } // namespace
 
+// A mark still up from before is taken away first; forgotten, it would stay on the scene for good.
 void HeroFishing::showHitPopup() {
     popOut(hitPopup_);
     hitPopup_ = popIn(parent_, "images/fishing_event_popup_hit.png", {396, 682});

@@ -2,6 +2,7 @@
 #include "game/characters/BramfinForStartScene.h"
 #include "game/characters/Creatures.h"
 #include "game/characters/Hero.h"
+#include "game/characters/HeroFishing.h"
 #include "game/characters/People.h"
 #include "tests/game/characters/CharacterTest.h"
 
@@ -135,6 +136,63 @@ TEST_F(ActorTest, TheHeroTakesAFishThatOnlyItsParentHolds) {
     const auto* arm = dynamic_cast<ActorBase*>(hero->getChildren().back());
     ASSERT_TRUE(arm && arm != fish);
     EXPECT_EQ(arm->getCurrentLabel(), "hold-run");
+}
+
+TEST_F(ActorTest, TheHeroHoldsEachSizeWhereItsHandIs) {
+    // A fish that reports a size of its own, unknown ones too.
+    struct SizedFish : BramfinBase {
+        GrowthType size = GrowthType::Normal;
+        GrowthType getGrowthType() const override { return size; }
+    };
+    const struct {
+        GrowthType size;
+        Vec2 held;
+    } cases[] = {{GrowthType::Normal, {157, 184}},
+                 {GrowthType::Mini, {163, 170}},
+                 {GrowthType::Micro, {167, 153}},
+                 {static_cast<GrowthType>(0), {0, 0}}};
+    for (const auto& [size, held] : cases) {
+        auto* hero = show(Hero::create());
+        auto* fish = rill::make<SizedFish>(false, PatternSlot::Mine);
+        ASSERT_TRUE(fish);
+        fish->size = size;
+        hero->holdBramfin(fish);
+        EXPECT_EQ(fish->getPosition(), held) << static_cast<int>(size);
+        EXPECT_EQ(fish->getRotation(), -28);
+        EXPECT_EQ(fish->getCurrentLabel(), "hop-plain");
+    }
+}
+
+TEST_F(ActorTest, TheFishingHerosMarksPopUpOverItsParentAndGo) {
+    auto* scene = show(rill::Node::create());
+    auto* hero = HeroFishing::create();
+    ASSERT_TRUE(hero);
+    scene->addChild(hero);
+    hero->hideHitPopup(); // never shown: nothing happens
+    ASSERT_EQ(scene->getChildrenCount(), 1);
+
+    hero->showHitPopup();
+    hero->showHurryPopup();
+    ASSERT_EQ(scene->getChildrenCount(), 3);
+    rill::Node* hit = scene->getChildren().at(1);
+    rill::Node* hurry = scene->getChildren().at(2);
+    EXPECT_EQ(hit->getPosition(), Vec2(396, 682));
+    EXPECT_EQ(hurry->getPosition(), Vec2(288, 712));
+    EXPECT_EQ(hit->getAnchorPoint(), Vec2(0.5f, 0));
+    EXPECT_EQ(hit->getScale(), 0);
+    advance(0.35f);
+    EXPECT_FLOAT_EQ(hit->getScale(), 1);
+
+    hero->pulseHurryPopupMore();
+    advance(0.25f);
+    EXPECT_LT(hurry->getScale(), 0.5f) << "shrinks before it grows";
+    advance(0.45f);
+    EXPECT_FLOAT_EQ(hurry->getScale(), 1.4f);
+
+    hero->hideHitPopup();
+    hero->hideHurryPopup();
+    advance(0.35f);
+    EXPECT_EQ(scene->getChildrenCount(), 1);
 }
 
 TEST_F(ActorTest, TheWholeCastHasShadows) {
