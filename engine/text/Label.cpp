@@ -13,6 +13,9 @@
 #include "engine/text/GlyphQuads.h"
 #include "engine/text/LabelLetter.h"
 
+#include <cmath>
+#include <limits>
+
 namespace rill {
 namespace {
 
@@ -228,9 +231,40 @@ void Label::setRenderingFontSize(float size) {
 }
 
 void Label::restoreFontSize() {
-    if (font_.requestedSize > getRenderingFontSize())
+    switch (font_.type) {
+    case Type::SystemFont:
+        setSystemFontSize(font_.requestedSize);
+        break;
+    case Type::BMFont:
+    case Type::TTF:
         setRenderingFontSize(font_.requestedSize);
-    contentDirty_ = true;
+        contentDirty_ = true;
+        break;
+    case Type::CharMap:
+        break;
+    }
+}
+
+void Label::rescaleWithRequestedFontSize() {
+    if (font_.requestedSize - getRenderingFontSize() >= 1)
+        scaleFontSizeDown(font_.requestedSize);
+}
+
+void Label::scaleFontSizeDown(float fontSize) {
+    if (font_.type == Type::SystemFont) {
+        setSystemFontSize(fontSize);
+    } else if (font_.type == Type::BMFont) {
+        // A bitmap font of no size would have no letters to scale: it is taken at a tenth of a point, and not laid
+        // out until asked.
+        const bool none = std::abs(fontSize) < std::numeric_limits<float>::epsilon();
+        setRenderingFontSize(none ? 0.1f : fontSize);
+        contentDirty_ = true;
+        if (none)
+            return;
+    } else if (font_.type == Type::TTF) {
+        setRenderingFontSize(fontSize);
+    }
+    updateContent();
 }
 
 void Label::onAtlasPurged(const EventCustom& event) {
@@ -263,7 +297,9 @@ void Label::setDimensions(float width, float height) {
         return;
     format_.dimensions = dimensions;
     format_.maxLineWidth = width;
-    restoreFontSize();
+    contentDirty_ = true;
+    if (overflow_ == Overflow::Shrink && font_.requestedSize > 0)
+        restoreFontSize();
 }
 
 void Label::setOverflow(Overflow overflow) {
@@ -277,14 +313,16 @@ void Label::setOverflow(Overflow overflow) {
         enableWrap(true);
     }
     overflow_ = overflow;
-    restoreFontSize();
+    rescaleWithRequestedFontSize();
+    contentDirty_ = true;
 }
 
 void Label::enableWrap(bool enable) {
     if (enable == format_.wrap || overflow_ == Overflow::ResizeHeight || font_.type == Type::SystemFont)
         return;
     format_.wrap = enable;
-    restoreFontSize();
+    rescaleWithRequestedFontSize();
+    contentDirty_ = true;
 }
 
 float Label::getLineHeight() const {

@@ -214,7 +214,11 @@ private:
     bool setFontAtlas(Type type, HeldFontAtlas atlas);
     bool setTTFConfigInternal(TTFConfig config);
     void setRenderingFontSize(float size);
+    /// Back to the size last asked for.
     void restoreFontSize();
+    /// Back to the size last asked for where the label was shrunk by a point or more, and laid out at once.
+    void rescaleWithRequestedFontSize();
+    void scaleFontSizeDown(float fontSize);
     float getBMFontScale() const;
     void onAtlasPurged(const EventCustom& event);
     void onAtlasReset(const EventCustom& event);

@@ -221,6 +221,18 @@ TEST_F(LabelTest, ShrinksToFitAndGrowsBackInALargerBox) {
     EXPECT_EQ(label->getRenderingFontSize(), 40);
 }
 
+// Leaving the shrinking mode grows a shrunk label back to the size asked for at once, before it is laid out again.
+TEST_F(LabelTest, AShrunkLabelGrowsBackWhenItLeavesTheMode) {
+    for (const Label::Overflow overflow : {Label::Overflow::None, Label::Overflow::Clamp}) {
+        Label* label = Label::createWithTTF("Feed the fish every day", test::kFontFile, 40, {150, 60});
+        label->setOverflow(Label::Overflow::Shrink);
+        label->updateContent();
+        ASSERT_LT(label->getRenderingFontSize(), 39);
+        label->setOverflow(overflow);
+        EXPECT_EQ(label->getRenderingFontSize(), 40);
+    }
+}
+
 TEST_F(LabelTest, AnEmptyLabelDrawsNothingButFollowsItsParent) {
     Node* parent = show(Node::create());
     Label* label = Label::createWithTTF("I", test::kFontFile, 120);
