@@ -102,10 +102,14 @@ void SpecialShopBuyPopup::didBuy() {
         return APIUtils::showError(APIUtils::kSaveFailedCode);
     }
     SoundManager::playBuyShopDiaSE();
-    const std::string_view kind = item_ ? "items" : "decoration";
-    AnalyticsUtils::trackSpend(format("dia_consume_%s", kind),
-                               format(item_ ? "item_%d" : "deco_%d", goods_->getTypeId()), goods_->getPrice());
-    AnalyticsUtils::trackSpend("dia_consume_all", kind, goods_->getPrice());
+    const int price = goods_->getPrice();
+    if (item_) {
+        AnalyticsUtils::trackSpend("dia_consume_items", format("item_%d", goods_->getTypeId()), price);
+        AnalyticsUtils::trackSpend("dia_consume_all", "items", price);
+    } else {
+        AnalyticsUtils::trackSpend("dia_consume_decoration", format("deco_%d", goods_->getTypeId()), price);
+        AnalyticsUtils::trackSpend("dia_consume_all", "decoration", price);
+    }
     answer(true);
     item_ ? present(*item_) : present(*deco);
 }
