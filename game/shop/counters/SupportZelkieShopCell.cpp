@@ -49,16 +49,18 @@ bool isLocked(const SupportZelkie& creature) {
 
 } // namespace
 
-void SupportZelkieShopCell::buy(SupportZelkie& creature, TableView* table) {
+void SupportZelkieShopCell::buy() {
+    SupportZelkie& creature = *creature_;
     const bool owned = creature.isOwned();
-    const auto conclude = [&creature, table, owned](bool confirmed) {
+    // The popup answers after the tap; the row is kept until then, as the table keeps it.
+    const auto conclude = [row = rill::RefPtr<SupportZelkieShopCell>(this), &creature, owned](bool confirmed) {
         if (!confirmed)
             return;
         if (!career::buy(creature))
             return APIUtils::showError(APIUtils::kSaveFailedCode);
         if (!owned)
             reportSpend(creature);
-        refreshRows(table);
+        row->makeCell();
         owned ? announceRankUp(creature) : announcePurchase(creature);
     };
     // A creature of a single level has no rank-up popup to show once it is owned: the purchase popup gives its
@@ -69,15 +71,18 @@ void SupportZelkieShopCell::buy(SupportZelkie& creature, TableView* table) {
         SupportZelkieShopBuyPopup::create(&creature)->showWithCallback(conclude);
 }
 
-void SupportZelkieShopCell::setup(SupportZelkie& creature, Size cellSize, TableView* table) {
-    begin(table, cellSize,
-          isLocked(creature) ? "images/town_detail_diamond_cell_zelkie_lock.png"
-                             : "images/town_detail_diamond_cell_zelkie.png");
-    makeCell(creature);
+void SupportZelkieShopCell::setup(SupportZelkie& creature, Size cellSize, TableView* touchArea) {
+    creature_ = &creature;
+    cellSize_ = cellSize;
+    touchArea_ = touchArea;
+    makeCell();
 }
 
-void SupportZelkieShopCell::makeCell(SupportZelkie& creature) {
+void SupportZelkieShopCell::makeCell() {
+    const SupportZelkie& creature = *creature_;
     const bool locked = isLocked(creature);
+    begin(touchArea_, cellSize_,
+          locked ? "images/town_detail_diamond_cell_zelkie_lock.png" : "images/town_detail_diamond_cell_zelkie.png");
     addPicture(format("images/illust_zelkie_s_%d.png", creature.getTypeId()));
     addName(creature.getItemName(), 111, locked ? 390 : 266);
     if (creature.isOwned())
@@ -90,11 +95,12 @@ void SupportZelkieShopCell::makeCell(SupportZelkie& creature) {
     }
     addRankStars(card(), creature, "images/town_detail_cell_icon_star", {170, 78}, 24);
     if (!locked)
-        addActionButton(creature);
+        addActionButton();
 }
 
-void SupportZelkieShopCell::addActionButton(SupportZelkie& creature) {
-    const auto onTap = [&creature, table = table()] { buy(creature, table); };
+void SupportZelkieShopCell::addActionButton() {
+    const SupportZelkie& creature = *creature_;
+    const auto onTap = [this] { buy(); };
     if (!creature.isOwned()) {
         addDiaButton(text("support_zelkie_shop_cell_buy", "購入する"), creature.getUnlockPrice(), onTap);
     } else if (!creature.isMaxLevel()) {
