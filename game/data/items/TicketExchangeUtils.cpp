@@ -30,10 +30,12 @@ bool grant(const TicketExchangeItem& prize) {
 } // namespace
 
 std::vector<TicketExchangeItem> loadExchangeList() {
-    const std::string suffix = SystemData().getIsRestoredAnotherOsOwnDiaMachine() != 0 ? "_for_backup_restore" : "";
+    const bool restored = SystemData().getIsRestoredAnotherOsOwnDiaMachine() != 0;
+    const char* itemIdKey = restored ? "item_id_for_backup_restore" : "item_id";
+    const char* numberKey = restored ? "num_for_backup_restore" : "num";
     std::vector<TicketExchangeItem> prizes;
     for (const MasterRecord& record : MasterRecord::load("ticket_exchange_list.json"))
-        prizes.push_back({record.getInt("id"), record.getInt("item_id" + suffix), record.getInt("num" + suffix)});
+        prizes.push_back({record.getInt("id"), record.getInt(itemIdKey), record.getInt(numberKey)});
     return prizes;
 }
 
