@@ -716,9 +716,12 @@ void EventDispatcher::flushPendingListeners(Event& event) {
             }
         }
 
-        for (EventListener* listener : std::exchange(pendingAdditions_, {}))
-            insertEventListener(listener);
-        pendingAdditions_.reserve(kReservedPending);
+        // Only a dispatch that has additions trades the list for a fresh one: a steady frame allocates nothing.
+        if (!pendingAdditions_.empty()) {
+            for (EventListener* listener : std::exchange(pendingAdditions_, {}))
+                insertEventListener(listener);
+            pendingAdditions_.reserve(kReservedPending);
+        }
     }
 
     if (!pendingRemovals_.empty())

@@ -1,5 +1,6 @@
 #include "engine/events/EventDispatcher.h"
 
+#include "bench/AllocationCounter.h"
 #include "engine/events/EventAcceleration.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventMouse.h"
@@ -99,6 +100,19 @@ TEST_F(EventDispatcherTest, ChangesMadeDuringADispatchAreSafe) {
     EXPECT_EQ(ping(), "ms");
     EXPECT_EQ(removedTwice->getReferenceCount(), 1u);
     EXPECT_EQ(neverInserted->getReferenceCount(), 1u);
+}
+
+TEST_F(EventDispatcherTest, ASteadyDispatchAllocatesNothing) {
+    int heard = 0;
+    const ScopedListener listener("ping", [&heard](EventCustom*) { ++heard; });
+    dispatcher().addEventListenerForNode(EventListenerCustom::create("ping", [&heard](EventCustom*) { ++heard; }),
+                                         childOf(scene(), 0));
+    dispatcher().dispatchCustomEvent("ping");
+    const std::size_t before = test::allocationCount();
+    for (int i = 0; i < 10; ++i)
+        dispatcher().dispatchCustomEvent("ping");
+    EXPECT_EQ(test::allocationCount() - before, 0u);
+    EXPECT_EQ(heard, 22);
 }
 
 TEST_F(EventDispatcherTest, AListenerBoundAgainWaitsForItsNewNodeToRun) {
