@@ -136,8 +136,8 @@ void distanceTransform(const double* image, const double* gx, const double* gy, 
 }
 
 unsigned char* makeDistanceMap(const unsigned char* bitmap, int width, int height) {
-    const int mapWidth = width + 2 * kDistanceMapSpread;
-    const int mapHeight = height + 2 * kDistanceMapSpread;
+    const int mapWidth = width + 2 * DistanceMapSpread;
+    const int mapHeight = height + 2 * DistanceMapSpread;
     const auto count = static_cast<std::size_t>(mapWidth) * mapHeight;
     std::vector<double> image(count), gx(count), gy(count), outside(count), inside(count);
     std::vector<std::int16_t> dx(count), dy(count);
@@ -146,7 +146,7 @@ unsigned char* makeDistanceMap(const unsigned char* bitmap, int width, int heigh
     // it, the field would end sharply at the glyph's top and a glow would be cut off there.
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column)
-            image[(row + kDistanceMapSpread) * mapWidth + kDistanceMapSpread + column] =
+            image[(row + DistanceMapSpread) * mapWidth + DistanceMapSpread + column] =
                 bitmap[row * width + column] / 255.0;
 
     computeGradient(image.data(), mapWidth, mapHeight, gx.data(), gy.data());
@@ -177,7 +177,7 @@ std::vector<std::uint8_t> makeDistanceMap(std::span<const std::uint8_t> coverage
     unsigned char* map = makeDistanceMap(coverage.data(), width, height);
     if (!map)
         return {};
-    const auto count = static_cast<std::size_t>(width + 2 * kDistanceMapSpread) * (height + 2 * kDistanceMapSpread);
+    const auto count = static_cast<std::size_t>(width + 2 * DistanceMapSpread) * (height + 2 * DistanceMapSpread);
     std::vector<std::uint8_t> owned(map, map + count);
     std::free(map);
     return owned;

@@ -7,7 +7,7 @@
 namespace rill {
 
 /// The pixels that a distance map adds on each side of its glyph.
-inline constexpr int kDistanceMapSpread = 3;
+inline constexpr int DistanceMapSpread = 3;
 
 /// Turns an anti-aliased coverage bitmap of `width` x `height` bytes into a signed distance map that is larger by the
 /// spread on every side. The glyph's edge is 128, and each pixel further inside adds 16. The map is allocated with

@@ -44,7 +44,7 @@ FontAtlas::FontAtlas(Font& font) : font_(&font), fontFreeType_(dynamic_cast<Font
     currentPageOrigX_ = 0;
     currentPageOrigY_ = 0;
     letterEdgeExtend_ = kLetterEdgeExtend;
-    letterPadding_ = fontFreeType_->usesDistanceField() ? 2 * kDistanceMapSpread : 0;
+    letterPadding_ = fontFreeType_->usesDistanceField() ? 2 * DistanceMapSpread : 0;
     currentPageDataSize_ = kPageBytes;
     if (fontFreeType_->getOutlineSize() > 0) {
         lineHeight_ += 2 * fontFreeType_->getOutlineSize();

@@ -47,7 +47,10 @@ FontAtlas* getFontAtlasTTF(const TTFConfig* config) {
     const bool useDistanceField = config->distanceFieldEnabled && config->outlineSize <= 0;
     const std::string style =
         format("%s%.2f %d ", useDistanceField ? "df " : "", config->fontSize, config->outlineSize);
-    return findOrMake(style + config->fontFilePath, [&] { return FontFreeType::create(*config); });
+    return findOrMake(style + config->fontFilePath, [&] {
+        return FontFreeType::create(config->fontFilePath, config->fontSize, config->glyphs, config->customGlyphs,
+                                    useDistanceField, config->outlineSize);
+    });
 }
 
 FontAtlas* getFontAtlasFNT(const std::string& fontFileName, const Vec2& imageOffset) {

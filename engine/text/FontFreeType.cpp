@@ -38,7 +38,7 @@ int wholePixels(FT_Pos units) {
 }
 
 std::shared_ptr<FT_LibraryRec_> sharedLibrary;
-std::unordered_map<std::string, std::weak_ptr<const Data>> fontFiles;
+std::unordered_map<std::string, std::weak_ptr<const Data>> fontDataCache;
 
 std::shared_ptr<FT_LibraryRec_> openLibrary() {
     if (FT_Library library = nullptr; !sharedLibrary && FT_Init_FreeType(&library) == 0)
@@ -47,10 +47,10 @@ std::shared_ptr<FT_LibraryRec_> openLibrary() {
 }
 
 std::shared_ptr<const Data> readFontFile(const std::string& path) {
-    std::erase_if(fontFiles, [](const auto& entry) { return entry.second.expired(); });
-    std::shared_ptr<const Data> file = fontFiles[path].lock();
+    std::erase_if(fontDataCache, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<const Data> file = fontDataCache[path].lock();
     if (!file)
-        fontFiles[path] = file = std::make_shared<const Data>(FileUtils::getInstance()->getDataFromFile(path));
+        fontDataCache[path] = file = std::make_shared<const Data>(FileUtils::getInstance()->getDataFromFile(path));
     return file;
 }
 
@@ -91,27 +91,29 @@ private:
     Handle<void, iconv_close> converter_;
 };
 
-std::u16string presetCharacters(const TTFConfig& config) {
+/// None for the dynamic collection, or for custom characters that are no UTF-8.
+std::optional<std::u16string> presetCharacters(const TTFConfig& config) {
     std::u16string characters;
     const auto addRange = [&](char16_t first, char16_t last) {
         for (char16_t c = first; c <= last; ++c)
             characters += c;
     };
     switch (config.glyphs) {
-    case GlyphCollection::Dynamic:
-        break;
-    case GlyphCollection::AsciiPrintable:
+    case GlyphCollection::DYNAMIC:
+        return std::nullopt;
+    case GlyphCollection::ASCII_PRINTABLE:
         addRange(u'!', u'~');
         characters += u' ';
         break;
-    case GlyphCollection::AsciiAndLatin1:
+    case GlyphCollection::ASCII_AND_LATIN1:
         characters += u"\"!";
         addRange(u'#', u'~');
         addRange(u'¡', u'þ');
         characters += u' ';
         break;
-    case GlyphCollection::Custom:
-        StringUtils::UTF8ToUTF16(config.customGlyphs, characters);
+    case GlyphCollection::CUSTOM:
+        if (!StringUtils::UTF8ToUTF16(config.customGlyphs, characters))
+            return std::nullopt;
         break;
     }
     return characters;
@@ -173,10 +175,10 @@ void closePinholes(GlyphBitmap& glyph, float radius) {
 GlyphBitmap asDistanceMap(const GlyphBitmap& view) {
     GlyphBitmap glyph = view.owned();
     glyph.pixels = makeDistanceMap(glyph.pixels, glyph.width, glyph.height);
-    glyph.left -= kDistanceMapSpread;
-    glyph.top += kDistanceMapSpread;
-    glyph.width += 2 * kDistanceMapSpread;
-    glyph.height += 2 * kDistanceMapSpread;
+    glyph.left -= DistanceMapSpread;
+    glyph.top += DistanceMapSpread;
+    glyph.width += 2 * DistanceMapSpread;
+    glyph.height += 2 * DistanceMapSpread;
     return glyph;
 }
 
@@ -196,9 +198,19 @@ RefPtr<FontFreeType> FontFreeType::create(const TTFConfig& config, int faceIndex
     return font->createFontObject(faceIndex) ? font : nullptr;
 }
 
+RefPtr<FontFreeType> FontFreeType::create(const std::string& fontName, float fontSize, GlyphCollection glyphs,
+                                          const std::string& customGlyphs, bool distanceFieldEnabled, int outline) {
+    return create(TTFConfig{.fontFilePath = fontName,
+                            .fontSize = fontSize,
+                            .glyphs = glyphs,
+                            .customGlyphs = glyphs == GlyphCollection::CUSTOM ? customGlyphs : std::string(),
+                            .distanceFieldEnabled = distanceFieldEnabled,
+                            .outlineSize = outline});
+}
+
 void FontFreeType::shutdownFreeType() {
     sharedLibrary.reset();
-    fontFiles.clear();
+    fontDataCache.clear();
 }
 
 FontFreeType::FontFreeType(TTFConfig config) : config_(std::move(config)) {}
@@ -236,12 +248,17 @@ bool FontFreeType::createFontObject(int faceIndex) {
 FontAtlas* FontFreeType::createFontAtlas() {
     if (!fontAtlas_) {
         fontAtlas_ = new FontAtlas(*this);
-        fontAtlas_->prepareLetterDefinitions(presetCharacters(config_));
+        if (const std::optional<std::u16string> characters = presetCharacters(config_))
+            fontAtlas_->prepareLetterDefinitions(*characters);
     }
     return fontAtlas_;
 }
 
 int* FontFreeType::getHorizontalKerningForTextUTF16(std::u16string_view text, int& letterCount) const {
+    if (text.empty()) {
+        letterCount = 0;
+        return nullptr;
+    }
     return kerningArray(text, letterCount, [this](char16_t first, char16_t second) {
         return getHorizontalKerningForChars(first, second);
     });

@@ -17,6 +17,10 @@ public:
     /// Null where the file is missing or no font, or has no character map or not this size. `faceIndex` picks a
     /// font out of a collection.
     static RefPtr<FontFreeType> create(const TTFConfig& config, int faceIndex = 0);
+    /// A label's font: the characters of `glyphs` (those of `customGlyphs` for the custom collection) go into its
+    /// atlas up front, and with `distanceFieldEnabled` and no outline its glyphs are distance maps.
+    static RefPtr<FontFreeType> create(const std::string& fontName, float fontSize, GlyphCollection glyphs,
+                                       const std::string& customGlyphs, bool distanceFieldEnabled, int outline);
 
     /// Forgets the library and the files read. A living font keeps what it needs.
     static void shutdownFreeType();

@@ -5,13 +5,13 @@
 namespace rill {
 
 /// The characters that a TrueType atlas renders up front. Any other is rendered when a text first needs it.
-enum class GlyphCollection { Dynamic, AsciiPrintable, AsciiAndLatin1, Custom };
+enum class GlyphCollection { DYNAMIC, ASCII_PRINTABLE, ASCII_AND_LATIN1, CUSTOM };
 
 /// A TrueType font and the style in which a label shows it. Sizes are in points.
 struct TTFConfig {
     std::string fontFilePath;
     float fontSize = 12;
-    GlyphCollection glyphs = GlyphCollection::Dynamic;
+    GlyphCollection glyphs = GlyphCollection::DYNAMIC;
     std::string customGlyphs;
     /// Has no effect together with an outline.
     bool distanceFieldEnabled = false;

@@ -136,8 +136,9 @@ TEST_F(FontTest, CellsFollowInRowsAndAPageEndsWhereALineNoLongerFits) {
 
 // The preset collections are rendered in their own order, so their first characters open the first row.
 TEST_F(FontTest, APresetCollectionFillsTheAtlasUpFrontInItsOwnOrder) {
-    for (const auto& [glyphs, first, second, count] : {std::tuple(GlyphCollection::AsciiPrintable, u'!', u'"', 95),
-                                                       std::tuple(GlyphCollection::AsciiAndLatin1, u'"', u'!', 189)}) {
+    for (const auto& [glyphs, first, second, count] :
+         {std::tuple(GlyphCollection::ASCII_PRINTABLE, u'!', u'"', 95),
+          std::tuple(GlyphCollection::ASCII_AND_LATIN1, u'"', u'!', 189)}) {
         const TTFConfig config{.fontFilePath = std::string(test::kFontFile), .fontSize = 20, .glyphs = glyphs};
         const auto atlas = HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasTTF(&config));
         const FontLetterDefinition opening = *letterOf(*atlas, first);
@@ -146,6 +147,19 @@ TEST_F(FontTest, APresetCollectionFillsTheAtlasUpFrontInItsOwnOrder) {
         EXPECT_EQ(Vec2(next.U, next.V), Vec2(opening.width + 1, 0));
         EXPECT_FALSE(atlas->prepareLetterDefinitions(u" ~"));
         EXPECT_EQ(atlas->prepareLetterDefinitions(u"¡"), count == 95);
+    }
+}
+
+TEST_F(FontTest, CustomCharactersGoInUpFrontOnlyWhenTheyAreWholeUtf8) {
+    for (const auto& [custom, upFront] : {std::pair("AB"s, true), std::pair("A\xff"s, false)}) {
+        SCOPED_TRACE(custom);
+        const TTFConfig config{.fontFilePath = std::string(test::kFontFile),
+                               .fontSize = 20,
+                               .glyphs = GlyphCollection::CUSTOM,
+                               .customGlyphs = custom};
+        const auto atlas = HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasTTF(&config));
+        ASSERT_TRUE(atlas);
+        EXPECT_EQ(atlas->prepareLetterDefinitions(u"A"), !upFront);
     }
 }
 
@@ -164,6 +178,18 @@ TEST_F(FontTest, ASpaceOrAnOversizedGlyphOnlyAdvancesAndAMissingOneIsInvalid) {
     letter.xAdvance = 99;
     EXPECT_FALSE(atlas->getLetterDefinitionForChar(u'Z', letter));
     EXPECT_EQ(letter.xAdvance, 99) << "an unknown character leaves the definition as it was";
+}
+
+TEST_F(FontTest, ATrueTypeKerningArrayHasAZeroFirstAndAnEmptyTextHasNone) {
+    const auto atlas = trueType(20);
+    const auto& font = dynamic_cast<const FontFreeType&>(atlas->getFont());
+    int count = -1;
+    EXPECT_EQ(font.getHorizontalKerningForTextUTF16(u"", count), nullptr);
+    EXPECT_EQ(count, 0);
+    const std::unique_ptr<int[]> kernings(font.getHorizontalKerningForTextUTF16(u"AV", count));
+    ASSERT_NE(kernings, nullptr);
+    EXPECT_EQ(std::vector(kernings.get(), kernings.get() + count),
+              (std::vector{0, font.getHorizontalKerningForChars(u'A', u'V')}));
 }
 
 TEST_F(FontTest, APlainGlyphIsReadWhereTheFontRenderedItAndAnOutlinedOneKeepsItsBody) {
@@ -283,7 +309,7 @@ TEST(BMFontConfiguration, ReadsTheBinaryFormAndSurvivesEveryTruncation) {
 
 TEST(DistanceField, MeasuresFromTheEdgeAlikeOnEverySide) {
     constexpr int kSide = 7;
-    constexpr int kMapSide = kSide + 2 * kDistanceMapSpread;
+    constexpr int kMapSide = kSide + 2 * DistanceMapSpread;
     const auto map = makeDistanceMap(std::vector<std::uint8_t>(kSide * kSide, 255), kSide, kSide);
     ASSERT_EQ(map.size(), std::size_t{kMapSide * kMapSide});
     const std::array<int, kMapSide> across{88, 104, 120, 136, 152, 168, 184, 168, 152, 136, 120, 104, 88};
@@ -295,7 +321,7 @@ TEST(DistanceField, MeasuresFromTheEdgeAlikeOnEverySide) {
 
     // Half covered between a covered and an empty column, a pixel lies on the edge.
     const auto half = makeDistanceMap(std::vector<std::uint8_t>{255, 128, 0, 255, 128, 0, 255, 128, 0}, 3, 3);
-    EXPECT_EQ(half[(kDistanceMapSpread + 1) * (3 + 2 * kDistanceMapSpread) + kDistanceMapSpread + 1], 128);
+    EXPECT_EQ(half[(DistanceMapSpread + 1) * (3 + 2 * DistanceMapSpread) + DistanceMapSpread + 1], 128);
 
     // The gradient of an edge pixel is of unit length; the others have none.
     const std::array<double, 9> edge{1, 0.5, 0, 1, 0.5, 0, 1, 0.5, 0};
