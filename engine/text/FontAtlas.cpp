@@ -16,13 +16,6 @@ constexpr int kPageBytes = FontAtlas::CacheTextureWidth * FontAtlas::CacheTextur
 constexpr int kLetterEdgeExtend = 2;
 constexpr int kCellGap = 1;
 
-void renderCharAt(std::span<std::uint8_t> page, int left, int top, const GlyphBitmap& glyph) {
-    for (int y = 0; y < glyph.height; ++y) {
-        const int target = (top + y) * FontAtlas::CacheTextureWidth + left;
-        std::copy_n(glyph.row(y), glyph.width * glyph.channels, &page[target * glyph.channels]);
-    }
-}
-
 } // namespace
 
 FontLetterDefinition scaleFontLetterDefinition(FontLetterDefinition letter, float factor) {
@@ -52,7 +45,7 @@ FontAtlas::FontAtlas(Font& font) : font_(&font), fontFreeType_(dynamic_cast<Font
     }
     currentPageData_.assign(static_cast<std::size_t>(currentPageDataSize_), 0);
     // The first page keeps the filtering that a new texture has.
-    if (Texture2D* page = makePage()) {
+    if (Texture2D* page = makePage(/*linear=*/false)) {
         addTexture(page, 0);
         page->release();
     }
@@ -128,9 +121,10 @@ bool FontAtlas::prepareLetterDefinitions(std::u16string_view utf16Text) {
     return true;
 }
 
-// A distance map already carries its margin in the glyph's picture; it only counts when looking for room. A cell is
-// as large as the picture: the glyph's measured size can fall a pixel short of it where the glyph is not hinted, and
-// would cut off its edge.
+// A distance map already carries its margin in the glyph's picture, on every side: its cell begins that far left of
+// the glyph and that far above it, so that the glyph lies where the same font draws it without a distance map. The
+// margin only counts again when looking for room. A cell is as large as the picture: the glyph's measured size can
+// fall a pixel short of it where the glyph is not hinted, and would cut off its edge.
 FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph, float& startY) {
     FontLetterDefinition letter{.validDefinition = glyph.xAdvance != 0, .xAdvance = glyph.xAdvance};
     const int width = glyph.width + letterEdgeExtend_;
@@ -155,8 +149,8 @@ FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph, float& startY
         return letter;
     currLineHeight_ = std::max(currLineHeight_, height);
     const int halfE = letterEdgeExtend_ / 2;
-    renderCharAt(currentPageData_, static_cast<int>(currentPageOrigX_ + halfE),
-                 static_cast<int>(currentPageOrigY_ + halfE), glyph);
+    fontFreeType_->renderCharAt(currentPageData_, static_cast<int>(currentPageOrigX_ + halfE),
+                                static_cast<int>(currentPageOrigY_ + halfE), glyph);
 
     const float scale = Director::getInstance()->getContentScaleFactor();
     letter.validDefinition = true;
@@ -171,28 +165,30 @@ FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph, float& startY
     return letter;
 }
 
-/// Uploads what is left of the full page and goes on with a blank one.
+/// Uploads what is left of the full page and goes on with a blank one. False where no page can be made: the glyphs
+/// that would go on it are left without a picture.
 bool FontAtlas::startPage(float& startY) {
-    Texture2D* page = makePage();
-    if (!page)
-        return false;
     uploadRows(startY, CacheTextureHeight - startY);
     currentPageOrigY_ = startY = 0;
     currLineHeight_ = 0;
     currentPageOrigX_ = 0;
     std::fill(currentPageData_.begin(), currentPageData_.end(), std::uint8_t{0});
-    page->setAntiAliasTexParameters();
-    addTexture(page, ++currentPage_);
+    ++currentPage_;
+    Texture2D* page = makePage(/*linear=*/true);
+    if (!page)
+        return false;
+    addTexture(page, currentPage_);
     page->release();
     return true;
 }
 
-/// With its creation reference, for the caller to give up.
-Texture2D* FontAtlas::makePage() const {
+/// From the page's pixels, with its creation reference for the caller to give up.
+Texture2D* FontAtlas::makePage(bool linear) const {
     const auto format = bytesPerPixel() == 2 ? Texture2D::PixelFormat::AI88 : Texture2D::PixelFormat::A8;
     auto* page = new Texture2D();
-    if (page->initWithData(std::vector<std::uint8_t>(static_cast<std::size_t>(currentPageDataSize_)), format,
-                           CacheTextureWidth, CacheTextureHeight))
+    if (linear)
+        page->setAntiAliasTexParameters();
+    if (page->initWithData(currentPageData_, format, CacheTextureWidth, CacheTextureHeight))
         return page;
     page->release();
     return nullptr;

@@ -83,7 +83,7 @@ private:
     void releaseTextures();
     FontLetterDefinition addGlyph(const GlyphBitmap& glyph, float& startY);
     bool startPage(float& startY);
-    Texture2D* makePage() const;
+    Texture2D* makePage(bool linear) const;
     void uploadRows(float firstRow, float rows);
     int bytesPerPixel() const;
 

@@ -313,6 +313,13 @@ GlyphBitmap FontFreeType::getGlyphBitmap(char16_t character) {
     return config_.usesDistanceField() ? asDistanceMap(glyph) : glyph;
 }
 
+void FontFreeType::renderCharAt(std::span<std::uint8_t> page, int x, int y, const GlyphBitmap& glyph) const {
+    for (int row = 0; row < glyph.height; ++row) {
+        const int target = (y + row) * FontAtlas::CacheTextureWidth + x;
+        std::copy_n(glyph.row(row), glyph.width * glyph.channels, &page[target * glyph.channels]);
+    }
+}
+
 GlyphBitmap FontFreeType::getFallbackGlyphBitmap(char16_t character) {
     // The fallback is large, so a line break must not be what loads it.
     if (!fallback_ && character >= u' ' && config_.fontFilePath != kFallbackPath &&

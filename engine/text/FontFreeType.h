@@ -5,6 +5,9 @@
 #include "engine/text/GlyphBitmap.h"
 #include "engine/text/TTFConfig.h"
 
+#include <cstdint>
+#include <span>
+
 namespace rill {
 
 /// A TrueType or OpenType font at one size. It renders each glyph as coverage, as coverage beside that of a round
@@ -44,6 +47,10 @@ public:
 
     /// Empty, and without advance, for a character that both the font and the fallback lack.
     GlyphBitmap getGlyphBitmap(char16_t character);
+
+    /// Copies the glyph's picture into a page of the atlas's width, of as many bytes a pixel as the glyph, with its
+    /// top left pixel at (`x`, `y`).
+    void renderCharAt(std::span<std::uint8_t> page, int x, int y, const GlyphBitmap& glyph) const;
 
 private:
     struct Face;

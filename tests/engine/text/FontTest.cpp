@@ -216,6 +216,24 @@ TEST_F(FontTest, APlainGlyphIsReadWhereTheFontRenderedItAndAnOutlinedOneKeepsIts
     }
 }
 
+// A distance map reaches three pixels beyond its glyph on every side, so its cell is that much larger and begins that
+// much further left and up: the glyph itself stays where the plain font draws it (within the pixel that hinting moves).
+TEST_F(FontTest, ADistanceMapCellReachesBeyondThePlainGlyphOnEverySide) {
+    const auto plain = trueType(40);
+    const auto mapped = trueType(40, 0, true);
+    mapped->prepareLetterDefinitions(u"AgW|");
+    plain->prepareLetterDefinitions(u"AgW|");
+    for (const char16_t character : u"AgW|"sv) {
+        SCOPED_TRACE(static_cast<int>(character));
+        const FontLetterDefinition glyph = *letterOf(*plain, character);
+        const FontLetterDefinition map = *letterOf(*mapped, character);
+        EXPECT_NEAR(map.offsetX, glyph.offsetX - kDistanceMapSpread, 1);
+        EXPECT_NEAR(map.offsetY, glyph.offsetY - kDistanceMapSpread, 1);
+        EXPECT_NEAR(map.width, glyph.width + 2 * kDistanceMapSpread, 1);
+        EXPECT_NEAR(map.height, glyph.height + 2 * kDistanceMapSpread, 1);
+    }
+}
+
 TEST_F(FontTest, ABitmapFontKeepsItsLettersFromIdsBeyondSixteenBits) {
     writeImage("fonts/page.png", 64, 64, Color4B::WHITE);
     resources().writeResource("fonts/a.fnt", "info face=\"A\" size=32 padding=1,2,3,4\n"
