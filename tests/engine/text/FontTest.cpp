@@ -227,10 +227,10 @@ TEST_F(FontTest, ADistanceMapCellReachesBeyondThePlainGlyphOnEverySide) {
         SCOPED_TRACE(static_cast<int>(character));
         const FontLetterDefinition glyph = *letterOf(*plain, character);
         const FontLetterDefinition map = *letterOf(*mapped, character);
-        EXPECT_NEAR(map.offsetX, glyph.offsetX - kDistanceMapSpread, 1);
-        EXPECT_NEAR(map.offsetY, glyph.offsetY - kDistanceMapSpread, 1);
-        EXPECT_NEAR(map.width, glyph.width + 2 * kDistanceMapSpread, 1);
-        EXPECT_NEAR(map.height, glyph.height + 2 * kDistanceMapSpread, 1);
+        EXPECT_NEAR(map.offsetX, glyph.offsetX - DistanceMapSpread, 1);
+        EXPECT_NEAR(map.offsetY, glyph.offsetY - DistanceMapSpread, 1);
+        EXPECT_NEAR(map.width, glyph.width + 2 * DistanceMapSpread, 1);
+        EXPECT_NEAR(map.height, glyph.height + 2 * DistanceMapSpread, 1);
     }
 }
 
