@@ -178,8 +178,32 @@ std::string FileUtils::findFile(std::string_view name, bool hashed) const {
         return found->second;
     }
     const std::string stored = getNewFilename(key);
-    const std::string_view folder = folderOf(stored);
-    return search(key, folder, stored.substr(folder.size()), isFileExistInternal);
+    for (const std::string& searchPath : searchPaths_) {
+        for (const std::string& resolution : resolutions_) {
+            if (std::string path = getPathForFilename(stored, resolution, searchPath); !path.empty())
+                return foundPaths_.try_emplace(key, std::move(path)).first->second;
+        }
+    }
+    return {};
+}
+
+std::string FileUtils::getPathForFilename(const std::string& filename, const std::string& resolutionDirectory,
+                                          const std::string& searchPath) const {
+    const std::string_view folder = folderOf(filename);
+    std::string directory = searchPath;
+    directory.append(folder).append(resolutionDirectory);
+    return getFullPathForDirectoryAndFilename(directory, filename.substr(folder.size()));
+}
+
+std::string FileUtils::getFullPathForDirectoryAndFilename(const std::string& directory,
+                                                          const std::string& filename) const {
+    std::string path = directory;
+    if (!path.empty() && !path.ends_with('/'))
+        path += '/';
+    path += filename;
+    if (!isAbsolutePath(path))
+        path.insert(0, getBundleRoot());
+    return isFileExistInternal(path) ? path : std::string();
 }
 
 std::string FileUtils::search(const std::string& key, std::string_view before, std::string_view after,
@@ -252,7 +276,7 @@ std::string FileUtils::getWritablePath() const {
 Data FileUtils::getDataFromFile(std::string_view name) const {
     // A file that ends before the size it had when opened gives nothing rather than its first part, so that a
     // reader is never handed a cut picture or text.
-    return readWholeFile(fullPathForFilename(name));
+    return readWholeFile(getSuitableFOpen(fullPathForFilename(name)));
 }
 
 std::string FileUtils::getStringFromFile(std::string_view name) const {
@@ -261,8 +285,8 @@ std::string FileUtils::getStringFromFile(std::string_view name) const {
 }
 
 Data FileUtils::getFileData(std::string_view name, const char* mode) const {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPathForFilename(name).c_str(), mode),
-                                                               std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        std::fopen(getSuitableFOpen(fullPathForFilename(name)).c_str(), mode), std::fclose);
     if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
         return {};
     }
@@ -277,7 +301,7 @@ Data FileUtils::getFileData(std::string_view name, const char* mode) const {
 }
 
 Data FileUtils::getFileDataFromZip(const std::string& zipPath, const std::string& entryName) const {
-    return ZipUtils::readArchiveEntry(zipPath, entryName);
+    return ZipUtils::readArchiveEntry(getSuitableFOpen(zipPath), entryName);
 }
 
 ValueMap FileUtils::getValueMapFromFile(std::string_view name) const {
@@ -317,11 +341,11 @@ std::int64_t FileUtils::getFileSize(std::string_view name) const {
 }
 
 bool FileUtils::writeDataToFile(ByteSpan bytes, const std::string& path) const {
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(getSuitableFOpen(path), bytes);
 }
 
 bool FileUtils::writeStringToFile(std::string_view text, const std::string& path) const {
-    return writeFileAtomically(path, asBytes(text));
+    return writeFileAtomically(getSuitableFOpen(path), asBytes(text));
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path) const {

@@ -50,6 +50,15 @@ public:
 
     /// The absolute path of a resource, or the empty text. Without `hashed` the name is searched as it stands.
     std::string fullPathForFilename(std::string_view name, bool hashed = true) const;
+    /// Where a name lies within one resolution folder of one search path: the folder is the search path, the name's
+    /// own folder and the resolution; empty when no file is there.
+    std::string getPathForFilename(const std::string& filename, const std::string& resolutionDirectory,
+                                   const std::string& searchPath) const;
+    /// The folder, with a slash where it has none, and the file: the path when a file is there, else empty. A relative
+    /// folder is one of the bundle's.
+    std::string getFullPathForDirectoryAndFilename(const std::string& directory, const std::string& filename) const;
+    /// The path to hand to fopen for a full path: the path itself.
+    std::string getSuitableFOpen(const std::string& path) const { return path; }
     /// The name, placed in the folder of another file. Nothing is searched or hashed.
     std::string fullPathFromRelativeFile(std::string_view name, std::string_view relativeFile) const;
     /// Forgets where names were found. Misses are never remembered.

@@ -80,6 +80,22 @@ TEST_F(FileUtilsTest, SearchesInOrderAndRemembersOnlyHits) {
     }
 }
 
+TEST_F(FileUtilsTest, PutsTheResolutionBetweenTheNamesFolderAndItsFile) {
+    const std::string found = bundle.write("json/pages/hd/help.html", "help");
+    const struct {
+        std::string name, resolution, searchPath, path;
+    } cases[] = {
+        {"pages/help.html", "hd/", "json/", found},
+        {"pages/help.html", "", "json/", ""},
+        {"help.html", "hd/", "json/pages/", found},
+        {"help.html", "hd/", home.path("json/pages/"), ""},
+    };
+    for (const auto& [name, resolution, searchPath, path] : cases)
+        EXPECT_EQ(files.getPathForFilename(name, resolution, searchPath), path) << name << " " << resolution;
+    EXPECT_EQ(files.getFullPathForDirectoryAndFilename("json/pages/hd", "help.html"), found) << "a slash between";
+    EXPECT_EQ(files.getSuitableFOpen(found), found);
+}
+
 TEST_F(FileUtilsTest, ReportsWhatWasAskedForInVain) {
     std::vector<std::string> missing;
     FileUtils::setMissingResourceHandler([&](std::string_view name) { missing.emplace_back(name); });
