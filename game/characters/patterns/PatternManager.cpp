@@ -149,6 +149,7 @@ void PatternManager::startRun(PatternSlot slot, int patternId, GrowthType size, 
                           static_cast<GrowthType>(shared->slot), std::string(getSlotName(shared->slot)),
                           std::string(getGrowthName(shared->size)), shared->pattern.colors, shared->labels);
     };
+    steps_[slot] = step;
     rill::Director::getInstance()->getScheduler()->scheduleForever([step](float) { step(); }, this, 0, false,
                                                                    timerKey(slot));
     step();
@@ -158,15 +159,32 @@ void PatternManager::createNextTexture(const std::vector<PatternData>& parts, in
                                        GrowthType slotType, const std::string& slotName, const std::string& sizeClass,
                                        const PatternColors& colors, const std::vector<std::string>& labels) {
     const auto slot = static_cast<PatternSlot>(slotType);
-    if (index >= 0 && static_cast<std::size_t>(index) < parts.size()) {
-        const PatternData& part = parts[static_cast<std::size_t>(index)];
-        // What the part's file holds is not looked at: every step counts as one finished part.
-        if (!writePart(part, isMale, slotName, sizeClass, colors, labels))
-            rill::log("Cannot make the texture %s/%s", slotName.c_str(), part.partKey.c_str());
-        ++doneCounts_[slot];
-        nextIndices_[slot] = index + 1;
-    }
-    onTextureCreated(slot);
+    if (writing_[slot]) // The part before is not written yet.
+        return;
+    if (index < 0 || static_cast<std::size_t>(index) >= parts.size())
+        return onTextureCreated(slot);
+    const PatternData& part = parts[static_cast<std::size_t>(index)];
+    writing_[slot] = true;
+    const int run = runNumbers_[slot];
+    // What the part's file holds is not looked at: every part written counts as one finished part.
+    writePart(part, isMale, slotName, sizeClass, colors, labels,
+              [this, slot, run, index, name = slotName + "/" + part.partKey](bool written) {
+                  // The answer comes in the middle of drawing, where what the listeners do to the scene would pull
+                  // nodes from under the renderer: it is taken up before the next frame's updates.
+                  rill::Director::getInstance()->getScheduler()->performOnMainThread([=, this] {
+                      if (run != runNumbers_[slot])
+                          return;
+                      writing_[slot] = false;
+                      if (!written)
+                          rill::log("Cannot make the texture %s", name.c_str());
+                      ++doneCounts_[slot];
+                      nextIndices_[slot] = index + 1;
+                      onTextureCreated(slot);
+                      // The next part is drawn in this same frame, when the run goes on.
+                      if (run == runNumbers_[slot])
+                          steps_[slot]();
+                  });
+              });
 }
 
 void PatternManager::onTextureCreated(PatternSlot slot) {
@@ -188,20 +206,25 @@ PatternFile PatternManager::loadPatternFile(int patternId, GrowthType size) cons
     return bramfin::loadPatternFile(getPatternFilePath(patternId, size));
 }
 
-bool PatternManager::writePart(const PatternData& part, bool isMale, const std::string& slotName,
+void PatternManager::writePart(const PatternData& part, bool isMale, const std::string& slotName,
                                const std::string& sizeClass, const PatternColors& colors,
-                               const std::vector<std::string>& labels) const {
+                               const std::vector<std::string>& labels, std::function<void(bool)> onDone) const {
     const std::string fileName = getPartFileName(part);
     if (fileName.empty())
-        return false;
+        return onDone(false);
     const std::string output = slotName + "/" + fileName;
     const bool wanted = labels.empty() || std::ranges::count(labels, part.label) > 0;
-    return wanted ? PatternUtils::createTexture(part, sizeClass, output, isMale, colors)
-                  : PatternUtils::createDummyTexture(output);
+    if (wanted)
+        PatternUtils::createTexture(part, sizeClass, output, isMale, colors, std::move(onDone));
+    else
+        PatternUtils::createDummyTexture(part, sizeClass, output, std::move(onDone));
 }
 
 void PatternManager::stopRun(PatternSlot slot) {
     rill::Director::getInstance()->getScheduler()->unschedule(timerKey(slot), this);
+    // A part still being written belongs to the run that ends here.
+    ++runNumbers_[slot];
+    writing_[slot] = false;
 }
 
 // Slots

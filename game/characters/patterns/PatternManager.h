@@ -4,6 +4,7 @@
 #include "game/characters/patterns/PatternData.h"
 #include "game/characters/patterns/PatternSlot.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -66,12 +67,14 @@ private:
     std::string getPartFileName(const PatternData& part) const;
 
     void startRun(PatternSlot slot, int patternId, GrowthType size, int gender, std::vector<std::string> labels);
-    /// One step of a run: the part at `index`, then the next on the following frame.
+    /// One step of a run: the part at `index`. The next is begun on a frame after this one has been written.
     void createNextTexture(const std::vector<PatternData>& parts, int index, bool isMale, GrowthType slot,
                            const std::string& slotName, const std::string& sizeClass, const PatternColors& colors,
                            const std::vector<std::string>& labels);
-    bool writePart(const PatternData& part, bool isMale, const std::string& slotName, const std::string& sizeClass,
-                   const PatternColors& colors, const std::vector<std::string>& labels) const;
+    /// `onDone` hears whether the part was written, at once where it cannot be.
+    void writePart(const PatternData& part, bool isMale, const std::string& slotName, const std::string& sizeClass,
+                   const PatternColors& colors, const std::vector<std::string>& labels,
+                   std::function<void(bool)> onDone) const;
     void onTextureCreated(PatternSlot slot);
     void stopRun(PatternSlot slot);
 
@@ -85,6 +88,12 @@ private:
     std::map<PatternSlot, int> doneCounts_;
     std::map<PatternSlot, int> totalCounts_;
     std::map<PatternSlot, int> nextIndices_;
+    /// By slot: whether a part is being written, and the number of the run, so that a part of a run that has been
+    /// replaced is not counted in the new one.
+    std::map<PatternSlot, bool> writing_;
+    std::map<PatternSlot, int> runNumbers_;
+    /// By slot: the step of its latest run.
+    std::map<PatternSlot, std::function<void()>> steps_;
 };
 
 } // namespace bramfin

@@ -1,141 +1,167 @@
 #include "game/characters/patterns/PatternUtils.h"
 
-#include "engine/io/FileUtils.h"
-#include "engine/renderer/Image.h"
+#include "engine/director/Director.h"
+#include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
 #include "game/base/Text.h"
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
+#include <cmath>
+#include <sstream>
 
 namespace bramfin::PatternUtils {
 
 namespace {
 
-constexpr std::size_t kChannels = 4;
-constexpr std::size_t kAlpha = 3;
+// A fill paints the shape in the colour, premultiplied by the layer's own alpha.
+constexpr std::string_view kFillShader = R"(
+precision highp float;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform vec3 u_changeColor;
+void main() {
+    float alpha = texture2D(RILL_Texture0, v_texCoord).a;
+    gl_FragColor = vec4(u_changeColor * alpha, alpha);
+})";
 
-enum class Blend { Picture, Fill, Screen, Multiply };
+// Under multiply blending, white leaves the canvas as it is: so does a clear texel, and an opaque one tints it.
+constexpr std::string_view kMultiplyShader = R"(
+precision highp float;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform vec3 u_changeColor;
+void main() {
+    vec4 texel = texture2D(RILL_Texture0, v_texCoord);
+    if (texel == vec4(0.0))
+        gl_FragColor = vec4(1.0);
+    else
+        gl_FragColor = vec4(u_changeColor * texel.a + (1.0 - texel.a), 1.0);
+})";
 
-/// Premultiplied RGBA, top row first.
-struct Pixels {
-    Pixels(int columns, int rows) : width(columns), height(rows), bytes(offsetOf(0, rows)) {}
+constexpr int kFill = 0;
+constexpr int kMultiply = 1;
 
-    std::size_t offsetOf(int x, int y) const { return static_cast<std::size_t>(y * width + x) * kChannels; }
-
-    int width;
-    int height;
-    std::vector<std::uint8_t> bytes;
-};
-
-/// The piece of a layer's name after that many underscores.
-std::string_view pieceOf(std::string_view name, int index) {
-    for (; index > 0; --index) {
-        const std::size_t split = name.find('_');
-        name = split == std::string_view::npos ? "" : name.substr(split + 1);
-    }
-    return name.substr(0, name.find('_'));
+/// The pieces of a layer's name between its underscores; a trailing one ends the name.
+std::vector<std::string> piecesOf(const std::string& name) {
+    std::vector<std::string> pieces;
+    std::istringstream stream(name);
+    for (std::string piece; std::getline(stream, piece, '_');)
+        pieces.push_back(piece);
+    return pieces;
 }
 
-Blend blendOf(std::string_view code) {
-    constexpr std::pair<std::string_view, Blend> kFamilies[] = {
-        {"CC-", Blend::Fill}, {"SC-", Blend::Screen}, {"ML-", Blend::Multiply}};
+/// Whether the code is the prefix followed by ASCII letters and digits only, one at least.
+bool isOfFamily(std::string_view code, std::string_view prefix) {
     const auto isAlphanumeric = [](unsigned char letter) { return letter < 0x80 && std::isalnum(letter); };
-    for (const auto& [prefix, blend] : kFamilies) {
-        if (code.starts_with(prefix) && code != prefix &&
-            std::ranges::all_of(code.substr(prefix.size()), isAlphanumeric))
-            return blend;
-    }
-    return Blend::Picture;
+    return code.size() > prefix.size() && code.starts_with(prefix) &&
+           std::ranges::all_of(code.substr(prefix.size()), isAlphanumeric);
 }
 
-std::optional<Pixels> loadLayer(const std::string& path) {
-    rill::Image image;
-    if (!image.initWithImageFile(path))
-        return std::nullopt;
-    if (!image.hasPremultipliedAlpha())
-        image.premultiplyAlpha();
-    Pixels layer(image.getWidth(), image.getHeight());
-    const auto converted = convertDataToFormat(image.getData(), image.getRenderFormat(), rill::PixelFormat::RGBA8888);
-    const std::span<const std::uint8_t> bytes = converted ? *converted : image.getData();
-    if (bytes.size() != layer.bytes.size())
-        return std::nullopt;
-    std::ranges::copy(bytes, layer.bytes.begin());
-    return layer;
+rill::Color3B colorOf(const PatternColors& colors, const std::string& code) {
+    const auto found = colors.find(code);
+    return found != colors.end() ? found->second : rill::Color3B::BLACK;
 }
 
-Pixels makeCanvas(std::string_view outputFile, const Pixels& firstLayer) {
-    if (outputFile.find("348x338") != std::string_view::npos)
-        return {348, 338};
-    if (outputFile.find("350x390") != std::string_view::npos)
-        return {350, 390};
-    return {firstLayer.width, firstLayer.height};
-}
-
-/// The product of two bytes that stand for 0 to 1.
-int times(int a, int b) {
-    return (a * b + 127) / 255;
-}
-
-void blendPixel(std::uint8_t* canvas, const std::uint8_t* texel, Blend blend, const std::uint8_t* color) {
-    const int alpha = texel[kAlpha];
-    for (std::size_t channel = 0; channel < kChannels; ++channel) {
-        const int source = blend == Blend::Picture ? texel[channel] : times(color[channel], alpha);
-        const int below = canvas[channel];
-        const int result = blend == Blend::Screen     ? below + times(source, 255 - below)
-                           : blend == Blend::Multiply ? times(below, source + 255 - alpha)
-                                                      : source + times(below, 255 - alpha);
-        canvas[channel] = static_cast<std::uint8_t>(result);
-    }
-}
-
-void drawCentered(Pixels& canvas, const Pixels& layer, Blend blend, rill::Color3B color) {
-    const std::uint8_t opaqueColor[kChannels] = {color.r, color.g, color.b, 255};
-    const int left = (canvas.width - layer.width) / 2;
-    const int top = (canvas.height - layer.height) / 2;
-    const int firstColumn = std::max(0, left);
-    const int columns = std::min(canvas.width, layer.width);
-    for (int y = std::max(0, top); y < std::min(canvas.height, top + layer.height); ++y) {
-        std::uint8_t* pixel = &canvas.bytes[canvas.offsetOf(firstColumn, y)];
-        const std::uint8_t* texel = &layer.bytes[layer.offsetOf(firstColumn - left, y - top)];
-        for (int column = 0; column < columns; ++column, pixel += kChannels, texel += kChannels) {
-            // A clear texel changes nothing in any blend, and most of a layer is clear.
-            if (texel[kAlpha] != 0)
-                blendPixel(pixel, texel, blend, opaqueColor);
-        }
-    }
-}
-
-bool save(const Pixels& canvas, const std::string& outputFile) {
-    rill::Image image;
-    return image.initWithRawData(canvas.bytes, canvas.width, canvas.height, 8, true) &&
-           image.saveToFile(rill::FileUtils::getInstance()->getWritablePath() + outputFile, false);
+/// Writes the canvas, and answers once the renderer has done so. The layers live until then, as the renderer draws
+/// from them.
+void save(rill::RenderTexture* canvas, const std::string& outputFile, std::vector<rill::RefPtr<rill::Sprite>> layers,
+          Done onDone) {
+    canvas->saveToFile(
+        outputFile, true,
+        [layers = std::move(layers), onDone = std::move(onDone)](rill::RenderTexture*, const std::string&) {
+            if (onDone)
+                onDone(true);
+        });
 }
 
 } // namespace
 
-bool createTexture(const PatternData& part, std::string_view growthDir, const std::string& outputFile, bool isMale,
-                   const PatternColors& colors) {
-    std::optional<Pixels> canvas;
-    for (const std::string& name : part.layers) {
-        const auto layer = loadLayer(format("bramfin/%s/%s/%s/%s.png", growthDir, part.label, part.partKey, name));
-        if (!layer)
-            return false;
-        if (!canvas)
-            canvas = makeCanvas(outputFile, *layer);
-        const std::string_view code = pieceOf(name, 1);
-        if (isMale && code == "HG" && pieceOf(name, 2) == "w")
-            continue;
-        const auto color = colors.find(code);
-        drawCentered(*canvas, *layer, blendOf(code), color != colors.end() ? color->second : rill::Color3B::BLACK);
-    }
-    return canvas && save(*canvas, outputFile);
+void applyChangeColor(rill::Sprite* sprite, rill::Color3B color, int shader) {
+    auto* program = rill::GLProgram::createWithByteArrays(rill::shader::kPositionTextureColorNoMVPVert,
+                                                          shader == kMultiply ? kMultiplyShader : kFillShader);
+    if (!program) // The layer is drawn as it is.
+        return;
+    // A state of its own, not the shared one of the program: the shared states are kept for the whole run, and with
+    // a new program for every layer they would hold every program ever built.
+    auto* state = rill::make<rill::GLProgramState>(program);
+    state->setUniformVec3("u_changeColor", {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f});
+    sprite->setGLProgramState(state);
 }
 
-bool createDummyTexture(const std::string& outputFile) {
-    Pixels white(1, 1);
-    std::ranges::fill(white.bytes, 255);
-    return save(white, outputFile);
+void createTexture(PatternData part, const std::string& growthDir, const std::string& outputFile, bool isMale,
+                   PatternColors colors, Done onDone) {
+    const auto pathOf = [&](const std::string& name) {
+        return format("bramfin/%s/%s/%s/%s.png", growthDir, part.label, part.partKey, name);
+    };
+    rill::Size size;
+    if (outputFile.find("348x338") != std::string::npos) {
+        size = {348, 338};
+    } else if (outputFile.find("350x390") != std::string::npos) {
+        size = {350, 390};
+    } else if (rill::Sprite* first = part.layers.empty() ? nullptr : rill::Sprite::create(pathOf(part.layers[0]))) {
+        size = first->getContentSize();
+    }
+    auto* canvas = rill::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
+                                               rill::PixelFormat::RGBA8888);
+    if (!canvas) { // No layer to take the size from, or no canvas of that size: nothing is written.
+        if (onDone)
+            onDone(false);
+        return;
+    }
+
+    canvas->begin();
+    std::vector<std::string> paths;
+    std::vector<rill::RefPtr<rill::Sprite>> drawn;
+    for (const std::string& name : part.layers) {
+        paths.push_back(pathOf(name));
+        const rill::RefPtr<rill::Sprite> layer = rill::Sprite::create(paths.back());
+        if (!layer) // A layer that cannot be read is left out.
+            continue;
+        layer->setPosition(std::trunc(size.width) / 2, std::trunc(size.height) / 2);
+        const std::vector<std::string> pieces = piecesOf(name);
+        const std::string code = pieces.size() > 1 ? pieces[1] : "";
+        if (code == "HG" && isMale && pieces.size() > 2 && pieces[2] == "w")
+            continue;
+        if (isOfFamily(code, "CC-")) {
+            applyChangeColor(layer, colorOf(colors, code), kFill);
+        } else if (isOfFamily(code, "SC-")) {
+            applyChangeColor(layer, colorOf(colors, code), kFill);
+            layer->setBlendFunc({rill::BlendFactor::OneMinusDstColor, rill::BlendFactor::One});
+        } else if (isOfFamily(code, "ML-")) {
+            applyChangeColor(layer, colorOf(colors, code), kMultiply);
+            layer->setBlendFunc({rill::BlendFactor::Zero, rill::BlendFactor::SrcColor});
+        }
+        layer->visit();
+        drawn.push_back(layer);
+    }
+    canvas->end();
+
+    for (const std::string& path : paths)
+        rill::Director::getInstance()->getTextureCache()->removeTextureForKey(path);
+    save(canvas, outputFile, std::move(drawn), std::move(onDone));
+}
+
+void createDummyTexture(PatternData /*part*/, const std::string& /*growthDir*/, const std::string& outputFile,
+                        Done onDone) {
+    rill::Sprite* blank = rill::Sprite::create();
+    blank->setTextureRect({0, 0, 1, 1});
+    auto* canvas =
+        rill::RenderTexture::create(static_cast<int>(blank->getContentSize().width),
+                                    static_cast<int>(blank->getContentSize().height), rill::PixelFormat::RGBA8888);
+    if (!canvas) {
+        if (onDone)
+            onDone(false);
+        return;
+    }
+    canvas->begin();
+    blank->visit();
+    canvas->end();
+    save(canvas, outputFile, {blank}, std::move(onDone));
 }
 
 } // namespace bramfin::PatternUtils

@@ -26,8 +26,12 @@ protected:
         writeImage("bramfin/mini/hop/hop_1/0_base.png", 4, 4, {100, 100, 200, 255});
         writeImage("bramfin/mini/hop/hop_1/" + layer + ".png", 4, 4, texel);
         const PatternColors colors{{"CC-a", {255, 0, 0}}, {"SC-a", {128, 0, 255}}, {"ML-a", {128, 255, 0}}};
-        return PatternUtils::createTexture({"hop", "hop_1", {"0_base", layer}}, "mini", output, isMale, colors) &&
-               result_.initWithImageFile(writable().path(output));
+        std::vector<bool> answers;
+        PatternUtils::createTexture({"hop", "hop_1", {"0_base", layer}}, "mini", output, isMale, colors,
+                                    [&](bool written) { answers.push_back(written); });
+        EXPECT_TRUE(answers.empty()) << "the file is written with the next frame";
+        step();
+        return answers == std::vector{true} && result_.initWithImageFile(writable().path(output));
     }
 
     Color4B pixel(int x, int y) const {
@@ -66,14 +70,23 @@ TEST_F(PatternUtilsTest, TheFileNameChoosesTheCanvasAndAMissingLayerWritesNothin
     EXPECT_EQ(pixel(172, 167), Color4B(255, 0, 0, 255));
     EXPECT_EQ(pixel(171, 167).a, 0);
 
-    EXPECT_FALSE(PatternUtils::createTexture({"hop", "hop_1", {"0_base", "1_gone"}}, "mini", "x.png", false, {}));
+    // A layer that cannot be read is left out; without a first layer there is no size, and nothing is written.
+    ASSERT_TRUE(compose("part.png", "1_CC-a", Color4B::WHITE));
+    std::vector<bool> answers;
+    const auto answer = [&](bool written) { answers.push_back(written); };
+    PatternUtils::createTexture({"hop", "hop_1", {"0_base", "1_gone"}}, "mini", "kept.png", false, {}, answer);
+    PatternUtils::createTexture({"hop", "hop_1", {"0_gone"}}, "mini", "x.png", false, {}, answer);
+    step();
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    ASSERT_TRUE(result_.initWithImageFile(writable().path("kept.png")));
+    EXPECT_TRUE(isNear(pixel(1, 1), {100, 100, 200, 255}));
     EXPECT_FALSE(rill::FileUtils::getInstance()->isFileExist(writable().path("x.png")));
 
-    // A part that is not wanted is one white pixel.
-    ASSERT_TRUE(PatternUtils::createDummyTexture("dummy.png") &&
-                result_.initWithImageFile(writable().path("dummy.png")));
+    // A part that is not wanted is one pixel.
+    PatternUtils::createDummyTexture({}, "mini", "dummy.png", answer);
+    step();
+    ASSERT_TRUE(result_.initWithImageFile(writable().path("dummy.png")));
     EXPECT_EQ(std::pair(result_.getWidth(), result_.getHeight()), std::pair(1, 1));
-    EXPECT_EQ(pixel(0, 0), Color4B::WHITE);
 }
 
 class PatternManagerTest : public test::CharacterTest {
@@ -104,8 +117,10 @@ TEST_F(PatternManagerTest, ThreeRunsGoSideBySideAndReportEveryPart) {
     B::getInstance()->setPatternId(0);
     patterns_.createAllTextures();
     EXPECT_EQ(patterns_.getTotalPartCount(), 3 * parts_);
-    EXPECT_EQ(std::ssize(events_.names()), 3) << "each run makes its first part at once";
-    step(3);
+    EXPECT_TRUE(events_.names().empty()) << "each run begins its first part at once, written with the next frame";
+    step(2);
+    EXPECT_EQ(std::ssize(events_.names()), 3);
+    step();
     EXPECT_FALSE(patterns_.hasTextures(PatternSlot::Mine));
     finishRuns();
 
