@@ -30,9 +30,17 @@ StencilState writing(std::uint32_t bit, StencilOp operation) {
 void StencilStateManager::onBeforeVisit() {
     const std::uint32_t bit = depth < kStencilBits ? 1U << depth : 0;
     ++depth;
-    layerAndOuterBits_ = (1U << std::min(depth, kStencilBits)) - 1;
-    outerStencil_ = GL::getStencilState();
-    outerDepthWrite_ = GL::isDepthWriteEnabled();
+    mask_layer_le_ = (1U << std::min(depth, kStencilBits)) - 1;
+    const StencilState outer = GL::getStencilState();
+    currentStencilEnabled_ = outer.enabled;
+    currentStencilWriteMask_ = outer.writeMask;
+    currentStencilFunc_ = outer.function;
+    currentStencilRef_ = outer.reference;
+    currentStencilValueMask_ = outer.valueMask;
+    currentStencilFail_ = outer.fail;
+    currentStencilPassDepthFail_ = outer.depthFail;
+    currentStencilPassDepthPass_ = outer.pass;
+    currentDepthWriteMask_ = GL::isDepthWriteEnabled();
 
     GL::setDepthWrite(false);
     GL::setStencilState(writing(bit, inverted_ ? StencilOp::Replace : StencilOp::Zero));
@@ -41,17 +49,28 @@ void StencilStateManager::onBeforeVisit() {
 }
 
 void StencilStateManager::onAfterDrawStencil() const {
-    GL::setDepthWrite(outerDepthWrite_);
+    GL::setDepthWrite(currentDepthWriteMask_);
     GL::setStencilState({.enabled = true,
                          .writeMask = 0,
                          .function = CompareFunc::Equal,
-                         .reference = static_cast<int>(layerAndOuterBits_),
-                         .valueMask = layerAndOuterBits_});
+                         .reference = static_cast<int>(mask_layer_le_),
+                         .valueMask = mask_layer_le_});
 }
 
 void StencilStateManager::onAfterVisit() const {
-    GL::setStencilState(outerStencil_);
+    GL::setStencilState(savedStencilState());
     --depth;
+}
+
+StencilState StencilStateManager::savedStencilState() const {
+    return {.enabled = currentStencilEnabled_,
+            .writeMask = currentStencilWriteMask_,
+            .function = currentStencilFunc_,
+            .reference = currentStencilRef_,
+            .valueMask = currentStencilValueMask_,
+            .fail = currentStencilFail_,
+            .depthFail = currentStencilPassDepthFail_,
+            .pass = currentStencilPassDepthPass_};
 }
 
 void StencilStateManager::drawFullScreenQuadClearStencil() {

@@ -28,11 +28,23 @@ public:
 private:
     static void drawFullScreenQuadClearStencil();
 
+    /// The outer stencil state, as it was before this level, in one record.
+    StencilState savedStencilState() const;
+
     float alphaThreshold_ = 1;
     bool inverted_ = false;
-    StencilState outerStencil_;
-    bool outerDepthWrite_ = true;
-    std::uint32_t layerAndOuterBits_ = 0;
+    // What the outer level had set, saved as this level begins and put back as it ends.
+    bool currentStencilEnabled_ = false;
+    std::uint32_t currentStencilWriteMask_ = ~0U;
+    CompareFunc currentStencilFunc_ = CompareFunc::Always;
+    int currentStencilRef_ = 0;
+    std::uint32_t currentStencilValueMask_ = ~0U;
+    StencilOp currentStencilFail_ = StencilOp::Keep;
+    StencilOp currentStencilPassDepthFail_ = StencilOp::Keep;
+    StencilOp currentStencilPassDepthPass_ = StencilOp::Keep;
+    bool currentDepthWriteMask_ = true;
+    /// The bit of this level and those of all levels below it.
+    std::uint32_t mask_layer_le_ = 0;
 };
 
 } // namespace rill
