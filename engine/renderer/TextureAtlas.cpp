@@ -50,7 +50,7 @@ TextureAtlas::~TextureAtlas() {
     std::free(indices_);
     glDeleteBuffers(2, buffersVBO_.data());
     if (usesVAO()) {
-        glDeleteVertexArrays(1, &vaoName_);
+        glDeleteVertexArrays(1, &VAOname_);
         GL::bindVAO(0);
     }
     if (texture_)
@@ -107,8 +107,8 @@ void TextureAtlas::setupIndices() {
 
 void TextureAtlas::setupBuffers() {
     if (usesVAO()) {
-        glGenVertexArrays(1, &vaoName_);
-        GL::bindVAO(vaoName_);
+        glGenVertexArrays(1, &VAOname_);
+        GL::bindVAO(VAOname_);
     }
     glGenBuffers(2, buffersVBO_.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
@@ -164,18 +164,18 @@ void TextureAtlas::increaseTotalQuadsWith(int amount) {
     totalQuads_ += std::clamp(amount, -totalQuads_, capacity_ - totalQuads_);
 }
 
-bool TextureAtlas::resizeCapacity(int capacity) {
-    if (capacity == capacity_)
+bool TextureAtlas::resizeCapacity(int newCapacity) {
+    if (newCapacity == capacity_)
         return true;
     // Beyond what 16-bit indices reach: the pattern would wrap round and draw the wrong quads.
-    if (capacity > kMaxQuadsPerDraw)
+    if (newCapacity > kMaxQuadsPerDraw)
         return false;
     const int oldCapacity = capacity_;
-    totalQuads_ = std::min(capacity, totalQuads_);
-    capacity_ = capacity;
-    const auto count = static_cast<std::size_t>(std::max(capacity, 0));
+    totalQuads_ = std::min(newCapacity, totalQuads_);
+    capacity_ = newCapacity;
+    const auto count = static_cast<std::size_t>(std::max(newCapacity, 0));
 
-    // A capacity of none keeps no blocks; a negative one is more than there is.
+    // A newCapacity of none keeps no blocks; a negative one is more than there is.
     V3F_C4B_T2F_Quad* quads = nullptr;
     std::uint16_t* indices = nullptr;
     if (count > 0) {
@@ -186,7 +186,7 @@ bool TextureAtlas::resizeCapacity(int capacity) {
         if (indices)
             indices_ = nullptr;
     }
-    if (capacity < 0 || (count > 0 && (!quads || !indices))) {
+    if (newCapacity < 0 || (count > 0 && (!quads || !indices))) {
         std::free(quads);
         std::free(indices);
         std::free(quads_);
@@ -200,8 +200,8 @@ bool TextureAtlas::resizeCapacity(int capacity) {
     std::free(indices_);
     quads_ = quads;
     indices_ = indices;
-    if (capacity > oldCapacity) {
-        const auto grown = static_cast<std::size_t>(capacity - std::max(oldCapacity, 0));
+    if (newCapacity > oldCapacity) {
+        const auto grown = static_cast<std::size_t>(newCapacity - std::max(oldCapacity, 0));
         std::fill_n(quads_ + std::max(oldCapacity, 0), grown, V3F_C4B_T2F_Quad{});
         std::memset(indices_ + static_cast<std::size_t>(std::max(oldCapacity, 0)) * kIndicesPerQuad, 0,
                     grown * kQuadIndexBytes);
@@ -248,7 +248,7 @@ void TextureAtlas::drawNumberOfQuads(int count, int start) {
             glBindBuffer(GL_ARRAY_BUFFER, 0);
             dirty_ = false;
         }
-        GL::bindVAO(vaoName_);
+        GL::bindVAO(VAOname_);
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, offset);
         GL::bindVAO(0);
     } else {

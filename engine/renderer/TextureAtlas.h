@@ -45,7 +45,7 @@ public:
     void increaseTotalQuadsWith(int amount);
 
     /// Quads past a smaller capacity are dropped. False, leaving no quads and no capacity, where memory runs out.
-    bool resizeCapacity(int capacity);
+    bool resizeCapacity(int newCapacity);
 
     /// Bind the texture and draw; the caller has set the program and the blend function.
     void drawQuads() { drawNumberOfQuads(totalQuads_, 0); }
@@ -57,7 +57,7 @@ private:
     void uploadBoth();
 
     std::uint16_t* indices_ = nullptr;
-    GLName vaoName_ = 0;
+    GLName VAOname_ = 0;
     std::array<GLName, 2> buffersVBO_{}; ///< Quads, then indices.
     bool dirty_ = false;
     int totalQuads_ = 0;
