@@ -27,39 +27,39 @@ void VertexLayout::pointAttributesAt(const void* firstVertex) const {
 }
 
 GeometryBuffer::GeometryBuffer(VertexLayout layout) : layout_(layout) {
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
+    glGenBuffers(2, buffersVBO_.data());
     if (!Configuration::getInstance()->supportsShareableVAO())
         return;
-    glGenVertexArrays(1, &vao_);
-    GL::bindVAO(vao_);
+    glGenVertexArrays(1, &buffersVAO_);
+    GL::bindVAO(buffersVAO_);
     for (const auto location : {GLProgram::kPositionLocation, GLProgram::kColorLocation, GLProgram::kTexCoordLocation})
         glEnableVertexAttribArray(location);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
     layout_.pointAttributesAt(nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     GL::bindVAO(0);
 }
 
 GeometryBuffer::~GeometryBuffer() {
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
-    if (vao_ != 0)
-        glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(2, buffersVBO_.data());
+    if (buffersVAO_ != 0) {
+        glDeleteVertexArrays(1, &buffersVAO_);
+        GL::bindVAO(0);
+    }
 }
 
 void GeometryBuffer::setVertices(std::span<const std::byte> vertices) {
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void GeometryBuffer::setIndices(std::span<const std::uint16_t> indices) {
     GL::bindVAO(0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_DYNAMIC_DRAW);
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
@@ -77,19 +77,19 @@ void GeometryBuffer::drawTriangles(std::size_t firstIndex, std::size_t indexCoun
 }
 
 void GeometryBuffer::bind() const {
-    if (vao_ != 0) {
-        GL::bindVAO(vao_);
+    if (buffersVAO_ != 0) {
+        GL::bindVAO(buffersVAO_);
         return;
     }
     GL::enableVertexAttribs(GL::kAttribPosColorTex);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
     layout_.pointAttributesAt(nullptr);
 }
 
 // Whoever draws next may do so from memory, which needs the buffers out of the way.
 void GeometryBuffer::unbind() const {
-    if (vao_ != 0) {
+    if (buffersVAO_ != 0) {
         GL::bindVAO(0);
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/renderer/GLTypes.h"
 #include "engine/renderer/VertexTypes.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -46,9 +47,9 @@ private:
     void unbind() const;
 
     VertexLayout layout_;
-    GLName vao_ = 0;
-    GLName vertexBuffer_ = 0;
-    GLName indexBuffer_ = 0;
+    GLName buffersVAO_ = 0;
+    /// The vertices, then the indices.
+    std::array<GLName, 2> buffersVBO_{};
 };
 
 } // namespace rill

@@ -222,18 +222,18 @@ void Renderer::drawMesh(const MeshCommand& mesh) {
         applyGroupState(currentGroup_);
         return;
     }
-    if (!openMeshBatch_ || openMeshBatch_->getMaterialID() != mesh.getMaterialID()) {
+    if (!lastBatchedMeshCommand_ || lastBatchedMeshCommand_->getMaterialID() != mesh.getMaterialID()) {
         closeMeshBatch();
         mesh.preBatchDraw();
-        openMeshBatch_ = &mesh;
+        lastBatchedMeshCommand_ = &mesh;
     }
     mesh.batchDraw(*this);
 }
 
 void Renderer::closeMeshBatch() {
-    if (!openMeshBatch_)
+    if (!lastBatchedMeshCommand_)
         return;
-    std::exchange(openMeshBatch_, nullptr)->postBatchDraw();
+    std::exchange(lastBatchedMeshCommand_, nullptr)->postBatchDraw();
     applyGroupState(currentGroup_); // A mesh leaves the switches at their defaults, the depth test among them on.
 }
 
@@ -247,7 +247,7 @@ void Renderer::forgetCommands() {
         queue->clear();
     if (batcher_)
         batcher_->forget();
-    openMeshBatch_ = nullptr;
+    lastBatchedMeshCommand_ = nullptr;
     ownGroups_.clear();
     ownCallbacks_.clear();
 }

@@ -110,7 +110,7 @@ private:
     std::vector<std::unique_ptr<GroupCommand>> ownGroups_;
     std::unique_ptr<TriangleBatcher> batcher_;
     RefPtr<GroupCommandManager> groupCommandManager_;
-    const MeshCommand* openMeshBatch_ = nullptr;
+    const MeshCommand* lastBatchedMeshCommand_ = nullptr;
     RenderQueue::Group currentGroup_{};
     Culling culling_;
     Color4F clearColor_{0, 0, 0, 1};

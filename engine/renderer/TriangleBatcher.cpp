@@ -33,7 +33,10 @@ void rebaseIndices(std::span<const std::uint16_t> source, std::size_t firstVerte
 TriangleBatcher::TriangleBatcher(Renderer& renderer)
     : renderer_(renderer), verts_(kMaxVerticesPerDraw), indices_(std::size_t{kMaxQuadsPerDraw} * kIndicesPerQuad) {
     queuedTriangleCommands_.reserve(kReservedCommands);
-    batches_.reserve(kInitialBatches);
+    triBatchesToDraw_.reserve(kInitialBatches);
+    // The buffers start at their full size.
+    buffer_.setVertices(std::as_bytes(std::span(verts_)));
+    buffer_.setIndices(indices_);
 }
 
 void TriangleBatcher::add(const TrianglesCommand& command) {
@@ -54,7 +57,7 @@ void TriangleBatcher::flush() {
     if (queuedTriangleCommands_.empty())
         return;
     filledVertex_ = filledIndex_ = 0;
-    batches_.assign(1, {});
+    triBatchesToDraw_.assign(1, {});
     std::uint32_t previousMaterial = kNoMaterial;
     bool first = true;
     for (const TrianglesCommand* command : queuedTriangleCommands_) {
@@ -69,29 +72,31 @@ void TriangleBatcher::flush() {
         // A command that skips batching has a material of its own, which nothing after it shares.
         const std::uint32_t material = command->isSkipBatching() ? kNoMaterial : command->getMaterialID();
         if (!command->isSkipBatching() && (first || material == previousMaterial)) {
-            batches_.back().indexCount += indexCount;
+            triBatchesToDraw_.back().indexCount += indexCount;
         } else {
             if (!first)
-                batches_.push_back({nullptr, batches_.back().firstIndex + batches_.back().indexCount, 0});
-            batches_.back().indexCount = indexCount;
+                triBatchesToDraw_.push_back(
+                    {nullptr, triBatchesToDraw_.back().firstIndex + triBatchesToDraw_.back().indexCount, 0});
+            triBatchesToDraw_.back().indexCount = indexCount;
         }
         // The batch is drawn with the material of the last command that joined it.
-        batches_.back().material = command;
-        if (batches_.size() >= batches_.capacity())
-            batches_.reserve(static_cast<std::size_t>(static_cast<double>(batches_.capacity()) * kBatchGrowth));
+        triBatchesToDraw_.back().material = command;
+        if (triBatchesToDraw_.size() >= triBatchesToDraw_.capacity())
+            triBatchesToDraw_.reserve(
+                static_cast<std::size_t>(static_cast<double>(triBatchesToDraw_.capacity()) * kBatchGrowth));
         previousMaterial = material;
         first = false;
     }
 
     buffer_.setVertices(std::as_bytes(std::span(verts_).first(filledVertex_)));
     buffer_.setIndices(std::span(indices_).first(filledIndex_));
-    for (const Batch& batch : batches_) {
+    for (const Batch& batch : triBatchesToDraw_) {
         batch.material->useMaterial();
         buffer_.drawTriangles(batch.firstIndex, batch.indexCount);
         renderer_.countDrawCall(batch.indexCount);
     }
     queuedTriangleCommands_.clear();
-    batches_.clear();
+    triBatchesToDraw_.clear();
     filledVertex_ = filledIndex_ = 0;
 }
 

@@ -42,7 +42,7 @@ private:
     /// Of the commands queued: they decide when the queue must be drawn first.
     std::size_t filledVertex_ = 0;
     std::size_t filledIndex_ = 0;
-    std::vector<Batch> batches_;
+    std::vector<Batch> triBatchesToDraw_;
     static constexpr std::uint32_t kNoMaterial = 0xFFFFFFFF;
 };
 
