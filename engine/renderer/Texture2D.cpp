@@ -187,6 +187,7 @@ bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat
     pixelFormat_ = format;
     pixelsWide_ = pixelsWide;
     pixelsHigh_ = pixelsHigh;
+    maxS_ = maxT_ = 1;
     hasPremultipliedAlpha_ = false;
     hasMipmaps_ = mipmaps.size() > 1;
     setGLProgram(GLProgramCache::getInstance()->getGLProgram(shader::kPositionTexture));
@@ -233,14 +234,25 @@ int Texture2D::getBitsPerPixelForFormat() const {
     return info ? info->bpp : 0;
 }
 
+const std::map<PixelFormat, PixelFormatInfo>& Texture2D::getPixelFormatInfoMap() {
+    static const std::map<PixelFormat, PixelFormatInfo> table = [] {
+        std::map<PixelFormat, PixelFormatInfo> rows;
+        for (int format = static_cast<int>(PixelFormat::AUTO);
+             format <= static_cast<int>(PixelFormat::ATC_INTERPOLATED_ALPHA); ++format)
+            if (const PixelFormatInfo* info = findPixelFormatInfo(static_cast<PixelFormat>(format)))
+                rows.emplace(static_cast<PixelFormat>(format), *info);
+        return rows;
+    }();
+    return table;
+}
+
 Size Texture2D::getContentSize() const {
     return getContentSizeInPixels() / Director::getInstance()->getContentScaleFactor();
 }
 
 std::string Texture2D::getDescription() const {
-    const double extent = name_ == 0 ? 0 : 1;
     return StringUtils::format("<Texture2D | Name = %u | Dimensions = %d x %d | Coordinates = (%.2f, %.2f)>", name_,
-                               pixelsWide_, pixelsHigh_, extent, extent);
+                               pixelsWide_, pixelsHigh_, static_cast<double>(maxS_), static_cast<double>(maxT_));
 }
 
 void Texture2D::setGLProgram(GLProgram* program) {

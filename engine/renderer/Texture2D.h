@@ -7,6 +7,7 @@
 #include "engine/renderer/GLTypes.h"
 #include "engine/renderer/PixelFormat.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,11 @@ public:
     GLName getName() const { return name_; }
     PixelFormat getPixelFormat() const { return pixelFormat_; }
     int getBitsPerPixelForFormat() const;
+    /// The formats that can be uploaded here, with what GL must be told of each.
+    static const std::map<PixelFormat, PixelFormatInfo>& getPixelFormatInfoMap();
+    /// The largest texture coordinates: 1 once pixels are uploaded, 0 before.
+    float getMaxS() const { return maxS_; }
+    float getMaxT() const { return maxT_; }
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     Size getContentSizeInPixels() const { return {static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_)}; }
@@ -99,6 +105,8 @@ private:
     PixelFormat pixelFormat_ = PixelFormat::AUTO;
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
+    float maxS_ = 0;
+    float maxT_ = 0;
     RefPtr<GLProgram> shaderProgram_;
     std::unique_ptr<NinePatchInfo> ninePatchInfo_;
     std::string filePath_;

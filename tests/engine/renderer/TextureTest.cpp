@@ -46,6 +46,20 @@ TEST_F(TextureTest, UploadsAndUpdatesRowsOfOddLength) {
     EXPECT_THAT(row(0.5f), ElementsAre(40, 50, 80));
 }
 
+TEST_F(TextureTest, ItsCoordinatesReachOneOnlyOnceItHoldsPixelsAndItsTableHasThirteenFormats) {
+    const auto texture = makeRef<Texture2D>();
+    EXPECT_EQ(texture->getDescription(), "<Texture2D | Name = 0 | Dimensions = 0 x 0 | Coordinates = (0.00, 0.00)>");
+    ASSERT_TRUE(texture->initWithData(Bytes(4), PixelFormat::I8, 2, 2));
+    EXPECT_EQ(texture->getMaxS(), 1);
+    EXPECT_EQ(texture->getMaxT(), 1);
+    EXPECT_TRUE(texture->getDescription().ends_with("Dimensions = 2 x 2 | Coordinates = (1.00, 1.00)>"));
+
+    const auto& table = Texture2D::getPixelFormatInfoMap();
+    EXPECT_EQ(table.size(), 13u);
+    EXPECT_EQ(table.count(PixelFormat::AUTO), 0u);
+    EXPECT_EQ(table.at(PixelFormat::RGBA8888).bpp, 32);
+}
+
 TEST_F(TextureTest, TextTakesAnUnknownHorizontalAlignmentAsRightAndRefusesAnUnknownVerticalOne) {
     FontDefinition definition;
     definition.fontName = test::kFontFile;
