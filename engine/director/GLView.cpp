@@ -191,7 +191,7 @@ void GLView::handleTouchesBegin(int num, const std::intptr_t ids[], const float 
     }
     if (touchEvent.touches_.empty())
         return;
-    touchEvent.setEventCode(EventTouch::EventCode::Began);
+    touchEvent.setEventCode(EventTouch::EventCode::BEGAN);
     dispatchTouches(touchEvent);
 }
 
@@ -214,7 +214,7 @@ void GLView::handleTouchesMove(int num, const std::intptr_t ids[], const float x
     }
     if (touchEvent.touches_.empty())
         return;
-    touchEvent.setEventCode(EventTouch::EventCode::Moved);
+    touchEvent.setEventCode(EventTouch::EventCode::MOVED);
     dispatchTouches(touchEvent);
 }
 
@@ -242,11 +242,11 @@ void GLView::handleTouchesOfEndOrCancel(EventTouch::EventCode code, int num, con
 }
 
 void GLView::handleTouchesEnd(int num, const std::intptr_t ids[], const float xs[], const float ys[]) {
-    handleTouchesOfEndOrCancel(EventTouch::EventCode::Ended, num, ids, xs, ys);
+    handleTouchesOfEndOrCancel(EventTouch::EventCode::ENDED, num, ids, xs, ys);
 }
 
 void GLView::handleTouchesCancel(int num, const std::intptr_t ids[], const float xs[], const float ys[]) {
-    handleTouchesOfEndOrCancel(EventTouch::EventCode::Cancelled, num, ids, xs, ys);
+    handleTouchesOfEndOrCancel(EventTouch::EventCode::CANCELLED, num, ids, xs, ys);
 }
 
 void GLView::cancelAllTouches() {

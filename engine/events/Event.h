@@ -10,7 +10,7 @@ class Node;
 /// listener keeps none.
 class Event : public Ref {
 public:
-    enum class Type { Touch, Keyboard, Acceleration, Mouse, Focus, Controller, Custom };
+    enum class Type { TOUCH, KEYBOARD, ACCELERATION, MOUSE, FOCUS, CONTROLLER, CUSTOM };
 
     explicit Event(Type type) : type_(type) {}
 

@@ -9,7 +9,7 @@ EventListenerAcceleration* EventListenerAcceleration::create(Callback callback) 
 }
 
 bool EventListenerAcceleration::init(Callback callback) {
-    if (!EventListener::init(Type::Acceleration, kListenerId, [this](Event* event) {
+    if (!EventListener::init(Type::ACCELERATION, kListenerId, [this](Event* event) {
             if (onAccelerationEvent)
                 onAccelerationEvent(&static_cast<EventAcceleration*>(event)->getAcceleration(), event);
         }))

@@ -33,7 +33,7 @@ public:
 class EventAcceleration : public Event {
 public:
     explicit EventAcceleration(const Acceleration& acceleration)
-        : Event(Type::Acceleration), acceleration_(acceleration) {}
+        : Event(Type::ACCELERATION), acceleration_(acceleration) {}
     ~EventAcceleration() override = default;
 
     Acceleration& getAcceleration() { return acceleration_; }

@@ -10,7 +10,7 @@ EventListenerCustom* EventListenerCustom::create(std::string_view eventName, Cal
 
 bool EventListenerCustom::init(std::string_view eventName, Callback callback) {
     onCustomEvent = std::move(callback);
-    return EventListener::init(Type::Custom, eventName, [this](Event* event) {
+    return EventListener::init(Type::CUSTOM, eventName, [this](Event* event) {
         if (onCustomEvent)
             onCustomEvent(static_cast<EventCustom*>(event));
     });

@@ -12,7 +12,7 @@ namespace rill {
 class EventCustom : public Event {
 public:
     explicit EventCustom(std::string_view name, void* userData = nullptr)
-        : Event(Type::Custom), name_(name), userData_(userData) {}
+        : Event(Type::CUSTOM), name_(name), userData_(userData) {}
 
     const std::string& getEventName() const { return name_; }
     void* getUserData() const { return userData_; }

@@ -23,19 +23,19 @@ constexpr std::string_view kReservedIds[] = {"event_come_to_foreground", "event_
 
 std::string_view listenerIdForEvent(const Event& event) {
     switch (event.getType()) {
-    case Event::Type::Keyboard:
+    case Event::Type::KEYBOARD:
         return EventListenerKeyboard::kListenerId;
-    case Event::Type::Acceleration:
+    case Event::Type::ACCELERATION:
         return EventListenerAcceleration::kListenerId;
-    case Event::Type::Mouse:
+    case Event::Type::MOUSE:
         return EventListenerMouse::kListenerId;
-    case Event::Type::Focus:
+    case Event::Type::FOCUS:
         return "__rill_focus_event";
-    case Event::Type::Controller:
+    case Event::Type::CONTROLLER:
         return "__rill_controller";
-    case Event::Type::Custom:
+    case Event::Type::CUSTOM:
         return static_cast<const EventCustom&>(event).getEventName();
-    case Event::Type::Touch:
+    case Event::Type::TOUCH:
         break;
     }
     return {};
@@ -102,7 +102,7 @@ bool eraseFirst(std::vector<EventListener*>& list, const EventListener* listener
 /// A claim must not outlive its listener's registration: the end of the touch would reach a listener that no longer
 /// listens, and the next touch may well get the same address.
 void EventDispatcher::dropAllClaims(EventListener* listener) {
-    if (listener->getType() == EventListener::Type::TouchOneByOne)
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
         static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_.clear();
 }
 
@@ -524,7 +524,7 @@ void EventDispatcher::callTouchListeners(ListenerGroup& group, const CallStep& s
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
-    auto* touchEvent = event->getType() == Event::Type::Touch ? static_cast<EventTouch*>(event) : nullptr;
+    auto* touchEvent = event->getType() == Event::Type::TOUCH ? static_cast<EventTouch*>(event) : nullptr;
     if (!enabled_) {
         if (touchEvent && touchEvent->isFinal())
             dropClaims(*touchEvent);
@@ -548,7 +548,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
                 listener->onEvent_(event);
             return event->isStopped();
         };
-        if (event->getType() == Event::Type::Mouse)
+        if (event->getType() == Event::Type::MOUSE)
             callTouchListeners(*group, step);
         else
             callListeners(*group, step);
@@ -605,7 +605,7 @@ bool EventDispatcher::offerTouch(EventListener* listener, Touch* touch, EventTou
     bool claimed = false;
     auto& claims = taker.claimedTouches_;
     using Code = EventTouch::EventCode;
-    if (event.getEventCode() == Code::Began) {
+    if (event.getEventCode() == Code::BEGAN) {
         if (taker.onTouchBegan) {
             claimed = taker.onTouchBegan(touch, &event);
             if (claimed && listener->registered_)
@@ -614,19 +614,19 @@ bool EventDispatcher::offerTouch(EventListener* listener, Touch* touch, EventTou
     } else if (std::find(claims.begin(), claims.end(), touch) != claims.end()) {
         claimed = true;
         switch (event.getEventCode()) {
-        case Code::Moved:
+        case Code::MOVED:
             if (taker.onTouchMoved)
                 taker.onTouchMoved(touch, &event);
             break;
-        case Code::Ended:
-        case Code::Cancelled:
+        case Code::ENDED:
+        case Code::CANCELLED:
             if (const auto& callback =
-                    event.getEventCode() == Code::Ended ? taker.onTouchEnded : taker.onTouchCancelled)
+                    event.getEventCode() == Code::ENDED ? taker.onTouchEnded : taker.onTouchCancelled)
                 callback(touch, &event);
             if (listener->registered_)
                 std::erase(claims, touch);
             break;
-        case Code::Began:
+        case Code::BEGAN:
             break;
         }
     }
@@ -700,7 +700,7 @@ void EventDispatcher::flushPendingListeners(Event& event) {
                     list->reset();
             }
         };
-        if (event.getType() == Event::Type::Touch) {
+        if (event.getType() == Event::Type::TOUCH) {
             sweep(EventListenerTouchOneByOne::kListenerId);
             sweep(EventListenerTouchAllAtOnce::kListenerId);
         } else {

@@ -14,7 +14,7 @@ EventListenerKeyboard* EventListenerKeyboard::clone() const {
 }
 
 bool EventListenerKeyboard::init() {
-    return EventListener::init(Type::Keyboard, kListenerId, [this](Event* event) {
+    return EventListener::init(Type::KEYBOARD, kListenerId, [this](Event* event) {
         const auto& key = static_cast<EventKeyboard&>(*event);
         if (const Callback& callback = key.isPressed() ? onKeyPressed : onKeyReleased)
             callback(key.getKeyCode(), event);

@@ -24,7 +24,7 @@ public:
         End,
     };
 
-    EventKeyboard(KeyCode keyCode, bool pressed) : Event(Type::Keyboard), keyCode_(keyCode), pressed_(pressed) {}
+    EventKeyboard(KeyCode keyCode, bool pressed) : Event(Type::KEYBOARD), keyCode_(keyCode), pressed_(pressed) {}
 
     KeyCode getKeyCode() const { return keyCode_; }
     bool isPressed() const { return pressed_; }

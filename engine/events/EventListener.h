@@ -12,7 +12,7 @@ namespace rill {
 /// The base of all listeners. Those that share a listener id hear the same events.
 class EventListener : public Ref {
 public:
-    enum class Type { TouchOneByOne = 1, TouchAllAtOnce, Keyboard, Mouse, Acceleration, Custom = 8 };
+    enum class Type { TOUCH_ONE_BY_ONE = 1, TOUCH_ALL_AT_ONCE, KEYBOARD, MOUSE, ACCELERATION, CUSTOM = 8 };
 
     /// Whether the callbacks that the listener needs are set. The dispatcher refuses it otherwise.
     virtual bool checkAvailable() const = 0;
@@ -54,7 +54,7 @@ private:
     bool isListening() const { return registered_ && enabled_ && !paused_; }
 
     EventCallback onEvent_;
-    Type type_ = Type::Custom;
+    Type type_ = Type::CUSTOM;
     std::string listenerId_;
     bool registered_ = false;
     int fixedPriority_ = 0;

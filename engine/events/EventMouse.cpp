@@ -9,7 +9,7 @@ EventListenerMouse* EventListenerMouse::create(Callback callback) {
 }
 
 bool EventListenerMouse::init(Callback callback) {
-    if (!EventListener::init(Type::Mouse, kListenerId, [this](Event* event) {
+    if (!EventListener::init(Type::MOUSE, kListenerId, [this](Event* event) {
             if (onMouseScroll)
                 onMouseScroll(static_cast<EventMouse*>(event));
         }))

@@ -12,7 +12,7 @@ namespace rill {
 /// camera, and whoever uses it, or covers what lies behind, stops its propagation.
 class EventMouse : public Event {
 public:
-    EventMouse(Vec2 location, Vec2 scroll) : Event(Type::Mouse), location_(location), scroll_(scroll) {}
+    EventMouse(Vec2 location, Vec2 scroll) : Event(Type::MOUSE), location_(location), scroll_(scroll) {}
 
     /// The pointer, in world coordinates.
     Vec2 getLocation() const { return location_; }

@@ -13,14 +13,14 @@ namespace rill {
 /// The touches that began, moved, ended or were cancelled at one moment.
 class EventTouch : public Event {
 public:
-    enum class EventCode { Began, Moved, Ended, Cancelled };
+    enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
 
     static constexpr int kMaxTouches = 15;
 
     /// Holds no touch yet; the view that gathers them sets its code once it has them all.
-    EventTouch() : EventTouch(EventCode::Began, {}) {}
+    EventTouch() : EventTouch(EventCode::BEGAN, {}) {}
     EventTouch(EventCode code, std::vector<Touch*> touches)
-        : Event(Type::Touch), code_(code), touches_(std::move(touches)) {
+        : Event(Type::TOUCH), code_(code), touches_(std::move(touches)) {
         touches_.reserve(kMaxTouches);
     }
 
@@ -29,7 +29,7 @@ public:
     const std::vector<Touch*>& getTouches() const { return touches_; }
 
     /// Whether the touches are over after this event.
-    bool isFinal() const { return code_ == EventCode::Ended || code_ == EventCode::Cancelled; }
+    bool isFinal() const { return code_ == EventCode::ENDED || code_ == EventCode::CANCELLED; }
 
 private:
     friend class GLView;
@@ -44,7 +44,7 @@ public:
     static constexpr std::string_view kListenerId = "__rill_touch_one_by_one";
 
     static EventListenerTouchOneByOne* create();
-    bool init() { return EventListener::init(Type::TouchOneByOne, kListenerId, nullptr); }
+    bool init() { return EventListener::init(Type::TOUCH_ONE_BY_ONE, kListenerId, nullptr); }
 
     /// A swallowing listener hides the touches that it claims from all listeners after it.
     void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
@@ -73,7 +73,7 @@ public:
     static constexpr std::string_view kListenerId = "__rill_touch_all_at_once";
 
     static EventListenerTouchAllAtOnce* create();
-    bool init() { return EventListener::init(Type::TouchAllAtOnce, kListenerId, nullptr); }
+    bool init() { return EventListener::init(Type::TOUCH_ALL_AT_ONCE, kListenerId, nullptr); }
 
     bool checkAvailable() const override;
     EventListenerTouchAllAtOnce* clone() const override;

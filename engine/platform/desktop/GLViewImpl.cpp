@@ -139,20 +139,20 @@ void GLViewImpl::handleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (const SDL_MouseButtonEvent& button = event.button; button.button == SDL_BUTTON_LEFT)
-            handlePointer(event.type == SDL_MOUSEBUTTONDOWN ? Code::Began : Code::Ended, kMouseId,
+            handlePointer(event.type == SDL_MOUSEBUTTONDOWN ? Code::BEGAN : Code::ENDED, kMouseId,
                           {button.x, button.y});
         break;
     case SDL_MOUSEMOTION:
-        handlePointer(Code::Moved, kMouseId, {event.motion.x, event.motion.y});
+        handlePointer(Code::MOVED, kMouseId, {event.motion.x, event.motion.y});
         break;
     case SDL_FINGERDOWN:
-        handleFinger(Code::Began);
+        handleFinger(Code::BEGAN);
         break;
     case SDL_FINGERMOTION:
-        handleFinger(Code::Moved);
+        handleFinger(Code::MOVED);
         break;
     case SDL_FINGERUP:
-        handleFinger(Code::Ended);
+        handleFinger(Code::ENDED);
         break;
     case SDL_MOUSEWHEEL:
         handleScroll(view_->convertPointFromViewToSurface({event.wheel.mouseX, event.wheel.mouseY}),
@@ -170,10 +170,10 @@ void GLViewImpl::handleEvent(const SDL_Event& event) {
 
 void GLViewImpl::handlePointer(Code code, std::intptr_t id, Vec2 windowPoint, float pressure) {
     const Vec2 point = view_->convertPointFromViewToSurface(windowPoint);
-    if (code == Code::Moved) {
+    if (code == Code::MOVED) {
         const float maxForce = id == kMouseId ? 0.0f : 1.0f;
         handleTouchesMove(1, &id, &point.x, &point.y, &pressure, &maxForce);
-    } else if (code == Code::Ended) {
+    } else if (code == Code::ENDED) {
         handleTouchesEnd(1, &id, &point.x, &point.y);
     } else if (Rect({}, getFrameSize()).containsPoint(point)) { // A drag may go on over the bars, but not start there.
         handleTouchesBegin(1, &id, &point.x, &point.y);

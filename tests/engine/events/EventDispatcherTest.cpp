@@ -170,7 +170,7 @@ TEST_F(EventDispatcherTest, AStoppedTouchEndsItsEventAndAListenerRemovedOnTheWay
     };
     const RefPtr<Touch> first = makeRef<Touch>();
     const RefPtr<Touch> second = makeRef<Touch>();
-    EventTouch event(EventTouch::EventCode::Began, {first, second});
+    EventTouch event(EventTouch::EventCode::BEGAN, {first, second});
     trace = "..";
     dispatcher().dispatchEvent(&event);
     EXPECT_EQ(heard(), "..a");
@@ -199,11 +199,11 @@ TEST_F(EventDispatcherTest, ATouchThatEndsUnheardIsNoLongerClaimed) {
     const std::function<void(bool)> switches[] = {[](bool on) { dispatcher().setEnabled(on); },
                                                   [listener](bool on) { listener->setEnabled(on); }};
     for (const auto& setEnabled : switches) {
-        send(EventTouch::EventCode::Began);
+        send(EventTouch::EventCode::BEGAN);
         setEnabled(false);
-        send(EventTouch::EventCode::Ended);
+        send(EventTouch::EventCode::ENDED);
         setEnabled(true);
-        send(EventTouch::EventCode::Moved);
+        send(EventTouch::EventCode::MOVED);
         EXPECT_EQ(heard(), "av");
     }
 }
