@@ -33,7 +33,7 @@ bool TableView::initWithViewSize(const Size& viewSize, Node* container) {
 }
 
 void TableView::setVerticalFillOrder(VerticalFillOrder order) {
-    if (std::exchange(fillOrder_, order) != order && !cellsUsed_.empty())
+    if (std::exchange(vordering_, order) != order && !cellsUsed_.empty())
         reloadData();
 }
 

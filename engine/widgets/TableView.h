@@ -53,7 +53,7 @@ public:
 /// The data source and the delegate are not retained.
 class TableView : public ScrollView, public ScrollViewDelegate {
 public:
-    enum class VerticalFillOrder { TopDown, BottomUp };
+    enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
 
     /// The data source is asked for the first cells before this returns.
     static TableView* create(TableViewDataSource* dataSource, const Size& viewSize, Node* container = nullptr);
@@ -65,7 +65,7 @@ public:
     void setDelegate(TableViewDelegate* delegate) { tableViewDelegate_ = delegate; }
     TableViewDelegate* getDelegate() const { return tableViewDelegate_; }
     void setVerticalFillOrder(VerticalFillOrder order);
-    VerticalFillOrder getVerticalFillOrder() const { return fillOrder_; }
+    VerticalFillOrder getVerticalFillOrder() const { return vordering_; }
 
     /// Recycles every cell, measures the entries again and scrolls to the top, or the left.
     void reloadData();
@@ -85,7 +85,7 @@ public:
 
 private:
     bool isHorizontal() const { return getDirection() == Direction::Horizontal; }
-    bool isTopDown() const { return fillOrder_ == VerticalFillOrder::TopDown; }
+    bool isTopDown() const { return vordering_ == VerticalFillOrder::TOP_DOWN; }
     int cellCount();
     void updateCellPositions();
     /// Also scrolls to the start, which brings the first cells into view.
@@ -105,7 +105,7 @@ private:
 
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* tableViewDelegate_ = nullptr;
-    VerticalFillOrder fillOrder_ = VerticalFillOrder::BottomUp;
+    VerticalFillOrder vordering_ = VerticalFillOrder::BOTTOM_UP;
     std::vector<float> cellsPositions_{0}; ///< Where each cell begins along the list, then where the last one ends.
     std::map<int, RefPtr<TableViewCell>> cellsUsed_;
     Vector<TableViewCell*> cellsFreed_;

@@ -28,7 +28,7 @@ bool SelectLanguagePopup::init() {
     place(window, fit(bodyLabel(title, 24), 470), {67, 625}, anchor::kLeft);
 
     table_ = place(window, TableView::create(this, {592, 574}), {0, 21});
-    table_->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    table_->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
     table_->setDelegate(this);
     table_->reloadData();
     return true;

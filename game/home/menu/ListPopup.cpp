@@ -21,7 +21,7 @@ void TablePopup::addTableWindow(const Heading& heading, float rowHeight, float h
     rowHeight_ = rowHeight;
     table_ = TableView::create(this, kListSize);
     table_->setDelegate(this);
-    table_->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    table_->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
     table_->reloadData();
     addListWindow(heading, table_, height);
 }

@@ -48,7 +48,7 @@ bool RankingPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     tableView_ = place(addRankingWindow(), TableView::create(this, kViewSize), {5, 21});
-    tableView_->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    tableView_->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
 
     // The others' scores are worth seeing even if the player's own could not be posted.
     listen(this, notif::kFBSendScoreWithStatus, [this] {

@@ -18,7 +18,7 @@ bool DiaShopPage::init() {
     footnote_ = place(this, boxed(bodyLabel("", 19), {540, 52}), {301, 50});
 
     table_ = TableView::create(this, {kCellSize.width, 574});
-    table_->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    table_->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
     place(this, table_, {11, 82})->reloadData();
     listen(this, notif::kBuyItemDidApplyToDB, [this] { refresh(); });
     return true;

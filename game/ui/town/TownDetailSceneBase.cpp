@@ -70,7 +70,7 @@ void TownDetailSceneBase::setHeader(std::string_view titleIcon, std::string_view
 rill::extension::TableView* TownDetailSceneBase::addTable(rill::extension::TableViewDataSource* source,
                                                           const Rect& area) {
     auto* table = rill::extension::TableView::create(source, area.size);
-    table->setVerticalFillOrder(rill::extension::TableView::VerticalFillOrder::TopDown);
+    table->setVerticalFillOrder(rill::extension::TableView::VerticalFillOrder::TOP_DOWN);
     place(this, table, area.origin)->reloadData();
     return table;
 }

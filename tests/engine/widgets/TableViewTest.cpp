@@ -10,7 +10,7 @@ class TableViewTest : public test::EngineTest, public TableViewDataSource, publi
 protected:
     TableViewTest() : EngineTest({500, 500}) {
         table = show(TableView::create(this, {200, 450}));
-        table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+        table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
         table->setDelegate(this);
         step();
         calls();
