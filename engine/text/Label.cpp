@@ -147,9 +147,18 @@ bool Label::setBMFontFilePath(std::string_view path, const Vec2& imageOffset, fl
     return true;
 }
 
-float Label::getBMFontScale() const {
+// A bitmap font that gives no size of its own is shown as drawn.
+void Label::updateBMFontScale() {
     const int original = font_.type == Type::BMFont ? originalSizeOf(*font_.atlas) : 0;
-    return original > 0 ? font_.bitmapSize * director_->getContentScaleFactor() / original : 1;
+    format_.letterScale = original > 0 ? font_.bitmapSize * director_->getContentScaleFactor() / original : 1;
+}
+
+// As a plain node: the filtering of the page that the letter shows is the atlas's to choose.
+void Label::updateLetterSpriteScale(Sprite& sprite) const {
+    if (font_.type == Type::BMFont && font_.bitmapSize > 0)
+        sprite.Node::setScale(format_.letterScale);
+    else
+        sprite.Node::setScale(std::abs(font_.bitmapSize) < std::numeric_limits<float>::epsilon() ? 0.0f : 1.0f);
 }
 
 bool Label::setCharMap(const std::string& plistFile) {
@@ -326,7 +335,7 @@ void Label::enableWrap(bool enable) {
 }
 
 float Label::getLineHeight() const {
-    return textSprite_ ? 0 : format_.lineHeight * getBMFontScale();
+    return textSprite_ ? 0 : format_.lineHeight * format_.letterScale;
 }
 
 void Label::setAdditionalKerning(float space) {

@@ -219,7 +219,8 @@ private:
     /// Back to the size last asked for where the label was shrunk by a point or more, and laid out at once.
     void rescaleWithRequestedFontSize();
     void scaleFontSizeDown(float fontSize);
-    float getBMFontScale() const;
+    void updateBMFontScale();
+    void updateLetterSpriteScale(Sprite& sprite) const;
     void onAtlasPurged(const EventCustom& event);
     void onAtlasReset(const EventCustom& event);
 

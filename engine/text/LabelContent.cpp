@@ -83,7 +83,7 @@ void Label::alignText() {
         if (!font_.atlas)
             return;
         font_.atlas->prepareLetterDefinitions(utf16Text_);
-        format_.letterScale = getBMFontScale();
+        updateBMFontScale();
         format_.contentScale = director_->getContentScaleFactor();
         layout_.layOut(utf16Text_, *font_.atlas, format_);
     } while (overflow_ == Overflow::Shrink && shrinkLabelToContentSize());
@@ -156,7 +156,7 @@ void Label::placeLetter(LabelLetter& letter, int index) {
     if (hasPicture(placed.glyph))
         letter.setTextureRect(cellOf(placed.glyph));
     letter.setPosition(layout_.getLetterRect(placed).center());
-    letter.Node::setScale(format_.letterScale);
+    updateLetterSpriteScale(letter);
 }
 
 void Label::updateLabelLetters() {

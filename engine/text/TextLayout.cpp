@@ -27,6 +27,10 @@ std::size_t endOfWord(std::u16string_view text, std::size_t start) {
     return static_cast<std::size_t>(end - text.begin());
 }
 
+std::size_t endOfCharacter(std::u16string_view, std::size_t start) {
+    return start + 1;
+}
+
 bool isControl(char16_t character) {
     return character == u'\n' || character == u'\r' || character == u'\b';
 }
@@ -52,18 +56,30 @@ void TextLayout::layOut(std::u16string_view text, const FontAtlas& atlas, const 
         return;
     format_ = format;
     format_.lineHeight *= trialScale;
+    glyphs_.clear();
     for (const char16_t character : text) {
         FontLetterDefinition glyph;
         const bool shown = !isControl(character) && atlas.getLetterDefinitionForChar(character, glyph);
-        letters_.push_back({shown ? scaleFontLetterDefinition(glyph, trialScale) : FontLetterDefinition()});
+        glyphs_.push_back(shown ? scaleFontLetterDefinition(glyph, trialScale) : FontLetterDefinition());
     }
-    multilineTextWrap(text, atlas.getFont().kerningsOf(text));
+    if (format_.maxLineWidth > 0 && !format_.lineBreakWithoutSpaces)
+        multilineTextWrapByWord(text, atlas.getFont().kerningsOf(text));
+    else
+        multilineTextWrapByChar(text, atlas.getFont().kerningsOf(text));
     measure();
     computeAlignmentOffset();
 }
 
-void TextLayout::multilineTextWrap(std::u16string_view text, std::span<const int> kernings) {
-    const bool byWord = format_.maxLineWidth > 0 && !format_.lineBreakWithoutSpaces;
+void TextLayout::multilineTextWrapByWord(std::u16string_view text, std::span<const int> kernings) {
+    multilineTextWrap(text, kernings, endOfWord);
+}
+
+void TextLayout::multilineTextWrapByChar(std::u16string_view text, std::span<const int> kernings) {
+    multilineTextWrap(text, kernings, endOfCharacter);
+}
+
+void TextLayout::multilineTextWrap(std::u16string_view text, std::span<const int> kernings,
+                                   std::size_t (*endOfToken)(std::u16string_view, std::size_t)) {
     const float lineStep = format_.lineHeight * format_.letterScale + format_.lineSpacing * format_.contentScale;
     Pen pen;
     const auto endLine = [&] {
@@ -71,9 +87,10 @@ void TextLayout::multilineTextWrap(std::u16string_view text, std::span<const int
         pen = {.y = pen.y - lineStep};
     };
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = byWord ? endOfWord(text, start) : start + 1;
+        const std::size_t end = endOfToken(text, start);
         if (text[start] == u'\n') {
             endLine();
+            recordPlaceholderInfo(start, text[start]);
             ++start;
         } else if (const std::optional<Pen> moved = placeToken(text, start, end, kernings, pen)) {
             pen = *moved;
@@ -92,22 +109,38 @@ std::optional<TextLayout::Pen> TextLayout::placeToken(std::u16string_view text, 
     const bool mayWrap = format_.wrap && format_.maxLineWidth > 0 && pen.x > 0;
     const float scale = format_.letterScale;
     for (std::size_t i = start; i < end; ++i) {
-        Letter& letter = letters_[i];
+        const FontLetterDefinition& glyph = glyphs_[i];
         pen.overstrike |= text[i] == u'\b';
-        if (!letter.glyph.validDefinition)
+        if (!glyph.validDefinition) {
+            recordPlaceholderInfo(i, text[i]);
             continue;
-        letter.line = static_cast<int>(lines_.size());
-        letter.position =
-            Vec2(pen.x + letter.glyph.offsetX * scale, pen.y - letter.glyph.offsetY * scale) / format_.contentScale;
+        }
+        const float letterX = (pen.x + glyph.offsetX * scale) / format_.contentScale;
+        const float right = letterX + glyph.width * scale;
+        if (mayWrap && right > format_.maxLineWidth && !StringUtils::isUnicodeSpace(text[i]) && !pen.overstrike)
+            return std::nullopt;
+        recordLetterInfo({letterX, (pen.y - glyph.offsetY * scale) / format_.contentScale}, text[i], i,
+                         static_cast<int>(lines_.size()));
         if (std::exchange(pen.overstrike, false))
             continue;
-        pen.right = letter.position.x + sizeOf(letter).width;
-        if (mayWrap && pen.right > format_.maxLineWidth && !StringUtils::isUnicodeSpace(text[i]))
-            return std::nullopt;
+        pen.right = right;
         const int kerning = i + 1 < text.size() ? kernings[i + 1] : 0;
-        pen.x += kerning + letter.glyph.xAdvance * scale + format_.additionalKerning;
+        pen.x += kerning + glyph.xAdvance * scale + format_.additionalKerning;
     }
     return pen;
+}
+
+void TextLayout::recordLetterInfo(Vec2 position, char16_t character, std::size_t letterIndex, int lineIndex) {
+    if (letterIndex >= letters_.size())
+        letters_.resize(letterIndex + 1);
+    letters_[letterIndex] = {glyphs_[letterIndex], position, lineIndex, character};
+}
+
+void TextLayout::recordPlaceholderInfo(std::size_t letterIndex, char16_t character) {
+    if (letterIndex >= letters_.size())
+        letters_.resize(letterIndex + 1);
+    letters_[letterIndex].character = character;
+    letters_[letterIndex].glyph.validDefinition = false;
 }
 
 void TextLayout::measure() {

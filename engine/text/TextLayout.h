@@ -43,6 +43,7 @@ public:
         /// The glyph's top left corner, from the start of its line and the top of the first.
         Vec2 position;
         int line = 0;
+        char16_t character = 0;
     };
 
     struct Line {
@@ -88,7 +89,17 @@ private:
         bool overstrike = false;
     };
 
-    void multilineTextWrap(std::u16string_view text, std::span<const int> kernings);
+    /// Breaks lines between words, where a word ends before a space, a line feed or a CJK character, each of which is
+    /// a word of its own; or between any two characters.
+    void multilineTextWrapByWord(std::u16string_view text, std::span<const int> kernings);
+    void multilineTextWrapByChar(std::u16string_view text, std::span<const int> kernings);
+    /// `endOfToken` gives the end of the token that begins at an index.
+    void multilineTextWrap(std::u16string_view text, std::span<const int> kernings,
+                           std::size_t (*endOfToken)(std::u16string_view, std::size_t));
+    /// The records grow to the index as needed.
+    void recordLetterInfo(Vec2 position, char16_t character, std::size_t letterIndex, int lineIndex);
+    /// A character that shows nothing: a control character, or one that the font lacks.
+    void recordPlaceholderInfo(std::size_t letterIndex, char16_t character);
     std::optional<Pen> placeToken(std::u16string_view text, std::size_t start, std::size_t end,
                                   std::span<const int> kernings, Pen pen);
     void measure();
@@ -97,6 +108,8 @@ private:
     bool canOverflow(const Letter& letter) const;
 
     TextFormat format_;
+    /// The glyph of each character of the text, invalid for one that shows nothing.
+    std::vector<FontLetterDefinition> glyphs_;
     std::vector<Letter> letters_;
     std::vector<Line> lines_;
     Size contentSize_;

@@ -59,6 +59,30 @@ TEST(TextLayout, BreaksLines) {
     }
 }
 
+// Every character keeps a record: a shown one with its line and place, the others (control characters, one that the
+// font lacks) as a placeholder. A word that does not fit starts the next line; a letter after a backspace prints over
+// the one before it.
+TEST(TextLayout, RecordsEveryCharacterInItsPlace) {
+    const std::u16string_view text = u"ab a\n?\bab";
+    const TextLayout layout = layOut(text, {.maxLineWidth = 30});
+    ASSERT_EQ(layout.getLetters().size(), text.size());
+    const struct {
+        bool shown;
+        int line;
+        float x;
+    } expected[] = {{true, 0, 0},  {true, 0, 10}, {true, 0, 20}, {true, 1, 0}, {false, 0, 0},
+                    {false, 0, 0}, {false, 0, 0}, {true, 2, 0},  {true, 2, 0}};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const TextLayout::Letter& letter = layout.getLetters()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(letter.character, text[i]);
+        EXPECT_EQ(letter.glyph.validDefinition, expected[i].shown);
+        if (expected[i].shown) {
+            EXPECT_EQ(std::pair(letter.line, letter.position.x), std::pair(expected[i].line, expected[i].x));
+        }
+    }
+}
+
 TEST(TextLayout, AlignsEachLineInTheBox) {
     using H = TextHAlignment;
     using V = TextVAlignment;
