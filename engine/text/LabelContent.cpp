@@ -69,7 +69,7 @@ void Label::updateContent() {
     textSprite_ = shadowSprite_ = nullptr;
     if (font_.type == Type::SystemFont)
         updateSystemFontSprites();
-    else if (font_.atlas)
+    else
         alignText();
     updateLabelLetters();
     updateUnderline();
@@ -80,8 +80,10 @@ void Label::updateContent() {
 void Label::alignText() {
     // A real font of the smaller size is hinted differently from the estimate, so it may have to shrink again.
     do {
-        if (!font_.atlas)
+        if (!font_.atlas) {
+            setContentSize(Size::ZERO);
             return;
+        }
         font_.atlas->prepareLetterDefinitions(utf16Text_);
         updateBMFontScale();
         format_.contentScale = director_->getContentScaleFactor();

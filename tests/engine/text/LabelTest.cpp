@@ -193,6 +193,10 @@ TEST_F(LabelTest, RebuildsItsFontAfterAPurge) {
     director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::CMD_RESET_FONTATLAS, atlas);
     EXPECT_TRUE(heardBeforeRebuild);
     EXPECT_EQ(coloursAlong(), ".r.");
+    // Without its font the label measures nothing.
+    director()->getEventDispatcher()->dispatchCustomEvent(FontAtlas::CMD_PURGE_FONTATLAS, label->getFontAtlas());
+    label->setString("another text");
+    EXPECT_EQ(label->getContentSize(), Size::ZERO);
 }
 
 TEST_F(LabelTest, ShrinksToFitAndGrowsBackInALargerBox) {
