@@ -90,8 +90,8 @@ void SupportZelkieHomeObject::refreshTimer() {
 }
 
 void SupportZelkieHomeObject::removeTickListener() {
-    if (EventListenerCustom* listener = std::exchange(tickListener_, nullptr))
-        getEventDispatcher()->removeEventListener(listener);
+    if (const RefPtr<EventListenerCustom> listener = std::exchange(tickListener_, nullptr))
+        getEventDispatcher()->removeEventListener(listener.get());
 }
 
 void SupportZelkieHomeObject::updateLeftTime() {

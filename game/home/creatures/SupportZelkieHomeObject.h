@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/events/EventCustom.h"
 #include "game/characters/SupportZelkieObject.h"
 #include "game/data/pond/SupportZelkieManager.h"
 
 #include <vector>
 
 namespace rill {
-class EventListenerCustom;
 class Label;
 class ProgressTimer;
 class Sprite;
@@ -91,7 +92,8 @@ private:
     rill::Sprite* gaugeBackground_ = nullptr;
     rill::Label* countdown_ = nullptr;
     bool countdownShown_ = false;
-    rill::EventListenerCustom* tickListener_ = nullptr; ///< Only while the skill recovers.
+    /// Only while the skill recovers. Held, as a director reset may drop every listener before this goes.
+    rill::RefPtr<rill::EventListenerCustom> tickListener_;
     ActorBase* skillIcon_ = nullptr;
     Idle idle_ = Idle::None;
     std::vector<Idle> idleActions_;
