@@ -14,16 +14,18 @@ void setScissor(GLView& view, const Rect& box) {
 } // namespace
 
 // A box that misses the outer one leaves nothing to draw, rather than drawing in the whole of the outer one.
-std::optional<Rect> narrowScissor(GLView& view, const Rect& box) {
-    const auto outer = view.isScissorEnabled() ? std::optional(view.getScissorRect()) : std::nullopt;
+bool narrowScissor(GLView& view, const Rect& box, Rect& outer) {
+    const bool nested = view.isScissorEnabled();
+    if (nested)
+        outer = view.getScissorRect();
     glEnable(GL_SCISSOR_TEST);
-    setScissor(view, outer ? intersection(box, *outer) : box);
-    return outer;
+    setScissor(view, nested ? intersection(box, outer) : box);
+    return nested;
 }
 
-void restoreScissor(GLView& view, const std::optional<Rect>& outer) {
-    if (outer)
-        setScissor(view, *outer);
+void restoreScissor(GLView& view, bool restore, const Rect& outer) {
+    if (restore)
+        setScissor(view, outer);
     else
         glDisable(GL_SCISSOR_TEST);
 }

@@ -64,11 +64,11 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 ScrollView::ScrollView() {
     beforeDrawCommand_.func = [this] {
         if (clippingToBounds_)
-            parentScissorRect_ = narrowScissor(*director_->getGLView(), getViewRect());
+            scissorRestored_ = narrowScissor(*director_->getGLView(), getViewRect(), parentScissorRect_);
     };
     afterDrawCommand_.func = [this] {
         if (clippingToBounds_)
-            restoreScissor(*director_->getGLView(), parentScissorRect_);
+            restoreScissor(*director_->getGLView(), scissorRestored_, parentScissorRect_);
     };
 }
 

@@ -161,8 +161,9 @@ protected:
     Size viewSize_;
     float minScale_ = 0;
     float maxScale_ = 0;
-    /// The box that was in force before this view drew, or none where there was none.
-    std::optional<Rect> parentScissorRect_;
+    /// The box that was in force before this view drew, and whether there was one to put back.
+    Rect parentScissorRect_;
+    bool scissorRestored_ = false;
     RefPtr<EventListener> dragListener_;
     RefPtr<EventListener> wheelListener_;
     CustomCommand beforeDrawCommand_;
