@@ -147,13 +147,13 @@ void HttpClient::send(HttpRequest* request) {
     const auto postResult = [scheduler, number, client = std::weak_ptr(self_)](HttpResult result) {
         scheduler->performOnMainThread([number, client, result = std::move(result)]() mutable {
             if (const auto alive = client.lock())
-                (*alive)->deliver(number, std::move(result));
+                (*alive)->deliverNextResponse(number, std::move(result));
         });
     };
     worker_->add({std::move(call), postResult});
 }
 
-void HttpClient::deliver(std::uint64_t flightNumber, HttpResult result) {
+void HttpClient::deliverNextResponse(std::uint64_t flightNumber, HttpResult result) {
     const RefPtr<HttpRequest> request = flights_.extract(flightNumber).mapped().request;
     // A copy, since the callback may give the request another and send it again.
     const HttpRequest::Callback callback = request->callback_ ? request->callback_ : request->targetCallback_;

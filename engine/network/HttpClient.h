@@ -62,7 +62,9 @@ private:
         RefPtr<Scheduler> scheduler;
     };
 
-    void deliver(std::uint64_t flightNumber, HttpResult result);
+    /// Posted once a result, on the main thread: hands the result to its request's callback. The worker performs the
+    /// requests in the order sent, so the results reach their callbacks in that order too.
+    void deliverNextResponse(std::uint64_t flightNumber, HttpResult result);
 
     std::atomic<int> timeoutForConnect_ = 30;
     std::atomic<int> timeoutForRead_ = 60;
