@@ -445,7 +445,7 @@ void Layout::copySpecialProperties(Widget* model) {
     setClippingType(layout->clippingType_);
     loopFocus_ = layout->loopFocus_;
     passFocusToChild_ = layout->passFocusToChild_;
-    interceptTouch_ = layout->interceptTouch_;
+    isInterceptTouch_ = layout->isInterceptTouch_;
 }
 
 } // namespace rill::ui

@@ -93,7 +93,7 @@ protected:
     void copySpecialProperties(Widget* model) override;
 
     /// Set by a scrolling subclass while it holds a touch of one of its children.
-    bool interceptTouch_ = false;
+    bool isInterceptTouch_ = false;
 
 private:
     struct Background {

@@ -59,8 +59,16 @@ void ScrollView::copySpecialProperties(Widget* model) {
     setInnerContainerPosition(view->getInnerContainerPosition());
     lastMoves_ = view->lastMoves_;
     sinceLastMove_ = view->sinceLastMove_;
-    autoScroll_ = view->autoScroll_;
-    inertiaEnabled_ = view->inertiaEnabled_;
+    autoScrolling_ = view->autoScrolling_;
+    autoScrollAttenuate_ = view->autoScrollAttenuate_;
+    autoScrollStartPosition_ = view->autoScrollStartPosition_;
+    autoScrollTargetDelta_ = view->autoScrollTargetDelta_;
+    autoScrollTotalTime_ = view->autoScrollTotalTime_;
+    autoScrollAccumulatedTime_ = view->autoScrollAccumulatedTime_;
+    autoScrollCurrentlyOutOfBoundary_ = view->autoScrollCurrentlyOutOfBoundary_;
+    autoScrollBraking_ = view->autoScrollBraking_;
+    autoScrollBrakingStartPosition_ = view->autoScrollBrakingStartPosition_;
+    inertiaScrollEnabled_ = view->inertiaScrollEnabled_;
     bounceEnabled_ = view->bounceEnabled_;
     eventCallback_ = view->eventCallback_;
     setCustomEventCallback(view->getCustomEventCallback());
@@ -94,6 +102,8 @@ Vec2 ScrollView::flatten(Vec2 vector) const {
 
 void ScrollView::onSizeChanged() {
     Layout::onSizeChanged();
+    topBoundary_ = getContentSize().height;
+    rightBoundary_ = getContentSize().width;
     if (inner_)
         setInnerContainerSize(inner_->getContentSize());
 }
@@ -178,7 +188,7 @@ void ScrollView::jumpToPercentBothDirection(Vec2 percent) {
 
 void ScrollView::jumpToDestination(Vec2 destination) {
     const RefPtr alive = this;
-    autoScroll_.running = false;
+    autoScrolling_ = false;
     moveInnerContainer(destination - getInnerContainerPosition(), true);
 }
 

@@ -43,7 +43,7 @@ public:
 
     /// Whether the content may be pulled past an edge, to spring back.
     void setBounceEnabled(bool enabled) { bounceEnabled_ = enabled; }
-    void setInertiaScrollEnabled(bool enabled) { inertiaEnabled_ = enabled; }
+    void setInertiaScrollEnabled(bool enabled) { inertiaScrollEnabled_ = enabled; }
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
     Layout* getInnerContainer() const { return inner_; }
@@ -68,9 +68,9 @@ public:
     void scrollToBottomLeft(float seconds, bool eased) { scrollToPercentBothDirection({0, 100}, seconds, eased); }
     void scrollToBottomRight(float seconds, bool eased) { scrollToPercentBothDirection({100, 100}, seconds, eased); }
     void stopAutoScroll() {
-        autoScroll_.running = false;
-        autoScroll_.attenuated = true;
-        autoScroll_.totalTime = 0;
+        autoScrolling_ = false;
+        autoScrollAttenuate_ = true;
+        autoScrollTotalTime_ = 0;
     }
 
     virtual void jumpToPercentVertical(float percent);
@@ -125,7 +125,9 @@ protected:
     void copySpecialProperties(Widget* model) override;
 
     /// The box, in the view's space, that the container has to cover.
-    Rect getBoundaries() const { return {Vec2::ZERO, getContentSize()}; }
+    Rect getBoundaries() const {
+        return {leftBoundary_, bottomBoundary_, rightBoundary_ - leftBoundary_, topBoundary_ - bottomBoundary_};
+    }
 
     /// The correction that the container would need after moving by `addition`. It is worked out afresh on every call,
     /// not kept, so that a change of the container's or the view's size is never answered with an amount from before.
@@ -150,24 +152,12 @@ protected:
     virtual void scrollByWheel(Vec2 notches);
 
     void startAutoScrollToDestination(Vec2 destination, float seconds, bool attenuated);
-    bool isAutoScrolling() const { return autoScroll_.running; }
+    bool isAutoScrolling() const { return autoScrolling_; }
 
     /// In points a second, over the last few moves; zero where they were slow.
     Vec2 calculateTouchMoveVelocity() const;
 
 private:
-    struct AutoScroll {
-        Vec2 start;
-        Vec2 delta;
-        float totalTime = 0;
-        bool attenuated = true;
-        bool running = false;
-        float time = 0;
-        bool outOfBoundary = false;
-        bool braking = false;
-        Vec2 brakingStart;
-    };
-
     struct Move {
         Vec2 delta;
         float seconds;
@@ -195,11 +185,29 @@ private:
     std::vector<ScrollViewBar*> bars_;
     EventCallback eventCallback_;
     bool bePressed_ = false;
+    /// Inches a touched child may be dragged before the view takes the touch.
+    float childFocusCancelOffsetInInch_ = 7.0f / 160;
     std::deque<Move> lastMoves_;
     float sinceLastMove_ = 0;
-    AutoScroll autoScroll_;
+    /// Moves spread over this time or longer give no fling.
+    float touchTotalTimeThreshold_ = 0.5f;
+    bool autoScrolling_ = false;
+    bool autoScrollAttenuate_ = true;
+    Vec2 autoScrollStartPosition_;
+    Vec2 autoScrollTargetDelta_;
+    float autoScrollTotalTime_ = 0;
+    /// Runs 20 times faster while braking.
+    float autoScrollAccumulatedTime_ = 0;
+    bool autoScrollCurrentlyOutOfBoundary_ = false;
+    bool autoScrollBraking_ = false;
+    Vec2 autoScrollBrakingStartPosition_;
     Direction direction_ = Direction::VERTICAL;
-    bool inertiaEnabled_ = true;
+    /// The view's own edges, in its space: its height, 0, 0 and its width.
+    float topBoundary_ = 0;
+    float bottomBoundary_ = 0;
+    float leftBoundary_ = 0;
+    float rightBoundary_ = 0;
+    bool inertiaScrollEnabled_ = true;
     bool bounceEnabled_ = false;
     bool scrollBarEnabled_ = true;
 };

@@ -14,9 +14,7 @@ namespace rill::ui {
 
 namespace {
 
-constexpr float kChildFocusCancelInches = 7.0f / 160;
 constexpr std::size_t kMovesRemembered = 5;
-constexpr float kSlowestFlingSeconds = 0.5f;
 constexpr float kFlingReachSeconds = 0.7f;
 constexpr float kBounceBackSeconds = 1;
 constexpr float kBrakingFactor = 0.05f;
@@ -38,29 +36,29 @@ float convertDistanceFromPointToInch(Vec2 distance) {
 // A touch that a child has passed on is handled there alone, and not again when it reaches the view itself.
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     const bool taken = Layout::onTouchBegan(touch, event);
-    if (!interceptTouch_ && taken)
+    if (!isInterceptTouch_ && taken)
         handlePressLogic(touch);
     return taken;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     Layout::onTouchMoved(touch, event);
-    if (!interceptTouch_)
+    if (!isInterceptTouch_)
         handleMoveLogic(touch);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     Layout::onTouchEnded(touch, event);
-    if (!interceptTouch_)
+    if (!isInterceptTouch_)
         handleReleaseLogic(touch);
-    interceptTouch_ = false;
+    isInterceptTouch_ = false;
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
     Layout::onTouchCancelled(touch, event);
-    if (!interceptTouch_)
+    if (!isInterceptTouch_)
         handleReleaseLogic(touch);
-    interceptTouch_ = false;
+    isInterceptTouch_ = false;
 }
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
@@ -73,13 +71,14 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
         return;
     const Vec2 point = touch->getLocation();
     if (type == TouchEventType::Began) {
-        interceptTouch_ = true;
+        isInterceptTouch_ = true;
         touchBeganPosition_ = point;
         handlePressLogic(touch);
     } else if (type == TouchEventType::Moved) {
         touchMovePosition_ = point;
         const Vec2 moved = point - sender->getTouchBeganPosition();
-        if (convertDistanceFromPointToInch(flatten({std::abs(moved.x), std::abs(moved.y)})) > kChildFocusCancelInches) {
+        if (convertDistanceFromPointToInch(flatten({std::abs(moved.x), std::abs(moved.y)})) >
+            childFocusCancelOffsetInInch_) {
             sender->setHighlighted(false);
             handleMoveLogic(touch);
         }
@@ -87,13 +86,13 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
         touchEndPosition_ = point;
         handleReleaseLogic(touch);
         if (sender->isSwallowTouches())
-            interceptTouch_ = false;
+            isInterceptTouch_ = false;
     }
 }
 
 void ScrollView::handlePressLogic(Touch* /*touch*/) {
     bePressed_ = true;
-    autoScroll_.running = false;
+    autoScrolling_ = false;
     sinceLastMove_ = 0;
     lastMoves_.clear();
     for (ScrollViewBar* bar : bars_)
@@ -116,7 +115,7 @@ void ScrollView::handleReleaseLogic(Touch* touch) {
     if (calculateCurrPrevTouchPoints(touch, &current, &previous))
         gatherTouchMove({current.x - previous.x, current.y - previous.y});
     bePressed_ = false;
-    if (!startBounceBackIfNeeded() && inertiaEnabled_) {
+    if (!startBounceBackIfNeeded() && inertiaScrollEnabled_) {
         if (const Vec2 velocity = calculateTouchMoveVelocity(); velocity != Vec2::ZERO)
             startAttenuatingAutoScroll(velocity * kFlingReachSeconds, velocity);
     }
@@ -143,7 +142,7 @@ Vec2 ScrollView::calculateTouchMoveVelocity() const {
     Move total{};
     for (const Move& move : lastMoves_)
         total = {total.delta + move.delta, total.seconds + move.seconds};
-    return total.seconds > 0 && total.seconds < kSlowestFlingSeconds ? total.delta / total.seconds : Vec2::ZERO;
+    return total.seconds > 0 && total.seconds < touchTotalTimeThreshold_ ? total.delta / total.seconds : Vec2::ZERO;
 }
 
 // A move across a view that scrolls only the other way is dropped before anything is told of it, so that a drag a
@@ -199,18 +198,24 @@ void ScrollView::update(float delta) {
     const RefPtr alive = this;
     Layout::update(delta);
     sinceLastMove_ += delta;
-    if (autoScroll_.running)
+    if (autoScrolling_)
         processAutoScrolling(delta);
 }
 
 void ScrollView::startAutoScroll(Vec2 delta, float seconds, bool attenuated) {
-    autoScroll_ = {getInnerContainerPosition(), flatten(delta), seconds, attenuated, true};
+    autoScrolling_ = true;
+    autoScrollTargetDelta_ = flatten(delta);
+    autoScrollAttenuate_ = attenuated;
+    autoScrollStartPosition_ = getInnerContainerPosition();
+    autoScrollTotalTime_ = seconds;
+    autoScrollAccumulatedTime_ = 0;
+    autoScrollBraking_ = false;
     // A brake that is on from the start slows the scroll from where it starts, not from the origin.
-    autoScroll_.brakingStart = autoScroll_.start;
+    autoScrollBrakingStartPosition_ = autoScrollStartPosition_;
     if (const Vec2 out = getHowMuchOutOfBoundary(); !isNegligible(out)) {
-        const Vec2 outAfterwards = getHowMuchOutOfBoundary(autoScroll_.delta);
-        autoScroll_.outOfBoundary = true;
-        autoScroll_.braking = out.x * outAfterwards.x > 0 || out.y * outAfterwards.y > 0;
+        const Vec2 outAfterwards = getHowMuchOutOfBoundary(autoScrollTargetDelta_);
+        autoScrollCurrentlyOutOfBoundary_ = true;
+        autoScrollBraking_ = out.x * outAfterwards.x > 0 || out.y * outAfterwards.y > 0;
     }
 }
 
@@ -232,36 +237,36 @@ bool ScrollView::startBounceBackIfNeeded() {
 
 /// The brake goes on at the moment that a scroll passes an edge, and stays on.
 bool ScrollView::isNecessaryAutoScrollBrake() {
-    if (autoScroll_.braking)
+    if (autoScrollBraking_)
         return true;
     const bool out = !isNegligible(getHowMuchOutOfBoundary());
-    if (!std::exchange(autoScroll_.outOfBoundary, out) && out) {
-        autoScroll_.braking = true;
-        autoScroll_.brakingStart = getInnerContainerPosition();
+    if (!std::exchange(autoScrollCurrentlyOutOfBoundary_, out) && out) {
+        autoScrollBraking_ = true;
+        autoScrollBrakingStartPosition_ = getInnerContainerPosition();
     }
-    return autoScroll_.braking;
+    return autoScrollBraking_;
 }
 
 void ScrollView::processAutoScrolling(float delta) {
-    AutoScroll& scroll = autoScroll_;
     const float factor = isNecessaryAutoScrollBrake() ? kBrakingFactor : 1;
-    scroll.time += delta / factor;
-    float progress = scroll.time < scroll.totalTime ? scroll.time / scroll.totalTime : 1;
-    if (scroll.attenuated)
+    autoScrollAccumulatedTime_ += delta / factor;
+    float progress =
+        autoScrollAccumulatedTime_ < autoScrollTotalTime_ ? autoScrollAccumulatedTime_ / autoScrollTotalTime_ : 1;
+    if (autoScrollAttenuate_)
         progress = std::pow(progress - 1, 5.0f) + 1;
 
     // A scroll that is as good as done ends exactly at its target, not the last fraction short of it.
     bool reachedEnd = 1 - progress <= getAutoScrollStopEpsilon();
-    Vec2 position = scroll.start + scroll.delta * (reachedEnd ? 1 : progress);
+    Vec2 position = autoScrollStartPosition_ + autoScrollTargetDelta_ * (reachedEnd ? 1 : progress);
     if (bounceEnabled_) {
-        position = scroll.brakingStart + (position - scroll.brakingStart) * factor;
+        position = autoScrollBrakingStartPosition_ + (position - autoScrollBrakingStartPosition_) * factor;
     } else if (const Vec2 out = getHowMuchOutOfBoundary(position - getInnerContainerPosition()); !isNegligible(out)) {
         position += out;
         reachedEnd = true;
     }
 
     if (reachedEnd) {
-        scroll.running = false;
+        autoScrolling_ = false;
         dispatchEvent(EventType::AUTOSCROLL_ENDED);
     }
     moveInnerContainer(position - getInnerContainerPosition(), reachedEnd);
