@@ -20,18 +20,18 @@ constexpr int kActivationRetries = 10;
 constexpr std::chrono::milliseconds kActivationPause{500};
 
 AudioManager* shared = nullptr;
-AudioManagerMode configuredMode = AudioManagerMode::EffectsAndMusicIfNoOtherAudio;
+AudioManagerMode configuredMode = AudioManagerMode::EFFECTS_AND_MUSIC_IF_NO_OTHER_AUDIO;
 std::future<std::unique_ptr<SoundEngine>> openingEngine;
 
 Category categoryFor(AudioManagerMode mode, bool otherAudioPlaying) {
     switch (mode) {
-    case AudioManagerMode::EffectsOnly:
+    case AudioManagerMode::EFFECTS_ONLY:
         return Category::Ambient;
-    case AudioManagerMode::EffectsAndMusic:
+    case AudioManagerMode::EFFECTS_AND_MUSIC:
         return Category::SoloAmbient;
-    case AudioManagerMode::MediaPlayback:
+    case AudioManagerMode::MEDIA_PLAYBACK:
         return Category::Playback;
-    case AudioManagerMode::PlayAndRecord:
+    case AudioManagerMode::PLAY_AND_RECORD:
         return Category::PlayAndRecord;
     default:
         return otherAudioPlaying ? Category::Ambient : Category::SoloAmbient;
@@ -51,8 +51,8 @@ AudioManager& AudioManager::sharedManager() {
 
 AudioManagerState AudioManager::sharedManagerState() {
     if (shared)
-        return AudioManagerState::Initialised;
-    return openingEngine.valid() ? AudioManagerState::Initialising : AudioManagerState::Uninitialised;
+        return AudioManagerState::INITIALISED;
+    return openingEngine.valid() ? AudioManagerState::INITIALISING : AudioManagerState::UNINITIALISED;
 }
 
 void AudioManager::configure(AudioManagerMode mode) {
@@ -60,7 +60,7 @@ void AudioManager::configure(AudioManagerMode mode) {
 }
 
 void AudioManager::initAsynchronously(AudioManagerMode mode) {
-    if (sharedManagerState() != AudioManagerState::Uninitialised)
+    if (sharedManagerState() != AudioManagerState::UNINITIALISED)
         return;
     configure(mode);
     openingEngine = std::async(std::launch::async, [] { return std::make_unique<SoundEngine>(); });
@@ -82,14 +82,15 @@ void AudioManager::end() {
 
 AudioManager::AudioManager(AudioManagerMode mode, std::unique_ptr<SoundEngine> engine)
     : soundEngine_(std::move(engine)),
-      channels_{Channel{LongAudioSource(soundEngine_->device())}, Channel{LongAudioSource(soundEngine_->device())}},
+      audioSourceChannels_{Channel{LongAudioSource(soundEngine_->device())},
+                           Channel{LongAudioSource(soundEngine_->device())}},
       mode_(mode),
       scheduler_(Director::getInstance()->getScheduler()),
       sessionObserver_([this](AudioSession::Event event) { onSessionEvent(event); }),
       badContextListener_(kAudioNotif_BadAlContext, [this](EventCustom*) { badAlContextHandler(); }) {
     setMode(mode);
     addAudioInterruptTarget(*soundEngine_);
-    for (Channel& channel : channels_)
+    for (Channel& channel : audioSourceChannels_)
         addAudioInterruptTarget(channel.source);
     backgroundMusic().setBackgroundMusic(true);
     backgroundMusic().setDelegate(this);
@@ -107,7 +108,7 @@ AudioManager::~AudioManager() {
 void AudioManager::update() {
     if (const auto& device = soundEngine_->device())
         device->update();
-    for (Channel& channel : channels_) {
+    for (Channel& channel : audioSourceChannels_) {
         channel.source.update();
         if (shared != this) // Whoever heard of the sound's end has ended the manager.
             return;
@@ -149,22 +150,22 @@ void AudioManager::resumeBackgroundMusic() {
 }
 
 void AudioManager::audioSourceDidFinishPlaying(LongAudioSource&) {
-    if (const auto listener = onMusicEnd_)
+    if (const auto listener = backgroundMusicCompletionListener_)
         listener();
 }
 
 void AudioManager::setResignBehavior(ResignBehavior behavior, bool autoHandle) {
     resignBehavior_ = behavior;
-    observingApplication_ |= autoHandle;
+    isObservingAppEvents_ |= autoHandle;
 }
 
 void AudioManager::applicationWillResignActive() {
     resigned_ = true;
     audioSessionSetCategory(Category::Ambient);
-    if (resignBehavior_ == ResignBehavior::None)
+    if (resignBehavior_ == ResignBehavior::NONE)
         return;
-    for (auto& [source] : channels_) {
-        source.setSystemPaused(resignBehavior_ == ResignBehavior::AutoResume && source.isPlaying());
+    for (auto& [source] : audioSourceChannels_) {
+        source.setSystemPaused(resignBehavior_ == ResignBehavior::AUTO_RESUME && source.isPlaying());
         if (source.systemPaused()) {
             source.setSystemPauseLocation(source.currentTime());
             source.pause();
@@ -178,9 +179,9 @@ void AudioManager::applicationDidBecomeActive() {
     if (!std::exchange(resigned_, false))
         return;
     setMode(mode_);
-    if (resignBehavior_ != ResignBehavior::AutoResume || !willPlayBackgroundMusic_)
+    if (resignBehavior_ != ResignBehavior::AUTO_RESUME || !willPlayBackgroundMusic_)
         return;
-    for (auto& [source] : channels_) {
+    for (auto& [source] : audioSourceChannels_) {
         if (source.systemPaused()) {
             source.resume();
             source.setSystemPaused(false);
@@ -194,18 +195,18 @@ void AudioManager::onSessionEvent(AudioSession::Event event) {
         audioSessionInterrupted();
     else if (event == InterruptionEnded)
         audioSessionResumed();
-    else if (observingApplication_ && event == WillResignActive)
+    else if (isObservingAppEvents_ && event == WillResignActive)
         applicationWillResignActive();
-    else if (observingApplication_ && event == DidBecomeActive)
+    else if (isObservingAppEvents_ && event == DidBecomeActive)
         applicationDidBecomeActive();
-    else if (observingApplication_ && event == WillTerminate)
+    else if (isObservingAppEvents_ && event == WillTerminate)
         applicationWillTerminate();
 }
 
 void AudioManager::audioSessionInterrupted() {
     if (std::exchange(interrupted_, true))
         return;
-    for (Channel& channel : channels_)
+    for (Channel& channel : audioSourceChannels_)
         channel.source.audioPlayerBeginInterruption();
     audioSessionSetActive(false);
     if (alcGetCurrentContext()) {
@@ -223,7 +224,7 @@ void AudioManager::audioSessionResumed() {
         alcMakeContextCurrent(soundEngine_->openALContext());
         alGetError();
     }
-    for (Channel& channel : channels_) {
+    for (Channel& channel : audioSourceChannels_) {
         if (willPlayBackgroundMusic_ || &channel.source != &backgroundMusic())
             channel.source.audioPlayerEndInterruption();
     }

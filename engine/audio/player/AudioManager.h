@@ -11,17 +11,17 @@
 namespace rill {
 
 enum class AudioManagerMode {
-    EffectsOnly,
-    EffectsAndMusic,
-    EffectsAndMusicIfNoOtherAudio,
-    MediaPlayback,
-    PlayAndRecord,
+    EFFECTS_ONLY,
+    EFFECTS_AND_MUSIC,
+    EFFECTS_AND_MUSIC_IF_NO_OTHER_AUDIO,
+    MEDIA_PLAYBACK,
+    PLAY_AND_RECORD,
 };
 
-enum class AudioManagerState { Uninitialised, Initialising, Initialised };
+enum class AudioManagerState { UNINITIALISED, INITIALISING, INITIALISED };
 
 /// What becomes of the long channels while the application is not active.
-enum class ResignBehavior { None, AutoResume, StopAll };
+enum class ResignBehavior { NONE, AUTO_RESUME, STOP_ALL };
 
 /// The owner of the sound player: the effects engine and two long channels, the first of which is the background
 /// music. It keeps them in step with the audio session. Main thread only.
@@ -52,7 +52,7 @@ public:
     bool isDeviceMuted() const { return !AudioSession::shared().conditions.hasOutputRoute; }
 
     SoundEngine& soundEngine() { return *soundEngine_; }
-    LongAudioSource& audioSourceForChannel(int channel) { return channels_.at(channel).source; }
+    LongAudioSource& audioSourceForChannel(int channel) { return audioSourceChannels_.at(channel).source; }
     LongAudioSource& audioSourceLoad(const std::string& filePath, int channel);
 
     LongAudioSource& backgroundMusic() { return audioSourceForChannel(0); }
@@ -65,7 +65,9 @@ public:
     void resumeBackgroundMusic();
     void rewindBackgroundMusic() { backgroundMusic().rewind(); }
     bool isBackgroundMusicPlaying() { return backgroundMusic().isPlaying(); }
-    void setBackgroundMusicCompletionListener(std::function<void()> listener) { onMusicEnd_ = std::move(listener); }
+    void setBackgroundMusicCompletionListener(std::function<void()> listener) {
+        backgroundMusicCompletionListener_ = std::move(listener);
+    }
 
     /// With `autoHandle`, the manager hears of the application's state from the session; without, the application
     /// calls the next three itself.
@@ -91,12 +93,12 @@ private:
     bool audioSessionActive_ = false;
     AudioSession::Category audioSessionCategory_ = AudioSession::Category::SoloAmbient;
     std::unique_ptr<SoundEngine> soundEngine_;
-    std::array<Channel, kChannelCount> channels_;
-    std::function<void()> onMusicEnd_;
+    std::array<Channel, kChannelCount> audioSourceChannels_;
+    std::function<void()> backgroundMusicCompletionListener_;
     AudioManagerMode mode_;
-    ResignBehavior resignBehavior_ = ResignBehavior::None;
+    ResignBehavior resignBehavior_ = ResignBehavior::NONE;
     bool willPlayBackgroundMusic_ = false;
-    bool observingApplication_ = false;
+    bool isObservingAppEvents_ = false;
     bool resigned_ = false;
     bool interrupted_ = false;
     RefPtr<Scheduler> scheduler_;

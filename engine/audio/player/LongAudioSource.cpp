@@ -11,7 +11,7 @@ LongAudioSource::LongAudioSource(std::shared_ptr<AudioDevice> device) : device_(
 LongAudioSource::~LongAudioSource() = default;
 
 void LongAudioSource::load(const std::string& filePath) {
-    if (state_ == LongAudioSourceState::Loaded && filePath == filePath_) {
+    if (state_ == LongAudioSourceState::LOADED && filePath == filePath_) {
         pause();
         rewind();
     } else {
@@ -24,7 +24,7 @@ void LongAudioSource::load(const std::string& filePath) {
     }
     setVolume(volume_);
     setNumberOfLoops(numberOfLoops_);
-    state_ = LongAudioSourceState::Loaded;
+    state_ = LongAudioSourceState::LOADED;
 }
 
 bool LongAudioSource::setRunning(bool running) {
@@ -70,7 +70,7 @@ void LongAudioSource::resume() {
 }
 
 bool LongAudioSource::isPlaying() const {
-    return state_ == LongAudioSourceState::Loaded && player_ && player_->isPlaying();
+    return state_ == LongAudioSourceState::LOADED && player_ && player_->isPlaying();
 }
 
 double LongAudioSource::currentTime() const {

@@ -19,7 +19,7 @@ public:
     virtual void audioSourceFileDidChange(LongAudioSource&) {}
 };
 
-enum class LongAudioSourceState { Uninitialised, Loaded };
+enum class LongAudioSourceState { UNINITIALISED, LOADED };
 
 /// A channel that streams one long sound file. With a file that does not open, it does nothing.
 class LongAudioSource : public AudioInterruptProtocol, public AudioTransportProtocol {
@@ -83,7 +83,7 @@ private:
     void onEnabledChanged() override;
     bool setRunning(bool running);
 
-    LongAudioSourceState state_ = LongAudioSourceState::Uninitialised;
+    LongAudioSourceState state_ = LongAudioSourceState::UNINITIALISED;
     std::shared_ptr<AudioDevice> device_;
     std::unique_ptr<SoundStream> player_;
     std::string filePath_;

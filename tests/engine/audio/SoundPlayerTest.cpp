@@ -31,7 +31,7 @@ protected:
         AudioDevice::setOutput(AudioDevice::Output::Loopback);
         AudioSession::shared().conditions = {};
         Director::getInstance()->getEventDispatcher()->setEnabled(true);
-        AudioManager::configure(AudioManagerMode::EffectsAndMusicIfNoOtherAudio);
+        AudioManager::configure(AudioManagerMode::EFFECTS_AND_MUSIC_IF_NO_OTHER_AUDIO);
         device_ = AudioDevice::acquire();
     }
     ~SoundPlayer() override { SimpleAudioEngine::end(); }
@@ -256,8 +256,8 @@ TEST_F(SoundPlayer, EffectsFollowVolumeMuteAndFaders) {
 }
 
 TEST_F(SoundPlayer, BuffersLoadInTheBackgroundAndTheirIdsAreUsedAgain) {
-    AudioManager::initAsynchronously(AudioManagerMode::EffectsOnly);
-    while (AudioManager::sharedManagerState() != AudioManagerState::Initialised)
+    AudioManager::initAsynchronously(AudioManagerMode::EFFECTS_ONLY);
+    while (AudioManager::sharedManagerState() != AudioManagerState::INITIALISED)
         heardAfter(0.05);
     SoundEngine& engine = AudioManager::sharedManager().soundEngine();
 
@@ -282,7 +282,7 @@ TEST_F(SoundPlayer, BuffersLoadInTheBackgroundAndTheirIdsAreUsedAgain) {
 
 TEST_F(SoundPlayer, MusicWaitsOutInterruptionsAndTellsOfItsEnd) {
     auto& manager = AudioManager::sharedManager();
-    manager.setResignBehavior(ResignBehavior::AutoResume, true);
+    manager.setResignBehavior(ResignBehavior::AUTO_RESUME, true);
     int endings = 0;
     manager.setBackgroundMusicCompletionListener([&] { ++endings; });
     manager.playBackgroundMusic(writeTone("tune.wav", 1), false);
@@ -305,12 +305,12 @@ TEST_F(SoundPlayer, ChannelsCountAsLoadedAndKeepTheirPlaceWhenHalted) {
     EXPECT_TRUE(manager.audioSourceForChannel(0).backgroundMusic());
     EXPECT_FALSE(manager.audioSourceForChannel(1).backgroundMusic());
     LongAudioSource& effects = manager.audioSourceForChannel(1);
-    EXPECT_EQ(effects.state(), LongAudioSourceState::Uninitialised);
+    EXPECT_EQ(effects.state(), LongAudioSourceState::UNINITIALISED);
     manager.audioSourceLoad(folder_.path("missing.wav"), 1);
-    EXPECT_EQ(effects.state(), LongAudioSourceState::Loaded);
+    EXPECT_EQ(effects.state(), LongAudioSourceState::LOADED);
     EXPECT_EQ(effects.audioSourcePlayer(), nullptr);
 
-    manager.setResignBehavior(ResignBehavior::AutoResume, true);
+    manager.setResignBehavior(ResignBehavior::AUTO_RESUME, true);
     manager.playBackgroundMusic(writeTone("tune.wav", 2), false);
     heardAfter(0.5);
     AudioSession::shared().notify(Event::WillResignActive);
@@ -327,7 +327,7 @@ TEST_F(SoundPlayer, ChannelsCountAsLoadedAndKeepTheirPlaceWhenHalted) {
 
 TEST_F(SoundPlayer, MusicPlayedWhileAwayIsNoLongerTheSystemsToResume) {
     AudioManager& manager = AudioManager::sharedManager();
-    manager.setResignBehavior(ResignBehavior::AutoResume, true);
+    manager.setResignBehavior(ResignBehavior::AUTO_RESUME, true);
     manager.playBackgroundMusic(writeTone("tune.wav", 2), false);
     AudioSession::shared().notify(Event::WillResignActive);
     manager.backgroundMusic().play();
@@ -386,7 +386,7 @@ TEST_F(SoundPlayer, TheListenerForTheMusicsEndMayEndThePlayer) {
     AudioManager::sharedManager().playBackgroundMusic(writeTone("tune.wav", 0.1), false);
     heardAfter(1);
     heardAfter(1);
-    EXPECT_EQ(AudioManager::sharedManagerState(), AudioManagerState::Uninitialised);
+    EXPECT_EQ(AudioManager::sharedManagerState(), AudioManagerState::UNINITIALISED);
 }
 
 } // namespace
