@@ -45,6 +45,8 @@ public:
 /// Passes its two switches on to its members, which it does not own.
 class AudioInterruptTargetGroup : public AudioInterruptProtocol {
 public:
+    AudioInterruptTargetGroup() { children_.reserve(32); }
+
     /// The member takes on the group's switches at once.
     void addAudioInterruptTarget(AudioInterruptProtocol& member);
     void removeAudioInterruptTarget(const AudioInterruptProtocol& member);

@@ -6,18 +6,18 @@ namespace rill {
 
 float FloatInterpolator::interpolate(float progress) const {
     if (!(progress < 1))
-        return end;
+        return end_;
 
     float share = progress;
-    if (interpolationType == InterpolationType::Smooth)
+    if (interpolationType_ == InterpolationType::SMOOTH)
         share = static_cast<float>(double{progress} * progress * (3.0 - 2.0 * progress));
-    else if (interpolationType == InterpolationType::Exponential && end > start)
+    else if (interpolationType_ == InterpolationType::EXPONENTIAL && end_ > start_)
         share = progress == 0 ? 0 : std::exp2(10 * (progress - 1)) - 0.001f;
-    else if (interpolationType == InterpolationType::Exponential)
+    else if (interpolationType_ == InterpolationType::EXPONENTIAL)
         share = 1 - std::exp2(-10 * progress);
-    else if (interpolationType != InterpolationType::Linear)
+    else if (interpolationType_ != InterpolationType::LINEAR)
         return 0;
-    return start + share * (end - start);
+    return start_ + share * (end_ - start_);
 }
 
 } // namespace rill

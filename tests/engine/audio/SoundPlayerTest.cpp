@@ -168,15 +168,39 @@ TEST(FloatInterpolator, FollowsItsCurve) {
         InterpolationType type;
         float start, end, progress, expected;
     } cases[] = {
-        {Linear, 1, 0, 0.25f, 0.75f}, {Linear, 1, 0, 1, 0},
-        {Linear, 1, 0, 1.5f, 0},      {Linear, 1, 0, std::nanf(""), 0},
-        {Smooth, 2, 4, 0.5f, 3},      {Smooth, 2, 4, 0.25f, 2 + 0.15625f * 2},
-        {Exponential, 2, 4, 0, 2},    {Exponential, 2, 4, 0.9f, 2 + (0.5f - 0.001f) * 2},
-        {Exponential, 4, 2, 0.1f, 3}, {static_cast<InterpolationType>(3), 2, 4, 0.5f, 0},
+        {LINEAR, 1, 0, 0.25f, 0.75f}, {LINEAR, 1, 0, 1, 0},
+        {LINEAR, 1, 0, 1.5f, 0},      {LINEAR, 1, 0, std::nanf(""), 0},
+        {SMOOTH, 2, 4, 0.5f, 3},      {SMOOTH, 2, 4, 0.25f, 2 + 0.15625f * 2},
+        {EXPONENTIAL, 2, 4, 0, 2},    {EXPONENTIAL, 2, 4, 0.9f, 2 + (0.5f - 0.001f) * 2},
+        {EXPONENTIAL, 4, 2, 0.1f, 3}, {static_cast<InterpolationType>(3), 2, 4, 0.5f, 0},
     };
     for (const auto& [type, start, end, progress, expected] : cases)
         EXPECT_NEAR((FloatInterpolator{type, start, end}.interpolate(progress)), expected, 1e-5f)
             << static_cast<int>(type) << " at " << progress;
+}
+
+TEST(PropertyModifier, ItsValuesAreItsCurvesAndItStopsItsTargetOnlyWhenAsked) {
+    struct Knob {
+        float value = -1;
+        int stops = 0;
+        void set(float to) { value = to; }
+        void stop() { ++stops; }
+    } knob;
+    PropertyModifier<Knob, &Knob::set, &Knob::stop> modifier(knob, InterpolationType::LINEAR, 1, 0);
+    modifier.setEndValue(0.5f);
+    EXPECT_EQ(modifier.startValue(), 1);
+    EXPECT_EQ(modifier.endValue(), 0.5f);
+    modifier.modify(0.5f);
+    EXPECT_FLOAT_EQ(knob.value, 0.75f);
+    modifier.setStartValue(0);
+    modifier.modify(0.5f);
+    EXPECT_FLOAT_EQ(knob.value, 0.25f);
+    modifier.modify(2);
+    EXPECT_EQ(knob.value, 0.5f);
+    EXPECT_EQ(knob.stops, 0);
+    modifier.setStopTargetWhenComplete(true);
+    modifier.modify(1);
+    EXPECT_EQ(knob.stops, 1);
 }
 
 TEST(AudioInterruptTargetGroup, PassesItsSwitchesToItsMembersAndToANewOneAtOnce) {
@@ -247,7 +271,7 @@ TEST_F(SoundPlayer, EffectsFollowVolumeMuteAndFaders) {
     audio.setMute(false);
     EXPECT_NEAR(heardAfter(0.2), full / 2, 0.01);
 
-    SoundSourceFader fader(*source, InterpolationType::Smooth, 1, 0);
+    SoundSourceFader fader(*source, InterpolationType::SMOOTH, 1, 0);
     fader.setStopTargetWhenComplete(true);
     fader.modify(0.25f);
     EXPECT_NEAR(heardAfter(0.2), full / 2 * (1 - 0.15625), 0.01);
