@@ -55,9 +55,9 @@ SoundEngine::SoundEngine() : device_(AudioDevice::acquire(mixerSampleRate)) {
     groups_.push_back({sources_});
     if (!sources_.empty()) {
         constexpr float kProbe = 0.7f;
-        alSourcef(sources_.front().name, AL_GAIN, 0);
-        alSourcef(sources_.front().name, AL_GAIN, kProbe);
-        getGainWorks_ = sourceFloat(sources_.front().name, AL_GAIN) == kProbe;
+        alSourcef(sources_.front().sourceId, AL_GAIN, 0);
+        alSourcef(sources_.front().sourceId, AL_GAIN, kProbe);
+        getGainWorks_ = sourceFloat(sources_.front().sourceId, AL_GAIN) == kProbe;
     }
 }
 
@@ -66,9 +66,9 @@ SoundEngine::~SoundEngine() {
     if (!device_)
         return;
     for (const Source& source : sources_)
-        alDeleteSources(1, &source.name);
+        alDeleteSources(1, &source.sourceId);
     for (const Buffer& buffer : buffers_)
-        alDeleteBuffers(1, &buffer.name);
+        alDeleteBuffers(1, &buffer.bufferId);
 }
 
 ALCcontext* SoundEngine::openALContext() const {
@@ -83,12 +83,12 @@ void SoundEngine::generateSources() {
     alGetError();
     while (sourceTotal() < kMaxSources) {
         Source source;
-        alGenSources(1, &source.name);
+        alGenSources(1, &source.sourceId);
         if (alGetError() != AL_NO_ERROR)
             break;
-        alSourcei(source.name, AL_BUFFER, AL_NONE);
+        alSourcei(source.sourceId, AL_BUFFER, AL_NONE);
         if (alGetError() != AL_NO_ERROR) {
-            alDeleteSources(1, &source.name);
+            alDeleteSources(1, &source.sourceId);
             break;
         }
         sources_.push_back(source);
@@ -98,8 +98,8 @@ void SoundEngine::generateSources() {
 SoundEngine::Buffer SoundEngine::generateBuffer() {
     Buffer buffer;
     alGetError();
-    alGenBuffers(1, &buffer.name);
-    buffer.state = succeeded() ? BufferState::Empty : BufferState::Failed;
+    alGenBuffers(1, &buffer.bufferId);
+    buffer.bufferState = succeeded() ? BufferState::EMPTY : BufferState::FAILED;
     return buffer;
 }
 
@@ -109,13 +109,13 @@ void SoundEngine::generateBuffers(std::size_t total) {
 }
 
 int SoundEngine::bufferTotal() const {
-    const std::lock_guard lock(bufferMutex_);
+    const std::lock_guard lock(mutexBufferLoad_);
     return static_cast<int>(buffers_.size());
 }
 
 std::optional<SoundEngine::Buffer> SoundEngine::loadedBuffer(int soundId) const {
-    const std::lock_guard lock(bufferMutex_);
-    if (soundId < 0 || soundId >= bufferTotal() || buffers_[soundId].state != BufferState::Loaded)
+    const std::lock_guard lock(mutexBufferLoad_);
+    if (soundId < 0 || soundId >= bufferTotal() || buffers_[soundId].bufferState != BufferState::LOADED)
         return std::nullopt;
     return buffers_[soundId];
 }
@@ -123,7 +123,7 @@ std::optional<SoundEngine::Buffer> SoundEngine::loadedBuffer(int soundId) const 
 float SoundEngine::bufferDurationInSeconds(int soundId) const {
     const auto buffer = loadedBuffer(soundId);
     return buffer ? durationFactor(buffer->format) * static_cast<float>(buffer->sizeInBytes) /
-                        static_cast<float>(buffer->frequency)
+                        static_cast<float>(buffer->frequencyInHertz)
                   : -1;
 }
 
@@ -137,24 +137,24 @@ bool SoundEngine::loadBuffer(int soundId, const std::string& filePath) {
 }
 
 bool SoundEngine::loadBufferFromData(int soundId, std::span<const std::uint8_t> samples, int format, int frequency) {
-    const std::lock_guard lock(bufferMutex_);
+    const std::lock_guard lock(mutexBufferLoad_);
     if (soundId < 0 || !functioning())
         return false;
     generateBuffers((soundId / kBufferGrowth + 1) * kBufferGrowth);
 
     Buffer& buffer = buffers_[soundId];
     if (samples.empty()) {
-        buffer.state = BufferState::Failed;
+        buffer.bufferState = BufferState::FAILED;
         return false;
     }
-    if (buffer.state != BufferState::Empty && !unloadBuffer(soundId))
+    if (buffer.bufferState != BufferState::EMPTY && !unloadBuffer(soundId))
         return false;
 
     const auto size = static_cast<int>(samples.size());
     alGetError();
-    alBufferData(buffer.name, format, samples.data(), size, frequency);
-    buffer = {buffer.name, succeeded() ? BufferState::Loaded : BufferState::Failed, format, size, frequency};
-    return buffer.state == BufferState::Loaded;
+    alBufferData(buffer.bufferId, format, samples.data(), size, frequency);
+    buffer = {buffer.bufferId, succeeded() ? BufferState::LOADED : BufferState::FAILED, format, size, frequency};
+    return buffer.bufferState == BufferState::LOADED;
 }
 
 // A load waits for the one before it to end, so that the progress is of one load only, and the event that it is
@@ -177,23 +177,23 @@ void SoundEngine::loadBuffersAsynchronously(std::vector<BufferLoadRequest> reque
 }
 
 bool SoundEngine::unloadBuffer(int soundId) {
-    const std::lock_guard lock(bufferMutex_);
+    const std::lock_guard lock(mutexBufferLoad_);
     if (soundId < 0 || soundId >= bufferTotal())
         return false;
 
     Buffer& buffer = buffers_[soundId];
     alGetError();
     for (Source& source : sources_) {
-        if (source.attachedBuffer != buffer.name)
+        if (source.attachedBufferId != buffer.bufferId)
             continue;
-        alSourceStop(source.name);
-        alSourcei(source.name, AL_BUFFER, AL_NONE);
+        alSourceStop(source.sourceId);
+        alSourcei(source.sourceId, AL_BUFFER, AL_NONE);
         if (succeeded())
-            source.attachedBuffer = AL_NONE;
+            source.attachedBufferId = AL_NONE;
     }
-    alDeleteBuffers(1, &buffer.name);
-    buffer = succeeded() ? generateBuffer() : Buffer{buffer.name, BufferState::Failed};
-    return buffer.state == BufferState::Empty;
+    alDeleteBuffers(1, &buffer.bufferId);
+    buffer = succeeded() ? generateBuffer() : Buffer{buffer.bufferId, BufferState::FAILED};
+    return buffer.bufferState == BufferState::EMPTY;
 }
 
 // A source that a handle holds stays held through a new division.
@@ -230,7 +230,7 @@ SoundEngine::Source* SoundEngine::chooseSource(int sourceGroupId) {
     for (std::size_t step = 0; step < group.sources.size(); ++step) {
         const std::size_t index = (group.next + step) % group.sources.size();
         Source& source = group.sources[index];
-        if (source.locked || (group.nonInterruptible && sourceInteger(source.name, AL_SOURCE_STATE) == AL_PLAYING))
+        if (source.locked || (group.nonInterruptible && sourceInteger(source.sourceId, AL_SOURCE_STATE) == AL_PLAYING))
             continue;
         group.next = index + 1;
         return &source;
@@ -241,22 +241,22 @@ SoundEngine::Source* SoundEngine::chooseSource(int sourceGroupId) {
 // Only a loaded sound is attached: an id outside the table names no buffer. The buffer is recorded as soon as it is
 // attached, played or not, so that unloading it always detaches it first.
 bool SoundEngine::attach(Source& source, int soundId) {
-    const std::lock_guard lock(bufferMutex_);
+    const std::lock_guard lock(mutexBufferLoad_);
     const auto buffer = loadedBuffer(soundId);
     if (!buffer)
         return false;
-    alSourceStop(source.name);
+    alSourceStop(source.sourceId);
     alGetError();
-    alSourcei(source.name, AL_BUFFER, static_cast<ALint>(buffer->name));
+    alSourcei(source.sourceId, AL_BUFFER, static_cast<ALint>(buffer->bufferId));
     if (!succeeded())
         return false;
-    source.attachedBuffer = buffer->name;
+    source.attachedBufferId = buffer->bufferId;
     return true;
 }
 
 bool SoundEngine::start(const Source& source) {
     alGetError();
-    alSourcePlay(source.name);
+    alSourcePlay(source.sourceId);
     if (succeeded())
         return true;
     if (!alcGetCurrentContext())
@@ -275,11 +275,11 @@ unsigned SoundEngine::playSound(int soundId, int sourceGroupId, float pitch, flo
     // attached refuses the sound, so that the source does not play what it held before.
     if (!attach(*source, soundId) && alcGetCurrentContext())
         return kNoSource;
-    alSourcef(source->name, AL_PITCH, pitch);
-    alSourcei(source->name, AL_LOOPING, loop);
-    alSource3f(source->name, AL_POSITION, pan, 0, 0);
+    alSourcef(source->sourceId, AL_PITCH, pitch);
+    alSourcei(source->sourceId, AL_LOOPING, loop);
+    alSource3f(source->sourceId, AL_POSITION, pan, 0, 0);
     setGain(*source, gain);
-    return start(*source) ? source->name : kNoSource;
+    return start(*source) ? source->sourceId : kNoSource;
 }
 
 std::unique_ptr<SoundSource> SoundEngine::soundSourceForSound(int soundId, int sourceGroupId) {
@@ -313,20 +313,20 @@ void SoundEngine::resumeSound(unsigned source) {
 
 void SoundEngine::forEverySource(void (SoundEngine::*operation)(unsigned)) {
     for (const Source& source : sources_)
-        (this->*operation)(source.name);
+        (this->*operation)(source.sourceId);
 }
 
 void SoundEngine::stopSourceGroup(int sourceGroupId) {
     if (!hasGroup(sourceGroupId))
         return;
     for (const Source& source : groups_[sourceGroupId].sources)
-        stopSound(source.name);
+        stopSound(source.sourceId);
 }
 
 // The device also carries the music, so the master gain goes into each source instead of the shared listener.
 void SoundEngine::setGain(Source& source, float gain) {
     source.gain = gain;
-    alSourcef(source.name, AL_GAIN, mute() ? 0 : gain * masterGain_);
+    alSourcef(source.sourceId, AL_GAIN, mute() ? 0 : gain * masterGain_);
 }
 
 void SoundEngine::setMasterGain(float gain) {

@@ -69,7 +69,7 @@ public:
     /// Each is -1 for a sound that is not loaded.
     float bufferDurationInSeconds(int soundId) const;
     int bufferSizeInBytes(int soundId) const { return loadedBuffer(soundId).value_or(Buffer()).sizeInBytes; }
-    int bufferFrequencyInHertz(int soundId) const { return loadedBuffer(soundId).value_or(Buffer()).frequency; }
+    int bufferFrequencyInHertz(int soundId) const { return loadedBuffer(soundId).value_or(Buffer()).frequencyInHertz; }
 
     /// Stops all sounds and deals the sources out anew. Groups for which none are left stay short.
     void defineSourceGroups(std::span<const int> sizes);
@@ -103,19 +103,19 @@ public:
 private:
     friend SoundSource;
 
-    enum class BufferState { Empty, Loaded, Failed };
+    enum class BufferState { EMPTY, LOADED, FAILED };
 
     struct Buffer {
-        unsigned name = 0;
-        BufferState state = BufferState::Empty;
+        unsigned bufferId = 0;
+        BufferState bufferState = BufferState::EMPTY;
         int format = 0;
         int sizeInBytes = -1;
-        int frequency = -1;
+        int frequencyInHertz = -1;
     };
 
     struct Source {
-        unsigned name = 0;
-        unsigned attachedBuffer = 0;
+        unsigned sourceId = 0;
+        unsigned attachedBufferId = 0;
         float gain = 1;
         bool locked = false;
     };
@@ -152,7 +152,7 @@ private:
     std::atomic<int> lastErrorCode_ = 0;
     std::atomic<float> asynchLoadProgress_ = 0;
 
-    mutable std::recursive_mutex bufferMutex_; ///< Guards the table, and which buffer each source has.
+    mutable std::recursive_mutex mutexBufferLoad_; ///< Guards the table, and which buffer each source has.
     std::vector<Buffer> buffers_;
     RefPtr<Scheduler> loaderScheduler_;
     std::jthread loader_;

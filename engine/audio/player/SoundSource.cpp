@@ -7,7 +7,7 @@ namespace rill {
 template <class Function, class... Args>
 bool SoundSource::call(Function function, Args... args) {
     alGetError();
-    function(source_.name, args...);
+    function(source_.sourceId, args...);
     lastError_ = alGetError();
     return lastError_ == AL_NO_ERROR;
 }
@@ -41,7 +41,7 @@ bool SoundSource::rewind() {
 }
 
 bool SoundSource::isPlaying() const {
-    return sourceInteger(source_.name, AL_SOURCE_STATE) == AL_PLAYING;
+    return sourceInteger(source_.sourceId, AL_SOURCE_STATE) == AL_PLAYING;
 }
 
 bool SoundSource::setSoundId(int soundId) {
@@ -56,7 +56,7 @@ void SoundSource::setPitch(float pitch) {
 }
 
 float SoundSource::pitch() const {
-    return sourceFloat(source_.name, AL_PITCH);
+    return sourceFloat(source_.sourceId, AL_PITCH);
 }
 
 void SoundSource::setGain(float gain) {
@@ -70,7 +70,7 @@ void SoundSource::setPan(float pan) {
 
 float SoundSource::pan() const {
     ALfloat position[3] = {};
-    alGetSourcefv(source_.name, AL_POSITION, position);
+    alGetSourcefv(source_.sourceId, AL_POSITION, position);
     return position[0];
 }
 
@@ -79,7 +79,7 @@ void SoundSource::setLooping(bool looping) {
 }
 
 bool SoundSource::looping() const {
-    return sourceInteger(source_.name, AL_LOOPING) == AL_TRUE;
+    return sourceInteger(source_.sourceId, AL_LOOPING) == AL_TRUE;
 }
 
 void SoundSource::onEnabledChanged() {
