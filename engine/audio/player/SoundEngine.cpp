@@ -53,12 +53,17 @@ SoundEngine::SoundEngine() : device_(AudioDevice::acquire(mixerSampleRate)) {
         buffer = generateBuffer();
     generateSources();
     groups_.push_back({sources_});
-    if (!sources_.empty()) {
-        constexpr float kProbe = 0.7f;
-        alSourcef(sources_.front().sourceId, AL_GAIN, 0);
-        alSourcef(sources_.front().sourceId, AL_GAIN, kProbe);
-        getGainWorks_ = sourceFloat(sources_.front().sourceId, AL_GAIN) == kProbe;
-    }
+    testGetGain();
+}
+
+/// Whether a source's gain reads back as it was set.
+void SoundEngine::testGetGain() {
+    if (sources_.empty())
+        return;
+    constexpr float kProbe = 0.7f;
+    alSourcef(sources_.front().sourceId, AL_GAIN, 0);
+    alSourcef(sources_.front().sourceId, AL_GAIN, kProbe);
+    getGainWorks_ = sourceFloat(sources_.front().sourceId, AL_GAIN) == kProbe;
 }
 
 SoundEngine::~SoundEngine() {
@@ -240,7 +245,7 @@ SoundEngine::Source* SoundEngine::chooseSource(int sourceGroupId) {
 
 // Only a loaded sound is attached: an id outside the table names no buffer. The buffer is recorded as soon as it is
 // attached, played or not, so that unloading it always detaches it first.
-bool SoundEngine::attach(Source& source, int soundId) {
+bool SoundEngine::soundSourceAttachToBuffer(Source& source, int soundId) {
     const std::lock_guard lock(mutexBufferLoad_);
     const auto buffer = loadedBuffer(soundId);
     if (!buffer)
@@ -273,7 +278,7 @@ unsigned SoundEngine::playSound(int soundId, int sourceGroupId, float pitch, flo
 
     // Without a context all of this fails, and it is `start` that reports the loss. With one, a buffer that cannot be
     // attached refuses the sound, so that the source does not play what it held before.
-    if (!attach(*source, soundId) && alcGetCurrentContext())
+    if (!soundSourceAttachToBuffer(*source, soundId) && alcGetCurrentContext())
         return kNoSource;
     alSourcef(source->sourceId, AL_PITCH, pitch);
     alSourcei(source->sourceId, AL_LOOPING, loop);

@@ -131,12 +131,13 @@ private:
     void onEnabledChanged() override;
 
     void generateSources();
+    void testGetGain();
     void generateBuffers(std::size_t total);
     Buffer generateBuffer();
     std::optional<Buffer> loadedBuffer(int soundId) const;
     bool hasGroup(int id) const { return id >= 0 && id < sourceGroupTotal(); }
     Source* chooseSource(int sourceGroupId);
-    bool attach(Source& source, int soundId);
+    bool soundSourceAttachToBuffer(Source& source, int soundId);
     void setGain(Source& source, float gain);
     bool start(const Source& source);
     void forEverySource(void (SoundEngine::*operation)(unsigned));

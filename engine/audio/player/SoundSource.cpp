@@ -45,7 +45,7 @@ bool SoundSource::isPlaying() const {
 }
 
 bool SoundSource::setSoundId(int soundId) {
-    if (!engine_.attach(source_, soundId))
+    if (!engine_.soundSourceAttachToBuffer(source_, soundId))
         return false;
     soundId_ = soundId;
     return true;
