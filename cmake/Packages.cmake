@@ -44,3 +44,7 @@ endfunction()
 
 plain_library(litehtml litehtml)
 plain_library(recast DebugUtils DetourCrowd DetourTileCache Detour Recast)
+
+# Header-only, in the compiler's own include folder, which is not to be named again as a system folder.
+find_path(uthash_INCLUDE_DIR uthash.h REQUIRED)
+add_library(pkg::uthash INTERFACE IMPORTED)

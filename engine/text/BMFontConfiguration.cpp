@@ -82,7 +82,7 @@ void parseLine(std::string_view line, BMFontConfiguration& font, std::set<std::u
         character.xOffset = xOffset;
         character.yOffset = yOffset;
         character.xAdvance = xAdvance;
-        font.fontDefDictionary.push_back(character);
+        font.addFontDef(character);
         characterSet.insert(character.charID);
     } else if (line.starts_with("kerning first")) {
         int first = 0, second = 0, amount = 0;
@@ -92,7 +92,7 @@ void parseLine(std::string_view line, BMFontConfiguration& font, std::set<std::u
             std::sscanf(at, "%d", &second);
         if (const char* at = reader.next("amount="))
             std::sscanf(at, "%d", &amount);
-        font.kerningDictionary[{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)}] = amount;
+        font.setKerning(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second), amount);
     }
 }
 
@@ -123,19 +123,78 @@ void parseBlock(Block type, std::string_view block, BMFontConfiguration& font, s
         break;
     case Block::Characters:
         for (; block.size() >= kCharacterRecordSize; block.remove_prefix(kCharacterRecordSize)) {
-            font.fontDefDictionary.push_back(
-                {u32(0), Rect(u16(4), u16(6), u16(8), u16(10)), s16(12), s16(14), s16(16)});
+            font.addFontDef({u32(0), Rect(u16(4), u16(6), u16(8), u16(10)), s16(12), s16(14), s16(16)});
             characterSet.insert(u32(0));
         }
         break;
     case Block::Kernings:
         for (; block.size() >= kKerningRecordSize; block.remove_prefix(kKerningRecordSize))
-            font.kerningDictionary[{u32(0), u32(4)}] = s16(8);
+            font.setKerning(u32(0), u32(4), s16(8));
         break;
     }
 }
 
 } // namespace
+
+BMFontConfiguration::~BMFontConfiguration() {
+    BMFontDefHashElement* fontDef = nullptr;
+    BMFontDefHashElement* nextFontDef = nullptr;
+    HASH_ITER(hh, fontDefDictionary, fontDef, nextFontDef) {
+        HASH_DEL(fontDefDictionary, fontDef);
+        delete fontDef;
+    }
+    BMFontKerningHashElement* pair = nullptr;
+    BMFontKerningHashElement* nextPair = nullptr;
+    HASH_ITER(hh, kerningDictionary, pair, nextPair) {
+        HASH_DEL(kerningDictionary, pair);
+        delete pair;
+    }
+}
+
+void BMFontConfiguration::addFontDef(const BMFontDef& fontDef) {
+    BMFontDefHashElement* element = nullptr;
+    std::uint32_t key = fontDef.charID;
+    HASH_FIND(hh, fontDefDictionary, &key, sizeof(key), element);
+    if (!element) {
+        element = new BMFontDefHashElement{.key = key};
+        HASH_ADD(hh, fontDefDictionary, key, sizeof(element->key), element);
+    }
+    element->fontDef = fontDef;
+}
+
+namespace {
+
+std::uint64_t pairKey(std::uint32_t first, std::uint32_t second) {
+    return std::uint64_t{first} << 32 | second;
+}
+
+} // namespace
+
+void BMFontConfiguration::setKerning(std::uint32_t first, std::uint32_t second, int amount) {
+    BMFontKerningHashElement* element = nullptr;
+    std::uint64_t key = pairKey(first, second);
+    HASH_FIND(hh, kerningDictionary, &key, sizeof(key), element);
+    if (!element) {
+        element = new BMFontKerningHashElement{.key = key};
+        HASH_ADD(hh, kerningDictionary, key, sizeof(element->key), element);
+    }
+    element->amount = amount;
+}
+
+int BMFontConfiguration::kerningFor(std::uint32_t first, std::uint32_t second) const {
+    BMFontKerningHashElement* element = nullptr;
+    std::uint64_t key = pairKey(first, second);
+    HASH_FIND(hh, kerningDictionary, &key, sizeof(key), element);
+    return element ? element->amount : 0;
+}
+
+unsigned int BMFontConfiguration::fontDefCount() const {
+    return HASH_COUNT(fontDefDictionary);
+}
+
+unsigned int BMFontConfiguration::kerningCount() const {
+    return HASH_COUNT(kerningDictionary);
+}
 
 BMFontConfiguration* BMFontConfiguration::create(const std::string& fntFile) {
     return make<BMFontConfiguration>(&BMFontConfiguration::initWithFntFile, fntFile);

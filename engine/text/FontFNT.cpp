@@ -50,7 +50,7 @@ bool FontFNT::init(const std::string& path, Vec2 imageOffset) {
 
 FontAtlas* FontFNT::createFontAtlas() {
     const BMFontConfiguration& configuration = *configuration_;
-    if (configuration.fontDefDictionary.empty() || !configuration.characterSet || configuration.characterSet->empty() ||
+    if (!configuration.fontDefDictionary || !configuration.characterSet || configuration.characterSet->empty() ||
         configuration.commonHeight == 0)
         return nullptr;
 
@@ -62,7 +62,9 @@ FontAtlas* FontFNT::createFontAtlas() {
         std::abs(fontSize_ - drawnAt) < std::numeric_limits<float>::epsilon() ? 1 : fontSize_ / drawnAt;
     atlas->setLineHeight(static_cast<float>(configuration.commonHeight) * factor);
     const float scale = Director::getInstance()->getContentScaleFactor();
-    for (const BMFontDef& character : configuration.fontDefDictionary) {
+    for (const BMFontDefHashElement* element = configuration.fontDefDictionary; element;
+         element = static_cast<const BMFontDefHashElement*>(element->hh.next)) {
+        const BMFontDef& character = element->fontDef;
         // Cut to 16 bits, a character beyond them would take the place of another one, 0x10041 that of "A".
         if (character.charID > std::numeric_limits<char16_t>::max())
             continue;
@@ -93,8 +95,7 @@ int* FontFNT::getHorizontalKerningForTextUTF16(std::u16string_view text, int& le
 }
 
 int FontFNT::getHorizontalKerningForChars(char16_t first, char16_t second) const {
-    const auto found = configuration_->kerningDictionary.find({first, second});
-    return found != configuration_->kerningDictionary.end() ? found->second : 0;
+    return configuration_->kerningFor(first, second);
 }
 
 int FontFNT::getOriginalFontSize() const {

@@ -268,6 +268,27 @@ RefPtr<BMFontConfiguration> parsed(std::string_view contents) {
     return font->characterSet ? font : nullptr;
 }
 
+/// The characters of a configuration in the order of its table.
+std::vector<BMFontDef> fontDefsOf(const BMFontConfiguration& font) {
+    std::vector<BMFontDef> defs;
+    for (const BMFontDefHashElement* element = font.fontDefDictionary; element;
+         element = static_cast<const BMFontDefHashElement*>(element->hh.next))
+        defs.push_back(element->fontDef);
+    return defs;
+}
+
+TEST(BMFontConfiguration, ARepeatedCharacterOrPairTakesThePlaceOfTheFirst) {
+    const RefPtr<BMFontConfiguration> read =
+        parsed("char id=65 xadvance=1\nchar id=66 xadvance=2\nchar id=65 xadvance=3\n"
+               "kerning first=65 second=86 amount=-1\n"
+               "kerning first=65 second=86 amount=-2\n");
+    ASSERT_TRUE(read);
+    const std::vector<BMFontDef> defs = fontDefsOf(*read);
+    ASSERT_EQ(defs.size(), 2u);
+    EXPECT_EQ(std::tuple(defs[0].charID, defs[0].xAdvance, defs[1].charID), std::tuple(65u, 3, 66u));
+    EXPECT_EQ(std::tuple(read->kerningCount(), read->kerningFor(65, 86)), std::tuple(1u, -2));
+}
+
 TEST(BMFontConfiguration, ReadsEachTextLineByItsKeysInTurn) {
     const RefPtr<BMFontConfiguration> read =
         parsed("info face=\"Round\"\tsize=-32 bold=0 padding=1,2,3,4\n"
@@ -283,14 +304,17 @@ TEST(BMFontConfiguration, ReadsEachTextLineByItsKeysInTurn) {
     EXPECT_EQ(std::tuple(font.fontSize, font.commonHeight, font.atlasName), std::tuple(-32, 40, "pages/p.png"));
     EXPECT_EQ(std::tuple(font.padding.top, font.padding.right, font.padding.bottom, font.padding.left),
               std::tuple(1, 2, 3, 4));
-    ASSERT_EQ(font.fontDefDictionary.size(), 2u);
+    const std::vector<BMFontDef> defs = fontDefsOf(font);
+    ASSERT_EQ(defs.size(), 2u);
+    EXPECT_EQ(font.fontDefCount(), 2u);
     EXPECT_EQ(*font.characterSet, (std::set<std::uint32_t>{65, 66}));
-    const BMFontDef& a = font.fontDefDictionary[0];
+    const BMFontDef& a = defs[0];
     EXPECT_EQ(std::tuple(a.charID, a.rect, a.xOffset, a.yOffset, a.xAdvance),
               std::tuple(65u, Rect(3.5f, 4, 10, 20), -1, -25536, 11));
-    const BMFontDef& b = font.fontDefDictionary[1];
+    const BMFontDef& b = defs[1];
     EXPECT_EQ(std::tuple(b.charID, b.rect, b.xAdvance), std::tuple(66u, Rect(), 7));
-    EXPECT_EQ(font.kerningDictionary.at({'A', 'V'}), -2);
+    EXPECT_EQ(font.kerningFor('A', 'V'), -2);
+    EXPECT_EQ(font.kerningFor('V', 'A'), 0);
 }
 
 TEST(BMFontConfiguration, ReadsTheBinaryFormAndSurvivesEveryTruncation) {
@@ -310,19 +334,20 @@ TEST(BMFontConfiguration, ReadsTheBinaryFormAndSurvivesEveryTruncation) {
     const BMFontConfiguration& font = *read;
     EXPECT_EQ(std::tuple(font.fontSize, font.commonHeight, font.padding.left, font.atlasName),
               std::tuple(32, 40, 4, "p.png"));
-    ASSERT_EQ(font.fontDefDictionary.size(), 1u);
-    EXPECT_EQ(font.fontDefDictionary[0].rect, Rect(3, 4, 10, 20));
-    EXPECT_EQ(font.fontDefDictionary[0].xOffset, -1);
-    EXPECT_EQ(font.kerningDictionary.at({'A', 'V'}), -2);
+    const std::vector<BMFontDef> defs = fontDefsOf(font);
+    ASSERT_EQ(defs.size(), 1u);
+    EXPECT_EQ(defs[0].rect, Rect(3, 4, 10, 20));
+    EXPECT_EQ(defs[0].xOffset, -1);
+    EXPECT_EQ(font.kerningFor('A', 'V'), -2);
 
     for (std::size_t length = 1; length < file.size(); ++length)
-        EXPECT_TRUE(parsed(file.substr(0, length))->kerningDictionary.empty());
+        EXPECT_EQ(parsed(file.substr(0, length))->kerningCount(), 0u);
 
     // The size is read as 16 bits without a sign; a kerning block of 30 bytes holds three pairs.
     EXPECT_EQ(parsed("BMF\3\1\2\0\0\0\340\377"sv)->fontSize, 65504);
     const std::string pairs = "BMF\3\5\36\0\0\0"s + std::string("A\0\0\0V\0\0\0\1\0"sv) +
                               std::string("A\0\0\0W\0\0\0\2\0"sv) + std::string("B\0\0\0V\0\0\0\3\0"sv);
-    EXPECT_EQ(parsed(pairs)->kerningDictionary.size(), 3u);
+    EXPECT_EQ(parsed(pairs)->kerningCount(), 3u);
 }
 
 TEST(DistanceField, MeasuresFromTheEdgeAlikeOnEverySide) {
