@@ -75,8 +75,9 @@ void onCaptureScreen(const CaptureCallback& afterCaptured, const std::string& fi
         return;
     }
     capture->image->initWithRawData(upright, width, height, 8, false);
-    capture->path =
-        FileUtils::isAbsolutePath(fileName) ? fileName : FileUtils::getInstance()->getWritablePath() + fileName;
+    capture->path = FileUtils::getInstance()->isAbsolutePath(fileName)
+                        ? fileName
+                        : FileUtils::getInstance()->getWritablePath() + fileName;
     AsyncTaskPool::getInstance()->enqueue(
         AsyncTaskPool::TaskType::Files,
         [capture, afterCaptured](void*) {

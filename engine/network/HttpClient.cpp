@@ -26,7 +26,7 @@ std::unique_ptr<HttpClient>& instance() {
 std::optional<std::string> certificatePath(const std::string& name) {
     if (name.empty())
         return std::nullopt;
-    return FileUtils::getInstance()->fullPathForFilename(name.substr(0, name.rfind('.')) + ".der", false);
+    return FileUtils::getInstance()->fullPathForFilename(name.substr(0, name.rfind('.')) + ".der", 0);
 }
 
 } // namespace
@@ -163,7 +163,8 @@ void HttpClient::deliverNextResponse(std::uint64_t flightNumber, HttpResult resu
 
 void HttpClient::enableCookies(const char* fileName) {
     const FileUtils* files = FileUtils::getInstance();
-    worker_->readCookies(fileName ? files->fullPathForFilename(fileName) : files->getWritablePath() + "cookieFile.txt");
+    worker_->readCookies(fileName ? files->fullPathForFilename(fileName, 1)
+                                  : files->getWritablePath() + "cookieFile.txt");
 }
 
 } // namespace rill::network

@@ -160,7 +160,7 @@ bool Image::havePVRImagesPremultipliedAlpha() {
 }
 
 bool Image::initWithImageFile(std::string_view path) {
-    return initWithImageFileThreadSafe(FileUtils::getInstance()->fullPathForFilename(path, true));
+    return initWithImageFileThreadSafe(FileUtils::getInstance()->fullPathForFilename(path, 1));
 }
 
 bool Image::initWithImageFileThreadSafe(std::string_view fullPath) {

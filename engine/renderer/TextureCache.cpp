@@ -19,7 +19,7 @@ constexpr std::size_t kKilobyte = 1024;
 constexpr std::size_t kInfoLineBuffer = 4096;
 
 std::string fullPathOf(std::string_view name) {
-    return FileUtils::getInstance()->fullPathForFilename(name, true);
+    return FileUtils::getInstance()->fullPathForFilename(name, 1);
 }
 
 } // namespace

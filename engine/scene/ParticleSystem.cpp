@@ -121,7 +121,7 @@ bool ParticleSystem::initWithTotalParticles(int count) {
 
 bool ParticleSystem::initWithFile(std::string_view plistFile) {
     const FileUtils& files = *FileUtils::getInstance();
-    plistFile_ = files.fullPathForFilename(plistFile);
+    plistFile_ = files.fullPathForFilename(plistFile, 1);
     return initWithDictionary(files.getValueMapFromFile(plistFile_), directoryOf(plistFile));
 }
 
@@ -211,10 +211,10 @@ bool ParticleSystem::readTexture(const ValueMap& dictionary, std::string_view di
     TextureCache& cache = *director_->getTextureCache();
     Texture2D* texture = nullptr;
     if (!name.empty()) {
-        const bool notify = FileUtils::isPopupNotify();
-        FileUtils::setPopupNotify(false);
+        const bool notify = FileUtils::getInstance()->isPopupNotify();
+        FileUtils::getInstance()->setPopupNotify(false);
         texture = cache.addImage(name);
-        FileUtils::setPopupNotify(notify);
+        FileUtils::getInstance()->setPopupNotify(notify);
     }
     if (texture) {
         setTexture(texture);

@@ -166,7 +166,7 @@ bool SpriteFrameCache::init() {
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetName) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(sheetName, true);
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(sheetName, 1);
     if (path.empty() || loadedSheets_->contains(sheetName))
         return;
     const ValueMap sheet = FileUtils::getInstance()->getValueMapFromFile(path);
@@ -225,7 +225,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheetName) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(sheetName, true);
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(sheetName, 1);
     const ValueMap sheet = path.empty() ? ValueMap() : FileUtils::getInstance()->getValueMapFromFile(path);
     if (sheet.empty())
         return;

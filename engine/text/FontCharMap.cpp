@@ -10,7 +10,7 @@ namespace rill {
 
 FontCharMap* FontCharMap::create(const std::string& plistFile) {
     FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(plistFile);
+    const std::string path = files->fullPathForFilename(plistFile, 1);
     ValueMap map = files->getValueMapFromFile(path);
     const std::string folder = path.substr(0, path.rfind('/')) + '/';
     return create(folder + map["textureFilename"].asString(), map["itemWidth"].asInt(), map["itemHeight"].asInt(),

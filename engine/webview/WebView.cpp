@@ -55,7 +55,7 @@ void WebView::loadURL(std::string_view url) {
 // by its plain name, without hashing.
 void WebView::loadFile(std::string_view fileName) {
     const FileUtils* files = FileUtils::getInstance();
-    const std::string plainPath = files->isFileExist(fileName) ? "" : files->fullPathForFilename(fileName, false);
+    const std::string plainPath = files->isFileExist(fileName) ? "" : files->fullPathForFilename(fileName, 0);
     navigate({web::urlOfFile(plainPath.empty() ? fileName : plainPath)});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "engine/platform/desktop/GLViewImpl.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -31,16 +32,17 @@ namespace {
 
 using rill::Director;
 using rill::FileUtils;
+using rill::FileUtilsApple;
 
 constexpr Size kNarrowestPicture{640, 1136};
 constexpr std::string_view kIcon = "images/app_icon.png";
 
 void findResources(const std::string& dataFolder) {
-    FileUtils::setBundleRoot((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle/").string());
-    FileUtils::setDefaultWritablePath(dataFolder);
+    FileUtilsApple::setBundleRoot((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle/").string());
+    FileUtilsApple::setDefaultWritablePath(dataFolder);
     LanguageUtils::setResourceSearchPaths();
     if (!LanguageUtils::isShipped(Language::English) || !FileUtils::getInstance()->isFileExist(kIcon))
-        throw std::runtime_error(format("Its resources are missing from %s.", FileUtils::getBundleRoot()));
+        throw std::runtime_error(format("Its resources are missing from %s.", FileUtilsApple::getBundleRoot()));
 }
 
 Size preferredWindowSize() {

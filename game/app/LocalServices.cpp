@@ -1,6 +1,7 @@
 #include "game/app/LocalServices.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/WebAddress.h"
 #include "engine/platform/Service.h"
@@ -15,7 +16,7 @@ namespace {
 server::Config configForThisGame() {
     server::Config config{.databasePath =
                               rill::FileUtils::getInstance()->getWritablePath() + server::Config::kDatabaseName,
-                          .bundleRoot = rill::FileUtils::getBundleRoot(),
+                          .bundleRoot = rill::FileUtilsApple::getBundleRoot(),
                           .now = WallClock::now};
     config.takeKeysFrom(Settings::current());
     if (rill::Shell* shell = rill::Service<rill::Shell>::get())

@@ -151,8 +151,7 @@ bool scrambleFile(const std::string& fullPath) {
     // An empty file and one that could not be read look alike, and only the first may be replaced.
     if (static_cast<std::int64_t>(image.getSize()) != files().getFileSize(fullPath))
         return false;
-    return rill::scramble::hasSignature(image) ||
-           files().writeDataToFile(rill::asBytes(scramble(rill::asText(image))), fullPath);
+    return rill::scramble::hasSignature(image) || files().writeStringToFile(scramble(rill::asText(image)), fullPath);
 }
 
 bool copyToWritablePath(const std::string& logicalPath, const std::string& relativePath) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/WholeFile.h"
 #include "engine/io/ZipUtils.h"
@@ -86,7 +87,7 @@ void reply(std::string_view input) {
 void request(std::string_view input) {
     static const auto services = [] {
         server::Config config{.databasePath = game().folder().path(server::Config::kDatabaseName),
-                              .bundleRoot = rill::FileUtils::getBundleRoot()};
+                              .bundleRoot = rill::FileUtilsApple::getBundleRoot()};
         config.takeKeysFrom(Settings::current());
         return std::make_unique<server::Dispatcher>(config);
     }();

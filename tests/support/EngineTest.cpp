@@ -2,6 +2,7 @@
 
 #include "engine/core/StringUtils.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "engine/io/WholeFile.h"
 #include "engine/platform/desktop/GLViewImpl.h"
 #include "engine/renderer/Image.h"
@@ -30,8 +31,8 @@ Desktop::Display offscreenDisplay() {
 Engine::Engine(Size windowSize) : desktop_(offscreenDisplay()) {
     desktop_.endDirector(); // A test without this fixture may have left one behind.
     FileUtils::destroyInstance();
-    FileUtils::setBundleRoot(resources_.path());
-    FileUtils::setDefaultWritablePath(writable_.path());
+    FileUtilsApple::setBundleRoot(resources_.path());
+    FileUtilsApple::setDefaultWritablePath(writable_.path());
 
     GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
     auto* view = GLViewImpl::create({.size = windowSize});

@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "game/base/Localization.h"
 #include "game/base/RandManager.h"
 #include "game/base/Settings.h"
@@ -58,8 +59,8 @@ void openSave(DatabaseManager::OpenResult expected) {
 } // namespace
 
 GameEnvironment::GameEnvironment(std::uint32_t seed) {
-    rill::FileUtils::setBundleRoot((fs::read_symlink("/proc/self/exe").parent_path() / "bundle/").string());
-    rill::FileUtils::setDefaultWritablePath(folder_.path("data/"));
+    rill::FileUtilsApple::setBundleRoot((fs::read_symlink("/proc/self/exe").parent_path() / "bundle/").string());
+    rill::FileUtilsApple::setDefaultWritablePath(folder_.path("data/"));
     LanguageUtils::setResourceSearchPaths();
     LanguageUtils::setPickedLanguage(Language::None);
     LanguageUtils::setDeviceLanguage(Language::English);

@@ -3,6 +3,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "engine/io/WholeFile.h"
 #include "engine/network/HttpClient.h"
 #include "game/base/Settings.h"
@@ -54,7 +55,7 @@ private:
 
 ServicesTest::ServicesTest() {
     server::Config config{.databasePath = servicesDatabasePath(),
-                          .bundleRoot = rill::FileUtils::getBundleRoot(),
+                          .bundleRoot = rill::FileUtilsApple::getBundleRoot(),
                           .country = "GB",
                           .now = WallClock::now};
     config.takeKeysFrom(Settings::current());

@@ -1,13 +1,14 @@
 #include "tools/content/Checks.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "game/base/Text.h"
 
 namespace bramfin::content {
 
 Inspection::Inspection(std::filesystem::path project, const std::filesystem::path& bundle)
     : project_(std::move(project)) {
-    rill::FileUtils::setBundleRoot(std::filesystem::absolute(bundle).native());
+    rill::FileUtilsApple::setBundleRoot(std::filesystem::absolute(bundle).native());
     rill::FileUtils::getInstance()->purgeCachedEntries();
     english_ = loadTexts(Language::English);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TransitionScene.h"
@@ -62,7 +63,7 @@ std::string stemOf(const std::string& path) {
 std::string pictureOf(const Node* node) {
     static const auto namesByDigest = [] {
         std::unordered_map<std::string, std::string> names;
-        std::ifstream list(rill::FileUtils::getBundleRoot() + "names.txt");
+        std::ifstream list(rill::FileUtilsApple::getBundleRoot() + "names.txt");
         for (std::string stored, logical; list >> stored && std::getline(list >> std::ws, logical);)
             names[stemOf(stored)] = stemOf(logical);
         return names;

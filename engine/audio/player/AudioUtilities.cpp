@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundDecoder.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 
 #include <algorithm>
 #include <array>
@@ -52,16 +53,17 @@ std::int64_t readInto(SoundDecoder& decoder, int bits, std::span<std::uint8_t> b
 } // namespace
 
 std::string AudioUtilities::fullPathFromRelativePath(const std::string& path) {
-    if (path.empty() || FileUtils::isAbsolutePath(path))
+    if (path.empty() || FileUtils::getInstance()->isAbsolutePath(path))
         return path;
-    const std::string bundled = FileUtils::getBundleRoot() + path;
+    const std::string bundled = FileUtilsApple::getBundleRoot() + path;
     std::error_code ignored;
     return std::filesystem::exists(bundled, ignored) ? bundled : path;
 }
 
 AudioSamples GetAudioDataForOpenAL(const std::string& fullPath, ALsizei& size, ALenum& format, ALsizei& sampleRate) {
     // A name that ends in its point has no extension.
-    const std::string extension = FileUtils::getFileExtension(std::filesystem::path(fullPath).filename().string());
+    const std::string extension =
+        FileUtils::getInstance()->getFileExtension(std::filesystem::path(fullPath).filename().string());
     return extension.size() > 1 && extension != ".wav" ? LoadDecodedAudioData(fullPath, size, format, sampleRate)
                                                        : LoadPcmAudioData(fullPath, size, format, sampleRate);
 }

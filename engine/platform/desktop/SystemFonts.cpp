@@ -80,7 +80,7 @@ SystemFonts::~SystemFonts() = default;
 SystemFonts::Face SystemFonts::find(const std::string& fontName) {
     Face& face = byName_[fontName];
     if (const FileUtils* files = FileUtils::getInstance(); !face && files->isFileExist(fontName))
-        face = open({files->fullPathForFilename(fontName), 0});
+        face = open({files->fullPathForFilename(fontName, 1), 0});
     if (!face)
         face = open(catalogue_->first([name = bareName(fontName)](FcPattern* font) { return isNamed(font, name); }));
     if (!face)

@@ -56,7 +56,7 @@ bool replaceFile(const std::string& path, Fill fill) {
     const std::string draft = path + ".new";
     removeLogsOf(draft);
     const bool replaced = attempt([&] {
-        require(files().writeDataToFile({}, draft), "cannot make a file");
+        require(files().writeDataToFile(rill::Data(), draft), "cannot make a file");
         fill(draft);
         removeLogsOf(path);
         require(files().renameFile(draft, path), "cannot move a file into place");

@@ -52,8 +52,8 @@ rill::Scheduler* scheduler() {
 }
 
 std::string soundPath(std::string_view name, std::string_view extension) {
-    return rill::FileUtils::getInstance()->fullPathForFilename(
-        std::string("sound_ckb/").append(name).append(extension));
+    return rill::FileUtils::getInstance()->fullPathForFilename(std::string("sound_ckb/").append(name).append(extension),
+                                                               1);
 }
 
 } // namespace

@@ -61,12 +61,12 @@ bool ScreenShotPopup::init(const std::string& path, const std::string& words, co
 
 void ScreenShotPopup::share() {
     SNSManager::getInstance()->postImageFile(SNSType::ShareSheet, words_,
-                                             rill::FileUtils::getInstance()->fullPathForFilename(path_));
+                                             rill::FileUtils::getInstance()->fullPathForFilename(path_, 1));
     scheduleEnableButton();
 }
 
 void ScreenShotPopup::save() {
-    SNSManager::getInstance()->saveImageFile(rill::FileUtils::getInstance()->fullPathForFilename(path_));
+    SNSManager::getInstance()->saveImageFile(rill::FileUtils::getInstance()->fullPathForFilename(path_, 1));
     scheduleEnableButton();
 }
 

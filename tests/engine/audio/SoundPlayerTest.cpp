@@ -10,6 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -94,8 +95,8 @@ TEST_F(SoundPlayer, LoadsFilesByTheirKind) {
 }
 
 TEST_F(SoundPlayer, FindsARelativeSoundInTheBundle) {
-    const std::string bundle = FileUtils::getBundleRoot();
-    FileUtils::setBundleRoot(folder_.path(""));
+    const std::string bundle = FileUtilsApple::getBundleRoot();
+    FileUtilsApple::setBundleRoot(folder_.path(""));
     const std::string inFolder = folder_.path("se") + "/hit.wav";
     std::filesystem::create_directories(folder_.path("se"));
     std::filesystem::copy_file(writeTone("hit.wav", 0.1), inFolder);
@@ -104,7 +105,7 @@ TEST_F(SoundPlayer, FindsARelativeSoundInTheBundle) {
     EXPECT_EQ(AudioUtilities::fullPathFromRelativePath("se/miss.wav"), "se/miss.wav");
     EXPECT_EQ(AudioUtilities::fullPathFromRelativePath("/elsewhere/hit.wav"), "/elsewhere/hit.wav");
     EXPECT_EQ(AudioUtilities::fullPathFromRelativePath(""), "");
-    FileUtils::setBundleRoot(bundle);
+    FileUtilsApple::setBundleRoot(bundle);
 }
 
 TEST_F(SoundPlayer, AStreamRepeatsItsLoopRegionOnly) {

@@ -112,7 +112,7 @@ TEST_F(TextureTest, TheCacheSharesTexturesUntilTheyAreUnused) {
     const RefPtr<Texture2D> kept = cache().addImage("kept.png");
     ASSERT_NE(cache().addImage("idle.png"), nullptr);
     EXPECT_EQ(cache().addImage("kept.png"), kept.get());
-    EXPECT_EQ(cache().getTextureFilePath(kept), FileUtils::getInstance()->fullPathForFilename("kept.png"));
+    EXPECT_EQ(cache().getTextureFilePath(kept), FileUtils::getInstance()->fullPathForFilename("kept.png", 1));
 
     cache().removeUnusedTextures();
     EXPECT_EQ(cache().getTextureForKey("idle.png"), nullptr);

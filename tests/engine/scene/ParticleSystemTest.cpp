@@ -326,7 +326,7 @@ TEST_F(ParticleSystemTest, FindsItsTextureOrDoesWithout) {
     EXPECT_EQ(own->getTexture()->getPixelsWide(), 4);
     EXPECT_EQ(director()->getTextureCache()->getTextureForKey(own->getPlistFile() + "effects/gone.png"),
               own->getTexture());
-    EXPECT_TRUE(FileUtils::isPopupNotify()) << "restored after the search";
+    EXPECT_TRUE(FileUtils::getInstance()->isPopupNotify()) << "restored after the search";
 
     // A texture name is moved into the list's folder; a list named without a folder leaves it as it stands.
     writeImage("spark.png", 2, 2, Color4B::WHITE);

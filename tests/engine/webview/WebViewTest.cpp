@@ -121,7 +121,7 @@ TEST_F(WebViewTest, ScrollsByDragWheelAndAnchor) {
 }
 
 TEST_F(WebViewTest, ARemotePageGetsRemoteImagesButNoLocalFiles) {
-    const std::string red = FileUtils::getInstance()->fullPathForFilename("html/red.png");
+    const std::string red = FileUtils::getInstance()->fullPathForFilename("html/red.png", 1);
     FileUtils::getInstance()->writeDataToFile(FileUtils::getInstance()->getDataFromFile(red),
                                               writable().path("red.png"));
     writable().write("a.css", "img { position: absolute; top: 200px; width: 40px; height: 40px }");

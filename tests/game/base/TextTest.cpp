@@ -1,6 +1,7 @@
 #include "game/base/Text.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Localization.h"
 #include "game/base/NumberUtil.h"
@@ -48,7 +49,7 @@ no equals sign
 class LanguageTest : public ::testing::Test {
 protected:
     LanguageTest() {
-        rill::FileUtils::setBundleRoot(bundle_.path());
+        rill::FileUtilsApple::setBundleRoot(bundle_.path());
         LanguageUtils::setResourceSearchPaths();
         ship(Language::English, R"("yes" = "Yes";)");
         ship(Language::Japanese, R"("yes" = "はい";)");

@@ -1,4 +1,5 @@
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "game/base/DataUtil.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Localization.h"
@@ -158,14 +159,13 @@ TEST_F(MasterData, TuningNumbersComeFromTheFirstRecordAsIntegersAndTheCandyGauge
     const rill::test::TempFolder other;
     other.writeResource(DataUtil::getMasterDataPath("other_parameters.json"),
                         DataUtil::applyDataCipher("[{" + first + "}, {" + second + "}]"));
-    rill::FileUtils* files = rill::FileUtils::getInstance();
-    const std::string bundle = files->getBundleRoot();
+    const std::string bundle = rill::FileUtilsApple::getBundleRoot();
     Tuning* tuning = Tuning::getInstance();
     const std::int64_t shipped = tuning->getCandyGageNeedExp().get();
 
-    files->setBundleRoot(other.path());
+    rill::FileUtilsApple::setBundleRoot(other.path());
     tuning->reload();
-    files->setBundleRoot(bundle);
+    rill::FileUtilsApple::setBundleRoot(bundle);
     EXPECT_EQ(Tuning::getInstance(), tuning) << "reloaded in place";
     for (int index = 0; const Case& c : cases) {
         SCOPED_TRACE(c.key);

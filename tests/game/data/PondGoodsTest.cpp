@@ -1,4 +1,5 @@
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
@@ -93,8 +94,7 @@ TEST_F(PondGoods, OwnedDecorationsComeInFileOrderUntilOneIsBought) {
                       id, shopOrder);
     };
     const std::string json = "[" + record(1, 3) + "," + record(2, 2) + "," + record(3, 1) + "]";
-    rill::FileUtils* files = rill::FileUtils::getInstance();
-    const std::string bundle = files->getBundleRoot();
+    const std::string bundle = rill::FileUtilsApple::getBundleRoot();
     const rill::test::TempFolder other;
     other.writeResource(DataUtil::getMasterDataPath("decoration.json"), DataUtil::applyDataCipher(json));
     const auto ownedIds = [this] {
@@ -104,7 +104,7 @@ TEST_F(PondGoods, OwnedDecorationsComeInFileOrderUntilOneIsBought) {
         return ids;
     };
 
-    files->setBundleRoot(other.path());
+    rill::FileUtilsApple::setBundleRoot(other.path());
     decos->reloadData();
     decos->getDeco(1)->levelUp();
     decos->getDeco(3)->levelUp();
@@ -115,7 +115,7 @@ TEST_F(PondGoods, OwnedDecorationsComeInFileOrderUntilOneIsBought) {
     EXPECT_EQ(ownedIds(), (std::vector<int>{1, 3})) << "a second level adds nothing";
     decos->getDeco(2)->levelUp();
     EXPECT_EQ(ownedIds(), (std::vector<int>{3, 2, 1}));
-    files->setBundleRoot(bundle);
+    rill::FileUtilsApple::setBundleRoot(bundle);
     decos->reloadData();
 }
 

@@ -1,6 +1,7 @@
 #include "game/home/pond/PondLife.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileUtilsApple.h"
 #include "game/base/DataUtil.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
@@ -74,13 +75,12 @@ protected:
 
     /// Runs `reload` while the bundle holds nothing but that one master file.
     static void loadMaster(std::string_view file, std::string_view json, const std::function<void()>& reload) {
-        rill::FileUtils* files = rill::FileUtils::getInstance();
-        const std::string bundle = files->getBundleRoot();
+        const std::string bundle = rill::FileUtilsApple::getBundleRoot();
         const rill::test::TempFolder other;
         other.writeResource(DataUtil::getMasterDataPath(file), DataUtil::applyDataCipher(json));
-        files->setBundleRoot(other.path());
+        rill::FileUtilsApple::setBundleRoot(other.path());
         reload();
-        files->setBundleRoot(bundle);
+        rill::FileUtilsApple::setBundleRoot(bundle);
     }
 
     /// A text with its outline copied behind it has that copy as its one child that is a label.

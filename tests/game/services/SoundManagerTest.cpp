@@ -120,7 +120,7 @@ TEST_F(Sound, NoTrackIsSilentClippedOrClicksAtItsLoop) {
                                     "league_result", "league_lose", "event", "opening", "fishing", "fishing_result",
                                     "retire", "retire_story", "breeder_lvup", "fever", "league_champion"}) {
         SCOPED_TRACE(track);
-        const auto path = rill::FileUtils::getInstance()->fullPathForFilename("sound_ckb/bgm_" + track + ".ogg");
+        const auto path = rill::FileUtils::getInstance()->fullPathForFilename("sound_ckb/bgm_" + track + ".ogg", 1);
         const auto decoder = rill::SoundDecoder::open(openSoundFile(path));
         ASSERT_TRUE(decoder);
         std::vector<std::int16_t> samples(2 * decoder->frameCount());
