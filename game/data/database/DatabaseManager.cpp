@@ -133,8 +133,8 @@ void adoptSave() {
 } // namespace
 
 DatabaseManager* DatabaseManager::getInstance() {
-    static DatabaseManager instance;
-    return &instance;
+    static DatabaseManager* const instance = new DatabaseManager;
+    return instance;
 }
 
 std::string DatabaseManager::getDatabasePath() const {
