@@ -20,4 +20,24 @@ float FloatInterpolator::interpolate(float progress) const {
     return start_ + share * (end_ - start_);
 }
 
+void PropertyModifier::modify(float progress) {
+    if (progress < 1) {
+        setTargetProperty(interpolator_.interpolate(progress));
+        return;
+    }
+    setTargetProperty(endValue_);
+    if (stopTargetWhenComplete_)
+        stopTarget();
+}
+
+void PropertyModifier::setStartValue(float value) {
+    startValue_ = value;
+    interpolator_.setStart(value);
+}
+
+void PropertyModifier::setEndValue(float value) {
+    endValue_ = value;
+    interpolator_.setEnd(value);
+}
+
 } // namespace rill

@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <typeinfo>
 
 namespace rill {
 namespace {
@@ -181,13 +183,22 @@ TEST(FloatInterpolator, FollowsItsCurve) {
 }
 
 TEST(PropertyModifier, ItsValuesAreItsCurvesAndItStopsItsTargetOnlyWhenAsked) {
-    struct Knob {
+    struct Knob final : AudioInterruptProtocol {
         float value = -1;
         int stops = 0;
-        void set(float to) { value = to; }
-        void stop() { ++stops; }
+        void onMuteChanged() override {}
+        void onEnabledChanged() override {}
     } knob;
-    PropertyModifier<Knob, &Knob::set, &Knob::stop> modifier(knob, InterpolationType::LINEAR, 1, 0);
+    class Turner final : public PropertyModifier {
+    public:
+        using PropertyModifier::PropertyModifier;
+
+    private:
+        void setTargetProperty(float value) override { target<Knob>().value = value; }
+        float getTargetProperty() const override { return target<Knob>().value; }
+        void stopTarget() override { ++target<Knob>().stops; }
+        const std::type_info& allowableType() const override { return typeid(Knob); }
+    } modifier(knob, InterpolationType::LINEAR, 1, 0);
     modifier.setEndValue(0.5f);
     EXPECT_EQ(modifier.startValue(), 1);
     EXPECT_EQ(modifier.endValue(), 0.5f);
@@ -201,6 +212,14 @@ TEST(PropertyModifier, ItsValuesAreItsCurvesAndItStopsItsTargetOnlyWhenAsked) {
     EXPECT_EQ(knob.stops, 0);
     modifier.setStopTargetWhenComplete(true);
     modifier.modify(1);
+    EXPECT_EQ(knob.stops, 1);
+
+    // The base drives nothing and stops nothing.
+    PropertyModifier bare(knob, InterpolationType::LINEAR, 0, 1);
+    bare.setStopTargetWhenComplete(true);
+    bare.modify(0.5f);
+    bare.modify(1);
+    EXPECT_EQ(knob.value, 0.5f);
     EXPECT_EQ(knob.stops, 1);
 }
 
@@ -278,6 +297,51 @@ TEST_F(SoundPlayer, EffectsFollowVolumeMuteAndFaders) {
     EXPECT_NEAR(heardAfter(0.2), full / 2 * (1 - 0.15625), 0.01);
     fader.modify(1);
     EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(SoundPlayer, EachModifierDrivesItsOwnPropertyAndStopsItsTargetItsOwnWay) {
+    AudioManager& manager = AudioManager::sharedManager();
+    SoundEngine& engine = manager.soundEngine();
+    LongAudioSource& music = manager.backgroundMusic();
+    const std::string tune = writeTone("tune.wav", 2);
+    const auto source = SimpleAudioEngine::sharedEngine().soundSourceForFile(writeTone("tone.wav", 2));
+    ASSERT_NE(source, nullptr);
+    using enum InterpolationType;
+    using Made = std::unique_ptr<PropertyModifier>;
+    const auto sourceHalted = [&] { return !source->isPlaying(); };
+    const struct {
+        const char* name;
+        std::function<Made()> make;
+        std::function<float()> property;
+        std::function<bool()> halted; ///< After the target's own stop.
+    } cases[] = {
+        {"source fader", [&]() -> Made { return std::make_unique<SoundSourceFader>(*source, LINEAR, 0.2f, 0.6f); },
+         [&] { return source->gain(); }, sourceHalted},
+        {"panner", [&]() -> Made { return std::make_unique<SoundSourcePanner>(*source, LINEAR, 0.2f, 0.6f); },
+         [&] { return source->pan(); }, sourceHalted},
+        {"pitch bender",
+         [&]() -> Made { return std::make_unique<SoundSourcePitchBender>(*source, LINEAR, 0.2f, 0.6f); },
+         [&] { return source->pitch(); }, sourceHalted},
+        // Stopping every sound stops the handle's source too.
+        {"engine fader", [&]() -> Made { return std::make_unique<SoundEngineFader>(engine, LINEAR, 0.2f, 0.6f); },
+         [&] { return engine.masterGain(); }, sourceHalted},
+        // A pause, not a stop: a stopped channel does not count as paused.
+        {"music fader", [&]() -> Made { return std::make_unique<LongAudioSourceFader>(music, LINEAR, 0.2f, 0.6f); },
+         [&] { return music.volume(); }, [&] { return music.paused(); }},
+    };
+    for (const auto& [name, make, property, halted] : cases) {
+        source->play();
+        manager.playBackgroundMusic(tune, false);
+        const Made modifier = make();
+        modifier->modify(0.5f);
+        EXPECT_NEAR(property(), 0.4f, 1e-5f) << name;
+        modifier->modify(1);
+        EXPECT_FLOAT_EQ(property(), 0.6f) << name;
+        EXPECT_FALSE(halted()) << name << " stops its target only when asked";
+        modifier->setStopTargetWhenComplete(true);
+        modifier->modify(1);
+        EXPECT_TRUE(halted()) << name;
+    }
 }
 
 TEST_F(SoundPlayer, BuffersLoadInTheBackgroundAndTheirIdsAreUsedAgain) {
