@@ -1,18 +1,6 @@
 #include "engine/audio/player/AudioProtocols.h"
 
-#include <utility>
-
 namespace rill {
-
-void AudioInterruptProtocol::setMute(bool mute) {
-    if (std::exchange(mute_, mute) != mute)
-        onMuteChanged();
-}
-
-void AudioInterruptProtocol::setEnabled(bool enabled) {
-    if (std::exchange(enabled_, enabled) != enabled)
-        onEnabledChanged();
-}
 
 void AudioInterruptTargetGroup::addAudioInterruptTarget(AudioInterruptProtocol& member) {
     member.setMute(mute());
@@ -24,14 +12,20 @@ void AudioInterruptTargetGroup::removeAudioInterruptTarget(const AudioInterruptP
     std::erase(children_, &member);
 }
 
-void AudioInterruptTargetGroup::onMuteChanged() {
+void AudioInterruptTargetGroup::setMute(bool mute) {
+    if (mute == mute_)
+        return;
+    mute_ = mute;
     for (auto* member : children_)
-        member->setMute(mute());
+        member->setMute(mute);
 }
 
-void AudioInterruptTargetGroup::onEnabledChanged() {
+void AudioInterruptTargetGroup::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
     for (auto* member : children_)
-        member->setEnabled(enabled());
+        member->setEnabled(enabled);
 }
 
 } // namespace rill

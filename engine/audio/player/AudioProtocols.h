@@ -11,24 +11,15 @@ inline constexpr std::string_view kAudioNotif_AsynchLoadComplete = "kAudioNotif_
 inline constexpr std::string_view kAudioNotif_AudioManagerInitialised = "kAudioNotif_AudioManagerInitialised";
 
 /// The two switches of everything that makes sound. What is muted plays on unheard; what is disabled does not play.
+/// Each setter acts only on a change.
 class AudioInterruptProtocol {
 public:
     virtual ~AudioInterruptProtocol() = default;
 
-    bool mute() const { return mute_; }
-    void setMute(bool mute);
-
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
-
-protected:
-    /// Called after a switch has really changed.
-    virtual void onMuteChanged() = 0;
-    virtual void onEnabledChanged() = 0;
-
-private:
-    bool mute_ = false;
-    bool enabled_ = true;
+    virtual bool mute() const = 0;
+    virtual void setMute(bool mute) = 0;
+    virtual bool enabled() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
 };
 
 /// What can be played. Each operation answers whether it worked.
@@ -51,11 +42,15 @@ public:
     void addAudioInterruptTarget(AudioInterruptProtocol& member);
     void removeAudioInterruptTarget(const AudioInterruptProtocol& member);
 
-private:
-    void onMuteChanged() override;
-    void onEnabledChanged() override;
+    bool mute() const override { return mute_; }
+    void setMute(bool mute) override;
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
 
+private:
     std::vector<AudioInterruptProtocol*> children_;
+    bool enabled_ = true;
+    bool mute_ = false;
 };
 
 } // namespace rill

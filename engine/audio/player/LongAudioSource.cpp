@@ -109,9 +109,22 @@ void LongAudioSource::audioPlayerEndInterruption() {
         setRunning(true);
 }
 
-void LongAudioSource::onEnabledChanged() {
-    if (!enabled())
-        rewind();
+void LongAudioSource::setMute(bool mute) {
+    if (mute == mute_)
+        return;
+    mute_ = mute;
+    setVolume(volume_);
+}
+
+// A rewind plays only what is enabled, so here it goes back without playing.
+void LongAudioSource::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (enabled)
+        return;
+    pause();
+    rewind();
 }
 
 } // namespace rill

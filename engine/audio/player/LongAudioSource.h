@@ -64,6 +64,13 @@ public:
     void setVolume(float volume);
     float volume() const { return volume_; }
 
+    /// Muted, it keeps its volume for when it is heard again.
+    bool mute() const override { return mute_; }
+    void setMute(bool mute) override;
+    /// Disabling halts it and goes back to the beginning.
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+
     /// The repeats after the first pass; -1 is for ever.
     void setNumberOfLoops(int loops);
     int numberOfLoops() const { return numberOfLoops_; }
@@ -79,23 +86,23 @@ public:
     void audioPlayerEndInterruption();
 
 private:
-    void onMuteChanged() override { setVolume(volume_); }
-    void onEnabledChanged() override;
     bool setRunning(bool running);
 
     LongAudioSourceState state_ = LongAudioSourceState::UNINITIALISED;
+    float volume_ = 1;
+    bool mute_ = false;
+    bool enabled_ = true;
+    bool paused_ = false;
+    bool stopped_ = false;
     std::shared_ptr<AudioDevice> device_;
     std::unique_ptr<SoundStream> player_;
     std::string filePath_;
     LongAudioSourceDelegate* delegate_ = nullptr;
-    float volume_ = 1;
     int numberOfLoops_ = 0;
-    bool running_ = false;
-    bool paused_ = false;
-    bool stopped_ = false;
     bool systemPaused_ = false;
     bool backgroundMusic_ = false;
     double systemPauseLocation_ = 0;
+    bool running_ = false;
     bool interrupted_ = false;
 };
 

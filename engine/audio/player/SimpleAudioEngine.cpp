@@ -47,6 +47,20 @@ SimpleAudioEngine::~SimpleAudioEngine() {
     bufferManager_ = nullptr;
 }
 
+void SimpleAudioEngine::setMute(bool mute) {
+    if (mute == mute_)
+        return;
+    mute_ = mute;
+    audioManager_->setMute(mute);
+}
+
+void SimpleAudioEngine::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    audioManager_->setEnabled(enabled);
+}
+
 SimpleAudioEngine& SimpleAudioEngine::sharedEngine() {
     const std::lock_guard lock(sharedLock);
     if (!shared)

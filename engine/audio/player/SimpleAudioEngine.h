@@ -61,16 +61,21 @@ public:
     float effectsVolume() const { return soundEngine_->masterGain(); }
     void setEffectsVolume(float volume) { soundEngine_->setMasterGain(volume); }
 
+    /// Each switch goes to the manager when it changes here, and not before: making this object leaves the manager's
+    /// switches as they are.
+    bool mute() const override { return mute_; }
+    void setMute(bool mute) override;
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+
 private:
     /// Only `sharedEngine` makes one, so there is never a second.
     SimpleAudioEngine();
     ~SimpleAudioEngine() override;
     friend struct std::default_delete<SimpleAudioEngine>;
 
-    /// Each switch goes to the manager when it changes here, and not before: making this object leaves the manager's
-    /// switches as they are.
-    void onMuteChanged() override { audioManager_->setMute(mute()); }
-    void onEnabledChanged() override { audioManager_->setEnabled(enabled()); }
+    bool mute_ = false;
+    bool enabled_ = true;
 
     // Shared by the class, set when the shared engine is made and forgotten when it goes.
     static AudioManager* audioManager_;

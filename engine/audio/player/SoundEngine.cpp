@@ -340,8 +340,18 @@ void SoundEngine::setMasterGain(float gain) {
         setGain(source, source.gain);
 }
 
-void SoundEngine::onEnabledChanged() {
-    if (!enabled())
+void SoundEngine::setMute(bool mute) {
+    if (mute == mute_)
+        return;
+    mute_ = mute;
+    setMasterGain(masterGain_);
+}
+
+void SoundEngine::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (!enabled)
         stopAllSounds();
 }
 

@@ -94,6 +94,11 @@ public:
     /// The gain over all effects. It keeps its value while the engine is muted.
     float masterGain() const { return masterGain_; }
     void setMasterGain(float gain);
+    bool mute() const override { return mute_; }
+    void setMute(bool mute) override;
+    /// Disabling stops all sounds, and new ones are refused until it is enabled.
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
 
     int lastErrorCode() const { return lastErrorCode_; }
     bool getGainWorks() const { return getGainWorks_; }
@@ -127,9 +132,6 @@ private:
         bool nonInterruptible = false;
     };
 
-    void onMuteChanged() override { setMasterGain(masterGain_); }
-    void onEnabledChanged() override;
-
     void generateSources();
     void testGetGain();
     void generateBuffers(std::size_t total);
@@ -149,6 +151,8 @@ private:
     std::vector<Source> sources_;
     std::vector<Group> groups_;
     float masterGain_ = 1;
+    bool mute_ = false;
+    bool enabled_ = true;
     bool getGainWorks_ = false;
     std::atomic<int> lastErrorCode_ = 0;
     std::atomic<float> asynchLoadProgress_ = 0;

@@ -82,8 +82,18 @@ bool SoundSource::looping() const {
     return sourceInteger(source_.sourceId, AL_LOOPING) == AL_TRUE;
 }
 
-void SoundSource::onEnabledChanged() {
-    if (!enabled())
+void SoundSource::setMute(bool mute) {
+    if (mute == mute_)
+        return;
+    mute_ = mute;
+    setGain(gain_);
+}
+
+void SoundSource::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (!enabled)
         stop();
 }
 

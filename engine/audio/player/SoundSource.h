@@ -37,13 +37,17 @@ public:
     void setLooping(bool looping);
     bool looping() const;
 
+    /// Muted, it keeps its gain for when it is heard again.
+    bool mute() const override { return mute_; }
+    void setMute(bool mute) override;
+    /// Disabling stops it, and it does not play until enabled.
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+
     /// OpenAL's error in the last operation.
     int lastError() const { return lastError_; }
 
 private:
-    void onMuteChanged() override { setGain(gain_); }
-    void onEnabledChanged() override;
-
     /// Calls OpenAL on the source, and answers whether that worked.
     template <class Function, class... Args>
     bool call(Function function, Args... args);
@@ -51,6 +55,8 @@ private:
     SoundEngine& engine_;
     SoundEngine::Source& source_;
     int soundId_ = -1;
+    bool enabled_ = true;
+    bool mute_ = false;
     float gain_ = 1;
     int lastError_ = 0;
 };

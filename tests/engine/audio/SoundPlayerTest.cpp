@@ -186,8 +186,10 @@ TEST(PropertyModifier, ItsValuesAreItsCurvesAndItStopsItsTargetOnlyWhenAsked) {
     struct Knob final : AudioInterruptProtocol {
         float value = -1;
         int stops = 0;
-        void onMuteChanged() override {}
-        void onEnabledChanged() override {}
+        bool mute() const override { return false; }
+        void setMute(bool) override {}
+        bool enabled() const override { return true; }
+        void setEnabled(bool) override {}
     } knob;
     class Turner final : public PropertyModifier {
     public:
@@ -225,9 +227,13 @@ TEST(PropertyModifier, ItsValuesAreItsCurvesAndItStopsItsTargetOnlyWhenAsked) {
 
 TEST(AudioInterruptTargetGroup, PassesItsSwitchesToItsMembersAndToANewOneAtOnce) {
     struct Member final : AudioInterruptProtocol {
-        int changes = 0;
-        void onMuteChanged() override { ++changes; }
-        void onEnabledChanged() override { ++changes; }
+        bool muted = false;
+        bool on = true;
+        int calls = 0;
+        bool mute() const override { return muted; }
+        void setMute(bool mute) override { muted = mute, ++calls; }
+        bool enabled() const override { return on; }
+        void setEnabled(bool enabled) override { on = enabled, ++calls; }
     };
     AudioInterruptTargetGroup group;
     Member early, late, gone;
@@ -244,10 +250,11 @@ TEST(AudioInterruptTargetGroup, PassesItsSwitchesToItsMembersAndToANewOneAtOnce)
     for (const Member* member : {&early, &late}) {
         EXPECT_FALSE(member->mute());
         EXPECT_FALSE(member->enabled());
-        EXPECT_EQ(member->changes, 3);
     }
+    const int calls = early.calls;
     group.setMute(false);
-    EXPECT_EQ(early.changes, 3) << "the same value again is passed to nobody";
+    group.setEnabled(false);
+    EXPECT_EQ(early.calls, calls) << "the same value again is passed to nobody";
 }
 
 TEST_F(SoundPlayer, TheFacadeLeavesTheManagersSwitchesUntilItsOwnChange) {
