@@ -4,6 +4,7 @@
 #include "game/base/Text.h"
 #include "game/data/GameDataDelegate.h"
 #include "game/data/database/Transaction.h"
+#include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/BonusManager.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/RankTable.h"
@@ -68,7 +69,7 @@ int E::calcBreederRank(std::uint64_t exp) const {
     return RankTable::rankFor(ranks_, &BreederRankRow::needExp, exp);
 }
 
-const BreederRankRow& E::findBreederRankRow(int rank) const {
+BreederRankRow E::findBreederRankRow(int rank) const {
     return RankTable::findRow(ranks_, rank);
 }
 
@@ -90,18 +91,21 @@ bool E::addBreederExp(std::uint64_t amount) {
 
 bool E::applyExpToGage() {
     Transaction transaction;
+    const std::uint64_t exp = getExp();
     const std::uint64_t pending = getExpDiffForGageAnimation();
-    const std::uint64_t total = getExp() + pending;
-    const int rank = getBreederRank();
-    const bool ranksUp = isRankBelow(rank, total);
-    const std::uint64_t reached = ranksUp ? getNeedExpForRank(rank + 1) : total;
-    setExp(reached);
-    setExpDiffForGageAnimation(total - reached);
-    if (ranksUp) {
+    const int rank = calcBreederRank(exp);
+    const bool ranksUp = calcBreederRank(exp + pending) != rank;
+    if (!ranksUp) {
+        setExp(exp + pending);
+        if (isLastBreederRank(rank))
+            Y::getInstance()->addToCandyExp(pending);
+        setExpDiffForGageAnimation(0);
+    } else {
+        const std::uint64_t next = getNeedExpForRank(rank + 1);
+        setExp(next);
+        setExpDiffForGageAnimation(pending - (next - exp));
         onBreederRankUp();
         postAfterCommit(notif::kPlayerLevelUp);
-    } else if (isLastBreederRank(rank)) {
-        Y::getInstance()->addToCandyExp(pending);
     }
     postAfterCommit(notif::kExpApplyToGage);
     return transaction.commit() && ranksUp;
@@ -118,11 +122,12 @@ void E::onBreederRankUp() {
     addDia(OtherParameter::getInstance()->getBreederRankUpDiaNum().get(), false, true);
 
     const int rank = getBreederRank();
-    const BreederRankRow& row = findBreederRankRow(rank);
+    const BreederRankRow row = findBreederRankRow(rank);
     markNewInShop(newflag::kTrainingShop, newflag::kTrainingItem, row.newTrainings);
     markNewInShop(newflag::kFoodShop, newflag::kFoodItem, row.newFoods);
-    // The items need no reloading, as a coin pack works out its coins from the rank at each read; nor is there a
-    // cache of base data to empty, as it too is looked up by the rank at each read.
+    ConsumableItemManager::getInstance()->reloadData();
+    // There is no cache of base data to empty: it is looked up by the rank at each read, so that a restored or new
+    // save can never be read with another rank's values.
 
     Transaction::afterCommit([rank] {
         GameDataDelegate::current().trackEvent("rank_users", format("rank_%d", rank));
@@ -248,11 +253,11 @@ bool E::useCompetitionPoint() {
 }
 
 bool E::addCompetitionPoint(int amount, bool notify) {
-    if (!addCapped(kConmetitionPoint, amount, kMaxCompetitionPoint))
-        return false;
+    Transaction transaction;
+    setConmetitionPoint(cappedSum(getConmetitionPoint(), amount, kMaxCompetitionPoint));
     if (notify)
         postAfterCommit(notif::kCompetitionPointIncrease);
-    return true;
+    return transaction.commit();
 }
 
 void E::recoverCompetitionPointByTime() {

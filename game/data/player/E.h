@@ -44,9 +44,9 @@ public:
 
     int calcBreederRank(std::uint64_t exp) const;
     int getBreederRank() const { return calcBreederRank(getExp()); }
-    const BreederRankRow& findBreederRankRow(int rank) const;
+    BreederRankRow findBreederRankRow(int rank) const;
     /// The same lookup, for the fish's level cap.
-    const BreederRankRow& findBreederRankRowFull(int rank) const { return findBreederRankRow(rank); }
+    BreederRankRow findBreederRankRowFull(int rank) const { return findBreederRankRow(rank); }
     bool isLastBreederRank(int rank) const { return rank == ranks_.back().rank; }
     bool isBreederRankMax() const { return isLastBreederRank(getBreederRank()); }
     bool isRankBelow(int rank, std::uint64_t exp) const { return rank < calcBreederRank(exp); }
