@@ -146,8 +146,12 @@ private:
     static bool isWidgetAncestorSupportLoopFocus(const Widget* widget, FocusDirection direction);
 
     Type layoutType_ = Type::Absolute;
+
+protected:
+    /// Cleared by `doLayout`; a subclass that lays out elsewhere clears it itself.
     bool layoutDirty_ = true;
 
+private:
     Background background_;
     RefPtr<Scale9Sprite> backgroundImage_;
     Size backgroundImageSize_;

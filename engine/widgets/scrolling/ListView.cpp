@@ -235,6 +235,7 @@ void ListView::jumpToPercentBothDirection(Vec2 percent) {
 
 void ListView::setMagneticType(MagneticType type) {
     magneticType_ = type;
+    outOfBoundaryAmountDirty_ = true;
     startMagneticScroll();
 }
 
@@ -308,7 +309,7 @@ void ListView::startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity) {
 
 // The edges are widened along the list only: an item wider or higher than the view across it would otherwise leave an
 // amount across that no movement of the list can take away, so that the list would bounce on the spot and never snap.
-Vec2 ListView::getHowMuchOutOfBoundary(Vec2 addition) const {
+Vec2 ListView::getHowMuchOutOfBoundary(Vec2 addition) {
     if (!isMagnetic() || !magneticAllowedOutOfBoundary_ || magneticType_ == MagneticType::BOTH_END)
         return ScrollView::getHowMuchOutOfBoundary(addition);
 

@@ -81,13 +81,12 @@ protected:
     Widget* createCloneInstance() override { return create(); }
     void copySpecialProperties(Widget* model) override;
     void copyClonedWidgetChildren(Widget* model) override;
-    Vec2 getHowMuchOutOfBoundary(Vec2 addition = {}) const override;
+    Vec2 getHowMuchOutOfBoundary(Vec2 addition = {}) override;
     void handleReleaseLogic(Touch* touch) override;
     void startAttenuatingAutoScroll(Vec2 delta, Vec2 initialVelocity) override;
 
-    /// Runs whenever an item comes or goes. The amount out of boundary is worked out afresh on every call, so there is
-    /// nothing to mark.
-    virtual void onItemListChanged() {}
+    /// Runs whenever an item comes or goes: the first and the last item decide how far the content may go.
+    virtual void onItemListChanged() { outOfBoundaryAmountDirty_ = true; }
     /// Gives an item the gravity and the margin that its place in the list asks for.
     virtual void remedyLayoutParameter(Widget& item);
 

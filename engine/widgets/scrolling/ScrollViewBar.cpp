@@ -81,15 +81,6 @@ void ScrollViewBar::setAutoHideEnabled(bool enabled) {
     ProtectedNode::setOpacity(!enabled && !touching_ && autoHideRemainingTime_ <= 0 ? opacity_ : 0);
 }
 
-void ScrollViewBar::copyLook(const ScrollViewBar& model) {
-    marginFromBoundary_ = model.marginFromBoundary_;
-    marginForLength_ = model.marginForLength_;
-    autoHideTime_ = model.autoHideTime_;
-    setWidth(model.getWidth());
-    setColor(model.getColor());
-    setAutoHideEnabled(model.autoHideEnabled_);
-}
-
 void ScrollViewBar::onScrolled(Vec2 outOfBoundary) {
     if (autoHideEnabled_) {
         autoHideRemainingTime_ = autoHideTime_;

@@ -33,9 +33,9 @@ public:
     std::uint8_t getOpacity() const override { return opacity_; }
 
     void setAutoHideEnabled(bool enabled);
+    bool isAutoHideEnabled() const { return autoHideEnabled_; }
     void setAutoHideTime(float seconds) { autoHideTime_ = seconds; }
-
-    void copyLook(const ScrollViewBar& model);
+    float getAutoHideTime() const { return autoHideTime_; }
 
     virtual void onScrolled(Vec2 outOfBoundary);
     void onTouchBegan();

@@ -93,10 +93,13 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
 void ScrollView::handlePressLogic(Touch* /*touch*/) {
     bePressed_ = true;
     autoScrolling_ = false;
-    sinceLastMove_ = 0;
-    lastMoves_.clear();
-    for (ScrollViewBar* bar : bars_)
-        bar->onTouchBegan();
+    touchMovePreviousTimestamp_ = touchClock();
+    touchMoveDisplacements_.clear();
+    touchMoveTimeDeltas_.clear();
+    for (ScrollViewBar* bar : {verticalScrollBar_, horizontalScrollBar_}) {
+        if (bar)
+            bar->onTouchBegan();
+    }
 }
 
 void ScrollView::handleMoveLogic(Touch* touch) {
@@ -119,8 +122,10 @@ void ScrollView::handleReleaseLogic(Touch* touch) {
         if (const Vec2 velocity = calculateTouchMoveVelocity(); velocity != Vec2::ZERO)
             startAttenuatingAutoScroll(velocity * kFlingReachSeconds, velocity);
     }
-    for (ScrollViewBar* bar : bars_)
-        bar->onTouchEnded();
+    for (ScrollViewBar* bar : {verticalScrollBar_, horizontalScrollBar_}) {
+        if (bar)
+            bar->onTouchEnded();
+    }
 }
 
 bool ScrollView::calculateCurrPrevTouchPoints(Touch* touch, Vec3* current, Vec3* previous) const {
@@ -129,20 +134,29 @@ bool ScrollView::calculateCurrPrevTouchPoints(Touch* touch, Vec3* current, Vec3*
            hitTest(touch->getPreviousLocation(), camera, previous);
 }
 
-/// Steps are timed by the frames that have run, not by the wall clock, so that a fling goes as fast as the content
-/// was seen to move and a scripted run of touches, delivered faster than a clock's millisecond, still flings, and
-/// flings the same way every time.
+/// Steps are timed by the frames that have run, not by the wall clock (see `touchClock`): a scripted run of touches,
+/// delivered faster than a clock's millisecond, still flings, and flings the same way every time.
 void ScrollView::gatherTouchMove(Vec2 delta) {
-    while (lastMoves_.size() > kMovesRemembered - 1)
-        lastMoves_.pop_front();
-    lastMoves_.push_back({delta, std::exchange(sinceLastMove_, 0)});
+    while (touchMoveDisplacements_.size() > kMovesRemembered - 1) {
+        touchMoveDisplacements_.pop_front();
+        touchMoveTimeDeltas_.pop_front();
+    }
+    touchMoveDisplacements_.push_back(delta);
+    const std::int64_t now = touchClock();
+    touchMoveTimeDeltas_.push_back(static_cast<float>(now - touchMovePreviousTimestamp_) / 1000);
+    touchMovePreviousTimestamp_ = now;
 }
 
 Vec2 ScrollView::calculateTouchMoveVelocity() const {
-    Move total{};
-    for (const Move& move : lastMoves_)
-        total = {total.delta + move.delta, total.seconds + move.seconds};
-    return total.seconds > 0 && total.seconds < touchTotalTimeThreshold_ ? total.delta / total.seconds : Vec2::ZERO;
+    float totalTime = 0;
+    for (const float seconds : touchMoveTimeDeltas_)
+        totalTime += seconds;
+    if (totalTime == 0 || totalTime >= touchTotalTimeThreshold_)
+        return Vec2::ZERO;
+    Vec2 totalMovement;
+    for (const Vec2& delta : touchMoveDisplacements_)
+        totalMovement += delta;
+    return totalMovement / totalTime;
 }
 
 // A move across a view that scrolls only the other way is dropped before anything is told of it, so that a drag a
@@ -159,10 +173,10 @@ void ScrollView::scrollChildren(Vec2 delta) {
     // The view's own edges, not those that a magnetic list widens.
     const Rect bounds = ScrollView::getBoundaries();
     const std::pair<MoveDirection, bool> arrivals[] = {
-        {MoveDirection::BOTTOM, delta.y > 0 && inner_->getBottomBoundary() + delta.y >= bounds.getMinY()},
-        {MoveDirection::TOP, delta.y < 0 && inner_->getTopBoundary() + delta.y <= bounds.getMaxY()},
-        {MoveDirection::LEFT, delta.x > 0 && inner_->getLeftBoundary() + delta.x >= bounds.getMinX()},
-        {MoveDirection::RIGHT, delta.x < 0 && inner_->getRightBoundary() + delta.x <= bounds.getMaxX()},
+        {MoveDirection::BOTTOM, delta.y > 0 && innerContainer_->getBottomBoundary() + delta.y >= bounds.getMinY()},
+        {MoveDirection::TOP, delta.y < 0 && innerContainer_->getTopBoundary() + delta.y <= bounds.getMaxY()},
+        {MoveDirection::LEFT, delta.x > 0 && innerContainer_->getLeftBoundary() + delta.x >= bounds.getMinX()},
+        {MoveDirection::RIGHT, delta.x < 0 && innerContainer_->getRightBoundary() + delta.x <= bounds.getMaxX()},
     };
     moveInnerContainer(delta, false);
     if (delta != Vec2::ZERO)
@@ -197,7 +211,7 @@ void ScrollView::scrollByWheel(Vec2 notches) {
 void ScrollView::update(float delta) {
     const RefPtr alive = this;
     Layout::update(delta);
-    sinceLastMove_ += delta;
+    framesSeconds_ += delta;
     if (autoScrolling_)
         processAutoScrolling(delta);
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets/scrolling/ScrollViewBar.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -49,7 +50,7 @@ protected:
 TEST_F(ScrollWidgets, JumpsScrollsAndShowsItsBar) {
     auto* view = showView<ScrollView>(0);
     view->setInnerContainerSize({0, 400});
-    const ScrollViewBar* bar = view->getScrollBars().at(0);
+    const ScrollViewBar* bar = view->getVerticalScrollBar();
     EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -200));
     EXPECT_EQ(bar->getPosition(), Vec2(180, 100));
 
@@ -92,7 +93,7 @@ TEST_F(ScrollWidgets, TheBarShrinksFastWhileTheContentIsPulledPastAnEdge) {
         {"no more content than the view", 200, 0, 0, 20},
     };
     auto* view = showView<ScrollView>(0);
-    ScrollViewBar* bar = view->getScrollBars().at(0);
+    ScrollViewBar* bar = view->getVerticalScrollBar();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view->setInnerContainerSize({200, c.inner});
@@ -115,19 +116,119 @@ TEST_F(ScrollWidgets, TheBarShrinksFastWhileTheContentIsPulledPastAnEdge) {
     EXPECT_EQ(bar->getColor(), ScrollViewBar::DEFAULT_COLOR);
 }
 
-TEST_F(ScrollWidgets, ACloneIsScrolledAsItsModelIs) {
+TEST_F(ScrollWidgets, ACloneIsScrolledAsItsModelIsAndItsBarLooksTheSame) {
     auto* view = showView<ScrollView>(0);
     view->setInnerContainerSize({0, 400});
     view->jumpToBottom();
+    ScrollViewBar* bar = view->getVerticalScrollBar();
+    bar->setPositionFromCorner({8, 30});
+    bar->setColor(Color3B::RED);
+    bar->setAutoHideTime(2);
+    view->setScrollBarWidth(6);
+    view->setScrollBarAutoHideEnabled(false);
+
     const auto* copy = static_cast<ScrollView*>(view->clone());
     EXPECT_EQ(copy->getInnerContainer()->getContentSize(), Size(200, 400));
     EXPECT_EQ(copy->getInnerContainerPosition(), Vec2(0, 0));
+    const ScrollViewBar* copied = copy->getVerticalScrollBar();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copy->getHorizontalScrollBar(), nullptr);
+    EXPECT_EQ(copied->getPositionFromCorner(), Vec2(8, 30));
+    EXPECT_EQ(copied->getColor(), Color3B::RED);
+    EXPECT_EQ(copied->getAutoHideTime(), 2);
+    EXPECT_FALSE(copied->isAutoHideEnabled());
+    EXPECT_FLOAT_EQ(copy->getScrollBarWidth(), 6);
+}
+
+TEST_F(ScrollWidgets, EachDirectionHasTheBarsOfItsAxes) {
+    struct Case {
+        ScrollView::Direction direction;
+        bool enabled;
+        bool vertical;
+        bool horizontal;
+    };
+    using enum ScrollView::Direction;
+    const Case cases[] = {
+        {VERTICAL, true, true, false}, {HORIZONTAL, true, false, true}, {BOTH, true, true, true},
+        {NONE, true, true, true},      {BOTH, false, false, false},     {VERTICAL, true, true, false},
+    };
+    auto* view = showView<ScrollView>(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.direction));
+        view->setScrollBarEnabled(c.enabled);
+        view->setDirection(c.direction);
+        const ScrollViewBar* bar = view->getVerticalScrollBar();
+        EXPECT_EQ(bar != nullptr, c.vertical);
+        EXPECT_EQ(view->getHorizontalScrollBar() != nullptr, c.horizontal);
+        if (bar) {
+            EXPECT_EQ(bar->getParent(), view);
+        }
+        EXPECT_FLOAT_EQ(view->getScrollBarWidth(), c.enabled ? 12 : 0);
+    }
+}
+
+TEST_F(ScrollWidgets, ScrollingOrJumpingByProgramGoesWhereTheViewsAxesAllow) {
+    struct Case {
+        const char* what;
+        std::function<void(ScrollView&)> call;
+        Vec2 both;
+        Vec2 vertical;
+    };
+    // The view is 200 x 200 and its container 400 x 600: it starts at (0, -400), and goes 200 left and 400 up.
+    const float seconds = 0.5f;
+    const Case cases[] = {
+        {"to the bottom", [](ScrollView& v) { v.jumpToBottom(); }, {-50, 0}, {0, 0}},
+        {"to the top", [](ScrollView& v) { v.jumpToTop(); }, {-50, -400}, {0, -400}},
+        {"to the right", [](ScrollView& v) { v.jumpToRight(); }, {-200, -100}, {0, -100}},
+        {"to the left", [](ScrollView& v) { v.jumpToLeft(); }, {0, -100}, {0, -100}},
+        {"to the top right", [](ScrollView& v) { v.jumpToTopRight(); }, {-200, -400}, {0, -100}},
+        {"to the bottom left", [](ScrollView& v) { v.jumpToBottomLeft(); }, {0, 0}, {0, -100}},
+        {"to the bottom right", [](ScrollView& v) { v.jumpToBottomRight(); }, {-200, 0}, {0, -100}},
+        {"to the top left", [](ScrollView& v) { v.jumpToTopLeft(); }, {0, -400}, {0, -100}},
+        {"to 25 % down", [](ScrollView& v) { v.jumpToPercentVertical(25); }, {-50, -300}, {0, -300}},
+        {"to 75 % across", [](ScrollView& v) { v.jumpToPercentHorizontal(75); }, {-150, -100}, {0, -100}},
+        {"to 50 %, 10 %",
+         [](ScrollView& v) {
+             v.jumpToPercentBothDirection({50, 10});
+         },
+         {-100, -360},
+         {0, -100}},
+        {"scrolled to the bottom", [=](ScrollView& v) { v.scrollToBottom(seconds, true); }, {-50, 0}, {0, 0}},
+        {"scrolled to the top right",
+         [=](ScrollView& v) { v.scrollToTopRight(seconds, false); },
+         {-200, -400},
+         {0, -100}},
+        {"scrolled to the bottom left", [=](ScrollView& v) { v.scrollToBottomLeft(seconds, true); }, {0, 0}, {0, -100}},
+        {"scrolled to 75 % across",
+         [=](ScrollView& v) { v.scrollToPercentHorizontal(75, seconds, true); },
+         {-150, -100},
+         {0, -100}},
+        {"scrolled to 50 %, 10 %",
+         [=](ScrollView& v) {
+             v.scrollToPercentBothDirection({50, 10}, seconds, false);
+         },
+         {-100, -360},
+         {0, -100}},
+    };
+    auto* view = showView<ScrollView>(0);
+    for (const auto direction : {ScrollView::Direction::BOTH, ScrollView::Direction::VERTICAL}) {
+        view->setDirection(direction);
+        view->setInnerContainerSize({400, 600});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            view->setInnerContainerPosition(direction == ScrollView::Direction::BOTH ? Vec2(-50, -100) : Vec2(0, -100));
+            c.call(*view);
+            advance(1);
+            EXPECT_EQ(view->getInnerContainerPosition(), direction == ScrollView::Direction::BOTH ? c.both : c.vertical)
+                << static_cast<int>(direction);
+        }
+    }
 }
 
 TEST_F(ScrollWidgets, TheBarFadesOnlyOnceTheFingerIsLiftedAndAutoHideOffShowsOnlyARestingBar) {
     auto* view = showView<ScrollView>(0);
     view->setInnerContainerSize({0, 400});
-    ScrollViewBar* bar = view->getScrollBars().at(0);
+    ScrollViewBar* bar = view->getVerticalScrollBar();
     bar->onTouchBegan();
     bar->onScrolled({});
     advance(1);
