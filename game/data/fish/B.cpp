@@ -57,8 +57,8 @@ std::optional<MasterRecord> findPatternGroup(int patternId) {
 } // namespace
 
 B* B::getInstance() {
-    static B instance;
-    return &instance;
+    static B* const instance = new B;
+    return instance;
 }
 
 B::B() {

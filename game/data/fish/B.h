@@ -143,6 +143,7 @@ public:
 
 private:
     B();
+    ~B() = default;
 
     void loadRankTable();
     GrowthType growthTypeAt(int level) const;

@@ -19,7 +19,6 @@ public:
     static constexpr int kFemale = 2;
 
     FishRecord() : SQLiteBase("bramfin_data") {}
-    virtual ~FishRecord() = default;
 
     static constexpr SaveKey<int> kGeneration{"generation"};
     static constexpr SaveKey<int> kMaxLevel{"max_level"};
@@ -185,21 +184,22 @@ public:
     virtual bool setReFishingCount(int value) { return set(kReFishingCount, value); }
     virtual void setReFishingCountCache(int value) { setCache(kReFishingCount, value); }
     virtual void clearReFishingCountCache() { clearCache(kReFishingCount); }
+    // A counter is raised in the table itself, not from a read of it: a read that failed would start it again at 1.
     virtual int getEatCount() const { return get(kEatCount); }
     virtual bool setEatCount(int value) { return set(kEatCount, value); }
-    bool incrementEatCount() { return addInt(kEatCount.name, 1); }
+    virtual bool incrementEatCount() { return addInt(kEatCount.name, 1); }
     virtual void clearEatCountCache() { clearCache(kEatCount); }
     virtual int getTrainingCount() const { return get(kTrainingCount); }
     virtual bool setTrainingCount(int value) { return set(kTrainingCount, value); }
-    bool incrementTrainingCount() { return addInt(kTrainingCount.name, 1); }
+    virtual bool incrementTrainingCount() { return addInt(kTrainingCount.name, 1); }
     virtual void clearTrainingCountCache() { clearCache(kTrainingCount); }
     virtual int getEventCount() const { return get(kEventCount); }
     virtual bool setEventCount(int value) { return set(kEventCount, value); }
-    bool incrementEventCount() { return addInt(kEventCount.name, 1); }
+    virtual bool incrementEventCount() { return addInt(kEventCount.name, 1); }
     virtual void clearEventCountCache() { clearCache(kEventCount); }
     virtual int getWinCount() const { return get(kWinCount); }
     virtual bool setWinCount(int value) { return set(kWinCount, value); }
-    bool incrementWinCount() { return addInt(kWinCount.name, 1); }
+    virtual bool incrementWinCount() { return addInt(kWinCount.name, 1); }
     virtual void clearWinCountCache() { clearCache(kWinCount); }
     virtual int getConauerLeagueId() const { return get(kConauerLeagueId); }
     virtual int fetchConauerLeagueId() const { return fetch(kConauerLeagueId); }
@@ -279,7 +279,11 @@ public:
 
     bool saveName(const std::string& name) { return setStoredName(name); }
     bool updateAfterFishingFlag(int value) { return setAfterFishingFlag(value); }
-    bool isAfterFishing() const { return fetch(kAfterFishingFlag) == 1; }
+    bool isAfterFishing() const { return fetchAfterFishingFlag() == 1; }
+
+protected:
+    /// Not virtual: the one record is never freed.
+    ~FishRecord() = default;
 };
 
 } // namespace bramfin
