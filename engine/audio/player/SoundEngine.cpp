@@ -14,10 +14,12 @@ namespace rill {
 
 namespace {
 
-constexpr std::size_t kInitialBuffers = 64;
-constexpr std::size_t kBufferGrowth = 16;
+constexpr int kInitialBuffers = 64;
+constexpr int kBufferGrowth = 16;
 
-std::atomic<int> mixerSampleRate = AudioDevice::kDefaultRate;
+// Shared by the class: the rate for the next engine, and whether one was given.
+std::atomic<float> mixerSampleRate = 0;
+std::atomic<bool> mixerSampleRateSet = false;
 
 void announce(std::string_view event) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(event);
@@ -40,40 +42,98 @@ float durationFactor(int format) {
 
 } // namespace
 
-void SoundEngine::setMixerSampleRate(int rate) {
+void SoundEngine::setMixerSampleRate(float rate) {
     mixerSampleRate = rate;
+    mixerSampleRateSet = true;
 }
 
-SoundEngine::SoundEngine() : device_(AudioDevice::acquire(mixerSampleRate)) {
-    // The table is there even without a device, with entries that hold no buffer.
+SoundEngine::SoundEngine() {
+    asynchLoadProgress_ = 0;
+    bufferTotal_ = kInitialBuffers;
     buffers_.resize(kInitialBuffers);
-    if (!device_)
+    if (!initOpenAL()) {
+        functioning_ = false;
         return;
-    for (Buffer& buffer : buffers_)
-        buffer = generateBuffer();
-    generateSources();
-    groups_.push_back({sources_});
+    }
+    const int all = sourceTotal_;
+    setUpSourceGroups(&all, 1);
+    functioning_ = true;
+    preMuteGain_ = masterGain();
+    mute_ = false;
+    enabled_ = true;
     testGetGain();
+}
+
+// The device is opened at the mixer rate, where the phone set the rate of its mixer through an extension; it comes
+// with its context made current, or not at all.
+bool SoundEngine::initOpenAL() {
+    const float rate = mixerSampleRateSet ? mixerSampleRate.load() : AudioDevice::kDefaultRate;
+    device_ = AudioDevice::acquire(static_cast<int>(rate));
+    if (!device_)
+        return false;
+    generateBuffers(0, bufferTotal_ - 1);
+    generateSources();
+    alGetError();
+    return true;
+}
+
+void SoundEngine::generateSources() {
+    int position = 0;
+    for (; position < kMaxSources; ++position) {
+        SourceInfo& source = sources_[position];
+        alGetError();
+        alGenSources(1, &source.sourceId);
+        if (alGetError() != AL_NO_ERROR)
+            break;
+        alSourcei(source.sourceId, AL_BUFFER, AL_NONE);
+        if (alGetError() != AL_NO_ERROR)
+            break;
+        source.usable = true;
+        ++sourceTotal_;
+    }
+    for (; position < kMaxSources; ++position)
+        sources_[position].usable = false;
+}
+
+SoundEngine::BufferInfo SoundEngine::generateBuffer() {
+    BufferInfo buffer;
+    alGetError();
+    alGenBuffers(1, &buffer.bufferId);
+    buffer.bufferState = succeeded() ? BufferState::EMPTY : BufferState::FAILED;
+    return buffer;
+}
+
+void SoundEngine::generateBuffers(int first, int last) {
+    for (int index = first; index <= last; ++index)
+        buffers_[index] = generateBuffer();
 }
 
 /// Whether a source's gain reads back as it was set.
 void SoundEngine::testGetGain() {
-    if (sources_.empty())
-        return;
     constexpr float kProbe = 0.7f;
-    alSourcef(sources_.front().sourceId, AL_GAIN, 0);
-    alSourcef(sources_.front().sourceId, AL_GAIN, kProbe);
-    getGainWorks_ = sourceFloat(sources_.front().sourceId, AL_GAIN) == kProbe;
+    const ALuint first = sources_.front().sourceId;
+    alSourcef(first, AL_GAIN, 0);
+    alSourcef(first, AL_GAIN, kProbe);
+    getGainWorks_ = sourceFloat(first, AL_GAIN) == kProbe;
 }
 
+// The device and its context go when the music channels let them go too.
 SoundEngine::~SoundEngine() {
     loader_ = {};
-    if (!device_)
+    if (!functioning_)
         return;
-    for (const Source& source : sources_)
+    stopAllSounds();
+    freeSourceGroups();
+    for (const SourceInfo& source : sources_) {
+        if (source.sourceId == AL_NONE)
+            continue;
+        alSourcei(source.sourceId, AL_BUFFER, AL_NONE);
         alDeleteSources(1, &source.sourceId);
-    for (const Buffer& buffer : buffers_)
+        lastErrorCode_ = alGetError();
+    }
+    for (const BufferInfo& buffer : buffers_)
         alDeleteBuffers(1, &buffer.bufferId);
+    buffers_.clear();
 }
 
 ALCcontext* SoundEngine::openALContext() const {
@@ -84,43 +144,98 @@ bool SoundEngine::succeeded() {
     return (lastErrorCode_ = alGetError()) == AL_NO_ERROR;
 }
 
-void SoundEngine::generateSources() {
-    alGetError();
-    while (sourceTotal() < kMaxSources) {
-        Source source;
-        alGenSources(1, &source.sourceId);
-        if (alGetError() != AL_NO_ERROR)
-            break;
-        alSourcei(source.sourceId, AL_BUFFER, AL_NONE);
-        if (alGetError() != AL_NO_ERROR) {
-            alDeleteSources(1, &source.sourceId);
-            break;
-        }
-        sources_.push_back(source);
+void SoundEngine::setUpSourceGroups(const int* sizes, int total) {
+    sourceGroups_.assign(std::max(total, 0), SourceGroup());
+    sourceGroupTotal_ = sourceGroups_.size();
+    int first = 0;
+    for (int i = 0; i < total; ++i) {
+        SourceGroup& group = sourceGroups_[i];
+        group.totalSources = std::clamp(sizes[i], 0, sourceTotal_ - first);
+        for (int j = 0; j < group.totalSources; ++j)
+            group.sourceStatuses.push_back((first + j) << 1);
+        first += group.totalSources;
     }
 }
 
-SoundEngine::Buffer SoundEngine::generateBuffer() {
-    Buffer buffer;
-    alGetError();
-    alGenBuffers(1, &buffer.bufferId);
-    buffer.bufferState = succeeded() ? BufferState::EMPTY : BufferState::FAILED;
-    return buffer;
+// A source that a handle holds stays held through a new division, so that no sound is started on it under the
+// handle.
+void SoundEngine::redefineSourceGroups(const int* sizes, int total) {
+    std::vector<int> held;
+    if (sourceGroupTotal_ > 0) {
+        stopAllSounds();
+        for (const SourceGroup& group : sourceGroups_)
+            for (const int status : group.sourceStatuses)
+                if (status & 1)
+                    held.push_back(status >> 1);
+        freeSourceGroups();
+    }
+    setUpSourceGroups(sizes, total);
+    for (const int index : held)
+        lockSource(index, true);
 }
 
-void SoundEngine::generateBuffers(std::size_t total) {
-    while (buffers_.size() < total)
-        buffers_.push_back(generateBuffer());
+void SoundEngine::freeSourceGroups() {
+    sourceGroups_.clear();
+    sourceGroupTotal_ = 0;
+}
+
+void SoundEngine::defineSourceGroups(const ValueVector& sizes) {
+    std::vector<int> numbers;
+    for (const Value& size : sizes) {
+        const Value::Type type = size.getType();
+        const bool number = type == Value::Type::BYTE || type == Value::Type::INTEGER || type == Value::Type::FLOAT ||
+                            type == Value::Type::DOUBLE;
+        numbers.push_back(number ? size.asInt() : 0);
+    }
+    redefineSourceGroups(numbers.data(), static_cast<int>(numbers.size()));
+}
+
+void SoundEngine::defineSourceGroups(const int* sizes, int total) {
+    redefineSourceGroups(sizes, total);
+}
+
+int SoundEngine::getSourceIndexForSourceGroup(int sourceGroupId) {
+    constexpr int kNone = static_cast<int>(kNoSource);
+    if (!hasGroup(sourceGroupId))
+        return kNone;
+    SourceGroup& group = sourceGroups_[sourceGroupId];
+    if (group.totalSources == 0)
+        return kNone;
+    int position = group.currentIndex = group.startIndex;
+    for (;;) {
+        const int status = group.sourceStatuses[position];
+        const int index = status >> 1;
+        const bool free = (status & 1) == 0 && (!group.nonInterruptible ||
+                                                sourceInteger(sources_[index].sourceId, AL_SOURCE_STATE) != AL_PLAYING);
+        if (free) {
+            group.startIndex = position + 1 == group.totalSources ? 0 : position + 1;
+            return index;
+        }
+        position = group.currentIndex = position + 1 == group.totalSources ? 0 : position + 1;
+        if (position == group.startIndex)
+            return kNone;
+    }
+}
+
+void SoundEngine::lockSource(int sourceIndex, bool lock) {
+    for (SourceGroup& group : sourceGroups_) {
+        for (int& status : group.sourceStatuses) {
+            if (status >> 1 != sourceIndex)
+                continue;
+            status = lock ? status | 1 : status & ~1;
+            return;
+        }
+    }
 }
 
 int SoundEngine::bufferTotal() const {
     const std::lock_guard lock(mutexBufferLoad_);
-    return static_cast<int>(buffers_.size());
+    return bufferTotal_;
 }
 
-std::optional<SoundEngine::Buffer> SoundEngine::loadedBuffer(int soundId) const {
+std::optional<SoundEngine::BufferInfo> SoundEngine::loadedBuffer(int soundId) const {
     const std::lock_guard lock(mutexBufferLoad_);
-    if (soundId < 0 || soundId >= bufferTotal() || buffers_[soundId].bufferState != BufferState::LOADED)
+    if (soundId < 0 || soundId >= bufferTotal_ || buffers_[soundId].bufferState != BufferState::LOADED)
         return std::nullopt;
     return buffers_[soundId];
 }
@@ -138,43 +253,64 @@ bool SoundEngine::loadBuffer(int soundId, const std::string& filePath) {
     ALsizei rate = 0;
     const AudioSamples samples =
         GetAudioDataForOpenAL(AudioUtilities::fullPathFromRelativePath(filePath), size, format, rate);
-    return loadBufferFromData(soundId, std::span<const std::uint8_t>(samples.get(), samples ? size : 0), format, rate);
+    return loadBufferFromData(soundId, samples.get(), format, size, rate);
 }
 
-bool SoundEngine::loadBufferFromData(int soundId, std::span<const std::uint8_t> samples, int format, int frequency) {
-    const std::lock_guard lock(mutexBufferLoad_);
-    if (soundId < 0 || !functioning())
+bool SoundEngine::resizeBuffers(int increment) {
+    try {
+        buffers_.resize(bufferTotal_ + increment);
+    } catch (const std::bad_alloc&) {
         return false;
-    generateBuffers((soundId / kBufferGrowth + 1) * kBufferGrowth);
+    }
+    generateBuffers(bufferTotal_, bufferTotal_ + increment - 1);
+    bufferTotal_ += increment;
+    return true;
+}
 
-    Buffer& buffer = buffers_[soundId];
-    if (samples.empty()) {
+bool SoundEngine::loadBufferFromData(int soundId, const void* soundData, int format, int size, int freq) {
+    const std::lock_guard lock(mutexBufferLoad_);
+    if (soundId < 0 || !functioning_)
+        return false;
+    if (soundId >= bufferTotal_ && !resizeBuffers(((soundId - bufferTotal_) / kBufferGrowth + 1) * kBufferGrowth))
+        return false;
+    if (!soundData) {
+        buffers_[soundId].bufferState = BufferState::FAILED;
+        return false;
+    }
+    if (buffers_[soundId].bufferState != BufferState::EMPTY && !unloadBuffer(soundId))
+        return false;
+
+    // The error state is the context's, which the main thread shares with a background load: what is left over is
+    // not this load's.
+    BufferInfo& buffer = buffers_[soundId];
+    alGetError();
+    alBufferData(buffer.bufferId, format, soundData, size, freq);
+    if (!succeeded()) {
         buffer.bufferState = BufferState::FAILED;
         return false;
     }
-    if (buffer.bufferState != BufferState::EMPTY && !unloadBuffer(soundId))
-        return false;
-
-    const auto size = static_cast<int>(samples.size());
-    alGetError();
-    alBufferData(buffer.bufferId, format, samples.data(), size, frequency);
-    buffer = {buffer.bufferId, succeeded() ? BufferState::LOADED : BufferState::FAILED, format, size, frequency};
-    return buffer.bufferState == BufferState::LOADED;
+    buffer.format = format;
+    buffer.sizeInBytes = size;
+    buffer.frequencyInHertz = freq;
+    buffer.bufferState = BufferState::LOADED;
+    return true;
 }
 
 // A load waits for the one before it to end, so that the progress is of one load only, and the event that it is
 // complete is sent on the main thread, as all the player's events are.
 void SoundEngine::loadBuffersAsynchronously(std::vector<BufferLoadRequest> requests) {
+    const std::lock_guard lock(loaderLock_);
+    asynchLoadProgress_ = 0;
     if (loader_.joinable())
         loader_.join();
-    asynchLoadProgress_ = 0;
     loaderScheduler_ = Director::getInstance()->getScheduler();
     loader_ = std::jthread([this, requests = std::move(requests)](const std::stop_token& stop) {
+        asynchLoadProgress_ = 0;
         for (const auto& request : requests) {
             if (stop.stop_requested())
                 return;
             loadBuffer(request.soundId, request.filePath);
-            asynchLoadProgress_ += 1.0f / requests.size();
+            asynchLoadProgress_ += 1.0f / static_cast<float>(requests.size());
         }
         asynchLoadProgress_ = 1;
         loaderScheduler_->performOnMainThread([] { announce(kAudioNotif_AsynchLoadComplete); });
@@ -183,168 +319,196 @@ void SoundEngine::loadBuffersAsynchronously(std::vector<BufferLoadRequest> reque
 
 bool SoundEngine::unloadBuffer(int soundId) {
     const std::lock_guard lock(mutexBufferLoad_);
-    if (soundId < 0 || soundId >= bufferTotal())
+    if (soundId < 0 || soundId >= bufferTotal_)
         return false;
 
-    Buffer& buffer = buffers_[soundId];
-    alGetError();
-    for (Source& source : sources_) {
+    BufferInfo& buffer = buffers_[soundId];
+    for (SourceInfo& source : sources_) {
         if (source.attachedBufferId != buffer.bufferId)
             continue;
         alSourceStop(source.sourceId);
+        alGetError();
         alSourcei(source.sourceId, AL_BUFFER, AL_NONE);
         if (succeeded())
             source.attachedBufferId = AL_NONE;
     }
+    alGetError();
     alDeleteBuffers(1, &buffer.bufferId);
-    buffer = succeeded() ? generateBuffer() : Buffer{buffer.bufferId, BufferState::FAILED};
+    if (!succeeded()) {
+        buffer.bufferState = BufferState::FAILED;
+        return false;
+    }
+    buffer = generateBuffer();
     return buffer.bufferState == BufferState::EMPTY;
 }
 
-// A source that a handle holds stays held through a new division.
-void SoundEngine::defineSourceGroups(std::span<const int> sizes) {
-    stopAllSounds();
-    groups_.clear();
-    std::span<Source> left = sources_;
-    for (const int size : sizes) {
-        groups_.push_back({left.first(std::clamp<std::ptrdiff_t>(size, 0, std::ssize(left)))});
-        left = left.subspan(groups_.back().sources.size());
-    }
+void SoundEngine::setSourceGroupNonInterruptible(int sourceGroupId, bool isNonInterruptible) {
+    if (hasGroup(sourceGroupId))
+        sourceGroups_[sourceGroupId].nonInterruptible = isNonInterruptible;
 }
 
-void SoundEngine::setSourceGroupNonInterruptible(int sourceGroupId, bool nonInterruptible) {
-    if (hasGroup(sourceGroupId))
-        groups_[sourceGroupId].nonInterruptible = nonInterruptible;
-}
-
-void SoundEngine::setSourceGroupEnabled(int sourceGroupId, bool blocked) {
-    if (hasGroup(sourceGroupId))
-        groups_[sourceGroupId].blocked = blocked;
-    if (blocked)
+void SoundEngine::setSourceGroupEnabled(int sourceGroupId, bool enabled) {
+    if (!hasGroup(sourceGroupId))
+        return;
+    sourceGroups_[sourceGroupId].blocked = enabled;
+    if (enabled)
         stopSourceGroup(sourceGroupId);
 }
 
 bool SoundEngine::sourceGroupEnabled(int sourceGroupId) const {
-    return hasGroup(sourceGroupId) && groups_[sourceGroupId].blocked;
+    return hasGroup(sourceGroupId) && sourceGroups_[sourceGroupId].blocked;
 }
 
-SoundEngine::Source* SoundEngine::chooseSource(int sourceGroupId) {
-    if (!hasGroup(sourceGroupId))
-        return nullptr;
-    Group& group = groups_[sourceGroupId];
-    for (std::size_t step = 0; step < group.sources.size(); ++step) {
-        const std::size_t index = (group.next + step) % group.sources.size();
-        Source& source = group.sources[index];
-        if (source.locked || (group.nonInterruptible && sourceInteger(source.sourceId, AL_SOURCE_STATE) == AL_PLAYING))
-            continue;
-        group.next = index + 1;
-        return &source;
-    }
-    return nullptr;
-}
-
-// Only a loaded sound is attached: an id outside the table names no buffer. The buffer is recorded as soon as it is
-// attached, played or not, so that unloading it always detaches it first.
-bool SoundEngine::soundSourceAttachToBuffer(Source& source, int soundId) {
+// Only an id inside the table names a buffer.
+bool SoundEngine::soundSourceAttachToBuffer(SoundSource& soundSource, int soundId) {
     const std::lock_guard lock(mutexBufferLoad_);
-    const auto buffer = loadedBuffer(soundId);
-    if (!buffer)
+    if (soundId < 0 || soundId >= bufferTotal_)
         return false;
-    alSourceStop(source.sourceId);
+    SourceInfo& source = sources_[soundSource.sourceIndex_];
+    const ALuint buffer = buffers_[soundId].bufferId;
+    if (sourceInteger(source.sourceId, AL_SOURCE_STATE) == AL_PLAYING)
+        alSourceStop(source.sourceId);
     alGetError();
-    alSourcei(source.sourceId, AL_BUFFER, static_cast<ALint>(buffer->bufferId));
+    alSourcei(source.sourceId, AL_BUFFER, static_cast<ALint>(buffer));
     if (!succeeded())
         return false;
-    source.attachedBufferId = buffer->bufferId;
+    source.attachedBufferId = buffer;
+    soundSource.soundId_ = soundId;
     return true;
 }
 
-bool SoundEngine::start(const Source& source) {
-    alGetError();
-    alSourcePlay(source.sourceId);
-    if (succeeded())
-        return true;
-    if (!alcGetCurrentContext())
-        announce(kAudioNotif_BadAlContext);
-    return false;
+void SoundEngine::soundSourcePreRelease(SoundSource& soundSource) {
+    lockSource(static_cast<int>(soundSource.sourceIndex_), false);
 }
 
 unsigned SoundEngine::playSound(int soundId, int sourceGroupId, float pitch, float pan, float gain, bool loop) {
-    if (!enabled() || !validateBufferId(soundId) || sourceGroupEnabled(sourceGroupId))
+    const auto buffer = loadedBuffer(soundId);
+    if (!enabled_ || !functioning_ || !buffer || sourceGroupEnabled(sourceGroupId))
         return kMuted;
-    Source* source = chooseSource(sourceGroupId);
-    if (!source)
+    const int index = getSourceIndexForSourceGroup(sourceGroupId);
+    if (index == static_cast<int>(kNoSource))
         return kNoSource;
 
-    // Without a context all of this fails, and it is `start` that reports the loss. With one, a buffer that cannot be
-    // attached refuses the sound, so that the source does not play what it held before.
-    if (!soundSourceAttachToBuffer(*source, soundId) && alcGetCurrentContext())
+    const std::lock_guard lock(mutexBufferLoad_);
+    SourceInfo& source = sources_[index];
+    alGetError();
+    if (sourceInteger(source.sourceId, AL_SOURCE_STATE) == AL_PLAYING)
+        alSourceStop(source.sourceId);
+    alSourcei(source.sourceId, AL_BUFFER, static_cast<ALint>(buffer->bufferId));
+    // With a context, a buffer that cannot be attached refuses the sound, so that the source does not play what it
+    // held before; without one all of this fails, and the start below reports the loss. The buffer is recorded as
+    // soon as it is attached, played or not, so that unloading it always detaches it first.
+    const bool attached = succeeded();
+    if (!attached && alcGetCurrentContext())
         return kNoSource;
-    alSourcef(source->sourceId, AL_PITCH, pitch);
-    alSourcei(source->sourceId, AL_LOOPING, loop);
-    alSource3f(source->sourceId, AL_POSITION, pan, 0, 0);
-    setGain(*source, gain);
-    return start(*source) ? source->sourceId : kNoSource;
+    if (attached)
+        source.attachedBufferId = buffer->bufferId;
+    alSourcef(source.sourceId, AL_PITCH, pitch);
+    alSourcei(source.sourceId, AL_LOOPING, loop);
+    setGain(index, gain);
+    alSource3f(source.sourceId, AL_POSITION, pan, 0, 0);
+    alGetError();
+    alSourcePlay(source.sourceId);
+
+    if (succeeded())
+        return source.sourceId;
+    if (!alcGetCurrentContext())
+        announce(kAudioNotif_BadAlContext);
+    return kNoSource;
 }
 
 std::unique_ptr<SoundSource> SoundEngine::soundSourceForSound(int soundId, int sourceGroupId) {
-    Source* source = chooseSource(sourceGroupId);
-    auto handle = source ? std::make_unique<SoundSource>(*this, *source) : nullptr;
-    return handle && handle->setSoundId(soundId) ? std::move(handle) : nullptr;
+    if (!functioning_)
+        return nullptr;
+    const int index = getSourceIndexForSourceGroup(sourceGroupId);
+    if (index == static_cast<int>(kNoSource))
+        return nullptr;
+    auto handle = std::make_unique<SoundSource>(sources_[index].sourceId, index, *this);
+    lockSource(index, true);
+    if (!soundSourceAttachToBuffer(*handle, soundId))
+        return nullptr;
+    handle->setPitch(1);
+    handle->setPan(0);
+    handle->setGain(1);
+    handle->setLooping(false);
+    return handle;
 }
 
 // Each leaves no error behind.
 void SoundEngine::stopSound(unsigned source) {
-    if (!functioning())
+    if (!functioning_)
         return;
     alSourceStop(source);
     alGetError();
 }
 
 void SoundEngine::pauseSound(unsigned source) {
-    if (!functioning())
+    if (!functioning_)
         return;
     alSourcePause(source);
     alGetError();
 }
 
 void SoundEngine::resumeSound(unsigned source) {
-    if (!functioning())
+    if (!functioning_)
         return;
     if (sourceInteger(source, AL_SOURCE_STATE) == AL_PAUSED)
         alSourcePlay(source);
     alGetError();
 }
 
-void SoundEngine::forEverySource(void (SoundEngine::*operation)(unsigned)) {
-    for (const Source& source : sources_)
-        (this->*operation)(source.sourceId);
+void SoundEngine::stopAllSounds() {
+    for (int index = 0; index < sourceTotal_; ++index)
+        stopSound(sources_[index].sourceId);
+}
+
+void SoundEngine::pauseAllSounds() {
+    for (int index = 0; index < sourceTotal_; ++index)
+        pauseSound(sources_[index].sourceId);
+}
+
+void SoundEngine::resumeAllSounds() {
+    for (int index = 0; index < sourceTotal_; ++index)
+        resumeSound(sources_[index].sourceId);
 }
 
 void SoundEngine::stopSourceGroup(int sourceGroupId) {
-    if (!hasGroup(sourceGroupId))
+    if (!functioning_ || !hasGroup(sourceGroupId))
         return;
-    for (const Source& source : groups_[sourceGroupId].sources)
-        stopSound(source.sourceId);
+    for (const int status : sourceGroups_[sourceGroupId].sourceStatuses)
+        stopSound(sources_[status >> 1].sourceId);
 }
 
-// The device also carries the music, so the master gain goes into each source instead of the shared listener.
-void SoundEngine::setGain(Source& source, float gain) {
+void SoundEngine::setGain(int sourceIndex, float gain) {
+    SourceInfo& source = sources_[sourceIndex];
     source.gain = gain;
-    alSourcef(source.sourceId, AL_GAIN, mute() ? 0 : gain * masterGain_);
+    alSourcef(source.sourceId, AL_GAIN, gain * listenerGain_);
+}
+
+void SoundEngine::setListenerGain(float gain) {
+    listenerGain_ = gain;
+    for (int index = 0; index < sourceTotal_; ++index)
+        setGain(index, sources_[index].gain);
 }
 
 void SoundEngine::setMasterGain(float gain) {
-    masterGain_ = gain;
-    for (Source& source : sources_)
-        setGain(source, source.gain);
+    if (mute_)
+        preMuteGain_ = gain;
+    else
+        setListenerGain(gain);
 }
 
 void SoundEngine::setMute(bool mute) {
     if (mute == mute_)
         return;
-    mute_ = mute;
-    setMasterGain(masterGain_);
+    if (mute) {
+        preMuteGain_ = listenerGain_;
+        mute_ = true;
+        setListenerGain(0);
+    } else {
+        mute_ = false;
+        setListenerGain(preMuteGain_);
+    }
 }
 
 void SoundEngine::setEnabled(bool enabled) {

@@ -2,13 +2,14 @@
 
 #include "engine/audio/player/AudioProtocols.h"
 #include "engine/core/RefPtr.h"
+#include "engine/core/Value.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,14 +40,10 @@ public:
     static constexpr int kMaxSources = 32;
 
     /// The rate that the next engine asks of the device, in hertz.
-    static void setMixerSampleRate(int rate);
+    static void setMixerSampleRate(float rate);
 
     SoundEngine();
     ~SoundEngine() override;
-
-    /// False where there is no device or no context: the device that the music shares opens with its context or not
-    /// at all. Such an engine refuses everything, harmlessly.
-    bool functioning() const { return device_ != nullptr; }
 
     /// Gives the name of the source that plays the sound. `pan` runs from -1, left, to 1.
     unsigned playSound(int soundId, int sourceGroupId, float pitch = 1, float pan = 0, float gain = 1,
@@ -56,11 +53,11 @@ public:
     std::unique_ptr<SoundSource> soundSourceForSound(int soundId, int sourceGroupId);
 
     bool loadBuffer(int soundId, const std::string& filePath);
-    bool loadBufferFromData(int soundId, std::span<const std::uint8_t> samples, int format, int frequency);
+    /// `size` bytes of samples; null data marks the entry failed.
+    bool loadBufferFromData(int soundId, const void* soundData, int format, int size, int freq);
 
     /// Loads on a thread of its own, and then has `kAudioNotif_AsynchLoadComplete` sent.
     void loadBuffersAsynchronously(std::vector<BufferLoadRequest> requests);
-    float asynchLoadProgress() const { return asynchLoadProgress_; }
 
     bool unloadBuffer(int soundId);
     bool validateBufferId(int soundId) const { return loadedBuffer(soundId).has_value(); }
@@ -68,31 +65,33 @@ public:
 
     /// Each is -1 for a sound that is not loaded.
     float bufferDurationInSeconds(int soundId) const;
-    int bufferSizeInBytes(int soundId) const { return loadedBuffer(soundId).value_or(Buffer()).sizeInBytes; }
-    int bufferFrequencyInHertz(int soundId) const { return loadedBuffer(soundId).value_or(Buffer()).frequencyInHertz; }
+    int bufferSizeInBytes(int soundId) const { return loadedBuffer(soundId).value_or(BufferInfo()).sizeInBytes; }
+    int bufferFrequencyInHertz(int soundId) const {
+        return loadedBuffer(soundId).value_or(BufferInfo()).frequencyInHertz;
+    }
 
-    /// Stops all sounds and deals the sources out anew. Groups for which none are left stay short.
-    void defineSourceGroups(std::span<const int> sizes);
-    int sourceGroupTotal() const { return static_cast<int>(groups_.size()); }
-    int sourceTotal() const { return static_cast<int>(sources_.size()); }
-
-    /// A group that is not interruptible refuses a sound rather than cut one off.
-    void setSourceGroupNonInterruptible(int sourceGroupId, bool nonInterruptible);
-
-    /// Mind the sense: what is enabled is the group's block. True stops the group and refuses its sounds.
-    void setSourceGroupEnabled(int sourceGroupId, bool blocked);
-    bool sourceGroupEnabled(int sourceGroupId) const;
+    /// Stops all sounds and deals the sources out anew, by the sizes given; an entry that is not a number counts as 0.
+    /// Groups for which none are left stay short.
+    void defineSourceGroups(const ValueVector& sizes);
+    void defineSourceGroups(const int* sizes, int total);
 
     void stopSound(unsigned source);
     void pauseSound(unsigned source);
     void resumeSound(unsigned source);
-    void stopAllSounds() { forEverySource(&SoundEngine::stopSound); }
-    void pauseAllSounds() { forEverySource(&SoundEngine::pauseSound); }
-    void resumeAllSounds() { forEverySource(&SoundEngine::resumeSound); }
+    void stopAllSounds();
+    void pauseAllSounds();
+    void resumeAllSounds();
     void stopSourceGroup(int sourceGroupId);
 
-    /// The gain over all effects. It keeps its value while the engine is muted.
-    float masterGain() const { return masterGain_; }
+    /// A group that is not interruptible refuses a sound rather than cut one off.
+    void setSourceGroupNonInterruptible(int sourceGroupId, bool isNonInterruptible);
+
+    /// Mind the sense: what is enabled is the group's block. True stops the group and refuses its sounds.
+    void setSourceGroupEnabled(int sourceGroupId, bool enabled);
+    bool sourceGroupEnabled(int sourceGroupId) const;
+
+    /// The gain over all effects. While the engine is muted it is kept for later, and reported.
+    float masterGain() const { return mute_ ? preMuteGain_ : listenerGain_; }
     void setMasterGain(float gain);
     bool mute() const override { return mute_; }
     void setMute(bool mute) override;
@@ -101,64 +100,96 @@ public:
     void setEnabled(bool enabled) override;
 
     int lastErrorCode() const { return lastErrorCode_; }
+    /// False where there is no device or no context: the device that the music shares opens with its context or not
+    /// at all. Such an engine refuses everything, harmlessly.
+    bool functioning() const { return functioning_; }
+    float asynchLoadProgress() const { return asynchLoadProgress_; }
+    void setAsynchLoadProgress(float progress) { asynchLoadProgress_ = progress; }
     bool getGainWorks() const { return getGainWorks_; }
-    const std::shared_ptr<AudioDevice>& device() const { return device_; }
+    int sourceTotal() const { return sourceTotal_; }
+    int sourceGroupTotal() const { return static_cast<int>(sourceGroupTotal_); }
     ALCcontext_struct* openALContext() const;
+    const std::shared_ptr<AudioDevice>& device() const { return device_; }
 
 private:
     friend SoundSource;
 
     enum class BufferState { EMPTY, LOADED, FAILED };
 
-    struct Buffer {
+    struct SourceInfo {
+        bool usable = false;
+        unsigned sourceId = 0;
+        unsigned attachedBufferId = 0;
+        /// The source's own gain, before the master gain; see `setGain`.
+        float gain = 1;
+    };
+
+    struct BufferInfo {
         unsigned bufferId = 0;
         BufferState bufferState = BufferState::EMPTY;
+        const void* bufferData = nullptr; ///< Never set: OpenAL keeps its own copy of the samples.
         int format = 0;
         int sizeInBytes = -1;
         int frequencyInHertz = -1;
     };
 
-    struct Source {
-        unsigned sourceId = 0;
-        unsigned attachedBufferId = 0;
-        float gain = 1;
-        bool locked = false;
-    };
-
-    struct Group {
-        std::span<Source> sources;
-        std::size_t next = 0;
+    /// Each status is an engine source index shifted left by one, with bit 0 set while a handle holds that source.
+    struct SourceGroup {
+        int startIndex = 0; ///< Where the next search for a source starts.
+        int currentIndex = 0;
+        int totalSources = 0;
         bool blocked = false;
         bool nonInterruptible = false;
+        std::vector<int> sourceStatuses;
     };
 
+    bool initOpenAL();
     void generateSources();
+    void generateBuffers(int first, int last);
     void testGetGain();
-    void generateBuffers(std::size_t total);
-    Buffer generateBuffer();
-    std::optional<Buffer> loadedBuffer(int soundId) const;
+    void setUpSourceGroups(const int* sizes, int total);
+    void redefineSourceGroups(const int* sizes, int total);
+    void freeSourceGroups();
+    bool resizeBuffers(int increment);
+    /// An engine source index, or `kNoSource`.
+    int getSourceIndexForSourceGroup(int sourceGroupId);
+    void lockSource(int sourceIndex, bool lock);
+    bool soundSourceAttachToBuffer(SoundSource& soundSource, int soundId);
+    void soundSourcePreRelease(SoundSource& soundSource);
+    void dumpSourceGroupsInfo() const {}
+
+    BufferInfo generateBuffer();
+    std::optional<BufferInfo> loadedBuffer(int soundId) const;
     bool hasGroup(int id) const { return id >= 0 && id < sourceGroupTotal(); }
-    Source* chooseSource(int sourceGroupId);
-    bool soundSourceAttachToBuffer(Source& source, int soundId);
-    void setGain(Source& source, float gain);
-    bool start(const Source& source);
-    void forEverySource(void (SoundEngine::*operation)(unsigned));
+    void setGain(int sourceIndex, float gain);
+    void setListenerGain(float gain);
 
     /// Records OpenAL's error, and answers whether there was none.
     bool succeeded();
 
+    std::array<SourceInfo, kMaxSources> sources_;
+    bool getGainWorks_ = false;
+    int sourceTotal_ = 0;
+    std::vector<BufferInfo> buffers_;
+    /// The device and its context, which the music channels share.
     std::shared_ptr<AudioDevice> device_;
-    std::vector<Source> sources_;
-    std::vector<Group> groups_;
-    float masterGain_ = 1;
+    int bufferTotal_ = 0;
+    std::atomic<int> lastErrorCode_ = 0;
+    mutable std::recursive_mutex mutexBufferLoad_; ///< Guards the table, and which buffer each source has.
+    unsigned sourceGroupTotal_ = 0;
+    std::vector<SourceGroup> sourceGroups_;
+    std::atomic<float> asynchLoadProgress_ = 0;
+    bool functioning_ = false;
+    float preMuteGain_ = 1;
     bool mute_ = false;
     bool enabled_ = true;
-    bool getGainWorks_ = false;
-    std::atomic<int> lastErrorCode_ = 0;
-    std::atomic<float> asynchLoadProgress_ = 0;
+    [[maybe_unused]] unsigned audioSessionCategory_ = 0; ///< Not used.
+    [[maybe_unused]] bool handleAudioSession_ = false;   ///< Not used.
 
-    mutable std::recursive_mutex mutexBufferLoad_; ///< Guards the table, and which buffer each source has.
-    std::vector<Buffer> buffers_;
+    /// The master gain as heard, 0 while muted. The device also carries the music, whose streams share its listener,
+    /// so this goes into each source's gain instead of the listener's.
+    float listenerGain_ = 1;
+    std::mutex loaderLock_; ///< Held while a background load is set up.
     RefPtr<Scheduler> loaderScheduler_;
     std::jthread loader_;
 };

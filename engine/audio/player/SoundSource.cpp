@@ -1,31 +1,34 @@
 #include "engine/audio/player/SoundSource.h"
 
 #include "engine/audio/OpenAL.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 
 namespace rill {
 
 template <class Function, class... Args>
 bool SoundSource::call(Function function, Args... args) {
     alGetError();
-    function(source_.sourceId, args...);
+    function(sourceId_, args...);
     lastError_ = alGetError();
     return lastError_ == AL_NO_ERROR;
 }
 
-SoundSource::SoundSource(SoundEngine& engine, SoundEngine::Source& source) : engine_(engine), source_(source) {
-    source_.locked = true;
-    setPitch(1);
-    setPan(0);
-    setGain(1);
-    setLooping(false);
+SoundSource::SoundSource(unsigned sourceId, unsigned sourceIndex, SoundEngine& engine)
+    : sourceId_(sourceId), sourceIndex_(sourceIndex), engine_(engine) {
+    enabled_ = true;
+    mute_ = false;
+    preMuteGain_ = gain();
 }
 
 bool SoundSource::play() {
-    if (!enabled())
+    if (!enabled_)
         return false;
-    const bool started = engine_.start(source_);
-    lastError_ = engine_.lastErrorCode();
-    return started;
+    if (call(alSourcePlay))
+        return true;
+    if (!alcGetCurrentContext())
+        Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kAudioNotif_BadAlContext);
+    return false;
 }
 
 bool SoundSource::pause() {
@@ -41,14 +44,11 @@ bool SoundSource::rewind() {
 }
 
 bool SoundSource::isPlaying() const {
-    return sourceInteger(source_.sourceId, AL_SOURCE_STATE) == AL_PLAYING;
+    return sourceInteger(sourceId_, AL_SOURCE_STATE) == AL_PLAYING;
 }
 
 bool SoundSource::setSoundId(int soundId) {
-    if (!engine_.soundSourceAttachToBuffer(source_, soundId))
-        return false;
-    soundId_ = soundId;
-    return true;
+    return engine_.soundSourceAttachToBuffer(*this, soundId);
 }
 
 void SoundSource::setPitch(float pitch) {
@@ -56,12 +56,20 @@ void SoundSource::setPitch(float pitch) {
 }
 
 float SoundSource::pitch() const {
-    return sourceFloat(source_.sourceId, AL_PITCH);
+    return sourceFloat(sourceId_, AL_PITCH);
 }
 
+// The engine puts its master gain into every source's, so the source's own is the engine's record of it.
 void SoundSource::setGain(float gain) {
-    gain_ = gain;
-    call([this](ALuint) { engine_.setGain(source_, mute() ? 0 : gain_); });
+    if (mute_) {
+        preMuteGain_ = gain;
+        return;
+    }
+    call([this, gain](ALuint) { engine_.setGain(static_cast<int>(sourceIndex_), gain); });
+}
+
+float SoundSource::gain() const {
+    return mute_ ? preMuteGain_ : engine_.sources_[sourceIndex_].gain;
 }
 
 void SoundSource::setPan(float pan) {
@@ -70,7 +78,7 @@ void SoundSource::setPan(float pan) {
 
 float SoundSource::pan() const {
     ALfloat position[3] = {};
-    alGetSourcefv(source_.sourceId, AL_POSITION, position);
+    alGetSourcefv(sourceId_, AL_POSITION, position);
     return position[0];
 }
 
@@ -79,14 +87,20 @@ void SoundSource::setLooping(bool looping) {
 }
 
 bool SoundSource::looping() const {
-    return sourceInteger(source_.sourceId, AL_LOOPING) == AL_TRUE;
+    return sourceInteger(sourceId_, AL_LOOPING) == AL_TRUE;
 }
 
 void SoundSource::setMute(bool mute) {
     if (mute == mute_)
         return;
-    mute_ = mute;
-    setGain(gain_);
+    if (mute) {
+        preMuteGain_ = gain();
+        setGain(0);
+        mute_ = true;
+    } else {
+        mute_ = false;
+        setGain(preMuteGain_);
+    }
 }
 
 void SoundSource::setEnabled(bool enabled) {

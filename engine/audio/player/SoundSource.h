@@ -7,18 +7,21 @@ namespace rill {
 /// Sole control of one source of a `SoundEngine`, from `soundSourceForSound`.
 class SoundSource : public AudioInterruptProtocol, public AudioTransportProtocol {
 public:
-    SoundSource(SoundEngine& engine, SoundEngine::Source& source);
+    /// `sourceIndex` is the source's place among the engine's sources, `sourceId` its OpenAL name.
+    SoundSource(unsigned sourceId, unsigned sourceIndex, SoundEngine& engine);
     SoundSource(const SoundSource&) = delete;
     SoundSource& operator=(const SoundSource&) = delete;
-    ~SoundSource() override { source_.locked = false; }
+    /// Gives the source back to its group's rotation.
+    ~SoundSource() override { engine_.soundSourcePreRelease(*this); }
 
+    /// Each answers whether OpenAL reported no error. Disabled, it does not play.
     bool play() override;
     bool pause() override;
     bool stop() override;
     bool rewind() override;
     bool isPlaying() const;
 
-    /// Stops, and takes on another loaded sound.
+    /// Stops, and takes on another sound.
     bool setSoundId(int soundId);
     int soundId() const { return soundId_; }
     float durationInSeconds() const { return engine_.bufferDurationInSeconds(soundId_); }
@@ -26,9 +29,9 @@ public:
     void setPitch(float pitch);
     float pitch() const;
 
-    /// It keeps its value while the source is muted.
+    /// Muted, it only keeps the gain for when it is heard again, and reports it.
     void setGain(float gain);
-    float gain() const { return gain_; }
+    float gain() const;
 
     /// From -1, left, to 1.
     void setPan(float pan);
@@ -37,10 +40,9 @@ public:
     void setLooping(bool looping);
     bool looping() const;
 
-    /// Muted, it keeps its gain for when it is heard again.
     bool mute() const override { return mute_; }
     void setMute(bool mute) override;
-    /// Disabling stops it, and it does not play until enabled.
+    /// Disabling stops it.
     bool enabled() const override { return enabled_; }
     void setEnabled(bool enabled) override;
 
@@ -48,16 +50,19 @@ public:
     int lastError() const { return lastError_; }
 
 private:
+    friend SoundEngine;
+
     /// Calls OpenAL on the source, and answers whether that worked.
     template <class Function, class... Args>
     bool call(Function function, Args... args);
 
-    SoundEngine& engine_;
-    SoundEngine::Source& source_;
+    unsigned sourceId_;
+    unsigned sourceIndex_;
     int soundId_ = -1;
+    SoundEngine& engine_;
     bool enabled_ = true;
     bool mute_ = false;
-    float gain_ = 1;
+    float preMuteGain_;
     int lastError_ = 0;
 };
 

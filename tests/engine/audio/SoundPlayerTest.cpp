@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <typeinfo>
 
 namespace rill {
@@ -128,21 +129,48 @@ TEST_F(SoundPlayer, GroupsHandOutTheirSourcesInRotation) {
     ASSERT_TRUE(engine.loadBuffer(80, writeTone("tone.wav", 1)));
     EXPECT_EQ(engine.bufferTotal(), 96);
     EXPECT_EQ(engine.bufferDurationInSeconds(80), 1);
-    engine.defineSourceGroups(std::array{2, 1, 100});
+    ASSERT_EQ(engine.sourceTotal(), SoundEngine::kMaxSources);
+    const auto playing = [](unsigned source) { return sourceInteger(source, AL_SOURCE_STATE) == AL_PLAYING; };
 
-    const unsigned first = engine.playSound(80, 0);
-    EXPECT_NE(engine.playSound(80, 0), first);
-    EXPECT_EQ(engine.playSound(80, 0), first);
-
-    auto held = engine.soundSourceForSound(80, 1);
+    // An entry that is not a number counts as 0.
+    engine.defineSourceGroups(ValueVector{Value(8), Value("four"), Value(1), Value(100)});
+    EXPECT_EQ(engine.sourceGroupTotal(), 4);
+    std::vector<unsigned> first;
+    for (int i = 0; i < 8; ++i)
+        first.push_back(engine.playSound(80, 0));
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 8u);
+    EXPECT_EQ(engine.playSound(80, 0), first[0]) << "the ninth cuts off the first";
     EXPECT_EQ(engine.playSound(80, 1), SoundEngine::kNoSource);
-    held.reset();
-    EXPECT_NE(engine.playSound(80, 1), SoundEngine::kNoSource);
+
+    auto held = engine.soundSourceForSound(80, 2);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(engine.playSound(80, 2), SoundEngine::kNoSource);
 
     engine.setSourceGroupNonInterruptible(0, true);
     EXPECT_EQ(engine.playSound(80, 0), SoundEngine::kNoSource);
+    EXPECT_TRUE(std::ranges::all_of(first, playing)) << "a group that may not interrupt cuts nothing off";
     engine.setSourceGroupEnabled(0, true);
+    EXPECT_TRUE(std::ranges::none_of(first, playing));
     EXPECT_EQ(engine.playSound(80, 0), SoundEngine::kMuted);
+
+    // A new division keeps the held source out of every rotation; the held one is the ninth source, now in group 0.
+    const int sizes[] = {28, 4};
+    engine.defineSourceGroups(sizes, 2);
+    EXPECT_EQ(engine.sourceGroupTotal(), 2);
+    const auto namesOf28 = [&] {
+        std::set<unsigned> names;
+        for (int i = 0; i < 28; ++i)
+            names.insert(engine.playSound(80, 0));
+        return names.size();
+    };
+    EXPECT_EQ(namesOf28(), 27u);
+    EXPECT_FALSE(held->isPlaying());
+    const unsigned last = engine.playSound(80, 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(engine.playSound(80, 1), last);
+    EXPECT_EQ(engine.playSound(80, 1), last);
+    held.reset();
+    EXPECT_EQ(namesOf28(), 28u) << "a released source is handed out again";
 
     EXPECT_TRUE(engine.unloadBuffer(80));
     EXPECT_LT(heardAfter(0.2), 0.01);
@@ -159,10 +187,45 @@ TEST_F(SoundPlayer, ABuffersDurationFollowsItsFormat) {
         {AL_FORMAT_STEREO16, 1}, {AL_FORMAT_MONO_FLOAT32, 0},
     };
     for (const auto& [format, seconds] : cases) {
-        ASSERT_TRUE(engine.loadBufferFromData(3, samples, format, 22050)) << format;
+        ASSERT_TRUE(engine.loadBufferFromData(3, samples.data(), format, std::ssize(samples), 22050)) << format;
         EXPECT_EQ(engine.bufferDurationInSeconds(3), seconds) << format;
     }
     EXPECT_EQ(engine.bufferDurationInSeconds(4), -1);
+
+    // The table grows by sixteens, just enough for the id.
+    ASSERT_TRUE(engine.loadBufferFromData(64, samples.data(), AL_FORMAT_MONO8, 100, 22050));
+    EXPECT_EQ(engine.bufferTotal(), 80);
+    EXPECT_EQ(engine.bufferSizeInBytes(64), 100);
+    EXPECT_FALSE(engine.loadBufferFromData(3, nullptr, AL_FORMAT_MONO8, 100, 22050));
+    EXPECT_FALSE(engine.validateBufferId(3)) << "no samples leave the entry failed";
+    EXPECT_EQ(engine.bufferSizeInBytes(3), -1);
+}
+
+TEST_F(SoundPlayer, GainsOutlastAMute) {
+    SoundEngine engine;
+    ASSERT_TRUE(engine.loadBuffer(0, writeTone("tone.wav", 3)));
+    auto source = engine.soundSourceForSound(0, 0);
+    source->play();
+    const float full = heardAfter(0.2);
+    ASSERT_GT(full, 0.1);
+
+    engine.setMasterGain(0.5f);
+    engine.setMute(true);
+    EXPECT_EQ(engine.masterGain(), 0.5f);
+    EXPECT_LT(heardAfter(0.2), 0.01);
+    engine.setMasterGain(0.25f);
+    EXPECT_LT(heardAfter(0.2), 0.01) << "a gain set while muted waits for the unmute";
+    engine.setMute(false);
+    EXPECT_EQ(engine.masterGain(), 0.25f);
+    EXPECT_NEAR(heardAfter(0.2), full / 4, 0.01);
+
+    source->setMute(true);
+    EXPECT_EQ(source->gain(), 1);
+    EXPECT_LT(heardAfter(0.2), 0.01);
+    source->setGain(2);
+    EXPECT_EQ(source->gain(), 2);
+    source->setMute(false);
+    EXPECT_NEAR(heardAfter(0.2), full / 2, 0.01);
 }
 
 TEST(FloatInterpolator, FollowsItsCurve) {
