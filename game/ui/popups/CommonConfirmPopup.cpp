@@ -29,7 +29,7 @@ bool CommonConfirmPopup::init() {
     ownedCountRow_ = place(window, Node::create(), {304, 214}, anchor::kBottomLeft);
     ownedCount_ = place(ownedCountRow_, bodyLabel("", 32), {350, 214}, anchor::kLeft);
     icon_ = place(ownedCountRow_, Sprite::create(), {321, 214});
-    place(window, answerButton(text("common_cancel", "キャンセル"), [this] { close(); }), {158, 88});
+    place(window, answerButton(text("common_cancel", "キャンセル"), [this] { closeWith(false); }), {158, 88});
     yesButton_ = place(window, answerButton(text("common_yes", "はい"), [this] { ok(); }), {414, 88});
     return true;
 }
@@ -43,7 +43,8 @@ void CommonConfirmPopup::setQuestion(std::string_view question, std::string_view
     fit(message_, {520, 160});
     ownedCount_->setString(ownedCount);
     icon_->setTexture(iconFile);
-    // A picture wider than this is shrunk, so that the row stays inside its panel.
+    // A picture wider than this is shrunk: the candy and ticket icons are 120 x 110, and would stand out of the
+    // 88-point panel.
     constexpr float kIconWidth = 60;
     LabelUtil::fitScaleToWidth(icon_, kIconWidth);
     layoutOwnNum();
@@ -63,18 +64,28 @@ void CommonConfirmPopup::layoutOwnNum() {
     icon_->setPosition(countFirst ? rowWidth : 0, 0);
 }
 
-/// Every way out answers, the back key with false as cancel does: a shop that waits for the answer would otherwise
-/// keep its button disarmed.
 void CommonConfirmPopup::show(std::function<void(bool)> answer) {
-    open([this, answer = std::move(answer)] {
-        if (answer)
-            answer(confirmed_);
-    });
+    answer_ = std::move(answer);
+    open();
 }
 
 void CommonConfirmPopup::ok() {
-    confirmed_ = true;
+    closeWith(true);
+}
+
+/// The back key answers no, as cancel does: a shop that waits for the answer would otherwise keep its button
+/// disarmed.
+void CommonConfirmPopup::onBackKey() {
+    closeWith(false);
+}
+
+void CommonConfirmPopup::closeWith(bool yes) {
+    if (isClosed())
+        return;
+    const RefPtr alive = this;
     close();
+    if (auto answer = std::exchange(answer_, {}))
+        answer(yes);
 }
 
 void CommonConfirmPopup::refuse(const std::string& title, const std::string& reason) {
