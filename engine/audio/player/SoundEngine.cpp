@@ -303,18 +303,26 @@ void SoundEngine::loadBuffersAsynchronously(std::vector<BufferLoadRequest> reque
     asynchLoadProgress_ = 0;
     if (loader_.joinable())
         loader_.join();
-    loaderScheduler_ = Director::getInstance()->getScheduler();
-    loader_ = std::jthread([this, requests = std::move(requests)](const std::stop_token& stop) {
-        asynchLoadProgress_ = 0;
-        for (const auto& request : requests) {
-            if (stop.stop_requested())
-                return;
-            loadBuffer(request.soundId, request.filePath);
-            asynchLoadProgress_ += 1.0f / static_cast<float>(requests.size());
-        }
-        asynchLoadProgress_ = 1;
-        loaderScheduler_->performOnMainThread([] { announce(kAudioNotif_AsynchLoadComplete); });
-    });
+    loader_ = std::jthread([loader = AsynchBufferLoader(std::move(requests), *this)](
+                               const std::stop_token& stop) mutable { loader.main(stop); });
+}
+
+AsynchBufferLoader::AsynchBufferLoader(std::vector<BufferLoadRequest> loadRequests, SoundEngine& soundEngine)
+    : loadRequests_(std::move(loadRequests)),
+      soundEngine_(soundEngine),
+      mainThread_(Director::getInstance()->getScheduler()) {}
+
+void AsynchBufferLoader::main(const std::stop_token& stop) {
+    soundEngine_.setAsynchLoadProgress(0);
+    for (const BufferLoadRequest& request : loadRequests_) {
+        if (stop.stop_requested())
+            return;
+        soundEngine_.loadBuffer(request.soundId, request.filePath);
+        soundEngine_.setAsynchLoadProgress(soundEngine_.asynchLoadProgress() +
+                                           1.0f / static_cast<float>(loadRequests_.size()));
+    }
+    soundEngine_.setAsynchLoadProgress(1);
+    mainThread_->performOnMainThread([] { announce(kAudioNotif_AsynchLoadComplete); });
 }
 
 bool SoundEngine::unloadBuffer(int soundId) {

@@ -190,8 +190,22 @@ private:
     /// so this goes into each source's gain instead of the listener's.
     float listenerGain_ = 1;
     std::mutex loaderLock_; ///< Held while a background load is set up.
-    RefPtr<Scheduler> loaderScheduler_;
     std::jthread loader_;
+};
+
+/// Loads sounds into an engine's buffers, on the thread that runs `main`, and keeps the engine's progress.
+class AsynchBufferLoader {
+public:
+    AsynchBufferLoader(std::vector<BufferLoadRequest> loadRequests, SoundEngine& soundEngine);
+
+    /// Then has `kAudioNotif_AsynchLoadComplete` sent on the main thread, unless asked to stop on the way.
+    void main(const std::stop_token& stop);
+
+private:
+    std::vector<BufferLoadRequest> loadRequests_;
+    /// Not shared: the engine ends its loader's thread before it goes.
+    SoundEngine& soundEngine_;
+    RefPtr<Scheduler> mainThread_;
 };
 
 } // namespace rill
