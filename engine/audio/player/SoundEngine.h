@@ -160,6 +160,7 @@ private:
 
     BufferInfo generateBuffer();
     std::optional<BufferInfo> loadedBuffer(int soundId) const;
+    /// An id that names no group changes nothing, and reads as not blocked.
     bool hasGroup(int id) const { return id >= 0 && id < sourceGroupTotal(); }
     void setGain(int sourceIndex, float gain);
     void setListenerGain(float gain);
