@@ -44,10 +44,9 @@ std::optional<MatchWin> payForCurrentMatch() {
         return std::nullopt;
 
     // Read from the save, not from the caller: a league that is played again pays its first-win rewards once.
-    const bool isFirstWin = !match->wasEverWon();
-    matches->applyMatchResult(match->getId(), isFirstWin);
-    return MatchWin{match->getId(), match->getLeagueId(), isFirstWin,
-                    matches->getMatchReward(match->getId(), isFirstWin)};
+    MatchWin win{match->getId(), match->getLeagueId(), !match->wasEverWon()};
+    matches->applyMatchResult(win.reward, win.matchId, win.isFirstWin, true);
+    return win;
 }
 
 NextStep stepAfterWin(int matchId) {

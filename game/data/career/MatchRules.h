@@ -30,7 +30,7 @@ MatchHeights decideMatch(SupportResult support);
 bool recordHighScore(int height);
 
 /// Pays for the current match, which is no master's, and moves on to the next. A resumed screen asks
-/// CompetitionManager::getMatchReward instead.
+/// CompetitionManager::applyMatchResult for the numbers without paying them again.
 std::optional<MatchWin> settleWonMatch(int ownHeight);
 
 /// One of the two tutorial stories, a random event, or the league's map.

@@ -85,7 +85,7 @@ bool Competition::markEntered() const {
 }
 
 bool Competition::markWon() const {
-    return wasEverWon() || B::getInstance()->set(furthestWon(*this), id_);
+    return B::getInstance()->set(furthestWon(*this), id_);
 }
 
 } // namespace bramfin

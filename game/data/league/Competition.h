@@ -11,7 +11,7 @@ namespace bramfin {
 class MasterRecord;
 
 /// One match of a league. Ids run on from one match to the next, through all leagues.
-class Competition {
+class Competition final {
 public:
     enum class EnemyType {
         Ordinary = 0,
@@ -21,26 +21,25 @@ public:
 
     explicit Competition(const MasterRecord& record);
 
-    int getId() const { return id_; }
-    int getLeagueId() const { return leagueId_; }
-    bool isExtraLeague() const;
-
+    // The fields of the row, in the order of their table.
+    virtual int getId() const { return id_; }
+    virtual int getLeagueId() const { return leagueId_; }
     /// These four are for the first win only; 0 is none.
-    int getRewardDia() const { return rewardDia_; }
-    int getRewardCandy() const { return rewardCandy_; }
-    int getRewardSupportZelkie() const { return rewardSupportZelkie_; }
-    int getRewardDecoId() const { return rewardDecoId_; }
+    virtual int getRewardDia() const { return rewardDia_; }
+    virtual int getRewardCandy() const { return rewardCandy_; }
+    virtual int getRewardSupportZelkie() const { return rewardSupportZelkie_; }
+    virtual int getRewardDecoId() const { return rewardDecoId_; }
+    virtual int getVictoryBonusCoin() const { return victoryBonusCoin_; }
+    virtual std::uint64_t getEnemyEstimatedVp() const { return static_cast<std::uint64_t>(enemyEstimatedVp_.get()); }
+    virtual int getNameId() const { return nameId_; }
+    virtual int getLoserBonus() const { return loserBonus_; }
+    virtual std::uint64_t getBreederExpWin() const { return static_cast<std::uint64_t>(breederExpWin_.get()); }
+    virtual EnemyType getEnemyType() const { return static_cast<EnemyType>(enemyType_.get()); }
+    virtual int getEnemyPatternId() const { return enemyPatternId_; }
+    virtual GrowthType getEnemyGrowthType() const { return static_cast<GrowthType>(enemyGrowthType_.get()); }
 
-    int getVictoryBonusCoin() const { return victoryBonusCoin_; }
-    int getLoserBonus() const { return loserBonus_; }
-    std::uint64_t getBreederExpWin() const { return static_cast<std::uint64_t>(breederExpWin_.get()); }
-
-    EnemyType getEnemyType() const { return static_cast<EnemyType>(enemyType_.get()); }
+    bool isExtraLeague() const;
     bool isBossMatch() const { return getEnemyType() == EnemyType::Master; }
-    int getNameId() const { return nameId_; }
-    std::uint64_t getEnemyEstimatedVp() const { return static_cast<std::uint64_t>(enemyEstimatedVp_.get()); }
-    int getEnemyPatternId() const { return enemyPatternId_; }
-    GrowthType getEnemyGrowthType() const { return static_cast<GrowthType>(enemyGrowthType_.get()); }
     int getOpponentGender() const;
 
     /// In centimetres.
@@ -56,7 +55,9 @@ public:
     /// Whether any of the player's fish has got this far.
     bool wasEverEntered() const;
     bool wasEverWon() const;
+    /// Raises the furthest entered match to this one.
     bool markEntered() const;
+    /// Makes this the furthest won match.
     bool markWon() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/data/league/CompetitionManager.h"
 
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
 #include "game/data/achievement/AchievementManager.h"
@@ -15,12 +17,23 @@
 #include "game/data/system/GameStateManager.h"
 #include "game/data/system/OtherParameter.h"
 
+#include <optional>
+
 namespace bramfin {
 namespace {
 
 void obtain(Buyable* prize) {
     if (prize && !prize->isOwned())
         prize->levelUp();
+}
+
+/// The rivals' names are read from their file at each question.
+std::optional<MasterRecord> findOpponent(int nameId) {
+    for (MasterRecord& opponent : MasterRecord::load("opponent_names.json")) {
+        if (opponent.getInt("id") == nameId)
+            return std::move(opponent);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -30,12 +43,19 @@ CompetitionManager* CompetitionManager::getInstance() {
     return instance;
 }
 
-// Both lists are held whatever the league, so that the matches of an extra league are still found after the extra
-// leagues have ended, as a victory screen that is resumed then needs its master match.
-void CompetitionManager::reloadData() {
+CompetitionManager::~CompetitionManager() {
+    auto* events = rill::Director::getInstance()->getEventDispatcher();
+    for (rill::EventListener* listener : listeners_)
+        events->removeEventListener(listener);
+}
+
+// Both files are held whatever the league, so that the matches of an extra league are still found after the extra
+// leagues have ended, as a victory screen that is resumed then needs its master match. The current league's matches
+// are picked by the saved ids at each read rather than kept in a list of their own, so that a league change whose
+// save is undone cannot leave the list of another league behind.
+void CompetitionManager::loadData() {
     matches_.load("competition_list.json");
     matches_.append("extra_competition_list.json");
-    opponents_.load("opponent_names.json");
 }
 
 std::vector<Competition*> CompetitionManager::getCompetitions() const {
@@ -96,46 +116,39 @@ bool CompetitionManager::resetToFirstCompetition() {
     return transaction.commit();
 }
 
-MatchReward CompetitionManager::getMatchReward(int matchId, bool isFirstWin) const {
-    const Competition* match = getCompetition(matchId);
-    if (!match)
-        return {};
-
-    MatchReward reward{.coins = match->getVictoryBonusCoin(), .breederExp = match->getBreederExpWin()};
-    if (isFirstWin) {
-        reward.diamonds = match->getRewardDia();
-        reward.supportZelkieId = match->getRewardSupportZelkie();
-        reward.decorationId = match->getRewardDecoId();
-        reward.candy = match->getRewardCandy();
-    }
-    return reward;
-}
-
-bool CompetitionManager::applyMatchResult(int matchId, bool isFirstWin) {
+bool CompetitionManager::applyMatchResult(MatchReward& reward, int matchId, bool isFirstWin, bool apply) {
+    reward = {};
     const Competition* match = getCompetition(matchId);
     if (!match)
         return false;
 
     Transaction transaction;
-    const MatchReward reward = getMatchReward(matchId, isFirstWin);
     B* fish = B::getInstance();
     if (isFirstWin) {
+        reward.diamonds = match->getRewardDia();
+        reward.supportZelkieId = match->getRewardSupportZelkie();
         obtain(SupportZelkieManager::getInstance()->getSupportZelkie(reward.supportZelkieId));
+        reward.decorationId = match->getRewardDecoId();
         obtain(DecoManager::getInstance()->getDeco(reward.decorationId));
+        reward.candy = match->getRewardCandy();
         match->markWon();
     }
+    reward.coins = match->getVictoryBonusCoin();
+    reward.breederExp = match->getBreederExpWin();
 
-    E* player = E::getInstance();
-    player->addCoin(reward.coins, CoinSource::Match, 0, true);
-    player->addDia(reward.diamonds, false, true);
-    player->addBreederExp(reward.breederExp);
-    player->addCandy(reward.candy);
-    fish->incrementWinCount();
-    countAchievement(achievement::kMatchesWon);
-    // A won match gives its point back.
-    player->addCompetitionPoint(1, true);
-    if (match->isBossMatch())
-        fish->setConauerLeagueId(match->getLeagueId());
+    if (apply) {
+        E* player = E::getInstance();
+        player->addCoin(reward.coins, CoinSource::Match, 0, true);
+        player->addDia(reward.diamonds, false, true);
+        player->addBreederExp(reward.breederExp);
+        player->addCandy(reward.candy);
+        fish->incrementWinCount();
+        countAchievement(achievement::kMatchesWon);
+        // A won match gives its point back.
+        player->addCompetitionPoint(1, true);
+        if (match->isBossMatch())
+            fish->setConauerLeagueId(match->getLeagueId());
+    }
     fish->setLoseCount(0);
     return transaction.commit();
 }
@@ -185,13 +198,9 @@ std::string CompetitionManager::getOpponentPowerText() const {
                                             : text("competition_manager_power_unknown", "VP: ???");
 }
 
-const MasterRecord* CompetitionManager::findOpponent(int nameId) const {
-    return opponents_.findIf([nameId](const MasterRecord& opponent) { return opponent.getInt("id") == nameId; });
-}
-
 std::string CompetitionManager::getOpponentName(bool withGenderMark, int matchId) const {
     const Competition* match = matchId == kCurrentMatch ? getCurrentCompetition() : getCompetition(matchId);
-    const MasterRecord* opponent = match ? findOpponent(match->getNameId()) : nullptr;
+    const std::optional<MasterRecord> opponent = match ? findOpponent(match->getNameId()) : std::nullopt;
     if (!opponent)
         return {};
 
@@ -202,8 +211,12 @@ std::string CompetitionManager::getOpponentName(bool withGenderMark, int matchId
 }
 
 int CompetitionManager::getOpponentGender(int nameId) const {
-    const MasterRecord* opponent = findOpponent(nameId);
+    const std::optional<MasterRecord> opponent = findOpponent(nameId);
     return opponent ? opponent->getInt("gender") : 0;
+}
+
+AchievementData* CompetitionManager::getWinCountAchievement() const {
+    return AchievementManager::getInstance()->getAchievement(achievement::kMatchesWon);
 }
 
 } // namespace bramfin

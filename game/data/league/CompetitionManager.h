@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace rill {
+class EventListener;
+}
+
 namespace bramfin {
+
+class AchievementData;
 
 /// How a support creature's cheer went.
 enum class SupportResult { Failed = 0, Normal = 1, Success = 2 };
@@ -39,12 +45,13 @@ public:
 
     static CompetitionManager* getInstance();
 
-    /// Reads the master files again. Earlier pointers die.
-    void reloadData();
-
     /// The extra leagues' matches are listed once the player has reached them.
-    std::vector<Competition*> getCompetitions() const;
-    std::vector<Competition*> getLeagueCompetitions() const;
+    virtual std::vector<Competition*> getCompetitions() const;
+    virtual std::vector<Competition*> getLeagueCompetitions() const;
+
+    /// Reads the master files. Earlier pointers die.
+    void loadData();
+    void reloadData() { loadData(); }
 
     /// These give null when there is no such match.
     Competition* getCompetition(int id) const;
@@ -64,11 +71,10 @@ public:
     /// Sends a new generation back to the first match of the current league.
     bool resetToFirstCompetition();
 
-    /// What a win pays. This writes nothing, so a resumed screen may ask again.
-    MatchReward getMatchReward(int matchId, bool isFirstWin) const;
-
-    /// Pays that, counts the win and gives the point back.
-    bool applyMatchResult(int matchId, bool isFirstWin);
+    /// Fills `reward` with what a win of the match pays. A first win hands over its creature and decoration and becomes
+    /// the furthest won; with `apply` the rest is paid too, the win counted and the point given back. Either way the
+    /// run of losses ends, so a resumed screen that only shows the numbers asks again with `apply` false.
+    bool applyMatchResult(MatchReward& reward, int matchId, bool isFirstWin, bool apply);
 
     /// Counts a loss of the current match, and gives the coins that it added.
     int applyLoseReward();
@@ -87,14 +93,16 @@ public:
     std::string getOpponentName(bool withGenderMark, int matchId = kCurrentMatch) const;
     int getOpponentGender(int nameId) const;
 
+    AchievementData* getWinCountAchievement() const;
+
 private:
-    CompetitionManager() { reloadData(); }
+    CompetitionManager() { loadData(); }
+    ~CompetitionManager() override;
 
     bool enterCompetition(MatchSupport support);
-    const MasterRecord* findOpponent(int nameId) const;
 
     Catalogue<Competition> matches_;
-    Catalogue<MasterRecord> opponents_;
+    std::vector<rill::EventListener*> listeners_;
 };
 
 } // namespace bramfin

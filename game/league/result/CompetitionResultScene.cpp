@@ -64,7 +64,7 @@ bool CompetitionResultScene::init(int jumpHeight, int matchId, int isFirstWin, i
         match_ = matches->getCompetition(matchId);
         if (!match_)
             return false;
-        reward_ = matches->getMatchReward(matchId, isFirstWin == 1);
+        matches->applyMatchResult(reward_, matchId, isFirstWin == 1, false);
     } else {
         // The rules of a won match pay for it, move the fish on, save this screen and take the tutorial a step.
         const std::optional<career::MatchWin> win = career::settleWonMatch(jumpHeight);

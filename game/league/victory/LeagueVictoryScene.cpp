@@ -100,11 +100,11 @@ bool LeagueVictoryScene::init(int leagueId, int jumpHeight, bool isWin, bool isR
         if (!league_)
             return false;
     } else {
-        const CompetitionManager* matches = CompetitionManager::getInstance();
+        CompetitionManager* matches = CompetitionManager::getInstance();
         const Competition* master = matches->findBossCompetition(leagueId);
         if (!master)
             return false;
-        result_ = matches->getMatchReward(master->getId(), isWin);
+        matches->applyMatchResult(result_, master->getId(), isWin, false);
         GameStateManager::saveState(GameStateManager::State::STATE_LEAGUE_VICTORY, leagueId, jumpHeight, isWin ? 1 : 0);
     }
     RewardHandout::holdBackWallet(this, result_);

@@ -1,4 +1,5 @@
 #include "game/base/RandManager.h"
+#include "game/data/achievement/AchievementData.h"
 #include "game/data/career/EventRules.h"
 #include "game/data/career/GenerationRules.h"
 #include "game/data/career/MatchRules.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace bramfin::test {
@@ -252,6 +254,37 @@ TEST_F(Career, ATieIsWonAndASkippedMatchCanBeResumed) {
     EXPECT_EQ(player->getConmetitionPoint(), 1);
     EXPECT_EQ(matches->getCurrentCompetition()->getDisplayName(), "Puddle League, Round 2");
     EXPECT_EQ(career::leaveWonMatch(1).place, Place::TutorialFinishStory);
+}
+
+TEST_F(Career, AWinShownAgainPaysNothingButEndsTheLossesAndASecondWinPaysOnlyCoinsAndExp) {
+    const Competition* match = matches->getCompetition(2);
+    const AchievementData* wins = matches->getWinCountAchievement();
+    ASSERT_NE(wins, nullptr);
+    fish->setLoseCount(2);
+    const auto paid = [&] {
+        return std::tuple{player->getCoin(), player->getDiamond(), fish->getWinCount(), wins->getCount()};
+    };
+    const auto unpaid = paid();
+
+    MatchReward shown;
+    ASSERT_TRUE(matches->applyMatchResult(shown, match->getId(), true, false));
+    EXPECT_EQ(std::tuple(shown.coins, shown.diamonds, shown.candy, shown.breederExp),
+              std::tuple(match->getVictoryBonusCoin(), match->getRewardDia(), match->getRewardCandy(),
+                         match->getBreederExpWin()));
+    EXPECT_EQ(paid(), unpaid);
+    EXPECT_EQ(fish->getLoseCount(), 0);
+
+    fish->setMaxCompetitionWinId(5);
+    MatchReward again{.diamonds = 7, .candy = 7};
+    ASSERT_TRUE(matches->applyMatchResult(again, match->getId(), false, true));
+    EXPECT_EQ(std::tuple(again.diamonds, again.supportZelkieId, again.decorationId, again.candy),
+              std::tuple(0, 0, 0, 0));
+    EXPECT_EQ(again.coins, match->getVictoryBonusCoin());
+    EXPECT_EQ(player->getDiamond(), std::get<1>(unpaid));
+    EXPECT_GT(player->getCoin(), std::get<0>(unpaid));
+    EXPECT_EQ(fish->getWinCount(), std::get<2>(unpaid) + 1);
+    EXPECT_EQ(wins->getCount(), std::get<3>(unpaid) + 1);
+    EXPECT_EQ(fish->getMaxCompetitionWinId(), 5) << "not lowered";
 }
 
 TEST_F(Career, AFishAtItsLevelCapEntersItsLastMatchWithoutAPoint) {

@@ -54,12 +54,13 @@ TEST_F(MasterData, EveryPrizeIsGivenByItsMatch) {
     const CompetitionManager* matches = CompetitionManager::getInstance();
     for (const SupportZelkie* creature : SupportZelkieManager::getInstance()->getAll()) {
         EXPECT_EQ(creature->getLevelupPrices().size() + 1, creature->getLevelupParams().size());
-        const MatchReward reward = matches->getMatchReward(creature->getRewardCompetitionId(), true);
-        EXPECT_EQ(reward.supportZelkieId, creature->isSoldInShop() ? 0 : creature->getTypeId());
+        const Competition* match = matches->getCompetition(creature->getRewardCompetitionId());
+        EXPECT_EQ(match ? match->getRewardSupportZelkie() : 0, creature->isSoldInShop() ? 0 : creature->getTypeId());
     }
     for (const Deco* deco : DecoManager::getInstance()->getDecos()) {
         const int matchId = deco->getRewardCompetitionId();
-        EXPECT_EQ(matches->getMatchReward(matchId, true).decorationId, matchId == 0 ? 0 : deco->getTypeId());
+        const Competition* match = matches->getCompetition(matchId);
+        EXPECT_EQ(match ? match->getRewardDecoId() : 0, matchId == 0 ? 0 : deco->getTypeId());
     }
 }
 

@@ -599,8 +599,8 @@ TEST_F(LeagueScreensTest, AVictoryPaysAndMovesOnOnlyWhenFirstShownAndAlwaysRecor
         int leagueAfter;
         bool paid;
     };
-    // The resumed one first: it leaves the save as it found it.
-    for (const Case& c : {Case{true, 1, false}, Case{false, 2, true}}) {
+    // The resumed one comes after the first showing, as it does in play: it pays nothing and leaves the league.
+    for (const Case& c : {Case{false, 2, true}, Case{true, 2, false}}) {
         SCOPED_TRACE(c.isResume ? "resumed" : "first showing");
         B::getInstance()->setCompetitionId(CompetitionManager::getInstance()->findBossCompetition(1)->getId());
         const int coinsBefore = E::getInstance()->getCoin();
