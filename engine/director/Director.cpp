@@ -30,8 +30,9 @@
 #include "engine/text/FontFreeType.h"
 #include "engine/text/LabelAtlas.h"
 
+#include <algorithm>
 #include <cassert>
-#include <chrono>
+#include <ctime>
 #include <new>
 #include <utility>
 
@@ -76,8 +77,19 @@ constexpr std::pair<std::string_view, PixelFormat> kPixelFormatNames[] = {
 /// Holds the director's first reference, which `purgeDirector` gives up.
 Director* instance = nullptr;
 
-double monotonicSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+/// Seconds and microseconds of the monotonic clock; false when the clock cannot be read.
+bool readClock(timeval* now) {
+    timespec time{};
+    if (clock_gettime(CLOCK_MONOTONIC, &time) != 0)
+        return false;
+    now->tv_sec = time.tv_sec;
+    now->tv_usec = static_cast<suseconds_t>(time.tv_nsec / 1000);
+    return true;
+}
+
+/// Seconds from `from` to `to`, in float.
+float secondsBetween(const timeval& from, const timeval& to) {
+    return static_cast<float>(to.tv_sec - from.tv_sec) + static_cast<float>(to.tv_usec - from.tv_usec) / 1000000.0f;
 }
 
 bool isTransition(const Scene* scene) {
@@ -118,25 +130,12 @@ Mat4 perspectiveProjection(const Size& size, float eyeDistance) {
 
 } // namespace
 
-/// Made once, so that a frame allocates no names.
-struct Director::FrameEvents {
-    explicit FrameEvents(Director* owner) : director(owner) {}
-
-    Director* director;
-    EventCustom afterDraw{kEventAfterDraw, director};
-    EventCustom afterVisit{kEventAfterVisit, director};
-    EventCustom beforeUpdate{kEventBeforeUpdate, director};
-    EventCustom afterUpdate{kEventAfterUpdate, director};
-    EventCustom projectionChanged{kEventProjectionChanged, director};
-    EventCustom reset{kEventReset};
-};
-
-// The desktop's own loop calls `mainLoop` once a refresh, where a phone's display link would; so the director is one
-// class, and its flag of a stopped animation is its own.
 Director* Director::getInstance() {
     if (!instance) {
+        auto* director = new (std::nothrow) DisplayLinkDirector;
+        director->invalid_ = false;
         // The parts that `init` makes already ask for the director.
-        instance = new (std::nothrow) Director;
+        instance = director;
         instance->init();
     }
     return instance;
@@ -148,19 +147,48 @@ Director* Director::findInstance() {
 
 Director::Director() = default;
 
-void Director::init() {
+// The parts are made by allocations that throw: a null scheduler, dispatcher or renderer would be used at once, and the
+// fault would show far from its cause.
+bool Director::init() {
     applyConfiguration();
+
+    runningScene_.reset();
+    nextScene_.reset();
     sceneStack_.reserve(kReservedScenes);
+
+    totalFrames_ = 0;
+    statsTime_ = 0;
+    frameRate_ = 0;
+    frameRateLabel_.reset();
+    drawCallsLabel_.reset();
+    verticesLabel_.reset();
+    lastUpdate_ = std::make_unique<timeval>();
+    secondsPerFrame_ = 1;
+    paused_ = false;
+    purgeInNextLoop_ = false;
+    winSize_ = Size();
+    glView_.reset();
+    defaultFrameBuffer_.reset();
+    contentScaleFactor_ = 1;
+
     console_ = makeRef<Console>();
     scheduler_ = makeRef<Scheduler>();
     actionManager_ = makeRef<ActionManager>();
-    scheduler_->scheduleUpdate(actionManager_.get(), Scheduler::kSystemPriority, false);
+    scheduler_->scheduleUpdate<ActionManager>(actionManager_.get(), Scheduler::kSystemPriority, false);
     eventDispatcher_ = makeRef<EventDispatcher>();
-    events_ = std::make_unique<FrameEvents>(this);
+
+    eventAfterDraw_ = std::make_unique<EventCustom>(kEventAfterDraw, this);
+    eventAfterVisit_ = std::make_unique<EventCustom>(kEventAfterVisit, this);
+    eventBeforeUpdate_ = std::make_unique<EventCustom>(kEventBeforeUpdate, this);
+    eventAfterUpdate_ = std::make_unique<EventCustom>(kEventAfterUpdate, this);
+    eventProjectionChanged_ = std::make_unique<EventCustom>(kEventProjectionChanged, this);
+    eventReset_ = std::make_unique<EventCustom>(kEventReset);
+
     initTextureCache();
     initMatrixStack();
     renderer_ = std::make_unique<Renderer>();
     RenderState::initialize();
+    return true;
 }
 
 Director::~Director() {
@@ -178,7 +206,7 @@ void Director::applyConfiguration() {
     const auto setting = [](const char* key, auto fallback) {
         return Configuration::getInstance()->getValue(key, Value(fallback));
     };
-    animationInterval_ = intervalBeforePause_ = static_cast<float>(1 / setting("rill.fps", 60).asDouble());
+    animationInterval_ = oldAnimationInterval_ = static_cast<float>(1 / setting("rill.fps", 60).asDouble());
     displayStats_ = setting("rill.display_fps", false).asBool();
     for (const auto& [name, projection] : kProjectionNames)
         if (name == setting("rill.gl.projection", "3d").asString())
@@ -227,6 +255,7 @@ void Director::popScene() {
 }
 
 void Director::popSceneWithTransition(Scene* transition) {
+    // A second pop before the end has taken place finds nothing to remove, and only ends again.
     if (!sceneStack_.empty())
         sceneStack_.popBack();
     if (sceneStack_.empty()) {
@@ -270,35 +299,45 @@ void Director::switchToNextScene() {
 
 // Frames
 
-void Director::mainLoop() {
-    runFrame(std::nullopt, FrameOutput::Picture);
-}
-
-void Director::stepFrame(float seconds, FrameOutput output) {
-    runFrame(seconds, output);
-}
-
-void Director::drawScene() {
-    drawFrame(std::nullopt, FrameOutput::Picture);
-}
-
-void Director::runFrame(std::optional<float> seconds, FrameOutput output) {
-    if (std::exchange(purgeInNextLoop_, false)) {
+void DisplayLinkDirector::mainLoop() {
+    if (purgeInNextLoop_) {
+        purgeInNextLoop_ = false;
         purgeDirector();
-    } else if (animating_) {
-        drawFrame(seconds, output);
+    } else if (!invalid_) {
+        drawScene();
         PoolManager::getInstance()->getCurrentPool()->clear();
     }
 }
 
-void Director::drawFrame(std::optional<float> seconds, FrameOutput output) {
-    computeDeltaTime(seconds);
+void Director::stepFrame(float seconds, FrameOutput output) {
+    // A purge deletes the director: nothing of it may be touched after that frame.
+    if (purgeInNextLoop_) {
+        mainLoop();
+        return;
+    }
+    givenDeltaTime_ = seconds;
+    givenOutput_ = output;
+    mainLoop();
+    // Not taken while the animation is stopped, and not left for the next frame.
+    givenDeltaTime_.reset();
+    givenOutput_ = FrameOutput::Picture;
+}
+
+bool Director::isAnimating() const {
+    const auto* director = dynamic_cast<const DisplayLinkDirector*>(this);
+    return director && !director->invalid_;
+}
+
+void Director::drawScene() {
+    // Taken at once, so that a frame drawn from inside this one, as a resized window asks for, is timed by the clock.
+    const FrameOutput output = std::exchange(givenOutput_, FrameOutput::Picture);
+    computeDeltaTime();
     if (glView_)
         glView_->pollEvents();
     if (!paused_) {
-        announce(events_->beforeUpdate);
+        announce(eventBeforeUpdate_.get());
         scheduler_->update(deltaTime_);
-        announce(events_->afterUpdate);
+        announce(eventAfterUpdate_.get());
     }
 
     const bool picture = std::exchange(pictureRequested_, false) || output == FrameOutput::Picture;
@@ -311,7 +350,20 @@ void Director::drawFrame(std::optional<float> seconds, FrameOutput output) {
     }
     if (nextScene_)
         switchToNextScene();
-    renderFrame();
+
+    pushMatrix(MatrixStack::ModelView);
+    if (runningScene_) {
+        runningScene_->stepPhysicsAndNavigation(deltaTime_);
+        renderer_->clearDrawStats();
+        runningScene_->render(renderer_.get());
+        announce(eventAfterVisit_.get());
+    }
+    // Only with a view: without one there is no GL context for the font's texture.
+    if (displayStats_ && glView_)
+        drawStats();
+    renderer_->render();
+    announce(eventAfterDraw_.get());
+    popMatrix(MatrixStack::ModelView);
     setFrameOutput(FrameOutput::Picture);
 
     ++totalFrames_;
@@ -321,28 +373,23 @@ void Director::drawFrame(std::optional<float> seconds, FrameOutput output) {
         updateSecondsPerFrame();
 }
 
-void Director::renderFrame() {
-    pushMatrix(MatrixStack::ModelView);
-    if (runningScene_) {
-        runningScene_->stepPhysicsAndNavigation(deltaTime_);
-        renderer_->clearDrawStats();
-        runningScene_->render(renderer_.get());
-        announce(events_->afterVisit);
+void Director::computeDeltaTime() {
+    const std::optional<float> given = std::exchange(givenDeltaTime_, std::nullopt);
+    timeval now{};
+    if (!readClock(&now)) {
+        deltaTime_ = given.value_or(0);
+        return;
     }
-    // Only with a view: without one there is no GL context for the font's texture.
-    if (displayStats_ && glView_)
-        drawStats();
-    renderer_->render();
-    announce(events_->afterDraw);
-    popMatrix(MatrixStack::ModelView);
-}
-
-// The monotonic clock, as the time of day can be set back or ahead, which would stall the frames or make one of them
-// last for hours.
-void Director::computeDeltaTime(std::optional<float> seconds) {
-    const double previous = std::exchange(lastUpdate_, monotonicSeconds());
-    const bool first = std::exchange(nextDeltaTimeZero_, false);
-    deltaTime_ = seconds.value_or(first ? 0 : static_cast<float>(lastUpdate_ - previous));
+    if (given) {
+        deltaTime_ = *given;
+        nextDeltaTimeZero_ = false;
+    } else if (nextDeltaTimeZero_) {
+        deltaTime_ = 0;
+        nextDeltaTimeZero_ = false;
+    } else {
+        deltaTime_ = std::max(0.0f, secondsBetween(*lastUpdate_, now));
+    }
+    *lastUpdate_ = now;
 }
 
 void Director::setFrameOutput(FrameOutput output) {
@@ -350,35 +397,44 @@ void Director::setFrameOutput(FrameOutput output) {
         applyViewport();
 }
 
-void Director::announce(EventCustom& event) {
-    eventDispatcher_->dispatchEvent(&event);
+void Director::announce(EventCustom* event) {
+    eventDispatcher_->dispatchEvent(event);
 }
 
-void Director::startAnimation() {
-    lastUpdate_ = monotonicSeconds();
-    animating_ = true;
-    nextDeltaTimeZero_ = true;
+void DisplayLinkDirector::startAnimation() {
+    readClock(lastUpdate_.get());
+    invalid_ = false;
+    // Tools that step the frames themselves run without an application, and so without a refresh to set.
     if (Application* application = Application::getInstance())
         application->setAnimationInterval(animationInterval_);
+    nextDeltaTimeZero_ = true;
 }
 
-void Director::setAnimationInterval(float seconds) {
+void DisplayLinkDirector::stopAnimation() {
+    invalid_ = true;
+}
+
+void DisplayLinkDirector::setAnimationInterval(float seconds) {
     animationInterval_ = seconds;
-    if (animating_)
+    if (!invalid_) {
+        stopAnimation();
         startAnimation();
+    }
 }
 
 void Director::pause() {
-    if (std::exchange(paused_, true))
+    if (paused_)
         return;
-    intervalBeforePause_ = animationInterval_;
+    oldAnimationInterval_ = animationInterval_;
     setAnimationInterval(kPausedInterval);
+    paused_ = true;
 }
 
 void Director::resume() {
-    if (!std::exchange(paused_, false))
+    if (!paused_)
         return;
-    setAnimationInterval(intervalBeforePause_);
+    setAnimationInterval(oldAnimationInterval_);
+    paused_ = false;
     deltaTime_ = 0;
     nextDeltaTimeZero_ = true;
 }
@@ -390,7 +446,7 @@ void Director::reset() {
     }
     runningScene_.reset();
     nextScene_.reset();
-    announce(events_->reset);
+    announce(eventReset_.get());
     scheduler_->unscheduleAll();
     // A node holds the action manager and the manager holds each node that has actions left: without this the two
     // keep each other, and all that hangs from such a node, for ever.
@@ -410,12 +466,15 @@ void Director::reset() {
     SpriteFrameCache::destroyInstance();
     GLProgramCache::destroyInstance();
     GLProgramStateCache::destroyInstance();
-    // Both kinds of worker read and write through the file utilities.
+    // The task pool's workers and the texture cache's loader read and write through the file utilities: both stop
+    // before those go, so that no worker meets them freed.
     AsyncTaskPool::destroyInstance();
-    releaseTextureCache();
+    if (textureCache_)
+        textureCache_->waitForQuit();
     FileUtils::destroyInstance();
     GL::invalidateStateCache();
     RenderState::finalize();
+    releaseTextureCache();
 }
 
 void Director::initTextureCache() {
@@ -488,7 +547,7 @@ void Director::setProjection(Projection projection) {
     }
     projection_ = projection;
     GL::setProjectionMatrixDirty();
-    announce(events_->projectionChanged);
+    announce(eventProjectionChanged_.get());
 }
 
 float Director::getEyeDistance() const {
@@ -586,7 +645,8 @@ void Director::drawStats() {
 }
 
 void Director::updateSecondsPerFrame() {
-    const auto cost = static_cast<float>(monotonicSeconds() - lastUpdate_);
+    timeval now{};
+    const float cost = readClock(&now) ? secondsBetween(*lastUpdate_, now) : 0;
     secondsPerFrame_ = previousSecondsPerFrame = smoothed(previousSecondsPerFrame, cost);
 }
 

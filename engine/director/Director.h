@@ -7,6 +7,8 @@
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
+#include <sys/time.h>
+
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -43,6 +45,7 @@ enum class FrameOutput { Picture, Blind };
 ///
 /// A frame updates the scheduler (actions, updates, timers, posted functions), switches to the pending scene, draws
 /// the running one, presents it and drains the autorelease pool. Sizes are in points, the design resolution's units.
+/// The concrete director is `DisplayLinkDirector`, which the refresh calls once a frame.
 class Director : public Ref {
 public:
     enum class Projection { Orthographic, Perspective, Custom };
@@ -60,8 +63,16 @@ public:
     /// The director if there is one, for code that may run after it has ended.
     static Director* findInstance();
 
-    Director();
     ~Director() override;
+    /// Makes the director's parts and reads the configuration; true.
+    virtual bool init();
+    /// Sets the time between frames; a running animation takes it at once.
+    virtual void setAnimationInterval(float seconds) = 0;
+    virtual void stopAnimation() = 0;
+    /// Starts the frames; the first has a delta of 0.
+    virtual void startAnimation() = 0;
+    /// Runs one frame, timed by the clock, and drains the autorelease pool.
+    virtual void mainLoop() = 0;
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
@@ -87,8 +98,6 @@ public:
 
     // Frames.
 
-    /// Runs one frame, timed by the monotonic clock. Does nothing while the animation is stopped.
-    void mainLoop();
     /// As `mainLoop`, but the frame lasts exactly `seconds`.
     void stepFrame(float seconds, FrameOutput output = FrameOutput::Picture);
     /// Updates and draws at once, even while the animation is stopped, and leaves the pool undrained.
@@ -97,12 +106,9 @@ public:
     void requestPicture() { pictureRequested_ = true; }
     FrameOutput getFrameOutput() const { return output_; }
 
-    /// Starts the frames; the first has a delta of 0.
-    void startAnimation();
-    void stopAnimation() { animating_ = false; }
-    bool isAnimating() const { return animating_; }
-    void setAnimationInterval(float seconds);
     float getAnimationInterval() const { return animationInterval_; }
+    /// Whether frames are drawn: false from `stopAnimation` until `startAnimation`.
+    bool isAnimating() const;
 
     /// Holds all updates, and draws only four frames a second, until `resume`.
     void pause();
@@ -168,21 +174,20 @@ public:
     /// The top of the stack; of the model-view stack for a kind that is neither projection nor texture.
     const Mat4& getMatrix(MatrixStack stack) const;
 
-private:
-    struct FrameEvents;
+protected:
+    Director();
 
-    void init();
+    /// Tears the engine down and lets go of the director, which deletes it.
+    void purgeDirector();
+
+private:
     void applyConfiguration();
-    void runFrame(std::optional<float> seconds, FrameOutput output);
-    void drawFrame(std::optional<float> seconds, FrameOutput output);
-    void renderFrame();
-    void computeDeltaTime(std::optional<float> seconds);
+    void computeDeltaTime();
     void setFrameOutput(FrameOutput output);
     void switchToNextScene();
-    void announce(EventCustom& event);
+    void announce(EventCustom* event);
     void initTextureCache();
     void releaseTextureCache();
-    void purgeDirector();
     /// Null for a kind that names no stack.
     std::vector<Mat4>* matrices(MatrixStack stack);
 
@@ -190,51 +195,78 @@ private:
     void updateSecondsPerFrame();
     void createStatsLabels();
 
-    RefPtr<GLView> glView_;
-    RefPtr<Console> console_;
+protected:
+    bool purgeInNextLoop_ = false;
+    std::array<std::vector<Mat4>, 3> matrixStacks_;
     RefPtr<Scheduler> scheduler_;
     RefPtr<ActionManager> actionManager_;
     RefPtr<EventDispatcher> eventDispatcher_;
-    std::unique_ptr<FrameEvents> events_;
-    std::unique_ptr<Renderer> renderer_;
-    RefPtr<TextureCache> textureCache_;
-    RefPtr<experimental::FrameBuffer> defaultFrameBuffer_;
-
-    Vector<Scene*> sceneStack_;
-    RefPtr<Scene> runningScene_;
-    RefPtr<Scene> nextScene_;
-    bool sendCleanupToScene_ = false;
-
-    std::array<std::vector<Mat4>, 3> matrixStacks_;
-    Projection projection_ = Projection::Perspective;
-    Size winSize_;
-    float contentScaleFactor_ = 1;
-
-    double lastUpdate_ = 0; ///< Seconds on the monotonic clock.
+    // Made once, so that a frame allocates no names.
+    std::unique_ptr<EventCustom> eventProjectionChanged_;
+    std::unique_ptr<EventCustom> eventAfterDraw_;
+    std::unique_ptr<EventCustom> eventAfterVisit_;
+    std::unique_ptr<EventCustom> eventBeforeUpdate_;
+    std::unique_ptr<EventCustom> eventAfterUpdate_;
+    std::unique_ptr<EventCustom> eventReset_;
     float deltaTime_ = 0;
+    RefPtr<GLView> glView_;
+    RefPtr<TextureCache> textureCache_;
     float animationInterval_ = 0;
-    float intervalBeforePause_ = 0;
-    unsigned totalFrames_ = 0;
-    FrameOutput output_ = FrameOutput::Picture;
-    bool pictureRequested_ = false;
-    bool nextDeltaTimeZero_ = true; ///< Also before the first start, which a frame drawn at once would otherwise span.
-    bool animating_ = true;
-    bool paused_ = false;
-    bool purgeInNextLoop_ = false;
+    float oldAnimationInterval_ = 0;
     bool displayStats_ = false;
 
     // The statistics.
     float statsTime_ = 0; ///< Seconds since the frame-rate text was last written.
     float frameRate_ = 0;
-    float secondsPerFrame_ = 1;
     RefPtr<LabelAtlas> frameRateLabel_;
     RefPtr<LabelAtlas> drawCallsLabel_;
     RefPtr<LabelAtlas> verticesLabel_;
+
+    bool paused_ = false;
+    unsigned totalFrames_ = 0;
+    float secondsPerFrame_ = 1;
+    RefPtr<Scene> runningScene_;
+    /// Retained, unlike what the scene stack alone would keep: a scene popped or replaced before the switch would
+    /// otherwise be freed while still pending.
+    RefPtr<Scene> nextScene_;
+    bool sendCleanupToScene_ = false;
+    Vector<Scene*> sceneStack_;
+    /// The time stamp that the next delta time is measured from: seconds and microseconds of the monotonic clock,
+    /// as the time of day can be set back or ahead, which would stall the frames or make one of them last for hours.
+    std::unique_ptr<timeval> lastUpdate_;
+    bool nextDeltaTimeZero_ = true; ///< Also before the first start, which a frame drawn at once would otherwise span.
+    Projection projection_ = Projection::Perspective;
+    Size winSize_;
+    float contentScaleFactor_ = 1;
+    std::unique_ptr<Renderer> renderer_;
+    RefPtr<experimental::FrameBuffer> defaultFrameBuffer_;
+    RefPtr<Console> console_;
     bool statsLabelsOutdated_ = true;
+
+    // What a stepped frame asks for, taken by the frame that it runs.
+    std::optional<float> givenDeltaTime_;
+    FrameOutput givenOutput_ = FrameOutput::Picture;
+    FrameOutput output_ = FrameOutput::Picture;
+    bool pictureRequested_ = false;
     /// Kept by each director, not for the process: a new director's labels start at 000, and a count equal to the
     /// last one of an earlier director would otherwise never be written into them.
     std::size_t shownDrawCalls_ = 0;
     std::size_t shownVertices_ = 0;
+};
+
+/// The director that the display refresh calls: the desktop's own loop, once a frame.
+class DisplayLinkDirector : public Director {
+public:
+    void setAnimationInterval(float seconds) override;
+    /// Stops drawing: `mainLoop` returns at once, and the pool is not drained, until `startAnimation`.
+    void stopAnimation() override;
+    void startAnimation() override;
+    void mainLoop() override;
+
+private:
+    friend class Director;
+
+    bool invalid_ = false;
 };
 
 /// Replaces the top of one of the director's matrix stacks until the end of the scope.

@@ -238,6 +238,29 @@ TEST_F(DirectorTest, TimeSpentPausedOrStoppedIsNotCaughtUp) {
     EXPECT_EQ(director()->getAnimationInterval(), kFrame);
 }
 
+TEST_F(DirectorTest, AStoppedDisplayLinkDirectorTakesANewIntervalButDrawsNothingUntilStarted) {
+    ASSERT_NE(dynamic_cast<DisplayLinkDirector*>(director()), nullptr);
+    step();
+    const unsigned frames = director()->getTotalFrames();
+    director()->stopAnimation();
+    director()->setAnimationInterval(0.5f);
+    director()->mainLoop();
+    director()->stepFrame(0.5f);
+    EXPECT_FALSE(director()->isAnimating());
+    EXPECT_EQ(director()->getTotalFrames(), frames);
+    EXPECT_EQ(director()->getAnimationInterval(), 0.5f);
+
+    // The stepped frame that did not run leaves its delta to no later frame.
+    director()->drawScene();
+    EXPECT_LT(director()->getDeltaTime(), 0.5f);
+    director()->startAnimation();
+    director()->mainLoop();
+    EXPECT_TRUE(director()->isAnimating());
+    EXPECT_EQ(director()->getTotalFrames(), frames + 2);
+    EXPECT_EQ(director()->getDeltaTime(), 0);
+    director()->setAnimationInterval(kFrame);
+}
+
 TEST_F(DirectorTest, ABlindFrameRunsButLeavesThePictureAlone) {
     auto* layer = show(LayerColor::create(kRed, 100, 100));
     step();
