@@ -1,5 +1,7 @@
 #include "game/league/map/MapBaseScene.h"
 
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
@@ -54,31 +56,47 @@ bool takeNotice(int flag, bool whenUnset = false) {
 
 } // namespace
 
+rill::Scene* MapBaseScene::createScene(bool afterWin) {
+    MapBaseScene* screen = create(afterWin);
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
+MapBaseScene::~MapBaseScene() {
+    for (rill::EventListener* listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener);
+}
+
 bool MapBaseScene::init(bool afterWin) {
     if (!BaseScene::init())
         return false;
     SoundManager::playLeagueMapBGM();
     showWallet();
 
-    Node* content = place(this, rill::Layer::create(), {});
-    map_ = MapLayer::create(afterWin);
-    if (!map_)
+    contentLayer_ = place(this, rill::Layer::create(), {});
+    mapLayer_ = MapLayer::create(afterWin);
+    if (!mapLayer_)
         return false; // The league has no map to show, or the fish's round is not on it.
-    content->addChild(map_);
-    Node* rewards = place(content, MapRewardLayer::create(), {});
-    rewards->setVisible(false);
-    addFooter(rewards);
+    contentLayer_->addChild(mapLayer_);
+    rewardLayer_ = place(contentLayer_, MapRewardLayer::create(), {});
+    rewardLayer_->setVisible(false);
+    currentTab_ = kMapTab;
+    addFooter();
     addChild(CommonStatusHeader::create());
 
-    listen(this, notif::kMapWinEffectDidFinish, [this] { showAgainPopup(); });
+    listeners_.push_back(getEventDispatcher()->addCustomEventListener(
+        notif::kMapWinEffectDidFinish, [this](rill::EventCustom*) { showAgainPopup(); }));
     // Off until the win's popup is closed. After a win with no round won before it on this map no animation plays,
     // and nothing would turn the footer on again.
-    if (map_->isWinAnimationPending())
+    if (mapLayer_->isWinAnimationPending())
         setFooterEnabled(false);
     return true;
 }
 
-void MapBaseScene::addFooter(Node* rewards) {
+void MapBaseScene::addFooter() {
     Node* footer = place(this, sprite("images/league_footer_bg.png"), {426, 50});
     footerMenu_ = place(footer, rill::Menu::create(), {});
     if (TutorialStatus::isFinished()) {
@@ -87,31 +105,45 @@ void MapBaseScene::addFooter(Node* rewards) {
         place(backButton_, fit(bodyLabel(text("map_base_scene_back", "ホーム"), 20), 96), {59, 32});
     }
 
-    auto* mapButton = footerButton(text("map_base_scene_map", "リーグマップ"), [this] { switchTab(map_); });
-    auto* rewardButton = footerButton(text("map_base_scene_reward", "報酬一覧"), [this, rewards] {
-        if (Node* mark = tabs_[1].button->getChildByName(kNewIconName))
-            mark->removeFromParent();
-        NewFlagManager::getInstance()->clearFlag(newflag::kLeagueReward);
-        switchTab(rewards);
-    });
-    tabs_ = {{{map_, place(footerMenu_, mapButton, {371, 0})}, {rewards, place(footerMenu_, rewardButton, {623, 0})}}};
-    mapButton->selected();
+    mapButton_ =
+        place(footerMenu_, footerButton(text("map_base_scene_map", "リーグマップ"), [this] { switchTab(kMapTab); }),
+              {371, 0});
+    mapButton_->selected();
+    rewardButton_ = place(footerMenu_,
+                          footerButton(text("map_base_scene_reward", "報酬一覧"),
+                                       [this] {
+                                           if (Node* mark = rewardButton_->getChildByName(kNewIconName))
+                                               mark->removeFromParent();
+                                           NewFlagManager::getInstance()->clearFlag(newflag::kLeagueReward);
+                                           switchTab(kRewardTab);
+                                       }),
+                          {623, 0});
 
     if (NewFlagManager::getInstance()->isNew(newflag::kLeagueReward)) {
         // These two have a word for it that would run off the screen.
         const Language language = LanguageUtils::getLanguageType();
         const float x = language == Language::French || language == Language::Italian ? 70 : 200;
-        place(rewardButton, NewIcon::create(22, true), {x, 63})->setName(kNewIconName);
+        place(rewardButton_, NewIcon::create(22, true), {x, 63})->setName(kNewIconName);
     }
 }
 
-void MapBaseScene::switchTab(const Node* page) {
+void MapBaseScene::switchTab(int tab) {
     SoundManager::playTabSE();
-    // The menu lets go of a tapped button, so the current tab's button is chosen again also when the tab stays.
-    for (const Tab& tab : tabs_) {
-        tab.page->setVisible(tab.page == page);
-        tab.page == page ? tab.button->selected() : tab.button->unselected();
+    rill::MenuItem* current = currentTab_ == kRewardTab ? rewardButton_ : currentTab_ == kMapTab ? mapButton_ : nullptr;
+    if (tab == currentTab_) {
+        // The menu lets go of a tapped button, so the current tab's button is chosen again.
+        if (current)
+            current->selected();
+        return;
     }
+    if (tab == kRewardTab || tab == kMapTab) {
+        const bool rewards = tab == kRewardTab;
+        mapLayer_->setVisible(!rewards);
+        rewardLayer_->setVisible(rewards);
+        rewards ? mapButton_->unselected() : mapButton_->selected();
+        rewards ? rewardButton_->selected() : rewardButton_->unselected();
+    }
+    currentTab_ = tab;
 }
 
 void MapBaseScene::setFooterEnabled(bool enabled) {
@@ -121,10 +153,8 @@ void MapBaseScene::setFooterEnabled(bool enabled) {
             item->setEnabled(enabled);
     }
     // Switching a tab button shows its plain look, so the current one is shown as chosen again.
-    for (const Tab& tab : tabs_) {
-        if (tab.page->isVisible())
-            tab.button->selected();
-    }
+    if (currentTab_ == kMapTab || currentTab_ == kRewardTab)
+        (currentTab_ == kMapTab ? mapButton_ : rewardButton_)->selected();
     getWallet()->setWalletTouchEnabled(enabled);
 }
 
@@ -163,7 +193,7 @@ void MapBaseScene::showDueNotice() {
 
 void MapBaseScene::startNewLeagueEffect() {
     setFooterEnabled(false);
-    map_->startNewLeagueEffect([this] {
+    mapLayer_->startNewLeagueEffect([this] {
         LeagueUnlockPopup::create(LeagueManager::getCurrentLeagueId())->open();
         takeNotice(unlockflag::kNewLeague);
         setFooterEnabled(true);

@@ -2,9 +2,10 @@
 
 #include "game/ui/scene/BaseScene.h"
 
-#include <array>
+#include <vector>
 
 namespace rill {
+class EventListener;
 class Menu;
 class MenuItem;
 } // namespace rill
@@ -12,40 +13,47 @@ class MenuItem;
 namespace bramfin {
 
 class MapLayer;
+class MapRewardLayer;
 class MyMenuItem;
 
 /// The league's screen: the map and the list of rewards as two tabs, and the notices that are due on arriving.
 /// It is reached through CompetitionLoadingScene, which prepares the opponent's fish.
 class MapBaseScene : public BaseScene {
 public:
-    static rill::Scene* createScene(bool afterWin) { return makeScene<MapBaseScene>(afterWin); }
+    static MapBaseScene* create(bool afterWin) { return rill::make<MapBaseScene>(afterWin); }
+    /// Null when the screen cannot be built.
+    static rill::Scene* createScene(bool afterWin);
+    ~MapBaseScene() override;
+
     using BaseScene::init;
-    bool init(bool afterWin);
+    virtual bool init(bool afterWin);
     void onEnterTransitionDidFinish() override;
+
+    enum Tab { kMapTab = 0, kRewardTab = 1 };
+    void switchTab(int tab);
+    void setFooterEnabled(bool enabled);
+    void moveToHome();
+    void showAgainPopup();
+    void startNewLeagueEffect();
 
 protected:
     void onBackKey() override;
 
 private:
-    struct Tab {
-        Node* page = nullptr;
-        rill::MenuItem* button = nullptr;
-    };
-
-    void addFooter(Node* rewards);
-    void switchTab(const Node* page);
-    void setFooterEnabled(bool enabled);
+    void addFooter();
     void showDueNotice();
-    void startNewLeagueEffect();
-    void showAgainPopup();
-    void moveToHome();
 
-    MapLayer* map_ = nullptr;
-    std::array<Tab, 2> tabs_;
+    rill::Layer* contentLayer_ = nullptr;
+    MapLayer* mapLayer_ = nullptr;
+    MapRewardLayer* rewardLayer_ = nullptr;
     rill::Menu* footerMenu_ = nullptr;
+    rill::MenuItem* mapButton_ = nullptr;
+    rill::MenuItem* rewardButton_ = nullptr;
     MyMenuItem* backButton_ = nullptr; ///< Null during the tutorial.
+    int currentTab_ = kMapTab;
     bool footerEnabled_ = true;
     bool entered_ = false;
+    std::vector<rill::EventListener*> listeners_;
 };
 
 } // namespace bramfin

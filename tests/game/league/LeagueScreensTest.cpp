@@ -229,6 +229,9 @@ TEST_F(LeagueScreensTest, TheLeagueScreensFooterWaitsForTheWinAndKeepsItsTabChos
         EXPECT_TRUE(item->isEnabled());
     EXPECT_TRUE(mapTab->isSelected());
 
+    MapBaseScene* league = find<MapBaseScene>();
+    const MapLayer* map = find<MapLayer>();
+    ASSERT_TRUE(league && map);
     tap(mapTab);
     EXPECT_TRUE(mapTab->isSelected()) << "the current tab again";
     tap(rewardTab);
@@ -236,6 +239,12 @@ TEST_F(LeagueScreensTest, TheLeagueScreensFooterWaitsForTheWinAndKeepsItsTabChos
     EXPECT_FALSE(mapTab->isSelected());
     EXPECT_EQ(rewardTab->getChildByName("newIcon"), nullptr);
     EXPECT_FALSE(NewFlagManager::getInstance()->isNew(newflag::kLeagueReward));
+    league->switchTab(5);
+    EXPECT_FALSE(map->isVisible()) << "a tab that is none is only kept";
+    league->switchTab(MapBaseScene::kMapTab);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_TRUE(mapTab->isSelected());
+    EXPECT_FALSE(rewardTab->isSelected());
 
     // The back key that was pressed while the footer waited is heard again.
     B* fish = B::getInstance();
