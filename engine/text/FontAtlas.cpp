@@ -37,7 +37,7 @@ FontAtlas::FontAtlas(Font& font) : font_(&font), fontFreeType_(dynamic_cast<Font
     currentPageOrigX_ = 0;
     currentPageOrigY_ = 0;
     letterEdgeExtend_ = kLetterEdgeExtend;
-    letterPadding_ = fontFreeType_->usesDistanceField() ? 2 * DistanceMapSpread : 0;
+    letterPadding_ = fontFreeType_->isDistanceFieldEnabled() ? 2 * DistanceMapSpread : 0;
     currentPageDataSize_ = kPageBytes;
     if (fontFreeType_->getOutlineSize() > 0) {
         lineHeight_ += 2 * fontFreeType_->getOutlineSize();
@@ -115,24 +115,35 @@ bool FontAtlas::prepareLetterDefinitions(std::u16string_view utf16Text) {
         const auto code = codes.find(character);
         if (code == codes.end() || letterDefinitions_.contains(character))
             continue;
-        letterDefinitions_[character] = addGlyph(fontFreeType_->getGlyphBitmap(code->second), startY);
+        int bitmapWidth = 0;
+        int bitmapHeight = 0;
+        Rect glyphRect;
+        int xAdvance = 0;
+        unsigned char* bitmap =
+            fontFreeType_->getGlyphBitmap(code->second, bitmapWidth, bitmapHeight, glyphRect, xAdvance);
+        letterDefinitions_[character] = addGlyph(bitmap, bitmapWidth, bitmapHeight, glyphRect, xAdvance, startY);
     }
     uploadRows(startY, currentPageOrigY_ - startY + currLineHeight_);
     return true;
 }
 
-// A distance map already carries its margin in the glyph's picture, on every side: its cell begins that far left of
-// the glyph and that far above it, so that the glyph lies where the same font draws it without a distance map. The
-// margin only counts again when looking for room. A cell is as large as the picture: the glyph's measured size can
-// fall a pixel short of it where the glyph is not hinted, and would cut off its edge.
-FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph, float& startY) {
-    FontLetterDefinition letter{.validDefinition = glyph.xAdvance != 0, .xAdvance = glyph.xAdvance};
-    const int width = glyph.width + letterEdgeExtend_;
-    const int height = glyph.height + letterEdgeExtend_;
-    // A cell larger than a page is left without a picture, as is one for which no page can be made.
-    if (glyph.empty() || width > CacheTextureWidth || height > CacheTextureHeight) {
-        currentPageOrigX_ += kCellGap;
+// A cell is as large as the picture, with a distance map's spread and the edge: the glyph's measured size can fall a
+// pixel short of its picture where the glyph is not hinted, and would cut off its edge. A distance map reaches out as
+// far on every side, so its cell begins that far left of the glyph, as it begins that far above it: the glyph lies
+// where the same font draws it without a distance map.
+FontLetterDefinition FontAtlas::addGlyph(unsigned char* bitmap, int bitmapWidth, int bitmapHeight,
+                                         const Rect& glyphRect, int xAdvance, float& startY) {
+    FontLetterDefinition letter{.validDefinition = xAdvance != 0, .xAdvance = xAdvance};
+    const int width = bitmapWidth + letterPadding_ + letterEdgeExtend_;
+    const int height = bitmapHeight + letterPadding_ + letterEdgeExtend_;
+    const auto withoutPicture = [&] {
+        fontFreeType_->discardGlyphBitmap(bitmap);
         return letter;
+    };
+    // A cell larger than a page is left without a picture, as is one for which no page can be made.
+    if (!bitmap || bitmapWidth < 1 || bitmapHeight < 1 || width > CacheTextureWidth || height > CacheTextureHeight) {
+        currentPageOrigX_ += kCellGap;
+        return withoutPicture();
     }
     if (currentPageOrigX_ + width > CacheTextureWidth) {
         currentPageOrigY_ += currLineHeight_;
@@ -140,22 +151,23 @@ FontLetterDefinition FontAtlas::addGlyph(const GlyphBitmap& glyph, float& startY
         currentPageOrigX_ = 0;
         if (currentPageOrigY_ + lineHeight_ + letterPadding_ + letterEdgeExtend_ >= CacheTextureHeight &&
             !startPage(startY))
-            return letter;
+            return withoutPicture();
     }
     // The room is judged by the line height, which a glyph from the fallback font may exceed.
     if (currentPageOrigY_ + height > CacheTextureHeight && !startPage(startY))
-        return letter;
+        return withoutPicture();
     if (!getTexture(currentPage_))
-        return letter;
+        return withoutPicture();
     currLineHeight_ = std::max(currLineHeight_, height);
+    const int halfP = letterPadding_ / 2;
     const int halfE = letterEdgeExtend_ / 2;
-    fontFreeType_->renderCharAt(currentPageData_, static_cast<int>(currentPageOrigX_ + halfE),
-                                static_cast<int>(currentPageOrigY_ + halfE), glyph);
+    fontFreeType_->renderCharAt(currentPageData_.data(), static_cast<int>(currentPageOrigX_ + halfE),
+                                static_cast<int>(currentPageOrigY_ + halfE), bitmap, bitmapWidth, bitmapHeight);
 
     const float scale = Director::getInstance()->getContentScaleFactor();
     letter.validDefinition = true;
-    letter.offsetX = static_cast<float>(glyph.left + halfE);
-    letter.offsetY = fontAscender_ + fontFreeType_->getOutlineSize() - glyph.top - halfE;
+    letter.offsetX = glyphRect.origin.x - halfP + halfE;
+    letter.offsetY = fontAscender_ + glyphRect.origin.y - halfP - halfE;
     letter.U = currentPageOrigX_ / scale;
     letter.V = currentPageOrigY_ / scale;
     letter.textureID = currentPage_;

@@ -12,7 +12,7 @@ namespace rill {
 
 class FontFreeType;
 class Texture2D;
-struct GlyphBitmap;
+struct Rect;
 
 /// Where a character's picture lies in an atlas, and how it sits on the line.
 struct FontLetterDefinition {
@@ -81,7 +81,8 @@ private:
     void findNewCharacters(std::u16string_view text, std::unordered_map<char16_t, char16_t>& charCodeMap) const;
     /// Releases every page and empties the table.
     void releaseTextures();
-    FontLetterDefinition addGlyph(const GlyphBitmap& glyph, float& startY);
+    FontLetterDefinition addGlyph(unsigned char* bitmap, int bitmapWidth, int bitmapHeight, const Rect& glyphRect,
+                                  int xAdvance, float& startY);
     bool startPage(float& startY);
     Texture2D* makePage(bool linear) const;
     void uploadRows(float firstRow, float rows);

@@ -2,7 +2,7 @@
 
 #include "engine/math/Intersection.h"
 #include "engine/renderer/Image.h"
-#include "engine/text/GlyphBitmap.h"
+#include "engine/webview/GlyphBitmap.h"
 
 #include <algorithm>
 #include <cmath>

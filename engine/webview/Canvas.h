@@ -9,10 +9,11 @@
 
 namespace rill {
 class Image;
-struct GlyphBitmap;
 } // namespace rill
 
 namespace rill::web {
+
+struct GlyphBitmap;
 
 /// An opaque picture in memory to paint a page on. Coordinates are pixels from the top left.
 class Canvas {

@@ -64,6 +64,22 @@ Typeface::Typeface(std::string_view families, int weight, bool italic) : candida
 
 Typeface::~Typeface() = default;
 
+// The font's picture lasts only until its next glyph, so the page keeps a copy.
+GlyphBitmap Typeface::glyphOf(FontFreeType& font, char32_t character) {
+    GlyphBitmap glyph;
+    Rect box;
+    unsigned char* bitmap =
+        font.getGlyphBitmap(static_cast<char16_t>(character), glyph.width, glyph.height, box, glyph.xAdvance);
+    glyph.left = static_cast<int>(box.origin.x);
+    glyph.top = static_cast<int>(-box.origin.y);
+    if (bitmap)
+        glyph.pixels.assign(bitmap, bitmap + static_cast<std::size_t>(glyph.width) * glyph.height);
+    else
+        glyph.width = glyph.height = 0;
+    font.discardGlyphBitmap(bitmap);
+    return glyph;
+}
+
 FontFreeType* Typeface::fontFor(char32_t character, int size) {
     const auto [file, index] =
         character <= std::numeric_limits<char16_t>::max() ? candidates_->faceFor(character) : FaceLocation{};
@@ -76,7 +92,7 @@ FontFreeType* Typeface::fontFor(char32_t character, int size) {
 float Typeface::getAdvance(char32_t character) {
     const auto [entry, added] = advances_.try_emplace(character);
     if (FontFreeType* font = added ? fontFor(character, kMeasuringSize) : nullptr)
-        entry->second = static_cast<float>(font->getGlyphBitmap(character).xAdvance) / kMeasuringSize;
+        entry->second = static_cast<float>(glyphOf(*font, character).xAdvance) / kMeasuringSize;
     return entry->second;
 }
 
@@ -93,7 +109,7 @@ float Typeface::getLineHeight() {
 const GlyphBitmap& Typeface::getGlyph(char32_t character, int size) {
     const auto [entry, added] = glyphs_.try_emplace({character, size});
     if (FontFreeType* font = added ? fontFor(character, size) : nullptr)
-        entry->second = font->getGlyphBitmap(character).owned();
+        entry->second = glyphOf(*font, character);
     return entry->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/text/FontFreeType.h"
+#include "engine/webview/GlyphBitmap.h"
 
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@ private:
     struct Candidates;
 
     FontFreeType* fontFor(char32_t character, int size);
+    static GlyphBitmap glyphOf(FontFreeType& font, char32_t character);
 
     std::unique_ptr<Candidates> candidates_;
     /// By file, place in the file and size.

@@ -1,3 +1,4 @@
+#include "bench/AllocationCounter.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/text/BMFontConfiguration.h"
@@ -192,26 +193,81 @@ TEST_F(FontTest, ATrueTypeKerningArrayHasAZeroFirstAndAnEmptyTextHasNone) {
               (std::vector{0, font.getHorizontalKerningForChars(u'A', u'V')}));
 }
 
+struct Glyph {
+    unsigned char* bitmap = nullptr;
+    int width = 0;
+    int height = 0;
+    Rect box;
+    int xAdvance = 0;
+};
+
+Glyph glyphOf(FontFreeType& font, char16_t character) {
+    Glyph glyph;
+    glyph.bitmap = font.getGlyphBitmap(character, glyph.width, glyph.height, glyph.box, glyph.xAdvance);
+    return glyph;
+}
+
+// A plain glyph is read where the font rendered it, without allocating; an outlined one is a picture of its own, two
+// bytes a pixel, whose second bytes are the plain glyph's coverage where the outline's box puts it.
 TEST_F(FontTest, APlainGlyphIsReadWhereTheFontRenderedItAndAnOutlinedOneKeepsItsBody) {
     const TTFConfig plainConfig{.fontFilePath = std::string(test::kFontFile), .fontSize = 40};
     const auto plain = FontFreeType::create(plainConfig);
-    const GlyphBitmap view = plain->getGlyphBitmap(u'g');
-    ASSERT_FALSE(view.empty());
-    EXPECT_TRUE(view.pixels.empty()) << "no copy";
-    std::vector<std::vector<std::uint8_t>> rows;
-    for (int y = 0; y < view.height; ++y)
-        rows.emplace_back(view.row(y), view.row(y) + view.width);
+    glyphOf(*plain, u'g');
+    const std::size_t allocations = test::allocationCount();
+    const Glyph view = glyphOf(*plain, u'g');
+    EXPECT_EQ(test::allocationCount(), allocations) << "no copy";
+    ASSERT_NE(view.bitmap, nullptr);
+    ASSERT_GT(view.width * view.height, 0);
+    const std::vector<std::uint8_t> coverage(view.bitmap, view.bitmap + view.width * view.height);
 
     TTFConfig outlinedConfig = plainConfig;
     outlinedConfig.outlineSize = 2;
-    const GlyphBitmap both = FontFreeType::create(outlinedConfig)->getGlyphBitmap(u'g');
-    ASSERT_EQ(both.channels, 2);
-    ASSERT_FALSE(both.pixels.empty());
+    const auto outlined = FontFreeType::create(outlinedConfig);
+    const Glyph both = glyphOf(*outlined, u'g');
+    ASSERT_NE(both.bitmap, nullptr);
+    EXPECT_EQ(both.box.size, Size(both.width, both.height));
+    EXPECT_EQ(both.xAdvance, view.xAdvance);
+    const float top = outlined->getOutlineSize() - both.box.origin.y;
     for (int y = 0; y < view.height; ++y) {
         for (int x = 0; x < view.width; ++x) {
-            const int bothX = view.left - both.left + x;
-            const int bothY = both.top - view.top + y;
-            ASSERT_EQ(both.row(bothY)[2 * bothX + 1], rows[y][x]) << x << ", " << y;
+            const int bothX = static_cast<int>(view.box.origin.x - both.box.origin.x) + x;
+            const int bothY = static_cast<int>(top + view.box.origin.y) + y;
+            ASSERT_EQ(both.bitmap[(bothY * both.width + bothX) * 2 + 1], coverage[y * view.width + x])
+                << x << ", " << y;
+        }
+    }
+    outlined->discardGlyphBitmap(both.bitmap);
+
+    // A space has no picture but moves the pen, with an outline too; a character that no font has does neither.
+    for (FontFreeType* font : {plain.get(), outlined.get()}) {
+        const Glyph space = glyphOf(*font, u' ');
+        EXPECT_EQ(space.width * space.height, 0);
+        EXPECT_GT(space.xAdvance, 0);
+        const Glyph missing = glyphOf(*font, u'\uE123');
+        EXPECT_EQ(missing.bitmap, nullptr);
+        EXPECT_EQ(missing.box.size, Size::ZERO);
+        EXPECT_EQ(missing.xAdvance, 0);
+    }
+}
+
+// A page holds a distance map three pixels larger on every side than the glyph it is built from.
+TEST_F(FontTest, ADistanceMapIsBuiltWhereTheGlyphGoesOnThePage) {
+    const auto font = FontFreeType::create(std::string(test::kFontFile), 30, GlyphCollection::DYNAMIC, "", true, 0);
+    ASSERT_TRUE(font && font->isDistanceFieldEnabled());
+    const Glyph glyph = glyphOf(*font, u'I');
+    ASSERT_NE(glyph.bitmap, nullptr);
+    const std::vector<std::uint8_t> coverage(glyph.bitmap, glyph.bitmap + glyph.width * glyph.height);
+    const std::vector<std::uint8_t> map = makeDistanceMap(coverage, glyph.width, glyph.height);
+    const int mapWidth = glyph.width + 2 * DistanceMapSpread;
+    const int mapHeight = glyph.height + 2 * DistanceMapSpread;
+
+    std::vector<unsigned char> page(FontAtlas::CacheTextureWidth * FontAtlas::CacheTextureHeight);
+    font->renderCharAt(page.data(), 10, 20, glyph.bitmap, glyph.width, glyph.height);
+    for (int y = 0; y < FontAtlas::CacheTextureHeight; ++y) {
+        for (int x = 0; x < FontAtlas::CacheTextureWidth; ++x) {
+            const bool inside = x >= 10 && y >= 20 && x < 10 + mapWidth && y < 20 + mapHeight;
+            ASSERT_EQ(page[y * FontAtlas::CacheTextureWidth + x], inside ? map[(y - 20) * mapWidth + x - 10] : 0)
+                << x << ", " << y;
         }
     }
 }
