@@ -1,54 +1,61 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace rill {
 
-namespace {
-
-std::size_t firstIndexAfter(const Vector<Component*>& components, std::uint32_t objectId) {
-    const auto isBefore = [objectId](const Component* component) { return component->getObjectId() <= objectId; };
-    return std::partition_point(components.begin(), components.end(), isBefore) - components.begin();
+ComponentContainer::ComponentContainer(Node* owner) : owner_(owner) {
+    components_.max_load_factor(1.0f);
 }
 
-} // namespace
-
-/// Resumes by object id rather than by position, which stays right whatever `function` adds or removes.
+/// Walks what was stored when the walk began, passing over what `function` has removed meanwhile: the map itself may
+/// change under any call.
 template <class Function>
 void ComponentContainer::forEach(Function function) {
+    if (isEmpty())
+        return;
     const RefPtr<Node> owner = owner_;
-    for (std::size_t index = 0; index < components_.size();) {
-        const RefPtr<Component> component = components_[index];
-        function(*component);
-        index = firstIndexAfter(components_, component->getObjectId());
+    std::vector<std::pair<std::string, RefPtr<Component>>> walked;
+    walked.reserve(components_.size());
+    for (const auto& [name, component] : components_)
+        walked.emplace_back(name, component);
+    for (const auto& [name, component] : walked) {
+        if (const auto found = components_.find(name); found != components_.end() && found->second == component)
+            function(*component);
     }
 }
 
 Component* ComponentContainer::get(std::string_view name) const {
-    const auto found = std::find_if(components_.begin(), components_.end(),
-                                    [name](const Component* component) { return component->getName() == name; });
-    return found == components_.end() ? nullptr : *found;
+    const auto found = components_.find(name);
+    return found == components_.end() ? nullptr : found->second;
 }
 
 bool ComponentContainer::add(Component* component) {
-    if (get(component->getName()))
+    if (!components_.emplace(component->getName(), component).second)
         return false;
-    components_.insert(firstIndexAfter(components_, component->getObjectId()), component);
+    component->retain();
     component->setOwner(owner_);
     component->onAdd();
     return true;
 }
 
 bool ComponentContainer::remove(std::string_view name) {
-    const RefPtr<Component> component = get(name);
-    if (!component)
+    const auto found = components_.find(name);
+    if (found == components_.end())
         return false;
-    components_.eraseObject(component);
+    erase(found);
+    return true;
+}
+
+void ComponentContainer::erase(Map::iterator entry) {
+    Component* component = entry->second;
+    components_.erase(entry);
     component->onRemove();
     component->setOwner(nullptr);
-    return true;
+    component->release();
 }
 
 void ComponentContainer::removeAll() {
@@ -57,7 +64,7 @@ void ComponentContainer::removeAll() {
     // Each is taken out before it hears of it, as by `remove`, so that a callback that adds or removes components
     // meets no half-emptied container, and what it adds is removed too.
     while (!isEmpty())
-        remove(components_.front());
+        erase(components_.begin());
     owner_->unscheduleUpdate();
 }
 

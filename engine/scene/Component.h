@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/core/Vector.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace rill {
 
@@ -13,6 +15,7 @@ class Node;
 /// A named piece of behaviour that shares the life cycle and the per-frame update of the node it is added to.
 class Component : public Ref {
 public:
+    ~Component() override = default;
     virtual bool init() { return true; }
 
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -39,10 +42,11 @@ protected:
     int scriptType_ = 0;
 };
 
-/// The components of one node. A component's callback may add and remove components, itself included.
+/// The components of one node, under their names. They are walked in the order of the hash map, which is no order
+/// of their own. A component's callback may add and remove components, itself included.
 class ComponentContainer {
 public:
-    explicit ComponentContainer(Node* owner) : owner_(owner) {}
+    explicit ComponentContainer(Node* owner);
 
     Component* get(std::string_view name) const;
     bool isEmpty() const { return components_.empty(); }
@@ -60,11 +64,18 @@ public:
     void onExit();
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    using Map = std::unordered_map<std::string, Component*, NameHash, std::equal_to<>>;
+
+    void erase(Map::iterator entry);
     template <class Function>
     void forEach(Function function);
 
+    Map components_; ///< Each holds one reference.
     Node* owner_;
-    Vector<Component*> components_; ///< By ascending object id.
 };
 
 } // namespace rill

@@ -5,6 +5,7 @@
 #include "engine/scene/ProtectedNode.h"
 #include "tests/engine/scene/SceneTest.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace rill::test {
@@ -397,13 +398,51 @@ TEST_F(NodeTest, ComponentsAreUpdatedWhileTheNodeRunsAndMayRemoveThemselvesOrIt)
     node->addComponent(make<Errand>("b", quit));
     stage->addChild(node);
     step();
-    EXPECT_EQ(takeEvents(), "ab");
+    std::string updated = takeEvents();
+    std::sort(updated.begin(), updated.end()); // The container keeps no order of its own.
+    EXPECT_EQ(updated, "ab");
     EXPECT_FALSE(node->removeComponent("a"));
 
     node->addComponent(make<Errand>("c", removeOwner));
     step();
     step();
     EXPECT_EQ(takeEvents(), "!");
+}
+
+struct Ticking : Node {
+    void update(float delta) override {
+        ++ticks;
+        Node::update(delta);
+    }
+    int ticks = 0;
+};
+
+TEST_F(NodeTest, TheUpdateOfComponentsWaitsForTheSceneAndOutlivesTheLastOneButNotRemovingThemAll) {
+    const RefPtr<Ticking> node = make<Ticking>(); // Not yet in the tree: held through the frames.
+    int updates = 0;
+    const auto count = [&updates](Errand&) { ++updates; };
+    node->addComponent(make<Errand>("a", count));
+    step();
+    EXPECT_EQ(updates, 0);
+    stage->addChild(node);
+    step();
+    EXPECT_EQ(updates, 1);
+
+    EXPECT_TRUE(node->removeComponent("a"));
+    step();
+    EXPECT_EQ(node->ticks, 2);
+
+    // A component renamed after it was added is still taken out by the name it was stored under.
+    auto* renamed = make<Errand>("b", count);
+    node->addComponent(renamed);
+    renamed->setName("c");
+    EXPECT_EQ(node->getComponent("b"), renamed);
+    node->removeAllComponents();
+    EXPECT_EQ(renamed->getOwner(), nullptr);
+    EXPECT_EQ(node->getComponent("b"), nullptr);
+    step();
+    EXPECT_EQ(node->ticks, 2);
+    EXPECT_EQ(updates, 1);
 }
 
 } // namespace
