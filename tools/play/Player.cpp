@@ -21,6 +21,7 @@
 #include "game/platform/notifications/Notifier.h"
 #include "tools/play/Screen.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -99,9 +100,12 @@ void Player::step(int frames) {
     for (int frame = 0; frame < frames && runFrame(kFrame); ++frame) {
         if (const GLenum error = glGetError(); error != GL_NO_ERROR)
             report(format("GL error 0x%x", error));
+        // Each frame moves the clock by its share of the second, so that what times touches to the microsecond
+        // sees them as far apart as the frames; the whole seconds still turn at every 60th frame.
+        const auto microsecondsInto = [](int count) { return std::int64_t{count} * 1'000'000 / kFramesPerSecond; };
+        WallClock::advanceMicroseconds(microsecondsInto(framesIntoSecond_ + 1) - microsecondsInto(framesIntoSecond_));
         if (++framesIntoSecond_ == kFramesPerSecond) {
             framesIntoSecond_ = 0;
-            WallClock::advance(1);
             if (!Director::getInstance()->isAnimating())
                 LocalNotificationIOS::deliverDue();
         }

@@ -1,36 +1,43 @@
 #include "game/home/fish/HomeBramfinLayer.h"
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventTouch.h"
 #include "game/base/Notifications.h"
-#include "game/ui/Behaviour.h"
-
-#include <utility>
+#include "game/base/WallClock.h"
 
 namespace bramfin {
 
 namespace {
 
-constexpr float kDoubleTapSeconds = 0.3f;
+constexpr std::int64_t kLongestDoubleTap = 299'999;
 
 } // namespace
+
+HomeBramfinLayer::HomeBramfinLayer() : lastTouchTime_(WallClock::nowMicroseconds()) {}
+
+HomeBramfinLayer::~HomeBramfinLayer() {
+    if (touchListener_)
+        eventDispatcher_->removeEventListener(touchListener_);
+}
 
 bool HomeBramfinLayer::init() {
     if (!Layer::init())
         return false;
-    touchListener_ = createOneByOneListener(false);
-    eventDispatcher_->addEventListenerForNode(touchListener_, this);
-    // No frames run while the game is away, so the frame clock does not see that time pass: a touch on coming back
-    // starts afresh.
-    listen(this, notif::kApplicationWillEnterForeground, [this] { sinceLastTouch_ = kDoubleTapSeconds; });
-    scheduleUpdate();
+    auto* listener = rill::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](rill::Touch* touch, rill::Event* event) { return onTouchBegan(touch, event); };
+    eventDispatcher_->addEventListenerForNode(listener, this);
+    touchListener_ = listener;
     return true;
 }
 
 bool HomeBramfinLayer::onTouchBegan(rill::Touch* touch, rill::Event*) {
-    if (std::exchange(sinceLastTouch_, 0) < kDoubleTapSeconds && HomeSubLayer::isTouchEnabled()) {
-        const rill::Vec2 point = convertTouchToNodeSpace(touch);
-        post(notif::kHomeDoubleTap, {{"x", point.x}, {"y", point.y}});
+    const std::int64_t now = WallClock::nowMicroseconds();
+    if (now - lastTouchTime_ <= kLongestDoubleTap) {
+        const rill::Vec2 point = convertToNodeSpace(touch->getLocation());
+        if (HomeSubLayer::isTouchEnabled())
+            post(notif::kHomeDoubleTap, {{"x", point.x}, {"y", point.y}});
     }
+    lastTouchTime_ = now;
     return true;
 }
 

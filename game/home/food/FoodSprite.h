@@ -22,13 +22,14 @@ public:
     /// Shows the piece bitten, and soon removes it.
     void showEaten();
 
+    void onEnter() override { Sprite::onEnter(); }
     void update(float delta) override;
 
 private:
     MaskedInt foodId_;
     /// Held, so that a move which ended by itself and was let go by the action manager is still safe to look at.
     rill::RefPtr<rill::Action> sinkAction_;
-    rill::RefPtr<rill::Action> spinAction_;
+    rill::Action* spinAction_ = nullptr;
 };
 
 } // namespace bramfin

@@ -12,6 +12,11 @@ namespace bramfin {
 
 using namespace rill;
 
+HomeFoodLayer::~HomeFoodLayer() {
+    if (touchListener_)
+        eventDispatcher_->removeEventListener(touchListener_);
+}
+
 bool HomeFoodLayer::init() {
     if (!Layer::init())
         return false;
@@ -23,7 +28,8 @@ bool HomeFoodLayer::init() {
         addFood(valueAt(payloadOf(event), "food_id").asInt(), pointOf(event), true);
     });
     listeners_.emplace_back(notif::kApplicationWillEnterForeground, [this](EventCustom*) { placeMissingFood(); });
-    eventDispatcher_->addEventListenerForNode(createOneByOneListener(false), this);
+    touchListener_ = createOneByOneListener(false);
+    eventDispatcher_->addEventListenerForNode(touchListener_, this);
     return true;
 }
 
@@ -48,13 +54,15 @@ void HomeFoodLayer::addFoodAtRandom(int foodId, bool withSmoke) {
 }
 
 void HomeFoodLayer::addFood(int foodId, Vec2 position, bool withSmoke) {
+    // A food with no picture is left out, and not counted as shown.
     FoodSprite* piece = FoodSprite::create(foodId);
     if (!piece)
         return;
     HomeManager::getInstance()->addShownFood(foodId);
-    foods_.push_back(place(this, piece, position));
+    place(this, piece, position);
     if (withSmoke)
         piece->puffSmoke();
+    foods_.push_back(piece);
 }
 
 bool HomeFoodLayer::onTouchBegan(Touch* touch, Event*) {

@@ -16,6 +16,7 @@ class FoodSprite;
 class HomeFoodLayer : public rill::Layer, public HomeSubLayer {
 public:
     static HomeFoodLayer* create() { return rill::make<HomeFoodLayer>(); }
+    ~HomeFoodLayer() override;
     bool init() override;
     void onEnterTransitionDidFinish() override;
 
@@ -41,6 +42,7 @@ private:
     float offsetX_ = 0;
     /// Pieces placed at random stand within the part of the pond that the window showed when the layer was made.
     const VisibleArea visible_;
+    rill::EventListener* touchListener_ = nullptr;
     /// Heard whether or not the layer is running, until it is freed.
     std::vector<rill::ScopedListener> listeners_;
 };

@@ -25,10 +25,11 @@ constexpr float kOffstage = 300;
 bool HomeBgObjectsLayer::init() {
     if (!Layer::init())
         return false;
+    // A fish that cannot be loaded leaves the far water empty, rather than a null one to be moved every 20 s.
     if (BgFish* fish = BgFish::create()) {
+        bgFish_ = place(this, fish, {});
         fish->setGLProgramState(
             makeOverlayShader(Color4F(HomeManager::getInstance()->getFishColor()), ShaderFor::Actor));
-        bgFish_ = place(this, fish, {});
         swimBgFish();
         schedule([this](float) { swimBgFish(); }, 20, "showFish");
     }
@@ -63,10 +64,13 @@ bool HomeBubbleLayer::init() {
 }
 
 void HomeBubbleLayer::addBubble() {
+    constexpr float kRise = 890;
     const float x = dice::between(0.f, areaSize_.width);
-    // A bubble draws its own scale and opacity as it is made, after the place and before the time.
-    if (Bubble* bubble = Bubble::create())
-        place(this, bubble, {x, 0})->rise(890, dice::between(5.f, 15.f));
+    Sprite* bubble = place(this, sprite("images/home_bubble.png"), {x, 0});
+    bubble->setScale(dice::between(0.3f, 1.2f));
+    bubble->setOpacity(static_cast<std::uint8_t>(dice::between(150, 255)));
+    const float seconds = dice::between(5.f, 15.f);
+    run(bubble, together(bubbleSway(seconds), MoveBy::create(seconds, Vec2(0, kRise))), RemoveSelf::create());
 }
 
 bool HomeParticleLayer::init() {

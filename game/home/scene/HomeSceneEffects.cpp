@@ -31,7 +31,8 @@ Sparkle* addSparkle(Node* parent, Vec2 position, float scale, int z = 0) {
 }
 
 FiniteTimeAction* flightTo(Vec2 target) {
-    return EaseQuarticActionOut::create(together(MoveTo::create(1, target), ScaleTo::create(1, 1)));
+    return together(EaseQuarticActionOut::create(MoveTo::create(1, target)),
+                    EaseQuarticActionOut::create(ScaleTo::create(1, 1)));
 }
 
 void burstOn(Node* target) {
@@ -56,18 +57,20 @@ void leaveForLeague() {
 // What the creatures' skills give back
 
 void HomeScene::recoverTrainingPoint(int count, Vec2 from) {
+    const auto arrive = [this] {
+        burstOn(trainingButton_);
+        bounce(trainingButton_);
+        post(notif::kStaminaIncrease);
+    };
     for (int i = 0; i < count; ++i) {
-        const auto arrive = [this, isLast = i == count - 1] {
-            if (!isLast)
-                return;
-            burstOn(trainingButton_);
-            bounce(trainingButton_);
-            post(notif::kStaminaIncrease);
-        };
         Sparkle* sparkle = addSparkle(this, from, 0.2f);
         sparkle->setOpacity(0);
-        run(sparkle, delay(0.1f * static_cast<float>(i)), FadeIn::create(0), flightTo(trainingButton_->getPosition()),
-            call(arrive), RemoveSelf::create());
+        const auto wait = delay(0.1f * static_cast<float>(i));
+        const auto flight = flightTo(trainingButton_->getPosition());
+        if (i == count - 1)
+            run(sparkle, wait, FadeIn::create(0), flight, call(arrive), RemoveSelf::create());
+        else
+            run(sparkle, wait, FadeIn::create(0), flight, RemoveSelf::create());
     }
 }
 
@@ -96,7 +99,7 @@ void HomeScene::recoverZelkieSkill(Vec2 from, Vec2 to, int targetId) {
     const Vec2 start = pond->getPosition();
     // The end point is where the creature stands on the screen, so the pond moves by its distance from the centre:
     // the difference alone would centre it only while the pond stood at its origin.
-    run(pond, delay(1), glideTo(scrollLayer_->clampOffset(start + kScreenCenter - to)),
+    run(pond, delay(1), glideTo(scrollLayer_->clampOffset(start + visible_.visibleCenter - to)),
         call([] { SupportZelkieManager::getInstance()->refreshSkillIcons(); }), delay(1), glideTo(start), call([this] {
             // A growth or the last level holds the pond still until its own presentation ends.
             if (!bramfinEffectRunning_)

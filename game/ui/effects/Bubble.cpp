@@ -16,12 +16,11 @@ ActionInterval* swayBy(float x) {
     return EaseSineInOut::create(MoveBy::create(std::abs(x) / kSway, Vec2(x, 0)));
 }
 
-/// Right and back once a two seconds, as often as fits whole into the rise.
-ActionInterval* swaysFor(float seconds) {
+} // namespace
+
+ActionInterval* bubbleSway(float seconds) {
     return Repeat::create(Sequence::create(swayBy(kSway), swayBy(-kSway)), static_cast<unsigned>(seconds * 0.5f));
 }
-
-} // namespace
 
 bool Bubble::init() {
     if (!initWithFile("images/home_bubble.png"))
@@ -36,12 +35,8 @@ void Bubble::startRise(float height, float minDuration, float maxDuration) {
     RandManager* dice = RandManager::getInstance();
     const float seconds = dice->getRandomFloat(minDuration, maxDuration);
     const float drift = dice->getRandomFloat(-kSway, 0);
-    run(this, together(Sequence::create(swayBy(drift), swaysFor(seconds)), MoveBy::create(seconds, Vec2(0, height))),
+    run(this, together(Sequence::create(swayBy(drift), bubbleSway(seconds)), MoveBy::create(seconds, Vec2(0, height))),
         RemoveSelf::create());
-}
-
-void Bubble::rise(float height, float seconds) {
-    run(this, together(swaysFor(seconds), MoveBy::create(seconds, Vec2(0, height))), RemoveSelf::create());
 }
 
 } // namespace bramfin

@@ -45,6 +45,7 @@
 #include "game/shop/dia/DiaShopBaseLayer.h"
 #include "game/story/RandomEventRetirePopup.h"
 #include "game/training/breeder/PlayerStatusPopup.h"
+#include "game/ui/Layout.h"
 #include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
@@ -322,6 +323,50 @@ TEST_F(PondLifeTest, AShoreWalkerIsMadeAndStartedBeforeItIsTurned) {
     EXPECT_EQ(creature->getPosition(), at);
     EXPECT_EQ(creature->isFlipX(), flipped);
     EXPECT_EQ(creature->getLocalZOrder(), 100'000 / static_cast<int>(at.y));
+}
+
+TEST_F(PondLifeTest, TheFarFishCrossesEveryTwentySecondsAndRetiredFishFollowOneAnotherOnlyWhereThereAreAny) {
+    const auto retiredIn = [](const Node* layer) {
+        return std::ranges::count_if(layer->getChildren(), [](const Node* child) {
+            return dynamic_cast<const BramfinRetireObject*>(child) != nullptr;
+        });
+    };
+    const float pondWidth = HomeManager::getInstance()->getPondSize().width;
+    const float y = VisibleArea().visibleCenter.y + 180;
+    {
+        auto* layer = place(screen(), HomeBgObjectsLayer::create(), {});
+        step();
+        ASSERT_EQ(layer->getChildrenCount(), 1) << "the far fish alone";
+        Node* far = layer->getChildren().front();
+        EXPECT_NE(dynamic_cast<BgFish*>(far), nullptr);
+        EXPECT_EQ(far->getLocalZOrder(), 0);
+        EXPECT_NEAR(far->getPositionX(), pondWidth + 300, 2);
+        EXPECT_NEAR(far->getPositionY(), y, 2);
+        advance(7);
+        EXPECT_GT(far->getPositionY(), y + 20) << "it bobs as it goes";
+        advance(8);
+        EXPECT_NEAR(far->getPositionX(), -300, 2);
+        EXPECT_NEAR(far->getPositionY(), y, 2);
+        advance(5.1f);
+        EXPECT_NEAR(far->getPositionX(), pondWidth + 300, 20) << "and comes again 20 s after it first set off";
+        post(notif::kBramfinRetireObjectMoveDidFinish);
+        advance(6);
+        EXPECT_EQ(retiredIn(layer), 0) << "with none retired nothing listens";
+        layer->removeFromParent();
+    }
+
+    ASSERT_TRUE(RetireBramfinData().insert("Old", 1, 1, 1, 100));
+    auto* layer = place(screen(), HomeBgObjectsLayer::create(), {});
+    ASSERT_EQ(retiredIn(layer), 1);
+    const Node* retired = layer->getChildren().back();
+    EXPECT_EQ(retired->getLocalZOrder(), 1);
+    EXPECT_NEAR(retired->getPositionX(), -300, 2);
+    EXPECT_NEAR(retired->getPositionY(), 750, 2);
+    post(notif::kBramfinRetireObjectMoveDidFinish);
+    advance(4.8f);
+    EXPECT_EQ(retiredIn(layer), 1);
+    advance(0.4f);
+    EXPECT_EQ(retiredIn(layer), 2) << "the next follows 5 s after one is through";
 }
 
 TEST_F(PondLifeTest, PondBubblesStartOnTheAreasBottomEdgeAndSwayUpToTheSurfaceWithoutDrifting) {

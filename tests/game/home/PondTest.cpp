@@ -54,6 +54,35 @@ TEST_F(PondTest, ASweepFeedsThePiecesInOrderAndHoldsThePondStill) {
     EXPECT_EQ(HomeManager::getInstance()->getFoodToShow().at(1), 0);
 }
 
+TEST_F(PondTest, ASwipeTakesThePiecesAsTheFingerReachesThemOnceEachAndNothingWhileThePondHoldsStill) {
+    auto* layer = place(screen(), HomeFoodLayer::create(), {});
+    layer->addFood(1, {300, 800}, false);
+    layer->addFood(1, {600, 800}, false);
+    const auto pieces = layer->getChildren();
+    ASSERT_EQ(pieces.size(), 2u);
+    // The touched piece, or null for the lifting of the finger.
+    std::vector<const Node*> heard;
+    listen(screen(), notif::kHomeTouchFood,
+           [&](rill::EventCustom* event) { heard.push_back(static_cast<const Node*>(event->getUserData())); });
+    listen(screen(), notif::kHomeTouchFoodEnd, [&] { heard.push_back(nullptr); });
+    const auto swipe = [&](float fromX, float toX) {
+        const float y = pieces.front()->getPositionY();
+        drag(layer->convertToWorldSpace({fromX, y}), layer->convertToWorldSpace({toX, y}), 4);
+    };
+
+    layer->HomeSubLayer::setTouchEnabled(false);
+    swipe(650, 250);
+    EXPECT_TRUE(heard.empty()) << "not even the lifting of the finger";
+
+    layer->HomeSubLayer::setTouchEnabled(true);
+    swipe(650, 250);
+    EXPECT_EQ(heard, (std::vector<const Node*>{pieces.back(), pieces.front(), nullptr}));
+
+    swipe(250, 650);
+    EXPECT_EQ(heard, (std::vector<const Node*>{pieces.back(), pieces.front(), nullptr, nullptr}))
+        << "a touched piece is not offered again";
+}
+
 TEST_F(PondTest, FoodThatGrewUnseenAppearsOnce) {
     enter();
     dropFood({640, 400});
@@ -301,29 +330,34 @@ TEST_F(PondTest, TouchesWithinAThirdOfASecondMakeADoubleTapWhereTheSecondFalls) 
     step();
     const EventLog heard({notif::kHomeDoubleTap});
     struct Touch {
-        float after; ///< seconds since the touch before
+        std::int64_t after; ///< microseconds on the wall clock since the touch before
         bool enabled;
         std::size_t doubleTaps; ///< heard so far
-        bool away = false;      ///< the game went away and came back just before
     };
     const Touch touches[] = {
-        {1, true, 0},     {0.25f, true, 1},      // one double tap
-        {0.35f, true, 1},                        // too slow
-        {0.1f, true, 2},  {0.1f, true, 3},       // three quick touches make two
-        {0.5f, true, 3},  {0.2f, false, 3},      // switched off, but the time is still taken
-        {0.2f, true, 4},  {0.1f, true, 4, true}, // no frames ran while away
-        {0.1f, true, 5},
+        {1'000'000, true, 0}, {250'000, true, 1},                      // one double tap
+        {350'000, true, 1},                                            // too slow
+        {100'000, true, 2},   {100'000, true, 3},                      // three quick touches make two
+        {500'000, true, 3},   {200'000, false, 3},                     // switched off, but the time is still taken
+        {200'000, true, 4},   {300'000, true, 4},  {299'999, true, 5}, // the edge
     };
     for (const Touch& t : touches) {
         layer->HomeSubLayer::setTouchEnabled(t.enabled);
-        advance(t.after);
-        if (t.away)
-            post(notif::kApplicationWillEnterForeground);
+        WallClock::advanceMicroseconds(t.after);
         tap(Vec2{300, 200});
         EXPECT_EQ(heard.names().size(), t.doubleTaps) << heard.names().size();
     }
     EXPECT_NEAR(heard.last("x").asFloat(), 200, 1) << "in the layer's own space";
     EXPECT_NEAR(heard.last("y").asFloat(), 150, 1);
+}
+
+TEST_F(PondTest, AFirstTouchCountsFromTheMakingOfTheFishLayer) {
+    const EventLog heard({notif::kHomeDoubleTap});
+    place(screen(), HomeBramfinLayer::create(), {});
+    step();
+    WallClock::advanceMicroseconds(200'000);
+    tap(Vec2{300, 200});
+    EXPECT_EQ(heard.names().size(), 1u);
 }
 
 TEST_F(PondTest, ThePondSwitchesItsThingsAndLayersButOnlyTheLayersInFront) {
