@@ -145,6 +145,8 @@ void Node::scheduleSelector(Selector<Ref> selector, float interval) {
 }
 
 void Node::unscheduleSelector(Selector<Ref> selector) {
+    if (!selector)
+        return;
     scheduler_->unscheduleSelector(selector, this);
 }
 

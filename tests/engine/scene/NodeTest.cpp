@@ -113,6 +113,22 @@ TEST_F(NodeTest, TimersAndActionsRunOnlyInTheSceneAndSurviveRemovalWithoutCleanu
     EXPECT_EQ(advances(), std::pair(false, false));
 }
 
+TEST_F(NodeTest, AOnceTimerSetOutsideTheSceneCountsItsDelayFromTheEntry) {
+    const RefPtr<Node> node = Node::create();
+    std::vector<float> calls;
+    node->scheduleOnce([&](float elapsed) { calls.push_back(elapsed); }, 0.1f, "once");
+    step(12);
+    stage->addChild(node);
+    step(3);
+    EXPECT_TRUE(calls.empty());
+    step(12);
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_GE(calls[0], 0.1f - 1e-4f);
+    EXPECT_LT(calls[0], 0.1f + 2 * kFrame);
+    step(30);
+    EXPECT_EQ(calls.size(), 1U);
+}
+
 TEST_F(NodeTest, DrawingMayRemoveAddAndReorderSiblings) {
     auto* a = witness("a", stage);
     auto* b = witness("b", stage);
