@@ -73,7 +73,7 @@ void GoodsCell::addNewMark(std::string_view newFlag) {
 
 MenuItemFile* GoodsCell::addButton(std::string_view file, const OnTap& onTap, float y) {
     MenuEx* menu = place(card_, MenuEx::create(), {0, 0});
-    menu->setTouchAreaNode(table_);
+    menu->touchAreaNode = table_;
     return place(menu, repeatable(MenuItemFile::create(file, onTap)),
                  {card_->getContentSize().width - kButtonInset, y});
 }

@@ -53,7 +53,7 @@ void BackupPopup::addDetails(Node* window) {
 
     Node* page = view->getContainer();
     auto* menu = place(page, MenuEx::create(), {});
-    menu->setTouchAreaNode(view);
+    menu->touchAreaNode = view;
     view->setMenu(menu);
     place(page, account::backupDescription(), {296, 887});
     place(menu, account::cautionButton(), {296, 768});

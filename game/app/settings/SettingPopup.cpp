@@ -105,7 +105,7 @@ Node* SettingPopup::makeList(const std::vector<Section>& sections) {
     const float height = kMargin - kSectionGap - y;
     sheet->setPositionY(height);
 
-    menu->setTouchAreaNode(list);
+    menu->touchAreaNode = list;
     list->setMenu(menu);
     list->setDirection(ScrollViewEx::Direction::Vertical);
     list->setContentSize({kView.width, height});

@@ -78,7 +78,7 @@ Node* DecoSelectPopup::makeView() {
     view->setContentSize({kListSize.width, height});
     view->setContentOffset({0, kListSize.height - height});
     MenuEx* menu = bramfin::place(container_, MenuEx::create(), {});
-    menu->setTouchAreaNode(view);
+    menu->touchAreaNode = view;
     view->setMenu(menu);
 
     float top = height - kTopMargin;

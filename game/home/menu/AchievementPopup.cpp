@@ -125,7 +125,7 @@ void AchievementCell::makeAllCountView() {
 
 void AchievementCell::addClaimButton(Node* card, std::string_view file, Vec2 position, Vec2 captionPosition) {
     MenuEx* menu = place(card, MenuEx::create(), {});
-    menu->setTouchAreaNode(table_);
+    menu->touchAreaNode = table_;
     auto* button = MenuItemFile::create(file, [this](MyMenuItem* tapped) { getReward(tapped); });
     Label* caption = outlinedLabel(text("achievement_popup_get", "GET"), 21, {20, 110, 144}, 3);
     place(button, LabelUtil::addOutlineBehind(fit(caption, button->getContentSize().width - 20)), captionPosition);

@@ -154,7 +154,7 @@ void MapLayer::addTeam() {
     tapArea->setContentSize({cellSize.width, top - bottom});
     tapArea->setAnchorPoint(rill::anchor::kBottom);
     tapArea->setPosition({currentCell_->getPositionX(), bottom});
-    scrollView_->setMenu(place(container_, MenuEx::create(tapArea), {}, kTapArea));
+    scrollView_->setMenu(place(container_, MenuEx::createWithItems(tapArea), {}, kTapArea));
     if (TutorialStatus::isInTutorial())
         place(container_, TutorialPointerSprite::create(), currentCell_->getPosition() + Vec2{0, cellSize.height + 140},
               kPointer);

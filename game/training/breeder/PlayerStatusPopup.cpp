@@ -213,7 +213,7 @@ bool PlayerStatusPopup::init() {
         E::getInstance()->getLeagueId() >= OtherParameter::getInstance()->getSelfRetirementNeedLeagueId().get();
     Node* page = place(view->getContainer(), Node::create(), {0, mayRetire ? 0 : -kRetirementHeight});
     MenuEx* menu = place(page, MenuEx::create(), {}, 1);
-    menu->setTouchAreaNode(view);
+    menu->touchAreaNode = view;
     view->setMenu(menu);
 
     if (mayRetire)

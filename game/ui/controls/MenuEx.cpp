@@ -23,9 +23,9 @@ void MenuEx::cancelSelection() {
 
 bool MenuEx::onTouchBegan(rill::Touch* touch, rill::Event* event) {
     cancelled_ = false;
-    if (touchArea_)
+    if (touchAreaNode)
         beganInArea_ =
-            touchArea_->getBoundingBox().containsPoint(touchArea_->getParent()->convertTouchToNodeSpace(touch));
+            touchAreaNode->getBoundingBox().containsPoint(touchAreaNode->getParent()->convertTouchToNodeSpace(touch));
     return Menu::onTouchBegan(touch, event);
 }
 
@@ -33,7 +33,7 @@ void MenuEx::onTouchMoved(rill::Touch* touch, rill::Event* event) {
     // A button in a table's cell travels with the finger that scrolls the table, so the finger never leaves it, and no
     // scroll view of ours is there to let it go: without this, dragging a shop's list would buy what it began on.
     constexpr float kTapTolerance = 10;
-    if (touchArea_ && touch->getLocation().distance(touch->getStartLocation()) > kTapTolerance)
+    if (touchAreaNode && touch->getLocation().distance(touch->getStartLocation()) > kTapTolerance)
         cancelSelection();
     Menu::onTouchMoved(touch, event);
 }

@@ -7,18 +7,17 @@ namespace bramfin {
 /// The menu for buttons in something that scrolls. It lets touches through, so that they can still drag.
 class MenuEx : public rill::Menu {
 public:
-    template <std::derived_from<rill::MenuItem>... Items>
-    static MenuEx* create(Items*... items) {
-        return createWithArray({items...});
+    static MenuEx* create() { return createWithArray({}); }
+    /// The items in their order; a null first item makes an empty menu.
+    template <std::derived_from<rill::MenuItem> First, std::derived_from<rill::MenuItem>... Items>
+    static MenuEx* createWithItems(First* first, Items*... items) {
+        return first ? createWithArray({first, items...}) : create();
     }
     static MenuEx* createWithArray(const rill::Vector<rill::MenuItem*>& items) {
         return rill::make<MenuEx>(&MenuEx::initWithArray, items);
     }
 
     bool initWithArray(const rill::Vector<rill::MenuItem*>& items);
-
-    /// Only touches that begin within this node, normally the scroll view around the menu, fire an item.
-    void setTouchAreaNode(rill::Node* area) { touchArea_ = area; }
 
     /// Makes the touch in progress end without firing.
     void cancelSelection();
@@ -28,9 +27,13 @@ public:
     void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
-    rill::Node* touchArea_ = nullptr;
     bool cancelled_ = false;
     bool beganInArea_ = true; ///< Kept from the last touch while there is no area.
+
+public:
+    /// Only touches that begin within this node, normally the scroll view around the menu, fire an item. The owner
+    /// sets it.
+    rill::Node* touchAreaNode = nullptr;
 };
 
 } // namespace bramfin

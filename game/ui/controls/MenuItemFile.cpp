@@ -9,8 +9,19 @@ MenuItemFile* MenuItemFile::create(std::string_view file, const OnTap& onTap) {
     return rill::make<MenuItemFile>(&MenuItemFile::initWithFile, file, onTap);
 }
 
+namespace {
+
+/// The pressed and the disabled look of a button.
+template <std::derived_from<Node> Look>
+Look* greyed(Look* look) {
+    look->setColor(palette::kPressed);
+    return look;
+}
+
+} // namespace
+
 MenuItemFile* MenuItemFile::createScale9(const Skin& skin, Size size, const OnTap& onTap) {
-    return createWithSprites(panel(skin, size), panel(skin, size), panel(skin, size), onTap);
+    return createWithScale9Sprites(panel(skin, size), greyed(panel(skin, size)), greyed(panel(skin, size)), onTap);
 }
 
 MenuItemFile* MenuItemFile::createWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap) {
@@ -26,15 +37,13 @@ MenuItemFile* MenuItemFile::createCloseButton(const OnTap& onTap) {
 }
 
 bool MenuItemFile::initWithFile(std::string_view file, const OnTap& onTap) {
-    return initWithSprites(sprite(file), sprite(file), sprite(file), onTap);
+    return initWithSprites(sprite(file), greyed(sprite(file)), greyed(sprite(file)), onTap);
 }
 
 bool MenuItemFile::initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap) {
     // The pressed look is drawn shrunk, and so smoothed.
     if (auto* picture = dynamic_cast<Sprite*>(selected); picture && picture->getTexture())
         picture->getTexture()->setAntiAliasTexParameters();
-    selected->setColor(palette::kPressed);
-    disabled->setColor(palette::kPressed);
     return initWithNormalSprite(normal, selected, disabled, onTap.callback());
 }
 

@@ -11,12 +11,17 @@ public:
     static MenuItemFile* create(std::string_view file, const OnTap& onTap);
     static MenuItemFile* createScale9(const Skin& skin, Size size, const OnTap& onTap);
 
-    /// From three looks of one size, plain or nine-slice. The last two are greyed.
+    /// From three looks of one size, taken as they are.
     static MenuItemFile* createWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap);
+    static MenuItemFile* createWithScale9Sprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap) {
+        return createWithSprites(normal, selected, disabled, onTap);
+    }
 
     /// The button at the foot of a popup.
     static MenuItemFile* createCloseButton(const OnTap& onTap);
 
+    bool init() override { return Node::init(); }
+    /// The pressed and the disabled look are greyed copies of the picture.
     bool initWithFile(std::string_view file, const OnTap& onTap);
     bool initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap);
 

@@ -14,15 +14,15 @@ public:
     void resetActivated() { activated_ = false; }
 
     /// A repeatable button needs no arming.
-    bool isRepeatable() const { return repeatable_; }
-    void setRepeatable(bool repeatable) { repeatable_ = repeatable; }
+    virtual bool isRepeatable() const { return repeatable_; }
+    virtual void setRepeatable(bool repeatable) { repeatable_ = repeatable; }
 
     /// Chooses between the select sound and the cancel sound.
-    bool isSelectSound() const { return selectSound_; }
-    void setSelectSound(bool select) { selectSound_ = select; }
+    virtual bool isSelectSound() const { return selectSound_; }
+    virtual void setSelectSound(bool select) { selectSound_ = select; }
 
-    bool isSoundEnabled() const { return soundEnabled_; }
-    void setSoundEnabled(bool enabled) { soundEnabled_ = enabled; }
+    virtual bool isSoundEnabled() const { return soundEnabled_; }
+    virtual void setSoundEnabled(bool enabled) { soundEnabled_ = enabled; }
 
 private:
     bool repeatable_ = false;

@@ -15,17 +15,24 @@ namespace {
 
 constexpr int kFishTag = 12345;
 constexpr int kHeroTag = 12346;
+constexpr Size kFishFrame{70, 70};
+constexpr Size kHeroFrame{70, 100};
 
 void hide(int tag) {
     if (Node* shown = currentScene() ? currentScene()->getChildByTag(tag) : nullptr)
         shown->removeFromParent();
 }
 
-/// The offset is in a phone's screen points, which are two design points each.
-void show(Sprite* player, int tag, Vec2 offset) {
+/// The frame and the offset are in a phone's screen points, which are two design points each. The pictures are
+/// stretched to fill the frame.
+void show(Sprite* player, int tag, Size frame, Vec2 offset) {
     // One shown twice is still there once, so that the one hide that follows takes it away.
     hide(tag);
     player->setTag(tag);
+    if (const Size size = player->getContentSize(); size.width > 0 && size.height > 0) {
+        player->setScaleX(frame.width * 2 / size.width);
+        player->setScaleY(frame.height * 2 / size.height);
+    }
     if (currentScene())
         place(currentScene(), player, kScreenCenter + offset * 2, std::numeric_limits<int>::max());
 }
@@ -54,16 +61,16 @@ Sprite* swimmingFish(GrowthType size) {
 }
 
 void showFish() {
-    show(swimmingFish(GrowthType::Mini), kFishTag, {0, 54});
+    show(swimmingFish(GrowthType::Mini), kFishTag, kFishFrame, {0, 54});
 }
 
 void showHero() {
-    show(runningHero(), kHeroTag, {0, 54});
+    show(runningHero(), kHeroTag, kHeroFrame, {0, 54});
 }
 
 void showHeroWithFish(GrowthType size) {
-    show(runningHero(), kHeroTag, {-31, 54});
-    show(swimmingFish(size), kFishTag, {30, 37});
+    show(runningHero(), kHeroTag, kHeroFrame, {-31, 54});
+    show(swimmingFish(size), kFishTag, kFishFrame, {30, 37});
 }
 
 void hideFish() {

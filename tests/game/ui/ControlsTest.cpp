@@ -1,3 +1,4 @@
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/WallClock.h"
@@ -7,6 +8,8 @@
 #include "game/ui/controls/PageScrollView.h"
 #include "game/ui/controls/SettingToggleButton.h"
 #include "game/ui/controls/TouchableSprite.h"
+#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/scene/Navigation.h"
 #include "game/ui/talk/TextBox.h"
 #include "game/ui/tutorial/TutorialPopup.h"
 #include "tests/support/ScreenTest.h"
@@ -47,7 +50,7 @@ TEST_F(ControlsTest, AFingerThatStraysNoLongerTapsEvenIfItReturns) {
     auto* list = place(screen(), ScrollViewEx::create({400, 400}), {200, 400});
     list->setContentSize({400, 1000});
     auto* menu = place(list, MenuEx::create(), {});
-    menu->setTouchAreaNode(list);
+    menu->touchAreaNode = list;
     list->setMenu(menu);
     for (const float y : {200, 500})
         place(menu, repeatable(greenButton("Go", [&] { ++taps; })), {200, y});
@@ -153,7 +156,7 @@ TEST_F(ControlsTest, AMenuTiedToAnAreaThatIsNoScrollViewStillLetsAStrayingFinger
     auto* area = place(screen(), Node::create(), {200, 400});
     area->setContentSize({400, 400});
     auto* menu = place(area, MenuEx::create(), {});
-    menu->setTouchAreaNode(area);
+    menu->touchAreaNode = area;
     place(menu, repeatable(greenButton("Go", [&] { ++taps; })), {200, 200});
     step();
     const Vec2 target = area->convertToWorldSpace({200, 200});
@@ -183,6 +186,46 @@ TEST_F(ControlsTest, ThePopupsCloseButtonSaysSoInCreamOnBrownAndSoundsAsACancel)
     EXPECT_EQ(caption->getEffectColor(), Color4B(141, 73, 15, 255));
     EXPECT_EQ(caption->getTTFConfig().outlineSize, 4);
     EXPECT_EQ(caption->getHorizontalAlignment(), rill::TextHAlignment::Left);
+}
+
+TEST_F(ControlsTest, TheLoadingLoopsFillTheirFramesAboveTheMiddle) {
+    constexpr int kFishTag = 12345;
+    constexpr int kHeroTag = 12346;
+    const auto shown = [](int tag) { return currentScene()->getChildByTag(tag); };
+    const auto firstPicture = [](std::string_view size) {
+        return rill::Director::getInstance()->getTextureCache()->addImage(
+            format("images/common_loading_bramfin_%s_1.png", size));
+    };
+    const struct {
+        GrowthType kind;
+        const char* size;
+    } kinds[] = {{GrowthType::Normal, "normal"},
+                 {GrowthType::Mini, "mini"},
+                 {GrowthType::Micro, "micro"},
+                 {static_cast<GrowthType>(0), "normal"}};
+    for (const auto& [kind, size] : kinds) {
+        LoadingAnimation::showHeroWithFish(kind);
+        ASSERT_NE(shown(kHeroTag), nullptr);
+        const auto* fish = dynamic_cast<const Sprite*>(shown(kFishTag));
+        ASSERT_NE(fish, nullptr);
+        // In the design's points: the frames of 70 x 100 and 70 x 70 screen points, centred 31 to the left and 54
+        // up, and 30 to the right and 37 up.
+        EXPECT_EQ(shown(kHeroTag)->getBoundingBox(), Rect(426 - 62 - 70, 568 + 108 - 100, 140, 200)) << size;
+        EXPECT_EQ(fish->getBoundingBox(), Rect(426 + 60 - 70, 568 + 74 - 70, 140, 140)) << size;
+        EXPECT_EQ(fish->getTexture(), firstPicture(size)) << size;
+        LoadingAnimation::hideHero();
+        EXPECT_EQ(shown(kHeroTag), nullptr);
+        EXPECT_EQ(shown(kFishTag), nullptr);
+    }
+
+    LoadingAnimation::showHero();
+    EXPECT_EQ(shown(kHeroTag)->getBoundingBox(), Rect(426 - 70, 568 + 108 - 100, 140, 200));
+    LoadingAnimation::hideHero();
+    LoadingAnimation::showFish();
+    LoadingAnimation::showFish();
+    EXPECT_EQ(shown(kFishTag)->getBoundingBox(), Rect(426 - 70, 568 + 108 - 70, 140, 140));
+    LoadingAnimation::hideFish();
+    EXPECT_EQ(shown(kFishTag), nullptr) << "one shown twice is taken away by one hide";
 }
 
 TEST_F(ControlsTest, APagerRestsOnWholePages) {
