@@ -1,5 +1,6 @@
 #include "game/app/web/TermsLayer.h"
 
+#include "engine/director/Director.h"
 #include "engine/network/HttpClient.h"
 #include "game/base/Text.h"
 #include "game/data/system/SystemData.h"
@@ -8,6 +9,7 @@
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/scene/HudLayer.h"
+#include "server/protocol/ErrorCodes.h"
 
 namespace bramfin {
 namespace {
@@ -16,24 +18,32 @@ using namespace rill::network;
 
 constexpr float kMoment = 0.2f;
 
-/// Japan and Korea have terms of their own, whatever the language; elsewhere their languages read the English ones.
-std::string_view sectionOfPlayer() {
-    static const std::map<std::string, std::string_view> byCountry{{"JP", "#ja"}, {"KR", "#kr"}};
-    static const std::map<Language, std::string_view> byLanguage{
-        {Language::TraditionalChinese, "#tc"},
-        {Language::French, "#fr"},
-        {Language::Italian, "#it"},
-        {Language::German, "#de"},
-        {Language::Spanish, "#es"},
-        {Language::SimplifiedChinese, "#sc"},
-    };
-    if (const auto found = byCountry.find(SystemData().getCountry()); found != byCountry.end())
-        return found->second;
-    const auto found = byLanguage.find(LanguageUtils::getLanguageType());
-    return found != byLanguage.end() ? found->second : "#en";
-}
+constexpr const char* kLoadFailed = error::kUnexplained;
 
 } // namespace
+
+std::string_view termsSection(std::string_view country, Language language) {
+    if (country == "JP")
+        return "#ja";
+    if (country == "KR")
+        return "#kr";
+    switch (language) {
+    case Language::TraditionalChinese:
+        return "#tc";
+    case Language::French:
+        return "#fr";
+    case Language::Italian:
+        return "#it";
+    case Language::German:
+        return "#de";
+    case Language::Spanish:
+        return "#es";
+    case Language::SimplifiedChinese:
+        return "#sc";
+    default:
+        return "#en";
+    }
+}
 
 TermsLayer* TermsLayer::showOn(Node* screen, int z, Callback onAgreed) {
     auto* layer = place(screen, create(), {}, z);
@@ -42,28 +52,38 @@ TermsLayer* TermsLayer::showOn(Node* screen, int z, Callback onAgreed) {
     return layer;
 }
 
+TermsLayer::TermsLayer()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      centerPosition_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
+
+// Texts are narrowed by `fit` only where a translation would run past the picture or the button.
 bool TermsLayer::init() {
     if (!Layer::init())
         return false;
     swallowTouches(this);
     place(this, rill::LayerColor::create(Color4B(palette::kWhite)), {});
-    webView_ = addPageView(
-        this, 274, 1072, [this] { didLoad(); }, [this] { failedLoad(); });
 
-    Sprite* header = place(this, sprite("images/signup_terms_header.png"), {kScreenCenter.x, 1104}, 1);
+    Sprite* header = place(this, sprite("images/signup_terms_header.png"), {centerPosition_.x, 1104}, 1);
     place(header, fit(bodyLabel(text("term_title", "利用規約の同意"), 28, palette::kWhite), 560), {427, 31});
-    Sprite* footer = place(this, sprite("images/signup_terms_footer.png"), {kScreenCenter.x, 137}, 1);
+    Sprite* footer = place(this, sprite("images/signup_terms_footer.png"), {centerPosition_.x, 137}, 1);
     place(footer, fit(bodyLabel(text("term_desc", "上記「利用規約」に\n同意しますか？"), 26), 580), {426, 195});
+
+    // 798 high about y 673; as wide as the window, even once it is resized. It keeps to secure pages.
+    webView_ = addPageView(this, 274, 1072, {}, {});
+    webView_->setOnDidFinishLoading([this](WebView*, const std::string&) { didLoad(); });
+    webView_->setOnDidFailLoading([this](WebView*, const std::string&) { failedLoad(kLoadFailed); });
     addButtons(footer);
     return true;
 }
 
 void TermsLayer::addButtons(Node* footer) {
     const auto answer = [](std::string_view caption, const OnTap& onTap) {
-        return squareGreenButton(caption, onTap, 30, {120, 51});
+        auto* button = squareGreenButton(caption, onTap, 30, {120, 51});
+        button->setVisible(false);
+        return button;
     };
-    menu_ = place(footer, Node::create(), {});
-    menu_->setVisible(false);
+    menu_ = place(footer, rill::Menu::create(), Vec2::ZERO);
     place(menu_, repeatable(answer(text("term_cancel", "いいえ"), [this] { tapCancel(); })), {298, 80});
     place(menu_, answer(text("term_ok", "はい"), [this] { agree(); }), {554, 80});
 }
@@ -77,11 +97,13 @@ void TermsLayer::startLoading() {
     }
     HudLayer::show();
     auto* request = HttpRequest::create(HttpRequest::Type::Get, VersionManager::getInstance()->getTermsPageUrl());
+    // An answer that comes after the player has left the layer is dropped, so that no alert stands over the next
+    // screen.
     request->setResponseCallback([self = RefPtr(this)](HttpClient*, HttpResponse* response) {
         if (!self->isRunning())
             return;
-        if (response->getResponseCode() != kOk)
-            return self->failedLoad();
+        if (!response || response->getResponseCode() != kOk)
+            return self->failedLoad(kLoadFailed);
         self->webView_->loadData(rill::asBytes(response->getResponseData()), "text/html", "UTF-8",
                                  VersionManager::getInstance()->getTermsBaseUrl());
     });
@@ -90,23 +112,38 @@ void TermsLayer::startLoading() {
 }
 
 void TermsLayer::onExit() {
-    if (!menu_->isVisible()) // The page that would take the busy indicator away is never going to come.
+    // The page that would take the busy indicator away is never going to come.
+    if (!menu_->getChildren().front()->isVisible())
         HudLayer::hide();
     Layer::onExit();
 }
 
 void TermsLayer::didLoad() {
-    menu_->setVisible(true);
+    HudLayer::hide();
+    webView_->setVisible(true);
+    for (Node* item : menu_->getChildren())
+        item->setVisible(true);
     if (std::exchange(didJump_, true))
         return;
-    const std::string section = VersionManager::getInstance()->getTermsBaseUrl().append(sectionOfPlayer());
-    scheduleOnce([this, section](float) { webView_->loadURL(section); }, kMoment, "jump");
+    scheduleOnce(
+        [this](float) {
+            webView_->loadURL(VersionManager::getInstance()->getTermsBaseUrl().append(
+                termsSection(SystemData().getCountry(), LanguageUtils::getLanguageType())));
+        },
+        kMoment, "jump");
 }
 
-void TermsLayer::failedLoad() {
+void TermsLayer::failedLoad(const std::string& errorCode) {
     HudLayer::hide();
     webView_->setVisible(false);
-    APIUtils::showErrorMessage(text("connection_error_title", "通信エラー"), "E9999", [this] { retry(); });
+    const std::string message =
+        errorCode == error::kNoAnswer
+            ? text("register_error",
+                   "ユーザー登録に\nインターネット通信が必要です。\n通信状況を確認して、\n再度お試しください。")
+            : format(text("common_error_message", "エラーが発生しました。\n通信状態を確認して、\n少し時間をおいてから\n"
+                                                  "お試しください。\nサポート番号: %s"),
+                     errorCode);
+    AlertView::create()->showWithCallback(text("connection_error_title", "通信エラー"), message, [this] { retry(); });
 }
 
 void TermsLayer::retry() {
