@@ -11,6 +11,10 @@ class ActionInstant : public FiniteTimeAction {
 public:
     bool isDone() const override { return true; }
     void step(float /*delta*/) override { update(1); }
+
+protected:
+    /// Made only as one of the kinds below.
+    ActionInstant() = default;
 };
 
 /// Calls a function, which may do anything to the node and its actions. An empty function is skipped.

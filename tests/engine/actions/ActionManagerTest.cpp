@@ -206,5 +206,38 @@ TEST_F(ActionManagerTest, RemoveSelfEndsTheOtherActionsOnlyWithCleanup) {
     }
 }
 
+TEST_F(ActionManagerTest, InstantActionsCopiesAndReversesDoTheSameOnceAndRemoveSelfSparesAnOrphan) {
+    CallFunc* call = note('f');
+    Node* seen = nullptr;
+    CallFuncN* callWithNode = CallFuncN::create([&](Node* target) {
+        seen = target;
+        journal += "n ";
+    });
+    for (Action* action : std::initializer_list<Action*>{call, call->clone(), call->reverse(), callWithNode,
+                                                         callWithNode->clone(), callWithNode->reverse()})
+        run(action, node);
+    EXPECT_EQ(tick(), "f f f n n n ");
+    EXPECT_EQ(seen, node);
+    EXPECT_EQ(tick(), "");
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(node), 0u);
+    ASSERT_NE(dynamic_cast<CallFuncN*>(callWithNode->reverse()), nullptr);
+
+    RemoveSelf* keep = RemoveSelf::create(false);
+    for (Action* action : std::initializer_list<Action*>{keep->clone(), keep->reverse()}) {
+        Node* child = Node::create();
+        node->addChild(child);
+        run(action, child);
+        run(DelayTime::create(9), child);
+        tick();
+        EXPECT_EQ(child->getParent(), nullptr);
+        EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
+    }
+    const RefPtr<Node> orphan = Node::create();
+    run(RemoveSelf::create(true), orphan);
+    run(DelayTime::create(9), orphan);
+    tick();
+    EXPECT_EQ(orphan->getNumberOfRunningActions(), 1u);
+}
+
 } // namespace
 } // namespace rill
