@@ -38,17 +38,14 @@ void openGoal(MyMenuItem* button) {
     StoryGoalPopup::create()->open();
 }
 
-void goDecorating() {
+void goDecorating(MyMenuItem* button) {
+    dropChild(button, kBadge);
     NewFlagManager::getInstance()->clearFlag(newflag::kDecoForMenu);
     fadeToScene(DecoScene::createScene(), 0.6f);
 }
 
-Node* diaMachineBadge() {
-    if (!E::getInstance()->isDiaMachineReady())
-        return nullptr;
-    BadgeSprite* badge = BadgeSprite::create(0);
-    badge->showExclamation();
-    return badge;
+void addBadge(MyMenuItem* entry, BadgeSprite* badge) {
+    place(entry, badge, entry->getContentSize().at({1, 1}) - Vec2(20, 20))->setName(kBadge);
 }
 
 } // namespace
@@ -58,7 +55,7 @@ bool MenuPopup::init() {
         return false;
 
     constexpr std::string_view kHeadline = "images/home_menu_headline.png";
-    Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, 579});
+    Node* window = addWindow({602, 808}, skin::kPopup, {getVisibleArea().visibleCenter.x, 579});
     place(window, bodyLabel(text("menu_popup_title", "MENU"), 34), {301, 769});
     place(window, headline(kHeadline, text("menu_popup_headline", "ストーリー目標")), {301, 676});
     place(window, closeButton(), {301, -64});
@@ -67,7 +64,7 @@ bool MenuPopup::init() {
     entryMenu_ = place(window, rill::Menu::create(), {});
 
     makeMenuView();
-    listen(this, notif::kMenuPopupRefresh, [this] { makeMenuView(); });
+    listeners_.emplace_back(notif::kMenuPopupRefresh, [this](rill::EventCustom*) { makeMenuView(); });
     return true;
 }
 
@@ -88,42 +85,56 @@ void MenuPopup::addGoal(Node* window) {
 }
 
 void MenuPopup::makeMenuView() {
+    constexpr Vec2 kSlots[] = {{126, 329}, {301, 329}, {476, 329}, {126, 153}, {301, 153}, {476, 153}};
     entryMenu_->removeAllChildren();
-    const bool isGrown = TutorialStatus::isFinished();
-    if (isGrown) {
-        const NewFlagManager* flags = NewFlagManager::getInstance();
-        makeMenuItem(
-            "images/home_menu_icon_customize.png", text("menu_popup_deco", "もようがえ"), goDecorating,
-            BadgeSprite::create(flags->getFlag(newflag::kDecoForMenu) + flags->getFlag(newflag::kFieldForMenu)));
-        makeMenuItem("images/home_menu_icon_baggage.png", text("menu_popup_item", "もちもの"),
-                     [] { ConsumableItemPopup::create()->open(); });
-        makeMenuItem(
-            "images/home_menu_icon_achievement.png", text("menu_popup_achievement", "アチーブメント"),
-            [] { AchievementPopup::create()->open(); },
-            BadgeSprite::create(AchievementManager::getInstance()->getRewardableCount()));
-        if (!SystemData().isCoppaModeOn())
-            makeMenuItem("images/home_menu_icon_diamond.png", text("menu_popup_dia_shop", "ダイヤ購入"),
-                         [] { router::openDiaShop(); });
+    std::size_t slot = 0;
+    const auto add = [&](MyMenuItem* entry) {
+        place(entryMenu_, entry, kSlots[slot++]);
+        return entry;
+    };
+    if (!TutorialStatus::isFinished()) {
+        add(makeMenuItem("images/home_menu_icon_setting.png", text("menu_popup_setting", "設定"),
+                         [] { router::openSettings(); }));
+        return;
     }
-    makeMenuItem("images/home_menu_icon_setting.png", text("menu_popup_setting", "設定"),
-                 [] { router::openSettings(); });
-    if (isGrown && E::getInstance()->hasDiaMachine()) {
-        makeMenuItem(
-            "images/home_menu_icon_diamondmachine.png", text("menu_popup_diamond_machine", "ダイヤ堀り機"),
-            [] { router::openDiaMachine(); }, diaMachineBadge());
+    const NewFlagManager* flags = NewFlagManager::getInstance();
+    addBadge(
+        add(makeMenuItem("images/home_menu_icon_customize.png", text("menu_popup_deco", "もようがえ"), goDecorating)),
+        BadgeSprite::create(flags->getFlag(newflag::kDecoForMenu) + flags->getFlag(newflag::kFieldForMenu)));
+    add(makeMenuItem("images/home_menu_icon_baggage.png", text("menu_popup_item", "もちもの"),
+                     [] { ConsumableItemPopup::create()->open(); }));
+    addBadge(add(makeMenuItem("images/home_menu_icon_achievement.png", text("menu_popup_achievement", "アチーブメント"),
+                              [](MyMenuItem* button) {
+                                  dropChild(button, kBadge);
+                                  AchievementPopup::create()->open();
+                              })),
+             BadgeSprite::create(AchievementManager::getInstance()->getRewardableCount()));
+    // Without the record of the settings, the shop stays hidden as under the rules for children.
+    if (const SystemData* settings = SystemData::create(); settings && !settings->isCoppaModeOn())
+        add(makeMenuItem("images/home_menu_icon_diamond.png", text("menu_popup_dia_shop", "ダイヤ購入"),
+                         [] { router::openDiaShop(); }));
+    add(makeMenuItem("images/home_menu_icon_setting.png", text("menu_popup_setting", "設定"),
+                     [] { router::openSettings(); }));
+    if (E::getInstance()->hasDiaMachine()) {
+        MyMenuItem* machine =
+            add(makeMenuItem("images/home_menu_icon_diamondmachine.png",
+                             text("menu_popup_diamond_machine", "ダイヤ堀り機"), [](MyMenuItem* button) {
+                                 dropChild(button, kBadge);
+                                 router::openDiaMachine();
+                             }));
+        if (E::getInstance()->isDiaMachineReady()) {
+            BadgeSprite* badge = BadgeSprite::create(0);
+            badge->showExclamation();
+            addBadge(machine, badge);
+        }
     }
 }
 
-void MenuPopup::makeMenuItem(std::string_view icon, std::string_view caption, Callback action, Node* badge) {
-    constexpr Vec2 kSlots[] = {{126, 329}, {301, 329}, {476, 329}, {126, 153}, {301, 153}, {476, 153}};
-    auto* entry = MenuItemFile::create(icon, [action = std::move(action)](MyMenuItem* button) {
-        dropChild(button, kBadge);
-        action();
-    });
-    place(entryMenu_, repeatable(entry), kSlots[entryMenu_->getChildren().size()]);
+MyMenuItem* MenuPopup::makeMenuItem(std::string_view icon, std::string_view caption, const OnTap& action) {
+    auto* entry = repeatable(MenuItemFile::create(icon, action));
+    // Here and on the goal, a longer translation shrinks to stay on its button or box.
     place(entry, fit(bodyLabel(caption, 22), 168), {62, -16});
-    if (badge)
-        place(entry, badge, entry->getContentSize().at({1, 1}) - Vec2(20, 20))->setName(kBadge);
+    return entry;
 }
 
 } // namespace bramfin

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/events/ScopedListener.h"
+#include "engine/scene/Menu.h"
 #include "game/ui/controls/MyMenuItem.h"
 #include "game/ui/popups/PopupBaseLayer.h"
+
+#include <vector>
 
 namespace bramfin {
 
@@ -14,10 +18,12 @@ public:
 private:
     void addGoal(Node* window);
     void makeMenuView();
-    /// Adds an entry in the next free slot. Its badge, if it has one, goes when it is tapped.
-    void makeMenuItem(std::string_view icon, std::string_view caption, Callback action, Node* badge = nullptr);
+    /// An entry of the grid: the icon, which runs the action, over its caption.
+    MyMenuItem* makeMenuItem(std::string_view icon, std::string_view caption, const OnTap& action);
 
-    Node* entryMenu_ = nullptr;
+    rill::Menu* entryMenu_ = nullptr;
+    /// Heard whether or not the popup is running, until it is freed.
+    std::vector<rill::ScopedListener> listeners_;
 };
 
 } // namespace bramfin

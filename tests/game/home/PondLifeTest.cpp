@@ -893,6 +893,10 @@ TEST_F(PondLifeTest, TheMenusEntriesTakeTheirSlotsInOrder) {
         Label* decorate = labelIn(menu, "Decorate");
         Node* badge = decorate ? decorate->getParent()->getChildByName("badge") : nullptr;
         EXPECT_EQ(badge && badge->isVisible(), expected.reached == TutorialStep::Finished);
+        if (badge) {
+            EXPECT_NE(labelSaying(badge, "2"), nullptr);
+            EXPECT_EQ(badge->getPosition(), decorate->getParent()->getContentSize().at({1, 1}) - Vec2(20, 20));
+        }
         closePopups();
     }
 }
