@@ -42,7 +42,7 @@ MapCell::Standing<ActorBase> MapCell::addBall() {
 }
 
 MapCell::Standing<ActorBase> MapCell::addBallAbove(int z) {
-    return addBallTo(getParent(), toParent({}, {}), z);
+    return addBallTo(getParent(), getPosition() - getContentSize().center(), z);
 }
 
 MapCell::Standing<ActorBase> MapCell::addBallTo(Node* holder, Vec2 origin, int z) {
@@ -62,8 +62,8 @@ Node* MapCell::addActiveMarker() {
     return marker;
 }
 
-Vec2 MapCell::toParent(Vec2 onSmall, Vec2 onLarge) const {
-    return getPosition() - getContentSize().center() + (large_ ? onLarge : onSmall);
+Vec2 MapCell::toParent(Competition::EnemyType type, Vec2 onSmall, Vec2 onLarge) const {
+    return getPosition() - getContentSize().center() + (type == Competition::EnemyType::Ordinary ? onSmall : onLarge);
 }
 
 } // namespace bramfin

@@ -35,12 +35,13 @@ public:
     /// The bobbing sign over the match that can be entered. It goes to the parent, in front of whoever stands there.
     Node* addActiveMarker();
 
-    /// Where the two stand, in the parent's space. The fish's is for a full-grown one.
-    Vec2 getBreederSpot() const { return toParent({95, 128}, {167, 133}); }
-    Vec2 getFishSpot() const { return toParent({154, 96}, {226, 101}); }
+    /// Where the two stand on a cell of a match of that kind, in the parent's space. The fish's is for a full-grown
+    /// one.
+    Vec2 getBreederSpot(Competition::EnemyType type) const { return toParent(type, {95, 128}, {167, 133}); }
+    Vec2 getFishSpot(Competition::EnemyType type) const { return toParent(type, {154, 96}, {226, 101}); }
 
 private:
-    Vec2 toParent(Vec2 onSmall, Vec2 onLarge) const;
+    Vec2 toParent(Competition::EnemyType type, Vec2 onSmall, Vec2 onLarge) const;
     Standing<ActorBase> addBallTo(Node* holder, Vec2 origin, int z);
 
     std::string file_;

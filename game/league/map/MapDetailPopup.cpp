@@ -8,7 +8,7 @@
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
-#include "game/league/map/MapSubFooter.h"
+#include "game/league/map/MapLayer.h"
 #include "game/league/match/MatchEntry.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/LabelUtil.h"

@@ -1,5 +1,7 @@
 #include "game/league/map/MapLayer.h"
 
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "game/base/LayoutFile.h"
@@ -10,10 +12,10 @@
 #include "game/data/fish/B.h"
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
+#include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/league/map/MapDetailPopup.h"
 #include "game/league/map/MapScenery.h"
-#include "game/league/map/MapSubFooter.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/controls/ScrollViewEx.h"
@@ -61,26 +63,48 @@ rill::Color4F colorOf(const LayoutFile& color) {
     return {color["r"].number() / 255, color["g"].number() / 255, color["b"].number() / 255, 1};
 }
 
+bool hasPoint() {
+    return E::getInstance()->getConmetitionPoint() > 0;
+}
+
+std::string clockText(int seconds) {
+    const std::string withinHour = format("%02d:%02d", seconds % 3600 / 60, seconds % 60);
+    return seconds < 3600 ? withinHour : format("%d:%s", seconds / 3600, withinHour);
+}
+
 rill::Spawn* growIn() {
     return together(rill::FadeIn::create(0.7f), rill::EaseBackInOut::create(rill::ScaleTo::create(0.7f, 1)));
 }
 
 } // namespace
 
+bool canEnterMatch() {
+    return hasPoint() || B::getInstance()->isLevelMax();
+}
+
+MapLayer::~MapLayer() {
+    for (rill::EventListener* listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener);
+    // A countdown that is still running would tick on into a layer that is gone.
+    if (secTickListener_)
+        getEventDispatcher()->removeEventListener(secTickListener_);
+}
+
 bool MapLayer::init(bool afterWin) {
     const League* league = LeagueManager::getInstance()->getCurrentLeague();
     if (!league || !Layer::init())
         return false;
+    afterWin_ = afterWin;
     const int mapId = league->getMapId();
-    const LayoutFile layout = LayoutFile::load(league->getMapPositionFile());
-    // No narrower than the view, so that the scroll has a range to keep to.
-    const float width = std::max(kViewSize.width, layout["width"].number());
 
-    place(this, MapSubFooter::create([this] { showReadiness(true); }), {426, 151}, 8);
+    addSubFooter();
     addMapSky(this, format("images/illust_league_map_%d_sky.png", mapId));
     addLeaves(mapId);
     place(this, mapTitlePlate(*league, league->getDisplayName()), {294, 962}, 8);
 
+    const LayoutFile layout = LayoutFile::load(league->getMapPositionFile());
+    // No narrower than the view, so that the scroll has a range to keep to.
+    const float width = std::max(kViewSize.width, layout["width"].number());
     container_ = rill::Layer::create();
     container_->setContentSize({width, kViewSize.height});
     scrollView_ = place(this, ScrollViewEx::create(kViewSize), {0, 206});
@@ -97,11 +121,53 @@ bool MapLayer::init(bool afterWin) {
     }
 
     addTeam();
-    scrollView_->setContentOffset(offsetToCentre(currentCell_));
-    if (afterWin && lastWonCell_)
+    savedScrollOffset_ = offsetToCentre(currentCell_).x;
+    scrollView_->setContentOffset({savedScrollOffset_, 0});
+    if (afterWin_ && lastWonCell_)
         prepareWinAnimation();
-    listen(this, notif::kCompetitionPointRecoverByItem, [this] { fish_->playAnimation("hop", true); });
+    showReadiness(canEnterMatch());
+    listeners_.push_back(
+        getEventDispatcher()->addCustomEventListener(notif::kCompetitionPointRecoverByItem, [this](rill::EventCustom*) {
+            if (fish_)
+                fish_->playAnimation("hop", true);
+        }));
     return true;
+}
+
+void MapLayer::addSubFooter() {
+    subFooter_ = place(this, sprite("images/league_map_subfooter.png"), {426, 151}, 8);
+    if (canEnterMatch())
+        return showCallToCompete();
+    subFooterCaption_ = place(subFooter_, fit(bodyLabel(text("map_layer_left_time", "トロップの回復まで:"), 25), 290),
+                              {444, 58}, rill::anchor::kRight);
+    subFooterCaption_->setAlignment(rill::TextHAlignment::Right);
+    countdownIcon_ = place(subFooter_, sprite("images/league_map_subfooter_icon_time.png"), {482, 60});
+    countdownLabel_ = place(subFooter_, bodyLabel("", 36), {583, 60});
+    secTickListener_ = getEventDispatcher()->addCustomEventListener(notif::kSecTick,
+                                                                    [this](rill::EventCustom*) { updateCountdown(); });
+    updateCountdown();
+}
+
+void MapLayer::showCallToCompete() {
+    subFooterCaption_ =
+        placeCentered(subFooter_, fit(bodyLabel(text("map_layer_title", "大会に挑戦しよう！"), 27), 560));
+}
+
+void MapLayer::updateCountdown() {
+    if (!countdownLabel_)
+        return;
+    if (!hasPoint()) {
+        countdownLabel_->setString(clockText(std::max(0, E::getInstance()->getCompetitionPointRecoverRemaining() - 1)));
+        return;
+    }
+    getEventDispatcher()->removeEventListener(std::exchange(secTickListener_, nullptr));
+    countdownLabel_->setString("00:00");
+    for (Node* node : {static_cast<Node*>(std::exchange(countdownLabel_, nullptr)),
+                       static_cast<Node*>(subFooterCaption_), countdownIcon_})
+        node->setVisible(false);
+    showCallToCompete();
+    if (fish_)
+        showReadiness(true);
 }
 
 void MapLayer::addLeaves(int mapId) {
@@ -109,7 +175,7 @@ void MapLayer::addLeaves(int mapId) {
     if (file.empty())
         return;
     if (auto* leaves = rill::ParticleSystemQuad::create(file))
-        place(this, leaves, {visibleRect().getMaxX(), kScreenCenter.y}, 7);
+        place(this, leaves, {visible_.visibleOrigin.x + visible_.visibleSize.width, visible_.visibleCenter.y}, 7);
 }
 
 void MapLayer::addCells(const LayoutFile& layout, int mapId) {
@@ -128,11 +194,14 @@ void MapLayer::addCells(const LayoutFile& layout, int mapId) {
 
         if (match->getId() < currentId) {
             lastWonCell_ = cell;
+            lastWonEnemyType_ = match->getEnemyType();
             lastWinMark_ = cell->addWinMark();
         } else if (match->getId() > currentId) {
             cell->addBall();
         } else {
             currentCell_ = cell;
+            currentEnemyType_ = match->getEnemyType();
+            currentLabelPlate_ = cell->getLabelPlate();
         }
     }
 }
@@ -140,11 +209,11 @@ void MapLayer::addCells(const LayoutFile& layout, int mapId) {
 void MapLayer::addTeam() {
     fish_ = place(container_, BramfinBase::createCurrent(), {}, kTeam);
     fish_->setScale(0.36f);
+    fishShadowOffset_ = fish_->getJumpShadowY();
     breeder_ = place(container_, Hero::create(), {}, kTeam);
     breeder_->setScale(0.42f);
-    standOn(currentCell_);
+    standOn(currentCell_, currentEnemyType_);
     activeMarker_ = currentCell_->addActiveMarker();
-    showReadiness(canEnterMatch());
 
     const Size cellSize = currentCell_->getContentSize();
     auto* tapArea = createInvisibleMenuItem(currentCell_->getFile(), [this] { openDetailPopup(); });
@@ -160,13 +229,13 @@ void MapLayer::addTeam() {
               kPointer);
 }
 
-void MapLayer::standOn(const MapCell* cell) {
-    breeder_->setPosition(cell->getBreederSpot());
-    fish_->setPosition(fishSpotOn(cell));
+void MapLayer::standOn(const MapCell* cell, Competition::EnemyType type) {
+    breeder_->setPosition(cell->getBreederSpot(type));
+    fish_->setPosition(fishSpotOn(cell, type));
 }
 
-Vec2 MapLayer::fishSpotOn(const MapCell* cell) const {
-    return cell->getFishSpot() - Vec2{0, fish_->getJumpShadowY()};
+Vec2 MapLayer::fishSpotOn(const MapCell* cell, Competition::EnemyType type) const {
+    return cell->getFishSpot(type) - Vec2{0, fishShadowOffset_};
 }
 
 Vec2 MapLayer::offsetToCentre(const MapCell* cell) const {
@@ -188,19 +257,19 @@ void MapLayer::openDetailPopup() {
 
 void MapLayer::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    if (!std::exchange(entered_, true) && winAnimationPending_)
+    if (!std::exchange(entered_, true) && afterWin_ && winAnimationPending_)
         startWinAnimation();
 }
 
 void MapLayer::prepareWinAnimation() {
-    winAnimationPending_ = true;
-    standOn(lastWonCell_);
     nextBall_ = currentCell_->addBallAbove(kNextBall);
+    standOn(lastWonCell_, lastWonEnemyType_);
     for (Node* later : {activeMarker_, lastWinMark_.thing, lastWinMark_.shadow})
         later->setOpacity(0);
-    cascadeOpacity(currentCell_->getLabelPlate());
-    const float halfway = (currentCell_->getPositionX() - lastWonCell_->getPositionX()) / 2;
-    scrollView_->setContentOffset(offsetToCentre(currentCell_) + Vec2{halfway, 0});
+    cascadeOpacity(currentLabelPlate_);
+    winAnimationPending_ = true;
+    const float halfway = (currentCell_->getPositionX() - lastWonCell_->getPositionX()) * 0.5f;
+    scrollView_->setContentOffset({savedScrollOffset_ + halfway, 0});
 }
 
 void MapLayer::startWinAnimation() {
@@ -242,12 +311,12 @@ void MapLayer::goNextCell() {
     };
     faceLeft(currentCell_->getPositionX() < lastWonCell_->getPositionX());
     breeder_->playAnimation("run", true);
-    run(breeder_, MoveTo::create(kWalkSeconds, currentCell_->getBreederSpot()), call([this, faceLeft] {
+    run(breeder_, MoveTo::create(kWalkSeconds, currentCell_->getBreederSpot(currentEnemyType_)), call([this, faceLeft] {
             breeder_->playAnimation("wait", true);
             faceLeft(false);
         }));
-    run(fish_, MoveTo::create(kWalkSeconds, fishSpotOn(currentCell_)));
-    run(container_, MoveTo::create(kWalkSeconds, offsetToCentre(currentCell_)));
+    run(fish_, MoveTo::create(kWalkSeconds, fishSpotOn(currentCell_, currentEnemyType_)));
+    run(container_, MoveTo::create(kWalkSeconds, Vec2{savedScrollOffset_, 0}));
     scheduleOnce([this](float) { showWinIcon(); }, 0.3f, "showWinIcon");
     scheduleOnce([this](float) { showCurrent(); }, kWalkSeconds, "showCurrent");
 }
@@ -263,7 +332,7 @@ void MapLayer::showWinIcon() {
 
 void MapLayer::showCurrent() {
     run(activeMarker_, growIn());
-    run(currentCell_->getLabelPlate(), growIn());
+    run(currentLabelPlate_, growIn());
     scheduleOnce([](float) { post(notif::kMapWinEffectDidFinish); }, 0.5f, "finish");
     scheduleOnce(
         [this](float) {

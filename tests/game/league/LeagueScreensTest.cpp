@@ -447,8 +447,15 @@ TEST_F(LeagueScreensTest, TheLeagueMapLaysItsLandscapeOutAndWaitsForTheLeaguePoi
         EXPECT_EQ(clock->getString(), wait.shows) << wait.elapsed;
     }
 
-    // Once the point is back, the call to compete takes the clock's place for good.
+    // The league drink sets the fish hopping at once; the clock gives way at the next tick.
+    const BramfinBase* fish = childrenOf<BramfinBase>(map).at(0);
+    EXPECT_EQ(fish->getCurrentLabel(), "stop");
     E::getInstance()->addCompetitionPoint(1, false);
+    post(notif::kCompetitionPointRecoverByItem);
+    EXPECT_EQ(fish->getCurrentLabel(), "hop");
+    EXPECT_TRUE(clock->isVisible());
+
+    // Once the point is back, the call to compete takes the clock's place for good.
     post(notif::kSecTick);
     EXPECT_FALSE(clock->isVisible());
     EXPECT_EQ(clock->getString(), "00:00");
