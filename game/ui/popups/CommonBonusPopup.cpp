@@ -46,10 +46,9 @@ ShownReward decoration(int id) {
 }
 
 ShownReward items(int id, int count) {
-    const std::string words =
-        replaceTag(text("common_bonus_popup_item", "[[item_name]] [[item_num]]個"), "item_num", count);
-    return {replaceTag(words, "item_name", ConsumableItemManager::getInstance()->getItem(id)->getName()),
-            format("images/illust_item_m_%d.png", id)};
+    const std::string words = replaceTag(text("common_bonus_popup_item", "[[item_name]] [[item_num]]個"), "item_name",
+                                         ConsumableItemManager::getInstance()->getItem(id)->getName());
+    return {replaceTag(words, "item_num", count), format("images/illust_item_m_%d.png", id)};
 }
 
 ShownReward candy(int count) {
@@ -89,8 +88,10 @@ CommonBonusPopup* CommonBonusPopup::createForSupportZelkie(std::string_view titl
 
 CommonBonusPopup* CommonBonusPopup::createForDeco(std::string_view title, int decoId, std::string_view caption) {
     CommonBonusPopup* popup = popupFor(title, decoration(decoId), caption);
-    if (popup)
-        popup->unexplainedDeco_ = decoId;
+    if (popup) {
+        popup->setDecoBonusPending(true);
+        popup->setBonusDecoId(decoId);
+    }
     return popup;
 }
 
@@ -112,14 +113,13 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
                    kCaptionWidth);
     const float excess = std::max(0.0f, caption_->getContentSize().height - kRoomForCaption);
     const float height = 594 + excess;
-    picturePosition_ = {286, height - 195};
 
     Node* window = addWindow({572, height});
     window->setTag(kWindowTag);
     place(window, caption_, {286, 192 + excess / 2});
     place(window, fit(bodyLabel(title, 32), 500), {286, height - 38});
     place(window, sprite("images/common_alert_reward_base.png"), {286, height - 227});
-    picture_ = place(window, sprite(image), picturePosition_);
+    picture_ = place(window, sprite(image), {286, height - 195});
     reward_ = place(window, boxed(bodyLabel(reward, 30), {378, 75}), {286, height - 301});
     okButton_ =
         place(window, captionAt(largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { ok(); }), {248, 49}),
@@ -136,9 +136,10 @@ void CommonBonusPopup::show(Next next) {
 }
 
 void CommonBonusPopup::hideReward() {
+    // An effect started over one that runs would otherwise leave the picture off its place, and OK armed early.
     for (Node* part : std::initializer_list<Node*>{picture_, reward_, caption_})
         part->stopAllActions();
-    picture_->setPosition(picturePosition_);
+    picture_->setPosition(286, picture_->getParent()->getContentSize().height - 195);
     shrinkAway(picture_);
     shrinkAway(reward_);
     caption_->setOpacity(0);
@@ -177,7 +178,8 @@ void CommonBonusPopup::changeToSupportZelkie(int zelkieId) {
 
 void CommonBonusPopup::changeToDeco(int decoId) {
     changeTo(decoration(decoId));
-    unexplainedDeco_ = decoId;
+    setDecoBonusPending(true);
+    setBonusDecoId(decoId);
 }
 
 void CommonBonusPopup::changeToItem(int itemId, int count, std::string_view caption) {
@@ -198,8 +200,9 @@ void CommonBonusPopup::changeToTicket(int count) {
 
 void CommonBonusPopup::ok() {
     okButton_->setEnabled(false);
-    if (const auto decoId = std::exchange(unexplainedDeco_, {})) {
-        explainDeco(*decoId);
+    if (isDecoBonusPending()) {
+        setDecoBonusPending(false);
+        explainDeco(getBonusDecoId());
     } else if (const Next next = next_) { // A copy, since it may put another in its place.
         holdBackKey();                    // Until the effect starts again.
         next(this);

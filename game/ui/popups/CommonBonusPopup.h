@@ -2,8 +2,6 @@
 
 #include "game/ui/popups/PopupBaseLayer.h"
 
-#include <optional>
-
 namespace bramfin {
 
 struct ShownReward;
@@ -36,7 +34,14 @@ public:
     static CommonBonusPopup* createForCandy(std::string_view title, int count);
 
     using PopupBaseLayer::init;
-    bool init(std::string_view title, std::string_view reward, std::string_view image, std::string_view caption);
+    virtual bool init(std::string_view title, std::string_view reward, std::string_view image,
+                      std::string_view caption);
+
+    /// Whether OK first tells what a decoration does, and which one.
+    virtual bool isDecoBonusPending() const { return decoBonusPending_; }
+    virtual void setDecoBonusPending(bool pending) { decoBonusPending_ = pending; }
+    virtual int getBonusDecoId() const { return bonusDecoId_; }
+    virtual void setBonusDecoId(int decoId) { bonusDecoId_ = decoId; }
 
     /// Opens over the running screen, unless it has been given a parent. Without `next`, OK closes it.
     void show(Next next = {});
@@ -59,6 +64,9 @@ public:
     void changeToCandy(int count);
     void changeToTicket(int count);
 
+    /// The OK button.
+    void ok();
+
 protected:
     void didShownAlert() override { startEffect(); }
     void onBackKey() override;
@@ -66,16 +74,15 @@ protected:
 private:
     void changeTo(const ShownReward& reward);
     void hideReward();
-    void ok();
     void explainDeco(int decoId);
 
     Sprite* picture_ = nullptr;
-    Vec2 picturePosition_;
     Label* reward_ = nullptr;
     Label* caption_ = nullptr;
-    MyMenuItem* okButton_ = nullptr;
+    MenuItemFile* okButton_ = nullptr;
     Next next_;
-    std::optional<int> unexplainedDeco_;
+    bool decoBonusPending_ = false;
+    int bonusDecoId_ = 0;
 };
 
 } // namespace bramfin

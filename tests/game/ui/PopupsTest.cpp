@@ -158,8 +158,12 @@ TEST_F(PopupsTest, ADecorationIsExplainedAndThenGoesOnWithoutASecondPress) {
         popup->close();
     });
     advance(2);
+    const CommonBonusPopup* reward = find<CommonBonusPopup>();
+    EXPECT_TRUE(reward->isDecoBonusPending());
+    EXPECT_EQ(reward->getBonusDecoId(), 1);
     tapText("OK");
     settle();
+    EXPECT_FALSE(reward->isDecoBonusPending()) << "each decoration is explained once";
     EXPECT_TRUE(shows(DecoManager::getInstance()->getDeco(1)->getBonusDescription()));
     EXPECT_EQ(presses, 0);
     pressBack();
