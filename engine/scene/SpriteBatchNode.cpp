@@ -188,7 +188,8 @@ void SpriteBatchNode::releaseSprites() {
 bool SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, int index) {
     if (index < 0 || index >= kMaxQuadsPerDraw || !reserveQuads(std::max(index, textureAtlas_->getTotalQuads()) + 1))
         return false;
-    if (sprite->getBatchNode() != this)
+    // One sprite may stamp its quad into several batch nodes in turn, but is noted once in each.
+    if (sprite->getBatchNode() != this && !stamps_.contains(sprite))
         stamps_.pushBack(sprite);
     sprite->setBatchNode(this);
     sprite->setAtlasIndex(index);

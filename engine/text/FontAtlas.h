@@ -77,6 +77,9 @@ public:
     bool prepareLetterDefinitions(std::u16string_view utf16Text);
 
 private:
+    /// A label that shrinks its text measures it with scaled copies of the definitions.
+    friend class Label;
+
     /// The characters of the text that have no definition yet, each with the code that the font looks it up by.
     void findNewCharacters(std::u16string_view text, std::unordered_map<char16_t, char16_t>& charCodeMap) const;
     /// Releases every page and empties the table.

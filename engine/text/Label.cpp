@@ -8,9 +8,9 @@
 #include "engine/events/ScopedListener.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/SpriteBatchNode.h"
 #include "engine/text/FontAtlasCache.h"
 #include "engine/text/FontFNT.h"
-#include "engine/text/GlyphQuads.h"
 #include "engine/text/LabelLetter.h"
 
 #include <cmath>
@@ -27,9 +27,12 @@ int originalSizeOf(const FontAtlas& bitmapAtlas) {
 
 } // namespace
 
-Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment)
-    : format_{.hAlignment = hAlignment, .vAlignment = vAlignment}, quads_(std::make_unique<GlyphQuads>()) {
+Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Node::setAnchorPoint(anchor::kCenter);
+    letters_.max_load_factor(1.0f);
+    reset();
+    hAlignment_ = hAlignment;
+    vAlignment_ = vAlignment;
     customCommand_.func = [this] { onDraw(); };
     // The purge is heard before the reset.
     atlasListeners_.emplace_back(EventListenerCustom::create(FontAtlas::CMD_PURGE_FONTATLAS,
@@ -40,7 +43,13 @@ Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment)
                                  2);
 }
 
-Label::~Label() = default;
+Label::~Label() {
+    if (font_.atlas) {
+        removeAllChildrenWithCleanup(true);
+        reusedLetter_ = nullptr;
+        batchNodes_.clear();
+    }
+}
 
 bool Label::initWithTTF(std::string_view text, std::string_view fontFilePath, float fontSize, const Size& dimensions,
                         TextHAlignment /*hAlignment*/, TextVAlignment /*vAlignment*/) {
@@ -57,25 +66,49 @@ bool Label::initWithBMFont(std::string_view bmfontPath, std::string_view text, i
                            const Vec2& imageOffset) {
     if (!setBMFontFilePath(bmfontPath, imageOffset))
         return false;
-    if (format_.dimensions.width == 0)
-        change(format_.maxLineWidth, static_cast<float>(maxLineWidth));
+    if (labelWidth_ == 0)
+        change(maxLineWidth_, static_cast<float>(maxLineWidth));
     setString(text);
     return true;
 }
 
 void Label::reset() {
-    removeAllChildrenWithCleanup(true);
     textSprite_ = shadowSprite_ = nullptr;
-    quads_->reset();
-    layout_.clear();
-    utf8Text_.clear();
-    utf16Text_.clear();
+    removeAllChildrenWithCleanup(true);
+    reusedLetter_ = nullptr;
+    letters_.clear();
+    batchNodes_.clear();
+    lettersInfo_.clear();
+    font_.atlas.reset();
+
     font_ = {};
-    format_ = {};
-    overflow_ = Overflow::None;
+    contentDirty_ = false;
+    utf16Text_.clear();
+    utf8Text_.clear();
+    numberOfLines_ = 0;
     look_ = {};
-    contentDirty_ = systemFontDirty_ = false;
+    systemFontDirty_ = false;
+    reusedRect_ = {};
+    lengthOfString_ = 0;
+    lineHeight_ = lineSpacing_ = additionalKerning_ = 0;
+    lineBreakWithoutSpaces_ = false;
+    maxLineWidth_ = 0;
+    labelDimensions_ = {};
+    labelWidth_ = labelHeight_ = 0;
+    hAlignment_ = TextHAlignment::Left;
+    vAlignment_ = TextVAlignment::Top;
+    textDesiredHeight_ = 0;
+    linesWidth_.clear();
+    linesOffsetX_.clear();
+    letterOffsetY_ = tailoredTopY_ = tailoredBottomY_ = 0;
+    insideBounds_ = true;
+    enableWrap_ = true;
+    bmfontScale_ = 1;
+    overflow_ = Overflow::None;
+    purgedAtlas_ = nullptr;
+    horizontalKernings_.reset();
     setColor(Color3B::WHITE);
+    underline_ = nullptr;
     setRotationSkewX(0);
 }
 
@@ -91,25 +124,38 @@ std::string Label::getDescription() const {
     return StringUtils::format("<Label | Tag = %d, Label = >", tag_) + utf8Text_;
 }
 
-bool Label::setFontAtlas(Type type, HeldFontAtlas atlas) {
-    if (!atlas) {
-        reset();
-        return false;
+void Label::releaseFontAtlas() {
+    if (reusedLetter_)
+        reusedLetter_->setBatchNode(nullptr);
+    batchNodes_.clear();
+    font_.atlas.reset();
+}
+
+void Label::setFontAtlas(FontAtlas* atlas, bool distanceFieldEnabled, bool useA8Shader) {
+    HeldFontAtlas held = HeldFontAtlas::adopt(atlas);
+    if (atlas && atlas == font_.atlas.get()) {
+        // Asked for again, even the atlas in use undoes a pending switch to the system font: it is the later request.
+        systemFontDirty_ = false;
+        return;
     }
-    if (atlas != font_.atlas) {
-        quads_->reset();
-        format_.lineHeight = atlas->getLineHeight();
-        font_.atlas = std::move(atlas);
+    releaseFontAtlas();
+    font_.atlas = std::move(held);
+    if (!reusedLetter_) {
+        reusedLetter_ = Sprite::create();
+        reusedLetter_->setOpacityModifyRGB(look_.opacityModifyRGB);
+        reusedLetter_->Node::setAnchorPoint(anchor::kTopLeft);
+    }
+    if (font_.atlas) {
+        lineHeight_ = font_.atlas->getLineHeight();
         contentDirty_ = true;
+        systemFontDirty_ = false;
     }
-    font_.type = type;
-    // Asked for again, even the atlas in use undoes a pending switch to the system font: it is the later request.
-    systemFontDirty_ = false;
-    if (type != Type::TTF) {
+    look_.useDistanceField = distanceFieldEnabled;
+    look_.useA8Shader = useA8Shader;
+    if (font_.type != Type::TTF) {
         look_.effect = LabelEffect::Normal;
         updateShaderProgram();
     }
-    return true;
 }
 
 bool Label::setTTFConfig(const TTFConfig& config) {
@@ -118,66 +164,91 @@ bool Label::setTTFConfig(const TTFConfig& config) {
 }
 
 bool Label::setTTFConfigInternal(TTFConfig config) {
-    if (!setFontAtlas(Type::TTF, HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasTTF(&config))))
+    FontAtlas* atlas = FontAtlasCache::getFontAtlasTTF(&config);
+    if (!atlas) {
+        reset();
         return false;
-    config.distanceFieldEnabled = config.usesDistanceField();
+    }
+    font_.type = Type::TTF;
+    setFontAtlas(atlas, config.distanceFieldEnabled, true);
     font_.config = config;
-    look_.effect = config.outlineSize > 0 ? LabelEffect::Outline : LabelEffect::Normal;
+    if (config.outlineSize > 0) {
+        font_.config.distanceFieldEnabled = look_.useDistanceField = look_.useA8Shader = false;
+        look_.effect = LabelEffect::Outline;
+    } else {
+        look_.effect = LabelEffect::Normal;
+    }
     updateShaderProgram();
 
     if (config.italics)
         setRotationSkewX(kItalicsSlant);
     if (config.bold)
         enableBold();
-    if (config.underline || config.strikethrough)
+    if (config.underline)
         enableUnderline();
-    if (config.strikethrough)
+    if (config.strikethrough && !look_.strikethrough) {
+        enableUnderline();
         change(look_.strikethrough, true);
+    }
     return true;
 }
 
 bool Label::setBMFontFilePath(std::string_view path, const Vec2& imageOffset, float fontSize) {
-    if (!setFontAtlas(Type::BMFont,
-                      HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasFNT(std::string(path), imageOffset))))
+    FontAtlas* atlas = FontAtlasCache::getFontAtlasFNT(std::string(path), imageOffset);
+    if (!atlas) {
+        reset();
         return false;
+    }
     // A negative size is taken as 0 too: kept, it would scale the letters by less than nothing. The size is the one
     // that a shrunk label grows back to, as for the other fonts.
-    font_.requestedSize = fontSize > 0 ? fontSize : originalSizeOf(*font_.atlas) / director_->getContentScaleFactor();
+    font_.requestedSize = fontSize > 0 ? fontSize : originalSizeOf(*atlas) / director_->getContentScaleFactor();
     change(font_.bitmapSize, font_.requestedSize);
+    font_.type = Type::BMFont;
+    setFontAtlas(atlas, false, false);
     return true;
 }
 
 // A bitmap font that gives no size of its own is shown as drawn.
 void Label::updateBMFontScale() {
     const int original = font_.type == Type::BMFont ? originalSizeOf(*font_.atlas) : 0;
-    format_.letterScale = original > 0 ? font_.bitmapSize * director_->getContentScaleFactor() / original : 1;
+    bmfontScale_ = original > 0 ? font_.bitmapSize * director_->getContentScaleFactor() / original : 1;
 }
 
 // As a plain node: the filtering of the page that the letter shows is the atlas's to choose.
-void Label::updateLetterSpriteScale(Sprite& sprite) const {
+void Label::updateLetterSpriteScale(Sprite* sprite) const {
     if (font_.type == Type::BMFont && font_.bitmapSize > 0)
-        sprite.Node::setScale(format_.letterScale);
+        sprite->Node::setScale(bmfontScale_);
     else
-        sprite.Node::setScale(std::abs(font_.bitmapSize) < std::numeric_limits<float>::epsilon() ? 0.0f : 1.0f);
-}
-
-bool Label::setCharMap(const std::string& plistFile) {
-    return setFontAtlas(Type::CharMap, HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(plistFile)));
+        sprite->Node::setScale(std::abs(font_.bitmapSize) < std::numeric_limits<float>::epsilon() ? 0.0f : 1.0f);
 }
 
 bool Label::setCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int firstChar) {
-    return setFontAtlas(Type::CharMap, HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(
-                                           imageFile, itemWidth, itemHeight, firstChar)));
+    return setCharMapAtlas(FontAtlasCache::getFontAtlasCharMap(imageFile, itemWidth, itemHeight, firstChar));
 }
 
 bool Label::setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int firstChar) {
-    return setFontAtlas(Type::CharMap, HeldFontAtlas::adopt(FontAtlasCache::getFontAtlasCharMap(
-                                           texture, itemWidth, itemHeight, firstChar)));
+    return setCharMapAtlas(FontAtlasCache::getFontAtlasCharMap(texture, itemWidth, itemHeight, firstChar));
+}
+
+bool Label::setCharMap(const std::string& plistFile) {
+    return setCharMapAtlas(FontAtlasCache::getFontAtlasCharMap(plistFile));
+}
+
+bool Label::setCharMapAtlas(FontAtlas* atlas) {
+    if (!atlas) {
+        reset();
+        return false;
+    }
+    font_.type = Type::CharMap;
+    setFontAtlas(atlas, false, false);
+    return true;
 }
 
 void Label::setSystemFontName(std::string_view name) {
-    systemFontDirty_ |= name != font_.systemName;
+    if (name == font_.systemName)
+        return;
     font_.systemName = name;
+    systemFontDirty_ = true;
 }
 
 void Label::setSystemFontSize(float size) {
@@ -202,9 +273,9 @@ void Label::setFontDefinition(const FontDefinition& definition) {
 FontDefinition Label::getFontDefinition() const {
     FontDefinition definition{.fontName = font_.systemName,
                               .fontSize = static_cast<int>(font_.systemSize),
-                              .alignment = format_.hAlignment,
-                              .vertAlignment = format_.vAlignment,
-                              .dimensions = format_.dimensions,
+                              .alignment = hAlignment_,
+                              .vertAlignment = vAlignment_,
+                              .dimensions = {labelWidth_, labelHeight_},
                               .fontFillColor = Color3B(look_.textColor),
                               .fontAlpha = look_.textColor.a};
     if (look_.effect == LabelEffect::Outline && look_.outlineSize > 0)
@@ -276,36 +347,45 @@ void Label::scaleFontSizeDown(float fontSize) {
     updateContent();
 }
 
+// A purged label keeps only the address of its atlas, to know the reset that brings the atlas back. Until then it
+// lays out nothing: the atlas that it gave back may be gone.
 void Label::onAtlasPurged(const EventCustom& event) {
     if (font_.type != Type::TTF || !font_.atlas || event.getUserData() != font_.atlas.get())
         return;
     purgedAtlas_ = font_.atlas.get();
     for (const auto& [index, letter] : letters_)
         letter->setTexture(nullptr);
-    quads_->reset();
-    font_.atlas.reset();
+    releaseFontAtlas();
 }
 
 void Label::onAtlasReset(const EventCustom& event) {
     if (font_.type != Type::TTF || event.getUserData() != (font_.atlas ? font_.atlas.get() : purgedAtlas_))
         return;
-    font_.atlas.reset();
-    // The size asked for stays as it was, so that a shrunk label can still grow back.
-    setRenderingFontSize(font_.config.fontSize);
-    updateContentIfDirty();
+    // Given back already where it was purged; else it goes back now, as a change of font gives it back.
+    purgedAtlas_ = nullptr;
+    releaseFontAtlas();
+    setTTFConfig(font_.config);
+    std::vector<int> indices;
+    for (const auto& [index, letter] : letters_)
+        indices.push_back(index);
+    for (const int index : indices)
+        getLetter(index);
 }
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    change(format_.hAlignment, hAlignment);
-    change(format_.vAlignment, vAlignment);
+    change(hAlignment_, hAlignment);
+    change(vAlignment_, vAlignment);
 }
 
 void Label::setDimensions(float width, float height) {
-    const Size dimensions(width, overflow_ == Overflow::ResizeHeight ? 0 : height);
-    if (dimensions == format_.dimensions)
+    if (overflow_ == Overflow::ResizeHeight)
+        height = 0;
+    if (width == labelWidth_ && height == labelHeight_)
         return;
-    format_.dimensions = dimensions;
-    format_.maxLineWidth = width;
+    labelWidth_ = width;
+    labelHeight_ = height;
+    labelDimensions_ = {width, height};
+    maxLineWidth_ = width;
     contentDirty_ = true;
     if (overflow_ == Overflow::Shrink && font_.requestedSize > 0)
         restoreFontSize();
@@ -318,7 +398,7 @@ void Label::setOverflow(Overflow overflow) {
     if (overflow == overflow_ || unsupported)
         return;
     if (overflow == Overflow::ResizeHeight) {
-        setDimensions(format_.dimensions.width, 0);
+        setDimensions(labelDimensions_.width, 0);
         enableWrap(true);
     }
     overflow_ = overflow;
@@ -327,20 +407,20 @@ void Label::setOverflow(Overflow overflow) {
 }
 
 void Label::enableWrap(bool enable) {
-    if (enable == format_.wrap || overflow_ == Overflow::ResizeHeight || font_.type == Type::SystemFont)
+    if (enable == enableWrap_ || overflow_ == Overflow::ResizeHeight || font_.type == Type::SystemFont)
         return;
-    format_.wrap = enable;
+    enableWrap_ = enable;
     rescaleWithRequestedFontSize();
     contentDirty_ = true;
 }
 
 float Label::getLineHeight() const {
-    return textSprite_ ? 0 : format_.lineHeight * format_.letterScale;
+    return textSprite_ ? 0 : lineHeight_ * bmfontScale_;
 }
 
 void Label::setAdditionalKerning(float space) {
     if (font_.type != Type::SystemFont)
-        change(format_.additionalKerning, space);
+        change(additionalKerning_, space);
 }
 
 void Label::removeChild(Node* child, bool cleanup) {

@@ -4,21 +4,24 @@
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/QuadCommand.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/FontAtlas.h"
 #include "engine/text/FontAtlasCache.h"
 #include "engine/text/LabelProtocol.h"
 #include "engine/text/TTFConfig.h"
-#include "engine/text/TextLayout.h"
 
-#include <map>
+#include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace rill {
 
 class DrawNode;
 class EventCustom;
-class GlyphQuads;
+class FontAtlas;
 class LabelLetter;
 class ScopedListener;
+class SpriteBatchNode;
 
 enum class LabelEffect { Normal, Outline, Shadow, Glow, Italics, Bold, Underline, Strikethrough, All };
 
@@ -71,37 +74,63 @@ public:
         return label->initWithTTF(text, fontFilePath, fontSize, dimensions) ? label : nullptr;
     }
 
+    // The font. Another atlas brings its own line height.
+
+    virtual bool setTTFConfig(const TTFConfig& config);
+    virtual const TTFConfig& getTTFConfig() const { return font_.config; }
+    /// A size of 0 is the one at which the font was drawn.
+    virtual bool setBMFontFilePath(std::string_view path, const Vec2& imageOffset = {}, float fontSize = 0);
+    virtual bool setCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int firstChar);
+    virtual bool setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int firstChar);
+    virtual bool setCharMap(const std::string& plistFile);
+
+    /// Changing either switches the label to the system font.
+    virtual void setSystemFontName(std::string_view name);
+    virtual const std::string& getSystemFontName() const { return font_.systemName; }
+    virtual void setSystemFontSize(float size);
+    virtual float getSystemFontSize() const { return font_.systemSize; }
+    virtual void requestSystemFontRefresh() { systemFontDirty_ = true; }
+
     // The text.
 
     /// Malformed UTF-8 is stored, but an atlas font goes on showing the text before it.
     void setString(std::string_view text) override;
     const std::string& getString() const override { return utf8Text_; }
-    /// In UTF-16 units, which is how `getLetter` counts too.
-    int getStringLength() const { return static_cast<int>(utf16Text_.size()); }
-    int getStringNumLines();
+
+    // Look. The node's colour and opacity multiply all of it.
+
+    /// Bitmap and character-map fonts keep their own colours.
+    virtual void setTextColor(const Color4B& color);
+    /// The offset is in the parent's space. Shadows are never blurred.
+    virtual void enableShadow(const Color4B& color, const Size& offset, int blurRadius = 0);
+    /// Without a size, this recolours an outline that is already there.
+    virtual void enableOutline(const Color4B& color, int outlineSize = -1);
+    /// For TrueType fonts. It replaces an outline.
+    virtual void enableGlow(const Color4B& color);
+    /// Every effect.
+    virtual void disableEffect();
+    virtual void disableEffect(LabelEffect effect);
+
+    /// Lays the text out now.
+    virtual void updateContent();
 
     /// A child that stands for one letter: its colour, opacity and transform are the letter's. Null for a system
     /// font, a control character, a character that the font lacks and an index outside the text.
-    Sprite* getLetter(int index);
+    virtual Sprite* getLetter(int index);
 
-    // The font. Another atlas brings its own line height.
+    const BlendFunc& getBlendFunc() const override { return look_.blendFunc; }
+    void setBlendFunc(const BlendFunc& blendFunc) override;
 
-    bool setTTFConfig(const TTFConfig& config);
-    const TTFConfig& getTTFConfig() const { return font_.config; }
-    /// A size of 0 is the one at which the font was drawn.
-    bool setBMFontFilePath(std::string_view path, const Vec2& imageOffset = {}, float fontSize = 0);
-    bool setCharMap(const std::string& plistFile);
-    bool setCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int firstChar);
-    bool setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int firstChar);
+    virtual void setFontDefinition(const FontDefinition& definition);
+
+    /// Takes over the caller's reference to the atlas. The flags choose how a TrueType atlas is drawn.
+    virtual void setFontAtlas(FontAtlas* atlas, bool distanceFieldEnabled = false, bool useA8Shader = false);
+
+    /// In UTF-16 units, which is how `getLetter` counts too.
+    int getStringLength();
+    int getStringNumLines();
+
     FontAtlas* getFontAtlas() const { return font_.atlas.get(); }
-
-    /// Changing either switches the label to the system font.
-    void setSystemFontName(std::string_view name);
-    void setSystemFontSize(float size);
-    const std::string& getSystemFontName() const { return font_.systemName; }
-    float getSystemFontSize() const { return font_.systemSize; }
-    void requestSystemFontRefresh() { systemFontDirty_ = true; }
-    void setFontDefinition(const FontDefinition& definition);
     FontDefinition getFontDefinition() const;
 
     /// The size in use, which shrinking may have made less than the one asked for.
@@ -109,62 +138,115 @@ public:
 
     // Layout.
 
-    void setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, format_.vAlignment); }
+    void setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, vAlignment_); }
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
-    TextHAlignment getHorizontalAlignment() const { return format_.hAlignment; }
+    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     /// The box to wrap and align in; a side of 0 takes the size of the text. It also undoes any shrinking.
     void setDimensions(float width, float height);
-    const Size& getDimensions() const { return format_.dimensions; }
+    const Size& getDimensions() const { return labelDimensions_; }
     /// A system font neither clamps nor shrinks, and a character map does not shrink.
     void setOverflow(Overflow overflow);
     Overflow getOverflow() const { return overflow_; }
     void enableWrap(bool enable);
-    void setLineBreakWithoutSpace(bool enable) { change(format_.lineBreakWithoutSpaces, enable); }
-    void setLineHeight(float height) { change(format_.lineHeight, height); }
+    void setLineBreakWithoutSpace(bool enable) { change(lineBreakWithoutSpaces_, enable); }
+    void setLineHeight(float height) { change(lineHeight_, height); }
     float getLineHeight() const;
-    void setLineSpacing(float spacing) { change(format_.lineSpacing, spacing); }
+    void setLineSpacing(float spacing) { change(lineSpacing_, spacing); }
     void setAdditionalKerning(float space);
-    float getAdditionalKerning() const { return format_.additionalKerning; }
+    float getAdditionalKerning() const { return additionalKerning_; }
 
-    // Look. The node's colour and opacity multiply all of it.
-
-    /// Bitmap and character-map fonts keep their own colours.
-    void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return look_.textColor; }
     /// That of the outline or the glow.
     const Color4B& getEffectColor() const { return look_.effectColor; }
-    /// The offset is in the parent's space. Shadows are never blurred.
-    void enableShadow(const Color4B& color, const Size& offset, int blurRadius = 0);
-    /// Without a size, this recolours an outline that is already there.
-    void enableOutline(const Color4B& color, int outlineSize = -1);
-    /// For TrueType fonts. It replaces an outline.
-    void enableGlow(const Color4B& color);
     /// Draws the text twice, a little apart, which takes the place of the shadow.
     void enableBold();
     void enableUnderline();
-    void disableEffect(LabelEffect effect = LabelEffect::All);
-    void setBlendFunc(const BlendFunc& blendFunc) override;
-    const BlendFunc& getBlendFunc() const override { return look_.blendFunc; }
-
-    /// Lays the text out now.
-    virtual void updateContent();
 
     std::string getDescription() const override;
+    void setGlobalZOrder(float order) override;
     const Size& getContentSize() const override;
-    Rect getBoundingBox() const override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
-    void setGlobalZOrder(float order) override;
-    void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
-    void setOpacityModifyRGB(bool modify) override;
-    bool isOpacityModifyRGB() const override { return look_.opacityModifyRGB; }
     using Node::draw;
     using Node::visit;
     void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
     void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
+    Rect getBoundingBox() const override;
+    void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
+    void updateDisplayedColor(const Color3B& parentColor) override;
+    void setOpacityModifyRGB(bool modify) override;
+    bool isOpacityModifyRGB() const override { return look_.opacityModifyRGB; }
+    void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
 
 protected:
+    /// One UTF-16 unit of the text, as last laid out.
+    struct LetterInfo {
+        char16_t utf16Char = 0;
+        /// Whether the font has a glyph for it, which gets a quad.
+        bool valid = false;
+        /// The glyph's top left corner, from the start of its line and the top of the first.
+        float positionX = 0;
+        float positionY = 0;
+        /// The slot of the letter's quad in the atlas of its page, or none.
+        int atlasIndex = Sprite::kNoAtlasIndex;
+        int lineIndex = 0;
+    };
+
+    /// Lays out and builds the quads. False where it stopped to shrink the font, which has laid it out again.
+    virtual bool alignText();
+    virtual void updateShaderProgram();
+
     void updateColor() override;
+
+    /// The line breakers, between words (where a word ends before a space, a line feed or a CJK character, each of
+    /// which is a word of its own) or between any two characters.
+    bool multilineTextWrapByWord();
+    bool multilineTextWrapByChar();
+    void computeAlignmentOffset();
+    /// False where a letter beside the box would fit into it at a smaller size.
+    bool updateQuads();
+    /// Whether the text is too tall, or too wide, for the box.
+    bool isVerticalClamp() const;
+    bool isHorizontalClamp() const;
+    /// Switches to the largest whole size below the present one at which the predicate no longer holds.
+    void shrinkLabelToContentSize(const std::function<bool()>& predicate);
+    void updateBMFontScale();
+    void updateLetterSpriteScale(Sprite* sprite) const;
+    void recordLetterInfo(const Vec2& point, char16_t utf16Char, int letterIndex, int lineIndex);
+    void recordPlaceholderInfo(int letterIndex, char16_t utf16Char);
+
+    std::u16string utf16Text_;
+    int numberOfLines_ = 0;
+    std::vector<RefPtr<SpriteBatchNode>> batchNodes_;
+    std::vector<LetterInfo> lettersInfo_;
+    /// Writes each letter's quad into the batch node of its page.
+    RefPtr<Sprite> reusedLetter_;
+    Rect reusedRect_;
+    int lengthOfString_ = 0;
+    float lineHeight_ = 0;
+    float lineSpacing_ = 0;
+    float additionalKerning_ = 0;
+    /// The kerning of each letter against the one before it, or null.
+    std::unique_ptr<int[]> horizontalKernings_;
+    bool lineBreakWithoutSpaces_ = false;
+    float maxLineWidth_ = 0;
+    Size labelDimensions_;
+    float labelWidth_ = 0;
+    float labelHeight_ = 0;
+    TextHAlignment hAlignment_ = TextHAlignment::Left;
+    TextVAlignment vAlignment_ = TextVAlignment::Top;
+    /// The height of all lines together.
+    float textDesiredHeight_ = 0;
+    std::vector<float> linesWidth_;
+    std::vector<float> linesOffsetX_;
+    /// How far above the bottom of the box the first line begins.
+    float letterOffsetY_ = 0;
+    /// Where letters are cut off above and below a box of fixed height.
+    float tailoredTopY_ = 0;
+    float tailoredBottomY_ = 0;
+    bool enableWrap_ = true;
+    /// The size at which a bitmap font is shown, over the size at which it was drawn.
+    float bmfontScale_ = 1;
 
 private:
     enum class Type { TTF, BMFont, CharMap, SystemFont };
@@ -183,10 +265,14 @@ private:
 
     struct Look {
         Color4B textColor = Color4B::WHITE;
+        /// The same, as the shaders take it.
+        Color4F textColorF = Color4F::WHITE;
         /// Normal, Outline or Glow.
         LabelEffect effect = LabelEffect::Normal;
         Color4B effectColor;
         int outlineSize = 0;
+        bool useDistanceField = false;
+        bool useA8Shader = false;
         bool shadow = false;
         Color4B shadowColor;
         Vec2 shadowOffset;
@@ -211,7 +297,9 @@ private:
     }
 
     void reset();
-    bool setFontAtlas(Type type, HeldFontAtlas atlas);
+    bool setCharMapAtlas(FontAtlas* atlas);
+    /// Lets go of the atlas and of the batch nodes drawn from it.
+    void releaseFontAtlas();
     bool setTTFConfigInternal(TTFConfig config);
     void setRenderingFontSize(float size);
     /// Back to the size last asked for.
@@ -219,15 +307,11 @@ private:
     /// Back to the size last asked for where the label was shrunk by a point or more, and laid out at once.
     void rescaleWithRequestedFontSize();
     void scaleFontSizeDown(float fontSize);
-    void updateBMFontScale();
-    void updateLetterSpriteScale(Sprite& sprite) const;
     void onAtlasPurged(const EventCustom& event);
     void onAtlasReset(const EventCustom& event);
 
     void updateContentIfDirty() const;
-    void alignText();
-    bool shrinkLabelToContentSize();
-    void updateQuads();
+    bool multilineTextWrap(std::size_t (*nextTokenLength)(std::u16string_view, std::size_t));
     void updateLabelLetters();
     void placeLetter(LabelLetter& letter, int index);
     void updateUnderline();
@@ -235,22 +319,22 @@ private:
     Sprite* createSpriteForSystemFont(Texture2D* texture) const;
     void createShadowSpriteForSystemFont();
 
-    void updateShaderProgram();
+    void forEachQuad(const auto& function);
+    void drawQuads();
+    /// The quads again in one colour, which each letter's own opacity fades.
+    void drawSilhouette(Color4B color);
     void onDraw();
     void onDrawShadow(GLProgram& program);
 
     std::string utf8Text_;
-    std::u16string utf16Text_;
     FontChoice font_;
-    TextFormat format_;
     Overflow overflow_ = Overflow::None;
     Look look_;
     bool contentDirty_ = false;
     bool systemFontDirty_ = false;
 
-    TextLayout layout_;
-    std::unique_ptr<GlyphQuads> quads_;
-    std::map<int, RefPtr<LabelLetter>> letters_;
+    /// The sprites handed out by `getLetter`, which are children too.
+    std::unordered_map<int, LabelLetter*> letters_;
     RefPtr<Sprite> textSprite_;
     RefPtr<Sprite> shadowSprite_;
     RefPtr<DrawNode> underline_;
@@ -265,6 +349,7 @@ private:
     bool insideBounds_ = true;
     int textColorUniform_ = -1;
     int effectColorUniform_ = -1;
+    std::vector<Color4B> savedColors_;
 
     /// Only ever compared: the atlas may be gone.
     const void* purgedAtlas_ = nullptr;

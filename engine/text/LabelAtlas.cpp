@@ -4,11 +4,30 @@
 #include "engine/director/Director.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureAtlas.h"
-#include "engine/text/GlyphQuads.h"
 
 #include <algorithm>
 
 namespace rill {
+namespace {
+
+/// A quad over `bounds` that shows the part `source` of an image, counted from its top left corner.
+V3F_C4B_T2F_Quad makeQuad(const Rect& bounds, const Rect& source, Size imageSize, Color4B color) {
+    const auto corner = [&](float x, float y) {
+        const Vec2 position = bounds.origin + bounds.size.at({x, y});
+        const Vec2 texel = source.origin + source.size.at({x, 1 - y});
+        return V3F_C4B_T2F{{position.x, position.y, 0}, color, {texel.x / imageSize.width, texel.y / imageSize.height}};
+    };
+    return {.tl = corner(0, 1), .bl = corner(0, 0), .tr = corner(1, 1), .br = corner(1, 0)};
+}
+
+Color4B vertexColor(Color3B color, std::uint8_t opacity, bool premultiply) {
+    const auto fade = [opacity](std::uint8_t value) { return static_cast<std::uint8_t>(value * opacity / 255); };
+    if (premultiply)
+        color = {fade(color.r), fade(color.g), fade(color.b)};
+    return Color4B(color, opacity);
+}
+
+} // namespace
 
 bool LabelAtlas::initWithString(std::string_view text, Texture2D* texture, int itemWidth, int itemHeight,
                                 int firstChar) {

@@ -1,11 +1,15 @@
+#include "engine/core/StringUtils.h"
+#include "engine/core/Utf.h"
 #include "engine/director/Director.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureAtlas.h"
 #include "engine/scene/DrawNode.h"
-#include "engine/text/GlyphQuads.h"
+#include "engine/scene/SpriteBatchNode.h"
 #include "engine/text/Label.h"
 #include "engine/text/LabelLetter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rill {
 namespace {
@@ -31,6 +35,29 @@ int computeStringNumLines(std::string_view text) {
     return text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end() - 1, '\n'));
 }
 
+bool breaksWords(char16_t character) {
+    return character == u'\n' || StringUtils::isUnicodeSpace(character) || StringUtils::isCJKUnicode(character);
+}
+
+/// Marks that may not begin a line in Chinese and Japanese: they go along with the letter before them.
+bool isClosingMark(char16_t character) {
+    constexpr std::u16string_view kMarks =
+        u"、。，．：；？！）」』】〕〉》］｝・ー…〜々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
+    return kMarks.find(character) != std::u16string_view::npos;
+}
+
+std::size_t getFirstWordLen(std::u16string_view text, std::size_t start) {
+    auto end = text.begin() + static_cast<std::ptrdiff_t>(start) + 1;
+    if (!breaksWords(text[start]))
+        end = std::find_if(end, text.end(), breaksWords);
+    end = std::find_if_not(end, text.end(), isClosingMark);
+    return static_cast<std::size_t>(end - text.begin()) - start;
+}
+
+std::size_t getFirstCharLen(std::u16string_view, std::size_t) {
+    return 1;
+}
+
 } // namespace
 
 // Laying out late is invisible to the caller, so the getters that need it stay const.
@@ -51,122 +78,455 @@ Rect Label::getBoundingBox() const {
 
 int Label::getStringNumLines() {
     updateContentIfDirty();
-    if (font_.type != Type::SystemFont)
-        return static_cast<int>(layout_.getLines().size());
-    return computeStringNumLines(utf8Text_);
+    if (font_.type == Type::SystemFont)
+        numberOfLines_ = computeStringNumLines(utf8Text_);
+    return numberOfLines_;
+}
+
+int Label::getStringLength() {
+    lengthOfString_ = static_cast<int>(utf16Text_.size());
+    return lengthOfString_;
 }
 
 void Label::updateContent() {
-    // Cleared at both ends: the work below both measures the label and changes its settings.
-    contentDirty_ = false;
-    if (std::exchange(systemFontDirty_, false)) {
-        // From now on the label reports the sizes, and refuses the overflows, of a system-font label.
-        font_.type = Type::SystemFont;
-        font_.atlas.reset();
-        quads_->reset();
-        layout_.clear();
+    if (systemFontDirty_) {
+        releaseFontAtlas();
+        purgedAtlas_ = nullptr;
+        systemFontDirty_ = false;
     }
     textSprite_ = shadowSprite_ = nullptr;
-    if (font_.type == Type::SystemFont)
-        updateSystemFontSprites();
-    else
-        alignText();
-    updateLabelLetters();
-    updateUnderline();
-    updateColor();
-    contentDirty_ = false;
-}
-
-void Label::alignText() {
-    // A real font of the smaller size is hinted differently from the estimate, so it may have to shrink again.
-    do {
-        if (!font_.atlas) {
-            setContentSize(Size::ZERO);
-            return;
+    bool finished = true;
+    // A label whose atlas has been purged lays out nothing until the atlas comes back.
+    if (font_.atlas || purgedAtlas_) {
+        std::u16string utf16;
+        if (StringUtils::UTF8ToUTF16(utf8Text_, utf16))
+            utf16Text_ = std::move(utf16);
+        horizontalKernings_.reset();
+        if (font_.atlas) {
+            int count = 0;
+            horizontalKernings_.reset(font_.atlas->getFont().getHorizontalKerningForTextUTF16(utf16Text_, count));
         }
-        font_.atlas->prepareLetterDefinitions(utf16Text_);
-        updateBMFontScale();
-        format_.contentScale = director_->getContentScaleFactor();
-        layout_.layOut(utf16Text_, *font_.atlas, format_);
-    } while (overflow_ == Overflow::Shrink && shrinkLabelToContentSize());
-    setContentSize(layout_.getContentSize());
-    updateQuads();
+        finished = alignText();
+    } else {
+        updateSystemFontSprites();
+    }
+    updateUnderline();
+    if (finished)
+        contentDirty_ = false;
 }
 
-/// Switches to the largest size at which scaled metrics fit, and tells whether that was a change. It goes no lower
-/// than one point, at which a text that never fits still shows.
-bool Label::shrinkLabelToContentSize() {
-    if (font_.type == Type::CharMap || (!layout_.isVerticalClamp() && !layout_.hasClampedLetterThatFits()))
+bool Label::alignText() {
+    if (!font_.atlas || utf16Text_.empty()) {
+        setContentSize(Size::ZERO);
+        return true;
+    }
+    font_.atlas->prepareLetterDefinitions(utf16Text_);
+    for (int page = static_cast<int>(batchNodes_.size()); page < font_.atlas->getPageCount(); ++page) {
+        SpriteBatchNode* batchNode = SpriteBatchNode::createWithTexture(font_.atlas->getTexture(page));
+        if (!batchNode)
+            break;
+        look_.opacityModifyRGB = batchNode->getTexture()->hasPremultipliedAlpha();
+        // A blend function that the user set stays, even when the font has just grown a page.
+        if (!look_.customBlendFunc)
+            look_.blendFunc = batchNode->getBlendFunc();
+        batchNode->setAnchorPoint(anchor::kTopLeft);
+        batchNode->setPosition(Vec2::ZERO);
+        batchNodes_.emplace_back(batchNode);
+    }
+    if (batchNodes_.empty())
+        return true;
+    reusedLetter_->setBatchNode(batchNodes_.front());
+
+    lengthOfString_ = 0;
+    textDesiredHeight_ = 0;
+    linesWidth_.clear();
+    if (maxLineWidth_ > 0 && !lineBreakWithoutSpaces_)
+        multilineTextWrapByWord();
+    else
+        multilineTextWrapByChar();
+    computeAlignmentOffset();
+
+    if (overflow_ == Overflow::Shrink && getRenderingFontSize() > 0 && isVerticalClamp())
+        shrinkLabelToContentSize([this] { return isVerticalClamp(); });
+    if (!updateQuads()) {
+        if (overflow_ == Overflow::Shrink)
+            shrinkLabelToContentSize([this] { return isHorizontalClamp(); });
         return false;
-    const float fullSize = getRenderingFontSize();
-    float size = fullSize;
-    while (size > 1 && (layout_.isVerticalClamp() || layout_.isHorizontalClamp()))
-        layout_.layOut(utf16Text_, *font_.atlas, format_, --size / fullSize);
-    if (size == fullSize)
-        return false;
-    setRenderingFontSize(size);
+    }
+    updateLabelLetters();
+    updateColor();
     return true;
 }
 
-void Label::updateQuads() {
-    quads_->clear();
-    const Texture2D* firstPage = font_.atlas->getTexture(0);
-    look_.opacityModifyRGB = firstPage && firstPage->hasPremultipliedAlpha();
-    // A blend function that the user set stays, even when the font has just grown a page.
-    if (!look_.customBlendFunc)
-        look_.blendFunc = look_.opacityModifyRGB ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+bool Label::multilineTextWrapByWord() {
+    return multilineTextWrap(getFirstWordLen);
+}
 
-    const bool clamps = overflow_ == Overflow::Clamp || overflow_ == Overflow::Shrink;
-    for (int index = 0; index < std::ssize(layout_.getLetters()); ++index) {
-        const TextLayout::Letter& letter = layout_.getLetters()[index];
-        const Rect visible = layout_.getVisibleRect(letter);
-        if (visible.size.width <= 0 || visible.size.height <= 0 || (clamps && layout_.isClamped(letter)))
+bool Label::multilineTextWrapByChar() {
+    return multilineTextWrap(getFirstCharLen);
+}
+
+// A token that starts a line always stays there, however long it is, and spaces may hang past the end.
+bool Label::multilineTextWrap(std::size_t (*nextTokenLength)(std::u16string_view, std::size_t)) {
+    const int textLen = getStringLength();
+    updateBMFontScale();
+    const float contentScale = director_->getContentScaleFactor();
+    const float lineStep = lineHeight_ * bmfontScale_ + lineSpacing_ * contentScale;
+    int lineIndex = 0;
+    float nextTokenX = 0;
+    float nextTokenY = 0;
+    float letterRight = 0;
+    float longestLine = 0;
+    float highestY = 0;
+    float lowestY = 0;
+    bool nextChangeSize = true;
+    const auto nextLine = [&] {
+        linesWidth_.push_back(letterRight);
+        letterRight = 0;
+        ++lineIndex;
+        nextTokenX = 0;
+        nextTokenY -= lineStep;
+    };
+
+    FontLetterDefinition glyph;
+    for (int index = 0; index < textLen;) {
+        if (const char16_t character = utf16Text_[index]; character == u'\n') {
+            nextLine();
+            recordPlaceholderInfo(index, character);
+            ++index;
             continue;
-        // What is cut off is taken from the glyph in its own pixels, so that a bitmap font shown at another size loses
-        // only what lies outside the box.
-        Rect source = cellOf(letter.glyph);
-        source.origin.y += (layout_.getLetterRect(letter).getMaxY() - visible.getMaxY()) / format_.letterScale;
-        source.size.height = visible.size.height / format_.letterScale;
-        Texture2D* page = font_.atlas->getTexture(letter.glyph.textureID);
-        quads_->add(index, letter.glyph.textureID, page, makeQuad(visible, source, page->getContentSize(), {}));
+        }
+        const int tokenLen = static_cast<int>(nextTokenLength(utf16Text_, static_cast<std::size_t>(index)));
+        float cursorX = nextTokenX;
+        float tokenRight = letterRight;
+        float tokenHighestY = highestY;
+        float tokenLowestY = lowestY;
+        bool wrapped = false;
+        for (int letterIndex = index; letterIndex < index + tokenLen; ++letterIndex) {
+            const char16_t character = utf16Text_[letterIndex];
+            if (character == u'\r') {
+                recordPlaceholderInfo(letterIndex, character);
+                continue;
+            }
+            if (character == u'\b') {
+                nextChangeSize = false;
+                recordPlaceholderInfo(letterIndex, character);
+                continue;
+            }
+            if (!font_.atlas->getLetterDefinitionForChar(character, glyph)) {
+                recordPlaceholderInfo(letterIndex, character);
+                continue;
+            }
+            const float letterX = (cursorX + glyph.offsetX * bmfontScale_) / contentScale;
+            if (enableWrap_ && maxLineWidth_ > 0 && nextTokenX > 0 &&
+                letterX + glyph.width * bmfontScale_ > maxLineWidth_ && !StringUtils::isUnicodeSpace(character) &&
+                nextChangeSize) {
+                nextLine();
+                wrapped = true;
+                break;
+            }
+            const float letterY = (nextTokenY - glyph.offsetY * bmfontScale_) / contentScale;
+            recordLetterInfo({letterX, letterY}, character, letterIndex, lineIndex);
+            if (nextChangeSize) {
+                const int kerning =
+                    horizontalKernings_ && letterIndex < textLen - 1 ? horizontalKernings_[letterIndex + 1] : 0;
+                cursorX += kerning + glyph.xAdvance * bmfontScale_ + additionalKerning_;
+                tokenRight = letterX + glyph.width * bmfontScale_;
+            }
+            nextChangeSize = true;
+            tokenHighestY = std::max(tokenHighestY, letterY);
+            tokenLowestY = std::min(tokenLowestY, letterY - glyph.height * bmfontScale_);
+        }
+        if (wrapped)
+            continue;
+        nextTokenX = cursorX;
+        letterRight = tokenRight;
+        highestY = std::max(highestY, tokenHighestY);
+        lowestY = std::min(lowestY, tokenLowestY);
+        longestLine = std::max(longestLine, letterRight);
+        index += tokenLen;
     }
+    linesWidth_.push_back(letterRight);
+    numberOfLines_ = lineIndex + 1;
+
+    textDesiredHeight_ = static_cast<float>(numberOfLines_) * lineHeight_ * bmfontScale_ / contentScale;
+    if (numberOfLines_ > 1)
+        textDesiredHeight_ += static_cast<float>(numberOfLines_ - 1) * lineSpacing_;
+    const Size contentSize(labelWidth_ > 0 ? labelWidth_ : longestLine,
+                           labelHeight_ > 0 ? labelHeight_ : textDesiredHeight_);
+    setContentSize(contentSize);
+    tailoredTopY_ = highestY > 0 ? contentSize.height + highestY : contentSize.height;
+    tailoredBottomY_ = lowestY < -textDesiredHeight_ ? textDesiredHeight_ + lowestY : 0;
+    return true;
+}
+
+void Label::recordLetterInfo(const Vec2& point, char16_t utf16Char, int letterIndex, int lineIndex) {
+    if (letterIndex >= std::ssize(lettersInfo_))
+        lettersInfo_.resize(static_cast<std::size_t>(letterIndex) + 1);
+    FontLetterDefinition glyph;
+    LetterInfo& info = lettersInfo_[static_cast<std::size_t>(letterIndex)];
+    info.lineIndex = lineIndex;
+    info.utf16Char = utf16Char;
+    info.valid = font_.atlas->getLetterDefinitionForChar(utf16Char, glyph);
+    info.positionX = point.x;
+    info.positionY = point.y;
+}
+
+void Label::recordPlaceholderInfo(int letterIndex, char16_t utf16Char) {
+    if (letterIndex >= std::ssize(lettersInfo_))
+        lettersInfo_.resize(static_cast<std::size_t>(letterIndex) + 1);
+    LetterInfo& info = lettersInfo_[static_cast<std::size_t>(letterIndex)];
+    info.utf16Char = utf16Char;
+    info.valid = false;
+}
+
+void Label::computeAlignmentOffset() {
+    linesOffsetX_.clear();
+    const float width = contentSize_.width;
+    for (const float lineWidth : linesWidth_) {
+        switch (hAlignment_) {
+        case TextHAlignment::Left:
+            linesOffsetX_.push_back(0);
+            break;
+        case TextHAlignment::Center:
+            linesOffsetX_.push_back((width - lineWidth) * 0.5f);
+            break;
+        case TextHAlignment::Right:
+            linesOffsetX_.push_back(width - lineWidth);
+            break;
+        }
+    }
+    switch (vAlignment_) {
+    case TextVAlignment::Top:
+        letterOffsetY_ = contentSize_.height;
+        break;
+    case TextVAlignment::Center:
+        letterOffsetY_ = (contentSize_.height + textDesiredHeight_) * 0.5f;
+        break;
+    case TextVAlignment::Bottom:
+        letterOffsetY_ = textDesiredHeight_;
+        break;
+    }
+}
+
+bool Label::updateQuads() {
+    for (const RefPtr<SpriteBatchNode>& batchNode : batchNodes_)
+        batchNode->getTextureAtlas()->removeAllQuads();
+    // What is cut off is taken from the glyph in its own pixels, so that a bitmap font shown at another size loses
+    // only what lies outside the box.
+    const float toGlyph = bmfontScale_ > 0 ? 1 / bmfontScale_ : 0;
+    FontLetterDefinition glyph;
+    for (int index = 0; index < lengthOfString_; ++index) {
+        LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
+        // A letter cut away entirely owns no quad, and its sprite then writes none.
+        info.atlasIndex = Sprite::kNoAtlasIndex;
+        if (!info.valid)
+            continue;
+        font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+        reusedRect_ = cellOf(glyph);
+        float py = info.positionY + letterOffsetY_;
+        if (labelHeight_ > 0) {
+            if (py > tailoredTopY_) {
+                const float clip = py - tailoredTopY_;
+                reusedRect_.origin.y += clip * toGlyph;
+                reusedRect_.size.height -= clip * toGlyph;
+                py -= clip;
+            }
+            // Measured from what is left of the glyph, or a letter cut at the top would show what lies below it.
+            if (py - reusedRect_.size.height * bmfontScale_ < tailoredBottomY_)
+                reusedRect_.size.height = py < tailoredBottomY_ ? 0 : (py - tailoredBottomY_) * toGlyph;
+        }
+        const float lineOffsetX = linesOffsetX_[static_cast<std::size_t>(info.lineIndex)];
+        if (labelWidth_ > 0) {
+            const float px = info.positionX + glyph.width / 2 * bmfontScale_ + lineOffsetX;
+            const bool clamped =
+                (px > contentSize_.width || px < 0) &&
+                (!enableWrap_ || linesWidth_[static_cast<std::size_t>(info.lineIndex)] > contentSize_.width);
+            if (clamped && overflow_ == Overflow::Clamp) {
+                reusedRect_.size.width = 0;
+            } else if (clamped && overflow_ == Overflow::Shrink) {
+                // A letter without a picture, such as a hanging space, is no reason to shrink.
+                if (contentSize_.width > glyph.width && glyph.width > 0)
+                    return false;
+                reusedRect_.size.width = 0;
+            }
+        }
+        if (reusedRect_.size.width > 0 && reusedRect_.size.height > 0) {
+            reusedLetter_->setTextureRect(reusedRect_, false, reusedRect_.size);
+            reusedLetter_->setPosition(info.positionX + lineOffsetX, py);
+            updateLetterSpriteScale(reusedLetter_);
+            SpriteBatchNode& batchNode = *batchNodes_[static_cast<std::size_t>(glyph.textureID)];
+            const int atlasIndex = batchNode.getTextureAtlas()->getTotalQuads();
+            if (batchNode.insertQuadFromSprite(reusedLetter_, atlasIndex))
+                info.atlasIndex = atlasIndex;
+        }
+    }
+    return true;
+}
+
+bool Label::isVerticalClamp() const {
+    return contentSize_.height < textDesiredHeight_;
+}
+
+bool Label::isHorizontalClamp() const {
+    if (labelWidth_ <= 0)
+        return false;
+    FontLetterDefinition glyph;
+    for (int index = 0; index < lengthOfString_; ++index) {
+        const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
+        if (!info.valid)
+            continue;
+        font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+        const auto line = static_cast<std::size_t>(info.lineIndex);
+        if (enableWrap_ && linesWidth_[line] <= contentSize_.width)
+            continue;
+        // A hanging space shows nothing, so it is no reason to shrink; a letter that its line's alignment pushes out
+        // to the left is, or the label would be cut there at every size.
+        const float centre = info.positionX + glyph.width / 2 * bmfontScale_;
+        const float placed = centre + linesOffsetX_[line];
+        if (glyph.width > 0 && (centre > contentSize_.width || placed < 0 || placed > contentSize_.width))
+            return true;
+    }
+    return false;
+}
+
+// Each trial size is measured with scaled copies of the glyphs' metrics; a real font is made only of the one chosen.
+void Label::shrinkLabelToContentSize(const std::function<bool()>& predicate) {
+    const float fontSize = getRenderingFontSize();
+    FontAtlas& atlas = *font_.atlas;
+    const auto saved = atlas.letterDefinitions_;
+    const float unscaledLineHeight = lineHeight_;
+    int i = 0;
+    bool untouched = true;
+    while (predicate()) {
+        ++i;
+        const float size = fontSize - static_cast<float>(i);
+        if (size <= 0) {
+            untouched = false;
+            break;
+        }
+        atlas.letterDefinitions_ = saved;
+        atlas.scaleFontLetterDefinition(size / fontSize);
+        setLineHeight(unscaledLineHeight * size / fontSize);
+        linesWidth_.clear();
+        if (maxLineWidth_ > 0 && !lineBreakWithoutSpaces_)
+            multilineTextWrapByWord();
+        else
+            multilineTextWrapByChar();
+        computeAlignmentOffset();
+        untouched = false;
+    }
+    setLineHeight(unscaledLineHeight);
+    atlas.letterDefinitions_ = saved;
+    if (!untouched && fontSize - static_cast<float>(i) >= 0)
+        scaleFontSizeDown(fontSize - static_cast<float>(i));
 }
 
 Sprite* Label::getLetter(int index) {
-    updateContentIfDirty();
-    const std::span letters = layout_.getLetters();
-    if (!font_.atlas || index < 0 || index >= std::ssize(letters) || !letters[index].glyph.validDefinition)
+    if (font_.type == Type::SystemFont || systemFontDirty_)
         return nullptr;
-    RefPtr<LabelLetter>& letter = letters_[index];
-    if (!letter) {
+    updateContentIfDirty();
+    if (textSprite_ || !font_.atlas || index < 0 || index >= lengthOfString_ ||
+        !lettersInfo_[static_cast<std::size_t>(index)].valid)
+        return nullptr;
+    if (const auto found = letters_.find(index); found != letters_.end() && found->second)
+        return found->second;
+
+    const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
+    FontLetterDefinition glyph;
+    font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+    LabelLetter* letter = nullptr;
+    if (!hasPicture(glyph)) {
         letter = LabelLetter::create();
-        // A letter without a picture, such as a space, starts without a texture.
-        if (hasPicture(letters[index].glyph))
-            placeLetter(*letter, index);
-        // The letter shows the label's colour and opacity, and is itself opaque: given the label's opacity as its own,
-        // it would take it twice and stand fainter than its neighbours on a translucent label.
-        letter->updateDisplayedOpacity(displayedOpacity_);
-        letter->updateDisplayedColor(displayedColor_);
-        addChild(letter);
+    } else {
+        letter = LabelLetter::createWithTexture(font_.atlas->getTexture(glyph.textureID), cellOf(glyph));
+        letter->Sprite::setVisible(false);
+        letter->setTextureAtlas(batchNodes_[static_cast<std::size_t>(glyph.textureID)]->getTextureAtlas());
+        letter->setAtlasIndex(info.atlasIndex);
     }
+    placeLetter(*letter, index);
+    // The letter shows the label's colour and opacity, and is itself opaque: given the label's opacity as its own,
+    // it would take it twice and stand fainter than its neighbours on a translucent label.
+    letter->updateDisplayedOpacity(displayedOpacity_);
+    letter->updateDisplayedColor(displayedColor_);
+    addChild(letter);
+    letters_[index] = letter;
     return letter;
 }
 
+// At the letter's scale too: else a letter of a bitmap font shown at another size would take the size at which the
+// font was drawn.
 void Label::placeLetter(LabelLetter& letter, int index) {
-    const TextLayout::Letter& placed = layout_.getLetters()[index];
-    letter.setTexture(font_.atlas->getTexture(placed.glyph.textureID));
-    if (hasPicture(placed.glyph))
-        letter.setTextureRect(cellOf(placed.glyph));
-    letter.setPosition(layout_.getLetterRect(placed).center());
-    updateLetterSpriteScale(letter);
+    const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
+    FontLetterDefinition glyph;
+    font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+    letter.setPosition(info.positionX + glyph.width / 2 + linesOffsetX_[static_cast<std::size_t>(info.lineIndex)],
+                       info.positionY - glyph.height / 2 + letterOffsetY_);
+    updateLetterSpriteScale(&letter);
 }
 
 void Label::updateLabelLetters() {
-    while (!letters_.empty() && letters_.rbegin()->first >= std::ssize(layout_.getLetters()))
-        removeChild(letters_.rbegin()->second);
-    if (font_.atlas)
-        for (const auto& [index, letter] : letters_)
-            placeLetter(*letter, index);
+    std::vector<LabelLetter*> gone;
+    for (const auto& [index, letter] : letters_)
+        if (index >= lengthOfString_)
+            gone.push_back(letter);
+    for (LabelLetter* letter : gone)
+        removeChild(letter, true);
+
+    FontLetterDefinition glyph;
+    for (const auto& [index, letter] : letters_) {
+        const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
+        font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+        if (!info.valid || !hasPicture(glyph)) {
+            letter->setTextureAtlas(nullptr);
+        } else {
+            letter->setTexture(font_.atlas->getTexture(glyph.textureID));
+            letter->setTextureRect(cellOf(glyph), false, cellOf(glyph).size);
+            letter->setTextureAtlas(batchNodes_[static_cast<std::size_t>(glyph.textureID)]->getTextureAtlas());
+            letter->setAtlasIndex(info.atlasIndex);
+        }
+        placeLetter(*letter, index);
+        // The label's own quads have just been written over its letters' own.
+        letter->setDirty(true);
+    }
+}
+
+void Label::updateColor() {
+    if (batchNodes_.empty())
+        return;
+    Color3B color = displayedColor_;
+    if (look_.opacityModifyRGB) {
+        const auto fade = [this](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(channel * displayedOpacity_ / 255);
+        };
+        color = {fade(color.r), fade(color.g), fade(color.b)};
+    }
+    const Color4B vertexColor(color, displayedOpacity_);
+    for (const RefPtr<SpriteBatchNode>& batchNode : batchNodes_) {
+        TextureAtlas& atlas = *batchNode->getTextureAtlas();
+        for (int index = 0; index < atlas.getTotalQuads(); ++index) {
+            V3F_C4B_T2F_Quad quad = std::as_const(atlas).getQuads()[index];
+            quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = vertexColor;
+            atlas.updateQuad(quad, index);
+        }
+    }
+}
+
+void Label::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+    Node::updateDisplayedOpacity(parentOpacity);
+    forEachSprite([this](Sprite& sprite) { sprite.updateDisplayedOpacity(displayedOpacity_); });
+    for (const auto& [index, letter] : letters_)
+        letter->updateDisplayedOpacity(displayedOpacity_);
+}
+
+void Label::updateDisplayedColor(const Color3B& parentColor) {
+    const Color3B before = displayedColor_;
+    Node::updateDisplayedColor(parentColor);
+    forEachSprite([this](Sprite& sprite) { sprite.updateDisplayedColor(displayedColor_); });
+    for (const auto& [index, letter] : letters_)
+        letter->updateDisplayedColor(displayedColor_);
+    // A system font's underline is drawn in the displayed colour.
+    contentDirty_ |= underline_ && displayedColor_ != before;
 }
 
 void Label::updateUnderline() {
@@ -184,16 +544,19 @@ void Label::updateUnderline() {
     };
     if (textSprite_)
         drawLine({Vec2(), contentSize_}, Color4F(displayedColor_));
-    const std::span lines = layout_.getLines();
+    if (!font_.atlas || utf16Text_.empty())
+        return;
     // Each line is struck where its text stands in the box, whatever the vertical alignment.
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float height = layout_.getTextHeight() / lines.size();
-        drawLine({lines[i].offsetX, layout_.getTextTop() - (i + 1) * height, lines[i].width, height},
+    const float height = textDesiredHeight_ / static_cast<float>(numberOfLines_);
+    for (int i = 0; i < numberOfLines_ && i < std::ssize(linesWidth_); ++i) {
+        const auto line = static_cast<std::size_t>(i);
+        drawLine({linesOffsetX_[line], letterOffsetY_ - static_cast<float>(i + 1) * height, linesWidth_[line], height},
                  Color4F(look_.textColor));
     }
 }
 
 void Label::updateSystemFontSprites() {
+    font_.type = Type::SystemFont;
     textSprite_ = createSpriteForSystemFont(renderText(utf8Text_, getFontDefinition()));
     setContentSize(textSprite_ ? textSprite_->getContentSize() : Size::ZERO);
     if (textSprite_ && look_.shadow)
@@ -209,6 +572,8 @@ Sprite* Label::createSpriteForSystemFont(Texture2D* texture) const {
     sprite->setGlobalZOrder(globalZOrder_);
     if (look_.customBlendFunc)
         sprite->setBlendFunc(look_.blendFunc);
+    sprite->updateDisplayedColor(displayedColor_);
+    sprite->updateDisplayedOpacity(displayedOpacity_);
     return sprite;
 }
 
@@ -226,19 +591,6 @@ void Label::createShadowSpriteForSystemFont() {
     shadowSprite_ = createSpriteForSystemFont(texture);
     if (shadowSprite_)
         shadowSprite_->setPosition(look_.shadowOffset);
-}
-
-void Label::updateColor() {
-    quads_->setColor(vertexColor(displayedColor_, displayedOpacity_, look_.opacityModifyRGB));
-    const auto inherit = [this](Sprite& sprite) {
-        sprite.updateDisplayedColor(displayedColor_);
-        sprite.updateDisplayedOpacity(displayedOpacity_);
-    };
-    forEachSprite(inherit);
-    for (const auto& [index, letter] : letters_)
-        inherit(*letter);
-    if (textSprite_)
-        updateUnderline();
 }
 
 } // namespace rill

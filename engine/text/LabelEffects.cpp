@@ -4,9 +4,10 @@
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureAtlas.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/DrawNode.h"
-#include "engine/text/GlyphQuads.h"
+#include "engine/scene/SpriteBatchNode.h"
 #include "engine/text/Label.h"
 #include "engine/text/LabelLetter.h"
 
@@ -17,9 +18,12 @@ constexpr Size kBoldOffset{0.9f, 0};
 constexpr float kBoldKerning = 1;
 constexpr int kUnderlineZOrder = 100000;
 
-void setUniform(GLProgram& program, int location, Color4B color) {
-    const Color4F value(color);
+void setUniform(GLProgram& program, int location, const Color4F& value) {
     program.setUniformLocationWith4f(location, value.r, value.g, value.b, value.a);
+}
+
+void setUniform(GLProgram& program, int location, Color4B color) {
+    setUniform(program, location, Color4F(color));
 }
 
 } // namespace
@@ -29,6 +33,7 @@ void Label::setTextColor(const Color4B& color) {
     if (font_.type == Type::SystemFont || underline_)
         change(look_.textColor, color);
     look_.textColor = color;
+    look_.textColorF = Color4F(color);
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int /*blurRadius*/) {
@@ -78,7 +83,7 @@ void Label::enableBold() {
     if (look_.bold)
         return;
     enableShadow(Color4B::WHITE, kBoldOffset);
-    setAdditionalKerning(format_.additionalKerning + kBoldKerning);
+    setAdditionalKerning(additionalKerning_ + kBoldKerning);
     change(look_.bold, true);
 }
 
@@ -88,6 +93,10 @@ void Label::enableUnderline() {
     underline_ = DrawNode::create();
     addChild(underline_, kUnderlineZOrder);
     contentDirty_ = true;
+}
+
+void Label::disableEffect() {
+    disableEffect(LabelEffect::All);
 }
 
 // The configuration forgets the effect too, or the next change of size would bring it back.
@@ -119,7 +128,7 @@ void Label::disableEffect(LabelEffect effect) {
     case Bold:
         font_.config.bold = false;
         if (std::exchange(look_.bold, false)) {
-            setAdditionalKerning(format_.additionalKerning - kBoldKerning);
+            setAdditionalKerning(additionalKerning_ - kBoldKerning);
             disableEffect(Shadow);
         }
         break;
@@ -151,8 +160,10 @@ void Label::updateShaderProgram() {
         name = shader::kLabelOutline;
     else if (look_.effect == LabelEffect::Glow)
         name = shader::kLabelDistanceFieldGlow;
-    else if (font_.config.distanceFieldEnabled)
+    else if (look_.useDistanceField)
         name = shader::kLabelDistanceFieldNormal;
+    else if (!look_.useA8Shader)
+        name = look_.shadow ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
     setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(name));
     textColorUniform_ = getGLProgram()->getUniformLocation("u_textColor");
     effectColorUniform_ = getGLProgram()->getUniformLocation("u_effectColor");
@@ -197,16 +208,15 @@ void Label::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t
 
 void Label::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
     forEachSprite([&](Sprite& sprite) { sprite.visit(renderer, transform, flags); });
-    if (quads_->empty())
+    if (batchNodes_.empty() || lengthOfString_ < 1)
         return;
     if (!isInView(renderer, transform, flags, insideBounds_))
         return;
     for (const auto& [index, letter] : letters_)
-        if (letter->getTexture())
-            quads_->replace(index, letter->makeLetterQuad(look_.opacityModifyRGB));
+        letter->updateTransform();
 
     if (font_.type != Type::TTF && !look_.shadow) {
-        const TextureAtlas& page = *quads_->getFirstPage();
+        const TextureAtlas& page = *batchNodes_.front()->getTextureAtlas();
         quadCommand_.init(globalZOrder_, page.getTexture()->getName(), glProgramState_, look_.blendFunc,
                           page.getQuads(), page.getTotalQuads(), transform, flags);
         renderer->addCommand(&quadCommand_);
@@ -225,27 +235,61 @@ void Label::onDraw() {
         onDrawShadow(program);
 
     program.setUniformsForBuiltins(drawTransform_);
-    setUniform(program, textColorUniform_, look_.textColor);
+    setUniform(program, textColorUniform_, look_.textColorF);
     setUniform(program, effectColorUniform_, look_.effectColor);
-    quads_->draw();
+    drawQuads();
     // The bodies go on once more, over the outlines of their neighbours.
     if (font_.type == Type::TTF && look_.effect == LabelEffect::Outline) {
         setUniform(program, effectColorUniform_, Color4B(Color3B(look_.effectColor), 0));
-        quads_->draw();
+        drawQuads();
     }
+}
+
+void Label::forEachQuad(const auto& function) {
+    for (const RefPtr<SpriteBatchNode>& batchNode : batchNodes_) {
+        TextureAtlas& atlas = *batchNode->getTextureAtlas();
+        V3F_C4B_T2F_Quad* quads = atlas.getQuads();
+        for (int index = 0; index < atlas.getTotalQuads(); ++index)
+            function(quads[index]);
+    }
+}
+
+void Label::drawQuads() {
+    for (const RefPtr<SpriteBatchNode>& batchNode : batchNodes_)
+        if (batchNode->getTextureAtlas()->getTotalQuads() > 0)
+            batchNode->getTextureAtlas()->drawQuads();
+}
+
+void Label::drawSilhouette(Color4B color) {
+    const auto fade = [](std::uint8_t value, std::uint8_t opacity) {
+        return static_cast<std::uint8_t>(value * opacity / 255);
+    };
+    savedColors_.clear();
+    forEachQuad([&](V3F_C4B_T2F_Quad& quad) {
+        savedColors_.push_back(quad.tl.colors);
+        const std::uint8_t opacity = fade(color.a, quad.tl.colors.a);
+        const Color3B rgb = look_.opacityModifyRGB
+                                ? Color3B(fade(color.r, opacity), fade(color.g, opacity), fade(color.b, opacity))
+                                : Color3B(color);
+        quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = Color4B(rgb, opacity);
+    });
+    drawQuads();
+    auto saved = savedColors_.begin();
+    forEachQuad(
+        [&](V3F_C4B_T2F_Quad& quad) { quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = *saved++; });
 }
 
 void Label::onDrawShadow(GLProgram& program) {
     const Color4B color = look_.bold ? look_.textColor : look_.shadowColor;
     program.setUniformsForBuiltins(shadowTransform_);
     if (font_.type != Type::TTF) {
-        quads_->drawSilhouette(color, look_.opacityModifyRGB);
+        drawSilhouette(color);
         return;
     }
     setUniform(program, textColorUniform_, color);
     // A bold letter is the same letter again, outline and all.
     setUniform(program, effectColorUniform_, look_.bold ? look_.effectColor : color);
-    quads_->draw();
+    drawQuads();
 }
 
 } // namespace rill

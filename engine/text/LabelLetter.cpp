@@ -1,24 +1,34 @@
 #include "engine/text/LabelLetter.h"
 
-#include "engine/renderer/Texture2D.h"
-#include "engine/text/GlyphQuads.h"
+#include "engine/renderer/TextureAtlas.h"
 
 namespace rill {
 
-V3F_C4B_T2F_Quad LabelLetter::makeLetterQuad(bool premultiply) const {
-    const Color4B color = vertexColor(displayedColor_, letterVisible_ ? displayedOpacity_ : 0, premultiply);
-    V3F_C4B_T2F_Quad quad = makeQuad({offsetPosition_, rect_.size}, rect_, texture_->getContentSize(), color);
-    if (flippedX_) {
-        std::swap(quad.tl.texCoords, quad.tr.texCoords);
-        std::swap(quad.bl.texCoords, quad.br.texCoords);
-    }
-    if (flippedY_) {
-        std::swap(quad.tl.texCoords, quad.bl.texCoords);
-        std::swap(quad.tr.texCoords, quad.br.texCoords);
-    }
-    for (V3F_C4B_T2F* vertex : {&quad.tl, &quad.bl, &quad.tr, &quad.br})
-        vertex->vertices = getNodeToParentTransform().transformPoint(vertex->vertices);
-    return quad;
+void LabelLetter::setVisible(bool visible) {
+    letterVisible_ = visible;
+    updateColor();
+}
+
+// The corners are those of the texture rectangle at the offset position, in the label's space; a flipped letter
+// mirrors its texture coordinates.
+void LabelLetter::updateTransform() {
+    if (!isDirty() || !textureAtlas_)
+        return;
+    placeQuad(getNodeToParentTransform(), positionZ_);
+    textureAtlas_->updateQuad(quad_, atlasIndex_);
+    recursiveDirty_ = false;
+    setDirty(false);
+}
+
+void LabelLetter::updateColor() {
+    if (!textureAtlas_)
+        return;
+    const std::uint8_t opacity = letterVisible_ ? displayedOpacity_ : 0;
+    const float weight = opacityModifyRGB_ ? opacity / 255.0f : 1;
+    const auto weighted = [weight](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * weight); };
+    const Color4B color(weighted(displayedColor_.r), weighted(displayedColor_.g), weighted(displayedColor_.b), opacity);
+    quad_.tl.colors = quad_.bl.colors = quad_.tr.colors = quad_.br.colors = color;
+    textureAtlas_->updateQuad(quad_, atlasIndex_);
 }
 
 } // namespace rill

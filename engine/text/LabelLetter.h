@@ -4,18 +4,24 @@
 
 namespace rill {
 
-/// The handle on one letter of a label. It draws nothing and points into nothing: the label asks it for its quad.
+/// The handle on one letter of a label. It draws nothing itself: it keeps the letter's quad in the label's atlas up to
+/// date with its own transform, colour and opacity.
 class LabelLetter final : public Sprite {
 public:
     static LabelLetter* create() { return make<LabelLetter>(); }
+    static LabelLetter* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false) {
+        using Initialiser = bool (Sprite::*)(Texture2D*, const Rect&, bool);
+        return make<LabelLetter>(static_cast<Initialiser>(&Sprite::initWithTexture), texture, rect, rotated);
+    }
 
-    /// The node is hidden for good, so that visits skip it; `setVisible` shows and hides the letter.
-    LabelLetter() { visible_ = false; }
+    /// Shows or hides the letter; the node itself stays as it is.
+    void setVisible(bool visible) override;
+    using Sprite::draw;
+    void draw(Renderer* /*renderer*/, const Mat4& /*transform*/, std::uint32_t /*flags*/) override {}
+    void updateTransform() override;
 
-    void setVisible(bool visible) override { letterVisible_ = visible; }
-
-    /// The letter as it now looks, in the label's space.
-    V3F_C4B_T2F_Quad makeLetterQuad(bool premultiply) const;
+protected:
+    void updateColor() override;
 
 private:
     bool letterVisible_ = true;

@@ -216,7 +216,8 @@ TEST_F(LabelTest, ShrinksToFitAndGrowsBackInALargerBox) {
     EXPECT_EQ(label->getRenderingFontSize(), 40);
     label->setDimensions(0.5f, 0.5f);
     label->updateContent();
-    EXPECT_EQ(label->getRenderingFontSize(), 1);
+    EXPECT_EQ(label->getRenderingFontSize(), 0) << "a text that fits at no size is made at 0";
+    EXPECT_EQ(label->getString(), "Feed the fish every day");
 
     // A letter wider than the box is dropped rather than shrunk for.
     label->setString("W");
