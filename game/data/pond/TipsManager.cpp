@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace bramfin::TipsManager {
+namespace bramfin {
 namespace {
 
 int rankOf(const MasterRecord& tip) {
@@ -25,11 +25,11 @@ std::vector<MasterRecord> allowedTips() {
 
 } // namespace
 
-bool hasNewTip() {
+bool TipsManager::hasNewTip() {
     return std::ranges::any_of(allowedTips(), isNew);
 }
 
-std::string chooseTip() {
+std::string TipsManager::chooseTip() {
     const std::vector<MasterRecord> tips = allowedTips();
     if (tips.empty())
         return {};
@@ -41,4 +41,4 @@ std::string chooseTip() {
     return tip.getText("text");
 }
 
-} // namespace bramfin::TipsManager
+} // namespace bramfin

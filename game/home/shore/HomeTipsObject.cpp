@@ -2,11 +2,17 @@
 
 #include "game/base/Text.h"
 #include "game/data/pond/TipsManager.h"
-#include "game/home/menu/Fittings.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/Layout.h"
 #include "game/ui/popups/CommonImagePopup.h"
 
 namespace bramfin {
+
+namespace {
+
+constexpr std::string_view kIcon = "icon";
+
+} // namespace
 
 bool HomeTipsObject::init() {
     if (!initWithFile("images/illust_home_upper_item_messageboard.png"))
@@ -16,21 +22,33 @@ bool HomeTipsObject::init() {
 }
 
 void HomeTipsObject::refreshIcon() {
-    showNewsMark(this, {119, 128}, TipsManager::hasNewTip());
+    if (TipsManager::hasNewTip())
+        place(this, sprite("images/home_item_notification.png"), {119, 128})->setName(kIcon);
 }
 
-void HomeTipsObject::onTapped() {
-    if (!isTouchEnabled())
-        return;
-    SoundManager::playSelectSE();
-    showTips();
+void HomeTipsObject::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    if (isPressed() && HomeObject::isTouchEnabled()) {
+        SoundManager::playSelectSE();
+        touched();
+    }
+    TouchableSprite::onTouchEnded(touch, event);
 }
 
-// The tips' rule is the data's; the popup that shows one is the board's own.
-void HomeTipsObject::showTips() {
-    CommonImagePopup::create(text("tip_popup_title", "いけすの立て札"), TipsManager::chooseTip(),
-                             "images/common_alert_icon_hint.png")
-        ->open([this] { refreshIcon(); });
+void HomeTipsObject::touched() {
+    TipsManager::showTips([this] {
+        if (Node* icon = getChildByName(kIcon))
+            icon->removeFromParent();
+        refreshIcon();
+    });
+}
+
+// The tips' popup is built here, with the other screens, rather than beside their data.
+void TipsManager::showTips(std::function<void()> onClose) {
+    const std::string title = text("tip_popup_title", "いけすの立て札");
+    const std::string message = chooseTip();
+    // Posted to the popup layer, then opened there with the completion.
+    if (CommonImagePopup* popup = CommonImagePopup::create(title, message, "images/common_alert_icon_hint.png"))
+        popup->open(std::move(onClose));
 }
 
 } // namespace bramfin

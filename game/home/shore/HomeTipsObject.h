@@ -10,13 +10,11 @@ class HomeTipsObject : public TouchableSprite, public HomeObject {
 public:
     static HomeTipsObject* create() { return rill::make<HomeTipsObject>(); }
     bool init() override;
-
-protected:
-    void onTapped() override;
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
     void refreshIcon();
-    void showTips();
+    void touched();
 };
 
 } // namespace bramfin

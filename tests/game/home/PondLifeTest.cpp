@@ -38,6 +38,7 @@
 #include "game/home/menu/StoryGoalPopup.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
 #include "game/home/shore/HomeTVObject.h"
+#include "game/home/shore/HomeTipsObject.h"
 #include "game/home/visitors/BramfinRetireObject.h"
 #include "game/home/visitors/HomeFeverLayer.h"
 #include "game/home/visitors/HomeTreasureObject.h"
@@ -49,6 +50,7 @@
 #include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
+#include "game/ui/popups/CommonImagePopup.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
 #include "game/ui/scene/Navigation.h"
 #include "tests/game/home/PondFixture.h"
@@ -426,6 +428,37 @@ TEST_F(PondLifeTest, NewTipsComeOneATapInOrder) {
     EXPECT_FALSE(TipsManager::hasNewTip());
     EXPECT_FALSE(TipsManager::chooseTip().empty());
     EXPECT_EQ(player->getLastSeenTipsRank(), 3);
+}
+
+TEST_F(PondLifeTest, TheNoticeBoardAnswersOnlyWhileThePondLetsItAndMarksTheNextNewTipOnClosing) {
+    E* player = E::getInstance();
+    player->setExp(player->getNeedExpForRank(3));
+    player->setLastSeenTipsRank(1);
+    auto* board = place(screen(), HomeTipsObject::create(), kScreenCenter);
+    step();
+    const auto marks = [board] {
+        return std::ranges::count_if(board->getChildren(),
+                                     [](const Node* child) { return child->getName() == "icon"; });
+    };
+    ASSERT_EQ(marks(), 1);
+    EXPECT_EQ(board->getChildByName("icon")->getPosition(), Vec2(119, 128));
+
+    board->HomeObject::setTouchEnabled(false);
+    tap(board);
+    settle();
+    EXPECT_EQ(find<CommonImagePopup>(), nullptr);
+    EXPECT_EQ(player->getLastSeenTipsRank(), 1);
+
+    board->HomeObject::setTouchEnabled(true);
+    for (const int rank : {2, 3}) {
+        tap(board);
+        settle();
+        EXPECT_NE(find<CommonImagePopup>(), nullptr);
+        EXPECT_EQ(player->getLastSeenTipsRank(), rank) << "seen as soon as it is chosen";
+        EXPECT_EQ(marks(), 1) << "until the popup closes";
+        closePopups();
+        EXPECT_EQ(marks(), rank == 2 ? 1 : 0) << "gone, and back while another waits";
+    }
 }
 
 TEST_F(PondLifeTest, TheTidewispComesAtOnceAndThenWaitsAboutItsInterval) {
