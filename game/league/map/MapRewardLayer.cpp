@@ -49,49 +49,6 @@ std::vector<Reward> rewardsOf(const Competition& match) {
     return rewards;
 }
 
-Node* createRewardCell(bool obtained, const Reward& reward) {
-    Node* cell = sprite("images/league_reward_cell.png");
-    place(cell, sprite(reward.image), {78, 69});
-    place(cell, fit(bodyLabel(reward.title, 28), 390), {158, 100}, kLeft);
-    Label* body = leftAligned(bodyLabel(reward.body, 18));
-    body->setDimensions(300, 50);
-    body->setOverflow(Label::Overflow::Shrink);
-    place(cell, body, {161, 35}, kLeft);
-    if (obtained)
-        place(cell, sprite(DataUtil::getLocalizedImagePath("images/town_detail_cell_badge_get")), {29, 123});
-    return cell;
-}
-
-Node* createRow(const Competition& match) {
-    const std::vector<Reward> rewards = rewardsOf(match);
-    const float height = kCellPitch * static_cast<float>(rewards.size()) + 124;
-    Node* row = rill::Layer::create();
-    row->setContentSize({kViewSize.width, height});
-
-    const std::string title = format(text("map_reward_layer_reward_title", "%s・クリア報酬"), match.getDisplayName());
-    Node* headline = place(row, sprite("images/league_reward_headline.png"), {325, height - 34});
-    place(headline, fit(bodyLabel(title, 24), 470), {74, 23}, kLeft);
-    const League* league = LeagueManager::getInstance()->getLeague(match.getLeagueId());
-    const int symbolId = league && league->isExtraLeague() ? kExtraLeagueSymbol : match.getLeagueId();
-    place(headline, sprite(format("images/illust_league_symbol_xs_%d.png", symbolId)), {13, 26});
-    float y = height - 167;
-    for (const Reward& reward : rewards) {
-        place(row, createRewardCell(match.wasEverWon(), reward), {325, y});
-        y -= kCellPitch;
-    }
-    return row;
-}
-
-Node* buildList(const std::vector<Competition*>& matches) {
-    Node* list = rill::Layer::create();
-    float height = 0;
-    for (const Competition* match : matches)
-        if (match->getEnemyType() != Competition::EnemyType::Ordinary)
-            height += place(list, createRow(*match), {0, height})->getContentSize().height;
-    list->setContentSize({kViewSize.width, height});
-    return list;
-}
-
 /// The picture in the middle, and a copy at each side of it for a screen wider than the picture.
 Node* addRepeated(Node* layer, const std::string& file, float y) {
     Node* middle = place(layer, sprite(file), {426, y});
@@ -118,12 +75,55 @@ bool MapRewardLayer::init() {
     place(this, sprite("images/league_reward_ui_subject.png"), {150, 805});
     place(this, fit(bodyLabel(count, 20), 540), {174, 806}, kLeft);
 
-    Node* list = buildList(matches);
-    auto* view = place(this, ScrollView::create(kViewSize, list), {106, 99});
-    view->setContentSize(list->getContentSize());
+    container_ = rill::Layer::create();
+    buildList();
+    auto* view = place(this, ScrollView::create(kViewSize, container_), {106, 99});
+    view->setContentSize(container_->getContentSize());
     view->setDirection(ScrollView::Direction::Vertical);
-    view->setContentOffset({0, kViewSize.height - list->getContentSize().height});
+    view->setContentOffset({0, kViewSize.height - container_->getContentSize().height});
     return true;
+}
+
+void MapRewardLayer::buildList() {
+    float height = 0;
+    for (const Competition* match : CompetitionManager::getInstance()->getLeagueCompetitions())
+        if (match->getEnemyType() != Competition::EnemyType::Ordinary)
+            height += place(container_, createRow(*match), {0, height})->getContentSize().height;
+    container_->setContentSize({kViewSize.width, height});
+}
+
+Node* MapRewardLayer::createRow(const Competition& match) {
+    const std::vector<Reward> rewards = rewardsOf(match);
+    const float height = kCellPitch * static_cast<float>(rewards.size()) + 124;
+    Node* row = rill::Layer::create();
+    row->setContentSize({kViewSize.width, height});
+
+    const std::string title = format(text("map_reward_layer_reward_title", "%s・クリア報酬"), match.getDisplayName());
+    Node* headline = place(row, sprite("images/league_reward_headline.png"), {325, height - 34});
+    place(headline, fit(bodyLabel(title, 24), 470), {74, 23}, kLeft);
+    const League* league = LeagueManager::getInstance()->getLeague(match.getLeagueId());
+    const int symbolId = league && league->isExtraLeague() ? kExtraLeagueSymbol : match.getLeagueId();
+    place(headline, sprite(format("images/illust_league_symbol_xs_%d.png", symbolId)), {13, 26});
+    float y = height - 167;
+    for (const Reward& reward : rewards) {
+        place(row, createRewardCell(match.wasEverWon(), reward.image, reward.title, reward.body), {325, y});
+        y -= kCellPitch;
+    }
+    return row;
+}
+
+Node* MapRewardLayer::createRewardCell(bool obtained, std::string_view image, std::string_view title,
+                                       std::string_view body) {
+    Node* cell = sprite("images/league_reward_cell.png");
+    place(cell, sprite(image), {78, 69});
+    place(cell, fit(bodyLabel(title, 28), 390), {158, 100}, kLeft);
+    Label* text = leftAligned(bodyLabel(body, 18));
+    text->setDimensions(300, 50);
+    text->setOverflow(Label::Overflow::Shrink);
+    place(cell, text, {161, 35}, kLeft);
+    if (obtained)
+        place(cell, sprite(DataUtil::getLocalizedImagePath("images/town_detail_cell_badge_get")), {29, 123});
+    return cell;
 }
 
 } // namespace bramfin
