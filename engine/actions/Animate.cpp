@@ -14,52 +14,80 @@
 namespace rill {
 
 Animate* Animate::create(Animation* animation) {
-    return make<Animate>(animation);
+    return make<Animate>(&Animate::initWithAnimation, animation);
 }
 
-Animate::Animate(Animation* animation)
-    : ActionInterval(animation->getDuration() * static_cast<float>(animation->getLoops())), animation_(animation) {
-    // A loop that takes no time gives start times that are no number, and then no frame is shown.
+bool Animate::initWithAnimation(Animation* animation) {
     const float single = animation->getDuration();
+    initWithDuration(single * static_cast<float>(animation->getLoops()));
+    nextFrame_ = 0;
+    setAnimation(animation);
+    origFrame_.reset();
+    executedLoops_ = 0;
+
+    // A loop that takes no time gives split times that are no number, and then no frame is shown.
+    splitTimes_.reserve(animation->getFrames().size());
     const float unit = single / animation->getTotalDelayUnits();
-    float unitsBefore = 0;
-    startTimes_.reserve(animation->getFrames().size());
+    float accumulated = 0;
     for (const AnimationFrame* frame : animation->getFrames()) {
-        startTimes_.push_back(unit * unitsBefore / single);
-        unitsBefore += frame->getDelayUnits();
+        splitTimes_.push_back(unit * accumulated / single);
+        accumulated += frame->getDelayUnits();
     }
+    return true;
 }
 
 Animate::~Animate() = default;
 
+Animate* Animate::clone() const {
+    return create(animation_->clone());
+}
+
+Animate* Animate::reverse() const {
+    Vector<AnimationFrame*> frames;
+    const Vector<AnimationFrame*>& forwards = animation_->getFrames();
+    for (auto frame = forwards.rbegin(); frame != forwards.rend() && *frame; ++frame)
+        frames.pushBack((*frame)->clone());
+    Animation* animation = Animation::create(frames, animation_->getDelayPerUnit(), animation_->getLoops());
+    animation->setRestoreOriginalFrame(animation_->getRestoreOriginalFrame());
+    return create(animation);
+}
+
 void Animate::startWithTarget(Node* target) {
     assert(dynamic_cast<Sprite*>(target));
     ActionInterval::startWithTarget(target);
-    originalFrame_ = animation_->getRestoreOriginalFrame() ? static_cast<Sprite*>(target)->getSpriteFrame() : nullptr;
+    origFrame_.reset();
+    if (animation_->getRestoreOriginalFrame())
+        origFrame_ = static_cast<Sprite*>(target)->getSpriteFrame();
     nextFrame_ = 0;
-    currentLoop_ = 0;
+    executedLoops_ = 0;
 }
 
 void Animate::update(float time) {
     // The very end belongs to the last loop, not to the start of another.
     if (time < 1) {
         const float loops = time * static_cast<float>(animation_->getLoops());
-        if (saturate<unsigned>(loops) > currentLoop_) {
-            ++currentLoop_;
+        if (saturate<std::uint32_t>(loops) > executedLoops_) {
             nextFrame_ = 0;
+            ++executedLoops_;
         }
         time = std::fmod(loops, 1.0f);
     }
 
-    const RefPtr<Animation> animation = animation_; // A listener may swap it.
-    const std::size_t frameCount = std::min(startTimes_.size(), animation->getFrames().size());
-    while (target_ && nextFrame_ < frameCount && startTimes_[nextFrame_] <= time) {
-        currentFrame_ = nextFrame_++;
-        show(*animation->getFrames()[currentFrame_]);
+    // A listener may swap the animation for one of other frames, or stop the animate: the loop holds the animation,
+    // reads no split time beyond those made, and ends once there is no target.
+    const RefPtr<Animation> animation = animation_;
+    const auto frameCount = static_cast<std::int32_t>(std::min(splitTimes_.size(), animation->getFrames().size()));
+    for (std::int32_t index = nextFrame_; target_ && index < frameCount; ++index) {
+        // No number compares greater, so a split time that is none ends the loop too.
+        if (!(splitTimes_[index] <= time))
+            break;
+        show(index, *animation->getFrames()[index]);
+        nextFrame_ = index + 1;
     }
 }
 
-void Animate::show(const AnimationFrame& frame) {
+void Animate::show(int index, const AnimationFrame& frame) {
+    currFrameIndex_ = index;
     static_cast<Sprite*>(target_)->setSpriteFrame(frame.getSpriteFrame());
     if (frame.getUserInfo().empty())
         return;
@@ -73,8 +101,8 @@ void Animate::show(const AnimationFrame& frame) {
 }
 
 void Animate::stop() {
-    if (originalFrame_ && target_)
-        static_cast<Sprite*>(target_)->setSpriteFrame(originalFrame_);
+    if (animation_->getRestoreOriginalFrame() && target_)
+        static_cast<Sprite*>(target_)->setSpriteFrame(origFrame_);
     ActionInterval::stop();
 }
 

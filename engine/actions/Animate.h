@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,28 +18,30 @@ public:
     /// The timing is fixed now, so finish the animation first.
     static Animate* create(Animation* animation);
 
-    explicit Animate(Animation* animation);
+    Animate() = default;
     ~Animate() override;
+    bool initWithAnimation(Animation* animation);
 
-    Animate* clone() const override { return create(animation_->clone()); }
-    Animate* reverse() const override { return create(animation_->reverse()); }
+    Animate* clone() const override;
+    /// Plays clones of the frames from the last to the first.
+    Animate* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float time) override;
     void stop() override;
+    void update(float time) override;
 
     /// Swaps the pictures and keeps the timing.
     void setAnimation(Animation* animation) { animation_ = animation; }
     Animation* getAnimation() const { return animation_; }
 
 private:
-    void show(const AnimationFrame& frame);
+    void show(int index, const AnimationFrame& frame);
 
+    std::vector<float> splitTimes_; ///< The start of each frame, as a fraction of one loop.
+    std::int32_t nextFrame_ = 0;
+    RefPtr<SpriteFrame> origFrame_;
+    std::int32_t currFrameIndex_ = 0;
+    std::uint32_t executedLoops_ = 0;
     RefPtr<Animation> animation_;
-    RefPtr<SpriteFrame> originalFrame_;
-    std::vector<float> startTimes_; ///< Of each frame, as a fraction of one loop.
-    std::size_t currentFrame_ = 0;
-    std::size_t nextFrame_ = 0;
-    unsigned currentLoop_ = 0;
     /// Made when a frame first has something to tell, and sent again for every such frame.
     std::unique_ptr<EventCustom> frameDisplayedEvent_;
     AnimationFrame::DisplayedEventInfo frameDisplayedEventInfo_{};

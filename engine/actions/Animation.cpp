@@ -4,14 +4,18 @@
 
 namespace rill {
 
-AnimationFrame* AnimationFrame::create(SpriteFrame* spriteFrame, float delayUnits, ValueMap userInfo) {
-    return make<AnimationFrame>(spriteFrame, delayUnits, std::move(userInfo));
+AnimationFrame* AnimationFrame::create(SpriteFrame* spriteFrame, float delayUnits, const ValueMap& userInfo) {
+    return make<AnimationFrame>(&AnimationFrame::initWithSpriteFrame, spriteFrame, delayUnits, userInfo);
 }
 
-AnimationFrame::AnimationFrame(SpriteFrame* spriteFrame, float delayUnits, ValueMap userInfo)
-    : spriteFrame_(spriteFrame), delayUnits_(delayUnits), userInfo_(std::move(userInfo)) {}
-
 AnimationFrame::~AnimationFrame() = default;
+
+bool AnimationFrame::initWithSpriteFrame(SpriteFrame* spriteFrame, float delayUnits, const ValueMap& userInfo) {
+    setSpriteFrame(spriteFrame);
+    delayUnits_ = delayUnits;
+    userInfo_ = userInfo;
+    return true;
+}
 
 AnimationFrame* AnimationFrame::clone() const {
     return create(spriteFrame_ ? spriteFrame_->clone() : nullptr, delayUnits_, userInfo_);
@@ -21,35 +25,34 @@ void AnimationFrame::setSpriteFrame(SpriteFrame* spriteFrame) {
     spriteFrame_ = spriteFrame;
 }
 
-Animation* Animation::create(Vector<AnimationFrame*> frames, float delayPerUnit, unsigned loops) {
-    return make<Animation>(std::move(frames), delayPerUnit, loops);
+Animation* Animation::create() {
+    return make<Animation>();
 }
 
-Animation::Animation(Vector<AnimationFrame*> frames, float delayPerUnit, unsigned loops)
-    : delayPerUnit_(delayPerUnit), frames_(std::move(frames)), loops_(loops) {
+Animation* Animation::create(const Vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops) {
+    return make<Animation>(&Animation::initWithAnimationFrames, frames, delayPerUnit, loops);
+}
+
+Animation::~Animation() = default;
+
+bool Animation::initWithAnimationFrames(const Vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops) {
+    delayPerUnit_ = delayPerUnit;
+    loops_ = loops;
+    frames_ = frames;
     for (const AnimationFrame* frame : frames_)
         totalDelayUnits_ += frame->getDelayUnits();
+    return true;
 }
 
 Animation* Animation::clone() const {
-    return withFrames(frames_);
-}
-
-Animation* Animation::reverse() const {
-    Vector<AnimationFrame*> reversed;
-    for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame)
-        reversed.pushBack((*frame)->clone());
-    return withFrames(std::move(reversed));
-}
-
-Animation* Animation::withFrames(Vector<AnimationFrame*> frames) const {
-    Animation* animation = create(std::move(frames), delayPerUnit_, loops_);
-    animation->setRestoreOriginalFrame(restoreOriginalFrame_);
+    Animation* animation = create(frames_, delayPerUnit_, loops_);
+    if (animation)
+        animation->setRestoreOriginalFrame(restoreOriginalFrame_);
     return animation;
 }
 
 void Animation::addSpriteFrame(SpriteFrame* spriteFrame) {
-    frames_.pushBack(AnimationFrame::create(spriteFrame, 1));
+    frames_.pushBack(AnimationFrame::create(spriteFrame, 1, ValueMap()));
     totalDelayUnits_ += 1;
 }
 

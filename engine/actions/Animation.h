@@ -23,10 +23,11 @@ public:
         const ValueMap* userInfo;
     };
 
-    static AnimationFrame* create(SpriteFrame* spriteFrame, float delayUnits, ValueMap userInfo = {});
+    static AnimationFrame* create(SpriteFrame* spriteFrame, float delayUnits, const ValueMap& userInfo = {});
 
-    AnimationFrame(SpriteFrame* spriteFrame, float delayUnits, ValueMap userInfo);
+    AnimationFrame() = default;
     ~AnimationFrame() override;
+    bool initWithSpriteFrame(SpriteFrame* spriteFrame, float delayUnits, const ValueMap& userInfo);
 
     /// Clones the sprite frame too.
     AnimationFrame* clone() const override;
@@ -38,21 +39,23 @@ public:
 
 private:
     RefPtr<SpriteFrame> spriteFrame_;
-    float delayUnits_;
+    float delayUnits_ = 0;
     ValueMap userInfo_;
 };
 
 /// A row of sprite frames for `Animate` to play. Each stays for its delay units times the delay per unit.
 class Animation : public Ref, public Clonable {
 public:
-    static Animation* create(Vector<AnimationFrame*> frames = {}, float delayPerUnit = 0, unsigned loops = 1);
+    /// Empty: one loop, no delay per unit.
+    static Animation* create();
+    static Animation* create(const Vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops);
 
-    Animation(Vector<AnimationFrame*> frames, float delayPerUnit, unsigned loops);
+    Animation() = default;
+    ~Animation() override;
+    bool initWithAnimationFrames(const Vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops);
 
     /// The clone shares the frames.
     Animation* clone() const override;
-    /// Clones of the frames, from the last to the first.
-    Animation* reverse() const;
 
     /// Appends a frame of one unit.
     void addSpriteFrame(SpriteFrame* spriteFrame);
@@ -65,7 +68,7 @@ public:
     float getDelayPerUnit() const { return delayPerUnit_; }
     float getTotalDelayUnits() const { return totalDelayUnits_; }
     /// Of one loop, in seconds.
-    float getDuration() const { return getTotalDelayUnits() * delayPerUnit_; }
+    float getDuration() const { return totalDelayUnits_ * delayPerUnit_; }
     unsigned getLoops() const { return loops_; }
 
     /// Whether the sprite gets its earlier frame back at the end.
@@ -73,13 +76,11 @@ public:
     bool getRestoreOriginalFrame() const { return restoreOriginalFrame_; }
 
 private:
-    Animation* withFrames(Vector<AnimationFrame*> frames) const;
-
     float totalDelayUnits_ = 0;
-    float delayPerUnit_;
+    float delayPerUnit_ = 0;
     Vector<AnimationFrame*> frames_;
     bool restoreOriginalFrame_ = false;
-    unsigned loops_;
+    unsigned loops_ = 1;
 };
 
 } // namespace rill

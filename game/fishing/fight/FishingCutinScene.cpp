@@ -59,11 +59,12 @@ void FishingCutinScene::addScenery() {
     sky->addChild(CloudLayer::create(sky->getContentSize()));
     place(this, sprite("images/fishing_event_bg.png"), {426, 730});
 
-    auto* ripples = rill::Animation::create({}, 0.75f);
+    auto* ripples = rill::Animation::create();
     for (const char* file : {"images/fishing_event_water_1.png", "images/fishing_event_water_2.png"}) {
         const Sprite* frame = sprite(file);
         ripples->addSpriteFrameWithTexture(frame->getTexture(), frame->getTextureRect());
     }
+    ripples->setDelayPerUnit(0.75f);
     Sprite* water = place(this, sprite("images/fishing_event_water_1.png"), {426, 336});
     water->runAction(rill::RepeatForever::create(rill::Animate::create(ripples)));
     place(this, sprite("images/fishing_event_bridge.png"), {221, 388});

@@ -40,11 +40,12 @@ void show(Sprite* player, int tag, Size frame, Vec2 offset) {
 } // namespace
 
 Sprite* loop(std::string_view filePattern, int frameCount, float frameSeconds) {
-    auto* animation = rill::Animation::create({}, frameSeconds);
+    auto* animation = rill::Animation::create();
     for (int frame = 1; frame <= frameCount; ++frame) {
         const Sprite* picture = sprite(format(filePattern, frame));
         animation->addSpriteFrameWithTexture(picture->getTexture(), picture->getTextureRect());
     }
+    animation->setDelayPerUnit(frameSeconds);
     Sprite* player = sprite(format(filePattern, 1));
     runForever(player, rill::Animate::create(animation));
     return player;

@@ -151,13 +151,52 @@ TEST_F(AnimateTest, ShowsEveryFrameOfEveryLoopAndRestoresTheSprite) {
 }
 
 TEST_F(AnimateTest, PlaysBackwardsAndShowsNothingWithoutADelay) {
-    Animation* animation = Animation::create({frame("a", 1, 1), frame("b", 2, 3)});
+    Animation* animation = Animation::create({frame("a", 1, 1), frame("b", 2, 3)}, 0, 1);
     run(Animate::create(animation), sprite);
     animation->setDelayPerUnit(1);
     run(Animate::create(animation)->reverse(), sprite);
     EXPECT_EQ(tick(), "b");
     EXPECT_EQ(tick(2.5f), "");
     EXPECT_EQ(tick(0.5f), "a");
+}
+
+TEST_F(AnimateTest, AnEmptyAnimationTakesItsFramesAndDelayLaterAndItsCopiesKeepLoopsAndRestoring) {
+    Animation* animation = Animation::create();
+    EXPECT_EQ(animation->getLoops(), 1u);
+    EXPECT_EQ(animation->getDelayPerUnit(), 0);
+    animation->addSpriteFrameWithTexture(sprite->getTexture(), {0, 0, 1, 1});
+    animation->addSpriteFrameWithTexture(sprite->getTexture(), {0, 0, 2, 1});
+    animation->setDelayPerUnit(0.75f);
+    EXPECT_EQ(animation->getTotalDelayUnits(), 2);
+    EXPECT_EQ(animation->getDuration(), 1.5f);
+    EXPECT_EQ(Animate::create(animation)->getDuration(), 1.5f);
+
+    Animation* looped = Animation::create(animation->getFrames(), 0.75f, 3);
+    looped->setRestoreOriginalFrame(true);
+    for (const Animate* animate : {Animate::create(looped)->clone(), Animate::create(looped)->reverse()}) {
+        EXPECT_EQ(animate->getDuration(), 4.5f);
+        EXPECT_EQ(animate->getAnimation()->getLoops(), 3u);
+        EXPECT_TRUE(animate->getAnimation()->getRestoreOriginalFrame());
+    }
+    EXPECT_EQ(looped->clone()->getFrames().at(1), animation->getFrames().at(1));
+    const Animate* backwards = Animate::create(looped)->reverse();
+    EXPECT_EQ(backwards->getAnimation()->getFrames().at(0)->getSpriteFrame()->getRect().size.width, 2);
+    EXPECT_NE(backwards->getAnimation()->getFrames().at(0), animation->getFrames().at(1));
+
+    // Frame 2 comes once a third of the time has gone; with the second loop, frame 1 again.
+    sprite->setTextureRect({0, 0, 9, 1});
+    run(Animate::create(looped), sprite);
+    const auto width = [this] { return sprite->getContentSize().width; };
+    tick();
+    EXPECT_EQ(width(), 1);
+    tick(0.7f);
+    EXPECT_EQ(width(), 1);
+    tick(0.1f);
+    EXPECT_EQ(width(), 2);
+    tick(0.8f);
+    EXPECT_EQ(width(), 1);
+    tick(9);
+    EXPECT_EQ(width(), 9);
 }
 
 TEST_F(AnimateTest, EachAnimateTellsOfItsFramesWithOneEventThatNamesTheSprite) {
@@ -168,7 +207,7 @@ TEST_F(AnimateTest, EachAnimateTellsOfItsFramesWithOneEventThatNamesTheSprite) {
                                          static_cast<AnimationFrame::DisplayedEventInfo*>(event->getUserData());
                                      EXPECT_EQ(info->target, sprite.get());
                                  }};
-    run(Animate::create(Animation::create({frame("a", 1, 1), frame("b", 2, 1)}, 0.5f)), sprite);
+    run(Animate::create(Animation::create({frame("a", 1, 1), frame("b", 2, 1)}, 0.5f, 1)), sprite);
     EXPECT_EQ(tick(), "a");
     EXPECT_EQ(tick(0.5f), "b");
     ASSERT_EQ(events.size(), 2u);
