@@ -13,8 +13,6 @@ namespace bramfin {
 
 namespace {
 
-constexpr Skin kFieldFrame{"images/fishing_result_nickname_input.png", {0, 0, 90, 88}, {44, 0, 2, 88}};
-
 std::string defaultName() {
     return text("bramfin_data_tollop_default_name", "トロップ");
 }
@@ -40,42 +38,47 @@ bool NamePopup::init() {
     place(window, fit(bodyLabel(text("name_popup_caution", "・6文字までつけられるよ"), 23), 524), {286, 230});
     place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524),
           {286, 200});
-    field_ = addField(place(window, panel(kFieldFrame, {450, 88}), {286, 327}));
+    addField(window);
     // A tap outside the field ends the typing first, as it does on a touch screen, so an emptied field holds the
     // default name by the time it is checked; OK reached from the keyboard does the same.
     const auto submit = [this] {
         field_->closeKeyboard();
         validateName(field_->getText());
     };
-    place(window, withCancelSound(nameButton(text("name_popup_cancel", "キャンセル"), [this] { close(); })), {162, 90});
+    place(window,
+          withCancelSound(nameButton(text("name_popup_cancel", "キャンセル"),
+                                     [this] {
+                                         if (onResult_)
+                                             onResult_(false);
+                                         close();
+                                     })),
+          {162, 90});
     okButton_ = place(window, nameButton(text("name_popup_ok", "OK"), submit), {418, 90});
     return true;
 }
 
-rill::ui::EditBox* NamePopup::addField(Node* frame) {
+void NamePopup::addField(Node* window) {
     using rill::ui::EditBox;
     const std::string name = B::getInstance()->getName();
     // Japanese is typed in kana, which run longer than the name that they turn into.
     const int room = NameValidator::getMaxLength() + (LanguageUtils::isNonJapaneseLanguage() ? 0 : 2);
 
-    auto* field = addTextField(frame, 34);
-    field->setPlaceholderFontName(LanguageUtils::getFontPath());
-    field->setPlaceholderFontSize(34);
-    field->setPlaceholderFontColor(rill::Color4B(124, 124, 124, 124));
-    field->setInputFlag(EditBox::InputFlag::InitialCapsWord);
-    field->setMaxLength(std::max(room, NameValidator::countCharacters(name)));
-    field->setText(name);
-    field->setDelegate(this);
-    return field;
+    auto* frame = rill::ui::Scale9Sprite::create("images/fishing_result_nickname_input.png");
+    frame->setContentSize({450, 88});
+    // The typing stands a little inside the frame, so that the letters keep clear of its thick edge.
+    field_ = addTextField(place(window, frame, {286, 327}), 34);
+    field_->setText(name);
+    field_->setPlaceholderFontName(LanguageUtils::getFontPath());
+    field_->setPlaceholderFontSize(34);
+    field_->setPlaceholderFontColor(rill::Color4B(124, 124, 124, 124));
+    field_->setDelegate(this);
+    field_->setInputFlag(EditBox::InputFlag::InitialCapsWord);
+    field_->setMaxLength(std::max(room, NameValidator::countCharacters(name)));
 }
 
-/// The result is told however the popup is left, the back key included, so that the caller that waits is never left.
 void NamePopup::showWithCallback(std::function<void(bool)> onResult) {
     onResult_ = std::move(onResult);
-    open([this] {
-        if (auto onResult = std::exchange(onResult_, nullptr))
-            onResult(stored_);
-    });
+    open();
 }
 
 void NamePopup::editBoxEditingDidEnd(rill::ui::EditBox* field) {
@@ -84,6 +87,7 @@ void NamePopup::editBoxEditingDidEnd(rill::ui::EditBox* field) {
 }
 
 void NamePopup::validateName(const std::string& name) {
+    const RefPtr<NameValidator> validator(NameValidator::create());
     if (!NameValidator::isValidLength(name))
         refuse(text("name_length_error", "名前は６文字以内だよ"));
     else if (!NameValidator::hasNoLineBreak(name))
@@ -93,12 +97,11 @@ void NamePopup::validateName(const std::string& name) {
     else if (name == defaultName())
         store(name);
     else
-        askWordFilter(name);
+        askWordFilter(name, validator);
 }
 
-void NamePopup::askWordFilter(const std::string& name) {
+void NamePopup::askWordFilter(const std::string& name, const RefPtr<NameValidator>& validator) {
     HudLayer::show();
-    const RefPtr<NameValidator> validator(NameValidator::create());
     validator->validate(name, [this, alive = RefPtr(this), validator, name](bool valid, const std::string& code) {
         HudLayer::hide();
         if (isClosed() || !isRunning())
@@ -122,11 +125,12 @@ void NamePopup::refuse(std::string_view reason) {
 }
 
 void NamePopup::store(const std::string& name) {
-    stored_ = B::getInstance()->saveName(name);
     // A name that the disk would not take is not called stored; the popup stays for another try.
-    if (!stored_)
+    if (!B::getInstance()->saveName(name))
         return refuse(text("name_save_error", "名前を保存できませんでした"));
     post(notif::kBramfinNameHasChanged);
+    if (onResult_)
+        onResult_(true);
     close();
 }
 

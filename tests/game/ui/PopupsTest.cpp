@@ -506,7 +506,7 @@ protected:
     std::vector<bool> results_;
 };
 
-TEST_F(NamePopupTest, ABadNameIsRefusedAndTheBackKeyCancels) {
+TEST_F(NamePopupTest, ABadNameIsRefusedAndCancelSaysSo) {
     for (const auto& [name, complaint] :
          {std::pair("", "1 to 12"), std::pair("Thirteen-long", "1 to 12"), std::pair("A\nB", "can't be used")}) {
         find<NamePopup>()->validateName(name);
@@ -514,9 +514,18 @@ TEST_F(NamePopupTest, ABadNameIsRefusedAndTheBackKeyCancels) {
         pressBack();
         settle();
     }
-    pressBack();
+    tapText("Cancel");
+    settle();
     EXPECT_EQ(results_, std::vector{false});
+    EXPECT_EQ(find<NamePopup>(), nullptr);
     EXPECT_EQ(B::getInstance()->getName(), "Pickle");
+}
+
+TEST_F(NamePopupTest, TheBackKeyClosesWithoutAnAnswer) {
+    pressBack();
+    settle();
+    EXPECT_EQ(find<NamePopup>(), nullptr);
+    EXPECT_TRUE(results_.empty());
 }
 
 TEST_F(NamePopupTest, WithoutAVerdictNothingIsSavedAndOkWorksAgain) {
