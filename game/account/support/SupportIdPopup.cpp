@@ -1,12 +1,18 @@
 #include "game/account/support/SupportIdPopup.h"
 
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "game/account/AccountLayout.h"
+#include "game/base/Notifications.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/NativeUtils.h"
+#include "game/platform/NetworkUtil.h"
+#include "game/services/account/SupportIdManager.h"
 #include "game/services/web/WebAddress.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
-#include "game/ui/popups/SupportIdGate.h"
+#include "game/ui/scene/HudLayer.h"
+#include "server/protocol/ErrorCodes.h"
 
 namespace bramfin {
 namespace {
@@ -23,6 +29,12 @@ void openSupportPage() {
 }
 
 } // namespace
+
+SupportIdPopup::~SupportIdPopup() {
+    auto* dispatcher = rill::Director::getInstance()->getEventDispatcher();
+    for (rill::EventListenerCustom* listener : listeners_)
+        dispatcher->removeEventListener(listener);
+}
 
 bool SupportIdPopup::init() {
     if (!PopupBaseLayer::init())
@@ -47,8 +59,28 @@ bool SupportIdPopup::init() {
 }
 
 void SupportIdPopup::didShownAlert() {
-    const auto refresh = [this] { refreshSupportId(); };
-    requireSupportId(this, refresh, [this] { close(); });
+    if (!SystemData().getSupportId().empty())
+        return;
+    if (!NetworkUtil::isReachable())
+        return ConnectionUtils::showConnectionError([this] { close(); });
+
+    const auto failed = [this](std::string_view errorCode) {
+        HudLayer::hide();
+        APIUtils::showErrorMessage(text("common_error_title", "エラー"), errorCode, [this] { close(); });
+    };
+    HudLayer::show();
+    auto* dispatcher = rill::Director::getInstance()->getEventDispatcher();
+    listeners_.push_back(dispatcher->addCustomEventListener(notif::kSupportIdDidRegistered, [this](rill::EventCustom*) {
+        HudLayer::hide();
+        refreshSupportId();
+    }));
+    listeners_.push_back(
+        dispatcher->addCustomEventListener(notif::kSupportIdFailedToRegister, [failed](rill::EventCustom* event) {
+            failed(rill::valueAt(payloadOf(event), "errorCode").asString());
+        }));
+    // Before the player has signed up no registration starts, and no outcome would come to end the wait.
+    if (!SupportIdManager::getInstance()->registerAndFetchSupportId())
+        failed(error::kNotSignedUp);
 }
 
 void SupportIdPopup::refreshSupportId() {

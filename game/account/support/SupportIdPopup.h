@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/events/EventCustom.h"
 #include "game/ui/popups/PopupBaseLayer.h"
+
+#include <vector>
 
 namespace bramfin {
 
@@ -8,18 +11,24 @@ namespace bramfin {
 class SupportIdPopup : public PopupBaseLayer {
 public:
     static SupportIdPopup* create() { return rill::make<SupportIdPopup>(); }
+    /// Takes its listeners away before the popup goes, so that a late outcome reaches nothing.
+    ~SupportIdPopup() override;
+
     bool init() override;
 
-protected:
-    void didShownAlert() override;
-
-private:
+    /// Shows the stored id in groups of four; without one, the label keeps what it says.
     void refreshSupportId();
     void copySupportId() const;
 
+protected:
+    /// Without an id, asks for one behind the busy indicator, or closes after telling why it cannot.
+    void didShownAlert() override;
+
+private:
     /// As it is stored, without the blanks that the label shows.
     std::string supportId_;
     Label* supportIdLabel_ = nullptr;
+    std::vector<rill::EventListenerCustom*> listeners_;
 };
 
 } // namespace bramfin

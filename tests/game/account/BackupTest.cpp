@@ -179,6 +179,45 @@ TEST_F(BackupTest, TheSupportIdIsShownInFoursAndCopiedAsStored) {
     }
 }
 
+TEST_F(BackupTest, WithoutAnIdTheSupportPopupWaitsForOneOrClosesAndItsListenersGoWithIt) {
+    NetworkUtil::overrideReachable(true);
+    SystemData system;
+    system.setSupportId("");
+    system.setCountry(""); // The registration fails and waits for its retry, with no outcome yet.
+    SupportIdPopup::create()->open();
+    settle();
+    EXPECT_NE(find<HudLayer>(), nullptr);
+    system.setSupportId("ABCDEFGHIJKLMNOP");
+    post(notif::kSupportIdDidRegistered);
+    advance(0.1f);
+    EXPECT_EQ(find<HudLayer>(), nullptr);
+    EXPECT_NE(labelOf("ABCD EFGH IJKL MNOP"), nullptr) << "shown without reopening";
+    pressBack();
+    settle();
+    ASSERT_EQ(find<SupportIdPopup>(), nullptr);
+    post(notif::kSupportIdFailedToRegister, {{"errorCode", rill::Value("E9999")}});
+    post(notif::kSupportIdDidRegistered);
+    settle();
+    EXPECT_EQ(find<AlertView>(), nullptr) << "a late outcome reaches no popup";
+
+    // Offline, or before the player has signed up: told why, and closed with that alert.
+    for (const auto& [reachable, country, told] :
+         {std::tuple{false, "", "Check your connection"}, std::tuple{true, "GB", "E8002"}}) {
+        NetworkUtil::overrideReachable(reachable);
+        system.setSupportId("");
+        system.setCountry(country);
+        SupportIdPopup::create()->open();
+        settle();
+        EXPECT_TRUE(shows(told)) << told;
+        EXPECT_EQ(find<HudLayer>(), nullptr) << told;
+        ASSERT_NE(find<AlertView>(), nullptr) << told;
+        find<AlertView>()->close();
+        settle();
+        EXPECT_EQ(find<SupportIdPopup>(), nullptr) << told;
+    }
+    NetworkUtil::overrideReachable({});
+}
+
 TEST_F(BackupTest, ARestoreTakesTheTextsOfTheEntriesOnlyOnceTheirEditingHasEnded) {
     NetworkUtil::overrideReachable(true);
     auto* popup = BackupRestorePopup::create();
