@@ -52,6 +52,7 @@ rill::TextureCache* textures() {
     return rill::Director::getInstance()->getTextureCache();
 }
 
+// The notice is written as one, so that a full disk cannot leave a new address under an old time stamp.
 void storeTvNotice(const json::Object& notice) {
     Transaction transaction;
     SystemData system;
@@ -69,8 +70,8 @@ void storeTvNotice(const json::Object& notice) {
 } // namespace
 
 BannerManager* BannerManager::getInstance() {
-    static BannerManager instance;
-    return &instance;
+    static auto* instance = new BannerManager;
+    return instance;
 }
 
 void BannerManager::fetchAll() {

@@ -179,6 +179,7 @@ TEST_F(WebClientsTest, BannerAndTvIgnoreErrorPagesAndOldNews) {
 
     fetch(200, R"({"url":"https://example.org/","timestamp":200.9})");
     EXPECT_EQ(system.getTvStatus(), 1);
+    EXPECT_EQ(system.getTvTimestamp(), 200);
     system.setTvStatus(0);
     fetch(200, R"({"url":"file:///etc/passwd","timestamp":200})");
     EXPECT_EQ(system.getTvStatus(), 0);
