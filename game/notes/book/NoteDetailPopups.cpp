@@ -94,19 +94,20 @@ bool NoteEventDetailPopup::init(const RandomEvent& event) {
 bool NotePatternDetailPopup::init(const FishingManager::PatternData& pattern) {
     if (!PopupBaseLayer::init())
         return false;
-    patternName_ = pattern.name;
-    // The number is the notebook's own, as on the pattern's card, and not the pattern's id.
-    Node* page = addPage(format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern.noteId), 774);
-    addEntry(page, pattern.name, format("images/illust_bramfin_l_%d.png", pattern.id), pattern.desc,
+    pattern_ = pattern;
+    // The number is the notebook's own, as on the pattern's card, and not the pattern's id: the last card, No.24,
+    // is the pattern 99.
+    Node* page = addPage(format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern_.noteId), 774);
+    addEntry(page, pattern_.name, format("images/illust_bramfin_l_%d.png", pattern_.id), pattern.desc,
              "images/town_detail_collection_popup_pattern_bubble.png");
     addFooter(page, text("note_pattern_detail_popup_count", "育てた回数"),
-              std::to_string(PatternHistory().getCount(pattern.id)), [this] { share(); });
+              format("%d", PatternHistory::create()->getCount(pattern_.id)), [this] { share(); });
     return true;
 }
 
 void NotePatternDetailPopup::share() const {
     SNSManager::getInstance()->postScreenShot(
-        replacePatternNameTag(ShareTextManager::getInstance()->getCollectionPatternDetailText(), patternName_),
+        replacePatternNameTag(ShareTextManager::getInstance()->getCollectionPatternDetailText(), pattern_.name),
         "note_pattern_detail");
 }
 

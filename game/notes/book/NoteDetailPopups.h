@@ -41,16 +41,18 @@ public:
 /// A pattern that the player has found, and how many fish have grown up in it.
 class NotePatternDetailPopup : public NoteDetailPopup {
 public:
-    static NotePatternDetailPopup* create(const FishingManager::PatternData& pattern) {
-        return rill::make<NotePatternDetailPopup>(pattern);
+    static NotePatternDetailPopup* create(FishingManager::PatternData pattern) {
+        return rill::make<NotePatternDetailPopup>(std::move(pattern));
     }
     using NoteDetailPopup::init;
     bool init(const FishingManager::PatternData& pattern);
 
-private:
+    /// The share button.
     void share() const;
 
-    std::string patternName_;
+private:
+    /// A copy of the pattern's record.
+    FishingManager::PatternData pattern_;
 };
 
 } // namespace bramfin
