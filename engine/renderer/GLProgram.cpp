@@ -121,6 +121,8 @@ GLProgram* GLProgram::createWithByteArrays(std::string_view vertexSource, std::s
     return program;
 }
 
+GLProgram::GLProgram() : director_(Director::getInstance()) {}
+
 GLProgram::~GLProgram() {
     reset();
 }
@@ -200,7 +202,7 @@ void GLProgram::reset() {
     flags_ = 0;
     userUniforms_.clear();
     vertexAttribs_.clear();
-    uploaded_.clear();
+    hashForUniforms_.clear();
 }
 
 void GLProgram::use() const {
@@ -214,7 +216,7 @@ std::string GLProgram::description() const {
 }
 
 void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
-    const Mat4& projection = Director::getInstance()->getMatrix(MatrixStack::Projection);
+    const Mat4& projection = director_->getMatrix(MatrixStack::Projection);
     if (flags_ & kUsesPMatrix)
         setUniformLocationWithMatrix4fv(builtInUniforms_[kPMatrix], projection.m, 1);
     if (flags_ & kUsesMVMatrix)
@@ -232,7 +234,7 @@ void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
 }
 
 void GLProgram::setUniformsForBuiltins() {
-    setUniformsForBuiltins(Director::getInstance()->getMatrix(MatrixStack::ModelView));
+    setUniformsForBuiltins(director_->getMatrix(MatrixStack::ModelView));
 }
 
 const Uniform* GLProgram::getUniform(std::string_view name) const {
@@ -248,7 +250,7 @@ int GLProgram::getUniformLocation(std::string_view name) const {
 }
 
 void GLProgram::setUniformLocationWith1i(int location, int value) {
-    if (updateUniformLocation(location, std::as_bytes(std::span(&value, 1))))
+    if (updateUniformLocation(location, &value, sizeof(value)))
         glUniform1i(location, value);
 }
 
@@ -302,28 +304,25 @@ void GLProgram::setUniformLocationWithMatrix4fv(int location, const float* matri
         glUniformMatrix4fv(location, count, GL_FALSE, matrices);
 }
 
-bool GLProgram::updateUniformLocation(int location, std::span<const std::byte> bytes) {
+bool GLProgram::updateUniformLocation(int location, const void* data, unsigned bytes) {
     if (location < 0)
         return false;
-    // A program has a handful of uniforms, so a search is quicker than a hash.
-    const auto found = std::ranges::find(uploaded_, location, &UploadedValue::location);
-    if (found == uploaded_.end()) {
-        uploaded_.push_back({location, {bytes.begin(), bytes.end()}});
+    const auto* first = static_cast<const std::byte*>(data);
+    const auto [entry, added] = hashForUniforms_.try_emplace(location, first, first + bytes);
+    if (added)
         return true;
-    }
-    auto& known = found->bytes;
-    if (known.size() < bytes.size())
-        known.resize(bytes.size());
-    else if (std::ranges::equal(bytes, std::span(known).first(bytes.size())))
+    UploadedValue& known = entry->second;
+    if (known.size() < bytes)
+        known.resize(bytes);
+    else if (bytes == 0 || std::memcmp(known.data(), data, bytes) == 0)
         return false;
-    std::ranges::copy(bytes, known.begin());
+    std::memcpy(known.data(), data, bytes);
     return true;
 }
 
 // A negative count would read past the values; GL refuses one anyway.
 bool GLProgram::updateFloats(int location, const float* values, int count) {
-    return count >= 0 &&
-           updateUniformLocation(location, std::as_bytes(std::span(values, static_cast<std::size_t>(count))));
+    return count >= 0 && updateUniformLocation(location, values, static_cast<unsigned>(count) * sizeof(float));
 }
 
 void GLProgram::readAttributes() {
@@ -366,7 +365,7 @@ void GLProgram::setNormalMatrix(const Mat4& modelView) {
 }
 
 void GLProgram::setTimeUniforms() {
-    const Director& director = *Director::getInstance();
+    const Director& director = *director_;
     const float t = static_cast<float>(director.getTotalFrames()) * director.getAnimationInterval();
     if (flags_ & kUsesTime) {
         setUniformLocationWith4f(builtInUniforms_[kTime], t / 10, t, t * 2, t * 4);

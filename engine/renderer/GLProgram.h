@@ -6,14 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <map>
-#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rill {
 
+class Director;
 struct Mat4;
 
 /// A uniform that a program declares itself. `type` is the GL type, `size` the array length.
@@ -49,16 +49,21 @@ public:
     /// The threshold of the alpha-test programs.
     static constexpr std::string_view kAlphaTestUniform = "RILL_alpha_value";
 
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
     template <class T>
-    using ByName = std::map<std::string, T, std::less<>>;
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 
     /// Compiles and links; null, with the compiler's message logged, when either fails. `defines` is a list such as
     /// "A;B=1", each item of which follows a `#define`.
     static GLProgram* createWithByteArrays(std::string_view vertexSource, std::string_view fragmentSource,
                                            std::string_view defines = {});
 
-    GLProgram() = default;
+    GLProgram();
     ~GLProgram() override;
+    virtual std::string description() const;
 
     /// Compiles the sources; an empty one is skipped. `link` and `updateUniforms` complete the program.
     bool initWithByteArrays(std::string_view vertexSource, std::string_view fragmentSource,
@@ -74,7 +79,6 @@ public:
 
     void use() const;
     GLName getProgram() const { return program_; }
-    std::string description() const;
 
     /// Which of the built-in uniforms the program uses, as found by `updateUniforms`.
     enum Flag : std::uint8_t {
@@ -113,8 +117,9 @@ public:
     void setUniformLocationWithMatrix3fv(int location, const float* matrices, int count);
     void setUniformLocationWithMatrix4fv(int location, const float* matrices, int count);
 
-    /// Records `bytes` as the value at `location`; true when that is a change, which the caller then uploads.
-    bool updateUniformLocation(int location, std::span<const std::byte> bytes);
+    /// Records the `bytes` bytes at `data` as the value at `location`; true when that is a change, which the caller
+    /// then uploads.
+    bool updateUniformLocation(int location, const void* data, unsigned bytes);
 
 private:
     /// Indices into `builtInUniforms_`.
@@ -133,10 +138,8 @@ private:
     };
     using BuiltinLocations = std::array<int, kBuiltinCount>;
 
-    struct UploadedValue {
-        int location = -1;
-        std::vector<std::byte> bytes;
-    };
+    /// A heap copy of the bytes last uploaded to a location; its size is their recorded length.
+    using UploadedValue = std::vector<std::byte>;
 
     bool updateFloats(int location, const float* values, int count);
     void readAttributes();
@@ -153,7 +156,8 @@ private:
     int totalFrameUniform_ = -1;
     ByName<Uniform> userUniforms_;
     ByName<VertexAttrib> vertexAttribs_;
-    std::vector<UploadedValue> uploaded_;
+    std::unordered_map<int, UploadedValue> hashForUniforms_;
+    Director* director_;
     std::uint8_t flags_ = 0;
 
     static constexpr BuiltinLocations absentBuiltins() {

@@ -223,18 +223,17 @@ TEST_F(GLProgramTest, AnUploadOfNoValuesIsRecordedOnceAndOnlyANewValueCounts) {
     ASSERT_NE(program, nullptr);
     const int location = program->getUniform("u_gain")->location;
     const std::array<std::byte, 8> wide{std::byte{1}, std::byte{2}};
-    const std::span<const std::byte> none, one = std::span(wide).first(4), both = wide;
-    EXPECT_FALSE(program->updateUniformLocation(-1, one));
-    EXPECT_TRUE(program->updateUniformLocation(location, none));
-    EXPECT_FALSE(program->updateUniformLocation(location, none));
-    EXPECT_TRUE(program->updateUniformLocation(location, one));
-    EXPECT_FALSE(program->updateUniformLocation(location, one));
-    EXPECT_TRUE(program->updateUniformLocation(location, both));
+    EXPECT_FALSE(program->updateUniformLocation(-1, wide.data(), 4));
+    EXPECT_TRUE(program->updateUniformLocation(location, nullptr, 0));
+    EXPECT_FALSE(program->updateUniformLocation(location, nullptr, 0));
+    EXPECT_TRUE(program->updateUniformLocation(location, wide.data(), 4));
+    EXPECT_FALSE(program->updateUniformLocation(location, wide.data(), 4));
+    EXPECT_TRUE(program->updateUniformLocation(location, wide.data(), 8));
     // The shorter value matches the start of the longer one recorded.
-    EXPECT_FALSE(program->updateUniformLocation(location, one));
+    EXPECT_FALSE(program->updateUniformLocation(location, wide.data(), 4));
     const std::array<std::byte, 4> other{std::byte{9}};
-    EXPECT_TRUE(program->updateUniformLocation(location, other));
-    EXPECT_FALSE(program->updateUniformLocation(location, other));
+    EXPECT_TRUE(program->updateUniformLocation(location, other.data(), 4));
+    EXPECT_FALSE(program->updateUniformLocation(location, other.data(), 4));
 }
 
 TEST_F(GLProgramTest, TimeCountsInFrames) {
