@@ -29,7 +29,7 @@ void NoteCard::addNumber(std::string_view plateFile, std::string_view number) {
 
 void NoteCard::addNewIcon(Vec2 position) {
     if (NewFlagManager::getInstance()->isNew(newFlag_))
-        place(this, NewIcon::create(26, true), position, kOverPicture)->setName(kNewIconName);
+        place(this, NewIcon::create(26, true), position)->setName(kNewIconName);
 }
 
 void NoteCard::openDetail(PopupBaseLayer* popup) {

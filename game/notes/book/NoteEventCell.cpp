@@ -23,26 +23,23 @@ void showHint(std::string_view title, std::string_view hint) {
 
 bool NoteEventCell::init(const RandomEvent* event, rill::extension::ScrollView* view) {
     event_ = event;
-    state_ = event->getCount() > 0 ? State::Seen : event->isAvailable() ? State::Unseen : State::Locked;
-    const char* card = state_ == State::Seen ? "images/town_detail_collection_event_cell.png"
-                                             : "images/town_detail_collection_event_cell_lock.png";
+    seenCount_ = event->getCount();
+    open_ = event->isAvailable() || seenCount_ >= 1;
+    const char* card = seenCount_ == 0 ? "images/town_detail_collection_event_cell_lock.png"
+                                       : "images/town_detail_collection_event_cell.png";
     if (!initCard(card, view, newflag::kNoteEventItem(event->getId())))
         return false;
 
     addNumber("images/town_detail_collection_event_cell_percent.png",
               format(text("note_event_cell_number", "No.%d"), event->getNoteId()));
-    switch (state_) {
-    case State::Locked:
+    if (!open_) {
         place(this, sprite("images/town_detail_collection_event_icon_lock.png"), {89, 132});
         place(this, hintLabel(text("note_event_cell_check_unlock", "解放条件を\n見る")), {89, 68});
-        break;
-    case State::Unseen:
-        place(this, hintLabel(text("note_event_cell_check_occurrance_type", "発生場所を\n見る")), {90, 101});
-        break;
-    case State::Seen:
+    } else if (seenCount_ >= 1) {
         place(this, sprite(format("images/illust_event_s_%d.png", event->getId())), {89, 101});
         addName();
-        break;
+    } else {
+        place(this, hintLabel(text("note_event_cell_check_occurrance_type", "発生場所を\n見る")), {90, 101});
     }
     addNewIcon({156, 198});
     return true;
@@ -57,14 +54,12 @@ void NoteEventCell::addName() {
 }
 
 void NoteEventCell::onTapped() {
-    switch (state_) {
-    case State::Locked:
-        return showHint(text("note_event_cell_unlock_hint_title", "解放条件"), event_->getUnlockHintText());
-    case State::Unseen:
-        return showHint(text("note_event_cell_occurrance_hint_title", "出現場所"), event_->getOccurrenceText());
-    case State::Seen:
-        return openDetail(NoteEventDetailPopup::create(event_));
-    }
+    if (!open_)
+        showHint(text("note_event_cell_unlock_hint_title", "解放条件"), event_->getUnlockHintText());
+    else if (seenCount_ >= 1)
+        openDetail(NoteEventDetailPopup::create(event_));
+    else
+        showHint(text("note_event_cell_occurrance_hint_title", "出現場所"), event_->getOccurrenceText());
 }
 
 } // namespace bramfin

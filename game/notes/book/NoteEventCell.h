@@ -13,16 +13,17 @@ public:
         return rill::make<NoteEventCell>(event, view);
     }
     using NoteCard::init;
-    bool init(const RandomEvent* event, rill::extension::ScrollView* view);
+    virtual bool init(const RandomEvent* event, rill::extension::ScrollView* view);
 
 private:
-    enum class State { Locked, Unseen, Seen };
-
     void addName();
     void onTapped() override;
 
     const RandomEvent* event_ = nullptr;
-    State state_ = State::Locked;
+    /// Available, or met at least once.
+    bool open_ = false;
+    /// How often it had been met when the card was made.
+    int seenCount_ = 0;
 };
 
 } // namespace bramfin

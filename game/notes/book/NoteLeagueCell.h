@@ -13,10 +13,12 @@ public:
         return rill::make<NoteLeagueCell>(league, view);
     }
     using NoteCard::init;
-    bool init(const League* league, rill::extension::ScrollView* view);
+    virtual bool init(const League* league, rill::extension::ScrollView* view);
+
+    /// The photo of the league's champion, at the card's scale.
+    Sprite* createVictoryPhoto() const;
 
 private:
-    Sprite* createVictoryPhoto() const;
     void onTapped() override;
 
     const League* league_ = nullptr;

@@ -1,8 +1,12 @@
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "game/base/Text.h"
 #include "game/data/league/LeagueManager.h"
+#include "game/data/story/RandomEventManager.h"
 #include "game/notes/book/NoteDetailPopups.h"
+#include "game/notes/book/NoteEventCell.h"
 #include "game/notes/book/NoteLeagueCell.h"
+#include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +15,55 @@ namespace bramfin::test {
 namespace {
 
 using NoteDetailPopupTest = ScreenTest;
+
+TEST_F(NoteDetailPopupTest, AnEventsCardShowsWhatThePlayerKnowsOfIt) {
+    std::vector<const RandomEvent*> secrets;
+    const RandomEvent* unseen = nullptr;
+    for (const RandomEvent* event : RandomEventManager::getInstance()->getAllEventList()) {
+        if (event->getOccurrence() == RandomEvent::Occurrence::Secret)
+            secrets.push_back(event);
+        else if (!unseen && event->isAvailable())
+            unseen = event;
+    }
+    ASSERT_GE(secrets.size(), 2U);
+    ASSERT_NE(unseen, nullptr);
+    const RandomEvent* locked = secrets[0];
+    const RandomEvent* gone = secrets[1]; // Met once, and never to come again.
+    ASSERT_TRUE(gone->incrementCount());
+
+    const struct {
+        const RandomEvent* event;
+        const char* card;
+        std::string shown;
+        std::string answer; ///< The alert's words, or empty for the event's page.
+    } cases[] = {
+        {locked, "images/town_detail_collection_event_cell_lock.png", text("note_event_cell_check_unlock", ""),
+         locked->getUnlockHintText()},
+        {unseen, "images/town_detail_collection_event_cell_lock.png", text("note_event_cell_check_occurrance_type", ""),
+         unseen->getOccurrenceText()},
+        {gone, "images/town_detail_collection_event_cell.png", gone->getNameForNote(), ""},
+    };
+    for (const auto& [event, card, shown, answer] : cases) {
+        SCOPED_TRACE(shown);
+        auto* cell = place(screen(), NoteEventCell::create(event, nullptr), kScreenCenter);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getTexture(), rill::Director::getInstance()->getTextureCache()->addImage(card));
+        EXPECT_NE(labelSaying(cell, shown), nullptr);
+        settle();
+        tap(cell);
+        settle();
+        if (answer.empty()) {
+            EXPECT_NE(find<NoteEventDetailPopup>(), nullptr);
+            find<NoteEventDetailPopup>()->close();
+        } else {
+            ASSERT_NE(find<AlertView>(), nullptr);
+            EXPECT_TRUE(shows(answer));
+            find<AlertView>()->close();
+        }
+        settle();
+        cell->removeFromParent();
+    }
+}
 
 TEST_F(NoteDetailPopupTest, APatternsPageStandsWhereItIsDrawn) {
     const FishingManager::PatternData pattern = FishingManager::create()->getAllPatterns().front();
