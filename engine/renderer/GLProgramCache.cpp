@@ -65,7 +65,9 @@ void GLProgramCache::destroyInstance() {
         std::exchange(instance, nullptr)->release();
 }
 
-GLProgramCache::GLProgramCache() = default;
+GLProgramCache::GLProgramCache() {
+    programs_.max_load_factor(1.0f);
+}
 
 GLProgramCache::~GLProgramCache() = default;
 
@@ -86,7 +88,7 @@ void GLProgramCache::loadDefaultGLPrograms() {
     for (int type = 0; type < kProgramTypeCount; ++type) {
         const auto program = makeRef<GLProgram>();
         loadDefaultGLProgram(program.get(), type);
-        programs_.emplace(sourcesByType()[static_cast<std::size_t>(type)]->key, program);
+        programs_.emplace(std::string(sourcesByType()[static_cast<std::size_t>(type)]->key), program);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/RefPtr.h"
 #include "engine/renderer/BuiltinShaders.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,7 +49,14 @@ public:
     static std::string getShaderMacrosForLight();
 
 private:
-    std::unordered_map<std::string_view, RefPtr<GLProgram>> programs_;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
+    std::unordered_map<std::string, RefPtr<GLProgram>, KeyHash, std::equal_to<>> programs_;
+    /// Holds the listener for loaded configuration files, so that it goes with the cache: left behind, it would
+    /// rebuild programs of a cache that is gone.
     std::unique_ptr<ScopedListener> configListener_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/ShaderSources.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
@@ -72,6 +73,14 @@ TEST_F(GLProgramTest, ABuiltinProgramIsBuiltByItsTypeNumber) {
         cache.loadDefaultGLProgram(program.get(), outside);
         EXPECT_EQ(program->getProgram(), 0U) << outside;
     }
+}
+
+TEST_F(GLProgramTest, ANewTextureCarriesTheCachedTextureProgram) {
+    const auto texture = makeRef<Texture2D>();
+    const std::array<std::uint8_t, 4> pixel{255, 255, 255, 255};
+    ASSERT_TRUE(texture->initWithData(pixel, PixelFormat::RGBA8888, 1, 1));
+    EXPECT_EQ(texture->getGLProgram(), GLProgramCache::getInstance()->getGLProgram("ShaderPositionTexture"));
+    EXPECT_NE(texture->getGLProgram(), nullptr);
 }
 
 TEST_F(GLProgramTest, ASourceThatDoesNotCompileOrLinkGivesNull) {
