@@ -5,7 +5,7 @@
 namespace bramfin::router {
 
 rill::Scene* competitionScene(int supporterId, int supportResult) {
-    return CompetitionScene::createScene({supporterId, static_cast<SupportResult>(supportResult)});
+    return CompetitionScene::createScene(supporterId, supportResult);
 }
 
 rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin) {

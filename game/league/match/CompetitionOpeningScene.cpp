@@ -133,8 +133,10 @@ void CompetitionOpeningScene::slideIn(BramfinBase* fish, float outward) {
 }
 
 void CompetitionOpeningScene::finish() {
-    run(place(this, rill::LayerColor::create({255, 255, 255, 0}), {}, kFlash), FadeIn::create(1),
-        call([this] { fadeToScene(CompetitionScene::createScene(support_), 0.6f, palette::kWhite); }));
+    run(place(this, rill::LayerColor::create({255, 255, 255, 0}), {}, kFlash), FadeIn::create(1), call([this] {
+            fadeToScene(CompetitionScene::createScene(support_.supporterId, static_cast<int>(support_.result)), 0.6f,
+                        palette::kWhite);
+        }));
 }
 
 } // namespace bramfin

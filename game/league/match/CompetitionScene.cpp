@@ -1,5 +1,8 @@
 #include "game/league/match/CompetitionScene.h"
 
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventTouch.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/league/match/CompetitionCommentaryTextBox.h"
 #include "game/league/match/CompetitionJumpCutin.h"
@@ -20,22 +23,40 @@
 
 namespace bramfin {
 
-bool CompetitionScene::init(MatchSupport support) {
+rill::Scene* CompetitionScene::createScene(int supporterId, int supportResult) {
+    CompetitionScene* screen = create(supporterId, supportResult);
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
+CompetitionScene::~CompetitionScene() {
+    for (rill::EventListener* listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener);
+}
+
+bool CompetitionScene::init(int supporterId, int supportResult) {
+    // The header names the current match, so there is no screen without one.
     const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
     if (!match || !BaseScene::init())
         return false;
-    support_ = support;
-    heights_ = career::decideMatch(support.result);
-    leagueId_ = match->getLeagueId();
-    enemyType_ = match->getEnemyType();
+    supporterId_ = supporterId;
+    supportResult_ = supportResult;
+    const career::MatchHeights heights = career::decideMatch(static_cast<SupportResult>(supportResult));
+    playerJumpHeight_ = heights.own;
+    opponentJumpHeight_ = heights.opponent;
 
-    const int mapId = League::mapIdOf(leagueId_);
+    const int mapId = LeagueManager::getInstance()->getCurrentLeague()->getMapId();
     auto* sky = place(this, sprite(format("images/illust_league_event_background_%d_sky.png", mapId)), {426, 966});
     sky->addChild(CloudLayer::create(sky->getContentSize()));
     place(this, sprite(format("images/illust_league_event_background_%d_far.png", mapId)), {426, 878});
-    stage_ = CompetitionStageLayer::create(support.supporterId);
+    stage_ = CompetitionStageLayer::create(supporterId);
     addChild(stage_);
-    yellLayer_ = place(this, CompetitionYellLayer::create(), {});
+    yellLayer_ = CompetitionYellLayer::create();
+    if (yellLayer_)
+        addChild(yellLayer_);
     buildHeader(*match);
 
     auto* skipButton = MenuItemFile::create("images/league_event_btn_skip.png", [this] { skip(); });
@@ -45,14 +66,17 @@ bool CompetitionScene::init(MatchSupport support) {
     skipButton_ = place(this, repeatable(skipButton), {640, 405});
     commentaryBox_ = place(this, CompetitionCommentaryTextBox::create(), {426, 166});
 
-    setTouchMode(TouchMode::OneByOne);
-    setTouchEnabled(true);
     listenToTheShow();
+    touchListener_ = rill::EventListenerTouchOneByOne::create();
+    touchListener_->onTouchBegan = [this](rill::Touch* touch, rill::Event* event) {
+        return onTouchBegan(touch, event);
+    };
+    getEventDispatcher()->addEventListenerForNode(touchListener_, this);
     return true;
 }
 
 void CompetitionScene::buildHeader(const Competition& match) {
-    const std::string league = LeagueManager::getInstance()->getLeague(leagueId_)->getDisplayName();
+    const std::string league = LeagueManager::getInstance()->getCurrentLeague()->getDisplayName();
     auto* header = place(this, sprite("images/league_event_header.png"), {316, 1043});
     place(header, LabelUtil::addOutlineBehind(fit(outlinedLabel(league, 22, palette::kBrown, 4), 290)), {183, 98});
     place(header, boxed(bodyLabel(match.getRankName(), 32), {290, 48}), {183, 49});
@@ -64,22 +88,28 @@ void CompetitionScene::buildHeader(const Competition& match) {
 }
 
 void CompetitionScene::listenToTheShow() {
-    listen(this, notif::kCompetitionStageReady, [this] {
+    rill::EventDispatcher* events = getEventDispatcher();
+    const auto listen = [&](std::string_view name, Callback reaction) {
+        listeners_.push_back(
+            events->addCustomEventListener(name, [reaction = std::move(reaction)](rill::EventCustom*) { reaction(); }));
+    };
+    listen(notif::kCompetitionStageReady, [this] {
         stageReady_ = true;
         endSkippingOnceReady();
     });
-    listen(this, notif::kCompetitionCommentaryReady, [this] {
+    listen(notif::kCompetitionCommentaryReady, [this] {
         commentaryReady_ = true;
         endSkippingOnceReady();
     });
-    listen(this, notif::kCompetitionReadyButtonTapped, [this] {
-        SoundManager::getInstance()->playBGM(enemyType_ == Competition::EnemyType::Ordinary ? Bgm::League
-                                                                                            : Bgm::LeagueBoss);
-        stage_->startCutin(support_.result);
+    listen(notif::kCompetitionReadyButtonTapped, [this] {
+        const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+        const bool ordinary = match && match->getEnemyType() == Competition::EnemyType::Ordinary;
+        SoundManager::getInstance()->playBGM(ordinary ? Bgm::League : Bgm::LeagueBoss);
+        stage_->startCutin(static_cast<SupportResult>(supportResult_.get()));
     });
-    listen(this, notif::kCompetitionStartJump, [this] { commentaryBox_->showJumpText(); });
-    listen(this, notif::kCompetitionMoveToSkyView, [this] { showJumpCutin(); });
-    listen(this, notif::kCompetitionShake, [this] { shake(); });
+    listen(notif::kCompetitionStartJump, [this] { commentaryBox_->showJumpText(); });
+    listen(notif::kCompetitionMoveToSkyView, [this] { showJumpCutin(); });
+    listen(notif::kCompetitionShake, [this] { shake(); });
 }
 
 void CompetitionScene::onEnter() {
@@ -89,15 +119,18 @@ void CompetitionScene::onEnter() {
 
 void CompetitionScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
-    after(this, 0.5f, [this] {
-        stage_->startMoving();
-        commentaryBox_->start();
-        skipEnabled_ = true;
-    });
+    scheduleOnce(
+        [this](float) {
+            stage_->startMoving();
+            commentaryBox_->start();
+            skipEnabled_ = true;
+        },
+        0.5f, "start");
 }
 
 bool CompetitionScene::onTouchBegan(rill::Touch* /*touch*/, rill::Event* /*event*/) {
-    yellLayer_->yell();
+    if (yellLayer_)
+        yellLayer_->yell();
     return false;
 }
 
@@ -123,7 +156,7 @@ void CompetitionScene::endSkippingOnceReady() {
 }
 
 void CompetitionScene::showJumpCutin() {
-    place(this, CompetitionJumpCutin::create(heights_.own, heights_.opponent), {})->startAnimation([this] {
+    place(this, CompetitionJumpCutin::create(playerJumpHeight_, opponentJumpHeight_), {})->startAnimation([this] {
         stage_->showFall();
         commentaryBox_->showJumpDidFinishText();
     });
@@ -135,11 +168,11 @@ void CompetitionScene::shake() {
 }
 
 void CompetitionScene::showResult() {
-    commentaryBox_->showResult(heights_.isWon());
-    stage_->showResult(heights_.own, heights_.opponent);
-    after(this, 3, [this] { showResultPopup(); });
+    commentaryBox_->showResult(isWon());
+    stage_->showResult(playerJumpHeight_, opponentJumpHeight_);
+    scheduleOnce([this](float) { showResultPopup(); }, 3, "resultPopup");
     // Over the stage's own call, so that the verdict rings out the louder.
-    if (heights_.isWon()) {
+    if (isWon()) {
         SoundManager::playLeagueVictorySE();
     } else {
         SoundManager::getInstance()->pauseBGM();
@@ -148,18 +181,20 @@ void CompetitionScene::showResult() {
 }
 
 void CompetitionScene::showResultPopup() {
-    CompetitionResultPopup::create(heights_)->open([this] { leave(); });
+    CompetitionResultPopup::create(playerJumpHeight_, opponentJumpHeight_, -1)->open([this] { leave(); });
 }
 
 void CompetitionScene::leave() {
-    if (career::recordHighScore(heights_.own) && FBManager::isLoggedIn())
-        FBManager::sendScore(heights_.own);
-    if (!heights_.isWon())
-        fadeToScene(CompetitionResultLoseScene::createScene(heights_.own), 0.6f);
-    else if (enemyType_ == Competition::EnemyType::Master)
-        fadeToScene(router::leagueVictoryScene(leagueId_, heights_.own, true, false), 3);
+    const int height = playerJumpHeight_;
+    if (career::recordHighScore(height) && FBManager::isLoggedIn())
+        FBManager::sendScore(height);
+    const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+    if (!isWon())
+        fadeToScene(CompetitionResultLoseScene::createScene(height), 0.6f);
+    else if (match && match->isBossMatch())
+        fadeToScene(router::leagueVictoryScene(match->getLeagueId(), height, true, false), 3);
     else
-        fadeToScene(CompetitionResultScene::createScene(heights_.own, 0, 0, -1), 0.6f);
+        fadeToScene(CompetitionResultScene::createScene(height, 0, 0, -1), 0.6f);
 }
 
 } // namespace bramfin

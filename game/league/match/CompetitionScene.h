@@ -3,6 +3,13 @@
 #include "game/data/career/MatchRules.h"
 #include "game/ui/scene/BaseScene.h"
 
+#include <vector>
+
+namespace rill {
+class EventListener;
+class EventListenerTouchOneByOne;
+} // namespace rill
+
 namespace bramfin {
 
 class CompetitionCommentaryTextBox;
@@ -13,36 +20,47 @@ class CompetitionYellLayer;
 /// word between the stage and the commentator. Only the high score is written here: the next screen pays.
 class CompetitionScene : public BaseScene {
 public:
-    static rill::Scene* createScene(MatchSupport support) { return makeScene<CompetitionScene>(support); }
+    /// The creature that cheers, 0 for none, and how its cheer goes (a `SupportResult`).
+    static CompetitionScene* create(int supporterId, int supportResult) {
+        return rill::make<CompetitionScene>(supporterId, supportResult);
+    }
+    static rill::Scene* createScene(int supporterId, int supportResult);
+    ~CompetitionScene() override;
+
     using BaseScene::init;
-    bool init(MatchSupport support);
+    bool init(int supporterId, int supportResult);
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     bool onTouchBegan(rill::Touch* touch, rill::Event* event) override;
 
-private:
-    void buildHeader(const Competition& match);
-    void listenToTheShow();
-    void skip();
-    void endSkippingOnceReady();
+    // The show, in order.
     void showJumpCutin();
     void shake();
     void showResult();
     void showResultPopup();
-    void leave();
+    void skip();
 
-    MatchSupport support_;
-    career::MatchHeights heights_;
-    int leagueId_ = 0;
-    Competition::EnemyType enemyType_{};
+private:
+    void buildHeader(const Competition& match);
+    void listenToTheShow();
+    void endSkippingOnceReady();
+    void leave();
+    bool isWon() const { return playerJumpHeight_ >= opponentJumpHeight_; }
+
+    MaskedInt supporterId_;
+    MaskedInt supportResult_;
+    MaskedInt opponentJumpHeight_;
+    MaskedInt playerJumpHeight_;
+    bool stageReady_ = false;
+    bool commentaryReady_ = false;
+    bool skipEnabled_ = false;
     CompetitionStageLayer* stage_ = nullptr;
     CompetitionCommentaryTextBox* commentaryBox_ = nullptr;
     CompetitionYellLayer* yellLayer_ = nullptr;
     Node* skipButton_ = nullptr;
-    bool stageReady_ = false;
-    bool commentaryReady_ = false;
-    bool skipEnabled_ = false;
+    std::vector<rill::EventListener*> listeners_;
+    rill::EventListenerTouchOneByOne* touchListener_ = nullptr;
 };
 
 } // namespace bramfin

@@ -23,7 +23,8 @@ bool startMatch() {
     if (!support)
         return false;
     const bool ordinary = matches->getCurrentCompetition()->getEnemyType() == Competition::EnemyType::Ordinary;
-    travelTo(ordinary ? CompetitionScene::createScene(*support) : CompetitionOpeningScene::createScene(*support));
+    travelTo(ordinary ? CompetitionScene::createScene(support->supporterId, static_cast<int>(support->result))
+                      : CompetitionOpeningScene::createScene(*support));
     return true;
 }
 

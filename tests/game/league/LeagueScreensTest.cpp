@@ -323,7 +323,7 @@ TEST_F(LeagueScreensTest, TheMatchsStageIsReadyWithEveryoneInTheirPlaces) {
     for (const Case& c : {Case{false, 269}, Case{true, 268}}) {
         SCOPED_TRACE(c.skipped ? "skipped" : "watched");
         allowMissingResources(); // The opponent's fish is not drawn here.
-        runScene(CompetitionScene::createScene({}));
+        runScene(CompetitionScene::createScene(0, 0));
         auto* stage = find<CompetitionStageLayer>();
         ASSERT_NE(stage, nullptr);
         const auto* hero = find<Hero>();
@@ -362,9 +362,15 @@ TEST_F(LeagueScreensTest, TheMatchsStageIsReadyWithEveryoneInTheirPlaces) {
 
 TEST_F(LeagueScreensTest, TheMatchsSkipGoesOnlyOnceTheStageAndTheCommentaryAreBothReady) {
     allowMissingResources();
-    runScene(CompetitionScene::createScene({}));
+    runScene(CompetitionScene::createScene(0, 0));
     const Node* skip = labelSaying(screen(), text("competition_scene_skip", ""))->getParent();
+    auto* match = find<CompetitionScene>();
+    ASSERT_NE(match, nullptr);
+    EXPECT_TRUE(match->getScheduler()->isScheduled("start", match));
+    match->skip();
     advance(0.6f);
+    EXPECT_FALSE(match->getScheduler()->isScheduled("start", match));
+    EXPECT_TRUE(skip->isVisible()) << "a skip before the start does nothing";
     post(notif::kCompetitionCommentaryReady);
     EXPECT_TRUE(skip->isVisible()) << "the stage is still on its way";
     post(notif::kCompetitionStageReady);
