@@ -1,5 +1,6 @@
 #include "game/services/account/BackupManager.h"
 
+#include "engine/director/Application.h"
 #include "engine/io/Base64.h"
 #include "engine/io/MD5.h"
 #include "engine/io/WholeFile.h"
@@ -9,6 +10,7 @@
 #include "game/base/Settings.h"
 #include "game/base/Text.h"
 #include "game/data/database/DatabaseManager.h"
+#include "game/data/database/SQLiteDatabase.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
 #include "game/data/league/CompetitionManager.h"
@@ -32,10 +34,10 @@ namespace {
 
 using GameServer::Reply;
 
-constexpr GameServer::Call kRegister{path::kRegisterBackup, "BackupManager::registerUserId"};
-constexpr GameServer::Call kSave{path::kSaveBackup, "BackupManager::saveBackupData"};
-constexpr GameServer::Call kLoad{path::kLoadBackup, "BackupManager::loadBackupData"};
-constexpr GameServer::Call kMigrate{path::kMigrateBackup, "BackupManager::migrateServerData"};
+constexpr GameServer::Call kRegister{BackupManager::buildRegisterPath(), "BackupManager::registerUserId"};
+constexpr GameServer::Call kSave{BackupManager::buildSavePath(), "BackupManager::saveBackupData"};
+constexpr GameServer::Call kLoad{BackupManager::buildLoadPath(), "BackupManager::loadBackupData"};
+constexpr GameServer::Call kMigrate{BackupManager::buildMigratePath(), "BackupManager::migrateServerData"};
 
 const char* codeOfCommit(Transaction& transaction) {
     return transaction.commit() ? "" : error::kCannotSave;
@@ -70,31 +72,8 @@ json::Object describeSave() {
     return facts;
 }
 
-/// Empty when the save cannot be exported.
-rill::Data exportSave() {
-    DatabaseManager* database = DatabaseManager::getInstance();
-    rill::Data file =
-        database->exportBackupDatabase() ? rill::readWholeFile(database->getBackupDatabasePath()) : rill::Data();
-    database->deleteBackupDatabase();
-    return file;
-}
-
-std::string backupFileChecksum(const rill::Data& file) {
-    return rill::MD5::digestHex(rill::asText(file));
-}
-
-bool writeAndImportBackup(const rill::Data& file, const std::string& backupKey) {
-    // The mark arrives with the save, or a kill could leave two devices playing one game.
-    const auto markAsRestored = [&backupKey] {
-        SystemData system;
-        system.setRestoreStatus(SystemData::kRestoreMigrationPending);
-        system.setBackupKey(backupKey);
-    };
-    DatabaseManager* database = DatabaseManager::getInstance();
-    const bool imported = rill::writeFileAtomically(database->getBackupDatabasePath(), file) &&
-                          database->importBackupDatabase(markAsRestored);
-    database->deleteBackupDatabase();
-    return imported;
+rill::Data readBackupFile() {
+    return rill::readWholeFile(DatabaseManager::getInstance()->getBackupDatabasePath());
 }
 
 // Each of these stores what a reply holds, and gives the error code, or the empty text if all went well.
@@ -126,15 +105,18 @@ std::string storeUpload(const Reply& reply) {
     return codeOfCommit(transaction);
 }
 
+// The connection is closed first, as the save is about to be replaced; the next use of a table opens it again.
 std::string storeDownload(const Reply& reply, const std::string& backupKey) {
+    if (reply.message.empty())
+        return reply.errorCode;
+    SQLiteDatabase::close();
     const auto* encoded = reply.find<std::string>("BackupData");
     const auto* checksum = reply.find<std::string>("CheckSum");
     if (!encoded || !checksum)
         return reply.errorCode;
-    const rill::Data file = rill::base64Decode(*encoded);
-    if (backupFileChecksum(file) != *checksum)
+    if (!BackupManager::verifyBackupChecksum(*encoded, *checksum))
         return error::kDamagedDownload;
-    return writeAndImportBackup(file, backupKey) ? "" : error::kCannotImport;
+    return BackupManager::writeAndImportBackup(*encoded, backupKey) ? "" : error::kCannotImport;
 }
 
 std::string storeMigration(const Reply& reply) {
@@ -178,8 +160,37 @@ std::optional<std::tm> lastBackupTime() {
 } // namespace
 
 BackupManager* BackupManager::getInstance() {
-    static BackupManager instance;
-    return &instance;
+    static auto* instance = new BackupManager;
+    return instance;
+}
+
+std::string BackupManager::encodeBackupFile() {
+    const rill::Data file = readBackupFile();
+    return file.isNull() ? "" : rill::base64Encode(file);
+}
+
+std::string BackupManager::backupFileChecksum() {
+    const rill::Data file = readBackupFile();
+    return file.isNull() ? "" : rill::MD5::digestHex(rill::asText(file));
+}
+
+bool BackupManager::verifyBackupChecksum(const std::string& backupData, const std::string& checkSum) {
+    return rill::MD5::digestHex(rill::asText(rill::base64Decode(backupData))) == checkSum;
+}
+
+bool BackupManager::writeAndImportBackup(const std::string& backupData, const std::string& backupKey) {
+    // The mark arrives with the save, or a kill could leave two devices playing one game.
+    const auto markAsRestored = [&backupKey] {
+        SystemData system;
+        system.setRestoreStatus(SystemData::kRestoreMigrationPending);
+        system.setBackupKey(backupKey);
+    };
+    DatabaseManager* database = DatabaseManager::getInstance();
+    const bool imported =
+        rill::writeFileAtomically(database->getBackupDatabasePath(), rill::base64Decode(backupData)) &&
+        database->importBackupDatabase(markAsRestored);
+    database->deleteBackupDatabase();
+    return imported;
 }
 
 void BackupManager::checkBackupFlag(std::function<void()> done) const {
@@ -192,9 +203,10 @@ void BackupManager::checkBackupFlag(std::function<void()> done) const {
             done();
         return;
     }
+    // Both parts are percent-encoded, so that a hash that the server issued cannot lead the request elsewhere.
     const std::string file =
-        format("%s%s/%s", path::kBackupFlags, protocol::percentEncode(id), protocol::percentEncode(flagHash));
-    http::get(WebAddress::of(file), [flagHash, done = std::move(done)](const http::Answer& answer) {
+        format("%s%s/%s", buildFlagBaseUrl(), protocol::percentEncode(id), protocol::percentEncode(flagHash));
+    http::get(file, [flagHash, done = std::move(done)](const http::Answer& answer) {
         // An answer about a hash that has been replaced meanwhile says nothing about this device's backup.
         if (SystemData now; answer.isOk() && now.getBackupFlagHash() == flagHash) {
             const bool hasMoved = std::string_view(answer.body.c_str()) == "disable";
@@ -215,20 +227,28 @@ void BackupManager::registerUserId(const std::string& backupId, Result result) c
                      });
 }
 
+// A copy that cannot be made or read is told as such, and nothing is sent.
 void BackupManager::saveBackupData(SaveResult result) const {
-    const rill::Data file = exportSave();
-    if (file.isNull()) {
+    const rill::Application* application = rill::Application::getInstance();
+    const bool android = application && application->getTargetPlatform() == rill::TargetPlatform::Android;
+    const char* osType = android ? "Android" : "iOS";
+    DatabaseManager* database = DatabaseManager::getInstance();
+    const bool exported = database->exportBackupDatabase();
+    const std::string backupData = exported ? encodeBackupFile() : "";
+    const std::string checkSum = exported ? backupFileChecksum() : "";
+    database->deleteBackupDatabase();
+    if (backupData.empty() || checkSum.empty()) {
         result(false, false, error::kCannotExport);
         return;
     }
     const SystemData system;
     json::Object body = json::ofTexts({
-        {"backupData", rill::base64Encode(file)},
-        {"checkSum", backupFileChecksum(file)},
+        {"backupData", backupData},
+        {"checkSum", checkSum},
         {"backupId", system.getBackupId()},
         {"backupKey", system.getBackupKey()},
+        {"osType", osType},
         {"flagHash", system.getBackupFlagHash()},
-        {"osType", "iOS"},
         {"appVersion", NativeUtils::getAppVersionShort()},
     });
     body.emplace("supportData", describeSave());
@@ -281,6 +301,10 @@ std::string BackupManager::buildServerBaseUrl() {
 
 std::string BackupManager::buildApiKey() {
     return Settings::current().apiKey;
+}
+
+std::string BackupManager::buildFlagBaseUrl() {
+    return WebAddress::of(path::kBackupFlags);
 }
 
 } // namespace bramfin

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/core/Data.h"
+#include "server/protocol/Paths.h"
+
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace bramfin {
 
@@ -38,10 +42,25 @@ public:
     static std::string getLastBackupTimeText();
     static std::string getTimeZoneText();
 
+    /// The steps of the upload and the download. The first two read the backup copy as it lies on disk, each on its
+    /// own; an empty text where it cannot be read.
+    static std::string encodeBackupFile();
+    static std::string backupFileChecksum();
+    /// Whether the decoded data have that checksum, letter for letter.
+    static bool verifyBackupChecksum(const std::string& backupData, const std::string& checkSum);
+    /// Makes the decoded data the save, with `backupKey` and the restore's first step marked in it.
+    static bool writeAndImportBackup(const std::string& backupData, const std::string& backupKey);
+
     /// The game server's address and the key that it asks of a client, as the installation's settings give them: a
-    /// desktop build keeps them in its settings file instead of enciphered in the program.
+    /// desktop build keeps them in its settings file instead of enciphered in the program. So do the flag files'
+    /// address and the calls' paths.
     static std::string buildServerBaseUrl();
     static std::string buildApiKey();
+    static std::string buildFlagBaseUrl();
+    static constexpr std::string_view buildRegisterPath() { return path::kRegisterBackup; }
+    static constexpr std::string_view buildSavePath() { return path::kSaveBackup; }
+    static constexpr std::string_view buildLoadPath() { return path::kLoadBackup; }
+    static constexpr std::string_view buildMigratePath() { return path::kMigrateBackup; }
 };
 
 } // namespace bramfin

@@ -132,6 +132,10 @@ TEST_F(AccountTest, ADownloadThatIsNoSaveChangesNothing) {
     };
     answerWith(200, reply("a save", rill::MD5::digestHex("another")));
     EXPECT_EQ(download(), "E2002");
+    std::string upperCase = rill::MD5::digestHex("a save");
+    std::ranges::transform(upperCase, upperCase.begin(), [](unsigned char c) { return std::toupper(c); });
+    answerWith(200, reply("a save", upperCase));
+    EXPECT_EQ(download(), "E2002") << "the checksum is compared letter for letter";
     for (const std::string& file : {std::string(), std::string(4096, 'x')}) {
         answerWith(200, reply(file, rill::MD5::digestHex(file)));
         EXPECT_EQ(download(), "E2001");
