@@ -23,7 +23,9 @@ FrameBuffer* FrameBuffer::getOrCreateDefaultFBO(GLView* glView) {
     auto* buffer = new (std::nothrow) FrameBuffer();
     if (!buffer)
         return nullptr;
-    buffer->fbo_ = GL::queryFrameBuffer();
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    buffer->fbo_ = static_cast<GLName>(bound);
     buffer->autorelease();
     buffer->isDefault_ = true;
     defaultBuffer = buffer;
@@ -109,13 +111,14 @@ void FrameBuffer::attachTargets() const {
 // Depth is cleared only where it may be written, and the renderer's own clear leaves writing off.
 void FrameBuffer::clear() {
     applyFBO();
-    const bool depthWrite = GL::isDepthWriteEnabled();
-    GL::setDepthWrite(true);
+    GLboolean depthWrite = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    glDepthMask(GL_TRUE);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     glClearDepthf(clearDepth_);
     glClearStencil(clearStencil_);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    GL::setDepthWrite(depthWrite);
+    glDepthMask(depthWrite);
 }
 
 } // namespace rill::experimental

@@ -6,7 +6,6 @@
 #include "engine/renderer/RenderState.h"
 
 #include <array>
-#include <optional>
 
 namespace rill::GL {
 
@@ -38,55 +37,14 @@ struct Cache {
     }
 };
 
-/// The fixed-function switches, which the renderer and the render-state blocks change through here as well. Nothing
-/// stands for unknown.
-struct Switches {
-    std::optional<bool> blend;
-    std::optional<bool> depthTest;
-    std::optional<bool> depthWrite;
-    std::optional<CompareFunc> depthFunction;
-    std::optional<bool> cullFace;
-    std::optional<CullFaceSide> cullFaceSide;
-    std::optional<FrontFace> frontFace;
-    StencilState stencil;
-    bool depthStillClear = false;
-};
-
 constinit Cache cache;
-constinit Switches switches;
-
-/// Records `value` and tells whether GL must hear of it.
-template <class T>
-bool changes(std::optional<T>& recorded, T value) {
-    if (recorded == value)
-        return false;
-    recorded = value;
-    return true;
-}
-
-template <class T>
-void mirror(void (StateBlock::*setter)(T), T value) {
-    if (StateBlock* block = StateBlock::getDefault())
-        (block->*setter)(value);
-}
-
-void setCapability(GLenum capability, bool enabled) {
-    if (enabled)
-        glEnable(capability);
-    else
-        glDisable(capability);
-}
+constinit bool depthStillClear = false;
 
 void activateUnit(std::uint32_t unit) {
     if (cache.activeTexture == GL_TEXTURE0 + unit)
         return;
     cache.activeTexture = GL_TEXTURE0 + unit;
     glActiveTexture(cache.activeTexture);
-}
-
-void noteDepthAccess() {
-    if (isDepthTestEnabled() && isDepthWriteEnabled())
-        switches.depthStillClear = false;
 }
 
 } // namespace
@@ -97,7 +55,7 @@ void invalidateStateCache() {
     const GLenum activeTexture = cache.activeTexture;
     cache = {};
     cache.activeTexture = activeTexture;
-    switches = {};
+    depthStillClear = false;
 }
 
 void useProgram(GLName program) {
@@ -113,28 +71,31 @@ void deleteProgram(GLName program) {
     glDeleteProgram(program);
 }
 
-// The switch is set at every call, not only when the pair changes: the renderer switches blending on for whole
-// groups of commands, and a command that asks for none would otherwise be blended with the factors GL still holds.
+// A pair equal to the one recorded is applied again where the default block says that blending is not switched as
+// the pair wants: the renderer switches blending on for whole groups of commands, and a command that asks for none
+// would otherwise be blended with the factors that GL still holds.
 void blendFunc(BlendFactor src, BlendFactor dst) {
     const bool blending = BlendFunc{src, dst} != BlendFunc::DISABLE;
-    setBlend(blending);
+    StateBlock* const block = StateBlock::getDefault();
     const auto source = static_cast<std::uint32_t>(src);
     const auto destination = static_cast<std::uint32_t>(dst);
-    if (source == cache.blendSrc && destination == cache.blendDst)
+    if (source == cache.blendSrc && destination == cache.blendDst && (!block || block->isBlend() == blending))
         return;
     cache.blendSrc = source;
     cache.blendDst = destination;
-    if (blending) {
-        glBlendFunc(source, destination);
-        mirror(&StateBlock::setBlendSrc, src);
-        mirror(&StateBlock::setBlendDst, dst);
+    if (!blending) {
+        glDisable(GL_BLEND);
+        if (block)
+            block->setBlend(false);
+        return;
     }
-}
-
-void setBlend(bool enabled) {
-    if (changes(switches.blend, enabled))
-        setCapability(GL_BLEND, enabled);
-    mirror(&StateBlock::setBlend, enabled);
+    glEnable(GL_BLEND);
+    glBlendFunc(source, destination);
+    if (block) {
+        block->setBlend(true);
+        block->setBlendSrc(src);
+        block->setBlendDst(dst);
+    }
 }
 
 // Unit 0 is made active even when it holds the texture already: texture calls that follow a bind act on the active
@@ -186,86 +147,17 @@ void enableVertexAttribs(std::uint32_t flags) {
     cache.vertexAttribFlags = flags;
 }
 
-void setDepthTest(bool enabled) {
-    if (changes(switches.depthTest, enabled))
-        setCapability(GL_DEPTH_TEST, enabled);
-    mirror(&StateBlock::setDepthTest, enabled);
-    noteDepthAccess();
-}
-
-bool isDepthTestEnabled() {
-    return switches.depthTest.value_or(false);
-}
-
-void setDepthWrite(bool enabled) {
-    if (changes(switches.depthWrite, enabled))
-        glDepthMask(enabled);
-    mirror(&StateBlock::setDepthWrite, enabled);
-    noteDepthAccess();
-}
-
-bool isDepthWriteEnabled() {
-    return switches.depthWrite.value_or(true);
-}
-
+// Depth is only written where its writing is on, so a clear holds until that is switched on.
 void noteDepthCleared() {
-    switches.depthStillClear = true;
-    noteDepthAccess();
+    depthStillClear = true;
+}
+
+void noteDepthWritable() {
+    depthStillClear = false;
 }
 
 bool isDepthStillClear() {
-    return switches.depthStillClear;
-}
-
-void setDepthFunction(CompareFunc function) {
-    if (changes(switches.depthFunction, function))
-        glDepthFunc(static_cast<GLenum>(function));
-    mirror(&StateBlock::setDepthFunction, function);
-}
-
-CompareFunc getDepthFunction() {
-    return switches.depthFunction.value_or(CompareFunc::Less);
-}
-
-void setCullFace(bool enabled) {
-    if (changes(switches.cullFace, enabled))
-        setCapability(GL_CULL_FACE, enabled);
-    mirror(&StateBlock::setCullFace, enabled);
-}
-
-bool isCullFaceEnabled() {
-    return switches.cullFace.value_or(false);
-}
-
-void setCullFaceSide(CullFaceSide side) {
-    if (changes(switches.cullFaceSide, side))
-        glCullFace(static_cast<GLenum>(side));
-    mirror(&StateBlock::setCullFaceSide, side);
-}
-
-void setFrontFace(FrontFace winding) {
-    if (changes(switches.frontFace, winding))
-        glFrontFace(static_cast<GLenum>(winding));
-    mirror(&StateBlock::setFrontFace, winding);
-}
-
-// Clipping changes the stencil state at every step, so it is recorded without being compared.
-void setStencilState(const StencilState& state) {
-    switches.stencil = state;
-    setCapability(GL_STENCIL_TEST, state.enabled);
-    glStencilMask(state.writeMask);
-    glStencilFunc(static_cast<GLenum>(state.function), state.reference, state.valueMask);
-    glStencilOp(static_cast<GLenum>(state.fail), static_cast<GLenum>(state.depthFail), static_cast<GLenum>(state.pass));
-}
-
-StencilState getStencilState() {
-    return switches.stencil;
-}
-
-GLName queryFrameBuffer() {
-    GLint name = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &name);
-    return static_cast<GLName>(name);
+    return depthStillClear;
 }
 
 } // namespace rill::GL

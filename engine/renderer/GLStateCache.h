@@ -3,8 +3,9 @@
 #include "engine/renderer/BlendFunc.h"
 #include "engine/renderer/GLTypes.h"
 
-/// A shadow of the GL state that drawing changes. Each function skips the GL call when nothing would change, and the
-/// getters never ask the driver. The shadow is true only while this state is changed through here alone.
+/// A record of the GL state that every draw changes: the program, the blend factors, the texture of each unit, the
+/// active unit, the vertex array object and the attribute arrays. Each function skips the GL call when nothing would
+/// change. The record is true only while this state is changed through here alone.
 namespace rill::GL {
 
 /// Bits for `enableVertexAttribs`: bit i stands for the attribute at location i.
@@ -25,7 +26,6 @@ void blendFunc(BlendFactor src, BlendFactor dst);
 inline void blendFunc(BlendFunc func) {
     blendFunc(func.src, func.dst);
 }
-void setBlend(bool enabled);
 
 /// Binds a texture on unit 0 and makes that unit the one that texture calls act on.
 void bindTexture2D(GLName texture);
@@ -43,25 +43,10 @@ void enableVertexAttribs(std::uint32_t flags);
 /// Told by the director whenever it sets a projection. Nothing here keeps one, so it does nothing.
 inline void setProjectionMatrixDirty() {}
 
-void setDepthTest(bool enabled);
-bool isDepthTestEnabled();
-void setDepthWrite(bool enabled);
-bool isDepthWriteEnabled();
-/// Records that every frame buffer's depth is at the far plane. That holds until depth is both tested and writable.
+/// Whether depth may still be at the far plane everywhere since the frame buffers were last cleared: it holds until
+/// something switches depth writing on. A depth pass at the far plane can be spared while it holds.
 void noteDepthCleared();
+void noteDepthWritable();
 bool isDepthStillClear();
-void setDepthFunction(CompareFunc function);
-CompareFunc getDepthFunction();
-
-void setCullFace(bool enabled);
-bool isCullFaceEnabled();
-void setCullFaceSide(CullFaceSide side);
-void setFrontFace(FrontFace winding);
-
-void setStencilState(const StencilState& state);
-StencilState getStencilState();
-
-/// The bound frame buffer. The platform binds its own, so this alone is asked of the driver.
-GLName queryFrameBuffer();
 
 } // namespace rill::GL

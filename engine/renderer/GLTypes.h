@@ -31,16 +31,4 @@ enum class CullFaceSide : std::uint32_t { Front = 0x404, Back = 0x405, FrontAndB
 /// The winding of a triangle seen from its front. The numbers are GL's.
 enum class FrontFace : std::uint32_t { Clockwise = 0x900, CounterClockwise = 0x901 };
 
-/// Everything that governs the stencil test, with GL's initial values.
-struct StencilState {
-    bool enabled = false;
-    std::uint32_t writeMask = ~0U;
-    CompareFunc function = CompareFunc::Always;
-    int reference = 0;
-    std::uint32_t valueMask = ~0U;
-    StencilOp fail = StencilOp::Keep;
-    StencilOp depthFail = StencilOp::Keep;
-    StencilOp pass = StencilOp::Keep;
-};
-
 } // namespace rill

@@ -2,6 +2,7 @@
 
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/OpenGL.h"
+#include "engine/renderer/RenderState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +30,23 @@ void RenderQueue::saveRenderState() {
 }
 
 void RenderQueue::restoreRenderState() const {
-    GL::setCullFace(isCullEnabled_);
-    GL::setDepthTest(isDepthEnabled_);
-    GL::setDepthWrite(isDepthWriteEnabled_);
+    RenderState::StateBlock* const block = RenderState::StateBlock::getDefault();
+    if (isCullEnabled_)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    if (isDepthEnabled_)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthMask(isDepthWriteEnabled_ ? GL_TRUE : GL_FALSE);
+    if (block) {
+        block->setCullFace(isCullEnabled_);
+        block->setDepthTest(isDepthEnabled_);
+        block->setDepthWrite(isDepthWriteEnabled_);
+    }
+    if (isDepthWriteEnabled_)
+        GL::noteDepthWritable();
 }
 
 void RenderQueue::clear() {

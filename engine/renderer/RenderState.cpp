@@ -1,6 +1,7 @@
 #include "engine/renderer/RenderState.h"
 
 #include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Texture2D.h"
 
 namespace rill {
@@ -8,6 +9,13 @@ namespace rill {
 namespace {
 
 RefPtr<RenderState::StateBlock> defaultBlock;
+
+void setCapability(GLenum capability, bool enabled) {
+    if (enabled)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
 
 } // namespace
 
@@ -69,9 +77,6 @@ void RenderState::StateBlock::bind() {
     bindNoRestore();
 }
 
-// The switches go through the state cache rather than straight to GL: the renderer trusts the cache, and would
-// otherwise take a switch that a block changed for one it set itself (a 2D group then drawn with depth test on).
-// The cache mirrors each switch into the default block, which is how that block learns what is set.
 void RenderState::StateBlock::restore(std::uint32_t overrideBits) {
     // Before `initialize` there is no block to restore from.
     StateBlock* const d = defaultBlock;
@@ -81,7 +86,7 @@ void RenderState::StateBlock::restore(std::uint32_t overrideBits) {
         return (overrideBits & bit) == 0 && (d->bits_ & bit) != 0;
     };
     if (due(kBlend)) {
-        GL::setBlend(true);
+        glEnable(GL_BLEND);
         d->setBlend(true);
     }
     if (due(kBlendFunc)) {
@@ -91,27 +96,27 @@ void RenderState::StateBlock::restore(std::uint32_t overrideBits) {
         d->mark(kBlendFunc, false);
     }
     if (due(kCullFace)) {
-        GL::setCullFace(false);
+        glDisable(GL_CULL_FACE);
         d->setCullFace(false);
     }
     if (due(kCullFaceSide)) {
-        GL::setCullFaceSide(CullFaceSide::Back);
+        glCullFace(GL_BACK);
         d->setCullFaceSide(CullFaceSide::Back);
     }
     if (due(kFrontFace)) {
-        GL::setFrontFace(FrontFace::CounterClockwise);
+        glFrontFace(GL_CCW);
         d->setFrontFace(FrontFace::CounterClockwise);
     }
     if (due(kDepthTest)) {
-        GL::setDepthTest(true);
+        glEnable(GL_DEPTH_TEST);
         d->setDepthTest(true);
     }
     if (due(kDepthWrite)) {
-        GL::setDepthWrite(false);
+        glDepthMask(GL_FALSE);
         d->setDepthWrite(false);
     }
     if (due(kDepthFunction)) {
-        GL::setDepthFunction(CompareFunc::Less);
+        glDepthFunc(GL_LESS);
         d->setDepthFunction(CompareFunc::Less);
     }
 }
@@ -121,7 +126,7 @@ void RenderState::StateBlock::bindNoRestore() {
     if (!d)
         return;
     if ((bits_ & kBlend) && blendEnabled_ != d->blendEnabled_) {
-        GL::setBlend(blendEnabled_);
+        setCapability(GL_BLEND, blendEnabled_);
         d->blendEnabled_ = blendEnabled_;
     }
     if ((bits_ & kBlendFunc) && (blendSrc_ != d->blendSrc_ || blendDst_ != d->blendDst_)) {
@@ -130,27 +135,29 @@ void RenderState::StateBlock::bindNoRestore() {
         d->blendDst_ = blendDst_;
     }
     if ((bits_ & kCullFace) && cullFaceEnabled_ != d->cullFaceEnabled_) {
-        GL::setCullFace(cullFaceEnabled_);
+        setCapability(GL_CULL_FACE, cullFaceEnabled_);
         d->cullFaceEnabled_ = cullFaceEnabled_;
     }
     if ((bits_ & kCullFaceSide) && cullFaceSide_ != d->cullFaceSide_) {
-        GL::setCullFaceSide(cullFaceSide_);
+        glCullFace(static_cast<GLenum>(cullFaceSide_));
         d->cullFaceSide_ = cullFaceSide_;
     }
     if ((bits_ & kFrontFace) && frontFace_ != d->frontFace_) {
-        GL::setFrontFace(frontFace_);
+        glFrontFace(static_cast<GLenum>(frontFace_));
         d->frontFace_ = frontFace_;
     }
     if ((bits_ & kDepthTest) && depthTestEnabled_ != d->depthTestEnabled_) {
-        GL::setDepthTest(depthTestEnabled_);
+        setCapability(GL_DEPTH_TEST, depthTestEnabled_);
         d->depthTestEnabled_ = depthTestEnabled_;
     }
     if ((bits_ & kDepthWrite) && depthWriteEnabled_ != d->depthWriteEnabled_) {
-        GL::setDepthWrite(depthWriteEnabled_);
+        glDepthMask(depthWriteEnabled_ ? GL_TRUE : GL_FALSE);
+        if (depthWriteEnabled_)
+            GL::noteDepthWritable();
         d->depthWriteEnabled_ = depthWriteEnabled_;
     }
     if ((bits_ & kDepthFunction) && depthFunction_ != d->depthFunction_) {
-        GL::setDepthFunction(depthFunction_);
+        glDepthFunc(static_cast<GLenum>(depthFunction_));
         d->depthFunction_ = depthFunction_;
     }
     d->bits_ |= bits_;

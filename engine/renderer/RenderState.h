@@ -39,6 +39,7 @@ public:
         void bindNoRestore();
 
         std::uint32_t getBits() const { return bits_; }
+        bool isBlend() const { return blendEnabled_; }
 
         // Each stores its switch and marks it where it is not GL's default.
         void setBlend(bool enabled);

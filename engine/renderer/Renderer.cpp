@@ -7,6 +7,7 @@
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/GroupCommand.h"
 #include "engine/renderer/OpenGL.h"
+#include "engine/renderer/RenderState.h"
 #include "engine/renderer/TriangleBatcher.h"
 #include "engine/renderer/TrianglesCommand.h"
 #include "engine/renderer/mesh/MeshCommand.h"
@@ -89,18 +90,29 @@ void Renderer::render() {
 }
 
 void Renderer::clear() {
-    GL::setDepthWrite(true);
+    glDepthMask(GL_TRUE);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    GL::setDepthWrite(false);
+    glDepthMask(GL_FALSE);
+    if (RenderState::StateBlock* block = RenderState::StateBlock::getDefault())
+        block->setDepthWrite(false);
 }
 
 void Renderer::setDepthTest(bool enable) {
-    if (enable)
+    RenderState::StateBlock* const block = RenderState::StateBlock::getDefault();
+    if (enable) {
         glClearDepthf(1);
-    GL::setDepthTest(enable);
-    if (enable)
-        GL::setDepthFunction(CompareFunc::LessEqual);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        if (block) {
+            block->setDepthTest(true);
+            block->setDepthFunction(CompareFunc::LessEqual);
+        }
+    } else {
+        glDisable(GL_DEPTH_TEST);
+        if (block)
+            block->setDepthTest(false);
+    }
     isDepthTestFor2D_ = enable;
 }
 
@@ -174,10 +186,27 @@ void Renderer::visitRenderQueue(RenderQueue& queue) {
 void Renderer::applyGroupState(RenderQueue::Group group) const {
     const bool opaque3D = group == RenderQueue::Group::OPAQUE_3D;
     const bool is3D = opaque3D || group == RenderQueue::Group::TRANSPARENT_3D;
-    GL::setDepthTest(is3D || isDepthTestFor2D_);
-    GL::setDepthWrite(is3D ? opaque3D : isDepthTestFor2D_);
-    GL::setBlend(!opaque3D);
-    GL::setCullFace(is3D);
+    const bool depthTest = is3D || isDepthTestFor2D_;
+    const bool depthWrite = is3D ? opaque3D : isDepthTestFor2D_;
+    const bool blend = !opaque3D;
+    const auto setCapability = [](GLenum capability, bool enabled) {
+        if (enabled)
+            glEnable(capability);
+        else
+            glDisable(capability);
+    };
+    setCapability(GL_DEPTH_TEST, depthTest);
+    glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    setCapability(GL_BLEND, blend);
+    setCapability(GL_CULL_FACE, is3D);
+    if (RenderState::StateBlock* block = RenderState::StateBlock::getDefault()) {
+        block->setDepthTest(depthTest);
+        block->setDepthWrite(depthWrite);
+        block->setBlend(blend);
+        block->setCullFace(is3D);
+    }
+    if (depthWrite)
+        GL::noteDepthWritable();
 }
 
 void Renderer::processCommand(RenderCommand& command) {

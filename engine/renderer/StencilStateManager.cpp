@@ -4,6 +4,8 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/OpenGL.h"
+#include "engine/renderer/RenderState.h"
 #include "engine/renderer/Renderer.h"
 
 namespace rill {
@@ -15,62 +17,64 @@ constexpr int kStencilBits = 8;
 /// The number of clipping levels that are open.
 int depth = 0;
 
-/// Every fragment fails the test, which keeps it off the colour buffer, and `operation` acts on `bit`.
-StencilState writing(std::uint32_t bit, StencilOp operation) {
-    return {.enabled = true,
-            .writeMask = bit,
-            .function = CompareFunc::Never,
-            .reference = static_cast<int>(bit),
-            .valueMask = bit,
-            .fail = operation};
+GLint integerOf(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+void setDepthWrite(bool enabled) {
+    glDepthMask(enabled ? GL_TRUE : GL_FALSE);
+    if (RenderState::StateBlock* block = RenderState::StateBlock::getDefault())
+        block->setDepthWrite(enabled);
+    if (enabled)
+        GL::noteDepthWritable();
 }
 
 } // namespace
 
 void StencilStateManager::onBeforeVisit() {
-    const std::uint32_t bit = depth < kStencilBits ? 1U << depth : 0;
+    const std::uint32_t mask = depth < kStencilBits ? 1U << depth : 0;
     ++depth;
     mask_layer_le_ = (1U << std::min(depth, kStencilBits)) - 1;
-    const StencilState outer = GL::getStencilState();
-    currentStencilEnabled_ = outer.enabled;
-    currentStencilWriteMask_ = outer.writeMask;
-    currentStencilFunc_ = outer.function;
-    currentStencilRef_ = outer.reference;
-    currentStencilValueMask_ = outer.valueMask;
-    currentStencilFail_ = outer.fail;
-    currentStencilPassDepthFail_ = outer.depthFail;
-    currentStencilPassDepthPass_ = outer.pass;
-    currentDepthWriteMask_ = GL::isDepthWriteEnabled();
+    currentStencilEnabled_ = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
+    currentStencilWriteMask_ = static_cast<std::uint32_t>(integerOf(GL_STENCIL_WRITEMASK));
+    currentStencilFunc_ = static_cast<CompareFunc>(integerOf(GL_STENCIL_FUNC));
+    currentStencilRef_ = integerOf(GL_STENCIL_REF);
+    currentStencilValueMask_ = static_cast<std::uint32_t>(integerOf(GL_STENCIL_VALUE_MASK));
+    currentStencilFail_ = static_cast<StencilOp>(integerOf(GL_STENCIL_FAIL));
+    currentStencilPassDepthFail_ = static_cast<StencilOp>(integerOf(GL_STENCIL_PASS_DEPTH_FAIL));
+    currentStencilPassDepthPass_ = static_cast<StencilOp>(integerOf(GL_STENCIL_PASS_DEPTH_PASS));
 
-    GL::setDepthWrite(false);
-    GL::setStencilState(writing(bit, inverted_ ? StencilOp::Replace : StencilOp::Zero));
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(mask);
+    GLboolean depthWrite = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    currentDepthWriteMask_ = depthWrite == GL_TRUE;
+    setDepthWrite(false);
+
+    // Every fragment fails the test, so the fail operation writes this level's bit and the colour stays untouched.
+    glStencilFunc(GL_NEVER, static_cast<GLint>(mask), mask);
+    glStencilOp(inverted_ ? GL_REPLACE : GL_ZERO, GL_KEEP, GL_KEEP);
     drawFullScreenQuadClearStencil();
-    GL::setStencilState(writing(bit, inverted_ ? StencilOp::Zero : StencilOp::Replace));
+    glStencilFunc(GL_NEVER, static_cast<GLint>(mask), mask);
+    glStencilOp(inverted_ ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
 }
 
 void StencilStateManager::onAfterDrawStencil() const {
-    GL::setDepthWrite(currentDepthWriteMask_);
-    GL::setStencilState({.enabled = true,
-                         .writeMask = 0,
-                         .function = CompareFunc::Equal,
-                         .reference = static_cast<int>(mask_layer_le_),
-                         .valueMask = mask_layer_le_});
+    setDepthWrite(currentDepthWriteMask_);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(mask_layer_le_), mask_layer_le_);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 void StencilStateManager::onAfterVisit() const {
-    GL::setStencilState(savedStencilState());
+    glStencilFunc(static_cast<GLenum>(currentStencilFunc_), currentStencilRef_, currentStencilValueMask_);
+    glStencilOp(static_cast<GLenum>(currentStencilFail_), static_cast<GLenum>(currentStencilPassDepthFail_),
+                static_cast<GLenum>(currentStencilPassDepthPass_));
+    glStencilMask(currentStencilWriteMask_);
+    if (!currentStencilEnabled_)
+        glDisable(GL_STENCIL_TEST);
     --depth;
-}
-
-StencilState StencilStateManager::savedStencilState() const {
-    return {.enabled = currentStencilEnabled_,
-            .writeMask = currentStencilWriteMask_,
-            .function = currentStencilFunc_,
-            .reference = currentStencilRef_,
-            .valueMask = currentStencilValueMask_,
-            .fail = currentStencilFail_,
-            .depthFail = currentStencilPassDepthFail_,
-            .pass = currentStencilPassDepthPass_};
 }
 
 void StencilStateManager::drawFullScreenQuadClearStencil() {

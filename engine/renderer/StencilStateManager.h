@@ -28,9 +28,6 @@ public:
 private:
     static void drawFullScreenQuadClearStencil();
 
-    /// The outer stencil state, as it was before this level, in one record.
-    StencilState savedStencilState() const;
-
     float alphaThreshold_ = 1;
     bool inverted_ = false;
     // What the outer level had set, saved as this level begins and put back as it ends.

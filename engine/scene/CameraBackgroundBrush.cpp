@@ -44,17 +44,17 @@ void CameraBackgroundDepthBrush::drawBackground(Camera* /*camera*/) {
 
     const GLboolean colour = clearColor_ ? GL_TRUE : GL_FALSE;
     glColorMask(colour, colour, colour, colour);
-    const StencilState stencil = GL::getStencilState();
-    StencilState readOnlyStencil = stencil;
-    readOnlyStencil.writeMask = 0;
-    GL::setStencilState(readOnlyStencil);
+    glStencilMask(0);
 
-    const bool depthTest = GL::isDepthTestEnabled();
-    const CompareFunc depthFunction = GL::getDepthFunction();
-    const bool depthWrite = GL::isDepthWriteEnabled();
-    GL::setDepthWrite(true);
-    GL::setDepthTest(true);
-    GL::setDepthFunction(CompareFunc::Always);
+    const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+    GLint depthFunction = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+    GLboolean depthWrite = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    GL::noteDepthWritable();
 
     glProgramState_->setUniformFloat("depth", depth_);
     glProgramState_->apply(Mat4::IDENTITY);
@@ -70,12 +70,12 @@ void CameraBackgroundDepthBrush::drawBackground(Camera* /*camera*/) {
     static constexpr GLushort kIndices[] = {0, 1, 2, 3, 2, 1};
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, kIndices);
 
-    GL::setDepthTest(depthTest);
-    GL::setDepthFunction(depthFunction);
-    GL::setDepthWrite(depthWrite);
-    // The stencil state that was found is put back, rather than a write mask of all ones, so that the state cache
-    // stays true to GL.
-    GL::setStencilState(stencil);
+    if (!depthTest)
+        glDisable(GL_DEPTH_TEST);
+    glDepthFunc(static_cast<GLenum>(depthFunction));
+    if (!depthWrite)
+        glDepthMask(GL_FALSE);
+    glStencilMask(0xFFFFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 

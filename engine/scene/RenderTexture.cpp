@@ -53,13 +53,22 @@ void clearBuffers(const RenderTexture::ClearValues& values) {
         buffers |= GL_STENCIL_BUFFER_BIT;
     }
     // GL leaves the depth buffer as it is while depth writes are off.
-    const bool depthWrite = GL::isDepthWriteEnabled();
-    GL::setDepthWrite(true);
+    GLboolean depthWrite = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    glDepthMask(GL_TRUE);
     glClear(buffers);
-    GL::setDepthWrite(depthWrite);
+    glDepthMask(depthWrite);
+    if (values.depth)
+        GL::noteDepthWritable();
     glClearColor(outerColor[0], outerColor[1], outerColor[2], outerColor[3]);
     glClearDepthf(outerDepth);
     glClearStencil(outerStencil);
+}
+
+GLName boundFrameBuffer() {
+    GLint name = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &name);
+    return static_cast<GLName>(name);
 }
 
 void flipRows(Bitmap& bitmap) {
@@ -175,7 +184,7 @@ RefPtr<Image> RenderTexture::newImage(bool flipImage) {
     Bitmap bitmap;
     if (!bitmap.allocate(texture_->getPixelsWide(), texture_->getPixelsHigh(), PixelFormat::RGBA8888))
         return image;
-    const GLName outerFrameBuffer = GL::queryFrameBuffer();
+    const GLName outerFrameBuffer = boundFrameBuffer();
     bindFrameBuffer();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data.data());
@@ -214,7 +223,7 @@ void RenderTexture::visit(Renderer* renderer, const Mat4& parentTransform, std::
 }
 
 bool RenderTexture::createFrameBuffer(std::uint32_t depthStencilFormat) {
-    const GLName outerFrameBuffer = GL::queryFrameBuffer();
+    const GLName outerFrameBuffer = boundFrameBuffer();
     glGenFramebuffers(1, &frameBuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
     attachColor(*texture_);
@@ -284,7 +293,7 @@ void RenderTexture::onBegin(const Mat4& projection, const Mat4& modelView) {
     director_->pushMatrix(MatrixStack::ModelView);
     director_->loadMatrix(MatrixStack::ModelView, modelView);
 
-    outer_.frameBuffer = GL::queryFrameBuffer();
+    outer_.frameBuffer = boundFrameBuffer();
     outer_.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
     glGetIntegerv(GL_VIEWPORT, outer_.viewport.data());
     glDisable(GL_SCISSOR_TEST);

@@ -42,10 +42,11 @@ void DebugGeometry::queue(Renderer* renderer, std::uint32_t flags) {
 }
 
 void DebugGeometry::draw(Renderer& renderer) {
-    const bool depthWrite = GL::isDepthWriteEnabled();
+    GLboolean depthWrite = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
     GLProgramState::getOrCreateWithGLProgramName(shader::kPositionColor)->applyGLProgram(Mat4::IDENTITY);
     if (depth_ == Depth::Tested)
-        GL::setDepthTest(true);
+        glEnable(GL_DEPTH_TEST);
     GL::blendFunc(BlendFunc::ALPHA_NON_PREMULTIPLIED);
     if (std::exchange(changed_, false))
         buffer_->upload(std::as_bytes(std::span(vertices_)), usage_);
@@ -56,8 +57,11 @@ void DebugGeometry::draw(Renderer& renderer) {
             continue;
         if (run.mode == DrawMode::Lines)
             glLineWidth(run.lineWidth);
-        if (depth_ == Depth::PerGroup)
-            GL::setDepthWrite(run.writesDepth);
+        if (depth_ == Depth::PerGroup) {
+            glDepthMask(run.writesDepth ? GL_TRUE : GL_FALSE);
+            if (run.writesDepth)
+                GL::noteDepthWritable();
+        }
         primitive_->setType(run.mode);
         primitive_->setRange(run.start, count);
         primitive_->draw();
@@ -65,9 +69,9 @@ void DebugGeometry::draw(Renderer& renderer) {
     }
     glLineWidth(1); // Other lines are drawn one pixel wide.
     if (depth_ == Depth::Tested)
-        GL::setDepthTest(false);
+        glDisable(GL_DEPTH_TEST);
     else
-        GL::setDepthWrite(depthWrite);
+        glDepthMask(depthWrite);
 }
 
 } // namespace rill

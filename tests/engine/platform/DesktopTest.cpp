@@ -216,7 +216,9 @@ TEST(EAGLViewTest, TheBuffersFollowTheirFormatsAndAMultisampledFrameIsResolved) 
 
         const GLName drawn = multiSampling ? renderer.getMsaaFramebuffer() : renderer.getDefaultFramebuffer();
         EXPECT_NE(drawn, 0u);
-        EXPECT_EQ(GL::queryFrameBuffer(), drawn);
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<GLName>(bound), drawn);
         EXPECT_EQ(attached(GL_COLOR_ATTACHMENT0),
                   multiSampling ? renderer.getMsaaColorbuffer() : renderer.getColorRenderbuffer());
         const GLName depthBuffer = attached(GL_DEPTH_ATTACHMENT);

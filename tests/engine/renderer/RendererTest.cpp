@@ -10,6 +10,7 @@
 #include "engine/renderer/OpenGL.h"
 #include "engine/renderer/QuadCommand.h"
 #include "engine/renderer/RenderState.h"
+#include "engine/renderer/StencilStateManager.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
@@ -318,7 +319,8 @@ TEST_F(RendererTest, StateBlocksLayOverTheirParentsAndResetTheRest) {
         return value;
     };
 
-    GL::setCullFace(true);
+    glEnable(GL_CULL_FACE);
+    RenderState::StateBlock::getDefault()->setCullFace(true);
     pass.bind();
     EXPECT_EQ(query(GL_DEPTH_WRITEMASK), GL_TRUE);
     EXPECT_EQ(query(GL_DEPTH_FUNC), GL_GREATER);
@@ -359,7 +361,8 @@ TEST_F(RendererTest, AStateBlockMarksWhatDiffersFromGLsDefaultsAndRestoresOnlyWh
         return value;
     };
     Block& defaults = *Block::getDefault();
-    GL::setDepthWrite(true);
+    glDepthMask(GL_TRUE);
+    defaults.setDepthWrite(true);
     ASSERT_NE(defaults.getBits() & Block::kDepthWrite, 0U);
     Block::restore(Block::kDepthWrite);
     EXPECT_EQ(query(GL_DEPTH_WRITEMASK), GL_TRUE) << "overridden";
@@ -369,7 +372,8 @@ TEST_F(RendererTest, AStateBlockMarksWhatDiffersFromGLsDefaultsAndRestoresOnlyWh
 
     // Blending is put back on first, and then the factors, which switch it off again.
     GL::blendFunc(BlendFunc::ADDITIVE);
-    GL::setBlend(false);
+    glDisable(GL_BLEND);
+    defaults.setBlend(false);
     ASSERT_EQ(defaults.getBits() & (Block::kBlend | Block::kBlendFunc), Block::kBlend | Block::kBlendFunc);
     Block::create()->bind();
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
@@ -386,7 +390,11 @@ TEST_F(RendererTest, DrawsOpaqueThenTransparentSolidsFromAfarAndThenWhatIsFlat) 
             CustomCommand& command = commands.emplace_back();
             command.init(0, place, flags);
             command.setTransparent(transparent);
-            command.func = [&order, name] { order += {name, GL::isDepthWriteEnabled() ? '+' : '-'}; };
+            command.func = [&order, name] {
+                GLboolean depthWrite = GL_FALSE;
+                glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+                order += {name, depthWrite == GL_TRUE ? '+' : '-'};
+            };
             target.addCommand(&command);
         };
         add('d', -90, true, 0);
@@ -413,8 +421,61 @@ TEST_F(RendererTest, AQueueGivesBackTheSwitchesTheDriverHad) {
     EXPECT_TRUE(culled);
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-    GL::setCullFace(false);
-    GL::setDepthTest(false);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+// A clipping level saves the stencil state and the depth mask from the driver, switches depth writing off in GL and in
+// the default block while the shape is drawn, and gives back exactly what it found.
+TEST_F(RendererTest, AClippingLevelGivesBackTheStencilStateTheDriverHad) {
+    const auto integer = [](GLenum name) {
+        GLint value = 0;
+        glGetIntegerv(name, &value);
+        return value;
+    };
+    const auto depthWrite = [] {
+        GLboolean writable = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &writable);
+        return writable == GL_TRUE;
+    };
+    const GLenum names[] = {GL_STENCIL_WRITEMASK,      GL_STENCIL_FUNC, GL_STENCIL_REF,
+                            GL_STENCIL_VALUE_MASK,     GL_STENCIL_FAIL, GL_STENCIL_PASS_DEPTH_FAIL,
+                            GL_STENCIL_PASS_DEPTH_PASS};
+    for (const bool outerTest : {false, true}) {
+        SCOPED_TRACE(outerTest);
+        if (outerTest)
+            glEnable(GL_STENCIL_TEST);
+        else
+            glDisable(GL_STENCIL_TEST);
+        glStencilMask(0x30);
+        glStencilFunc(GL_LEQUAL, 5, 0x0F);
+        glStencilOp(GL_INCR, GL_DECR, GL_INVERT);
+        glDepthMask(GL_TRUE);
+        std::vector<GLint> outer;
+        for (const GLenum name : names)
+            outer.push_back(integer(name));
+
+        StencilStateManager level;
+        level.onBeforeVisit();
+        EXPECT_TRUE(glIsEnabled(GL_STENCIL_TEST));
+        EXPECT_FALSE(depthWrite());
+        EXPECT_EQ(RenderState::StateBlock::getDefault()->getBits() & RenderState::StateBlock::kDepthWrite, 0U);
+        level.onAfterDrawStencil();
+        EXPECT_TRUE(depthWrite());
+        EXPECT_EQ(integer(GL_STENCIL_FUNC), GL_EQUAL);
+        level.onAfterVisit();
+        EXPECT_EQ(glIsEnabled(GL_STENCIL_TEST) == GL_TRUE, outerTest);
+        std::vector<GLint> after;
+        for (const GLenum name : names)
+            after.push_back(integer(name));
+        EXPECT_EQ(after, outer);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(~0U);
+    glStencilFunc(GL_ALWAYS, 0, ~0U);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDepthMask(GL_FALSE);
+    RenderState::StateBlock::getDefault()->setDepthWrite(false);
 }
 
 // The visible rectangle grows by the box's half extent on each side, edges included, and only the running scene's

@@ -1,6 +1,8 @@
 #include "engine/events/EventDispatcher.h"
+#include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/CameraBackgroundBrush.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/TransitionFade.h"
 #include "tests/engine/scene/SceneTest.h"
@@ -118,6 +120,38 @@ TEST_F(CameraTest, TheDepthBrushLetsALaterCameraDrawOverNearerThings) {
     later->setBackgroundBrush(nullptr);
     step();
     EXPECT_TRUE(shows({30, 64}, Color4B::RED));
+}
+
+// The depth switches that the brush changes are read from the driver, so that those set behind the engine's back are
+// the ones given back.
+TEST_F(CameraTest, TheDepthBrushGivesBackTheDepthSwitchesTheDriverHad) {
+    const auto depthFunction = [] {
+        GLint function = 0;
+        glGetIntegerv(GL_DEPTH_FUNC, &function);
+        return function;
+    };
+    const auto depthWrite = [] {
+        GLboolean writable = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &writable);
+        return writable == GL_TRUE;
+    };
+    RefPtr<CameraBackgroundBrush> brush(CameraBackgroundBrush::createDepthBrush(0.5f));
+    for (const bool switchedOn : {false, true}) {
+        SCOPED_TRACE(switchedOn);
+        if (switchedOn)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        glDepthMask(switchedOn ? GL_TRUE : GL_FALSE);
+        glDepthFunc(switchedOn ? GL_GREATER : GL_NOTEQUAL);
+        brush->drawBackground(Camera::getDefaultCamera());
+        EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST) == GL_TRUE, switchedOn);
+        EXPECT_EQ(depthWrite(), switchedOn);
+        EXPECT_EQ(depthFunction(), switchedOn ? GL_GREATER : GL_NOTEQUAL);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LESS);
 }
 
 /// Worlds that write what is asked of them into a log: a small letter for a step, a capital for a debug view.
