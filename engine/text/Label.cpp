@@ -44,7 +44,7 @@ Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 }
 
 Label::~Label() {
-    if (font_.atlas) {
+    if (fontAtlas_) {
         removeAllChildrenWithCleanup(true);
         reusedLetter_ = nullptr;
         batchNodes_.clear();
@@ -73,21 +73,24 @@ bool Label::initWithBMFont(std::string_view bmfontPath, std::string_view text, i
 }
 
 void Label::reset() {
-    textSprite_ = shadowSprite_ = nullptr;
+    textSprite_ = shadowNode_ = nullptr;
     removeAllChildrenWithCleanup(true);
     reusedLetter_ = nullptr;
     letters_.clear();
     batchNodes_.clear();
     lettersInfo_.clear();
-    font_.atlas.reset();
+    fontAtlas_.reset();
 
-    font_ = {};
+    currentLabelType_ = LabelType::STRING_TEXTURE;
     contentDirty_ = false;
     utf16Text_.clear();
     utf8Text_.clear();
     numberOfLines_ = 0;
-    look_ = {};
+    fontConfig_ = {};
+    outlineSize_ = 0;
     systemFontDirty_ = false;
+    systemFont_ = "Helvetica";
+    systemFontSize_ = 12;
     reusedRect_ = {};
     lengthOfString_ = 0;
     lineHeight_ = lineSpacing_ = additionalKerning_ = 0;
@@ -101,14 +104,31 @@ void Label::reset() {
     linesWidth_.clear();
     linesOffsetX_.clear();
     letterOffsetY_ = tailoredTopY_ = tailoredBottomY_ = 0;
+    currLabelEffect_ = LabelEffect::Normal;
+    effectColor_ = {};
+    textColor_ = Color4B::WHITE;
+    textColorF_ = Color4F::WHITE;
+    useDistanceField_ = useA8Shader_ = false;
+    shadowDirty_ = shadowEnabled_ = false;
+    shadowOffset_ = {};
+    shadowColor4F_ = {};
+    shadowColor3B_ = {};
+    shadowOpacity_ = 0;
+    blendFuncDirty_ = false;
+    blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     insideBounds_ = true;
+    isOpacityModifyRGB_ = false;
     enableWrap_ = true;
+    bmFontSize_ = -1;
     bmfontScale_ = 1;
     overflow_ = Overflow::None;
+    requestedFontSize_ = 0;
+    boldEnabled_ = false;
+    strikethroughEnabled_ = false;
     purgedAtlas_ = nullptr;
     horizontalKernings_.reset();
     setColor(Color3B::WHITE);
-    underline_ = nullptr;
+    underlineNode_ = nullptr;
     setRotationSkewX(0);
 }
 
@@ -128,38 +148,38 @@ void Label::releaseFontAtlas() {
     if (reusedLetter_)
         reusedLetter_->setBatchNode(nullptr);
     batchNodes_.clear();
-    font_.atlas.reset();
+    fontAtlas_.reset();
 }
 
 void Label::setFontAtlas(FontAtlas* atlas, bool distanceFieldEnabled, bool useA8Shader) {
     HeldFontAtlas held = HeldFontAtlas::adopt(atlas);
-    if (atlas && atlas == font_.atlas.get()) {
+    if (atlas && atlas == fontAtlas_.get()) {
         // Asked for again, even the atlas in use undoes a pending switch to the system font: it is the later request.
         systemFontDirty_ = false;
         return;
     }
     releaseFontAtlas();
-    font_.atlas = std::move(held);
+    fontAtlas_ = std::move(held);
     if (!reusedLetter_) {
         reusedLetter_ = Sprite::create();
-        reusedLetter_->setOpacityModifyRGB(look_.opacityModifyRGB);
+        reusedLetter_->setOpacityModifyRGB(isOpacityModifyRGB_);
         reusedLetter_->Node::setAnchorPoint(anchor::kTopLeft);
     }
-    if (font_.atlas) {
-        lineHeight_ = font_.atlas->getLineHeight();
+    if (fontAtlas_) {
+        lineHeight_ = fontAtlas_->getLineHeight();
         contentDirty_ = true;
         systemFontDirty_ = false;
     }
-    look_.useDistanceField = distanceFieldEnabled;
-    look_.useA8Shader = useA8Shader;
-    if (font_.type != Type::TTF) {
-        look_.effect = LabelEffect::Normal;
+    useDistanceField_ = distanceFieldEnabled;
+    useA8Shader_ = useA8Shader;
+    if (currentLabelType_ != LabelType::TTF) {
+        currLabelEffect_ = LabelEffect::Normal;
         updateShaderProgram();
     }
 }
 
 bool Label::setTTFConfig(const TTFConfig& config) {
-    font_.requestedSize = config.fontSize;
+    requestedFontSize_ = config.fontSize;
     return setTTFConfigInternal(config);
 }
 
@@ -169,14 +189,14 @@ bool Label::setTTFConfigInternal(TTFConfig config) {
         reset();
         return false;
     }
-    font_.type = Type::TTF;
+    currentLabelType_ = LabelType::TTF;
     setFontAtlas(atlas, config.distanceFieldEnabled, true);
-    font_.config = config;
+    fontConfig_ = config;
     if (config.outlineSize > 0) {
-        font_.config.distanceFieldEnabled = look_.useDistanceField = look_.useA8Shader = false;
-        look_.effect = LabelEffect::Outline;
+        fontConfig_.distanceFieldEnabled = useDistanceField_ = useA8Shader_ = false;
+        currLabelEffect_ = LabelEffect::Outline;
     } else {
-        look_.effect = LabelEffect::Normal;
+        currLabelEffect_ = LabelEffect::Normal;
     }
     updateShaderProgram();
 
@@ -186,9 +206,9 @@ bool Label::setTTFConfigInternal(TTFConfig config) {
         enableBold();
     if (config.underline)
         enableUnderline();
-    if (config.strikethrough && !look_.strikethrough) {
+    if (config.strikethrough && !strikethroughEnabled_) {
         enableUnderline();
-        change(look_.strikethrough, true);
+        change(strikethroughEnabled_, true);
     }
     return true;
 }
@@ -201,25 +221,25 @@ bool Label::setBMFontFilePath(std::string_view path, const Vec2& imageOffset, fl
     }
     // A negative size is taken as 0 too: kept, it would scale the letters by less than nothing. The size is the one
     // that a shrunk label grows back to, as for the other fonts.
-    font_.requestedSize = fontSize > 0 ? fontSize : originalSizeOf(*atlas) / director_->getContentScaleFactor();
-    change(font_.bitmapSize, font_.requestedSize);
-    font_.type = Type::BMFont;
+    requestedFontSize_ = fontSize > 0 ? fontSize : originalSizeOf(*atlas) / director_->getContentScaleFactor();
+    change(bmFontSize_, requestedFontSize_);
+    currentLabelType_ = LabelType::BMFONT;
     setFontAtlas(atlas, false, false);
     return true;
 }
 
 // A bitmap font that gives no size of its own is shown as drawn.
 void Label::updateBMFontScale() {
-    const int original = font_.type == Type::BMFont ? originalSizeOf(*font_.atlas) : 0;
-    bmfontScale_ = original > 0 ? font_.bitmapSize * director_->getContentScaleFactor() / original : 1;
+    const int original = currentLabelType_ == LabelType::BMFONT ? originalSizeOf(*fontAtlas_) : 0;
+    bmfontScale_ = original > 0 ? bmFontSize_ * director_->getContentScaleFactor() / original : 1;
 }
 
 // As a plain node: the filtering of the page that the letter shows is the atlas's to choose.
 void Label::updateLetterSpriteScale(Sprite* sprite) const {
-    if (font_.type == Type::BMFont && font_.bitmapSize > 0)
+    if (currentLabelType_ == LabelType::BMFONT && bmFontSize_ > 0)
         sprite->Node::setScale(bmfontScale_);
     else
-        sprite->Node::setScale(std::abs(font_.bitmapSize) < std::numeric_limits<float>::epsilon() ? 0.0f : 1.0f);
+        sprite->Node::setScale(std::abs(bmFontSize_) < std::numeric_limits<float>::epsilon() ? 0.0f : 1.0f);
 }
 
 bool Label::setCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int firstChar) {
@@ -239,22 +259,22 @@ bool Label::setCharMapAtlas(FontAtlas* atlas) {
         reset();
         return false;
     }
-    font_.type = Type::CharMap;
+    currentLabelType_ = LabelType::CHARMAP;
     setFontAtlas(atlas, false, false);
     return true;
 }
 
 void Label::setSystemFontName(std::string_view name) {
-    if (name == font_.systemName)
+    if (name == systemFont_)
         return;
-    font_.systemName = name;
+    systemFont_ = name;
     systemFontDirty_ = true;
 }
 
 void Label::setSystemFontSize(float size) {
-    if (size == font_.systemSize)
+    if (size == systemFontSize_)
         return;
-    font_.systemSize = font_.requestedSize = size;
+    systemFontSize_ = requestedFontSize_ = size;
     systemFontDirty_ = true;
 }
 
@@ -271,69 +291,72 @@ void Label::setFontDefinition(const FontDefinition& definition) {
 }
 
 FontDefinition Label::getFontDefinition() const {
-    FontDefinition definition{.fontName = font_.systemName,
-                              .fontSize = static_cast<int>(font_.systemSize),
+    FontDefinition definition{.fontName = systemFont_,
+                              .fontSize = static_cast<int>(systemFontSize_),
                               .alignment = hAlignment_,
                               .vertAlignment = vAlignment_,
                               .dimensions = {labelWidth_, labelHeight_},
-                              .fontFillColor = Color3B(look_.textColor),
-                              .fontAlpha = look_.textColor.a};
-    if (look_.effect == LabelEffect::Outline && look_.outlineSize > 0)
-        definition.stroke = {true, Color3B(look_.effectColor), look_.effectColor.a,
-                             static_cast<float>(look_.outlineSize)};
+                              .fontFillColor = Color3B(textColor_),
+                              .fontAlpha = textColor_.a};
+    if (currLabelEffect_ == LabelEffect::Outline && outlineSize_ > 0) {
+        const Color4B stroke(effectColor_);
+        definition.stroke = {true, Color3B(stroke), stroke.a, outlineSize_};
+    }
     return definition;
 }
 
 float Label::getRenderingFontSize() const {
-    switch (font_.type) {
-    case Type::TTF:
-        return font_.config.fontSize;
-    case Type::BMFont:
-        return font_.bitmapSize;
-    case Type::CharMap:
+    switch (currentLabelType_) {
+    case LabelType::TTF:
+        return fontConfig_.fontSize;
+    case LabelType::BMFONT:
+        return bmFontSize_;
+    case LabelType::CHARMAP:
         return getLineHeight();
-    case Type::SystemFont:
+    case LabelType::STRING_TEXTURE:
         break;
     }
-    return font_.systemSize;
+    return systemFontSize_;
 }
 
+// A bitmap font keeps its atlas, and with it the offset of its image, which loading the file again would lose. A
+// glowing TrueType font glows on at the new size.
 void Label::setRenderingFontSize(float size) {
-    if (font_.type == Type::BMFont) {
-        change(font_.bitmapSize, size);
-    } else if (font_.type == Type::TTF) {
-        const LabelEffect effect = look_.effect;
-        TTFConfig config = font_.config;
+    if (currentLabelType_ == LabelType::BMFONT) {
+        change(bmFontSize_, size);
+    } else if (currentLabelType_ == LabelType::TTF) {
+        const LabelEffect effect = currLabelEffect_;
+        TTFConfig config = fontConfig_;
         config.fontSize = size;
         if (setTTFConfigInternal(config) && effect == LabelEffect::Glow)
-            enableGlow(look_.effectColor);
+            enableGlow(Color4B(effectColor_));
     }
 }
 
 void Label::restoreFontSize() {
-    switch (font_.type) {
-    case Type::SystemFont:
-        setSystemFontSize(font_.requestedSize);
+    switch (currentLabelType_) {
+    case LabelType::STRING_TEXTURE:
+        setSystemFontSize(requestedFontSize_);
         break;
-    case Type::BMFont:
-    case Type::TTF:
-        setRenderingFontSize(font_.requestedSize);
+    case LabelType::BMFONT:
+    case LabelType::TTF:
+        setRenderingFontSize(requestedFontSize_);
         contentDirty_ = true;
         break;
-    case Type::CharMap:
+    case LabelType::CHARMAP:
         break;
     }
 }
 
 void Label::rescaleWithRequestedFontSize() {
-    if (font_.requestedSize - getRenderingFontSize() >= 1)
-        scaleFontSizeDown(font_.requestedSize);
+    if (requestedFontSize_ - getRenderingFontSize() >= 1)
+        scaleFontSizeDown(requestedFontSize_);
 }
 
 void Label::scaleFontSizeDown(float fontSize) {
-    if (font_.type == Type::SystemFont) {
+    if (currentLabelType_ == LabelType::STRING_TEXTURE) {
         setSystemFontSize(fontSize);
-    } else if (font_.type == Type::BMFont) {
+    } else if (currentLabelType_ == LabelType::BMFONT) {
         // A bitmap font of no size would have no letters to scale: it is taken at a tenth of a point, and not laid
         // out until asked.
         const bool none = std::abs(fontSize) < std::numeric_limits<float>::epsilon();
@@ -341,7 +364,7 @@ void Label::scaleFontSizeDown(float fontSize) {
         contentDirty_ = true;
         if (none)
             return;
-    } else if (font_.type == Type::TTF) {
+    } else if (currentLabelType_ == LabelType::TTF) {
         setRenderingFontSize(fontSize);
     }
     updateContent();
@@ -350,21 +373,21 @@ void Label::scaleFontSizeDown(float fontSize) {
 // A purged label keeps only the address of its atlas, to know the reset that brings the atlas back. Until then it
 // lays out nothing: the atlas that it gave back may be gone.
 void Label::onAtlasPurged(const EventCustom& event) {
-    if (font_.type != Type::TTF || !font_.atlas || event.getUserData() != font_.atlas.get())
+    if (currentLabelType_ != LabelType::TTF || !fontAtlas_ || event.getUserData() != fontAtlas_.get())
         return;
-    purgedAtlas_ = font_.atlas.get();
+    purgedAtlas_ = fontAtlas_.get();
     for (const auto& [index, letter] : letters_)
         letter->setTexture(nullptr);
     releaseFontAtlas();
 }
 
 void Label::onAtlasReset(const EventCustom& event) {
-    if (font_.type != Type::TTF || event.getUserData() != (font_.atlas ? font_.atlas.get() : purgedAtlas_))
+    if (currentLabelType_ != LabelType::TTF || event.getUserData() != (fontAtlas_ ? fontAtlas_.get() : purgedAtlas_))
         return;
     // Given back already where it was purged; else it goes back now, as a change of font gives it back.
     purgedAtlas_ = nullptr;
     releaseFontAtlas();
-    setTTFConfig(font_.config);
+    setTTFConfig(fontConfig_);
     std::vector<int> indices;
     for (const auto& [index, letter] : letters_)
         indices.push_back(index);
@@ -387,14 +410,14 @@ void Label::setDimensions(float width, float height) {
     labelDimensions_ = {width, height};
     maxLineWidth_ = width;
     contentDirty_ = true;
-    if (overflow_ == Overflow::Shrink && font_.requestedSize > 0)
+    if (overflow_ == Overflow::Shrink && requestedFontSize_ > 0)
         restoreFontSize();
 }
 
 void Label::setOverflow(Overflow overflow) {
-    const bool unsupported = font_.type == Type::SystemFont
+    const bool unsupported = currentLabelType_ == LabelType::STRING_TEXTURE
                                  ? overflow == Overflow::Clamp || overflow == Overflow::Shrink
-                                 : font_.type == Type::CharMap && overflow == Overflow::Shrink;
+                                 : currentLabelType_ == LabelType::CHARMAP && overflow == Overflow::Shrink;
     if (overflow == overflow_ || unsupported)
         return;
     if (overflow == Overflow::ResizeHeight) {
@@ -407,7 +430,7 @@ void Label::setOverflow(Overflow overflow) {
 }
 
 void Label::enableWrap(bool enable) {
-    if (enable == enableWrap_ || overflow_ == Overflow::ResizeHeight || font_.type == Type::SystemFont)
+    if (enable == enableWrap_ || overflow_ == Overflow::ResizeHeight || currentLabelType_ == LabelType::STRING_TEXTURE)
         return;
     enableWrap_ = enable;
     rescaleWithRequestedFontSize();
@@ -419,22 +442,22 @@ float Label::getLineHeight() const {
 }
 
 void Label::setAdditionalKerning(float space) {
-    if (font_.type != Type::SystemFont)
+    if (currentLabelType_ != LabelType::STRING_TEXTURE)
         change(additionalKerning_, space);
 }
 
 void Label::removeChild(Node* child, bool cleanup) {
     // A letter without its sprite goes back to its place and colour in the text.
     contentDirty_ |= std::erase_if(letters_, [child](const auto& entry) { return entry.second == child; }) > 0;
-    if (child == underline_)
-        underline_.reset();
+    if (child == underlineNode_)
+        underlineNode_.reset();
     Node::removeChild(child, cleanup);
 }
 
 void Label::removeAllChildrenWithCleanup(bool cleanup) {
     contentDirty_ |= !letters_.empty();
     letters_.clear();
-    underline_.reset();
+    underlineNode_.reset();
     Node::removeAllChildrenWithCleanup(cleanup);
 }
 

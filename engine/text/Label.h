@@ -77,7 +77,7 @@ public:
     // The font. Another atlas brings its own line height.
 
     virtual bool setTTFConfig(const TTFConfig& config);
-    virtual const TTFConfig& getTTFConfig() const { return font_.config; }
+    virtual const TTFConfig& getTTFConfig() const { return fontConfig_; }
     /// A size of 0 is the one at which the font was drawn.
     virtual bool setBMFontFilePath(std::string_view path, const Vec2& imageOffset = {}, float fontSize = 0);
     virtual bool setCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int firstChar);
@@ -86,9 +86,9 @@ public:
 
     /// Changing either switches the label to the system font.
     virtual void setSystemFontName(std::string_view name);
-    virtual const std::string& getSystemFontName() const { return font_.systemName; }
+    virtual const std::string& getSystemFontName() const { return systemFont_; }
     virtual void setSystemFontSize(float size);
-    virtual float getSystemFontSize() const { return font_.systemSize; }
+    virtual float getSystemFontSize() const { return systemFontSize_; }
     virtual void requestSystemFontRefresh() { systemFontDirty_ = true; }
 
     // The text.
@@ -118,7 +118,7 @@ public:
     /// font, a control character, a character that the font lacks and an index outside the text.
     virtual Sprite* getLetter(int index);
 
-    const BlendFunc& getBlendFunc() const override { return look_.blendFunc; }
+    const BlendFunc& getBlendFunc() const override { return blendFunc_; }
     void setBlendFunc(const BlendFunc& blendFunc) override;
 
     virtual void setFontDefinition(const FontDefinition& definition);
@@ -130,7 +130,7 @@ public:
     int getStringLength();
     int getStringNumLines();
 
-    FontAtlas* getFontAtlas() const { return font_.atlas.get(); }
+    FontAtlas* getFontAtlas() const { return fontAtlas_.get(); }
     FontDefinition getFontDefinition() const;
 
     /// The size in use, which shrinking may have made less than the one asked for.
@@ -155,9 +155,9 @@ public:
     void setAdditionalKerning(float space);
     float getAdditionalKerning() const { return additionalKerning_; }
 
-    const Color4B& getTextColor() const { return look_.textColor; }
+    const Color4B& getTextColor() const { return textColor_; }
     /// That of the outline or the glow.
-    const Color4B& getEffectColor() const { return look_.effectColor; }
+    Color4B getEffectColor() const { return Color4B(effectColor_); }
     /// Draws the text twice, a little apart, which takes the place of the shadow.
     void enableBold();
     void enableUnderline();
@@ -175,7 +175,7 @@ public:
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
     void updateDisplayedColor(const Color3B& parentColor) override;
     void setOpacityModifyRGB(bool modify) override;
-    bool isOpacityModifyRGB() const override { return look_.opacityModifyRGB; }
+    bool isOpacityModifyRGB() const override { return isOpacityModifyRGB_; }
     void setCameraMask(std::uint16_t mask, bool applyToChildren = true) override;
 
 protected:
@@ -215,8 +215,24 @@ protected:
     void recordLetterInfo(const Vec2& point, char16_t utf16Char, int letterIndex, int lineIndex);
     void recordPlaceholderInfo(int letterIndex, char16_t utf16Char);
 
+    enum class LabelType { TTF, BMFONT, CHARMAP, STRING_TEXTURE };
+
+    LabelType currentLabelType_ = LabelType::STRING_TEXTURE;
+    bool contentDirty_ = false;
     std::u16string utf16Text_;
+    std::string utf8Text_;
     int numberOfLines_ = 0;
+    TTFConfig fontConfig_;
+    /// The size last given to `enableOutline`.
+    float outlineSize_ = 0;
+    bool systemFontDirty_ = false;
+    std::string systemFont_ = "Helvetica";
+    float systemFontSize_ = 12;
+    RefPtr<Sprite> textSprite_;
+    RefPtr<Sprite> shadowNode_;
+    /// Given back through the atlas cache on every change of font, in `reset` and with the label.
+    HeldFontAtlas fontAtlas_;
+    /// One for each page of the atlas; no children of the label.
     std::vector<RefPtr<SpriteBatchNode>> batchNodes_;
     std::vector<LetterInfo> lettersInfo_;
     /// Writes each letter's quad into the batch node of its page.
@@ -244,45 +260,49 @@ protected:
     /// Where letters are cut off above and below a box of fixed height.
     float tailoredTopY_ = 0;
     float tailoredBottomY_ = 0;
+    /// Normal, Outline or Glow.
+    LabelEffect currLabelEffect_ = LabelEffect::Normal;
+    /// That of the outline or the glow.
+    Color4F effectColor_;
+    Color4B textColor_ = Color4B::WHITE;
+    Color4F textColorF_ = Color4F::WHITE;
+    QuadCommand quadCommand_;
+    CustomCommand customCommand_;
+    Mat4 shadowTransform_;
+    int effectColorUniform_ = -1;
+    int textColorUniform_ = -1;
+    bool useDistanceField_ = false;
+    bool useA8Shader_ = false;
+    /// The shadow's transform is made again only when it moves, or when the label or a parent does.
+    bool shadowDirty_ = false;
+    bool shadowEnabled_ = false;
+    /// In the parent's space.
+    Size shadowOffset_;
+    Color4F shadowColor4F_;
+    Color3B shadowColor3B_;
+    std::uint8_t shadowOpacity_ = 0;
+    /// Set once the user chooses a blend function, which then stays.
+    bool blendFuncDirty_ = false;
+    BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    /// Whether the last look at the label found it in view.
+    bool insideBounds_ = true;
+    bool isOpacityModifyRGB_ = false;
+    /// The sprites handed out by `getLetter`, which are children too.
+    std::unordered_map<int, LabelLetter*> letters_;
+    /// That of the atlas cache's purge, heard first, and that of its reset.
+    std::vector<ScopedListener> atlasListeners_;
     bool enableWrap_ = true;
+    float bmFontSize_ = -1;
     /// The size at which a bitmap font is shown, over the size at which it was drawn.
     float bmfontScale_ = 1;
+    Overflow overflow_ = Overflow::None;
+    /// The size to return to after shrinking.
+    float requestedFontSize_ = 0;
+    bool boldEnabled_ = false;
+    RefPtr<DrawNode> underlineNode_;
+    bool strikethroughEnabled_ = false;
 
 private:
-    enum class Type { TTF, BMFont, CharMap, SystemFont };
-
-    struct FontChoice {
-        Type type = Type::SystemFont;
-        /// Given back through the atlas cache on every change of font, in `reset` and with the label.
-        HeldFontAtlas atlas;
-        TTFConfig config;
-        float bitmapSize = -1;
-        std::string systemName = "Helvetica";
-        float systemSize = 12;
-        /// The size to return to after shrinking.
-        float requestedSize = 0;
-    };
-
-    struct Look {
-        Color4B textColor = Color4B::WHITE;
-        /// The same, as the shaders take it.
-        Color4F textColorF = Color4F::WHITE;
-        /// Normal, Outline or Glow.
-        LabelEffect effect = LabelEffect::Normal;
-        Color4B effectColor;
-        int outlineSize = 0;
-        bool useDistanceField = false;
-        bool useA8Shader = false;
-        bool shadow = false;
-        Color4B shadowColor;
-        Vec2 shadowOffset;
-        bool bold = false;
-        bool strikethrough = false;
-        BlendFunc blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-        bool customBlendFunc = false;
-        bool opacityModifyRGB = false;
-    };
-
     template <class T>
     void change(T& field, const T& value) {
         contentDirty_ |= field != value;
@@ -291,7 +311,7 @@ private:
 
     /// The sprites of a system font, in drawing order.
     void forEachSprite(const auto& function) {
-        for (Sprite* sprite : {shadowSprite_.get(), textSprite_.get()})
+        for (Sprite* sprite : {shadowNode_.get(), textSprite_.get()})
             if (sprite)
                 function(*sprite);
     }
@@ -326,34 +346,10 @@ private:
     void onDraw();
     void onDrawShadow(GLProgram& program);
 
-    std::string utf8Text_;
-    FontChoice font_;
-    Overflow overflow_ = Overflow::None;
-    Look look_;
-    bool contentDirty_ = false;
-    bool systemFontDirty_ = false;
-
-    /// The sprites handed out by `getLetter`, which are children too.
-    std::unordered_map<int, LabelLetter*> letters_;
-    RefPtr<Sprite> textSprite_;
-    RefPtr<Sprite> shadowSprite_;
-    RefPtr<DrawNode> underline_;
-
-    QuadCommand quadCommand_;
-    CustomCommand customCommand_;
     Mat4 drawTransform_;
-    Mat4 shadowTransform_;
-    /// The shadow's transform is made again only when it moves, or when the label or a parent does.
-    bool shadowDirty_ = false;
-    /// Whether the last look at the label found it in view.
-    bool insideBounds_ = true;
-    int textColorUniform_ = -1;
-    int effectColorUniform_ = -1;
     std::vector<Color4B> savedColors_;
-
     /// Only ever compared: the atlas may be gone.
     const void* purgedAtlas_ = nullptr;
-    std::vector<ScopedListener> atlasListeners_;
 };
 
 } // namespace rill

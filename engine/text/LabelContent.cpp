@@ -78,7 +78,7 @@ Rect Label::getBoundingBox() const {
 
 int Label::getStringNumLines() {
     updateContentIfDirty();
-    if (font_.type == Type::SystemFont)
+    if (currentLabelType_ == LabelType::STRING_TEXTURE)
         numberOfLines_ = computeStringNumLines(utf8Text_);
     return numberOfLines_;
 }
@@ -94,17 +94,17 @@ void Label::updateContent() {
         purgedAtlas_ = nullptr;
         systemFontDirty_ = false;
     }
-    textSprite_ = shadowSprite_ = nullptr;
+    textSprite_ = shadowNode_ = nullptr;
     bool finished = true;
     // A label whose atlas has been purged lays out nothing until the atlas comes back.
-    if (font_.atlas || purgedAtlas_) {
+    if (fontAtlas_ || purgedAtlas_) {
         std::u16string utf16;
         if (StringUtils::UTF8ToUTF16(utf8Text_, utf16))
             utf16Text_ = std::move(utf16);
         horizontalKernings_.reset();
-        if (font_.atlas) {
+        if (fontAtlas_) {
             int count = 0;
-            horizontalKernings_.reset(font_.atlas->getFont().getHorizontalKerningForTextUTF16(utf16Text_, count));
+            horizontalKernings_.reset(fontAtlas_->getFont().getHorizontalKerningForTextUTF16(utf16Text_, count));
         }
         finished = alignText();
     } else {
@@ -116,19 +116,19 @@ void Label::updateContent() {
 }
 
 bool Label::alignText() {
-    if (!font_.atlas || utf16Text_.empty()) {
+    if (!fontAtlas_ || utf16Text_.empty()) {
         setContentSize(Size::ZERO);
         return true;
     }
-    font_.atlas->prepareLetterDefinitions(utf16Text_);
-    for (int page = static_cast<int>(batchNodes_.size()); page < font_.atlas->getPageCount(); ++page) {
-        SpriteBatchNode* batchNode = SpriteBatchNode::createWithTexture(font_.atlas->getTexture(page));
+    fontAtlas_->prepareLetterDefinitions(utf16Text_);
+    for (int page = static_cast<int>(batchNodes_.size()); page < fontAtlas_->getPageCount(); ++page) {
+        SpriteBatchNode* batchNode = SpriteBatchNode::createWithTexture(fontAtlas_->getTexture(page));
         if (!batchNode)
             break;
-        look_.opacityModifyRGB = batchNode->getTexture()->hasPremultipliedAlpha();
+        isOpacityModifyRGB_ = batchNode->getTexture()->hasPremultipliedAlpha();
         // A blend function that the user set stays, even when the font has just grown a page.
-        if (!look_.customBlendFunc)
-            look_.blendFunc = batchNode->getBlendFunc();
+        if (!blendFuncDirty_)
+            blendFunc_ = batchNode->getBlendFunc();
         batchNode->setAnchorPoint(anchor::kTopLeft);
         batchNode->setPosition(Vec2::ZERO);
         batchNodes_.emplace_back(batchNode);
@@ -213,7 +213,7 @@ bool Label::multilineTextWrap(std::size_t (*nextTokenLength)(std::u16string_view
                 recordPlaceholderInfo(letterIndex, character);
                 continue;
             }
-            if (!font_.atlas->getLetterDefinitionForChar(character, glyph)) {
+            if (!fontAtlas_->getLetterDefinitionForChar(character, glyph)) {
                 recordPlaceholderInfo(letterIndex, character);
                 continue;
             }
@@ -267,7 +267,7 @@ void Label::recordLetterInfo(const Vec2& point, char16_t utf16Char, int letterIn
     LetterInfo& info = lettersInfo_[static_cast<std::size_t>(letterIndex)];
     info.lineIndex = lineIndex;
     info.utf16Char = utf16Char;
-    info.valid = font_.atlas->getLetterDefinitionForChar(utf16Char, glyph);
+    info.valid = fontAtlas_->getLetterDefinitionForChar(utf16Char, glyph);
     info.positionX = point.x;
     info.positionY = point.y;
 }
@@ -322,7 +322,7 @@ bool Label::updateQuads() {
         info.atlasIndex = Sprite::kNoAtlasIndex;
         if (!info.valid)
             continue;
-        font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+        fontAtlas_->getLetterDefinitionForChar(info.utf16Char, glyph);
         reusedRect_ = cellOf(glyph);
         float py = info.positionY + letterOffsetY_;
         if (labelHeight_ > 0) {
@@ -376,7 +376,7 @@ bool Label::isHorizontalClamp() const {
         const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
         if (!info.valid)
             continue;
-        font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+        fontAtlas_->getLetterDefinitionForChar(info.utf16Char, glyph);
         const auto line = static_cast<std::size_t>(info.lineIndex);
         if (enableWrap_ && linesWidth_[line] <= contentSize_.width)
             continue;
@@ -393,7 +393,7 @@ bool Label::isHorizontalClamp() const {
 // Each trial size is measured with scaled copies of the glyphs' metrics; a real font is made only of the one chosen.
 void Label::shrinkLabelToContentSize(const std::function<bool()>& predicate) {
     const float fontSize = getRenderingFontSize();
-    FontAtlas& atlas = *font_.atlas;
+    FontAtlas& atlas = *fontAtlas_;
     const auto saved = atlas.letterDefinitions_;
     const float unscaledLineHeight = lineHeight_;
     int i = 0;
@@ -423,10 +423,10 @@ void Label::shrinkLabelToContentSize(const std::function<bool()>& predicate) {
 }
 
 Sprite* Label::getLetter(int index) {
-    if (font_.type == Type::SystemFont || systemFontDirty_)
+    if (currentLabelType_ == LabelType::STRING_TEXTURE || systemFontDirty_)
         return nullptr;
     updateContentIfDirty();
-    if (textSprite_ || !font_.atlas || index < 0 || index >= lengthOfString_ ||
+    if (textSprite_ || !fontAtlas_ || index < 0 || index >= lengthOfString_ ||
         !lettersInfo_[static_cast<std::size_t>(index)].valid)
         return nullptr;
     if (const auto found = letters_.find(index); found != letters_.end() && found->second)
@@ -434,12 +434,12 @@ Sprite* Label::getLetter(int index) {
 
     const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
     FontLetterDefinition glyph;
-    font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+    fontAtlas_->getLetterDefinitionForChar(info.utf16Char, glyph);
     LabelLetter* letter = nullptr;
     if (!hasPicture(glyph)) {
         letter = LabelLetter::create();
     } else {
-        letter = LabelLetter::createWithTexture(font_.atlas->getTexture(glyph.textureID), cellOf(glyph));
+        letter = LabelLetter::createWithTexture(fontAtlas_->getTexture(glyph.textureID), cellOf(glyph));
         letter->Sprite::setVisible(false);
         letter->setTextureAtlas(batchNodes_[static_cast<std::size_t>(glyph.textureID)]->getTextureAtlas());
         letter->setAtlasIndex(info.atlasIndex);
@@ -459,7 +459,7 @@ Sprite* Label::getLetter(int index) {
 void Label::placeLetter(LabelLetter& letter, int index) {
     const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
     FontLetterDefinition glyph;
-    font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+    fontAtlas_->getLetterDefinitionForChar(info.utf16Char, glyph);
     letter.setPosition(info.positionX + glyph.width / 2 + linesOffsetX_[static_cast<std::size_t>(info.lineIndex)],
                        info.positionY - glyph.height / 2 + letterOffsetY_);
     updateLetterSpriteScale(&letter);
@@ -476,11 +476,11 @@ void Label::updateLabelLetters() {
     FontLetterDefinition glyph;
     for (const auto& [index, letter] : letters_) {
         const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
-        font_.atlas->getLetterDefinitionForChar(info.utf16Char, glyph);
+        fontAtlas_->getLetterDefinitionForChar(info.utf16Char, glyph);
         if (!info.valid || !hasPicture(glyph)) {
             letter->setTextureAtlas(nullptr);
         } else {
-            letter->setTexture(font_.atlas->getTexture(glyph.textureID));
+            letter->setTexture(fontAtlas_->getTexture(glyph.textureID));
             letter->setTextureRect(cellOf(glyph), false, cellOf(glyph).size);
             letter->setTextureAtlas(batchNodes_[static_cast<std::size_t>(glyph.textureID)]->getTextureAtlas());
             letter->setAtlasIndex(info.atlasIndex);
@@ -495,7 +495,7 @@ void Label::updateColor() {
     if (batchNodes_.empty())
         return;
     Color3B color = displayedColor_;
-    if (look_.opacityModifyRGB) {
+    if (isOpacityModifyRGB_) {
         const auto fade = [this](std::uint8_t channel) {
             return static_cast<std::uint8_t>(channel * displayedOpacity_ / 255);
         };
@@ -526,40 +526,40 @@ void Label::updateDisplayedColor(const Color3B& parentColor) {
     for (const auto& [index, letter] : letters_)
         letter->updateDisplayedColor(displayedColor_);
     // A system font's underline is drawn in the displayed colour.
-    contentDirty_ |= underline_ && displayedColor_ != before;
+    contentDirty_ |= underlineNode_ && displayedColor_ != before;
 }
 
 void Label::updateUnderline() {
-    if (!underline_)
+    if (!underlineNode_)
         return;
-    underline_->clear();
+    underlineNode_->clear();
     const auto drawLine = [this](const Rect& line, const Color4F& color) {
         const float thickness = line.size.height * kUnderlineWeight;
-        const float y = look_.strikethrough ? line.center().y : line.getMinY();
+        const float y = strikethroughEnabled_ ? line.center().y : line.getMinY();
         const Vec2 corners[] = {{line.getMinX(), y - thickness / 2},
                                 {line.getMaxX(), y - thickness / 2},
                                 {line.getMaxX(), y + thickness / 2},
                                 {line.getMinX(), y + thickness / 2}};
-        underline_->drawPolygon(corners, 4, color, 0, color);
+        underlineNode_->drawPolygon(corners, 4, color, 0, color);
     };
     if (textSprite_)
         drawLine({Vec2(), contentSize_}, Color4F(displayedColor_));
-    if (!font_.atlas || utf16Text_.empty())
+    if (!fontAtlas_ || utf16Text_.empty())
         return;
     // Each line is struck where its text stands in the box, whatever the vertical alignment.
     const float height = textDesiredHeight_ / static_cast<float>(numberOfLines_);
     for (int i = 0; i < numberOfLines_ && i < std::ssize(linesWidth_); ++i) {
         const auto line = static_cast<std::size_t>(i);
         drawLine({linesOffsetX_[line], letterOffsetY_ - static_cast<float>(i + 1) * height, linesWidth_[line], height},
-                 Color4F(look_.textColor));
+                 Color4F(textColor_));
     }
 }
 
 void Label::updateSystemFontSprites() {
-    font_.type = Type::SystemFont;
+    currentLabelType_ = LabelType::STRING_TEXTURE;
     textSprite_ = createSpriteForSystemFont(renderText(utf8Text_, getFontDefinition()));
     setContentSize(textSprite_ ? textSprite_->getContentSize() : Size::ZERO);
-    if (textSprite_ && look_.shadow)
+    if (textSprite_ && shadowEnabled_)
         createShadowSpriteForSystemFont();
 }
 
@@ -570,8 +570,8 @@ Sprite* Label::createSpriteForSystemFont(Texture2D* texture) const {
     sprite->setAnchorPoint({0, 0});
     sprite->setCameraMask(cameraMask_);
     sprite->setGlobalZOrder(globalZOrder_);
-    if (look_.customBlendFunc)
-        sprite->setBlendFunc(look_.blendFunc);
+    if (blendFuncDirty_)
+        sprite->setBlendFunc(blendFunc_);
     sprite->updateDisplayedColor(displayedColor_);
     sprite->updateDisplayedOpacity(displayedOpacity_);
     return sprite;
@@ -581,16 +581,16 @@ void Label::createShadowSpriteForSystemFont() {
     FontDefinition definition = getFontDefinition();
     // Bold is a second copy of the text in its own colour, as on the atlas path; in the white of its shadow it would
     // fringe a dark text.
-    const Color4B color = look_.bold ? look_.textColor : look_.shadowColor;
+    const Color4B color = boldEnabled_ ? textColor_ : Color4B(shadowColor3B_, shadowOpacity_);
     RefPtr<Texture2D> texture = textSprite_->getTexture();
-    if (definition.stroke.enabled || color != look_.textColor) {
+    if (definition.stroke.enabled || color != textColor_) {
         definition.fontFillColor = definition.stroke.color = Color3B(color);
         definition.fontAlpha = definition.stroke.alpha = color.a;
         texture = renderText(utf8Text_, definition);
     }
-    shadowSprite_ = createSpriteForSystemFont(texture);
-    if (shadowSprite_)
-        shadowSprite_->setPosition(look_.shadowOffset);
+    shadowNode_ = createSpriteForSystemFont(texture);
+    if (shadowNode_)
+        shadowNode_->setPosition(shadowOffset_.width, shadowOffset_.height);
 }
 
 } // namespace rill

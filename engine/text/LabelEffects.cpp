@@ -30,68 +30,70 @@ void setUniform(GLProgram& program, int location, Color4B color) {
 
 void Label::setTextColor(const Color4B& color) {
     // Elsewhere the colour is only a uniform, but for the underline, which is drawn in it.
-    if (font_.type == Type::SystemFont || underline_)
-        change(look_.textColor, color);
-    look_.textColor = color;
-    look_.textColorF = Color4F(color);
+    if (currentLabelType_ == LabelType::STRING_TEXTURE || underlineNode_)
+        change(textColor_, color);
+    textColor_ = color;
+    textColorF_ = Color4F(color);
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int /*blurRadius*/) {
-    contentDirty_ |= font_.type == Type::SystemFont && (!look_.shadow || color != look_.shadowColor);
-    look_.shadow = true;
-    look_.shadowColor = color;
-    look_.shadowOffset = {offset.width, offset.height};
-    shadowDirty_ = true;
-    if (shadowSprite_)
-        shadowSprite_->setPosition(look_.shadowOffset);
+    const bool recoloured = Color3B(color) != shadowColor3B_ || color.a != shadowOpacity_;
+    contentDirty_ |= currentLabelType_ == LabelType::STRING_TEXTURE && (!shadowEnabled_ || recoloured);
+    shadowDirty_ = shadowEnabled_ = true;
+    shadowOffset_ = offset;
+    shadowColor3B_ = Color3B(color);
+    shadowOpacity_ = color.a;
+    shadowColor4F_ = Color4F(color);
+    if (shadowNode_)
+        shadowNode_->setPosition(shadowOffset_.width, shadowOffset_.height);
     updateShaderProgram();
 }
 
 void Label::enableOutline(const Color4B& color, int outlineSize) {
-    if (outlineSize <= 0 && look_.effect != LabelEffect::Outline)
+    if (outlineSize <= 0 && currLabelEffect_ != LabelEffect::Outline)
         return;
-    if (font_.type != Type::TTF) {
-        change(look_.effect, LabelEffect::Outline);
-        change(look_.effectColor, color);
-        change(look_.outlineSize, outlineSize);
+    if (currentLabelType_ != LabelType::TTF) {
+        change(currLabelEffect_, LabelEffect::Outline);
+        change(effectColor_, Color4F(color));
+        change(outlineSize_, static_cast<float>(outlineSize));
         return;
     }
-    look_.effectColor = color;
-    look_.outlineSize = outlineSize;
+    effectColor_ = Color4F(color);
+    outlineSize_ = static_cast<float>(outlineSize);
     // As for every change of effect, the size asked for stays, so that a shrunk label can still grow back.
-    if (outlineSize > 0 && outlineSize != font_.config.outlineSize) {
-        font_.config.outlineSize = outlineSize;
-        setTTFConfigInternal(font_.config);
+    if (outlineSize > 0 && outlineSize != fontConfig_.outlineSize) {
+        fontConfig_.outlineSize = outlineSize;
+        setTTFConfigInternal(fontConfig_);
     }
 }
 
 void Label::enableGlow(const Color4B& color) {
-    if (font_.type != Type::TTF)
+    if (currentLabelType_ != LabelType::TTF)
         return;
-    if (!font_.config.distanceFieldEnabled) {
-        font_.config.distanceFieldEnabled = true;
-        font_.config.outlineSize = 0;
-        if (!setTTFConfigInternal(font_.config))
+    if (!fontConfig_.distanceFieldEnabled) {
+        fontConfig_.distanceFieldEnabled = true;
+        fontConfig_.outlineSize = 0;
+        if (!setTTFConfigInternal(fontConfig_))
             return;
     }
-    look_.effect = LabelEffect::Glow;
-    look_.effectColor = color;
+    currLabelEffect_ = LabelEffect::Glow;
+    effectColor_ = Color4F(color);
     updateShaderProgram();
 }
 
 void Label::enableBold() {
-    if (look_.bold)
+    if (boldEnabled_)
         return;
     enableShadow(Color4B::WHITE, kBoldOffset);
     setAdditionalKerning(additionalKerning_ + kBoldKerning);
-    change(look_.bold, true);
+    change(boldEnabled_, true);
 }
 
 void Label::enableUnderline() {
-    if (underline_)
+    if (underlineNode_)
         return;
-    underline_ = DrawNode::create();
-    addChild(underline_, kUnderlineZOrder);
+    underlineNode_ = DrawNode::create();
+    addChild(underlineNode_, kUnderlineZOrder);
     contentDirty_ = true;
 }
 
@@ -106,39 +108,39 @@ void Label::disableEffect(LabelEffect effect) {
     case Normal:
         break;
     case Outline:
-        if (look_.effect != Outline)
+        if (currLabelEffect_ != Outline)
             break;
-        change(look_.effect, Normal);
-        font_.config.outlineSize = 0;
-        if (font_.type == Type::TTF)
-            setTTFConfigInternal(font_.config);
+        change(currLabelEffect_, Normal);
+        fontConfig_.outlineSize = 0;
+        if (currentLabelType_ == LabelType::TTF)
+            setTTFConfigInternal(fontConfig_);
         break;
     case Shadow:
-        look_.shadow = false;
-        shadowSprite_.reset();
+        shadowEnabled_ = false;
+        shadowNode_.reset();
         break;
     case Glow:
-        if (look_.effect == Glow)
-            look_.effect = Normal;
+        if (currLabelEffect_ == Glow)
+            currLabelEffect_ = Normal;
         break;
     case Italics:
-        font_.config.italics = false;
+        fontConfig_.italics = false;
         setRotationSkewX(0);
         break;
     case Bold:
-        font_.config.bold = false;
-        if (std::exchange(look_.bold, false)) {
+        fontConfig_.bold = false;
+        if (std::exchange(boldEnabled_, false)) {
             setAdditionalKerning(additionalKerning_ - kBoldKerning);
             disableEffect(Shadow);
         }
         break;
     case Strikethrough:
-        font_.config.strikethrough = look_.strikethrough = false;
+        fontConfig_.strikethrough = strikethroughEnabled_ = false;
         [[fallthrough]];
     case Underline:
-        font_.config.underline = false;
-        if (underline_)
-            removeChild(underline_);
+        fontConfig_.underline = false;
+        if (underlineNode_)
+            removeChild(underlineNode_);
         break;
     case All:
         for (const LabelEffect each : {Shadow, Glow, Outline, Italics, Bold, Underline, Strikethrough})
@@ -149,29 +151,29 @@ void Label::disableEffect(LabelEffect effect) {
 }
 
 void Label::updateShaderProgram() {
-    if (font_.type == Type::SystemFont)
+    if (currentLabelType_ == LabelType::STRING_TEXTURE)
         return;
     std::string_view name = shader::kLabelNormal;
     // The page of a bitmap font or a character map holds finished, coloured glyphs and no outline, so such a label
     // keeps drawing its texture's colours whatever the effect.
-    if (font_.type != Type::TTF)
-        name = look_.shadow ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
-    else if (look_.effect == LabelEffect::Outline)
+    if (currentLabelType_ != LabelType::TTF)
+        name = shadowEnabled_ ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
+    else if (currLabelEffect_ == LabelEffect::Outline)
         name = shader::kLabelOutline;
-    else if (look_.effect == LabelEffect::Glow)
+    else if (currLabelEffect_ == LabelEffect::Glow)
         name = shader::kLabelDistanceFieldGlow;
-    else if (look_.useDistanceField)
+    else if (useDistanceField_)
         name = shader::kLabelDistanceFieldNormal;
-    else if (!look_.useA8Shader)
-        name = look_.shadow ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
+    else if (!useA8Shader_)
+        name = shadowEnabled_ ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
     setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(name));
     textColorUniform_ = getGLProgram()->getUniformLocation("u_textColor");
     effectColorUniform_ = getGLProgram()->getUniformLocation("u_effectColor");
 }
 
 void Label::setBlendFunc(const BlendFunc& blendFunc) {
-    look_.blendFunc = blendFunc;
-    look_.customBlendFunc = true;
+    blendFunc_ = blendFunc;
+    blendFuncDirty_ = true;
     forEachSprite([&](Sprite& sprite) { sprite.setBlendFunc(blendFunc); });
 }
 
@@ -186,7 +188,7 @@ void Label::setCameraMask(std::uint16_t mask, bool applyToChildren) {
 }
 
 void Label::setOpacityModifyRGB(bool modify) {
-    if (std::exchange(look_.opacityModifyRGB, modify) != modify)
+    if (std::exchange(isOpacityModifyRGB_, modify) != modify)
         updateColor();
 }
 
@@ -196,10 +198,10 @@ void Label::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t
     // Even an empty label follows its parent, or a text that it is given later would show where the parent once was.
     updateContentIfDirty();
     const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
-    if (look_.shadow && (std::exchange(shadowDirty_, false) || (flags & FLAGS_DIRTY_MASK))) {
+    if (shadowEnabled_ && (std::exchange(shadowDirty_, false) || (flags & FLAGS_DIRTY_MASK))) {
         Mat4 shifted = getNodeToParentTransform();
-        shifted.m[12] += look_.shadowOffset.x;
-        shifted.m[13] += look_.shadowOffset.y;
+        shifted.m[12] += shadowOffset_.width;
+        shifted.m[13] += shadowOffset_.height;
         shadowTransform_ = parentTransform * shifted;
     }
     const ModelViewScope scope(*this);
@@ -215,10 +217,10 @@ void Label::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags)
     for (const auto& [index, letter] : letters_)
         letter->updateTransform();
 
-    if (font_.type != Type::TTF && !look_.shadow) {
+    if (currentLabelType_ != LabelType::TTF && !shadowEnabled_) {
         const TextureAtlas& page = *batchNodes_.front()->getTextureAtlas();
-        quadCommand_.init(globalZOrder_, page.getTexture()->getName(), glProgramState_, look_.blendFunc,
-                          page.getQuads(), page.getTotalQuads(), transform, flags);
+        quadCommand_.init(globalZOrder_, page.getTexture()->getName(), glProgramState_, blendFunc_, page.getQuads(),
+                          page.getTotalQuads(), transform, flags);
         renderer->addCommand(&quadCommand_);
     } else {
         drawTransform_ = transform;
@@ -230,17 +232,17 @@ void Label::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags)
 void Label::onDraw() {
     GLProgram& program = *getGLProgram();
     program.use();
-    GL::blendFunc(look_.blendFunc);
-    if (look_.shadow)
+    GL::blendFunc(blendFunc_);
+    if (shadowEnabled_)
         onDrawShadow(program);
 
     program.setUniformsForBuiltins(drawTransform_);
-    setUniform(program, textColorUniform_, look_.textColorF);
-    setUniform(program, effectColorUniform_, look_.effectColor);
+    setUniform(program, textColorUniform_, textColorF_);
+    setUniform(program, effectColorUniform_, effectColor_);
     drawQuads();
     // The bodies go on once more, over the outlines of their neighbours.
-    if (font_.type == Type::TTF && look_.effect == LabelEffect::Outline) {
-        setUniform(program, effectColorUniform_, Color4B(Color3B(look_.effectColor), 0));
+    if (currentLabelType_ == LabelType::TTF && currLabelEffect_ == LabelEffect::Outline) {
+        setUniform(program, effectColorUniform_, Color4F(effectColor_.r, effectColor_.g, effectColor_.b, 0));
         drawQuads();
     }
 }
@@ -268,7 +270,7 @@ void Label::drawSilhouette(Color4B color) {
     forEachQuad([&](V3F_C4B_T2F_Quad& quad) {
         savedColors_.push_back(quad.tl.colors);
         const std::uint8_t opacity = fade(color.a, quad.tl.colors.a);
-        const Color3B rgb = look_.opacityModifyRGB
+        const Color3B rgb = isOpacityModifyRGB_
                                 ? Color3B(fade(color.r, opacity), fade(color.g, opacity), fade(color.b, opacity))
                                 : Color3B(color);
         quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = Color4B(rgb, opacity);
@@ -280,15 +282,15 @@ void Label::drawSilhouette(Color4B color) {
 }
 
 void Label::onDrawShadow(GLProgram& program) {
-    const Color4B color = look_.bold ? look_.textColor : look_.shadowColor;
+    const Color4B color = boldEnabled_ ? textColor_ : Color4B(shadowColor3B_, shadowOpacity_);
     program.setUniformsForBuiltins(shadowTransform_);
-    if (font_.type != Type::TTF) {
+    if (currentLabelType_ != LabelType::TTF) {
         drawSilhouette(color);
         return;
     }
     setUniform(program, textColorUniform_, color);
     // A bold letter is the same letter again, outline and all.
-    setUniform(program, effectColorUniform_, look_.bold ? look_.effectColor : color);
+    setUniform(program, effectColorUniform_, boldEnabled_ ? effectColor_ : Color4F(color));
     drawQuads();
 }
 

@@ -12,6 +12,7 @@ struct TTFConfig {
     std::string fontFilePath;
     float fontSize = 12;
     GlyphCollection glyphs = GlyphCollection::DYNAMIC;
+    /// A copy, which cannot outlive the characters that it was made from.
     std::string customGlyphs;
     /// Has no effect together with an outline.
     bool distanceFieldEnabled = false;
