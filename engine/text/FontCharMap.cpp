@@ -6,6 +6,8 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/text/FontAtlas.h"
 
+#include <new>
+
 namespace rill {
 
 FontCharMap* FontCharMap::create(const std::string& plistFile) {
@@ -26,28 +28,36 @@ FontCharMap* FontCharMap::create(Texture2D* texture, int itemWidth, int itemHeig
 }
 
 FontCharMap::FontCharMap(Texture2D* texture, int itemWidth, int itemHeight, int firstChar)
-    : texture_(texture), itemWidth_(itemWidth), itemHeight_(itemHeight), mapStartChar_(firstChar) {}
+    : texture_(texture), mapStartChar_(firstChar), itemWidth_(itemWidth), itemHeight_(itemHeight) {}
 
 FontCharMap::~FontCharMap() = default;
 
 FontAtlas* FontCharMap::createFontAtlas() {
-    auto* atlas = new FontAtlas(*this);
-    atlas->addTexture(texture_, 0);
-    atlas->setLineHeight(itemHeight_);
-
+    auto* atlas = new (std::nothrow) FontAtlas(*this);
+    if (!atlas)
+        return nullptr;
     const Size image = texture_->getContentSizeInPixels();
-    const int columns = static_cast<int>(image.width / itemWidth_);
-    const int rows = static_cast<int>(image.height / itemHeight_);
-    const Size cell = Size(itemWidth_, itemHeight_) / Director::getInstance()->getContentScaleFactor();
-    for (int i = 0; i < rows * columns; ++i) {
-        const int row = i / columns;
-        atlas->addLetterDefinition(static_cast<char16_t>(mapStartChar_ + i), {.U = cell.width * (i % columns),
-                                                                              .V = cell.height * row,
-                                                                              .width = cell.width,
-                                                                              .height = cell.height,
-                                                                              .validDefinition = true,
-                                                                              .xAdvance = itemWidth_});
+    atlas->setLineHeight(static_cast<float>(itemHeight_));
+    const auto rows = static_cast<int>(image.height / static_cast<float>(itemHeight_));
+    const auto columns = static_cast<int>(image.width / static_cast<float>(itemWidth_));
+
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    FontLetterDefinition definition{.width = static_cast<float>(itemWidth_) / scale,
+                                    .height = static_cast<float>(itemHeight_) / scale,
+                                    .offsetX = 0,
+                                    .offsetY = 0,
+                                    .textureID = 0,
+                                    .validDefinition = true,
+                                    .xAdvance = itemWidth_};
+    int character = mapStartChar_;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column, ++character) {
+            definition.U = static_cast<float>(itemWidth_ * column) / scale;
+            definition.V = static_cast<float>(itemHeight_ * row) / scale;
+            atlas->addLetterDefinition(static_cast<char16_t>(character), definition);
+        }
     }
+    atlas->addTexture(texture_, 0);
     return atlas;
 }
 

@@ -28,9 +28,9 @@ public:
 private:
     /// Held, so that the grid stays while the font waits for its atlas even where the texture cache lets go of it.
     RefPtr<Texture2D> texture_;
+    int mapStartChar_;
     int itemWidth_;
     int itemHeight_;
-    int mapStartChar_;
 };
 
 } // namespace rill

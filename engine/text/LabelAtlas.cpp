@@ -10,16 +10,6 @@
 namespace rill {
 namespace {
 
-/// A quad over `bounds` that shows the part `source` of an image, counted from its top left corner.
-V3F_C4B_T2F_Quad makeQuad(const Rect& bounds, const Rect& source, Size imageSize, Color4B color) {
-    const auto corner = [&](float x, float y) {
-        const Vec2 position = bounds.origin + bounds.size.at({x, y});
-        const Vec2 texel = source.origin + source.size.at({x, 1 - y});
-        return V3F_C4B_T2F{{position.x, position.y, 0}, color, {texel.x / imageSize.width, texel.y / imageSize.height}};
-    };
-    return {.tl = corner(0, 1), .bl = corner(0, 0), .tr = corner(1, 1), .br = corner(1, 0)};
-}
-
 Color4B vertexColor(Color3B color, std::uint8_t opacity, bool premultiply) {
     const auto fade = [opacity](std::uint8_t value) { return static_cast<std::uint8_t>(value * opacity / 255); };
     if (premultiply)
@@ -39,29 +29,62 @@ bool LabelAtlas::initWithString(std::string_view text, Texture2D* texture, int i
 }
 
 void LabelAtlas::setString(std::string_view text) {
-    string_ = text;
-    if (!textureAtlas_)
+    // A label that was never initialised has no quads to write.
+    if (!textureAtlas_) {
+        string_ = text;
         return;
+    }
     const int length = static_cast<int>(text.size());
     if (length > textureAtlas_->getTotalQuads())
         textureAtlas_->resizeCapacity(length);
-    quadsToDraw_ = std::min(length, textureAtlas_->getCapacity());
+    string_ = text;
     updateAtlasValues();
-    setContentSize(Size(length * itemWidth_, itemHeight_));
+    setContentSize(Size(static_cast<float>(length * itemWidth_), static_cast<float>(itemHeight_)));
+    // Where the atlas could not grow, only the quads that it holds are drawn.
+    quadsToDraw_ = std::min(length, textureAtlas_->getCapacity());
 }
 
 void LabelAtlas::updateAtlasValues() {
     if (!textureAtlas_ || itemsPerRow_ == 0)
         return;
-    const Size item(itemWidth_, itemHeight_);
-    const Size cell = item * (ignoreContentScaleFactor_ ? 1 : director_->getContentScaleFactor());
+    // Where the atlas could not grow to the text, the bytes beyond it have no quad.
+    const int n = std::min(static_cast<int>(string_.size()), textureAtlas_->getCapacity());
+    const float scale = ignoreContentScaleFactor_ ? 1 : director_->getContentScaleFactor();
+    const float cellWidth = static_cast<float>(itemWidth_) * scale;
+    const float cellHeight = static_cast<float>(itemHeight_) * scale;
     const Size image = getTexture()->getContentSizeInPixels();
+    const auto width = static_cast<float>(itemWidth_);
+    const auto height = static_cast<float>(itemHeight_);
     // The colour is the one that a change of colour or opacity gives, so that a new text keeps a faded look.
     const Color4B color = vertexColor(displayedColor_, displayedOpacity_, opacityModifyRGB_);
-    for (int i = 0; i < quadsToDraw_; ++i) {
-        const auto index = static_cast<std::uint8_t>(string_[i] - mapStartChar_);
-        const Rect source(cell.at(Vec2(index % itemsPerRow_, index / itemsPerRow_)), cell);
-        textureAtlas_->updateQuad(makeQuad(Rect(Vec2(i * itemWidth_, 0), item), source, image, color), i);
+    for (int i = 0; i < n; ++i) {
+        const auto a = static_cast<std::uint8_t>((static_cast<unsigned char>(string_[i]) - mapStartChar_) & 0xFF);
+        const int column = a % itemsPerRow_;
+        const int row = a / itemsPerRow_;
+        const float left = static_cast<float>(column) * cellWidth / image.width;
+        const float right = left + cellWidth / image.width;
+        const float top = static_cast<float>(row) * cellHeight / image.height;
+        const float bottom = top + cellHeight / image.height;
+        const float x = static_cast<float>(i) * width;
+        const float nextX = static_cast<float>(i + 1) * width;
+        textureAtlas_->updateQuad({.tl = {{x, height, 0}, color, {left, top}},
+                                   .bl = {{x, 0, 0}, color, {left, bottom}},
+                                   .tr = {{nextX, height, 0}, color, {right, top}},
+                                   .br = {{nextX, 0, 0}, color, {right, bottom}}},
+                                  i);
+    }
+}
+
+void LabelAtlas::updateColor() {
+    if (!textureAtlas_)
+        return;
+    const Color4B color = vertexColor(displayedColor_, displayedOpacity_, opacityModifyRGB_);
+    const int n = std::min(static_cast<int>(string_.size()), textureAtlas_->getCapacity());
+    V3F_C4B_T2F_Quad* quads = textureAtlas_->getQuads();
+    for (int i = 0; i < n; ++i) {
+        V3F_C4B_T2F_Quad quad = quads[i];
+        quad.bl.colors = quad.br.colors = quad.tl.colors = quad.tr.colors = color;
+        textureAtlas_->updateQuad(quad, i);
     }
 }
 

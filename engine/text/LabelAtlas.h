@@ -18,7 +18,7 @@ public:
     void updateAtlasValues() override;
 
 protected:
-    void updateColor() override { updateAtlasValues(); }
+    void updateColor() override;
 
 private:
     std::string string_;

@@ -1,9 +1,13 @@
 #include "engine/text/Label.h"
 
+#include "engine/core/StringUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/ScopedListener.h"
 #include "engine/renderer/Renderer.h"
+#include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/text/FontAtlas.h"
+#include "engine/text/FontAtlasCache.h"
 #include "engine/text/LabelAtlas.h"
 #include "tests/support/EngineFonts.h"
 #include "tests/support/EngineTest.h"
@@ -307,6 +311,60 @@ TEST_F(LabelTest, ALabelAtlasGrowsWithItsText) {
     label->setColor(Color3B::RED);
     EXPECT_EQ(coloursAlong(), ".r.");
     EXPECT_NEAR(countLitAlong(), 200, 1);
+}
+
+TEST_F(LabelTest, ACharacterMapHoldsEveryWholeCellInRowsFromItsFirstCharacter) {
+    const struct {
+        int width;
+        int expectedColumns;
+    } cases[] = {{256, 16}, {250, 15}};
+    for (const auto& c : cases) {
+        const std::string name = StringUtils::format("grid%d.png", c.width);
+        writeImage(name, c.width, 64, Color4B::WHITE);
+        Texture2D* texture = director()->getTextureCache()->addImage(name);
+        const FontAtlas* atlas = FontAtlasCache::getFontAtlasCharMap(texture, 16, 16, 48);
+        ASSERT_NE(atlas, nullptr) << c.width;
+        EXPECT_EQ(atlas->getLineHeight(), 16) << c.width;
+        const int last = 48 + 4 * c.expectedColumns - 1;
+        FontLetterDefinition definition;
+        EXPECT_FALSE(atlas->getLetterDefinitionForChar(static_cast<char16_t>(last + 1), definition)) << c.width;
+        ASSERT_TRUE(atlas->getLetterDefinitionForChar(static_cast<char16_t>(last), definition)) << c.width;
+        EXPECT_EQ(definition.U, 16.0f * (c.expectedColumns - 1)) << c.width;
+        EXPECT_EQ(definition.V, 48) << c.width;
+        ASSERT_TRUE(atlas->getLetterDefinitionForChar(static_cast<char16_t>(48 + c.expectedColumns), definition));
+        EXPECT_EQ(definition.U, 0) << c.width;
+        EXPECT_EQ(definition.V, 16) << c.width;
+        EXPECT_EQ(definition.xAdvance, 16) << c.width;
+    }
+}
+
+TEST_F(LabelTest, ALabelAtlasCutsItsCellsExactlyAndFadesToNothingWhereOpacityModifiesItsColour) {
+    writeImage("digits.png", 40, 20, Color4B::WHITE);
+    auto* label = show(LabelAtlas::create());
+    ASSERT_TRUE(label->initWithString("0123", director()->getTextureCache()->addImage("digits.png"), 10, 10, '0'));
+    label->setString("5/1");
+    const V3F_C4B_T2F_Quad* quads = label->getTextureAtlas()->getQuads();
+    // '5' is cell 5: column 1 of the second row; '/' is one below '0', which wraps to cell 255: column 3, row 63.
+    const struct {
+        int quad;
+        float left, top;
+    } cells[] = {{0, 0.25f, 0.5f}, {1, 0.75f, 31.5f}, {2, 0.25f, 0}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(quads[c.quad].tl.texCoords.u, c.left) << c.quad;
+        EXPECT_EQ(quads[c.quad].tl.texCoords.v, c.top) << c.quad;
+        EXPECT_EQ(quads[c.quad].br.texCoords.u, c.left + 0.25f) << c.quad;
+        EXPECT_EQ(quads[c.quad].br.texCoords.v, c.top + 0.5f) << c.quad;
+        EXPECT_EQ(quads[c.quad].br.vertices.x, 10.0f * (c.quad + 1)) << c.quad;
+    }
+
+    label->setString("0123456789");
+    EXPECT_EQ(label->getTextureAtlas()->getCapacity(), 10);
+    EXPECT_EQ(label->getContentSize().width, 100);
+    label->setOpacityModifyRGB(true);
+    label->setColor(Color3B::RED);
+    label->setOpacity(0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(label->getTextureAtlas()->getQuads()[i].tr.colors, Color4B(0, 0, 0, 0)) << i;
 }
 
 } // namespace
