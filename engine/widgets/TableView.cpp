@@ -24,51 +24,81 @@ TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSi
     return table;
 }
 
+TableView::~TableView() {
+    indices_.reset();
+    cellsUsed_.clear();
+    cellsFreed_.clear();
+}
+
 bool TableView::initWithViewSize(const Size& viewSize, Node* container) {
     if (!ScrollView::initWithViewSize(viewSize, container))
         return false;
+    indices_ = std::make_unique<std::set<int>>();
+    vordering_ = VerticalFillOrder::BOTTOM_UP;
     setDirection(Direction::Vertical);
     ScrollView::setDelegate(this);
     return true;
 }
 
 void TableView::setVerticalFillOrder(VerticalFillOrder order) {
-    if (std::exchange(vordering_, order) != order && !cellsUsed_.empty())
+    if (vordering_ == order)
+        return;
+    vordering_ = order;
+    if (!cellsUsed_.empty())
         reloadData();
 }
 
 void TableView::reloadData() {
     const RefPtr<TableView> keepAlive(this);
-    while (!cellsUsed_.empty()) {
-        if (!moveCellOutOfSight(cellsUsed_.begin()->first))
+    oldDirection_ = Direction::None;
+    for (TableViewCell* cell : Vector(cellsUsed_)) {
+        if (cell == touchedCell_)
+            touchedCell_ = nullptr;
+        if (!tellDelegate([&](auto& delegate) { delegate.tableCellWillRecycle(this, cell); }))
             return;
+        cellsFreed_.pushBack(cell);
+        cell->reset();
+        if (cell->getParent() == container_)
+            container_->removeChild(cell, true);
     }
+    indices_->clear();
+    cellsUsed_.clear();
     updateCellPositions();
     updateContentSize();
     if (cellCount() > 0)
         scrollViewDidScroll(this);
 }
 
+// Until the next reload the data source may count more entries than were measured, and no cell may be looked for
+// beyond those.
 int TableView::cellCount() {
-    // Until the next reload the data source may count more entries than were measured, or fewer.
     const int measured = static_cast<int>(cellsPositions_.size()) - 1;
-    return dataSource_ ? std::clamp(dataSource_->numberOfCellsInTableView(this), 0, measured) : 0;
+    return dataSource_ ? std::clamp(dataSource_->numberOfCellsInTableView(this), 0, std::max(measured, 0)) : 0;
 }
 
 void TableView::updateCellPositions() {
-    const int count = dataSource_ ? dataSource_->numberOfCellsInTableView(this) : 0;
-    cellsPositions_ = {0};
+    const int count = dataSource_ ? std::max(dataSource_->numberOfCellsInTableView(this), 0) : 0;
+    cellsPositions_.resize(count + 1, 0);
+    float sum = 0;
     for (int index = 0; index < count; ++index) {
+        cellsPositions_[index] = sum;
         const Size size = dataSource_->tableCellSizeForIndex(this, index);
-        cellsPositions_.push_back(cellsPositions_.back() + (isHorizontal() ? size.width : size.height));
+        sum += isHorizontal() ? size.width : size.height;
     }
+    cellsPositions_[count] = sum;
 }
 
 void TableView::updateContentSize() {
-    const float length = cellsPositions_.back();
-    const Size content = isHorizontal() ? Size(length, getViewSize().height) : Size(getViewSize().width, length);
-    setContentSize(cellsPositions_.size() > 1 ? content : Size());
-    setContentOffset({0, isHorizontal() ? 0 : minContainerOffset().y});
+    Size size;
+    if (const int count = cellCount(); count > 0) {
+        const float total = cellsPositions_[count];
+        size = isHorizontal() ? Size(total, getViewSize().height) : Size(getViewSize().width, total);
+    }
+    setContentSize(size);
+    if (getDirection() != oldDirection_) {
+        setContentOffset(isHorizontal() ? Vec2::ZERO : Vec2(0, minContainerOffset().y));
+        oldDirection_ = getDirection();
+    }
 }
 
 Vec2 TableView::cellOriginForIndex(int index) {
@@ -78,63 +108,90 @@ Vec2 TableView::cellOriginForIndex(int index) {
     return origin;
 }
 
-std::optional<int> TableView::indexFromOffset(Vec2 point, int count) const {
+int TableView::indexFromOffset(Vec2 offset) {
     if (isTopDown())
-        point.y = getContentSize().height - point.y;
-    const float distance = std::max(isHorizontal() ? point.x : point.y, 0.0f);
+        offset.y = getContentSize().height - offset.y;
+    const int count = cellCount();
+    int index = searchIndexForOffset(isHorizontal() ? offset.x : offset.y, count);
+    if (index == -1)
+        return -1;
+    index = std::max(index, 0);
+    return index > count - 1 ? -1 : index;
+}
 
-    for (int low = 0, high = count - 1; low <= high;) {
+// A value on the boundary of two cells belongs to whichever of them the halving meets first.
+int TableView::searchIndexForOffset(float offset, int count) const {
+    if (count == 0)
+        return 0;
+    int low = 0;
+    int high = count - 1;
+    while (high >= low) {
         const int middle = low + (high - low) / 2;
-        if (distance < cellsPositions_[middle])
-            high = middle - 1;
-        else if (distance > cellsPositions_[middle + 1])
-            low = middle + 1;
-        else
+        if (offset >= cellsPositions_[middle] && offset <= cellsPositions_[middle + 1])
             return middle;
+        if (offset < cellsPositions_[middle])
+            high = middle - 1;
+        else
+            low = middle + 1;
     }
-    return std::nullopt;
+    return low <= 0 ? 0 : -1;
 }
 
 void TableView::scrollViewDidScroll(ScrollView* /*view*/) {
     const RefPtr<TableView> keepAlive(this);
-    if (cellCount() > 0 && tellDelegate([this](auto& delegate) { delegate.scrollViewDidScroll(this); }))
-        showCellsInView();
-}
-
-void TableView::showCellsInView() {
-    const Size size(getViewSize().width / container_->getScaleX(), getViewSize().height / container_->getScaleY());
-    const Rect inView(-getContentOffset(), size);
     const int count = cellCount();
-    const int first = indexFromOffset({inView.getMinX(), isTopDown() ? inView.getMaxY() : inView.getMinY()}, count)
-                          .value_or(count - 1);
-    const int last = indexFromOffset({inView.getMaxX(), isTopDown() ? inView.getMinY() : inView.getMaxY()}, count)
-                         .value_or(count - 1);
+    if (count == 0)
+        return;
+    if (isUsedCellsDirty_) {
+        std::sort(cellsUsed_.begin(), cellsUsed_.end(),
+                  [](const TableViewCell* a, const TableViewCell* b) { return a->getIdx() < b->getIdx(); });
+        isUsedCellsDirty_ = false;
+    }
+    if (!tellDelegate([this](auto& delegate) { delegate.scrollViewDidScroll(this); }))
+        return;
 
-    // Recycling comes first, so that the cells that leave can be used for those that arrive. A cell whose entry the
-    // data source no longer counts goes too, rather than stay on the container for good.
-    while (!cellsUsed_.empty()) {
-        const int front = cellsUsed_.begin()->first;
-        const int back = cellsUsed_.rbegin()->first;
-        if (front >= first && back <= last)
-            break;
-        if (!moveCellOutOfSight(front < first ? front : back))
+    const Vec2 viewInContainer(getViewSize().width / container_->getScaleX(),
+                               getViewSize().height / container_->getScaleY());
+    Vec2 offset = -getContentOffset();
+    if (isTopDown())
+        offset.y += viewInContainer.y;
+    int start = indexFromOffset(offset);
+    if (start == -1)
+        start = count - 1;
+    offset.y += isTopDown() ? -viewInContainer.y : viewInContainer.y;
+    offset.x += viewInContainer.x;
+    int end = indexFromOffset(offset);
+    if (end == -1)
+        end = count - 1;
+
+    // Recycling comes first, so that the cells that leave can be used for those that arrive.
+    while (!cellsUsed_.empty() && cellsUsed_.front()->getIdx() < start) {
+        if (!moveCellOutOfSight(cellsUsed_.front()))
             return;
     }
-    for (int index = first; index <= last; ++index) {
-        if (!cellsUsed_.contains(index))
+    while (!cellsUsed_.empty() && cellsUsed_.back()->getIdx() <= std::max(count - 1, 0) &&
+           cellsUsed_.back()->getIdx() > end) {
+        if (!moveCellOutOfSight(cellsUsed_.back()))
+            return;
+    }
+    for (int index = start; index <= end; ++index) {
+        if (!indices_->contains(index))
             updateCellAtIndex(index);
     }
 }
 
-bool TableView::moveCellOutOfSight(int index) {
-    // Off the list before the delegate hears of it, as the delegate may reload the table.
-    // A cell that leaves under the finger can no longer be tapped: it will show another entry, or none.
-    const RefPtr<TableViewCell> cell = cellsUsed_.extract(index).mapped();
-    if (cell == touchedCell_)
-        touchedCell_.reset();
-    const bool stillShown = tellDelegate([&](auto& delegate) { delegate.tableCellWillRecycle(this, cell); });
+void TableView::scrollViewDidZoom(ScrollView* /*view*/) {}
 
+// A cell that leaves under the finger can no longer be tapped: it will show another entry, or none.
+bool TableView::moveCellOutOfSight(TableViewCell* cell) {
+    const RefPtr<TableViewCell> held(cell);
+    if (cell == touchedCell_)
+        touchedCell_ = nullptr;
+    const bool stillShown = tellDelegate([&](auto& delegate) { delegate.tableCellWillRecycle(this, cell); });
     cellsFreed_.pushBack(cell);
+    cellsUsed_.eraseObject(cell);
+    isUsedCellsDirty_ = true;
+    indices_->erase(cell->getIdx());
     cell->reset();
     if (cell->getParent() == container_)
         container_->removeChild(cell, true);
@@ -143,11 +200,11 @@ bool TableView::moveCellOutOfSight(int index) {
 
 void TableView::updateCellAtIndex(int index) {
     const RefPtr<TableView> keepAlive(this);
-    if (index < 0 || index >= cellCount())
+    const int count = cellCount();
+    // Any index below 0 is refused as -1 is, for the data source would be asked for it.
+    if (index < 0 || count == 0 || index > count - 1)
         return;
-    if (cellsUsed_.contains(index) && !moveCellOutOfSight(index))
-        return;
-    if (cellsUsed_.contains(index))
+    if (TableViewCell* used = cellAtIndex(index); used && !moveCellOutOfSight(used))
         return;
 
     TableViewCell* cell = dataSource_->tableCellAtIndex(this, index);
@@ -156,14 +213,19 @@ void TableView::updateCellAtIndex(int index) {
     cell->setAnchorPoint({});
     cell->setPosition(cellOriginForIndex(index));
     cell->setIdx(index);
-    cellsUsed_[index] = cell;
     if (cell->getParent() != container_)
         addChild(cell);
+    cellsUsed_.pushBack(cell);
+    indices_->insert(index);
+    isUsedCellsDirty_ = true;
 }
 
 TableViewCell* TableView::cellAtIndex(int index) const {
-    const auto found = cellsUsed_.find(index);
-    return found != cellsUsed_.end() ? found->second.get() : nullptr;
+    if (!indices_->contains(index))
+        return nullptr;
+    const auto found = std::find_if(cellsUsed_.begin(), cellsUsed_.end(),
+                                    [index](const TableViewCell* cell) { return cell->getIdx() == index; });
+    return found != cellsUsed_.end() ? *found : nullptr;
 }
 
 TableViewCell* TableView::dequeueCell() {
@@ -181,12 +243,9 @@ bool TableView::onTouchBegan(Touch* touch, Event* event) {
         return false;
     const RefPtr<TableView> keepAlive(this);
     const bool claimed = ScrollView::onTouchBegan(touch, event);
-
-    // Only a touch that the view takes picks a cell: a refused one gets no end, and would let the first finger's
-    // lift tap the cell under the second.
-    if (claimed && touches_.size() == 1) {
-        const auto index = indexFromOffset(container_->convertTouchToNodeSpace(touch), cellCount());
-        touchedCell_ = index ? cellAtIndex(*index) : nullptr;
+    if (touches_.size() == 1) {
+        const int index = indexFromOffset(container_->convertTouchToNodeSpace(touch));
+        touchedCell_ = index == -1 ? nullptr : cellAtIndex(index);
         if (touchedCell_ && tableViewDelegate_)
             tableViewDelegate_->tableCellHighlight(this, touchedCell_);
     } else {
@@ -198,23 +257,29 @@ bool TableView::onTouchBegan(Touch* touch, Event* event) {
 void TableView::onTouchMoved(Touch* touch, Event* event) {
     const RefPtr<TableView> keepAlive(this);
     ScrollView::onTouchMoved(touch, event);
-    if (isTouchMoved())
+    if (touchedCell_ && isTouchMoved())
         unhighlightTouchedCell();
 }
 
-// The finger is let go of even by a hidden table, so that it holds no cell and no touch afterwards. A tap counts
-// where the finger is lifted on the table as it is seen, its size scaled with the nodes above it, so that a finger
-// lifted beside a table in a shrunken parent taps nothing.
+// The box of the table in its parent, with its corner taken to the world; the finger is let go of here, then in
+// the scroll container.
 void TableView::onTouchEnded(Touch* touch, Event* event) {
+    if (!isVisible())
+        return;
     const RefPtr<TableView> keepAlive(this);
-    const RefPtr<TableViewCell> cell = std::exchange(touchedCell_, nullptr);
-    if (cell && isVisible() && getViewRect().containsPoint(touch->getLocation()) &&
-        tellDelegate([&](auto& delegate) { delegate.tableCellUnhighlight(this, cell); }))
-        tellDelegate([&](auto& delegate) { delegate.tableCellTouched(this, cell); });
+    if (const RefPtr<TableViewCell> cell = std::exchange(touchedCell_, nullptr)) {
+        Rect box = getBoundingBox();
+        if (getParent())
+            box.origin = getParent()->convertToWorldSpace(box.origin);
+        if (box.containsPoint(touch->getLocation()) &&
+            tellDelegate([&](auto& delegate) { delegate.tableCellUnhighlight(this, cell); }))
+            tellDelegate([&](auto& delegate) { delegate.tableCellTouched(this, cell); });
+    }
     ScrollView::onTouchEnded(touch, event);
 }
 
 void TableView::onTouchCancelled(Touch* touch, Event* event) {
+    const RefPtr<TableView> keepAlive(this);
     ScrollView::onTouchCancelled(touch, event);
     unhighlightTouchedCell();
 }

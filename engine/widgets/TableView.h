@@ -2,7 +2,8 @@
 
 #include "engine/widgets/ScrollView.h"
 
-#include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 namespace rill::extension {
@@ -30,12 +31,12 @@ class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
 
-    virtual int numberOfCellsInTableView(TableView* table) = 0;
-    virtual Size cellSizeForTable(TableView* table) = 0;
     /// For a table whose cells differ in size.
     virtual Size tableCellSizeForIndex(TableView* table, int /*index*/) { return cellSizeForTable(table); }
+    virtual Size cellSizeForTable(TableView* table) = 0;
     /// Fills a cell for the entry: one from `TableView::dequeueCell` if there is one, else a new one.
     virtual TableViewCell* tableCellAtIndex(TableView* table, int index) = 0;
+    virtual int numberOfCellsInTableView(TableView* table) = 0;
 };
 
 /// Hears of what happens to the cells of a table, and of its scrolling.
@@ -55,9 +56,13 @@ class TableView : public ScrollView, public ScrollViewDelegate {
 public:
     enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
 
-    /// The data source is asked for the first cells before this returns.
-    static TableView* create(TableViewDataSource* dataSource, const Size& viewSize, Node* container = nullptr);
+    /// The data source is asked for the first cells before these return.
+    static TableView* create(TableViewDataSource* dataSource, const Size& viewSize) {
+        return create(dataSource, viewSize, nullptr);
+    }
+    static TableView* create(TableViewDataSource* dataSource, const Size& viewSize, Node* container);
 
+    ~TableView() override;
     bool initWithViewSize(const Size& viewSize, Node* container = nullptr);
 
     void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
@@ -77,6 +82,8 @@ public:
     TableViewCell* dequeueCell();
 
     void scrollViewDidScroll(ScrollView* view) override;
+    /// Zooming changes nothing that the table shows.
+    void scrollViewDidZoom(ScrollView* view) override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
@@ -88,14 +95,14 @@ private:
     bool isTopDown() const { return vordering_ == VerticalFillOrder::TOP_DOWN; }
     int cellCount();
     void updateCellPositions();
-    /// Also scrolls to the start, which brings the first cells into view.
+    /// Also scrolls to the start, which brings the first cells into view, where the direction has changed.
     void updateContentSize();
     Vec2 cellOriginForIndex(int index);
-    /// The entry at a point of the container: the first for a point before it, none for a point past the last.
-    std::optional<int> indexFromOffset(Vec2 point, int count) const;
-    void showCellsInView();
+    /// The entry at a point of the container: the first for a point before it, -1 for a point past the last.
+    int indexFromOffset(Vec2 offset);
+    int searchIndexForOffset(float offset, int count) const;
     /// Answers as `tellDelegate` does.
-    bool moveCellOutOfSight(int index);
+    bool moveCellOutOfSight(TableViewCell* cell);
     void unhighlightTouchedCell();
 
     /// Calls the delegate, if any. False if that took the table off the screen, for then the delegate and the data
@@ -103,13 +110,20 @@ private:
     template <class Call>
     bool tellDelegate(Call call);
 
+    /// Under a finger that may yet be a tap. Not held: it is let go of as soon as its cell is recycled.
+    TableViewCell* touchedCell_ = nullptr;
+    VerticalFillOrder vordering_ = VerticalFillOrder::BOTTOM_UP;
+    /// The entries of the cells in use.
+    std::unique_ptr<std::set<int>> indices_;
+    std::vector<float> cellsPositions_; ///< Where each cell begins along the list, then where the last one ends.
+    /// Children of the container, in order of entry whenever `isUsedCellsDirty_` is clear.
+    Vector<TableViewCell*> cellsUsed_;
+    Vector<TableViewCell*> cellsFreed_; ///< Oldest first.
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* tableViewDelegate_ = nullptr;
-    VerticalFillOrder vordering_ = VerticalFillOrder::BOTTOM_UP;
-    std::vector<float> cellsPositions_{0}; ///< Where each cell begins along the list, then where the last one ends.
-    std::map<int, RefPtr<TableViewCell>> cellsUsed_;
-    Vector<TableViewCell*> cellsFreed_;
-    RefPtr<TableViewCell> touchedCell_; ///< Under a finger that may yet be a tap.
+    /// The direction for which the content was last measured.
+    Direction oldDirection_ = Direction::None;
+    bool isUsedCellsDirty_ = false;
 };
 
 } // namespace rill::extension

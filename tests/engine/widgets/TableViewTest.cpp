@@ -100,9 +100,23 @@ TEST_F(TableViewTest, ACountThatChangesWithoutAReloadStaysWithinWhatWasMeasured)
     count = 1000;
     table->setContentOffset({0, 400});
     EXPECT_EQ(calls(), "drop0 drop1 drop2 drop3 drop4 fill29 ");
+    // A cell whose entry is no longer counted stays in use until the next reload.
     count = 3;
     table->setContentOffset({0, -2550});
-    EXPECT_EQ(calls(), "drop29 fill0 fill1 fill2 ");
+    EXPECT_EQ(calls(), "fill0 fill1 fill2 ");
+    EXPECT_NE(table->cellAtIndex(29), nullptr);
+    table->reloadData();
+    EXPECT_EQ(calls(), "drop29 drop0 drop1 drop2 fill0 fill1 fill2 ");
+    EXPECT_EQ(table->cellAtIndex(29), nullptr);
+}
+
+TEST_F(TableViewTest, AnotherFillOrderReloadsAndTheSameOneDoesNothing) {
+    table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+    EXPECT_EQ(calls(), "");
+    // Bottom-up, the first entry lies at the foot of the content, and the view opens at its head.
+    table->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
+    EXPECT_EQ(calls(), "drop0 drop1 drop2 drop3 drop4 fill25 fill26 fill27 fill28 fill29 ");
+    EXPECT_EQ(table->cellAtIndex(29)->getPosition(), Vec2(0, 2900));
 }
 
 TEST_F(TableViewTest, OnlyAFingerThatStaysPutTapsACell) {
@@ -122,11 +136,38 @@ TEST_F(TableViewTest, OnlyAFingerThatStaysPutTapsACell) {
     touchUp({50, 100}, 1);
     EXPECT_EQ(calls(), "down1 up1 ");
 
+    // A second finger beside the view is refused, yet with one finger held the cell under it is looked up.
+    touchDown(row1, 0);
+    touchDown({300, 100}, 1);
+    touchUp(row1, 0);
+    touchUp({300, 100}, 1);
+    EXPECT_EQ(calls(), "down1 down3 up3 tap3 ");
+
     touchDown(row1);
     table->reloadData();
     calls();
     touchUp(row1);
     EXPECT_EQ(calls(), "");
+}
+
+TEST_F(TableViewTest, AFingerLiftedInTheTablesBoxTapsItsSizeUnscaledByTheParent) {
+    // At half size the table is seen as 100 x 225, but its box keeps 200 x 450 from the corner.
+    const RefPtr<TableView> held(table);
+    auto* parent = show(Node::create());
+    parent->setScale(0.5f);
+    table->removeFromParent();
+    parent->addChild(table);
+    step();
+    calls();
+    const struct {
+        Vec2 lifted;
+        const char* heard;
+    } cases[] = {{{50, 150}, "down1 up1 tap1 "}, {{150, 150}, "down1 up1 tap1 "}, {{250, 150}, "down1 "}};
+    for (const auto& c : cases) {
+        touchDown({50, 150});
+        touchUp(c.lifted);
+        EXPECT_EQ(calls(), c.heard) << c.lifted.x;
+    }
 }
 
 TEST_F(TableViewTest, TheDelegateMayDestroyTheTableOnATap) {
