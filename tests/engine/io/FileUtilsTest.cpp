@@ -244,6 +244,11 @@ TEST_F(FileUtilsTest, MakesTheWritableFolderForItsOwnerOnly) {
     FileUtilsApple::setDefaultWritablePath(home.path("share/game"));
     EXPECT_EQ(files.getWritablePath(), home.path("share/game/"));
     EXPECT_EQ(std::filesystem::status(files.getWritablePath()).permissions(), std::filesystem::perms::owner_all);
+    // A folder that is set is answered as it was given, without a slash added.
+    files.setWritablePath(home.path("own"));
+    EXPECT_EQ(files.getWritablePath(), home.path("own"));
+    files.setWritablePath("");
+    EXPECT_EQ(files.getWritablePath(), home.path("share/game/"));
 }
 
 } // namespace
