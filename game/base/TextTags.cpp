@@ -4,6 +4,8 @@
 
 namespace bramfin {
 
+// Every "[[name]]" is replaced as it stands, not through a regular expression: the result is the same, and a value
+// that holds a "$" is not taken for a back-reference.
 std::string replaceTag(std::string_view text, std::string_view name, std::string_view value) {
     return TextUtil::replaceAll(text, "[[" + std::string(name) + "]]", value);
 }

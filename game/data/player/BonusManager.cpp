@@ -26,7 +26,7 @@ int fishBonus(BonusType type) {
 std::vector<int> decorationBonuses(BonusType type) {
     std::vector<int> bonuses;
     for (const Deco* deco : DecoManager::getInstance()->getOwnedDecos()) {
-        if (deco->getBonusType() == type)
+        if (deco->getBonusType() == static_cast<int>(type))
             bonuses.push_back(deco->getBonusNum());
     }
     return bonuses;

@@ -16,7 +16,10 @@ bool Field::levelUp() {
     if (!isOwned()) {
         NewFlagManager::getInstance()->setFlag(newflag::kField(getTypeId()));
         NewFlagManager::getInstance()->addFlagValue(newflag::kFieldForMenu, 1);
-        Transaction::afterCommit([id = getTypeId()] { FieldManager::getInstance()->addOwned(id); });
+        Transaction::afterCommit([id = getTypeId()] {
+            FieldManager* fields = FieldManager::getInstance();
+            fields->addOwned(fields->getField(id));
+        });
     }
     Buyable::levelUp();
     return transaction.commit();

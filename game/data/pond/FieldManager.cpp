@@ -8,14 +8,19 @@
 namespace bramfin {
 
 FieldManager* FieldManager::getInstance() {
-    static FieldManager* const instance = new FieldManager;
+    static FieldManager* const instance = [] {
+        auto* manager = new FieldManager;
+        manager->loadData();
+        return manager;
+    }();
     return instance;
 }
 
-void FieldManager::reloadData() {
+void FieldManager::loadData() {
     fields_.load("fields.json");
     ownedIds_ = fields_.ownedTypeIds();
     gainedSinceLoad_ = false;
+    currentFieldId_ = E::getInstance()->getBackgroundId();
 }
 
 std::vector<Field*> FieldManager::getOwnedFields() const {
@@ -23,19 +28,19 @@ std::vector<Field*> FieldManager::getOwnedFields() const {
     return gainedSinceLoad_ ? inShopOrder(std::move(owned)) : owned;
 }
 
-void FieldManager::addOwned(int id) {
-    if (std::ranges::find(ownedIds_, id) != ownedIds_.end())
+void FieldManager::addOwned(const Field* field) {
+    if (!field || std::ranges::find(ownedIds_, field->getTypeId()) != ownedIds_.end())
         return;
-    ownedIds_.push_back(id);
+    ownedIds_.push_back(field->getTypeId());
     gainedSinceLoad_ = true;
 }
 
-int FieldManager::getCurrentFieldId() const {
-    return E::getInstance()->getBackgroundId();
-}
-
 bool FieldManager::setCurrentField(int id) {
-    return E::getInstance()->setBackgroundId(id);
+    // Only a choice that was saved is shown.
+    if (!E::getInstance()->setBackgroundId(id))
+        return false;
+    currentFieldId_ = id;
+    return true;
 }
 
 bool FieldManager::clearNewFlags() {

@@ -276,8 +276,8 @@ TEST_F(PlayerTest, ABonusOfNoSourceIsNeutralAndARateStaysAsFirstWorkedOut) {
 
 TEST_F(PlayerTest, TheFishMultipliesADecorationsBonusAndARollbackForgetsBoth) {
     Deco& deco = *DecoManager::getInstance()->getDeco(6);
-    const BonusType type = deco.getBonusType();
-    const double share = deco.getBonusNum() / 100.0;
+    const auto type = static_cast<BonusType>(deco.getBonusType().get());
+    const double share = deco.getBonusNum().get() / 100.0;
     {
         const Transaction undone;
         TutorialStatus::grantTutorialDecoration();

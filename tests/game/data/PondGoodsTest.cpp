@@ -4,6 +4,7 @@
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
+#include "game/data/achievement/AchievementManager.h"
 #include "game/data/career/Purchases.h"
 #include "game/data/fish/B.h"
 #include "game/data/food/FoodManager.h"
@@ -71,10 +72,10 @@ TEST_F(PondGoods, ARankUpCostsTheCandyOfTheLevelThatItLeaves) {
 
 TEST_F(PondGoods, ADecorationCountsAtOnceAndEachSpotHoldsOne) {
     Deco* lily = decos->getDeco(1);
-    EXPECT_DOUBLE_EQ(BonusManager::getInstance()->getUpRate(lily->getBonusType()), 1);
+    EXPECT_DOUBLE_EQ(BonusManager::getInstance()->getUpRate(static_cast<BonusType>(lily->getBonusType().get())), 1);
     lily->levelUp();
     decos->getDeco(2)->levelUp();
-    EXPECT_DOUBLE_EQ(BonusManager::getInstance()->getUpRate(lily->getBonusType()), 1.15);
+    EXPECT_DOUBLE_EQ(BonusManager::getInstance()->getUpRate(static_cast<BonusType>(lily->getBonusType().get())), 1.15);
     EXPECT_EQ(lily->getBonusDescription(), "VP from food +15%");
     EXPECT_EQ(NewFlagManager::getInstance()->getFlag(newflag::kDecoForMenu), 2);
 
@@ -84,6 +85,35 @@ TEST_F(PondGoods, ADecorationCountsAtOnceAndEachSpotHoldsOne) {
     decos->placeDeco(2, 5);
     EXPECT_FALSE(lily->isPlaced());
     EXPECT_EQ(decos->getDecoAtPlace(5), decos->getDeco(2));
+}
+
+TEST_F(PondGoods, ASpotIsKeptInTheSaveAsInMemoryAndASecondPurchaseChangesNoFlag) {
+    Deco* lily = decos->getDeco(1);
+    NewFlagManager* flags = NewFlagManager::getInstance();
+    const AchievementData* owned = AchievementManager::getInstance()->getAchievement(achievement::kDecorationsOwned);
+    const int ownedBefore = owned->getCount();
+    ASSERT_TRUE(lily->levelUp());
+    EXPECT_EQ(owned->getCount(), ownedBefore + 1);
+    flags->clearItemFlags({newflag::kDeco(1)});
+    const int menuCount = flags->getFlag(newflag::kDecoForMenu);
+    ASSERT_TRUE(lily->levelUp());
+    EXPECT_EQ(lily->getLevel(), 2);
+    EXPECT_EQ(owned->getCount(), ownedBefore + 1);
+    EXPECT_EQ(flags->getFlag(newflag::kDeco(1)), 0);
+    EXPECT_EQ(flags->getFlag(newflag::kDecoForMenu), menuCount);
+
+    EXPECT_TRUE(decos->getDeco(3)->removeFromPlace()) << "one with no row has nothing to take off";
+    decos->placeDeco(1, 3);
+    decos->placeDeco(1, 3); // Onto the spot that it holds.
+    SQLiteBase::discardAllCaches();
+    EXPECT_EQ(decos->getDecoAtPlace(3), lily);
+    EXPECT_EQ(lily->getPlace(), 3);
+    EXPECT_EQ(lily->getLevel(), 2) << "placing writes nothing else";
+    ASSERT_TRUE(lily->removeFromPlace());
+    EXPECT_FALSE(lily->isPlaced());
+    SQLiteBase::discardAllCaches();
+    EXPECT_FALSE(lily->isPlaced());
+    EXPECT_EQ(decos->getDecoAtPlace(3), nullptr);
 }
 
 TEST_F(PondGoods, OwnedDecorationsComeInFileOrderUntilOneIsBought) {
