@@ -11,25 +11,25 @@ namespace {
 constexpr Vec2 kMiddle{426, 718};
 } // namespace
 
-bool CompetitionCutinBase::initWithLook(const Look& look, std::string_view words) {
+bool CompetitionCutinBase::init() {
     if (!Layer::init())
         return false;
+    // It opens and closes around the middle of the banner.
     container_ = place(this, Layer::create(), {}, Vec2{0.5f, kMiddle.y / kDesignSize.height});
-    container_->setScaleY(0);
 
-    place(container_, sprite(look.background), kMiddle);
-    portrait_ = place(container_, sprite(look.portrait), look.portraitPosition);
-    speakingPortrait_ = place(container_, sprite(look.speakingPortrait), look.portraitPosition);
-    speakingPortrait_->setVisible(false);
-    place(container_, sprite("images/league_event_cutin_black.png"), {426, 931});
-    Node* band = place(container_, sprite("images/league_event_cutin_black.png"), {426, 503});
-    icon_ = place(container_, sprite(look.icon), {619, 745});
+    background_ = place(container_, rill::Sprite::create(), kMiddle);
+    character_ = place(container_, rill::Sprite::create(), kMiddle);
+    topBand_ = place(container_, sprite("images/league_event_cutin_black.png"), {426, 931});
+    bottomBand_ = place(container_, sprite("images/league_event_cutin_black.png"), {426, 503});
+    icon_ = place(container_, sprite("images/league_event_cutin_notification.png"), {619, 745});
     icon_->setOpacity(0);
 
-    label_ = place(band, MyLabel::create(words, LanguageUtils::getFontPath(), 32), {426, 48});
+    label_ = place(bottomBand_, MyLabel::create("", LanguageUtils::getFontPath(), 32), {426, 48});
     label_->setAdditionalKerning(-1.6f);
-    fit(label_, 600)->setVisible(false);
+    label_->setVisible(false);
     label_->delegate = this;
+
+    container_->setScaleY(0);
     return true;
 }
 
@@ -47,35 +47,52 @@ void CompetitionCutinBase::showIcon() {
 
 void CompetitionCutinBase::showText() {
     SoundManager::playFeverSE();
-    portrait_->setVisible(false);
-    speakingPortrait_->setVisible(true);
+    label_->setVisible(true);
     label_->showText();
 }
 
 void CompetitionCutinBase::onTextShown() {
-    after(this, 0.3f, [this] {
-        setVisible(false);
-        callIfSet(std::exchange(onFinished_, {}));
-    });
+    scheduleOnce(
+        [this](float) {
+            setVisible(false);
+            callIfSet(std::exchange(onFinished_, {}));
+        },
+        0.3f, "finish");
 }
 
 bool CompetitionBreederCutin::init() {
-    return initWithLook({.background = "images/league_event_cutin_bg_hero.png",
-                         .icon = "images/league_event_cutin_notification.png",
-                         .portrait = "images/league_event_cutin_hero-1.png",
-                         .speakingPortrait = "images/league_event_cutin_hero-2.png",
-                         .portraitPosition = kMiddle},
-                        format(text("competition_breeder_cutin", "とべ！%s！"), B::getInstance()->getName()));
+    if (!CompetitionCutinBase::init())
+        return false;
+    // A long name is narrowed to the band.
+    label_->setString(format(text("competition_breeder_cutin", "とべ！%s！"), B::getInstance()->getName()));
+    fit(label_, 600);
+    background_->setTexture("images/league_event_cutin_bg_hero.png");
+    character_->setTexture("images/league_event_cutin_hero-1.png");
+    return true;
+}
+
+void CompetitionBreederCutin::showText() {
+    CompetitionCutinBase::showText();
+    character_->setTexture("images/league_event_cutin_hero-2.png");
 }
 
 bool CompetitionZelkieCutin::init(int supporterId) {
     const SupportZelkie* creature = SupportZelkieManager::getInstance()->getSupportZelkie(supporterId);
-    return creature && initWithLook({.background = "images/league_event_cutin_bg_zelkie.png",
-                                     .icon = "images/league_event_cutin_note.png",
-                                     .portrait = format("images/illust_zelkie_cutin_%d-1.png", supporterId),
-                                     .speakingPortrait = format("images/illust_zelkie_cutin_%d-2.png", supporterId),
-                                     .portraitPosition = {426, 711}},
-                                    format(text("competition_zelkie_cutin", "%sの応援！"), creature->getName()));
+    if (!creature || !CompetitionCutinBase::init())
+        return false;
+    supporterId_ = supporterId;
+    label_->setString(format(text("competition_zelkie_cutin", "%sの応援！"), creature->getName()));
+    fit(label_, 600);
+    background_->setTexture("images/league_event_cutin_bg_zelkie.png");
+    character_->setTexture(format("images/illust_zelkie_cutin_%d-1.png", supporterId));
+    character_->setPosition({426, 711});
+    icon_->setTexture("images/league_event_cutin_note.png");
+    return true;
+}
+
+void CompetitionZelkieCutin::showText() {
+    CompetitionCutinBase::showText();
+    character_->setTexture(format("images/illust_zelkie_cutin_%d-2.png", supporterId_));
 }
 
 } // namespace bramfin

@@ -8,31 +8,27 @@
 namespace bramfin {
 
 /// A banner across the stage: it opens on a portrait, pops an icon, and types one line. Touches pass through it.
+/// The kinds give it its line and its pictures.
 class CompetitionCutinBase : public rill::Layer, private MyLabelDelegate {
 public:
+    bool init() override;
+
     /// `onFinished` is called once, when the banner has gone.
     void start(Callback onFinished);
+    void showIcon();
+    /// Types the line. The kinds switch their portrait to the speaking one.
+    virtual void showText();
 
 protected:
-    struct Look {
-        std::string_view background;
-        std::string_view icon;
-        std::string portrait;
-        std::string speakingPortrait;
-        Vec2 portraitPosition;
-    };
-
-    bool initWithLook(const Look& look, std::string_view words);
-
-private:
-    void showIcon();
-    void showText();
     void onTextShown() override;
 
+    const VisibleArea visible_;
     Node* container_ = nullptr;
-    Node* portrait_ = nullptr;
-    Node* speakingPortrait_ = nullptr;
-    Node* icon_ = nullptr;
+    rill::Sprite* background_ = nullptr;
+    rill::Sprite* character_ = nullptr;
+    Node* topBand_ = nullptr;
+    Node* bottomBand_ = nullptr;
+    rill::Sprite* icon_ = nullptr;
     MyLabel* label_ = nullptr;
     Callback onFinished_;
 };
@@ -42,6 +38,7 @@ class CompetitionBreederCutin : public CompetitionCutinBase {
 public:
     static CompetitionBreederCutin* create() { return rill::make<CompetitionBreederCutin>(); }
     bool init() override;
+    void showText() override;
 };
 
 /// A support creature cheers.
@@ -49,7 +46,11 @@ class CompetitionZelkieCutin : public CompetitionCutinBase {
 public:
     static CompetitionZelkieCutin* create(int supporterId) { return rill::make<CompetitionZelkieCutin>(supporterId); }
     using CompetitionCutinBase::init;
-    bool init(int supporterId);
+    virtual bool init(int supporterId);
+    void showText() override;
+
+private:
+    int supporterId_ = 0;
 };
 
 } // namespace bramfin

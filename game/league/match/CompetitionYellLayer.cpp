@@ -9,10 +9,8 @@
 
 namespace bramfin {
 
-namespace {
-
-std::string makeYellText(RandManager& dice) {
-    switch (dice.getRandomInt(0, 100) % 4) {
+std::string CompetitionYellLayer::makeYellText() {
+    switch (RandManager::getInstance()->getRandomInt(0, 100) % 4) {
     case 0:
         return text("competition_yell_1", "ワーー！！");
     case 1:
@@ -25,19 +23,17 @@ std::string makeYellText(RandManager& dice) {
     }
 }
 
-} // namespace
-
 void CompetitionYellLayer::yell() {
     RandManager& dice = *RandManager::getInstance();
-    const std::string words = makeYellText(dice);
+    const std::string words = makeYellText();
     const bool loud = dice.getRandomInt(0, 100) % 10 == 0;
 
     const float size = loud ? dice.getRandomFloat(35, 45) : dice.getRandomFloat(20, 30);
-    const Rect screen = visibleRect();
     const float y = dice.getRandomFloat(400, 1000);
     // From beyond the visible edge, wherever the window puts it.
-    Label* label = place(this, bodyLabel(words, size, palette::kWhite), {screen.getMaxX() + 100, y}, anchor::kLeft);
-    const Vec2 across{-(screen.size.width + label->getContentSize().width), 0};
+    const float right = visible_.visibleOrigin.x + visible_.visibleSize.width;
+    Label* label = place(this, bodyLabel(words, size, palette::kWhite), {right + 100, y}, anchor::kLeft);
+    const Vec2 across{-(visible_.visibleSize.width + label->getContentSize().width), 0};
     run(label, rill::MoveBy::create(dice.getRandomFloat(1, 4), across), rill::RemoveSelf::create());
     SoundManager::playSelectSE(false, 0.8f);
 }

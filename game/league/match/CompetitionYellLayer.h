@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/ui/Layout.h"
+
+#include <string>
 
 namespace bramfin {
 
@@ -10,6 +13,10 @@ public:
     static CompetitionYellLayer* create() { return rill::make<CompetitionYellLayer>(); }
 
     void yell();
+    std::string makeYellText();
+
+private:
+    const VisibleArea visible_;
 };
 
 } // namespace bramfin

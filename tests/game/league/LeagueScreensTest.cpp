@@ -30,6 +30,7 @@
 #include "game/league/map/MapLayer.h"
 #include "game/league/map/MapRewardLayer.h"
 #include "game/league/match/CompetitionCommentaryTextBox.h"
+#include "game/league/match/CompetitionCutins.h"
 #include "game/league/match/CompetitionJumpCutin.h"
 #include "game/league/match/CompetitionOpeningScene.h"
 #include "game/league/match/CompetitionScene.h"
@@ -756,6 +757,34 @@ TEST_F(LeagueScreensTest, TheWayToTheMapMakesTheOpponentsTexturesAndKeepsTheBack
         advance(1);
     EXPECT_NE(dynamic_cast<MapBaseScene*>(screen()), nullptr);
     EXPECT_TRUE(PatternManager::getInstance()->hasTextures(PatternSlot::Enemy));
+}
+
+TEST_F(LeagueScreensTest, ACutInOpensTypesItsLineWithTheSpeakingPortraitAndClosesOnce) {
+    auto* cutin = place(screen(), CompetitionBreederCutin::create(), {}, 6);
+    ASSERT_NE(cutin, nullptr);
+    int finished = 0;
+    cutin->start([&] { ++finished; });
+    const Node* container = cutin->getChildren().at(0);
+    const auto showing = [container](std::string_view file) {
+        const rill::Texture2D* picture = sprite(file)->getTexture();
+        return std::ranges::count_if(container->getChildren(), [picture](const Node* child) {
+            const auto* one = dynamic_cast<const Sprite*>(child);
+            return one && one->isVisible() && one->getTexture() == picture;
+        });
+    };
+    EXPECT_EQ(container->getScaleY(), 0);
+    EXPECT_EQ(showing("images/league_event_cutin_hero-1.png"), 1);
+    advance(0.7f);
+    EXPECT_NEAR(container->getScaleY(), 1, 0.001);
+    EXPECT_EQ(showing("images/league_event_cutin_hero-1.png"), 0) << "one portrait, which now speaks";
+    EXPECT_EQ(showing("images/league_event_cutin_hero-2.png"), 1);
+    for (int step = 0; step < 100 && finished == 0; ++step)
+        advance(0.1f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(cutin->isVisible());
+    EXPECT_EQ(cutin->getParent(), screen()) << "hidden, not removed";
+    advance(1);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(LeagueScreensTest, YellsAreWhiteWordsFromBeyondTheEdgeAndSomeAreLarge) {
