@@ -116,7 +116,9 @@ void Label::updateContent() {
 }
 
 bool Label::alignText() {
+    // Nothing of the text before is left to count or to hand out.
     if (!fontAtlas_ || utf16Text_.empty()) {
+        lengthOfString_ = numberOfLines_ = 0;
         setContentSize(Size::ZERO);
         return true;
     }

@@ -95,6 +95,13 @@ TEST_F(LabelLayoutTest, BreaksLines) {
         EXPECT_EQ(label->getStringNumLines(), std::ssize(expected));
     }
     EXPECT_EQ(layOut(u"", {})->getContentSize(), Size::ZERO);
+    // Emptied, a label has no lines and no letters left of its text before.
+    LaidOut* emptied = layOut(u"a\nb", {});
+    ASSERT_TRUE(emptied->getLetter(0));
+    emptied->setString("");
+    EXPECT_EQ(emptied->getStringNumLines(), 0);
+    EXPECT_FALSE(emptied->getLetter(0));
+    EXPECT_EQ(emptied->getContentSize(), Size::ZERO);
 }
 
 // Every character keeps a record: a shown one with its line and place, the others (control characters, one that the
