@@ -1,5 +1,7 @@
 #include "game/league/map/CompetitionLoadingScene.h"
 
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
@@ -13,6 +15,20 @@
 
 namespace bramfin {
 
+rill::Scene* CompetitionLoadingScene::createScene(bool afterWin) {
+    CompetitionLoadingScene* screen = create(afterWin);
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
+CompetitionLoadingScene::~CompetitionLoadingScene() {
+    for (rill::EventListener* listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener);
+}
+
 bool CompetitionLoadingScene::init(bool afterWin) {
     if (!BaseScene::init())
         return false;
@@ -20,7 +36,8 @@ bool CompetitionLoadingScene::init(bool afterWin) {
     setBackKeyToastEnabled(true);
     addChild(rill::LayerColor::create({255, 219, 127, 255}));
     place(this, fit(bodyLabel(text("competitino_manager_move", "移動中..."), 36), 580), {429, 527});
-    listen(this, notif::kPatternCreateFinish, [this] { moveScene(); });
+    listeners_.push_back(getEventDispatcher()->addCustomEventListener(notif::kPatternCreateFinish,
+                                                                      [this](rill::EventCustom*) { moveScene(); }));
     return true;
 }
 

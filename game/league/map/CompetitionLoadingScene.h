@@ -2,13 +2,23 @@
 
 #include "game/ui/scene/BaseScene.h"
 
+#include <vector>
+
+namespace rill {
+class EventListener;
+}
+
 namespace bramfin {
 
 /// The way to the league's map, on which the next opponent's fish gets its textures.
 class CompetitionLoadingScene : public BaseScene {
 public:
     /// `afterWin` is for the map, which then celebrates.
-    static rill::Scene* createScene(bool afterWin) { return makeScene<CompetitionLoadingScene>(afterWin); }
+    static CompetitionLoadingScene* create(bool afterWin) { return rill::make<CompetitionLoadingScene>(afterWin); }
+    /// Null when the screen cannot be built.
+    static rill::Scene* createScene(bool afterWin);
+    ~CompetitionLoadingScene() override;
+
     using BaseScene::init;
     bool init(bool afterWin);
     void onEnterTransitionDidFinish() override;
@@ -18,6 +28,7 @@ private:
     void moveScene();
 
     bool afterWin_ = false;
+    std::vector<rill::EventListener*> listeners_;
 };
 
 } // namespace bramfin
