@@ -20,13 +20,8 @@ constexpr Color3B kSilhouette{70, 52, 36};
 /// Larger prices are written with a unit, to fit the button.
 constexpr int kLargestExactPrice = 99'999;
 
-bool isFood(const Upgradable& goods) {
-    return goods.getKind() == Buyable::Kind::Food;
-}
-
-std::string pictureOf(const Upgradable& goods) {
-    return format(isFood(goods) ? "images/illust_food_ex_%d.png" : "images/illust_training_l_%d.png",
-                  goods.getTypeId());
+std::string pictureOf(const Upgradable& goods, bool food) {
+    return format(food ? "images/illust_food_ex_%d.png" : "images/illust_training_l_%d.png", goods.getTypeId());
 }
 
 std::string formatPrice(int coins) {
@@ -35,19 +30,20 @@ std::string formatPrice(int coins) {
 
 } // namespace
 
-void ShopCell::setup(Upgradable& goods, Size cellSize, TableView* table) {
+void ShopCell::setup(Upgradable& goods, Size cellSize, ShopManager::ShopType shopType, TableView* table) {
+    const bool food = shopType == ShopManager::ShopType::Food;
     const bool onSale = goods.isShownInShop() && goods.isUnlockedByPrevious();
     const bool locked = !onSale && !goods.isOwned();
     begin(table, cellSize, locked ? "images/town_detail_coin_cell_lock.png" : "images/town_detail_coin_cell.png");
     if (locked) {
-        showLocked(goods);
+        showLocked(goods, food);
     } else {
-        addPicture(pictureOf(goods));
+        addPicture(pictureOf(goods, food));
         addName(goods.getName(), 111, 260);
         showLevel(goods);
         showPower(goods);
     }
-    addNewMark((isFood(goods) ? newflag::kFoodItem : newflag::kTrainingItem)(goods.getTypeId()));
+    addNewMark((food ? newflag::kFoodItem : newflag::kTrainingItem)(goods.getTypeId()));
 
     if (goods.isMaxLevel()) {
         place(card(), fit(outlinedLabel(text("shop_cell_max", "MAX"), 32, kGain), 120), {493, 69});
@@ -55,12 +51,12 @@ void ShopCell::setup(Upgradable& goods, Size cellSize, TableView* table) {
         // The tap comes from a child of this cell, which therefore still shows this row.
         addPlainButton(goods.isOwned() ? text("shop_cell_rankup", "ランクアップ") : text("shop_cell_buy", "購入する"),
                        formatPrice(goods.getPrice()), kCoinPriceIcon,
-                       [this, &goods, table] { buy(goods, table, getIdx()); });
+                       [this, &goods, food, table] { buy(goods, food, table, getIdx()); });
     }
 }
 
-void ShopCell::showLocked(const Upgradable& goods) {
-    Sprite* picture = addPicture(pictureOf(goods));
+void ShopCell::showLocked(const Upgradable& goods, bool food) {
+    Sprite* picture = addPicture(pictureOf(goods, food));
     if (goods.isShownInShop()) {
         addName(goods.getName());
         const Buyable* previous = goods.getPreviousRecord();
@@ -105,7 +101,7 @@ void ShopCell::celebrate() {
         rill::RemoveSelf::create());
 }
 
-void ShopCell::buy(Upgradable& goods, TableView* table, int row) {
+void ShopCell::buy(Upgradable& goods, bool food, TableView* table, int row) {
     if (!goods.canAfford())
         return AlertView::create()->show(text("shop_cell_shortage_coin_title", "購入"),
                                          text("shop_cell_shortage_coin_body", "コインが足りないよ！"));
@@ -115,9 +111,9 @@ void ShopCell::buy(Upgradable& goods, TableView* table, int row) {
     SoundManager::playBuyShopCoinSE();
     refreshRows(table);
     if (goods.getLevel() == Buyable::kBaseLevel) {
-        CommonBonusPopup::create(text("shop_cell_did_buy_title", "購入"), goods.getName(), pictureOf(goods),
-                                 isFood(goods) ? text("shop_cell_did_buy_food", "がでてくるようになったよ！")
-                                               : text("shop_cell_did_buy_training", "ができるようになったよ！"))
+        CommonBonusPopup::create(text("shop_cell_did_buy_title", "購入"), goods.getName(), pictureOf(goods, food),
+                                 food ? text("shop_cell_did_buy_food", "がでてくるようになったよ！")
+                                      : text("shop_cell_did_buy_training", "ができるようになったよ！"))
             ->show();
     } else if (auto* cell = static_cast<ShopCell*>(table->cellAtIndex(row))) {
         cell->celebrate();

@@ -19,11 +19,11 @@ bool ShopScene::init() {
     place(this, sprite("images/town_top_coin_stall.png"), {426, 270});
 
     const auto foods = [] {
-        return ShopDetailScene::createScene(ShopType::Food,
+        return ShopDetailScene::createScene(ShopManager::ShopType::Food,
                                             asGoods(FoodManager::getInstance()->getFoodsSortedByShopOrder()));
     };
     const auto trainings = [] {
-        return ShopDetailScene::createScene(ShopType::Training,
+        return ShopDetailScene::createScene(ShopManager::ShopType::Training,
                                             asGoods(TrainingManager::getInstance()->getSortedTrainings()));
     };
     // A counter's rows keep their NEW marks while the player looks at them, and lose them once the player is back.

@@ -438,7 +438,7 @@ TEST_F(CountersTest, ACoinShopCounterShowsItsHelpOnceAndLeavesTheRowsMarksToTheS
         SCOPED_TRACE(first ? "first visit" : "second visit");
         marks->setFlag(mark);
         runScene(makeScene<BaseScene>());
-        rill::Director::getInstance()->pushScene(ShopDetailScene::createScene(ShopType::Food, foods()));
+        rill::Director::getInstance()->pushScene(ShopDetailScene::createScene(ShopManager::ShopType::Food, foods()));
         step();
         settle();
         EXPECT_EQ(find<TutorialPopup>() != nullptr, first);
@@ -481,7 +481,7 @@ TEST_F(CountersTest, TheSpecialShopsTitlesStandOnAThickerOutlineAndTheCoinCounte
         {"special_shop_detail_scene_title_item", "special_shop_detail_scene_desc_item",
          [] { return SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Items); }, 1},
         {"shop_detail_scene_title_food", "shop_detail_scene_desc_food",
-         [] { return ShopDetailScene::createScene(ShopType::Food, {}); }, 0},
+         [] { return ShopDetailScene::createScene(ShopManager::ShopType::Food, {}); }, 0},
     };
     for (const auto& [title, description, page, copies] : cases) {
         SCOPED_TRACE(title);
@@ -509,7 +509,7 @@ TEST_F(CountersTest, ATownPageClearsTheMarksOfACountersRowsOnceThePlayerIsBackAn
         std::function<rill::Scene*()> counter;
     } cases[] = {
         {0, "shop_detail_scene_title_training", newflag::kTrainingItem(2),
-         [] { return ShopDetailScene::createScene(ShopType::Training, {}); }},
+         [] { return ShopDetailScene::createScene(ShopManager::ShopType::Training, {}); }},
         {1, "special_shop_detail_scene_title_deco", newflag::kDecoItem(1),
          [] { return SpecialShopDetailScene::createScene(SpecialShopDetailScene::Tab::Decorations); }},
         {1, "special_shop_detail_scene_title_item", newflag::kConsumableItem(1),
