@@ -48,9 +48,9 @@ CommonBonusPopup* popupFor(const AchievementRewardStep& reward) {
 
 } // namespace
 
-void AchievementCell::setData(AchievementData* data, Size size, Node* table) {
+void AchievementCell::setData(AchievementData* data, Size size) {
     data_ = data;
-    table_ = table;
+    cellSize_ = size;
     setContentSize(size);
     refresh();
 }
@@ -101,12 +101,10 @@ void AchievementCell::makeNormalView() {
 }
 
 void AchievementCell::makeAllCountView() {
-    const Size size = getContentSize();
-    Node* card = place(this, sprite("images/home_menu_achievement_cell_ex.png"), {size.width / 2, size.height / 2 - 1});
-    getEventDispatcher()->removeEventListener(rewardListener_);
-    rewardListener_ =
-        rill::EventListenerCustom::create(notif::kAchievementCellGetReward, [this](rill::EventCustom*) { refresh(); });
-    getEventDispatcher()->addEventListenerForNode(rewardListener_, this);
+    Node* card = place(this, sprite("images/home_menu_achievement_cell_ex.png"),
+                       {cellSize_.width / 2, cellSize_.height / 2 - 1});
+    rewardListener_.reset();
+    rewardListener_ = rill::ScopedListener(notif::kAchievementCellGetReward, [this](rill::EventCustom*) { refresh(); });
 
     if (data_->isClaimable() && !data_->isCompleted()) {
         const std::string news = format(text("achievement_popup_complete_all_achieve_count", "目標 %d 個達成！"),
@@ -134,6 +132,7 @@ void AchievementCell::addClaimButton(Node* card, std::string_view file, Vec2 pos
 
 void AchievementCell::getReward(MyMenuItem* button) {
     const std::optional<AchievementRewardStep> reward = data_->claimReward();
+    // A claim that could not be saved gave nothing, and the button may be pressed again.
     if (!reward)
         return button->resetActivated();
 
@@ -165,7 +164,8 @@ bool AchievementPopup::init() {
                     .headlineHeight = 20,
                     .wordsX = 304,
                     .closeY = -58},
-                   190);
+                   cellSize_.height);
+    setTableView(table());
     return true;
 }
 
@@ -175,8 +175,9 @@ int AchievementPopup::numberOfCellsInTableView(TableView*) {
 
 TablePopup::TableViewCell* AchievementPopup::tableCellAtIndex(TableView* table, int index) {
     auto* cell = spareCell<AchievementCell>(table);
+    cell->setTouchArea(table);
     cell->setData(AchievementManager::getInstance()->getAchievements().at(static_cast<std::size_t>(index)),
-                  cellSizeForTable(table), table);
+                  cellSizeForTable(table));
     return cell;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/events/ScopedListener.h"
 #include "game/home/menu/ListPopup.h"
 
 namespace bramfin {
@@ -10,8 +12,9 @@ class MyMenuItem;
 /// One achievement: how far it has come, and the button that claims its reward.
 class AchievementCell : public rill::extension::TableViewCell {
 public:
+    void setData(AchievementData* data, Size size);
     /// The cell's button answers only within `table`: a row scrolled out of it is hidden, not gone.
-    void setData(AchievementData* data, Size size, Node* table);
+    void setTouchArea(Node* table) { table_ = table; }
 
 private:
     void refresh();
@@ -22,9 +25,10 @@ private:
     void getReward(MyMenuItem* button);
 
     AchievementData* data_ = nullptr;
+    Size cellSize_;
     Node* table_ = nullptr;
-    /// Held by the all-count view, which follows every claim. It is bound to the cell, and goes with it.
-    rill::EventListener* rewardListener_ = nullptr;
+    /// Held by the all-count view, which follows every claim; let go when another is made and with the cell.
+    rill::ScopedListener rewardListener_;
 };
 
 class AchievementPopup : public TablePopup {
@@ -32,10 +36,18 @@ public:
     static AchievementPopup* create() { return rill::make<AchievementPopup>(); }
     bool init() override;
 
+    virtual TableView* getTableView() const { return tableView_.get(); }
+    virtual void setTableView(TableView* table) { tableView_ = table; }
+
+    Size cellSizeForTable(TableView*) override { return cellSize_; }
     int numberOfCellsInTableView(TableView* table) override;
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
     /// Only the button in a row answers.
     void tableCellTouched(TableView*, TableViewCell*) override {}
+
+private:
+    rill::RefPtr<TableView> tableView_;
+    Size cellSize_{592, 190};
 };
 
 } // namespace bramfin

@@ -757,8 +757,11 @@ TEST_F(PondLifeTest, AClaimedRowMovesOnAndSoDoesTheRowThatCountsTheClaims) {
                                         "reward_data": "1:2:100,2:2:100,3:2:100,4:2:100,5:2:100,6:2:100,7:2:100"}])",
                [&] { achievements->reloadData(); });
     countAchievement("training_count");
-    AchievementPopup::create()->open();
+    auto* popup = AchievementPopup::create();
+    popup->open();
     settle();
+    ASSERT_NE(popup->getTableView(), nullptr);
+    EXPECT_EQ(popup->cellSizeForTable(popup->getTableView()), Size(592, 190));
 
     const auto labelOf = [](std::string_view words) {
         Label* found = nullptr;
