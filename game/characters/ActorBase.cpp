@@ -1,5 +1,6 @@
 #include "game/characters/ActorBase.h"
 
+#include "engine/director/Director.h"
 #include "engine/events/EventTouch.h"
 #include "engine/io/FileUtils.h"
 #include "engine/renderer/BuiltinShaders.h"
@@ -22,6 +23,11 @@ constexpr float kTapSlack = 10;
 
 } // namespace
 
+ActorBase::ActorBase()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      screenCenter_(visibleOrigin_ + rill::Vec2(visibleSize_.width, visibleSize_.height) * 0.5f) {}
+
 bool ActorBase::loadAnimation(std::string_view flbFile) {
     return FlipbookNode::init(flbFile, kNodeId, this);
 }
@@ -40,7 +46,8 @@ void ActorBase::playAnimation(std::string_view label, bool loop) {
 }
 
 void ActorBase::playAnimation(std::string_view label, std::function<void()> onEnd) {
-    endRequests_.push_back({std::string(label), std::move(onEnd)});
+    callbacks_.push_back(std::move(onEnd));
+    labels_.emplace_back(label);
     play(label, false);
 }
 
@@ -55,12 +62,15 @@ void ActorBase::onSectionEnded(int /*nodeId*/, const std::string& label) {
 }
 
 void ActorBase::onAnimationEnded(const std::string& label) {
-    if (endRequests_.empty())
+    if (callbacks_.empty() || labels_.empty())
         return;
-    const EndRequest request = std::move(endRequests_.front());
-    endRequests_.pop_front();
-    if (request.label == label && request.onEnd)
-        request.onEnd();
+    std::function<void()> taken;
+    if (labels_.front() == label)
+        taken = std::move(callbacks_.front());
+    callbacks_.erase(callbacks_.begin());
+    labels_.erase(labels_.begin());
+    if (taken)
+        taken();
 }
 
 // Looks
@@ -95,24 +105,23 @@ void ActorBase::setRotation(float degrees) {
 // The shadow
 
 void ActorBase::loadCharacterJson(std::string_view path) {
-    shadowShapes_.clear();
-    const LayoutFile shadows = LayoutFile::load(path)["shadow"];
-    for (const std::string& label : shadows.keys()) {
-        const auto number = [&](const char* key) { return std::trunc(shadows[label][key].number()); };
-        shadowShapes_[label] = {{number("x"), number("y")}, {number("w"), number("h")}};
-    }
-    shadowOn_ = !shadowShapes_.empty();
+    characterJson_ = LayoutFile::load(path);
+    shadowOn_ = shadowAvailable_ = true;
 }
 
+/// A label's entry stands in place of the default one as a whole.
 ActorBase::ShadowShape ActorBase::getShadowShape(std::string_view label) const {
-    auto found = shadowShapes_.find(label);
-    if (found == shadowShapes_.end())
-        found = shadowShapes_.find("default");
-    return found != shadowShapes_.end() ? found->second : ShadowShape{};
+    const LayoutFile shadows = characterJson_["shadow"];
+    const LayoutFile own = shadows[std::string(label)];
+    const LayoutFile entry = own.exists() ? own : shadows["default"];
+    const auto number = [&](const char* key) { return std::trunc(entry[key].number()); };
+    return {{number("x"), number("y")}, {number("w"), number("h")}};
 }
 
 void ActorBase::showShadow() {
-    shadowOn_ = !shadowShapes_.empty();
+    if (!shadowAvailable_)
+        return;
+    shadowOn_ = true;
     updateShadow(currentLabel_);
 }
 
@@ -134,7 +143,7 @@ void ActorBase::pinShadowToGround() {
 
 rill::Node* ActorBase::createShadow(std::string_view label, float alpha) {
     if (alpha == kShadowAlpha && isCascadeOpacityEnabled())
-        alpha *= static_cast<float>(getOpacity()) / 255;
+        alpha = static_cast<float>(getOpacity()) / 255 * kShadowAlpha;
     const auto [center, size] = getShadowShape(label);
     auto* shadow = rill::DrawNode::create();
     shadow->setAnchorPoint(rill::anchor::kCenter);
@@ -162,8 +171,8 @@ void ActorBase::updateShadow(std::string_view label, float alpha) {
 
 void ActorBase::setOpacity(std::uint8_t opacity) {
     FlipbookNode::setOpacity(opacity);
-    if (shadow_ && isCascadeOpacityEnabled())
-        updateShadow(currentLabel_);
+    if (shadowOn_ && shadow_ && isCascadeOpacityEnabled())
+        updateShadow(currentLabel_, static_cast<float>(opacity) / 255 * kShadowAlpha);
 }
 
 void ActorBase::setPosition(float x, float y) {
@@ -177,8 +186,8 @@ void ActorBase::setPosition(float x, float y) {
 
 void ActorBase::onEnter() {
     FlipbookNode::onEnter();
-    if (!std::exchange(listening_, true))
-        connectTouchHandlers(this, swallowTouches_);
+    if (!touchListener_)
+        touchListener_ = connectTouchHandlers(this, swallowTouches_);
 }
 
 bool ActorBase::onTouchBegan(rill::Touch* touch, rill::Event* /*event*/) {
