@@ -38,6 +38,8 @@ DiaMachineCutin::DiaMachineCutin()
       visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
       centerPosition_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
 
+DiaMachineCutin::~DiaMachineCutin() = default;
+
 bool DiaMachineCutin::init() {
     if (!Layer::init())
         return false;

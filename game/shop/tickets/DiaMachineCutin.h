@@ -4,6 +4,10 @@
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
 
+namespace rill {
+class LayerColor;
+}
+
 namespace bramfin {
 
 class ActorBase;
@@ -13,24 +17,27 @@ class DiaMachineCutin : public rill::Layer {
 public:
     static DiaMachineCutin* create() { return rill::make<DiaMachineCutin>(); }
     DiaMachineCutin();
+    ~DiaMachineCutin() override;
     bool init() override;
 
     /// `onEnd` is called when the reward has been dismissed and the picture is black. The cut-in then removes itself.
     void startAnimation(Callback onEnd);
 
-private:
+    // The steps of the presentation, each scheduled by the one before, and one spark.
+
     void dig2();
     void dig3();
     void whiteout();
     void endDigging();
     void happy();
     void showDiaPopup();
+    void showFlash();
 
+private:
     void playBoth(std::string_view label);
     void quake(float reach, float pause);
     void stopQuake();
     void sparkEvery(float seconds, std::string_view key);
-    void showFlash();
 
     Size visibleSize_;
     Vec2 visibleOrigin_;
@@ -38,7 +45,7 @@ private:
     Sprite* background_ = nullptr;
     ActorBase* breeder_ = nullptr;
     ActorBase* machine_ = nullptr;
-    Node* cover_ = nullptr;
+    rill::LayerColor* cover_ = nullptr;
     Callback onEnd_;
 };
 

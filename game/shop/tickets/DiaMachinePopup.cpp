@@ -1,5 +1,6 @@
 #include "game/shop/tickets/DiaMachinePopup.h"
 
+#include "engine/events/EventDispatcher.h"
 #include "game/base/Notifications.h"
 #include "game/data/player/E.h"
 #include "game/shop/tickets/DiaMachineCutin.h"
@@ -9,6 +10,11 @@
 #include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
+
+DiaMachinePopup::~DiaMachinePopup() {
+    if (secTickListener_)
+        getEventDispatcher()->removeEventListener(secTickListener_);
+}
 
 bool DiaMachinePopup::init() {
     if (!PopupBaseLayer::init())
@@ -30,7 +36,8 @@ bool DiaMachinePopup::init() {
     setReady(E::getInstance()->isDiaMachineReady());
     place(window, closeButton(), {301, -64});
 
-    listen(this, notif::kSecTick, [this] { updateRemainingTime(); });
+    secTickListener_ = getEventDispatcher()->addCustomEventListener(
+        notif::kSecTick, [this](rill::EventCustom*) { updateRemainingTime(); });
     updateRemainingTime();
     return true;
 }

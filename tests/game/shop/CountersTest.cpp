@@ -112,6 +112,12 @@ TEST_F(CountersTest, TheDiaMachinesCountdownOpensItsButtonForTheLastSecond) {
         EXPECT_EQ(button->isEnabled(), c.enabled);
         EXPECT_EQ(labelOf(start)->getEffectColor(), c.outline);
     }
+
+    // Once the popup is gone, the tick reaches it no more.
+    pressBack();
+    settle();
+    ASSERT_EQ(find<DiaMachinePopup>(), nullptr);
+    post(notif::kSecTick);
 }
 
 TEST_F(CountersTest, TheDigGoesThroughItsStepsAndOnePopupDigsOnce) {
