@@ -38,12 +38,22 @@ float fontSizeFor(std::string_view name) {
 
 } // namespace
 
-bool CompetitionOpeningScene::init(MatchSupport support) {
+rill::Scene* CompetitionOpeningScene::createScene(int supporterId, int supportResult) {
+    CompetitionOpeningScene* screen = create(supporterId, supportResult);
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
+bool CompetitionOpeningScene::init(int supporterId, int supportResult) {
     // Without a match there is nothing to bill.
     const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
     if (!match || !BaseScene::init())
         return false;
-    support_ = support;
+    supporterId_ = supporterId;
+    supportResult_ = supportResult;
 
     background_ = place(this, sprite("images/league_opening_bg.png"), {426, 578}, kBackground);
     place(this, sprite("images/league_opening_header.png"), {426, 1076}, kBars);
@@ -63,11 +73,16 @@ bool CompetitionOpeningScene::init(MatchSupport support) {
 void CompetitionOpeningScene::showLine() {
     constexpr float kLength = 600;
     RandManager* dice = RandManager::getInstance();
-    const Vec2 start{visibleRect().getMaxX() + kLength, dice->getRandomFloat(0, background_->getContentSize().height)};
+    const Vec2 start{visible_.visibleSize.width + visible_.visibleOrigin.x + kLength,
+                     dice->getRandomFloat(0, background_->getContentSize().height)};
     auto* line = place(background_, rill::DrawNode::create(), start);
     line->drawSegment({}, {kLength, 0}, 2, rill::Color4F(Color3B{254, 235, 137}));
     run(line, rill::MoveBy::create(dice->getRandomFloat(1, 3), Vec2{-(kLength + start.x), 0}),
         rill::RemoveSelf::create());
+}
+
+void CompetitionOpeningScene::onEnter() {
+    BaseScene::onEnter();
 }
 
 void CompetitionOpeningScene::onEnterTransitionDidFinish() {
@@ -79,7 +94,7 @@ void CompetitionOpeningScene::onEnterTransitionDidFinish() {
 void CompetitionOpeningScene::showTitle() {
     const auto shine = [this] { addShines(this, {{264, 918}, {594, 919}, {229, 734}, {621, 748}}, kBilling); };
     const auto confetti = [this] {
-        place(this, ConfettiLayer::create(), {visibleRect().center().x, 822}, kConfetti)->addPapers(30);
+        place(this, ConfettiLayer::create(), {visible_.visibleCenter.x, 822}, kConfetti)->addPapers(30);
     };
     titlePlate_->setScale(2);
     run(titlePlate_, delay(1), FadeIn::create(0), call([] { SoundManager::playLeagueOpeningSE(); }),
@@ -117,7 +132,7 @@ void CompetitionOpeningScene::showBramfin() {
 void CompetitionOpeningScene::slideIn(BramfinBase* fish, float outward) {
     constexpr float kFishY = 416;
     const bool right = outward > 0;
-    const float startX = right ? visibleRect().getMaxX() + 400 : -400;
+    const float startX = right ? visible_.visibleSize.width + visible_.visibleOrigin.x + 400 : -400;
     place(this, fish, {startX, kFishY}, kBilling)->setScale(1.1f);
     fish->setRotation(30 * outward);
     fish->setFlipped(right);
@@ -134,8 +149,7 @@ void CompetitionOpeningScene::slideIn(BramfinBase* fish, float outward) {
 
 void CompetitionOpeningScene::finish() {
     run(place(this, rill::LayerColor::create({255, 255, 255, 0}), {}, kFlash), FadeIn::create(1), call([this] {
-            fadeToScene(CompetitionScene::createScene(support_.supporterId, static_cast<int>(support_.result)), 0.6f,
-                        palette::kWhite);
+            fadeToScene(CompetitionScene::createScene(supporterId_, supportResult_), 0.6f, palette::kWhite);
         }));
 }
 

@@ -11,24 +11,34 @@ class BramfinBase;
 /// It takes no input and saves nothing, and hands the support on to the match.
 class CompetitionOpeningScene : public BaseScene {
 public:
-    static rill::Scene* createScene(MatchSupport support) { return makeScene<CompetitionOpeningScene>(support); }
-    using BaseScene::init;
-    bool init(MatchSupport support);
+    /// The creature that cheers, 0 for none, and how its cheer goes (a `SupportResult`), for the match.
+    static CompetitionOpeningScene* create(int supporterId, int supportResult) {
+        return rill::make<CompetitionOpeningScene>(supporterId, supportResult);
+    }
+    static rill::Scene* createScene(int supporterId, int supportResult);
 
+    using BaseScene::init;
+    virtual bool init(int supporterId, int supportResult);
+
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
+
+    // The billing, each stage starting the next.
+    void showTitle();
+    void showName();
+    void showBramfin();
+    void finish();
 
 private:
     void showLine();
-    void showTitle();
-    void showName();
     void dropName(const std::string& name, float x);
-    void showBramfin();
     void slideIn(BramfinBase* fish, float outward);
-    void finish();
 
-    MatchSupport support_;
-    Node* background_ = nullptr;
+    const VisibleArea visible_;
     Node* titlePlate_ = nullptr;
+    Node* background_ = nullptr;
+    int supporterId_ = 0;
+    int supportResult_ = 0;
 };
 
 } // namespace bramfin

@@ -23,8 +23,9 @@ bool startMatch() {
     if (!support)
         return false;
     const bool ordinary = matches->getCurrentCompetition()->getEnemyType() == Competition::EnemyType::Ordinary;
-    travelTo(ordinary ? CompetitionScene::createScene(support->supporterId, static_cast<int>(support->result))
-                      : CompetitionOpeningScene::createScene(*support));
+    const int result = static_cast<int>(support->result);
+    travelTo(ordinary ? CompetitionScene::createScene(support->supporterId, result)
+                      : CompetitionOpeningScene::createScene(support->supporterId, result));
     return true;
 }
 

@@ -671,7 +671,7 @@ TEST_F(LeagueScreensTest, AnOpeningBillsTheMatchStageByStageAndGoesOnToIt) {
         allowMissingResources(); // The fish are not drawn here.
         B::getInstance()->setCompetitionId(c.match->getId());
         B::getInstance()->saveName(c.name);
-        runScene(CompetitionOpeningScene::createScene({}));
+        runScene(CompetitionOpeningScene::createScene(0, 0));
         Node* opening = screen();
 
         const Label* title = labelSaying(opening, c.title);
