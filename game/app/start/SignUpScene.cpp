@@ -38,9 +38,9 @@ void SignUpScene::checkCountryCode() {
     if (!SystemData().getCountry().empty())
         return showSelectLanguagePopup();
 
-    const auto seconds = static_cast<float>(countryAttempts_++ ^ 1U); // 1, 0, 3, 2, 5, 4...
     HudLayer::show();
-    scheduleOnce([this](float) { askForCountry(); }, seconds, "check_again");
+    scheduleOnce([this](float) { askForCountry(); }, static_cast<float>(attemptCount_ ^ attemptMask_), "check_again");
+    ++attemptCount_;
 }
 
 void SignUpScene::askForCountry() {
