@@ -20,64 +20,32 @@ namespace {
 
 constexpr float kFull = 100;
 constexpr float kFullTurn = 6.2831855f;
-constexpr std::size_t kStripLength = 4;
-/// The corners of the sprite in the order a sweep passes them from twelve o'clock, clockwise or counter-clockwise.
-constexpr std::array kCornersClockwise{anchor::kTopRight, anchor::kBottomRight, anchor::kBottomLeft, anchor::kTopLeft};
-constexpr std::array kCornersCounterClockwise{anchor::kTopLeft, anchor::kBottomLeft, anchor::kBottomRight,
-                                              anchor::kTopRight};
+constexpr int kBarVertices = 4;
+constexpr int kReversedBarVertices = 8;
+/// The four corners, two bits each: (x, y) of corner i are bits 2i + 1 and 2i, or read from the top end, reversed.
+constexpr unsigned kCornerBits = 0x4B;
 
-/// Where the hand of a sweep meets the edge of the unit square, and how many corners lie before it.
-struct SweepEnd {
-    Vec2 point;
-    std::size_t cornersPassed = 0;
-};
-
-/// The hand runs from `centre` through `top` turned by `angle` radians counter-clockwise. The top edge is split at
-/// `top`, where the sweep starts and ends; of two edges that the hand meets equally far out, the earlier counts.
-/// `split` is the share of the top edge from the first corner to `top`.
-SweepEnd sweep(const std::array<Vec2, 4>& corners, Vec2 centre, float split, float alpha, float angle) {
-    const Vec2 top{centre.x, 1};
-    if (alpha == 0)
-        return {top, 0};
-    if (alpha == 1)
-        return {top, corners.size()};
-    const Vec2 arm = top - centre;
-    const Vec2 hand = centre + Vec2(std::cos(angle) * arm.x - std::sin(angle) * arm.y,
-                                    std::sin(angle) * arm.x + std::cos(angle) * arm.y);
-    float nearest = std::numeric_limits<float>::max();
-    std::size_t edge = 0;
-    for (std::size_t i = 0; i <= corners.size(); ++i) {
-        Vec2 from = corners[i % corners.size()];
-        Vec2 to = corners[(i + corners.size() - 1) % corners.size()];
-        if (i == 0)
-            to = from + (to - from) * split;
-        if (i == corners.size())
-            from = from + (to - from) * split;
-        float along = 0;
-        float out = 0;
-        if (!Vec2::isLineIntersect(from, to, centre, hand, &along, &out))
-            continue;
-        if ((i == 0 || i == corners.size()) && (along < 0 || along > 1))
-            continue;
-        if (out >= 0 && out < nearest) {
-            nearest = out;
-            edge = i;
-        }
-    }
-    return {centre + (hand - centre) * nearest, edge};
+/// From `low` at 0 to `high` at 1.
+float mix(float low, float high, float share) {
+    return low * (1 - share) + high * share;
 }
 
 } // namespace
 
 ProgressTimer::ProgressTimer() {
-    vertices_.reserve(2 * kStripLength);
     command_.func = [this] { onDraw(); };
 }
 
 ProgressTimer::~ProgressTimer() = default;
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
+    setPercentage(0);
+    freeVertexData();
     setAnchorPoint(anchor::kCenter);
+    type_ = Type::Radial;
+    reverseDirection_ = false;
+    setMidpoint(anchor::kCenter);
+    setBarChangeRate({1, 1});
     setSprite(sprite);
     setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(shader::kPositionTextureColor));
     return true;
@@ -91,18 +59,25 @@ void ProgressTimer::setPercentage(float percentage) {
 }
 
 void ProgressTimer::setType(Type type) {
-    if (std::exchange(type_, type) != type)
-        vertices_.clear();
+    if (type == type_)
+        return;
+    freeVertexData();
+    type_ = type;
 }
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
     midpoint_ = {std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f)};
 }
 
+// A reversed bar has more vertices than a plain one, so the shape is made afresh.
 void ProgressTimer::setReverseDirection(bool reverse) {
+    if (reverse == reverseDirection_)
+        return;
     reverseDirection_ = reverse;
-    if (!vertices_.empty())
+    if (vertexData_) {
+        freeVertexData();
         updateProgress();
+    }
 }
 
 void ProgressTimer::setSprite(Sprite* sprite) {
@@ -110,18 +85,19 @@ void ProgressTimer::setSprite(Sprite* sprite) {
         return;
     sprite_ = sprite;
     setContentSize(sprite ? sprite->getContentSize() : Size());
-    if (!vertices_.empty())
+    if (vertexData_) {
+        freeVertexData();
         updateProgress();
+    }
 }
 
-void ProgressTimer::setColor(const Color3B& color) {
-    if (sprite_)
-        sprite_->setColor(color);
-    updateColor();
+void ProgressTimer::freeVertexData() {
+    vertexData_.reset();
+    vertexDataCount_ = 0;
 }
 
-const Color3B& ProgressTimer::getColor() const {
-    return sprite_ ? sprite_->getColor() : Node::getColor();
+std::uint8_t ProgressTimer::getOpacity() const {
+    return sprite_ ? sprite_->getOpacity() : Node::getOpacity();
 }
 
 void ProgressTimer::setOpacity(std::uint8_t opacity) {
@@ -130,12 +106,18 @@ void ProgressTimer::setOpacity(std::uint8_t opacity) {
     updateColor();
 }
 
-std::uint8_t ProgressTimer::getOpacity() const {
-    return sprite_ ? sprite_->getOpacity() : Node::getOpacity();
+const Color3B& ProgressTimer::getColor() const {
+    return sprite_ ? sprite_->getColor() : Node::getColor();
+}
+
+void ProgressTimer::setColor(const Color3B& color) {
+    if (sprite_)
+        sprite_->setColor(color);
+    updateColor();
 }
 
 void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
-    if (vertices_.empty())
+    if (!vertexData_ || !sprite_)
         return;
     drawTransform_ = transform;
     command_.init(globalZOrder_, transform, flags);
@@ -143,37 +125,92 @@ void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, std::uint32_
 }
 
 void ProgressTimer::updateColor() {
-    for (V2F_C4B_T2F& vertex : vertices_)
-        vertex.colors = sprite_->getQuad().tl.colors;
+    if (!sprite_ || !vertexData_)
+        return;
+    const Color4B color = sprite_->getQuad().tl.colors;
+    for (int i = 0; i < vertexDataCount_; ++i)
+        vertexData_[i].colors = color;
 }
 
-// Built whole each time, so that a midpoint changed since the last build never leaves the fan's centre behind.
 void ProgressTimer::updateProgress() {
-    vertices_.clear();
+    if (type_ == Type::Radial)
+        updateRadial();
+    else if (type_ == Type::Bar)
+        updateBar();
+}
+
+Vec2 ProgressTimer::boundaryTexCoord(int index) const {
+    if (index < 0 || index > 3)
+        return Vec2::ZERO;
+    const int xBit = reverseDirection_ ? 7 - 2 * index : 2 * index + 1;
+    const int yBit = reverseDirection_ ? 6 - 2 * index : 2 * index;
+    return {static_cast<float>((kCornerBits >> xBit) & 1), static_cast<float>((kCornerBits >> yBit) & 1)};
+}
+
+// A fan around the midpoint, from twelve o'clock past the corners that the sector holds to where its hand meets the
+// edge. While the hand stays on one edge, only that last point moves.
+void ProgressTimer::updateRadial() {
     if (!sprite_)
         return;
-    if (type_ == Type::Radial)
-        updateRadial(percentage_ / kFull);
-    else
-        updateBar(percentage_ / kFull);
-    updateColor();
-}
+    const float alpha = percentage_ / kFull;
+    const float angle = kFullTurn * (reverseDirection_ ? alpha : 1 - alpha);
+    const Vec2 top{midpoint_.x, 1};
+    const Vec2 arm = top - midpoint_;
+    const Vec2 hand = midpoint_ + Vec2(std::cos(angle) * arm.x - std::sin(angle) * arm.y,
+                                       std::sin(angle) * arm.x + std::cos(angle) * arm.y);
 
-// A fan around the midpoint.
-void ProgressTimer::updateRadial(float alpha) {
-    const auto& corners = reverseDirection_ ? kCornersCounterClockwise : kCornersClockwise;
-    // Counter-clockwise, the top edge is walked from its left end, so the split lies at the midpoint's own share.
-    const float split = reverseDirection_ ? midpoint_.x : 1 - midpoint_.x;
-    const SweepEnd end = sweep(corners, midpoint_, split, alpha, kFullTurn * (reverseDirection_ ? alpha : 1 - alpha));
-    addVertex(midpoint_);
-    addVertex({midpoint_.x, 1});
-    for (const Vec2 corner : std::span(corners).first(end.cornersPassed))
-        addVertex(corner);
-    addVertex(end.point);
+    Vec2 hit = top;
+    int index = 0;
+    if (alpha == 1) {
+        index = 4;
+    } else if (alpha != 0) {
+        // The top edge is split where the sweep starts and ends; of two edges that the hand meets equally far out, the
+        // earlier counts.
+        float bestT = std::numeric_limits<float>::max();
+        for (int i = 0; i <= 4; ++i) {
+            Vec2 a = boundaryTexCoord(i % 4);
+            Vec2 b = boundaryTexCoord((i + 3) % 4);
+            if (i == 0)
+                b = a + (b - a) * (1 - midpoint_.x);
+            if (i == 4)
+                a = a + (b - a) * (1 - midpoint_.x);
+            float s = 0;
+            float t = 0;
+            if (!Vec2::isLineIntersect(a, b, midpoint_, hand, &s, &t))
+                continue;
+            if ((i == 0 || i == 4) && (s < 0 || s > 1))
+                continue;
+            if (t >= 0 && t < bestT) {
+                bestT = t;
+                index = i;
+            }
+        }
+        hit = midpoint_ + (hand - midpoint_) * bestT;
+    }
+
+    const int count = index + 3;
+    const bool sameShape = count == vertexDataCount_;
+    if (!sameShape) {
+        vertexData_.reset(new (std::nothrow) V2F_C4B_T2F[static_cast<std::size_t>(count)]);
+        vertexDataCount_ = vertexData_ ? count : 0;
+        if (!vertexData_)
+            return;
+    }
+    updateColor();
+    if (!sameShape) {
+        setVertex(0, midpoint_);
+        setVertex(1, top);
+        for (int i = 0; i < index; ++i)
+            setVertex(i + 2, boundaryTexCoord(i));
+    }
+    setVertex(count - 1, hit);
 }
 
 // One strip, or, reversed, one on either side of the bar. A bar that would stick out slides back inside.
-void ProgressTimer::updateBar(float alpha) {
+void ProgressTimer::updateBar() {
+    if (!sprite_)
+        return;
+    const float alpha = percentage_ / kFull;
     const Vec2 half =
         Vec2((1 - barChangeRate_.x) + alpha * barChangeRate_.x, (1 - barChangeRate_.y) + alpha * barChangeRate_.y) *
         0.5f;
@@ -189,59 +226,74 @@ void ProgressTimer::updateBar(float alpha) {
             high.*axis = 1;
         }
     }
-    const auto addUpright = [this](float x, float y0, float y1) {
-        addVertex({x, y1});
-        addVertex({x, y0});
-    };
-    if (reverseDirection_)
-        addUpright(0, 0, 1);
-    addUpright(low.x, low.y, high.y);
-    addUpright(high.x, low.y, high.y);
-    if (reverseDirection_)
-        addUpright(1, 0, 1);
+    int first = 0;
+    if (!reverseDirection_) {
+        if (!vertexData_) {
+            vertexData_.reset(new (std::nothrow) V2F_C4B_T2F[kBarVertices]);
+            vertexDataCount_ = vertexData_ ? kBarVertices : 0;
+        }
+    } else {
+        if (!vertexData_) {
+            vertexData_.reset(new (std::nothrow) V2F_C4B_T2F[kReversedBarVertices]);
+            vertexDataCount_ = vertexData_ ? kReversedBarVertices : 0;
+            if (vertexData_) {
+                setVertex(0, {0, 1});
+                setVertex(1, {0, 0});
+                setVertex(6, {1, 1});
+                setVertex(7, {1, 0});
+            }
+        }
+        first = 2;
+    }
+    if (!vertexData_)
+        return;
+    setVertex(first, {low.x, high.y});
+    setVertex(first + 1, {low.x, low.y});
+    setVertex(first + 2, {high.x, high.y});
+    setVertex(first + 3, {high.x, low.y});
+    updateColor();
 }
 
-void ProgressTimer::addVertex(Vec2 alphaPoint) {
-    vertices_.push_back({vertexFromAlphaPoint(alphaPoint), {}, textureCoordFromAlphaPoint(alphaPoint)});
+void ProgressTimer::setVertex(int index, Vec2 alpha) {
+    vertexData_[index].vertices = vertexFromAlphaPoint(alpha);
+    vertexData_[index].texCoords = textureCoordFromAlphaPoint(alpha);
 }
 
-namespace {
-
-/// From `low` at 0 to `high` at 1.
-float mix(float low, float high, float share) {
-    return low * (1 - share) + high * share;
-}
-
-} // namespace
-
-Vec2 ProgressTimer::vertexFromAlphaPoint(Vec2 point) const {
+Vec2 ProgressTimer::vertexFromAlphaPoint(Vec2 alpha) const {
+    if (!sprite_)
+        return Vec2::ZERO;
     const V3F_C4B_T2F_Quad& quad = sprite_->getQuad();
-    return {mix(quad.bl.vertices.x, quad.tr.vertices.x, point.x), mix(quad.bl.vertices.y, quad.tr.vertices.y, point.y)};
+    return {mix(quad.bl.vertices.x, quad.tr.vertices.x, alpha.x), mix(quad.bl.vertices.y, quad.tr.vertices.y, alpha.y)};
 }
 
-Tex2F ProgressTimer::textureCoordFromAlphaPoint(Vec2 point) const {
+Tex2F ProgressTimer::textureCoordFromAlphaPoint(Vec2 alpha) const {
+    if (!sprite_)
+        return {0, 0};
     if (sprite_->isTextureRectRotated())
-        std::swap(point.x, point.y);
+        std::swap(alpha.x, alpha.y);
     const V3F_C4B_T2F_Quad& quad = sprite_->getQuad();
-    return {mix(quad.bl.texCoords.u, quad.tr.texCoords.u, point.x),
-            mix(quad.bl.texCoords.v, quad.tr.texCoords.v, point.y)};
+    return {mix(quad.bl.texCoords.u, quad.tr.texCoords.u, alpha.x),
+            mix(quad.bl.texCoords.v, quad.tr.texCoords.v, alpha.y)};
 }
 
 void ProgressTimer::onDraw() {
-    if (vertices_.empty())
+    if (!vertexData_)
         return;
     glProgramState_->apply(drawTransform_);
     GL::blendFunc(sprite_->getBlendFunc());
     GL::bindTexture2D(sprite_->getTexture()->getName());
 
     Renderer& renderer = *director_->getRenderer();
-    const std::span<const V2F_C4B_T2F> vertices = vertices_;
+    const std::span<const V2F_C4B_T2F> vertices(vertexData_.get(), static_cast<std::size_t>(vertexDataCount_));
     if (type_ == Type::Radial) {
         renderer.drawVertices(DrawMode::TriangleFan, vertices);
-        return;
+    } else if (type_ == Type::Bar && !reverseDirection_) {
+        renderer.drawVertices(DrawMode::TriangleStrip, vertices);
+    } else if (type_ == Type::Bar) {
+        const std::size_t half = vertices.size() / 2;
+        renderer.drawVertices(DrawMode::TriangleStrip, vertices.first(half));
+        renderer.drawVertices(DrawMode::TriangleStrip, vertices.subspan(4, half));
     }
-    for (std::size_t first = 0; first < vertices.size(); first += kStripLength)
-        renderer.drawVertices(DrawMode::TriangleStrip, vertices.subspan(first, kStripLength));
 }
 
 } // namespace rill

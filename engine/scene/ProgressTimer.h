@@ -4,7 +4,7 @@
 #include "engine/renderer/VertexTypes.h"
 #include "engine/scene/Node.h"
 
-#include <vector>
+#include <memory>
 
 namespace rill {
 
@@ -49,35 +49,40 @@ public:
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return sprite_; }
 
-    /// The colour and the opacity are the sprite's.
-    void setColor(const Color3B& color) override;
-    const Color3B& getColor() const override;
-    void setOpacity(std::uint8_t opacity) override;
-    std::uint8_t getOpacity() const override;
-
+    void setAnchorPoint(const Vec2& anchor) override { Node::setAnchorPoint(anchor); }
     using Node::draw;
     void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
+    /// The colour and the opacity are the sprite's.
+    std::uint8_t getOpacity() const override;
+    void setOpacity(std::uint8_t opacity) override;
+    const Color3B& getColor() const override;
+    void setColor(const Color3B& color) override;
 
 protected:
     void updateColor() override;
 
 private:
     void updateProgress();
-    void updateRadial(float alpha);
-    void updateBar(float alpha);
-    void addVertex(Vec2 alphaPoint);
-    Vec2 vertexFromAlphaPoint(Vec2 point) const;
-    Tex2F textureCoordFromAlphaPoint(Vec2 point) const;
+    void updateRadial();
+    void updateBar();
+    /// A corner of the sprite, in the order a sweep passes them from twelve o'clock; (0, 0) past the fourth.
+    Vec2 boundaryTexCoord(int index) const;
+    Vec2 vertexFromAlphaPoint(Vec2 alpha) const;
+    Tex2F textureCoordFromAlphaPoint(Vec2 alpha) const;
+    void setVertex(int index, Vec2 alpha);
+    /// Frees the shape; it is built again at the next update.
+    void freeVertexData();
     void onDraw();
 
     Type type_ = Type::Radial;
     Vec2 midpoint_ = anchor::kCenter;
     Vec2 barChangeRate_{1, 1};
     float percentage_ = 0;
-    bool reverseDirection_ = false;
     RefPtr<Sprite> sprite_;
-    std::vector<V2F_C4B_T2F> vertices_;
+    int vertexDataCount_ = 0;
+    std::unique_ptr<V2F_C4B_T2F[]> vertexData_;
     CustomCommand command_;
+    bool reverseDirection_ = false;
     Mat4 drawTransform_;
 };
 

@@ -138,7 +138,7 @@ TEST_F(DrawingNodesTest, ARadialTimerSweepsFromTwelveOClock) {
 
     // A hand that ends right on a corner: the corner is drawn once, and the other before it.
     timer->setReverseDirection(false);
-    for (const auto& [percentage, vertices] : {std::pair{12.5f, 3U}, {37.5f, 4U}}) {
+    for (const auto& [percentage, vertices] : {std::pair{12.5f, 3U}, {37.5f, 4U}, {0.0f, 3U}, {100.0f, 7U}}) {
         timer->setPercentage(percentage);
         step();
         EXPECT_EQ(director()->getRenderer()->getDrawnVertices(), vertices) << percentage;
@@ -164,9 +164,10 @@ TEST_F(DrawingNodesTest, ABarGrowsFromItsMidpointAndStaysInsideTheSprite) {
 
     timer->setColor(Color3B::GREEN);
     EXPECT_EQ(picture(), "...G ...G ...G ...G");
+    timer->setReverseDirection(false);
     timer->getSprite()->setTextureRect({0, 0, 80, 80}, true, {80, 80});
     timer->setColor(Color3B::WHITE);
-    timer->setPercentage(0);
+    timer->setPercentage(100);
     EXPECT_EQ(picture(), "GGWW GGWW RRBB RRBB") << "a frame that lies turned in its sheet";
     timer->setSprite(nullptr);
     timer->setOpacity(9);
