@@ -71,7 +71,8 @@ protected:
     static rill::CallFunc* thud();
     /// Finishes a lunge: the thud, and the way back.
     rill::ActionInterval* recoil(float seconds) const;
-    /// Plays a label of the apparatus once, and lets it rest again.
+    /// Plays a label of the apparatus once, and lets it rest again; but once the result pose is set, the apparatus
+    /// keeps it, for every kind: a hit that ended after it would otherwise put it back to rest.
     rill::CallFunc* playItem(std::string_view label);
 
     /// For a kind that starts its hard hits in its own way.

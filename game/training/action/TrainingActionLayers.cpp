@@ -15,15 +15,15 @@ TrainingActionBaseLayer* createTrainingActionLayer(const Training& training, Tra
     const int id = training.getTypeId();
     switch (training.getActionKind()) {
     case Training::ActionKind::Jump:
-        return make<TrainingActionJumpLayer>(id, grade);
+        return TrainingActionJumpLayer::create(id, grade);
     case Training::ActionKind::Push:
-        return make<TrainingActionPushLayer>(id, grade);
+        return TrainingActionPushLayer::create(id, grade);
     case Training::ActionKind::Ball:
-        return make<TrainingActionBallLayer>(id, grade);
+        return TrainingActionBallLayer::create(id, grade);
     case Training::ActionKind::Attack:
         break;
     }
-    return make<TrainingActionAttackLayer>(id, grade);
+    return TrainingActionAttackLayer::create(id, grade);
 }
 
 void TrainingActionAttackLayer::attack() {
@@ -98,8 +98,9 @@ bool TrainingActionBallLayer::init(int trainingId, Grade grade) {
     normalInterval_ = 1.4f;
     hardInterval_ = 0.7f;
     BramfinBase* fish = getFish();
-    shadow_ = fish->createShadow(fish->getCurrentLabel());
-    place(this, shadow_, convertToNodeSpace(fish->convertToWorldSpace(shadow_->getPosition())), 1);
+    shadow_ = fish->createShadow(fish->getCurrentLabel(), ActorBase::kShadowAlpha);
+    const Node* own = fish->getShadow();
+    place(this, shadow_, convertToNodeSpace(fish->convertToWorldSpace((own ? own : shadow_)->getPosition())), 1);
     shadow_->setScaleX(shadow_->getScaleX() * fish->getScaleX());
     shadow_->setScaleY(shadow_->getScaleY() * fish->getScaleY());
     fish->removeShadow();

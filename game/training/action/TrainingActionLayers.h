@@ -9,6 +9,11 @@ TrainingActionBaseLayer* createTrainingActionLayer(const Training& training, Tra
 
 /// The fish charges the apparatus.
 class TrainingActionAttackLayer : public TrainingActionBaseLayer {
+public:
+    static TrainingActionAttackLayer* create(int trainingId, Grade grade) {
+        return rill::make<TrainingActionAttackLayer>(trainingId, grade);
+    }
+
 protected:
     void attack() override;
     void attackFast() override;
@@ -17,6 +22,10 @@ protected:
 /// The fish springs at something overhead. Each hit starts the next, so there is no timer.
 class TrainingActionJumpLayer : public TrainingActionBaseLayer {
 public:
+    static TrainingActionJumpLayer* create(int trainingId, Grade grade) {
+        return rill::make<TrainingActionJumpLayer>(trainingId, grade);
+    }
+
     void startTrainingAction() override;
     void startHardTrainingAction(Callback onFinished) override;
 
@@ -33,6 +42,10 @@ private:
 /// The fish shoves something heavy, which gives a point at a time.
 class TrainingActionPushLayer : public TrainingActionBaseLayer {
 public:
+    static TrainingActionPushLayer* create(int trainingId, Grade grade) {
+        return rill::make<TrainingActionPushLayer>(trainingId, grade);
+    }
+
     using TrainingActionBaseLayer::init;
     bool init(int trainingId, Grade grade) override;
 
@@ -51,6 +64,10 @@ private:
 /// The fish leaps and somersaults under a ball. Meanwhile its shadow belongs to the stage, so as not to turn with it.
 class TrainingActionBallLayer : public TrainingActionBaseLayer {
 public:
+    static TrainingActionBallLayer* create(int trainingId, Grade grade) {
+        return rill::make<TrainingActionBallLayer>(trainingId, grade);
+    }
+
     using TrainingActionBaseLayer::init;
     bool init(int trainingId, Grade grade) override;
 

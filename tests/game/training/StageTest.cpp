@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "game/characters/BramfinBase.h"
 #include "game/characters/Props.h"
@@ -60,6 +61,52 @@ TEST_F(StageTest, TheHardHitsEndInTheResultPoseAndTheFinishComesOnceTheScreenIsC
         EXPECT_EQ(finished, 1) << trainingId;
         stage->removeFromParent();
     }
+}
+
+template <class Kind>
+bool isA(const TrainingActionBaseLayer* stage) {
+    return dynamic_cast<const Kind*>(stage) != nullptr;
+}
+
+TEST_F(StageTest, ThePlaceOfATrainingGivesItsKind) {
+    struct Case {
+        int trainingId; ///< of the places 1001 to 1005, in order
+        bool (*isOfKind)(const TrainingActionBaseLayer*);
+    };
+    const Case cases[] = {{1, &isA<TrainingActionAttackLayer>},
+                          {2, &isA<TrainingActionJumpLayer>},
+                          {3, &isA<TrainingActionPushLayer>},
+                          {4, &isA<TrainingActionBallLayer>},
+                          {5, &isA<TrainingActionAttackLayer>}};
+    for (const Case& c : cases) {
+        TrainingActionBaseLayer* stage = build(c.trainingId, Grade::Normal);
+        EXPECT_TRUE(c.isOfKind(stage)) << c.trainingId;
+        stage->removeFromParent();
+    }
+}
+
+TEST_F(StageTest, TheBallKindLeavesTheFishsShadowOnTheGroundUntilTheResultGivesItBack) {
+    TrainingActionBaseLayer* stage = build(4, Grade::Normal);
+    auto* fish = childrenOf<BramfinBase>(stage).front();
+    EXPECT_EQ(fish->getShadow(), nullptr);
+    const auto detached = [stage] {
+        std::vector<Node*> shadows;
+        for (Node* child : stage->getChildren()) {
+            if (dynamic_cast<rill::DrawNode*>(child) && child->getLocalZOrder() == 1)
+                shadows.push_back(child);
+        }
+        return shadows;
+    };
+    ASSERT_EQ(detached().size(), 1u);
+    const Vec2 ground = detached().front()->getPosition();
+    stage->startTrainingAction();
+    advance(1.6f); // into the first leap
+    EXPECT_EQ(detached().front()->getPosition(), ground);
+    stage->startHardTrainingAction({});
+    advance(3.2f);
+    EXPECT_TRUE(detached().empty());
+    EXPECT_NE(fish->getShadow(), nullptr);
+    stage->removeFromParent();
 }
 
 TEST_F(StageTest, APushedApparatusCreepsNoFartherThanAHundredPointsAndStandsAtItsMarkForTheResult) {
