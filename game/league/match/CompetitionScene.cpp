@@ -190,7 +190,7 @@ void CompetitionScene::leave() {
         FBManager::sendScore(height);
     const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
     if (!isWon())
-        fadeToScene(CompetitionResultLoseScene::createScene(height), 0.6f);
+        fadeToScene(CompetitionResultLoseScene::createScene(height, -1), 0.6f);
     else if (match && match->isBossMatch())
         fadeToScene(router::leagueVictoryScene(match->getLeagueId(), height, true, false), 3);
     else

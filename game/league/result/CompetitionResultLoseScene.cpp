@@ -1,6 +1,7 @@
 #include "game/league/result/CompetitionResultLoseScene.h"
 
 #include "game/base/Text.h"
+#include "game/data/career/MatchRules.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/league/result/CompetitionResultPopup.h"
 #include "game/league/result/ResultLayout.h"
@@ -14,25 +15,20 @@
 
 namespace bramfin {
 
-namespace {
-
-void moveScene() {
-    const NextStep next = career::leaveLostMatch();
-    if (next.place == NextStep::Place::Retirement)
-        announceRetirement(text("competition_result_scene_lose_retire_title", "引退"));
-    else if (next.place == NextStep::Place::RandomEvent)
-        openRandomEventScene(next);
-    else
-        fadeToScene(router::homeScene(), 0.6f);
+rill::Scene* CompetitionResultLoseScene::createScene(int jumpHeight, int opponentJumpHeight) {
+    CompetitionResultLoseScene* screen = create(jumpHeight, opponentJumpHeight);
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
 }
 
-} // namespace
-
-bool CompetitionResultLoseScene::init(int jumpHeight, std::optional<int> opponentJumpHeight) {
+bool CompetitionResultLoseScene::init(int jumpHeight, int opponentJumpHeight) {
     if (!BaseScene::init())
         return false;
-    if (opponentJumpHeight)
-        unseenJumps_ = {jumpHeight, *opponentJumpHeight};
+    jumpHeight_ = jumpHeight;
+    opponentJumpHeight_ = opponentJumpHeight;
 
     addResultLandscape(this, LeagueManager::getCurrentLeagueId());
     addResultTeam(this, false);
@@ -53,8 +49,8 @@ bool CompetitionResultLoseScene::init(int jumpHeight, std::optional<int> opponen
 void CompetitionResultLoseScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
     SoundManager::playLeagueLoseBGM();
-    if (unseenJumps_)
-        CompetitionResultPopup::create(*unseenJumps_)->showOn(getPopupLayer());
+    if (opponentJumpHeight_ != -1)
+        CompetitionResultPopup::create(jumpHeight_, opponentJumpHeight_, -1)->showOn(getPopupLayer());
 }
 
 void CompetitionResultLoseScene::getLoseReward() {
@@ -66,7 +62,17 @@ void CompetitionResultLoseScene::getLoseReward() {
     WalletAnimation::postCoinAnimationWithDBChange(*coins);
     const std::string title = text("competition_result_scene_get_reward_coin_popup_title", "ファイトマネー");
     // The popup stays up while the screen moves on.
-    CommonBonusPopup::createForCoin(title, *coins)->show([](CommonBonusPopup*) { moveScene(); });
+    CommonBonusPopup::createForCoin(title, *coins)->show([this](CommonBonusPopup*) { moveScene(); });
+}
+
+void CompetitionResultLoseScene::moveScene() {
+    const NextStep next = career::leaveLostMatch();
+    if (next.place == NextStep::Place::Retirement)
+        announceRetirement(text("competition_result_scene_lose_retire_title", "引退"));
+    else if (next.place == NextStep::Place::RandomEvent)
+        openRandomEventScene(next);
+    else
+        fadeToScene(router::homeScene(), 0.6f);
 }
 
 } // namespace bramfin

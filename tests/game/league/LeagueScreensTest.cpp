@@ -825,7 +825,7 @@ TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
 }
 
 TEST_F(LeagueScreensTest, TheLostMatchsScreenStandsAsDrawn) {
-    runScene(CompetitionResultLoseScene::createScene(120));
+    runScene(CompetitionResultLoseScene::createScene(120, -1));
     Node* lost = screen();
     struct Picture {
         std::string_view file;
