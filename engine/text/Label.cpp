@@ -33,7 +33,7 @@ Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     reset();
     hAlignment_ = hAlignment;
     vAlignment_ = vAlignment;
-    customCommand_.func = [this] { onDraw(); };
+    customCommand_.func = [this] { onDraw(drawTransform_, drawTransformUpdated_); };
     // The purge is heard before the reset.
     atlasListeners_.emplace_back(EventListenerCustom::create(FontAtlas::CMD_PURGE_FONTATLAS,
                                                              [this](EventCustom* event) { onAtlasPurged(*event); }),

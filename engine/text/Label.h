@@ -335,19 +335,23 @@ private:
     void updateLabelLetters();
     void placeLetter(LabelLetter& letter, int index);
     void updateUnderline();
-    void updateSystemFontSprites();
-    Sprite* createSpriteForSystemFont(Texture2D* texture) const;
-    void createShadowSpriteForSystemFont();
+    /// The system font's text sprite, set by the platform from the definition.
+    void createSpriteForSystemFont(const FontDefinition& definition);
+    /// The shadow node, from the definition in the shadow's colour.
+    void createShadowSpriteForSystemFont(const FontDefinition& definition);
+    /// A sprite of the label's camera mask, global z order, blend and displayed colour, anchored at its corner.
+    Sprite* systemFontSprite(Texture2D* texture) const;
 
-    void forEachQuad(const auto& function);
+    /// The text sprites of a system font, or the label's own quads where the camera sees it.
+    void drawSelf(bool visibleByCamera, Renderer* renderer, std::uint32_t flags);
     void drawQuads();
-    /// The quads again in one colour, which each letter's own opacity fades.
-    void drawSilhouette(Color4B color);
-    void onDraw();
-    void onDrawShadow(GLProgram& program);
+    /// The custom command's callback.
+    void onDraw(const Mat4& transform, bool transformUpdated);
+    void onDrawShadow(GLProgram* program, const Color4F& color);
 
+    /// What the custom command's callback is drawn with: it is bound once, so that a frame makes no function.
     Mat4 drawTransform_;
-    std::vector<Color4B> savedColors_;
+    bool drawTransformUpdated_ = false;
     /// Only ever compared: the atlas may be gone.
     const void* purgedAtlas_ = nullptr;
 };

@@ -108,7 +108,10 @@ void Label::updateContent() {
         }
         finished = alignText();
     } else {
-        updateSystemFontSprites();
+        const FontDefinition definition = getFontDefinition();
+        createSpriteForSystemFont(definition);
+        if (shadowEnabled_)
+            createShadowSpriteForSystemFont(definition);
     }
     updateUnderline();
     if (finished)
@@ -557,42 +560,40 @@ void Label::updateUnderline() {
     }
 }
 
-void Label::updateSystemFontSprites() {
+void Label::createSpriteForSystemFont(const FontDefinition& definition) {
     currentLabelType_ = LabelType::STRING_TEXTURE;
-    textSprite_ = createSpriteForSystemFont(renderText(utf8Text_, getFontDefinition()));
+    textSprite_ = systemFontSprite(renderText(utf8Text_, definition));
     setContentSize(textSprite_ ? textSprite_->getContentSize() : Size::ZERO);
-    if (textSprite_ && shadowEnabled_)
-        createShadowSpriteForSystemFont();
 }
 
-Sprite* Label::createSpriteForSystemFont(Texture2D* texture) const {
+void Label::createShadowSpriteForSystemFont(const FontDefinition& definition) {
+    // Bold is a second copy of the text in its own colour, as on the atlas path; in the white of its shadow it would
+    // fringe a dark text.
+    const Color4B color = boldEnabled_ ? textColor_ : Color4B(shadowColor3B_, shadowOpacity_);
+    RefPtr<Texture2D> texture = textSprite_ ? textSprite_->getTexture() : nullptr;
+    if (definition.stroke.enabled || definition.fontFillColor != Color3B(color) || definition.fontAlpha != color.a) {
+        FontDefinition shadow = definition;
+        shadow.fontFillColor = shadow.stroke.color = Color3B(color);
+        shadow.fontAlpha = shadow.stroke.alpha = color.a;
+        texture = renderText(utf8Text_, shadow);
+    }
+    shadowNode_ = systemFontSprite(texture);
+    if (shadowNode_)
+        shadowNode_->setPosition(shadowOffset_.width, shadowOffset_.height);
+}
+
+Sprite* Label::systemFontSprite(Texture2D* texture) const {
     if (!texture)
         return nullptr;
     Sprite* sprite = Sprite::createWithTexture(texture);
-    sprite->setAnchorPoint({0, 0});
     sprite->setCameraMask(cameraMask_);
     sprite->setGlobalZOrder(globalZOrder_);
+    sprite->setAnchorPoint({0, 0});
     if (blendFuncDirty_)
         sprite->setBlendFunc(blendFunc_);
     sprite->updateDisplayedColor(displayedColor_);
     sprite->updateDisplayedOpacity(displayedOpacity_);
     return sprite;
-}
-
-void Label::createShadowSpriteForSystemFont() {
-    FontDefinition definition = getFontDefinition();
-    // Bold is a second copy of the text in its own colour, as on the atlas path; in the white of its shadow it would
-    // fringe a dark text.
-    const Color4B color = boldEnabled_ ? textColor_ : Color4B(shadowColor3B_, shadowOpacity_);
-    RefPtr<Texture2D> texture = textSprite_->getTexture();
-    if (definition.stroke.enabled || color != textColor_) {
-        definition.fontFillColor = definition.stroke.color = Color3B(color);
-        definition.fontAlpha = definition.stroke.alpha = color.a;
-        texture = renderText(utf8Text_, definition);
-    }
-    shadowNode_ = createSpriteForSystemFont(texture);
-    if (shadowNode_)
-        shadowNode_->setPosition(shadowOffset_.width, shadowOffset_.height);
 }
 
 } // namespace rill

@@ -22,10 +22,6 @@ void setUniform(GLProgram& program, int location, const Color4F& value) {
     program.setUniformLocationWith4f(location, value.r, value.g, value.b, value.a);
 }
 
-void setUniform(GLProgram& program, int location, Color4B color) {
-    setUniform(program, location, Color4F(color));
-}
-
 } // namespace
 
 void Label::setTextColor(const Color4B& color) {
@@ -37,21 +33,32 @@ void Label::setTextColor(const Color4B& color) {
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int /*blurRadius*/) {
-    const bool recoloured = Color3B(color) != shadowColor3B_ || color.a != shadowOpacity_;
-    contentDirty_ |= currentLabelType_ == LabelType::STRING_TEXTURE && (!shadowEnabled_ || recoloured);
     shadowDirty_ = shadowEnabled_ = true;
     shadowOffset_ = offset;
     shadowColor3B_ = Color3B(color);
     shadowOpacity_ = color.a;
-    shadowColor4F_ = Color4F(color);
-    if (shadowNode_)
-        shadowNode_->setPosition(shadowOffset_.width, shadowOffset_.height);
-    updateShaderProgram();
+    // A system font's shadow is a sprite of its own, made now where the text sprite is up to date.
+    const Color4F colorF(color);
+    if (!systemFontDirty_ && !contentDirty_ && textSprite_) {
+        if (!shadowNode_) {
+            createShadowSpriteForSystemFont(getFontDefinition());
+        } else if (colorF != shadowColor4F_) {
+            shadowNode_ = nullptr;
+            createShadowSpriteForSystemFont(getFontDefinition());
+        } else {
+            shadowNode_->setPosition(offset.width, offset.height);
+        }
+    }
+    shadowColor4F_ = colorF;
+    if (currentLabelType_ == LabelType::BMFONT || currentLabelType_ == LabelType::CHARMAP)
+        setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(shader::kPositionTextureColor));
 }
 
 void Label::enableOutline(const Color4B& color, int outlineSize) {
     if (outlineSize <= 0 && currLabelEffect_ != LabelEffect::Outline)
         return;
+    // The effect is set whether or not the colour and size are new: an outline disabled and then asked for again with
+    // both as before would otherwise never come back.
     if (currentLabelType_ != LabelType::TTF) {
         change(currLabelEffect_, LabelEffect::Outline);
         change(effectColor_, Color4F(color));
@@ -71,10 +78,11 @@ void Label::enableGlow(const Color4B& color) {
     if (currentLabelType_ != LabelType::TTF)
         return;
     if (!fontConfig_.distanceFieldEnabled) {
-        fontConfig_.distanceFieldEnabled = true;
-        fontConfig_.outlineSize = 0;
-        if (!setTTFConfigInternal(fontConfig_))
-            return;
+        TTFConfig config = fontConfig_;
+        config.distanceFieldEnabled = true;
+        config.outlineSize = 0;
+        setTTFConfigInternal(config);
+        contentDirty_ = true;
     }
     currLabelEffect_ = LabelEffect::Glow;
     effectColor_ = Color4F(color);
@@ -85,7 +93,9 @@ void Label::enableBold() {
     if (boldEnabled_)
         return;
     enableShadow(Color4B::WHITE, kBoldOffset);
-    setAdditionalKerning(additionalKerning_ + kBoldKerning);
+    if (currentLabelType_ != LabelType::STRING_TEXTURE)
+        setAdditionalKerning(additionalKerning_ + kBoldKerning);
+    // The content is rebuilt, so that a system font's shadow sprite is made in the text colour.
     change(boldEnabled_, true);
 }
 
@@ -116,12 +126,17 @@ void Label::disableEffect(LabelEffect effect) {
             setTTFConfigInternal(fontConfig_);
         break;
     case Shadow:
+        if (!shadowEnabled_)
+            break;
         shadowEnabled_ = false;
         shadowNode_.reset();
+        updateShaderProgram();
         break;
     case Glow:
-        if (currLabelEffect_ == Glow)
-            currLabelEffect_ = Normal;
+        if (currLabelEffect_ != Glow)
+            break;
+        currLabelEffect_ = Normal;
+        updateShaderProgram();
         break;
     case Italics:
         fontConfig_.italics = false;
@@ -130,7 +145,8 @@ void Label::disableEffect(LabelEffect effect) {
     case Bold:
         fontConfig_.bold = false;
         if (std::exchange(boldEnabled_, false)) {
-            setAdditionalKerning(additionalKerning_ - kBoldKerning);
+            if (currentLabelType_ != LabelType::STRING_TEXTURE)
+                setAdditionalKerning(additionalKerning_ - kBoldKerning);
             disableEffect(Shadow);
         }
         break;
@@ -147,28 +163,44 @@ void Label::disableEffect(LabelEffect effect) {
             disableEffect(each);
         break;
     }
-    updateShaderProgram();
 }
 
 void Label::updateShaderProgram() {
-    if (currentLabelType_ == LabelType::STRING_TEXTURE)
+    using enum LabelEffect;
+    std::string_view name; // Empty where the program stays.
+    bool effectColor = false;
+    switch (currLabelEffect_) {
+    case Normal:
+        name = useDistanceField_ ? shader::kLabelDistanceFieldNormal
+               : useA8Shader_    ? shader::kLabelNormal
+               : shadowEnabled_  ? shader::kPositionTextureColor
+                                 : shader::kPositionTextureColorNoMVP;
+        break;
+    case Outline:
+        name = shader::kLabelOutline;
+        effectColor = true;
+        break;
+    case Glow:
+        if (useDistanceField_) {
+            name = shader::kLabelDistanceFieldGlow;
+            effectColor = true;
+        }
+        break;
+    default:
         return;
-    std::string_view name = shader::kLabelNormal;
+    }
     // The page of a bitmap font or a character map holds finished, coloured glyphs and no outline, so such a label
     // keeps drawing its texture's colours whatever the effect.
-    if (currentLabelType_ != LabelType::TTF)
+    if (currentLabelType_ == LabelType::BMFONT || currentLabelType_ == LabelType::CHARMAP)
         name = shadowEnabled_ ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
-    else if (currLabelEffect_ == LabelEffect::Outline)
-        name = shader::kLabelOutline;
-    else if (currLabelEffect_ == LabelEffect::Glow)
-        name = shader::kLabelDistanceFieldGlow;
-    else if (useDistanceField_)
-        name = shader::kLabelDistanceFieldNormal;
-    else if (!useA8Shader_)
-        name = shadowEnabled_ ? shader::kPositionTextureColor : shader::kPositionTextureColorNoMVP;
-    setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(name));
-    textColorUniform_ = getGLProgram()->getUniformLocation("u_textColor");
-    effectColorUniform_ = getGLProgram()->getUniformLocation("u_effectColor");
+    if (!name.empty())
+        setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(name));
+    const GLProgram* program = getGLProgram();
+    if (!program)
+        return;
+    textColorUniform_ = program->getUniformLocation("u_textColor");
+    if (effectColor)
+        effectColorUniform_ = program->getUniformLocation("u_effectColor");
 }
 
 void Label::setBlendFunc(const BlendFunc& blendFunc) {
@@ -198,62 +230,91 @@ void Label::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t
     // Even an empty label follows its parent, or a text that it is given later would show where the parent once was.
     updateContentIfDirty();
     const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
-    if (shadowEnabled_ && (std::exchange(shadowDirty_, false) || (flags & FLAGS_DIRTY_MASK))) {
+    if (utf8Text_.empty() && children_.empty())
+        return;
+    // The node's transform with the shadow's offset added to its position, which lies in the parent's space.
+    if (!utf8Text_.empty() && shadowEnabled_ && (std::exchange(shadowDirty_, false) || (flags & FLAGS_DIRTY_MASK))) {
         Mat4 shifted = getNodeToParentTransform();
         shifted.m[12] += shadowOffset_.width;
         shifted.m[13] += shadowOffset_.height;
         shadowTransform_ = parentTransform * shifted;
     }
+    const bool visibleByCamera = isVisitableByVisitingCamera();
+    if (children_.empty() && !textSprite_ && !visibleByCamera)
+        return;
+
     const ModelViewScope scope(*this);
-    visitContents(renderer, flags);
+    if (children_.empty()) {
+        drawSelf(visibleByCamera, renderer, flags);
+        return;
+    }
+    sortAllChildren();
+    ChildList::Walk walk(children_);
+    visitChildrenBehind(walk, renderer, flags);
+    drawSelf(visibleByCamera, renderer, flags);
+    visitRemainingChildren(walk, renderer, flags);
+}
+
+void Label::drawSelf(bool visibleByCamera, Renderer* renderer, std::uint32_t flags) {
+    if (textSprite_) {
+        if (shadowNode_)
+            shadowNode_->visit(renderer, modelViewTransform_, flags);
+        textSprite_->visit(renderer, modelViewTransform_, flags);
+    } else if (visibleByCamera && !utf8Text_.empty()) {
+        draw(renderer, modelViewTransform_, flags);
+    }
 }
 
 void Label::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
-    forEachSprite([&](Sprite& sprite) { sprite.visit(renderer, transform, flags); });
     if (batchNodes_.empty() || lengthOfString_ < 1)
         return;
     if (!isInView(renderer, transform, flags, insideBounds_))
         return;
-    for (const auto& [index, letter] : letters_)
-        letter->updateTransform();
 
     if (currentLabelType_ != LabelType::TTF && !shadowEnabled_) {
+        for (const auto& [index, letter] : letters_)
+            letter->updateTransform();
         const TextureAtlas& page = *batchNodes_.front()->getTextureAtlas();
         quadCommand_.init(globalZOrder_, page.getTexture()->getName(), glProgramState_, blendFunc_, page.getQuads(),
                           page.getTotalQuads(), transform, flags);
         renderer->addCommand(&quadCommand_);
     } else {
         drawTransform_ = transform;
+        drawTransformUpdated_ = (flags & FLAGS_TRANSFORM_DIRTY) != 0;
         customCommand_.init(globalZOrder_, transform, flags);
         renderer->addCommand(&customCommand_);
     }
 }
 
-void Label::onDraw() {
-    GLProgram& program = *getGLProgram();
-    program.use();
+void Label::onDraw(const Mat4& transform, bool /*transformUpdated*/) {
+    GLProgram* program = getGLProgram();
+    program->use();
     GL::blendFunc(blendFunc_);
     if (shadowEnabled_)
-        onDrawShadow(program);
+        onDrawShadow(program, boldEnabled_ ? textColorF_ : shadowColor4F_);
 
-    program.setUniformsForBuiltins(drawTransform_);
-    setUniform(program, textColorUniform_, textColorF_);
-    setUniform(program, effectColorUniform_, effectColor_);
+    program->setUniformsForBuiltins(transform);
+    for (const auto& [index, letter] : letters_)
+        letter->updateTransform();
+    if (currentLabelType_ == LabelType::TTF) {
+        switch (currLabelEffect_) {
+        case LabelEffect::Glow:
+            setUniform(*program, effectColorUniform_, effectColor_);
+            setUniform(*program, textColorUniform_, textColorF_);
+            break;
+        case LabelEffect::Outline:
+            setUniform(*program, textColorUniform_, textColorF_);
+            setUniform(*program, effectColorUniform_, effectColor_);
+            drawQuads();
+            // The bodies go on once more, over the outlines of their neighbours.
+            setUniform(*program, effectColorUniform_, Color4F(effectColor_.r, effectColor_.g, effectColor_.b, 0));
+            break;
+        default:
+            setUniform(*program, textColorUniform_, textColorF_);
+            break;
+        }
+    }
     drawQuads();
-    // The bodies go on once more, over the outlines of their neighbours.
-    if (currentLabelType_ == LabelType::TTF && currLabelEffect_ == LabelEffect::Outline) {
-        setUniform(program, effectColorUniform_, Color4F(effectColor_.r, effectColor_.g, effectColor_.b, 0));
-        drawQuads();
-    }
-}
-
-void Label::forEachQuad(const auto& function) {
-    for (const RefPtr<SpriteBatchNode>& batchNode : batchNodes_) {
-        TextureAtlas& atlas = *batchNode->getTextureAtlas();
-        V3F_C4B_T2F_Quad* quads = atlas.getQuads();
-        for (int index = 0; index < atlas.getTotalQuads(); ++index)
-            function(quads[index]);
-    }
 }
 
 void Label::drawQuads() {
@@ -262,36 +323,28 @@ void Label::drawQuads() {
             batchNode->getTextureAtlas()->drawQuads();
 }
 
-void Label::drawSilhouette(Color4B color) {
-    const auto fade = [](std::uint8_t value, std::uint8_t opacity) {
-        return static_cast<std::uint8_t>(value * opacity / 255);
-    };
-    savedColors_.clear();
-    forEachQuad([&](V3F_C4B_T2F_Quad& quad) {
-        savedColors_.push_back(quad.tl.colors);
-        const std::uint8_t opacity = fade(color.a, quad.tl.colors.a);
-        const Color3B rgb = isOpacityModifyRGB_
-                                ? Color3B(fade(color.r, opacity), fade(color.g, opacity), fade(color.b, opacity))
-                                : Color3B(color);
-        quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = Color4B(rgb, opacity);
-    });
-    drawQuads();
-    auto saved = savedColors_.begin();
-    forEachQuad(
-        [&](V3F_C4B_T2F_Quad& quad) { quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = *saved++; });
-}
-
-void Label::onDrawShadow(GLProgram& program) {
-    const Color4B color = boldEnabled_ ? textColor_ : Color4B(shadowColor3B_, shadowOpacity_);
-    program.setUniformsForBuiltins(shadowTransform_);
-    if (currentLabelType_ != LabelType::TTF) {
-        drawSilhouette(color);
+void Label::onDrawShadow(GLProgram* program, const Color4F& color) {
+    if (currentLabelType_ == LabelType::TTF) {
+        setUniform(*program, textColorUniform_, color);
+        if (currLabelEffect_ == LabelEffect::Outline || currLabelEffect_ == LabelEffect::Glow)
+            setUniform(*program, effectColorUniform_, color);
+        program->setUniformsForBuiltins(shadowTransform_);
+        for (const auto& [index, letter] : letters_)
+            letter->updateTransform();
+        drawQuads();
         return;
     }
-    setUniform(program, textColorUniform_, color);
-    // A bold letter is the same letter again, outline and all.
-    setUniform(program, effectColorUniform_, boldEnabled_ ? effectColor_ : Color4F(color));
+    // The quads take the shadow's colour and opacity for this pass, and get the label's back after it.
+    const std::uint8_t opacity = displayedOpacity_;
+    const Color3B colour = realColor_;
+    displayedOpacity_ = static_cast<std::uint8_t>(color.a * 255);
+    setColor(Color3B(Color4B(color)));
+    program->setUniformsForBuiltins(shadowTransform_);
+    for (const auto& [index, letter] : letters_)
+        letter->updateTransform();
     drawQuads();
+    displayedOpacity_ = opacity;
+    setColor(colour);
 }
 
 } // namespace rill

@@ -3,6 +3,7 @@
 #include "engine/core/StringUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/ScopedListener.h"
+#include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureAtlas.h"
 #include "engine/renderer/TextureCache.h"
@@ -280,6 +281,68 @@ TEST_F(LabelTest, SetsASystemFontWithOutlineAndShadow) {
     EXPECT_FALSE(label->getLetter(0));
     label->setString("a\nb\n");
     EXPECT_EQ(label->getStringNumLines(), 2);
+}
+
+TEST_F(LabelTest, EachEffectDrawsWithItsProgramAndBoldAddsItsKerningOnce) {
+    const auto programOf = [](const Label& label) {
+        for (const std::string_view key :
+             {"ShaderLabelNormal", "ShaderLabelOutline", "ShaderLabelDFNormal", "ShaderLabelDFGlow",
+              "ShaderPositionTextureColor", "ShaderPositionTextureColor_noMVP"})
+            if (label.getGLProgram() == GLProgramCache::getInstance()->getGLProgram(key))
+                return std::string(key);
+        return std::string("?");
+    };
+    Label* label = showBar();
+    EXPECT_EQ(programOf(*label), "ShaderLabelNormal");
+    label->enableShadow(Color4B::BLUE, {4, 0});
+    EXPECT_EQ(programOf(*label), "ShaderLabelNormal");
+    label->enableOutline(Color4B::RED, 3);
+    EXPECT_EQ(programOf(*label), "ShaderLabelOutline");
+    label->enableGlow(Color4B::GREEN);
+    EXPECT_EQ(programOf(*label), "ShaderLabelDFGlow");
+    label->disableEffect(LabelEffect::Glow);
+    EXPECT_EQ(programOf(*label), "ShaderLabelDFNormal");
+    label->disableEffect();
+    label->enableOutline(Color4B::RED, 3);
+    label->disableEffect();
+    EXPECT_EQ(programOf(*label), "ShaderLabelNormal");
+    EXPECT_EQ(label->getTTFConfig().outlineSize, 0);
+
+    label->enableBold();
+    label->enableBold();
+    EXPECT_EQ(label->getAdditionalKerning(), 1);
+    label->disableEffect(LabelEffect::Bold);
+    label->disableEffect(LabelEffect::Bold);
+    EXPECT_EQ(label->getAdditionalKerning(), 0);
+
+    writeImage("cells.png", 40, 20, Color4B::WHITE);
+    Label* cells = show(Label::create());
+    cells->setCharMap("cells.png", 20, 20, '0');
+    cells->setString("01");
+    EXPECT_EQ(programOf(*cells), "ShaderPositionTextureColor_noMVP");
+    cells->enableGlow(Color4B::GREEN);
+    EXPECT_EQ(programOf(*cells), "ShaderPositionTextureColor_noMVP");
+    cells->enableShadow(Color4B::BLUE, {4, 0});
+    EXPECT_EQ(programOf(*cells), "ShaderPositionTextureColor");
+}
+
+TEST_F(LabelTest, ASystemFontShadowFollowsItsColourAndBoldLeavesItsKerningAlone) {
+    Label* label = show(Label::create());
+    label->setPosition(kCentre);
+    label->setFontDefinition({.fontName = std::string(test::kFontFile), .fontSize = 120});
+    label->setString("I");
+    label->setTextColor(Color4B::GREEN);
+    EXPECT_EQ(coloursAlong(), ".g.");
+    const int bare = countLitAlong();
+    // Bold adds no kerning to a system font, and taking it away takes none.
+    label->enableBold();
+    label->disableEffect(LabelEffect::Bold);
+    EXPECT_EQ(label->getAdditionalKerning(), 0);
+    label->enableShadow(Color4B::GREEN, {10, 0});
+    EXPECT_EQ(coloursAlong(), ".g.");
+    EXPECT_NEAR(countLitAlong(), bare + 10, 1);
+    label->enableShadow(Color4B::BLUE, {10, 0});
+    EXPECT_EQ(coloursAlong(), ".gb.");
 }
 
 TEST_F(LabelTest, CharacterMapLabelsShareADrawCallUnlessShadowed) {
