@@ -104,7 +104,7 @@ void CompetitionScene::listenToTheShow() {
     listen(notif::kCompetitionReadyButtonTapped, [this] {
         const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
         const bool ordinary = match && match->getEnemyType() == Competition::EnemyType::Ordinary;
-        SoundManager::getInstance()->playBGM(ordinary ? Bgm::League : Bgm::LeagueBoss);
+        (ordinary ? SoundManager::playLeagueBGM : SoundManager::playLeagueBossBGM)();
         stage_->startCutin(static_cast<SupportResult>(supportResult_.get()));
     });
     listen(notif::kCompetitionStartJump, [this] { commentaryBox_->showJumpText(); });

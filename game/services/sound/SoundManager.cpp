@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace bramfin {
@@ -51,6 +52,11 @@ rill::Scheduler* scheduler() {
     return rill::Director::getInstance()->getScheduler();
 }
 
+std::string_view trackName(Bgm id) {
+    return kTrackNames[static_cast<int>(id)];
+}
+
+/// The file service maps the logical path to "myassets/" and its digest, and reports a missing sound by its own name.
 std::string soundPath(std::string_view name, std::string_view extension) {
     return rill::FileUtils::getInstance()->fullPathForFilename(std::string("sound_ckb/").append(name).append(extension),
                                                                1);
@@ -63,12 +69,14 @@ void EffectCue::operator()(bool loop, float volume, bool cache) const {
 }
 
 void MusicCue::operator()(bool force) const {
-    SoundManager::getInstance()->playBGM(id, force);
+    SoundManager::getInstance()->playBGM(trackName(id), id, force);
 }
 
 SoundManager* SoundManager::getInstance() {
-    if (!instance)
+    if (!instance) {
         instance = new SoundManager;
+        instance->init();
+    }
     return instance;
 }
 
@@ -77,11 +85,12 @@ void SoundManager::destroyInstance() {
         std::exchange(instance, nullptr)->release();
 }
 
-SoundManager::SoundManager() {
+bool SoundManager::init() {
     CkSetCustomFileHandler(openSoundFile);
     scheduler()->scheduleUpdate(this, 0, false);
     for (const auto& record : DataUtil::loadMasterData("se_list.json"))
         effectList_.push_back({record.at("id").asInt(), record.at("name").asString()});
+    return true;
 }
 
 SoundManager::~SoundManager() {
@@ -102,7 +111,7 @@ void SoundManager::resume() {
     CkResume();
 }
 
-void SoundManager::playBGM(Bgm id, bool force) {
+void SoundManager::playBGM(std::string_view name, Bgm id, bool force) {
     if (id == bgmId_ && !force)
         return;
     scheduler()->unschedule(kFadeKey, this);
@@ -110,19 +119,28 @@ void SoundManager::playBGM(Bgm id, bool force) {
     if (SystemData().getBgmEnable() != 1)
         return;
 
-    bgmSound_ = CkSound::newStreamSound(soundPath(kTrackNames[static_cast<int>(id)], ".ogg"));
+    bgmSound_ = CkSound::newStreamSound(soundPath(name, ".ogg"));
     if (!bgmSound_)
         return;
     bgmSound_->play();
     bgmSound_->setLoopCount(CkSound::kLoopForever);
     updateBGMVolume();
-    if (id == Bgm::Opening)
-        bgmSound_->setLoop(kOpeningLoopStart, kOpeningLoopEnd);
+}
+
+void SoundManager::playOpeningBGM() {
+    SoundManager* manager = getInstance();
+    manager->playBGM(trackName(Bgm::Opening), Bgm::Opening, false);
+    if (CkSound* sound = manager->getBGMSound()) {
+        sound->setLoop(kOpeningLoopStart, kOpeningLoopEnd);
+        sound->setLoopCount(CkSound::kLoopForever);
+    }
 }
 
 void SoundManager::playBGMWithId(Bgm id) {
-    if (id != Bgm::None && id != Bgm::LeagueMap && id != Bgm::LeagueBoss && id != Bgm::LeagueLose)
-        playBGM(id);
+    if (id == Bgm::Opening)
+        playOpeningBGM();
+    else if (id != Bgm::None && id != Bgm::LeagueMap && id != Bgm::LeagueBoss && id != Bgm::LeagueLose)
+        playBGM(trackName(id), id);
 }
 
 void SoundManager::setBGMSound(std::unique_ptr<CkSound> sound) {
@@ -145,16 +163,16 @@ void SoundManager::fadeBGMTo(float seconds, float volume) {
     if (!bgmSound_)
         return;
     fadeTime_ = 0;
-    // The last step lands on the volume asked for, where a straight line through it would pass it by a frame's
-    // share of the fade.
-    const auto step = [this, seconds, volume, start = bgmSound_->getVolume()](float elapsed) {
-        fadeTime_ += elapsed;
-        const float progress = fadeTime_ < seconds ? fadeTime_ / seconds : 1;
-        bgmSound_->setVolume(std::clamp(std::lerp(start, volume, progress), 0.0f, 1.0f));
-        if (progress == 1 || start == volume)
+    const auto step = [this, seconds, target = volume, start = bgmSound_->getVolume()](float elapsed) {
+        const float time = fadeTime_ + elapsed;
+        const float level = std::min(std::max(start + (target - start) * time / seconds, 0.0f), 1.0f);
+        if (bgmSound_)
+            bgmSound_->setVolume(level);
+        fadeTime_ = time;
+        if (start > target ? level <= target : level >= target)
             scheduler()->unschedule(kFadeKey, this);
     };
-    scheduler()->scheduleForever(step, this, 0, false, kFadeKey);
+    scheduler()->schedule(step, this, 0, std::numeric_limits<int>::max(), 0, false, kFadeKey);
 }
 
 void SoundManager::updateBGMVolume() {
@@ -162,23 +180,24 @@ void SoundManager::updateBGMVolume() {
         bgmSound_->setVolume(AudioSessionUtils::isOtherAudioPlaying() ? 0 : 1);
 }
 
-void SoundManager::applyBgmSwitch(bool on) {
+void SoundManager::onBGMSettingChanged(bool on) {
     if (on)
-        playBGM(Bgm::Home, true);
+        playHomeBGM(true);
     else if (bgmSound_)
         bgmSound_->stop();
 }
 
-void SoundManager::playSE(std::string_view name, bool loop, float volume, bool cache) {
+int SoundManager::playSE(std::string_view name, bool loop, float volume, bool cache) {
     if (SystemData().getSeEnable() != 1)
-        return;
+        return 0;
     const auto cached = cache ? effectCache_.find(name) : effectCache_.end();
     CkSound* sound = cached != effectCache_.end() ? cached->second.get() : loadEffect(name);
     if (!sound)
-        return;
+        return 0;
     sound->setLoopCount(loop ? CkSound::kLoopForever : 0);
     sound->setVolume(volume);
     sound->play();
+    return 0;
 }
 
 void SoundManager::playSEWithId(int id) {

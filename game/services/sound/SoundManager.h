@@ -54,27 +54,30 @@ public:
     static SoundManager* getInstance();
     static void destroyInstance();
 
-    SoundManager();
+    SoundManager() = default;
     ~SoundManager() override;
 
+    /// The seconds that the running fade has taken so far.
+    virtual float getFadeTime() const { return fadeTime_; }
+    virtual void setFadeTime(float seconds) { fadeTime_ = seconds; }
+    /// The track asked for last, whether or not the music is switched on.
+    virtual Bgm getBGMId() const { return bgmId_; }
+    virtual void setBGMId(Bgm id) { bgmId_ = id; }
+    virtual CkSound* getBGMSound() const { return bgmSound_.get(); }
+    virtual void setBGMSound(std::unique_ptr<CkSound> sound);
+
+    /// Reads the files of the kit through the descrambling reader, pumps the kit every frame and reads the list of
+    /// effects.
+    bool init();
     void update(float seconds);
     void suspend();
     void resume();
 
     /// Starts a track and loops it. The one asked for last goes on as it is, even if faded out, unless `force` is set.
-    void playBGM(Bgm id, bool force = false);
+    void playBGM(std::string_view name, Bgm id, bool force = false);
 
     /// Goes back to a track after an interlude. The league map's, the master's and the defeat's are not taken up again.
     void playBGMWithId(Bgm id);
-
-    /// The track asked for last, whether or not the music is switched on.
-    Bgm getBGMId() const { return bgmId_; }
-    void setBGMId(Bgm id) { bgmId_ = id; }
-    CkSound* getBGMSound() const { return bgmSound_.get(); }
-    void setBGMSound(std::unique_ptr<CkSound> sound);
-    /// The seconds that the running fade has taken so far.
-    float getFadeTime() const { return fadeTime_; }
-    void setFadeTime(float seconds) { fadeTime_ = seconds; }
 
     void stopBGM();
     void pauseBGM();
@@ -87,10 +90,11 @@ public:
     void updateBGMVolume();
 
     /// Follows the music switch after it has been stored.
-    void applyBgmSwitch(bool on);
+    void onBGMSettingChanged(bool on);
 
     /// A cached effect is loaded once, and starts over if it is still sounding. An uncached one overlaps itself.
-    void playSE(std::string_view name, bool loop = false, float volume = 1, bool cache = true);
+    /// Gives 0.
+    int playSE(std::string_view name, bool loop = false, float volume = 1, bool cache = true);
 
     /// Plays an effect of "se_list.json"; an id that is not there asks for the effect without a name.
     void playSEWithId(int id);
@@ -105,7 +109,8 @@ public:
     static constexpr MusicCue playLeagueResultBGM{Bgm::LeagueResult};
     static constexpr MusicCue playLeagueLoseBGM{Bgm::LeagueLose};
     static constexpr MusicCue playEventBGM{Bgm::Event};
-    static constexpr MusicCue playOpeningBGM{Bgm::Opening};
+    /// After its first pass the opening repeats a part of itself.
+    static void playOpeningBGM();
     static constexpr MusicCue playFishingBGM{Bgm::Fishing};
     static constexpr MusicCue playFishingResultBGM{Bgm::FishingResult};
     static constexpr MusicCue playRetireBGM{Bgm::Retire};

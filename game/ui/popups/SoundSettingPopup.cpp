@@ -18,7 +18,7 @@ void addRow(Node* window, float y, std::string_view name, bool on, SettingToggle
 bool switchMusic(bool on) {
     if (!SystemData().setBgmEnable(on))
         return false;
-    SoundManager::getInstance()->applyBgmSwitch(on);
+    SoundManager::getInstance()->onBGMSettingChanged(on);
     return true;
 }
 

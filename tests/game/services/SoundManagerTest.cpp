@@ -67,6 +67,28 @@ TEST_F(Sound, MusicPlaysFadesAndStaysFadedUntilForced) {
     EXPECT_GT(levelAfter(0.5), kAudible);
 }
 
+TEST_F(Sound, AFadeStopsOnTheFrameThatReachesItsVolume) {
+    SoundManager::playHomeBGM();
+    SoundManager* manager = SoundManager::getInstance();
+    rill::Scheduler* scheduler = rill::Director::getInstance()->getScheduler();
+    const auto fading = [&] { return scheduler->isScheduled("fadeout", manager); };
+
+    // In tenths of a second a one-second fade takes ten steps, after the frame that starts its clock; the tenth lands
+    // on 0.3, or a hair past it.
+    manager->fadeBGMTo(1, 0.3f);
+    levelAfter(0.9);
+    EXPECT_TRUE(fading());
+    EXPECT_GT(manager->getBGMSound()->getVolume(), 0.3f);
+    levelAfter(0.2);
+    EXPECT_FALSE(fading());
+    EXPECT_NEAR(manager->getBGMSound()->getVolume(), 0.3f, 1e-5f);
+
+    // A timer starts its clock on the frame after it is set, and first calls back on the next.
+    manager->fadeBGMTo(1, manager->getBGMSound()->getVolume());
+    levelAfter(0.2);
+    EXPECT_FALSE(fading()) << "a fade to the volume that it has ends on its first step";
+}
+
 TEST_F(Sound, MusicIsSilentWhenSwitchedOffSuspendedOrUnwanted) {
     auto* manager = SoundManager::getInstance();
     SystemData().setBgmEnable(0);
@@ -75,7 +97,7 @@ TEST_F(Sound, MusicIsSilentWhenSwitchedOffSuspendedOrUnwanted) {
     EXPECT_LT(levelAfter(0.5), kSilent);
 
     SystemData().setBgmEnable(1);
-    manager->applyBgmSwitch(true);
+    manager->onBGMSettingChanged(true);
     EXPECT_EQ(manager->getBGMId(), Bgm::Home);
     manager->suspend();
     EXPECT_LT(levelAfter(0.5), kSilent);
