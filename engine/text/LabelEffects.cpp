@@ -145,6 +145,7 @@ void Label::disableEffect(LabelEffect effect) {
     case Bold:
         fontConfig_.bold = false;
         if (std::exchange(boldEnabled_, false)) {
+            // A system font was given no kerning by bold, so none is taken back.
             if (currentLabelType_ != LabelType::STRING_TEXTURE)
                 setAdditionalKerning(additionalKerning_ - kBoldKerning);
             disableEffect(Shadow);

@@ -1,5 +1,6 @@
 #include "engine/widgets/Widget.h"
 
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventFocus.h"
 #include "engine/events/EventTouch.h"
@@ -388,7 +389,7 @@ void Widget::dispatchFocusEvent(Widget* losing, Widget* getting) {
         if (widget && widget->onFocusChanged)
             widget->onFocusChanged(losing, getting);
     EventFocus event(losing, getting);
-    eventDispatcher_->dispatchEvent(&event);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
 Widget* Widget::findNextFocusedWidget(FocusDirection direction, Widget* current) {

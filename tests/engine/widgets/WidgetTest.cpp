@@ -1,5 +1,8 @@
 #include "engine/core/ObjectFactory.h"
 #include "engine/director/GLView.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventFocus.h"
+#include "engine/events/EventListener.h"
 #include "engine/widgets/Helper.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/LayoutComponent.h"
@@ -67,6 +70,44 @@ TEST_F(WidgetTest, ClicksOnlyWhenReleasedInside) {
     EXPECT_EQ(takeLog(), "!");
     step();
     EXPECT_FALSE(Widget::getCurrentFocusedWidget());
+}
+
+/// Hears the focus events of a dispatcher.
+class FocusListener : public EventListener {
+public:
+    explicit FocusListener(std::function<void(const EventFocus&)> heard) {
+        init(Type::CUSTOM, "__rill_focus_event",
+             [heard = std::move(heard)](Event* event) { heard(static_cast<const EventFocus&>(*event)); });
+    }
+    bool checkAvailable() const override { return true; }
+    EventListener* clone() const override { return nullptr; }
+};
+
+TEST_F(WidgetTest, AChangeOfFocusTellsTheGainerThenTheLoserThenTheDirectorsDispatcher) {
+    Widget* first = addButton(scene(), {100, 100, 100, 100});
+    Widget* second = addButton(scene(), {300, 100, 100, 100});
+    std::string told;
+    for (Widget* widget : {first, second}) {
+        widget->onFocusChanged = [&told, widget, tag = widget == first ? 'a' : 'b'](Widget* lost, Widget* gained) {
+            told += tag;
+            Widget::onFocusChange(lost, gained);
+        };
+    }
+    // The widget's own dispatcher is another one: the event goes to the director's all the same.
+    second->setEventDispatcher(makeRef<EventDispatcher>());
+    const auto listener = makeRef<FocusListener>([&](const EventFocus& event) {
+        told += event.getWidgetLosingFocus() == first && event.getWidgetGettingFocus() == second ? "[ab]" : "[?]";
+    });
+    director()->getEventDispatcher()->addEventListenerWithPriority(listener, 1);
+    first->dispatchFocusEvent(nullptr, first);
+    told.clear();
+    second->dispatchFocusEvent(first, second);
+    EXPECT_EQ(told, "ba[ab]");
+    EXPECT_FALSE(first->isFocused());
+    EXPECT_TRUE(second->isFocused());
+    second->dispatchFocusEvent(second, second);
+    EXPECT_EQ(told, "ba[ab]");
+    director()->getEventDispatcher()->removeEventListener(listener);
 }
 
 // Counts the calls of the press hooks, as "n", "p" and "d".
