@@ -31,40 +31,6 @@ void attachColor(const Texture2D& texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getName(), 0);
 }
 
-/// Leaves GL's clear values as it found them.
-void clearBuffers(const RenderTexture::ClearValues& values) {
-    std::array<GLfloat, 4> outerColor{};
-    GLfloat outerDepth = 1;
-    GLint outerStencil = 0;
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, outerColor.data());
-    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &outerDepth);
-    glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &outerStencil);
-    GLbitfield buffers = 0;
-    if (const auto& color = values.color) {
-        glClearColor(color->r, color->g, color->b, color->a);
-        buffers |= GL_COLOR_BUFFER_BIT;
-    }
-    if (values.depth) {
-        glClearDepthf(*values.depth);
-        buffers |= GL_DEPTH_BUFFER_BIT;
-    }
-    if (values.stencil) {
-        glClearStencil(*values.stencil);
-        buffers |= GL_STENCIL_BUFFER_BIT;
-    }
-    // GL leaves the depth buffer as it is while depth writes are off.
-    GLboolean depthWrite = GL_TRUE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
-    glDepthMask(GL_TRUE);
-    glClear(buffers);
-    glDepthMask(depthWrite);
-    if (values.depth)
-        GL::noteDepthWritable();
-    glClearColor(outerColor[0], outerColor[1], outerColor[2], outerColor[3]);
-    glClearDepthf(outerDepth);
-    glClearStencil(outerStencil);
-}
-
 GLName boundFrameBuffer() {
     GLint name = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &name);
@@ -95,15 +61,20 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat fo
                                            std::uint32_t depthStencilFormat) {
     const Configuration& gl = *Configuration::getInstance();
     const float scale = director_->getContentScaleFactor();
-    viewportWidth_ = saturate<int>(static_cast<float>(width) * scale);
-    viewportHeight_ = saturate<int>(static_cast<float>(height) * scale);
+    textureRect_ = fullRect_ = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+    const int pixelsWide = saturate<int>(static_cast<float>(width) * scale);
+    const int pixelsHigh = saturate<int>(static_cast<float>(height) * scale);
+    fullViewport_ = Rect(0, 0, static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
     const auto side = [&gl](int pixels) { return gl.supportsNPOT() ? pixels : utils::nextPowerOfTwo(pixels); };
 
-    texture_ = makeBlankTexture(format, side(viewportWidth_), side(viewportHeight_));
-    if (!texture_ || !createFrameBuffer(depthStencilFormat))
+    pixelFormat_ = format;
+    texture_ = makeBlankTexture(format, side(pixelsWide), side(pixelsHigh));
+    if (!texture_)
         return false;
     if (gl.checkForGLExtension("GL_QCOM") &&
-        !(textureCopy_ = makeBlankTexture(format, side(viewportWidth_), side(viewportHeight_))))
+        !(textureCopy_ = makeBlankTexture(format, side(pixelsWide), side(pixelsHigh))))
+        return false;
+    if (!createFrameBuffer(depthStencilFormat))
         return false;
 
     texture_->setAliasTexParameters();
@@ -116,22 +87,28 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat fo
     return true;
 }
 
-void RenderTexture::beginWithClear(float r, float g, float b, float a, std::optional<float> depth,
-                                   std::optional<int> stencil) {
-    clearValues_ = {Color4F(r, g, b, a), depth, stencil};
-    beginPass(clearValues_);
+void RenderTexture::begin() {
+    beginPass(/*clearing=*/false);
 }
 
-void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth, int stencil,
-                                   std::uint32_t buffers) {
-    clearValues_ = {};
-    if (buffers & GL_COLOR_BUFFER_BIT)
-        clearValues_.color = Color4F(r, g, b, a);
-    if (buffers & GL_DEPTH_BUFFER_BIT)
-        clearValues_.depth = depth;
-    if (buffers & GL_STENCIL_BUFFER_BIT)
-        clearValues_.stencil = stencil;
-    beginPass(clearValues_);
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    beginWithClear(r, g, b, a, 0, 0, GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth) {
+    beginWithClear(r, g, b, a, depth, 0, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth, int stencil) {
+    beginWithClear(r, g, b, a, depth, stencil, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth, int stencil, std::uint32_t flags) {
+    clearColor_ = Color4F(r, g, b, a);
+    clearDepth_ = depth;
+    clearStencil_ = stencil;
+    clearFlags_ = flags;
+    beginPass(/*clearing=*/true);
 }
 
 void RenderTexture::end() {
@@ -146,14 +123,15 @@ void RenderTexture::end() {
 }
 
 void RenderTexture::clearDepth(float depth) {
-    if (clearValues_.depth)
-        clearValues_.depth = depth;
-    beginPass({.depth = depth});
+    clearDepth_ = depth;
+    begin();
+    director_->getRenderer()->addCallback(
+        0, [self = RefPtr(this), depth] { self->onClear(GL_DEPTH_BUFFER_BIT, {}, depth, 0); });
     end();
 }
 
-void RenderTexture::clearStencil(int value) {
-    clearBuffers({.stencil = value});
+void RenderTexture::clearStencil(int stencil) {
+    onClear(GL_STENCIL_BUFFER_BIT, {}, 0, stencil);
 }
 
 bool RenderTexture::saveToFile(std::string_view filename, bool isRGBA, SaveCallback callback) {
@@ -203,7 +181,7 @@ void RenderTexture::setSprite(Sprite* sprite) {
 void RenderTexture::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
     if (!autoDraw_)
         return;
-    beginPass(clearValues_);
+    beginPass(/*clearing=*/true);
     sortAllChildren();
     children_.forEach([&](Node* child) {
         if (child != sprite_)
@@ -245,7 +223,9 @@ bool RenderTexture::createFrameBuffer(std::uint32_t depthStencilFormat) {
     return complete;
 }
 
-void RenderTexture::beginPass(const ClearValues& clearValues) {
+// A clear is the begin step's own, ahead of the queue of the content: content of a global z order below 0, which that
+// queue draws first, would otherwise be wiped by it.
+void RenderTexture::beginPass(bool clearing) {
     director_->pushMatrix(MatrixStack::Projection);
     director_->pushMatrix(MatrixStack::ModelView);
     if (!keepMatrix_)
@@ -256,11 +236,14 @@ void RenderTexture::beginPass(const ClearValues& clearValues) {
 
     Renderer& renderer = *director_->getRenderer();
     renderer.pushNewGroup(globalZOrder_);
-    renderer.addCallback(0, [self = RefPtr(this), projection = director_->getMatrix(MatrixStack::Projection),
-                             modelView = director_->getMatrix(MatrixStack::ModelView), clearValues] {
-        self->onBegin(projection, modelView);
-        clearBuffers(clearValues);
-    });
+    renderer.addCallback(0,
+                         [self = RefPtr(this), projection = director_->getMatrix(MatrixStack::Projection),
+                          modelView = director_->getMatrix(MatrixStack::ModelView), flags = clearing ? clearFlags_ : 0,
+                          color = clearColor_, depth = clearDepth_, stencil = clearStencil_] {
+                             self->onBegin(projection, modelView);
+                             if (flags != 0)
+                                 self->onClear(flags, color, depth, stencil);
+                         });
     // A queue of its own keeps the content between the two steps, whatever its global z orders.
     renderer.pushNewGroup(0);
 }
@@ -297,8 +280,44 @@ void RenderTexture::onBegin(const Mat4& projection, const Mat4& modelView) {
     outer_.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
     glGetIntegerv(GL_VIEWPORT, outer_.viewport.data());
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, viewportWidth_, viewportHeight_);
+    const float x = (fullRect_.origin.x - textureRect_.origin.x) * fullViewport_.size.width / fullRect_.size.width;
+    const float y = (fullRect_.origin.y - textureRect_.origin.y) * fullViewport_.size.height / fullRect_.size.height;
+    glViewport(static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(fullViewport_.size.width),
+               static_cast<GLsizei>(fullViewport_.size.height));
     bindFrameBuffer();
+}
+
+// Leaves GL's clear values as it found them.
+void RenderTexture::onClear(std::uint32_t flags, Color4F color, float depth, int stencil) const {
+    std::array<GLfloat, 4> outerColor{};
+    GLfloat outerDepth = 1;
+    GLint outerStencil = 0;
+    if (flags & GL_COLOR_BUFFER_BIT) {
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, outerColor.data());
+        glClearColor(color.r, color.g, color.b, color.a);
+    }
+    if (flags & GL_DEPTH_BUFFER_BIT) {
+        glGetFloatv(GL_DEPTH_CLEAR_VALUE, &outerDepth);
+        glClearDepthf(depth);
+    }
+    if (flags & GL_STENCIL_BUFFER_BIT) {
+        glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &outerStencil);
+        glClearStencil(stencil);
+    }
+    // GL leaves the depth buffer as it is while depth writes are off.
+    GLboolean depthWrite = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    glDepthMask(GL_TRUE);
+    glClear(flags);
+    glDepthMask(depthWrite);
+    if (flags & GL_DEPTH_BUFFER_BIT)
+        GL::noteDepthWritable();
+    if (flags & GL_COLOR_BUFFER_BIT)
+        glClearColor(outerColor[0], outerColor[1], outerColor[2], outerColor[3]);
+    if (flags & GL_DEPTH_BUFFER_BIT)
+        glClearDepthf(outerDepth);
+    if (flags & GL_STENCIL_BUFFER_BIT)
+        glClearStencil(outerStencil);
 }
 
 // Back to the target it replaced, viewport included: one canvas drawn inside another goes on with the outer one's.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/renderer/GLTypes.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/PixelFormat.h"
 #include "engine/scene/Node.h"
 
 #include <array>
-#include <optional>
 
 namespace rill {
 
@@ -27,13 +27,6 @@ public:
     /// Receives the canvas and the file's full path, whether or not the file could be written.
     using SaveCallback = std::function<void(RenderTexture*, const std::string&)>;
 
-    /// The buffers that a clear touches: those that have a value.
-    struct ClearValues {
-        std::optional<Color4F> color;
-        std::optional<float> depth;
-        std::optional<int> stencil;
-    };
-
     /// GL's format for a depth buffer with a stencil, which clipping inside the canvas needs.
     static constexpr std::uint32_t kDepth24Stencil8 = 0x88F0;
 
@@ -46,17 +39,23 @@ public:
     ~RenderTexture() override;
     bool initWithWidthAndHeight(int width, int height, PixelFormat format, std::uint32_t depthStencilFormat);
 
-    /// Whatever is visited between `begin` or `beginWithClear` and `end` draws into the canvas.
-    void begin() { beginPass({}); }
-    void beginWithClear(float r, float g, float b, float a, std::optional<float> depth = {},
-                        std::optional<int> stencil = {});
-    /// Clears only the buffers whose bits are in `buffers`.
-    void beginWithClear(float r, float g, float b, float a, float depth, int stencil, std::uint32_t buffers);
-    void end();
+    using Node::draw;
+    using Node::visit;
+    void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
+    void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
 
-    void clearDepth(float depth);
+    /// Whatever is visited between `begin` or `beginWithClear` and `end` draws into the canvas.
+    virtual void begin();
+    /// Clears the colour, then the colour and depth, then all three buffers, and begins.
+    virtual void beginWithClear(float r, float g, float b, float a);
+    virtual void beginWithClear(float r, float g, float b, float a, float depth);
+    virtual void beginWithClear(float r, float g, float b, float a, float depth, int stencil);
+    virtual void end();
+    virtual void clearDepth(float depth);
     /// Unlike all else here, acts at once, and on whichever frame buffer is bound.
-    void clearStencil(int value);
+    virtual void clearStencil(int stencil);
+    /// Keeps the clear values and the buffers, GL bits, that the clears touch, and begins with a clear of them.
+    virtual void beginWithClear(float r, float g, float b, float a, float depth, int stencil, std::uint32_t flags);
 
     /// Queues the writing of a file under the writable folder: a PNG where the name contains ".png" in any case, with
     /// alpha if `isRGBA`, and otherwise a JPEG.
@@ -78,12 +77,6 @@ public:
     /// Has every frame clear the canvas as it was last cleared, and draw the children into it. They are not drawn
     /// otherwise.
     void setAutoDraw(bool autoDraw) { autoDraw_ = autoDraw; }
-    void setClearValues(const ClearValues& values) { clearValues_ = values; }
-
-    using Node::draw;
-    using Node::visit;
-    void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
-    void visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t parentFlags) override;
 
 private:
     /// What a pass replaces while it is rendered.
@@ -94,22 +87,31 @@ private:
     };
 
     bool createFrameBuffer(std::uint32_t depthStencilFormat);
-    void beginPass(const ClearValues& clearValues);
+    void beginPass(bool clearing);
     void fitProjection();
     void bindFrameBuffer() const;
     void onBegin(const Mat4& projection, const Mat4& modelView);
+    void onClear(std::uint32_t flags, Color4F color, float depth, int stencil) const;
     void onEnd();
 
+    bool keepMatrix_ = false;
+    /// In points, and the viewport in pixels.
+    Rect textureRect_;
+    Rect fullRect_;
+    Rect fullViewport_;
     GLName frameBuffer_ = 0;
     GLName depthRenderBuffer_ = 0;
-    int viewportWidth_ = 0;
-    int viewportHeight_ = 0;
     RefPtr<Texture2D> texture_;
     RefPtr<Texture2D> textureCopy_;
-    RefPtr<Sprite> sprite_;
-    ClearValues clearValues_;
-    bool keepMatrix_ = false;
+    PixelFormat pixelFormat_ = PixelFormat::RGBA8888;
+    std::uint32_t clearFlags_ = 0;
+    Color4F clearColor_{0, 0, 0, 0};
+    float clearDepth_ = 0;
+    int clearStencil_ = 0;
     bool autoDraw_ = false;
+    RefPtr<Sprite> sprite_;
+    /// Each pass carries its own matrices and clear to its render-time steps, so that two passes of one frame keep
+    /// theirs; these are the camera and target that the pass being rendered replaced.
     Camera* outerCamera_ = nullptr;
     OuterTarget outer_;
 };

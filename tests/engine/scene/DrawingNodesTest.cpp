@@ -295,6 +295,30 @@ TEST_F(DrawingNodesTest, ACanvasKeepsEachPassAndShowsUpright) {
     EXPECT_EQ(picture(), "..RR ..RR .... W...");
 }
 
+// The shorter clears name the colour, then the depth too, then the stencil as well, through the full one.
+TEST_F(DrawingNodesTest, EachShorterClearNamesItsBuffersThroughTheFullOne) {
+    struct Canvas : RenderTexture {
+        using RenderTexture::beginWithClear;
+        void beginWithClear(float r, float g, float b, float a, float depth, int stencil,
+                            std::uint32_t flags) override {
+            seen.emplace_back(depth, stencil, flags);
+            RenderTexture::beginWithClear(r, g, b, a, depth, stencil, flags);
+        }
+        std::vector<std::tuple<float, int, std::uint32_t>> seen;
+    };
+    const auto canvas = makeRef<Canvas>();
+    ASSERT_TRUE(canvas->initWithWidthAndHeight(8, 8, PixelFormat::RGBA8888, 0));
+    canvas->beginWithClear(1, 0, 0, 1);
+    canvas->end();
+    canvas->beginWithClear(1, 0, 0, 1, 0.5f);
+    canvas->end();
+    canvas->beginWithClear(1, 0, 0, 1, 0.25f, 3);
+    canvas->end();
+    step();
+    EXPECT_EQ(canvas->seen, (std::vector<std::tuple<float, int, std::uint32_t>>{
+                                {0.0f, 0, 0x4000}, {0.5f, 0, 0x4100}, {0.25f, 3, 0x4500}}));
+}
+
 TEST_F(DrawingNodesTest, AutoDrawRedrawsTheChildrenAndCanClipThem) {
     RenderTexture* canvas = show(RenderTexture::create(40, 40, PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8));
     canvas->getSprite()->setPosition(60, 20);
@@ -302,8 +326,10 @@ TEST_F(DrawingNodesTest, AutoDrawRedrawsTheChildrenAndCanClipThem) {
     canvas->addChild(clip(stencil, block({0, 0, 2, 2}, Color3B::RED)));
     EXPECT_EQ(picture(), ".... .... .... ....");
 
+    // Each frame clears as the canvas was last cleared.
+    canvas->beginWithClear(0, 0, 1, 1);
+    canvas->end();
     canvas->setAutoDraw(true);
-    canvas->setClearValues({.color = Color4F::BLUE});
     step();
     stencil->setPosition(kCell, kCell);
     step();
