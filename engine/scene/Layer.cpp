@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventAcceleration.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/events/EventTouch.h"
 #include "engine/platform/Device.h"
 
@@ -27,8 +28,10 @@ std::string Layer::getDescription() const {
     return StringUtils::format("<Layer | Tag = %d>", tag_);
 }
 
-void Layer::replaceListener(RefPtr<EventListener>& slot, EventListener* listener) {
-    eventDispatcher_->removeEventListener(slot);
+template <class Listener>
+void Layer::replaceListener(RefPtr<Listener>& slot, Listener* listener) {
+    if (slot)
+        eventDispatcher_->removeEventListener(slot);
     slot = listener;
     if (listener)
         eventDispatcher_->addEventListenerForNode(listener, this);
@@ -37,19 +40,22 @@ void Layer::replaceListener(RefPtr<EventListener>& slot, EventListener* listener
 // Touches
 
 void Layer::setTouchEnabled(bool enabled) {
+    if (enabled == touchEnabled_)
+        return;
+    touchEnabled_ = enabled;
     if (!enabled)
-        replaceListener(touchListener_, nullptr);
-    else if (!isTouchEnabled())
+        replaceListener(touchListener_, static_cast<EventListener*>(nullptr));
+    else if (!touchListener_)
         renewTouchListener();
 }
 
 void Layer::setTouchMode(TouchMode mode) {
-    if (std::exchange(touchMode_, mode) != mode && isTouchEnabled())
+    if (std::exchange(touchMode_, mode) != mode && touchEnabled_)
         renewTouchListener();
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
-    if (std::exchange(swallowsTouches_, swallows) != swallows && isTouchEnabled())
+    if (std::exchange(swallowsTouches_, swallows) != swallows && touchEnabled_)
         renewTouchListener();
 }
 
@@ -80,8 +86,9 @@ EventListener* Layer::createAllAtOnceListener() {
 // Keys
 
 void Layer::setKeyboardEnabled(bool enabled) {
-    if (enabled == isKeyboardEnabled())
+    if (enabled == keyboardEnabled_)
         return;
+    keyboardEnabled_ = enabled;
     EventListenerKeyboard* listener = enabled ? EventListenerKeyboard::create() : nullptr;
     if (listener) {
         listener->onKeyPressed = [this](EventKeyboard::KeyCode key, Event* event) { onKeyPressed(key, event); };
@@ -93,15 +100,16 @@ void Layer::setKeyboardEnabled(bool enabled) {
 // The accelerometer
 
 void Layer::setAccelerometerEnabled(bool enabled) {
-    if (enabled == isAccelerometerEnabled())
+    if (enabled == accelerometerEnabled_)
         return;
+    accelerometerEnabled_ = enabled;
     Device::setAccelerometerEnabled(enabled);
     const auto forward = [this](Acceleration* acceleration, Event* event) { onAcceleration(acceleration, event); };
     replaceListener(accelerationListener_, enabled ? EventListenerAcceleration::create(forward) : nullptr);
 }
 
 void Layer::setAccelerometerInterval(double seconds) {
-    if (isAccelerometerEnabled() && running_)
+    if (accelerometerEnabled_ && running_)
         Device::setAccelerometerInterval(static_cast<float>(seconds));
 }
 

@@ -8,6 +8,8 @@
 namespace rill {
 
 class EventListener;
+class EventListenerAcceleration;
+class EventListenerKeyboard;
 class Acceleration;
 
 /// A node as large as the window, placed by its bottom left corner, that can listen to input for itself.
@@ -25,12 +27,7 @@ public:
     std::string getDescription() const override;
 
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchListener_ != nullptr; }
-    void setTouchMode(TouchMode mode);
-    TouchMode getTouchMode() const { return touchMode_; }
-    /// Whether a touch claimed one by one is hidden from the listeners behind.
-    void setSwallowsTouches(bool swallows);
-    bool isSwallowsTouches() const { return swallowsTouches_; }
+    bool isTouchEnabled() const { return touchEnabled_; }
 
     /// Answers whether the layer claims the touch, and so hears the rest of it.
     virtual bool onTouchBegan(Touch* /*touch*/, Event* /*event*/) { return true; }
@@ -43,19 +40,26 @@ public:
     virtual void onTouchesEnded(const std::vector<Touch*>& /*touches*/, Event* /*event*/) {}
     virtual void onTouchesCancelled(const std::vector<Touch*>& /*touches*/, Event* /*event*/) {}
 
-    void setKeyboardEnabled(bool enabled);
-    bool isKeyboardEnabled() const { return keyboardListener_ != nullptr; }
-    /// The back key arrives as a key, so this is the keyboard's switch.
-    void setKeypadEnabled(bool enabled) { setKeyboardEnabled(enabled); }
-    bool isKeypadEnabled() const { return isKeyboardEnabled(); }
+    virtual void onAcceleration(Acceleration* /*acceleration*/, Event* /*event*/) {}
+
+    virtual void setTouchMode(TouchMode mode);
+    virtual TouchMode getTouchMode() const { return touchMode_; }
+    /// Whether a touch claimed one by one is hidden from the listeners behind.
+    virtual void setSwallowsTouches(bool swallows);
+    virtual bool isSwallowsTouches() const { return swallowsTouches_; }
+    virtual bool isAccelerometerEnabled() const { return accelerometerEnabled_; }
+    virtual void setAccelerometerEnabled(bool enabled);
+    /// Has an effect only while the layer runs with the accelerometer on.
+    virtual void setAccelerometerInterval(double seconds);
+    virtual bool isKeyboardEnabled() const { return keyboardEnabled_; }
+    virtual void setKeyboardEnabled(bool enabled);
+
     virtual void onKeyPressed(EventKeyboard::KeyCode /*key*/, Event* /*event*/) {}
     virtual void onKeyReleased(EventKeyboard::KeyCode /*key*/, Event* /*event*/) {}
 
-    void setAccelerometerEnabled(bool enabled);
-    bool isAccelerometerEnabled() const { return accelerationListener_ != nullptr; }
-    /// Has an effect only while the layer runs with the accelerometer on.
-    void setAccelerometerInterval(double seconds);
-    virtual void onAcceleration(Acceleration* /*acceleration*/, Event* /*event*/) {}
+    /// The back key arrives as a key, so this is the keyboard's switch.
+    virtual bool isKeypadEnabled() const { return isKeyboardEnabled(); }
+    virtual void setKeypadEnabled(bool enabled) { setKeyboardEnabled(enabled); }
 
 protected:
     /// An unregistered listener that calls the four one-by-one handlers.
@@ -63,12 +67,20 @@ protected:
 
 private:
     EventListener* createAllAtOnceListener();
-    void replaceListener(RefPtr<EventListener>& slot, EventListener* listener);
     void renewTouchListener();
 
+    /// Takes the listener in the slot off the dispatcher, and puts the new one, if any, in its place.
+    template <class Listener>
+    void replaceListener(RefPtr<Listener>& slot, Listener* listener);
+
+    bool touchEnabled_ = false;
+    bool accelerometerEnabled_ = false;
+    bool keyboardEnabled_ = false;
+    // The dispatcher holds the listeners; the layer holds them too, so that one that was taken off the dispatcher
+    // by other means is never left dangling here.
     RefPtr<EventListener> touchListener_;
-    RefPtr<EventListener> keyboardListener_;
-    RefPtr<EventListener> accelerationListener_;
+    RefPtr<EventListenerKeyboard> keyboardListener_;
+    RefPtr<EventListenerAcceleration> accelerationListener_;
     TouchMode touchMode_ = TouchMode::AllAtOnce;
     bool swallowsTouches_ = true;
 };

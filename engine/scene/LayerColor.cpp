@@ -26,6 +26,7 @@ bool LayerColor::initWithColor(const Color4B& color) {
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    Layer::init();
     blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     realColor_ = displayedColor_ = Color3B(color);
     realOpacity_ = displayedOpacity_ = color.a;

@@ -32,18 +32,18 @@ public:
 protected:
     void updateColor() override;
 
+    BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     /// The corners in the layer's space: bottom left, bottom right, top left, top right.
     std::array<Vec2, 4> squareVertices_{};
     /// The colour of each corner, in the same order. Opacity is left to the blending.
     std::array<Color4F, 4> squareColors_{};
+    CustomCommand customCommand_;
     /// The corners under the transform of the last `draw`.
     std::array<Vec3, 4> transformedVertices_{};
 
 private:
     void onDraw();
 
-    BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
-    CustomCommand customCommand_;
     Mat4 drawTransform_;
 };
 

@@ -30,6 +30,7 @@ protected:
     void updateColor() override;
 
 private:
+    Color3B startColor_; ///< Not read: the start colour is the node's.
     Color3B endColor_;
     std::uint8_t startOpacity_ = 255;
     std::uint8_t endOpacity_ = 255;

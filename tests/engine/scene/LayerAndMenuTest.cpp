@@ -42,6 +42,14 @@ TEST_F(LayerTest, HearsTheInputThatIsSwitchedOn) {
     layer->setTouchEnabled(false);
     layer->setKeyboardEnabled(false);
     EXPECT_EQ(heard(), "all ");
+    EXPECT_FALSE(layer->isTouchEnabled() || layer->isKeypadEnabled());
+
+    // With the touches off, a new mode is only stored.
+    layer->setTouchMode(Layer::TouchMode::AllAtOnce);
+    EXPECT_EQ(layer->getTouchMode(), Layer::TouchMode::AllAtOnce);
+    EXPECT_EQ(heard(), "all ");
+    layer->setTouchEnabled(true);
+    EXPECT_EQ(heard(), "all all ");
 }
 
 /// Corners in the order bottom left, bottom right, top left, top right.
