@@ -28,56 +28,65 @@ T* hidden(T* node) {
 bool TrainingSelectRoulette::init(int trainingId) {
     if (!Layer::init())
         return false;
-    trainingId_ = trainingId;
-    bubbles_ = {place(this, hidden(sprite("images/training_opening_popup_1.png")), {417, 575}),
-                place(this, hidden(sprite("images/training_opening_popup_2.png")), {438, 622}),
-                place(this, hidden(sprite("images/training_opening_popup_3.png")), {436, 792})};
+    panels_ = {place(this, hidden(sprite("images/training_opening_popup_1.png")), {417, 575}),
+               place(this, hidden(sprite("images/training_opening_popup_2.png")), {438, 622}),
+               place(this, hidden(sprite("images/training_opening_popup_3.png")), {436, 792})};
     // Fitted, so that a longer language stays inside the panels.
     Label* caption = fit(outlinedLabel(text("training_select_roulette_title", "今日のとっくんは..."), 30), 560);
     caption_ = hidden(LabelUtil::addOutlineBehind(place(this, caption, {430, 914})));
-    picture_ = place(bubbles_[2], Sprite::create(), {182, 132});
+    picture_ = place(panels_[2], Sprite::create(), {182, 132});
+    cycleIds_ = {kUndecided};
+    for (const Training* owned : TrainingManager::getInstance()->getOwnedTrainings())
+        cycleIds_.push_back(owned->getTypeId());
+    training_ = TrainingManager::getInstance()->getTraining(trainingId);
     return true;
 }
 
 void TrainingSelectRoulette::startRoulette(Callback onStopped) {
-    bubbles_[0]->runAction(popIn(0.3f));
-    run(bubbles_[1], delay(0.3f), popIn(0.3f));
+    onStopped_ = std::move(onStopped);
+    panels_[0]->runAction(popIn(0.3f));
+    run(panels_[1], delay(0.3f), popIn(0.3f));
     run(caption_, delay(0.6f), popIn(0.3f));
-    run(bubbles_[2], delay(0.6f), popIn(0.6f), delay(0.5f),
-        call([this, onStopped = std::move(onStopped)] { spin(onStopped); }));
+    run(panels_[2], delay(0.6f), popIn(0.6f), delay(0.5f), call([this] {
+            if (!skipped_)
+                spin();
+        }));
 }
 
-void TrainingSelectRoulette::spin(const Callback& onStopped) {
-    std::vector<int> ids{kUndecided};
-    for (const Training* training : TrainingManager::getInstance()->getOwnedTrainings())
-        ids.push_back(training->getTypeId());
+void TrainingSelectRoulette::spin() {
+    cyclePosition_ = 0;
     schedule(
-        [this, ids, turn = std::size_t{0}](float) mutable {
-            showPicture(ids[turn++ % ids.size()]);
+        [this](float) {
+            showPicture(cycleIds_[cyclePosition_]);
+            cyclePosition_ = (cyclePosition_ + 1) % cycleIds_.size();
             SoundManager::playTabSE();
         },
         0.1f, "roulette");
-    scheduleOnce([this, onStopped](float) { stop(onStopped); }, 1.5f, "stopRoulette");
+    scheduleOnce(
+        [this](float) {
+            if (!skipped_)
+                stop();
+        },
+        1.5f, "stopRoulette");
 }
 
-void TrainingSelectRoulette::stop(Callback onStopped) {
+void TrainingSelectRoulette::stop() {
     unschedule("roulette");
-    showPicture(trainingId_);
+    showPicture(training_->getTypeId());
     picture_->setScale(0.5f);
-    run(picture_, EaseBackOut::create(ScaleTo::create(0.5f, 1)),
-        call([onStopped = std::move(onStopped)] { callIfSet(onStopped); }));
+    run(picture_, EaseBackOut::create(ScaleTo::create(0.5f, 1)), call([this] { callIfSet(onStopped_); }));
 }
 
 void TrainingSelectRoulette::skipAnimation() {
-    stopAllActions();
-    unschedule("stopRoulette");
-    picture_->stopAllActions();
-    for (Node* part : {bubbles_[0], bubbles_[1], bubbles_[2], caption_}) {
+    onStopped_ = {};
+    skipped_ = true;
+    for (Node* part : {panels_[0], panels_[1], panels_[2], caption_}) {
+        // A pop-in still under way would otherwise shrink the part again and grow it anew.
         part->stopAllActions();
         part->setScale(1);
         part->setOpacity(255);
     }
-    stop({});
+    stop();
 }
 
 void TrainingSelectRoulette::showPicture(int trainingId) {
@@ -85,17 +94,21 @@ void TrainingSelectRoulette::showPicture(int trainingId) {
 }
 
 void TrainingSelectRoulette::fadeOut() {
-    for (Node* part : {bubbles_[0], bubbles_[1], bubbles_[2], static_cast<Node*>(picture_)})
+    for (Node* part : {panels_[0], panels_[1], panels_[2], static_cast<Node*>(picture_)})
         part->runAction(FadeOut::create(kFadeSeconds));
 }
 
 void TrainingSelectRoulette::showTrainingTitle(Callback onHidden) {
-    Sprite* card = place(this, sprite("images/training_opening_title.png"), {447, 780});
-    const std::string name = TrainingManager::getInstance()->getTraining(trainingId_)->getName();
-    place(card, boxed(bodyLabel(name, 40), {305, 72}), {236, 55});
-    place(card, sprite(format("images/illust_training_l_%d.png", trainingId_)), {22, 65});
-    run(hidden(card), popIn(0.7f), delay(1), call([this] { caption_->runAction(FadeOut::create(kFadeSeconds)); }),
-        FadeOut::create(kFadeSeconds), call(std::move(onHidden)));
+    onTitleHidden_ = std::move(onHidden);
+    titleCard_ = place(this, hidden(sprite("images/training_opening_title.png")), {447, 780});
+    place(titleCard_, boxed(bodyLabel(training_->getName(), 40), {305, 72}), {236, 55});
+    place(titleCard_, sprite(format("images/illust_training_l_%d.png", training_->getTypeId())), {22, 65});
+    run(titleCard_, popIn(0.7f), delay(1), call([this] { hideTitle(); }));
+}
+
+void TrainingSelectRoulette::hideTitle() {
+    titleCard_->runAction(FadeOut::create(kFadeSeconds));
+    run(caption_, FadeOut::create(kFadeSeconds), call([this] { callIfSet(onTitleHidden_); }));
 }
 
 } // namespace bramfin

@@ -5,8 +5,12 @@
 #include "game/ui/Layout.h"
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 namespace bramfin {
+
+class Training;
 
 /// The breeder's thought bubble, in which the owned trainings flick past. It only presents a choice already made.
 class TrainingSelectRoulette : public rill::Layer {
@@ -26,14 +30,22 @@ public:
     void showTrainingTitle(Callback onHidden);
 
 private:
-    void spin(const Callback& onStopped);
-    void stop(Callback onStopped);
+    void spin();
+    void stop();
+    void hideTitle();
     void showPicture(int trainingId);
 
-    int trainingId_ = 0;
-    std::array<Node*, 3> bubbles_{}; ///< From the smallest up.
+    std::array<Node*, 3> panels_{}; ///< From the smallest up.
+    Sprite* picture_ = nullptr;     ///< In the largest panel.
+    Node* titleCard_ = nullptr;
     Node* caption_ = nullptr;
-    Sprite* picture_ = nullptr;
+    Callback onStopped_;
+    Callback onTitleHidden_;
+    /// No training in particular, then the owned ones.
+    std::vector<int> cycleIds_;
+    std::size_t cyclePosition_ = 0;
+    bool skipped_ = false;
+    const Training* training_ = nullptr;
 };
 
 } // namespace bramfin

@@ -69,11 +69,11 @@ void TrainingSelectScene::onEnterTransitionDidFinish() {
 }
 
 void TrainingSelectScene::startEnterAnimation() {
-    if (selected_)
+    if (!running_)
         return;
     const auto whileRunning = [this](Callback step) {
         return call([this, step = std::move(step)] {
-            if (!selected_)
+            if (running_)
                 step();
         });
     };
@@ -93,13 +93,13 @@ void TrainingSelectScene::addRoulette() {
 void TrainingSelectScene::startRoulette() {
     addRoulette();
     roulette_->startRoulette([this] {
-        if (!selected_)
+        if (running_)
             didSelected();
     });
 }
 
 void TrainingSelectScene::skip() {
-    if (selected_)
+    if (!running_)
         return;
     addRoulette();
     // Whatever was still to come hangs on the two of them or on the roulette, and ends here.
@@ -113,20 +113,22 @@ void TrainingSelectScene::skip() {
 }
 
 void TrainingSelectScene::didSelected() {
-    selected_ = true;
+    running_ = false;
     SoundManager::playFeverSE();
     fish_->playAnimation("stop", false);
     Sprite* mark = place(this, sprite("images/training_opening_exclamation.png"), {522, 544});
     mark->setScale(2);
     mark->setOpacity(0);
     run(mark, together(EaseBounceOut::create(ScaleTo::create(0.2f, 1)), FadeIn::create(0.2f)), delay(1),
-        call([this] { roulette_->fadeOut(); }), FadeOut::create(0.1f), call([this] { showTrainingTitle(); }));
+        call([this] { roulette_->fadeOut(); }), FadeOut::create(0.1f), call([this] {
+            hero_->playAnimation("wait", true);
+            fish_->playAnimation("hop", true);
+        }),
+        delay(0.2f), call([this] { showTrainingTitle(); }));
 }
 
 void TrainingSelectScene::showTrainingTitle() {
-    hero_->playAnimation("wait", true);
-    fish_->playAnimation("hop", true);
-    after(this, 0.2f, [this] { roulette_->showTrainingTitle([this] { startMoveOutAnimation(); }); });
+    roulette_->showTrainingTitle([this] { startMoveOutAnimation(); });
 }
 
 void TrainingSelectScene::startMoveOutAnimation() {

@@ -33,7 +33,9 @@ private:
     Hero* hero_ = nullptr;
     TrainingSelectRoulette* roulette_ = nullptr;
     int trainingId_ = 0;
-    bool selected_ = false;
+    /// Until the roulette's result is reached. Every step that waits asks it first, so that a skip and the walk-in
+    /// never both act.
+    bool running_ = true;
 };
 
 } // namespace bramfin

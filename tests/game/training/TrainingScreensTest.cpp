@@ -50,6 +50,56 @@ TEST_F(TrainingScreensTest, TheRouletteComesAtTheEndOfTheWalkOrAtASkipThatEndsTh
     }
 }
 
+TEST_F(TrainingScreensTest, TheRouletteFlicksThroughNoneAndTheOwnedThenStopsOnTheChosenOneOrShowsItAtASkip) {
+    const auto pictureOf = [](int id) { return sprite(format("images/illust_training_ex_%d.png", id))->getTexture(); };
+    const auto partsOf = [](const TrainingSelectRoulette* roulette) {
+        std::vector<Node*> parts;
+        for (Node* child : roulette->getChildren())
+            parts.push_back(child);
+        return parts;
+    };
+    std::vector<const rill::Texture2D*> cycle{pictureOf(0)};
+    for (const Training* owned : TrainingManager::getInstance()->getOwnedTrainings())
+        cycle.push_back(pictureOf(owned->getTypeId()));
+    const int chosen = TrainingManager::getInstance()->getOwnedTrainings().back()->getTypeId();
+
+    auto* roulette = place(screen(), TrainingSelectRoulette::create(chosen), {});
+    auto* picture = static_cast<Sprite*>(partsOf(roulette).at(2)->getChildren().front());
+    int stopped = 0;
+    roulette->startRoulette([&] { ++stopped; });
+    advance(1.6f); // the panels have come, and the picture waits half a second
+    const rill::Texture2D* blank = picture->getTexture();
+    std::vector<const rill::Texture2D*> shown; // each picture as it comes
+    for (int frame = 0; frame < 100; ++frame) {
+        step();
+        if (picture->getTexture() != blank && (shown.empty() || shown.back() != picture->getTexture()))
+            shown.push_back(picture->getTexture());
+    }
+    ASSERT_GE(shown.size(), 2u);
+    shown.pop_back(); // the chosen one, at the stop
+    EXPECT_GE(shown.size(), 13u) << "one every 0.1 s for 1.5 s";
+    for (std::size_t turn = 0; turn < shown.size(); ++turn)
+        EXPECT_EQ(shown[turn], cycle[turn % cycle.size()]) << turn;
+    EXPECT_EQ(picture->getTexture(), pictureOf(chosen));
+    advance(0.6f);
+    EXPECT_EQ(stopped, 1);
+    roulette->removeFromParent();
+
+    roulette = place(screen(), TrainingSelectRoulette::create(chosen), {});
+    roulette->startRoulette([&] { ++stopped; });
+    advance(0.15f); // the first panel half grown
+    roulette->skipAnimation();
+    step(3);
+    for (const Node* part : partsOf(roulette)) {
+        EXPECT_EQ(part->getScale(), 1);
+        EXPECT_EQ(part->getOpacity(), 255);
+    }
+    picture = static_cast<Sprite*>(partsOf(roulette).at(2)->getChildren().front());
+    advance(4);
+    EXPECT_EQ(picture->getTexture(), pictureOf(chosen)) << "no spin after a skip";
+    EXPECT_EQ(stopped, 1) << "nor the callback";
+}
+
 TEST_F(TrainingScreensTest, TheHeaderNamesTheTrainingOverItsCaptionAtTheirOwnSizes) {
     const Training* training = TrainingManager::getInstance()->getTraining(1);
     runScene(TrainingScene::createScene(1));
