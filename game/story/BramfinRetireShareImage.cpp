@@ -39,12 +39,15 @@ void BramfinRetireShareImage::addName() {
     const std::string generation = format(text("retirement_scene_title_1", "%d代目"), fish->getGeneration());
     LabelUtil::addOutlineBehind(place(this, outlinedLabel(generation, 23), {198, 442}));
 
-    Label* name = fit(outlinedLabel(fish->getName(), 46, palette::kBrown, 6), 320);
     Sprite* gender =
         sprite(fish->getGender() == B::kMale ? "images/retire_icon_male.png" : "images/retire_icon_female.png");
-    const float halfWidth = (name->getContentSize().width + gender->getContentSize().width + 10) / 2;
-    LabelUtil::addOutlineBehind(place(this, name, {199 - halfWidth + name->getContentSize().width / 2, 385}));
-    place(this, gender, {199 + halfWidth, 385}, anchor::kRight);
+    // A long name is narrowed, and the pair is centred on the width it is drawn at.
+    Label* name = fit(outlinedLabel(fish->getName(), 46, palette::kBrown, 6), 320);
+    const float nameWidth = name->getContentSize().width * name->getScaleX();
+    const float iconWidth = gender->getContentSize().width;
+    const float pairWidth = nameWidth + iconWidth + 10;
+    place(this, gender, {199 + pairWidth / 2 - iconWidth / 2, 385});
+    LabelUtil::addOutlineBehind(place(this, name, {199 - pairWidth / 2 + nameWidth / 2, 385}));
 }
 
 void BramfinRetireShareImage::addMedal() {

@@ -219,6 +219,39 @@ TEST_F(FishingScreensTest, TheRetiredFishsPictureKeepsItsScoreInItsPlaces) {
     EXPECT_EQ(score->getPosition(), Vec2(200, 322)) << "without a medal, on the left";
 }
 
+TEST_F(FishingScreensTest, TheRetiredFishsNameAndGenderStandAsOnePairCentredUnderItsGeneration) {
+    B* fish = B::getInstance();
+    for (const std::string name : {"Pip", "Wellingtonia Maximilianne"}) {
+        SCOPED_TRACE(name);
+        fish->saveName(name);
+        RefPtr<BramfinRetireShareImage> picture = BramfinRetireShareImage::create();
+        ASSERT_NE(picture, nullptr);
+        std::vector<const Label*> named;
+        for (const Node* child : picture->getChildren()) {
+            if (const auto* label = dynamic_cast<const Label*>(child); label && label->getString() == name)
+                named.push_back(label);
+        }
+        ASSERT_EQ(named.size(), 1u);
+        const Label* label = named.front();
+        EXPECT_FALSE(label->getChildren().empty()) << "its outline copy";
+        const rill::Texture2D* male = sprite("images/retire_icon_male.png")->getTexture();
+        const rill::Texture2D* female = sprite("images/retire_icon_female.png")->getTexture();
+        const Sprite* icon = nullptr;
+        for (const Node* child : picture->getChildren()) {
+            const auto* one = dynamic_cast<const Sprite*>(child);
+            if (one && !dynamic_cast<const Label*>(child) && (one->getTexture() == male || one->getTexture() == female))
+                icon = one;
+        }
+        ASSERT_NE(icon, nullptr);
+        const Rect drawn = label->getBoundingBox();
+        const Rect mark = icon->getBoundingBox();
+        EXPECT_NEAR(mark.getMinX() - drawn.getMaxX(), 10, 0.01);
+        EXPECT_NEAR((drawn.getMinX() + mark.getMaxX()) / 2, 199, 0.01);
+        EXPECT_EQ(label->getPositionY(), 385);
+        EXPECT_EQ(icon->getPositionY(), 385);
+    }
+}
+
 TEST_F(FishingScreensTest, TheFightLastsAsManyRoundsAsTheFishIsRareAndItsSplashingStopsAtTheCatch) {
     std::map<int, int> patternOfRarity;
     for (int id = 1; id <= 500 && patternOfRarity.size() < 3; ++id)
