@@ -1,6 +1,7 @@
 #include "game/platform/store/InAppPurchase.h"
 
 #include "game/base/Notifications.h"
+#include "game/base/Text.h"
 #include "server/protocol/ErrorCodes.h"
 
 #include <algorithm>
@@ -8,9 +9,13 @@
 namespace bramfin {
 namespace {
 
-/// A refusal carries no data back, so it names no pack; those who hear it read the code only.
-void reportUnvalidated(const std::string& errorCode) {
-    post(notif::kIAPValidationFailed, {{"productId", rill::Value("")}, {"errorCode", rill::Value(errorCode)}});
+std::string textOf(const rill::ValueMap& data, const std::string& key) {
+    const auto found = data.find(key);
+    return found != data.end() ? found->second.asString() : std::string();
+}
+
+void reportUnvalidated(const std::string& productId, const std::string& errorCode) {
+    post(notif::kIAPValidationFailed, {{"productId", rill::Value(productId)}, {"errorCode", rill::Value(errorCode)}});
 }
 
 } // namespace
@@ -26,14 +31,20 @@ void InAppPurchase::addObserverToTransactionQueue(PurchaseLedger* ledger) {
 }
 
 void InAppPurchase::requestProductData(const std::string& productId) {
-    Store::getInstance()->requestProducts({productId}, [this](const auto& products) {
-        // A product that the store does not know fails like a request that got no answer, so that the buyer is not
-        // left waiting for a payment that will never come.
-        if (!products || products->empty())
-            return post(notif::kBuyItemRequestFailed);
-        product_ = products->front();
-        Store::getInstance()->addPayment(*product_);
-    });
+    Store::getInstance()->requestProducts(
+        {productId}, [this](const auto& products) { productsRequestDidReceiveResponse(products); });
+}
+
+void InAppPurchase::productsRequestDidReceiveResponse(const std::optional<std::vector<Store::Product>>& products) {
+    // No answer is the failed request. A product that the store does not know fails too, so that the buyer is not
+    // left waiting for a payment that will never come.
+    if (!products || products->empty())
+        return post(notif::kBuyItemRequestFailed);
+    for (const Store::Product& product : *products) {
+        product_ = product;
+        productId_ = product.id;
+        Store::getInstance()->addPayment(product);
+    }
 }
 
 void InAppPurchase::checkUnfinishedTransaction() {
@@ -41,32 +52,19 @@ void InAppPurchase::checkUnfinishedTransaction() {
         handleTransaction(payment);
 }
 
-void InAppPurchase::paymentQueueRestoreCompletedTransactionsFinished() {
-    if (!product_)
-        return;
-    Store* store = Store::getInstance();
-    const std::vector<Store::Payment> payments = store->getPayments();
-    const auto payment = std::ranges::find(payments, product_->id, &Store::Payment::productId);
-    if (payment == payments.end())
-        return store->addPayment(*product_);
-    post(notif::kRestoreItemComplete, {{"productId", rill::Value(product_->id)}});
-    // Finishing one that still awaits its approval or its validation would lose a paid pack.
-    if (payment->state == Store::State::Restored)
-        store->finishTransaction(payment->transactionId);
-}
-
-void InAppPurchase::handleTransaction(const Store::Payment& payment) {
-    switch (payment.state) {
+void InAppPurchase::handleTransaction(const Store::Payment& transaction) {
+    switch (transaction.state) {
     case Store::State::Purchasing:
         break;
     case Store::State::Purchased:
-        validateOnServer(payment);
+        purchased(transaction);
         break;
     case Store::State::Failed:
         post(notif::kBuyItemFailed);
-        [[fallthrough]];
+        Store::getInstance()->finishTransaction(transaction.transactionId);
+        break;
     case Store::State::Restored:
-        Store::getInstance()->finishTransaction(payment.transactionId);
+        Store::getInstance()->finishTransaction(transaction.transactionId);
         break;
     case Store::State::Deferred:
         post(notif::kBuyItemDeferred);
@@ -77,26 +75,53 @@ void InAppPurchase::handleTransaction(const Store::Payment& payment) {
 // The payment carries the price and currency that it was bought at, so one taken up at launch, before any product was
 // asked for, is valued as it was bought and not at 0. Where the payment cannot go on, the buyer is told why, and the
 // payment stays unfinished for the store to offer again.
-void InAppPurchase::validateOnServer(const Store::Payment& payment) {
-    if (!ledger_->addLog(payment))
-        return reportUnvalidated(error::kCannotSave);
-    if (payment.receipt.empty())
-        return reportUnvalidated(error::kNoReceipt);
-    ledger_->validateReceipt(payment, [this, payment](const std::string& errorCode) {
-        if (errorCode.empty())
-            complete(payment);
-        else
-            reportUnvalidated(errorCode);
-    });
+void InAppPurchase::purchased(const Store::Payment& transaction) {
+    const float price = transaction.price;
+    const std::string priceStr = format("%f", static_cast<double>(price));
+    const std::string& currencyCode = transaction.currencyCode;
+    const std::string& receipt = transaction.receipt;
+    if (ledger_->addLog(transaction.productId, transaction.transactionId) != 1)
+        return reportUnvalidated("", error::kCannotSave);
+    if (receipt.empty())
+        return reportUnvalidated("", error::kNoReceipt);
+    validateOnServer(receipt, transaction, transaction.productId, priceStr, price, currencyCode,
+                     transaction.transactionId);
 }
 
-void InAppPurchase::complete(const Store::Payment& payment) {
-    // Finished without its row marked valid, a paid payment would be lost.
-    if (!ledger_->setValid(payment))
-        return reportUnvalidated(error::kCannotSave);
-    Store::getInstance()->finishTransaction(payment.transactionId);
-    post(notif::kBuyItemComplete,
-         {{"productId", rill::Value(payment.productId)}, {"transactionId", rill::Value(payment.transactionId)}});
+void InAppPurchase::validateOnServer(const std::string& receipt, const Store::Payment& transaction,
+                                     const std::string& itemId, const std::string& priceStr, float price,
+                                     const std::string& currencyCode, const std::string& transactionId) {
+    ledger_->validateReceipt(receipt, itemId, priceStr, price, currencyCode, "", transactionId,
+                             [this, transaction, currencyCode, itemId,
+                              price](bool success, const std::string& errorCode, const rill::ValueMap& data) {
+                                 const std::string productId = textOf(data, "productId");
+                                 const std::string validTransactionId = textOf(data, "transactionId");
+                                 if (!success)
+                                     return reportUnvalidated(productId, errorCode);
+                                 const int changed = ledger_->setValid(productId, validTransactionId, 1);
+                                 // Finished without its row marked valid, a paid payment would be lost.
+                                 if (changed < 0)
+                                     return reportUnvalidated("", error::kCannotSave);
+                                 if (changed == 1)
+                                     ledger_->trackPurchase(itemId, static_cast<double>(price), currencyCode);
+                                 Store::getInstance()->finishTransaction(transaction.transactionId);
+                                 post(notif::kBuyItemComplete, data);
+                             });
+}
+
+void InAppPurchase::paymentQueueRestoreCompletedTransactionsFinished() {
+    // With no product asked for in this run there is nothing to buy anew.
+    if (productId_.empty())
+        return;
+    Store* store = Store::getInstance();
+    const std::vector<Store::Payment> payments = store->getPayments();
+    const auto payment = std::ranges::find(payments, productId_, &Store::Payment::productId);
+    if (payment == payments.end())
+        return store->addPayment(*product_);
+    post(notif::kRestoreItemComplete, {{"productId", rill::Value(productId_)}});
+    // Finishing one that still awaits its approval or its validation would lose a paid pack.
+    if (payment->state == Store::State::Restored)
+        store->finishTransaction(payment->transactionId);
 }
 
 } // namespace bramfin

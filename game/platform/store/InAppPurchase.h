@@ -1,23 +1,30 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "game/platform/store/Store.h"
 
 namespace bramfin {
 
-/// The game's record of its purchases, as the bridge to the store needs it.
+/// The purchase manager, as the bridge to the store needs it. The bridge lies below the game's services, and so
+/// reaches the manager, and through it the analytics, by this interface, which the manager implements.
 class PurchaseLedger {
 public:
-    /// The error code is empty for a receipt that the services have accepted.
-    using Verdict = std::function<void(const std::string& errorCode)>;
+    /// On success, the data holds "productId" and "transactionId" as the services returned them.
+    using ValidationCallback =
+        std::function<void(bool success, const std::string& errorCode, const rill::ValueMap& data)>;
 
-    /// Notes a payment, unless it is noted already.
-    virtual bool addLog(const Store::Payment& payment) = 0;
+    /// Notes a payment, unless it is noted already: 1, or 0 when the save fails.
+    virtual int addLog(const std::string& productId, const std::string& transactionId) = 0;
 
-    /// The verdict comes once, in a later frame.
-    virtual void validateReceipt(const Store::Payment& payment, Verdict verdict) = 0;
+    /// The callback comes once, in a later frame.
+    virtual void validateReceipt(const std::string& receipt, const std::string& productId, const std::string& priceStr,
+                                 float price, const std::string& currencyCode, const std::string& signature,
+                                 const std::string& transactionId, ValidationCallback callback) = 0;
 
-    /// True once the save has it as valid, whether since now or since before.
-    virtual bool setValid(const Store::Payment& payment) = 0;
+    /// 1 where the row has now been given the value, 0 where it was valid already, -1 where the save failed.
+    virtual int setValid(const std::string& productId, const std::string& transactionId, int value) = 0;
+
+    virtual void trackPurchase(const std::string& productId, double price, const std::string& currencyCode) = 0;
 
 protected:
     ~PurchaseLedger() = default;
@@ -35,23 +42,32 @@ public:
     /// Once, at launch. The payments of earlier runs are taken up from here on.
     void addObserverToTransactionQueue(PurchaseLedger* ledger);
 
-    /// Asks the store for a product, and buys it.
+    /// Asks the store for exactly this product, and buys it when the store answers.
     void requestProductData(const std::string& productId);
 
-    /// Takes up every payment that is not finished.
+    /// Takes up every payment that is not finished, in the queue's order.
     void checkUnfinishedTransaction();
+
+    /// The state machine of one payment.
+    void handleTransaction(const Store::Payment& transaction);
+
+    void validateOnServer(const std::string& receipt, const Store::Payment& transaction, const std::string& itemId,
+                          const std::string& priceStr, float price, const std::string& currencyCode,
+                          const std::string& transactionId);
 
     /// For a store that has offered its restored payments. Posts kRestoreItemComplete with "productId" if the queue
     /// holds one of the product that was last asked for, and else buys that product anew.
     void paymentQueueRestoreCompletedTransactionsFinished();
 
 private:
-    void handleTransaction(const Store::Payment& payment);
-    void validateOnServer(const Store::Payment& payment);
-    void complete(const Store::Payment& payment);
+    /// The store's answer to a request for products.
+    void productsRequestDidReceiveResponse(const std::optional<std::vector<Store::Product>>& products);
+    void purchased(const Store::Payment& transaction);
 
-    PurchaseLedger* ledger_ = nullptr;
+    /// The product of the last answer, paid for by the payments made from it.
     std::optional<Store::Product> product_;
+    std::string productId_;
+    PurchaseLedger* ledger_ = nullptr;
 };
 
 } // namespace bramfin

@@ -80,17 +80,18 @@ void credit(const Item& item) {
 }
 
 /// The country where the payment was first noted.
-std::string getCountryOf(const Store::Payment& payment) {
+std::string getCountryOf(const std::string& transactionId) {
     std::string country;
-    SQLiteBase::query("SELECT country_code FROM iap_log WHERE transaction_id = ?", {payment.transactionId},
+    SQLiteBase::query("SELECT country_code FROM iap_log WHERE transaction_id = ?", {transactionId},
                       [&country](const SQLiteStatement& row) { country = row.columnText(0); });
     return country.empty() ? SystemData().getCountry() : country;
 }
 
-bool confirms(const GameServer::Reply& reply, const Store::Payment& payment) {
-    const auto* productId = reply.find<std::string>("productId");
-    const auto* transactionId = reply.find<std::string>("transactionId");
-    return productId && transactionId && *productId == payment.productId && *transactionId == payment.transactionId;
+/// The services echo the ids of the receipt they accepted; a reply that names another payment accepts nothing.
+bool confirms(const GameServer::Reply& reply, const std::string& productId, const std::string& transactionId) {
+    const auto* echoedProduct = reply.find<std::string>("productId");
+    const auto* echoedTransaction = reply.find<std::string>("transactionId");
+    return echoedProduct && echoedTransaction && *echoedProduct == productId && *echoedTransaction == transactionId;
 }
 
 } // namespace
@@ -255,47 +256,61 @@ bool InAppPurchaseManager::apply(const std::string& productId, const std::string
     return transaction.commit();
 }
 
-bool InAppPurchaseManager::addLog(const Store::Payment& payment) {
+int InAppPurchaseManager::addLog(const std::string& productId, const std::string& transactionId) {
     return SQLiteBase::execute("INSERT OR IGNORE INTO iap_log (product_id, transaction_id, os_type, country_code) "
                                "VALUES (?, ?, 'ios', ?)",
-                               {payment.productId, payment.transactionId, SystemData().getCountry()});
+                               {productId, transactionId, SystemData().getCountry()})
+               ? 1
+               : 0;
 }
 
-bool InAppPurchaseManager::setValid(const Store::Payment& payment) {
+// A save that fails is told apart from a row that was valid already, so that the payment is not finished on it.
+int InAppPurchaseManager::setValid(const std::string& productId, const std::string& transactionId, int value) {
     Transaction transaction;
-    addLog(payment);
-    const auto wasValid =
-        SQLiteBase::queryInt("SELECT is_valid FROM iap_log WHERE product_id = ? AND transaction_id = ?",
-                             {payment.productId, payment.transactionId});
-    if (wasValid == 0) {
-        SQLiteBase::execute("UPDATE iap_log SET is_valid = 1 WHERE product_id = ? AND transaction_id = ?",
-                            {payment.productId, payment.transactionId});
-        Transaction::afterCommit(
-            [payment] { AnalyticsUtils::trackPurchase(payment.productId, payment.price, payment.currencyCode); });
-    }
-    return transaction.commit();
+    if (addLog(productId, transactionId) != 1)
+        return -1;
+    const auto wasValid = SQLiteBase::queryInt(
+        "SELECT is_valid FROM iap_log WHERE product_id = ? AND transaction_id = ?", {productId, transactionId});
+    if (!wasValid)
+        return -1;
+    if (*wasValid == 1)
+        return 0;
+    if (!SQLiteBase::execute("UPDATE iap_log SET is_valid = ? WHERE product_id = ? AND transaction_id = ?",
+                             {value, productId, transactionId}))
+        return -1;
+    return transaction.commit() ? 1 : -1;
 }
 
-void InAppPurchaseManager::validateReceipt(const Store::Payment& payment, Verdict verdict) {
-    sendReceipt(payment, verdict, 0);
+void InAppPurchaseManager::trackPurchase(const std::string& productId, double price, const std::string& currencyCode) {
+    AnalyticsUtils::trackPurchase(productId, price, currencyCode);
 }
 
-void InAppPurchaseManager::sendReceipt(const Store::Payment& payment, const Verdict& verdict, int retriesMade) {
-    const json::Object body = json::ofTexts({{"receipt", payment.receipt},
-                                             {"signature", ""},
-                                             {"productId", payment.productId},
-                                             {"transactionId", payment.transactionId},
-                                             {"price", format("%f", payment.price)},
-                                             {"currencyCode", payment.currencyCode},
-                                             {"countryCode", getCountryOf(payment)}});
+void InAppPurchaseManager::validateReceipt(const std::string& receipt, const std::string& productId,
+                                           const std::string& priceStr, float price, const std::string& currencyCode,
+                                           const std::string& signature, const std::string& transactionId,
+                                           ValidationCallback callback) {
+    sendReceipt({receipt, productId, priceStr, price, currencyCode, signature, transactionId}, callback, 0);
+}
+
+void InAppPurchaseManager::sendReceipt(const ReceiptRequest& request, const ValidationCallback& callback,
+                                       int retriesMade) {
+    const json::Object body = json::ofTexts({{"receipt", request.receipt},
+                                             {"signature", request.signature},
+                                             {"productId", request.productId},
+                                             {"transactionId", request.transactionId},
+                                             {"price", request.priceStr},
+                                             {"currencyCode", request.currencyCode},
+                                             {"countryCode", getCountryOf(request.transactionId)}});
     GameServer::send(kValidate, GameServer::withAccount(body), [=, this](const GameServer::Reply& reply) {
-        if (confirms(reply, payment))
-            return verdict("");
+        if (confirms(reply, request.productId, request.transactionId))
+            return callback(
+                true, "",
+                {{"productId", rill::Value(request.productId)}, {"transactionId", rill::Value(request.transactionId)}});
         if (retriesMade == kMaxRetries)
-            return verdict(reply.errorCode);
+            return callback(false, reply.errorCode, {});
         const auto seconds = static_cast<float>(1 << retriesMade);
         rill::Director::getInstance()->getScheduler()->schedule(
-            [=, this](float) { sendReceipt(payment, verdict, retriesMade + 1); }, this, 0, 0, seconds, false,
+            [=, this](float) { sendReceipt(request, callback, retriesMade + 1); }, this, 0, 0, seconds, false,
             format("validationRetry%d", ++retriesScheduled_));
     });
 }

@@ -74,15 +74,30 @@ public:
     /// into the wallet, or cannot be saved, go on waiting; then the answer is false.
     bool applyUnusedItems();
 
-    bool addLog(const Store::Payment& payment) override;
-    void validateReceipt(const Store::Payment& payment, Verdict verdict) override;
-    bool setValid(const Store::Payment& payment) override;
+    /// 1 once the row is there, whether since now or since before; 0 where the save fails.
+    int addLog(const std::string& productId, const std::string& transactionId) override;
+    void validateReceipt(const std::string& receipt, const std::string& productId, const std::string& priceStr,
+                         float price, const std::string& currencyCode, const std::string& signature,
+                         const std::string& transactionId, ValidationCallback callback) override;
+    int setValid(const std::string& productId, const std::string& transactionId, int value) override;
+    void trackPurchase(const std::string& productId, double price, const std::string& currencyCode) override;
 
 private:
     InAppPurchaseManager();
 
     bool apply(const std::string& productId, const std::string& transactionId);
-    void sendReceipt(const Store::Payment& payment, const Verdict& verdict, int retriesMade);
+    /// What one validation sends, kept for its retries.
+    struct ReceiptRequest {
+        std::string receipt;
+        std::string productId;
+        std::string priceStr;
+        float price = 0;
+        std::string currencyCode;
+        std::string signature;
+        std::string transactionId;
+    };
+
+    void sendReceipt(const ReceiptRequest& request, const ValidationCallback& callback, int retriesMade);
     int getDiaOnTheWay() const;
 
     /// The answers to one request for prices.

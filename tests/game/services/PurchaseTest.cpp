@@ -1,9 +1,11 @@
 #include "engine/io/Base64.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/WholeFile.h"
 #include "game/base/Notifications.h"
 #include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
 #include "game/data/system/SystemData.h"
+#include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/store/InAppPurchaseManager.h"
 #include "server/protocol/ErrorCodes.h"
 #include "server/protocol/Json.h"
@@ -88,15 +90,27 @@ class DyingLedger final : public PurchaseLedger {
 public:
     explicit DyingLedger(Stage last) : last_(last) {}
 
-    bool addLog(const Store::Payment& payment) override { return last_ > Stage::Paid && real_->addLog(payment); }
-
-    void validateReceipt(const Store::Payment& payment, Verdict verdict) override {
-        if (last_ > Stage::Logged)
-            real_->validateReceipt(
-                payment, last_ > Stage::Accepted ? verdict : [](const std::string&) {});
+    int addLog(const std::string& productId, const std::string& transactionId) override {
+        return last_ > Stage::Paid ? real_->addLog(productId, transactionId) : 0;
     }
 
-    bool setValid(const Store::Payment& payment) override { return real_->setValid(payment) && last_ > Stage::Valid; }
+    void validateReceipt(const std::string& receipt, const std::string& productId, const std::string& priceStr,
+                         float price, const std::string& currencyCode, const std::string& signature,
+                         const std::string& transactionId, ValidationCallback callback) override {
+        if (last_ > Stage::Logged)
+            real_->validateReceipt(
+                receipt, productId, priceStr, price, currencyCode, signature, transactionId,
+                last_ > Stage::Accepted ? callback : [](bool, const auto&, const auto&) {});
+    }
+
+    int setValid(const std::string& productId, const std::string& transactionId, int value) override {
+        const int changed = real_->setValid(productId, transactionId, value);
+        return last_ > Stage::Valid ? changed : -1;
+    }
+
+    void trackPurchase(const std::string& productId, double price, const std::string& currencyCode) override {
+        real_->trackPurchase(productId, price, currencyCode);
+    }
 
 private:
     Stage last_;
@@ -127,12 +141,18 @@ TEST_F(PurchaseTest, APurchaseStoppedAtAnyStageIsCreditedExactlyOnce) {
 }
 
 TEST_F(PurchaseTest, APaymentOfferedAgainAfterItsCreditIsOnlyFinished) {
+    AnalyticsUtils::allowAndStart();
     const Store::Payment payment = payUnobserved();
     launchAndOpenShop();
     writeQueue(payment);
     launchAndOpenShop();
     expectCredited(kPackDia);
     EXPECT_TRUE(store_->getPayments().empty());
+    const auto* files = rill::FileUtils::getInstance();
+    const std::string analytics = files->getStringFromFile(files->getWritablePath() + "analytics.log");
+    const auto purchase = analytics.find("purchase dia_2 ");
+    ASSERT_NE(purchase, std::string::npos);
+    EXPECT_EQ(analytics.find("purchase dia_2 ", purchase + 1), std::string::npos) << "the analytics hear of it once";
 }
 
 TEST_F(PurchaseTest, ASpecialPackIsCreditedWholeOrNotAtAllAndOnlyOnce) {
@@ -184,7 +204,9 @@ TEST_F(PurchaseTest, AReceiptServesOneAccountOnly) {
     SystemData().setSupportId("");
     registerAccount();
     std::string verdict;
-    manager_->validateReceipt(payment, [&verdict](const std::string& code) { verdict = code; });
+    manager_->validateReceipt(payment.receipt, payment.productId, "2.990000", payment.price, payment.currencyCode, "",
+                              payment.transactionId,
+                              [&verdict](bool, const std::string& code, const rill::ValueMap&) { verdict = code; });
     passSeconds(kAllRetries);
     EXPECT_EQ(verdict, error::kReceiptOfAnother);
 }
