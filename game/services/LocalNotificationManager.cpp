@@ -8,7 +8,7 @@
 #include "game/platform/notifications/LocalNotificationIOS.h"
 #include "game/services/reporting/FirebaseBridge.h"
 
-namespace bramfin::LocalNotificationManager {
+namespace bramfin {
 namespace {
 
 constexpr std::int64_t kDay = 86400;
@@ -33,28 +33,28 @@ constexpr std::array<ReturnReminder, 6> kReturnReminders{{
 
 } // namespace
 
-void schedule(const std::string& text, std::int64_t delaySeconds, int id) {
+void LocalNotificationManager::schedule(const std::string& text, std::int64_t delaySeconds, int id) {
     if (isPushEnabled() && E::getInstance()->getLocalNotifDidAdk() == 1)
         LocalNotificationIOS::schedule(text, delaySeconds, id);
 }
 
-void cancelAll() {
+void LocalNotificationManager::cancelAll() {
     for (int id = kStaminaMaxId; id <= kReturnReminders.back().id; ++id)
         LocalNotificationIOS::cancel(id);
 }
 
-void cancelLeftovers() {
+void LocalNotificationManager::cancelLeftovers() {
     LocalNotificationIOS::discardDue();
     if (!isPushEnabled() || E::getInstance()->getLocalNotifDidAdk() != 1)
         cancelAll();
 }
 
-bool isPushEnabled() {
+bool LocalNotificationManager::isPushEnabled() {
     const SystemData system;
     return system.getPushEnable() == 1 && !system.isCoppaModeOn();
 }
 
-void setPushEnabled(bool enabled) {
+void LocalNotificationManager::setPushEnabled(bool enabled) {
     if (!enabled)
         cancelAll();
     SystemData().setPushEnable(enabled ? 1 : 0);
@@ -63,11 +63,11 @@ void setPushEnabled(bool enabled) {
         FirebaseBridge::sendAppLanguage();
 }
 
-void registerSettings() {
+void LocalNotificationManager::registerSettings() {
     LocalNotificationIOS::registerSettings();
 }
 
-void recordPermission(bool granted) {
+void LocalNotificationManager::recordPermission(bool granted) {
     if (granted) {
         // A desktop has no push service to register with; the reminders are all local.
         FirebaseBridge::setPushNotificationStatus(1);
@@ -79,15 +79,15 @@ void recordPermission(bool granted) {
     SystemData().setPushPermissionStatus(granted ? SystemData::kPushGranted : SystemData::kPushRefused);
 }
 
-void setDidAsk(int value) {
+void LocalNotificationManager::setDidAsk(int value) {
     E::getInstance()->setLocalNotifDidAdk(value);
 }
 
-bool isAllowedByOS() {
+bool LocalNotificationManager::isAllowedByOS() {
     return LocalNotificationIOS::isAllowed();
 }
 
-void scheduleStaminaMax() {
+void LocalNotificationManager::scheduleStaminaMax() {
     LocalNotificationIOS::cancel(kStaminaMaxId);
     const std::int64_t missing = E::kMaxStamina - E::getInstance()->getStamina();
     if (missing <= 0 || !TutorialStatus::isFinished())
@@ -97,21 +97,21 @@ void scheduleStaminaMax() {
              fullAt - WallClock::now(), kStaminaMaxId);
 }
 
-void scheduleLimitedSale() {
+void LocalNotificationManager::scheduleLimitedSale() {
     schedule(
         text("local_notification_manager_limited_sale_24h", "あと24時間だけ！ダイヤショップでお得なセール開催中だよ！"),
         2 * kDay, kLimitedSaleId);
 }
 
-void cancelLimitedSale() {
+void LocalNotificationManager::cancelLimitedSale() {
     LocalNotificationIOS::cancel(kLimitedSaleId);
 }
 
-void scheduleReturnReminders() {
+void LocalNotificationManager::scheduleReturnReminders() {
     for (const ReturnReminder& reminder : kReturnReminders)
         LocalNotificationIOS::cancel(reminder.id);
     for (const ReturnReminder& reminder : kReturnReminders)
         schedule(text(reminder.key, reminder.defaultText), reminder.days * kDay, reminder.id);
 }
 
-} // namespace bramfin::LocalNotificationManager
+} // namespace bramfin

@@ -21,7 +21,7 @@
 namespace bramfin {
 namespace {
 
-using namespace LocalNotificationManager;
+using Manager = LocalNotificationManager;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         GameDataTest::SetUp();
         TutorialStatus::setStatus(TutorialStep::Finished);
-        setDidAsk(1);
+        Manager::setDidAsk(1);
     }
 
     /// Each id with the seconds left.
@@ -52,46 +52,46 @@ protected:
 TEST_F(Reminders, TrainingPointsAreAnnouncedForWhenTheTickFillsThem) {
     E::getInstance()->setStamina(0);
     TimeData().setStaminaUsedTime(WallClock::now() - 3600);
-    scheduleStaminaMax();
-    scheduleStaminaMax();
+    Manager::scheduleStaminaMax();
+    Manager::scheduleStaminaMax();
     EXPECT_THAT(pending(), ElementsAre(Pair(10, 1800)));
 
     WallClock::advance(1801);
     TimeManager::getInstance()->tick(0.5f);
     EXPECT_EQ(E::getInstance()->getStamina(), E::kMaxStamina);
-    scheduleStaminaMax();
+    Manager::scheduleStaminaMax();
     EXPECT_THAT(pending(), IsEmpty());
 }
 
 TEST_F(Reminders, TheReturnSeriesStartsOverAndSwitchingOffCancelsAll) {
-    scheduleLimitedSale();
-    scheduleReturnReminders();
+    Manager::scheduleLimitedSale();
+    Manager::scheduleReturnReminders();
     WallClock::advance(kDay);
-    scheduleReturnReminders();
+    Manager::scheduleReturnReminders();
     EXPECT_THAT(pending(), ElementsAre(Pair(12, kDay), Pair(13, kDay), Pair(14, 3 * kDay), Pair(15, 7 * kDay),
                                        Pair(16, 14 * kDay), Pair(17, 30 * kDay), Pair(18, 60 * kDay)));
 
-    recordPermission(false);
+    Manager::recordPermission(false);
     EXPECT_EQ(SystemData().getPushPermissionStatus(), SystemData::kPushRefused);
-    scheduleReturnReminders();
+    Manager::scheduleReturnReminders();
     EXPECT_THAT(pending(), IsEmpty());
 }
 
 TEST_F(Reminders, NoneBeforeAskingNorForAChild) {
-    setDidAsk(0);
-    scheduleLimitedSale();
-    setDidAsk(1);
+    Manager::setDidAsk(0);
+    Manager::scheduleLimitedSale();
+    Manager::setDidAsk(1);
     SystemData().setIsCoppaCountry(1);
     SystemData().setBirthYear(2012);
     SystemData().setBirthMonth(1);
-    scheduleLimitedSale();
+    Manager::scheduleLimitedSale();
     EXPECT_THAT(pending(), IsEmpty());
 }
 
 TEST_F(Reminders, AnyTextSurvivesTheFile) {
     const std::string awkward = "\"Two\"\nlines \\ 7 8";
-    schedule(awkward, 5, 11);
-    schedule("", 6, 12);
+    Manager::schedule(awkward, 5, 11);
+    Manager::schedule("", 6, 12);
     ASSERT_THAT(pending(), ElementsAre(Pair(11, 5), Pair(12, 6)));
     EXPECT_EQ(LocalNotificationIOS::getScheduled().front().text, awkward);
 }
@@ -187,8 +187,8 @@ protected:
 TEST_F(ReminderTimers, BackgroundingLeavesOneTimerForEachReminderAndMovesTheSeries) {
     E::getInstance()->setStamina(0);
     TimeData().setStaminaUsedTime(WallClock::now() - 3600);
-    scheduleStaminaMax();
-    scheduleReturnReminders();
+    Manager::scheduleStaminaMax();
+    Manager::scheduleReturnReminders();
     EXPECT_THAT(pending(), ElementsAre(Pair(10, 1800), Pair(13, kDay), Pair(14, 3 * kDay), Pair(15, 7 * kDay),
                                        Pair(16, 14 * kDay), Pair(17, 30 * kDay), Pair(18, 60 * kDay)));
     EXPECT_THAT(texts(), ElementsAre("Your training points are full again!", "Your Bramfin is full of beans!",
@@ -215,7 +215,7 @@ TEST_F(ReminderTimers, BackgroundingLeavesOneTimerForEachReminderAndMovesTheSeri
 
     commands_.clear();
     WallClock::advance(kDay);
-    scheduleReturnReminders();
+    Manager::scheduleReturnReminders();
     std::vector<std::string> expected;
     for (int id = 13; id <= 18; ++id)
         expected.insert(expected.end(), {format("disable --now --no-reload bramfin-reminder-%d.timer", id),
@@ -229,15 +229,15 @@ TEST_F(ReminderTimers, BackgroundingLeavesOneTimerForEachReminderAndMovesTheSeri
 }
 
 TEST_F(ReminderTimers, TwoSalesAreTwoTimersAndOneCancelEndsBoth) {
-    scheduleLimitedSale();
+    Manager::scheduleLimitedSale();
     WallClock::advance(10);
-    scheduleLimitedSale();
+    Manager::scheduleLimitedSale();
     EXPECT_THAT(pending(), ElementsAre(Pair(12, 2 * kDay - 10), Pair(12, 2 * kDay)));
     EXPECT_TRUE(fs::exists(units_ + "bramfin-reminder-12-2.timer"));
 
     commands_.clear();
-    cancelLimitedSale();
-    cancelLimitedSale();
+    Manager::cancelLimitedSale();
+    Manager::cancelLimitedSale();
     EXPECT_THAT(commands_,
                 ElementsAre("disable --now --no-reload bramfin-reminder-12.timer bramfin-reminder-12-2.timer",
                             "clean --what=state bramfin-reminder-12.timer bramfin-reminder-12-2.timer",
@@ -247,39 +247,39 @@ TEST_F(ReminderTimers, TwoSalesAreTwoTimersAndOneCancelEndsBoth) {
 
 TEST_F(ReminderTimers, NothingStaysScheduledWhereAGateSaysNo) {
     const std::vector<std::pair<const char*, std::function<void()>>> gates{
-        {"switched off", [] { setPushEnabled(false); }},
-        {"permission refused", [] { recordPermission(false); }},
+        {"switched off", [] { Manager::setPushEnabled(false); }},
+        {"permission refused", [] { Manager::recordPermission(false); }},
         {"a child's save at launch",
          [] {
              SystemData().setIsCoppaCountry(1);
              SystemData().setBirthYear(2012);
              SystemData().setBirthMonth(1);
-             cancelLeftovers();
+             Manager::cancelLeftovers();
          }},
         {"never asked at launch",
          [] {
-             setDidAsk(0);
-             cancelLeftovers();
+             Manager::setDidAsk(0);
+             Manager::cancelLeftovers();
          }},
     };
     for (const auto& [gate, close] : gates) {
         SCOPED_TRACE(gate);
         SystemData().setIsCoppaCountry(0);
-        setPushEnabled(true);
-        setDidAsk(1);
+        Manager::setPushEnabled(true);
+        Manager::setDidAsk(1);
         E::getInstance()->setStamina(1);
-        scheduleStaminaMax();
-        scheduleLimitedSale();
-        scheduleReturnReminders();
-        schedule("Nothing schedules this one.", 60, 11);
+        Manager::scheduleStaminaMax();
+        Manager::scheduleLimitedSale();
+        Manager::scheduleReturnReminders();
+        Manager::schedule("Nothing schedules this one.", 60, 11);
         ASSERT_EQ(pending().size(), 9u);
 
         close();
         EXPECT_THAT(files(), IsEmpty());
         commands_.clear();
-        scheduleStaminaMax();
-        scheduleLimitedSale();
-        scheduleReturnReminders();
+        Manager::scheduleStaminaMax();
+        Manager::scheduleLimitedSale();
+        Manager::scheduleReturnReminders();
         EXPECT_THAT(pending(), IsEmpty());
         EXPECT_THAT(commands_, IsEmpty());
     }
@@ -288,10 +288,10 @@ TEST_F(ReminderTimers, NothingStaysScheduledWhereAGateSaysNo) {
 TEST_F(ReminderTimers, ALaunchDropsThoseThatHaveComeAndKeepsTheRest) {
     E::getInstance()->setStamina(2);
     TimeData().setStaminaUsedTime(WallClock::now());
-    scheduleStaminaMax();
-    scheduleReturnReminders();
+    Manager::scheduleStaminaMax();
+    Manager::scheduleReturnReminders();
     WallClock::advance(kDay);
-    cancelLeftovers();
+    Manager::cancelLeftovers();
     EXPECT_THAT(pending(), ElementsAre(Pair(14, 2 * kDay), Pair(15, 6 * kDay), Pair(16, 13 * kDay), Pair(17, 29 * kDay),
                                        Pair(18, 59 * kDay)));
     EXPECT_THAT(files(), ElementsAreArray(filesOf({14, 15, 16, 17, 18})));
@@ -299,16 +299,16 @@ TEST_F(ReminderTimers, ALaunchDropsThoseThatHaveComeAndKeepsTheRest) {
 
 TEST_F(ReminderTimers, WithoutTheManagerTheFileServesAndEarlierTimersCanStillBeCancelled) {
     accepts_ = false;
-    scheduleLimitedSale();
+    Manager::scheduleLimitedSale();
     EXPECT_THAT(pending(), ElementsAre(Pair(12, 2 * kDay)));
     EXPECT_THAT(files(), IsEmpty());
 
     accepts_ = true;
-    scheduleReturnReminders();
+    Manager::scheduleReturnReminders();
     install(false);
     commands_.clear();
-    scheduleStaminaMax();
-    setPushEnabled(false);
+    Manager::scheduleStaminaMax();
+    Manager::setPushEnabled(false);
     EXPECT_THAT(pending(), IsEmpty());
     EXPECT_THAT(files(), IsEmpty());
     EXPECT_THAT(commands_, IsEmpty());
@@ -318,32 +318,32 @@ TEST_F(ReminderTimers, AReminderWhoseTimeHasPassedComesAtOnce) {
     // The points were due half an hour ago and the tick has not counted them yet.
     E::getInstance()->setStamina(0);
     TimeData().setStaminaUsedTime(WallClock::now() - 7200);
-    scheduleStaminaMax();
+    Manager::scheduleStaminaMax();
     EXPECT_THAT(pending(), ElementsAre(Pair(10, 1)));
     EXPECT_THAT(readWhole(units_ + "bramfin-reminder-10.timer"), HasSubstr("OnCalendar=2020-06-15 12:00:01 UTC\n"));
 }
 
 TEST_F(ReminderTimers, NoFileOfAReminderOutlivesIt) {
     // A game that was stopped in the middle of scheduling leaves a service, a text or a draft without a timer.
-    scheduleLimitedSale();
+    Manager::scheduleLimitedSale();
     for (const char* left :
          {"config/systemd/user/bramfin-reminder-12-2.service", "config/systemd/user/bramfin-reminder-12-3.timer.new",
           "data/reminders/bramfin-reminder-12-2.txt", "data/reminders/bramfin-reminder-14.txt.new"})
         game_.folder().write(left, "");
     EXPECT_THAT(pending(), ElementsAre(Pair(12, 2 * kDay)));
     commands_.clear();
-    cancelLimitedSale();
+    Manager::cancelLimitedSale();
     // Only the timer that the manager knows is named to it.
     EXPECT_THAT(commands_, ElementsAre("disable --now --no-reload bramfin-reminder-12.timer",
                                        "clean --what=state bramfin-reminder-12.timer", "daemon-reload"));
     EXPECT_THAT(files(), ElementsAre("data/reminders/bramfin-reminder-14.txt.new"));
-    cancelLeftovers();
+    Manager::cancelLeftovers();
     EXPECT_THAT(files(), IsEmpty());
     EXPECT_EQ(commands_.size(), 3u);
 
     // A unit file that cannot be put in place takes its draft with it, and the reminder waits in the file.
     fs::create_directories(units_ + "bramfin-reminder-13.service");
-    schedule("One day on.", kDay, 13);
+    Manager::schedule("One day on.", kDay, 13);
     EXPECT_THAT(files(), IsEmpty());
     EXPECT_THAT(pending(), ElementsAre(Pair(13, kDay)));
     const auto* files = rill::FileUtils::getInstance();
@@ -353,7 +353,7 @@ TEST_F(ReminderTimers, NoFileOfAReminderOutlivesIt) {
 
 TEST_F(ReminderTimers, TextsAndPathsStayData) {
     const std::string hostile = "100% %h %n\nExecStart=/bin/false\n$HOME ${USER} \"q\" 'q' \\\n; \\x41 ü";
-    schedule(hostile, 5, 11);
+    Manager::schedule(hostile, 5, 11);
     EXPECT_THAT(texts(), ElementsAre(hostile));
     EXPECT_EQ(readWhole(texts_ + "bramfin-reminder-11.txt"), hostile);
     for (const char* unit : {"bramfin-reminder-11.timer", "bramfin-reminder-11.service"}) {
@@ -391,7 +391,7 @@ TEST_F(ReminderTimers, AReminderThatComesWhileTheGameIsInFrontIsNotShown) {
         void show(const std::string& text) override { texts.push_back(text); }
         std::vector<std::string> texts;
     } shown;
-    schedule("Come back to the pond!", 60, 13);
+    Manager::schedule("Come back to the pond!", 60, 13);
     const std::string textFile = texts_ + "bramfin-reminder-13.txt";
     UserTimers::remind(textFile, shown);
     LocalNotificationIOS::setInFront(true);
@@ -416,7 +416,7 @@ TEST_F(ReminderTimers, AReminderThatComesWhileTheGameIsInFrontIsNotShown) {
 TEST_F(ReminderTimers, AProgramThatTheManagerCouldNotStartLeavesTheReminderToTheFile) {
     rill::Service<UserTimers>::install(std::make_unique<UserTimers>(
         UserTimers::Places{units_, "/opt/\"bramfin\"", texts_}, [this](const auto& words) { return obey(words); }));
-    scheduleLimitedSale();
+    Manager::scheduleLimitedSale();
     EXPECT_THAT(pending(), ElementsAre(Pair(12, 2 * kDay)));
     EXPECT_THAT(files(), IsEmpty());
     EXPECT_THAT(commands_, IsEmpty());
