@@ -29,8 +29,10 @@ void PageView::setDirection(Direction direction) {
 }
 
 void PageView::copySpecialProperties(Widget* model) {
-    if (dynamic_cast<const PageView*>(model))
+    if (const auto* pages = dynamic_cast<const PageView*>(model)) {
         ListView::copySpecialProperties(model);
+        setCustomEventCallback(pages->getCustomEventCallback());
+    }
 }
 
 void PageView::remedyLayoutParameter(Widget& item) {

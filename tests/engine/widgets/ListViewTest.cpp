@@ -484,5 +484,25 @@ TEST_F(ScrollWidgets, PagesTurnOneAtATimeByAFlingButNotByAShortPull) {
     EXPECT_EQ(pages->getIndicatorPositionAsAnchorPoint(), Vec2(0.5f, 0.1f));
 }
 
+/// Sends a custom event, as a page view's owner would have it do.
+class TellingPages : public PageView {
+public:
+    static TellingPages* create() { return make<TellingPages>(); }
+    void tell(int event) { sendCustomEvent(event); }
+
+protected:
+    Widget* createCloneInstance() override { return create(); }
+};
+
+TEST_F(ScrollWidgets, ACopyOfAPageViewSendsItsCustomEventsWhereTheModelDoes) {
+    int heard = 0;
+    auto* pages = TellingPages::create();
+    pages->setCustomEventCallback([&heard](Ref*, int event) { heard = event; });
+    auto* copy = dynamic_cast<TellingPages*>(pages->clone());
+    ASSERT_NE(copy, nullptr);
+    copy->tell(7);
+    EXPECT_EQ(heard, 7);
+}
+
 } // namespace
 } // namespace rill::ui
