@@ -7,7 +7,7 @@
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 
-namespace bramfin::ReviewAskUtils {
+namespace bramfin {
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::string_view kReviewQuery = "ls=1&mt=8";
 
 } // namespace
 
-void showReviewAskPopupPositive(const Callback& onFinished) {
+void ReviewAskUtils::showReviewAskPopupPositive(const Callback& onFinished) {
     AlertView::create()->showWithButtons(
         text("review_popup_2_title", "ほっほ！"),
         text("review_popup_2_body",
@@ -31,7 +31,7 @@ void showReviewAskPopupPositive(const Callback& onFinished) {
         });
 }
 
-void showReviewAskPopupNegative(const Callback& onFinished) {
+void ReviewAskUtils::showReviewAskPopupNegative(const Callback& onFinished) {
     AlertView::create()->showWithCallback(
         text("review_popup_3_title", "町長の反省"),
         text("review_popup_3_body",
@@ -39,11 +39,11 @@ void showReviewAskPopupNegative(const Callback& onFinished) {
         onFinished);
 }
 
-bool shouldShowReviewAsk() {
+bool ReviewAskUtils::shouldShowReviewAsk() {
     return SystemData().getReviewAsk() != 1 && B::getInstance()->getCompetitionId() == kAskAtMatchId;
 }
 
-void showReviewAskPopup(const Callback& onFinished) {
+void ReviewAskUtils::showReviewAskPopup(const Callback& onFinished) {
     SystemData().setReviewAsk(1);
     AlertView::create()->showWithButtons(
         text("review_popup_1_title", "楽しくやっとるかの？"),
@@ -57,4 +57,4 @@ void showReviewAskPopup(const Callback& onFinished) {
         });
 }
 
-} // namespace bramfin::ReviewAskUtils
+} // namespace bramfin
