@@ -25,6 +25,15 @@ void bringNewFishHome() {
 
 } // namespace
 
+rill::Scene* GenerationChangeScene::createScene() {
+    GenerationChangeScene* screen = create();
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
 bool GenerationChangeScene::init() {
     if (!TalkBaseScene::init("generation_change_story.json", kPositionFile, 1))
         return false;
@@ -41,11 +50,16 @@ void GenerationChangeScene::effectTriggerBeforeText() {
         swimAway(fish);
 }
 
+void GenerationChangeScene::effectTriggerAfterText() {
+    finishEffectAfterText();
+}
+
 void GenerationChangeScene::swimAway(Node* fish) {
     swimStarted_ = true;
-    const float distance = visibleRect().getMaxX() + 400 - fish->getPositionX();
-    after(fish, 1, [] { SoundManager::playBramfinCrySE(); });
-    run(fish, together(rill::MoveBy::create(4, Vec2{distance, 0}), rill::MoveBy::create(1, Vec2{0, -30})),
+    const float distance = visibleOrigin_.x + visibleSize_.width + 400 - fish->getPositionX();
+    run(fish,
+        together(rill::MoveBy::create(4, Vec2{distance, 0}), rill::MoveBy::create(1, Vec2{0, -30}),
+                 rill::Sequence::create(delay(1), call([] { SoundManager::playBramfinCrySE(); }))),
         call([this] { didEnd_ = true; }));
 }
 

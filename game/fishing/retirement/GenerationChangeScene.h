@@ -7,18 +7,24 @@ namespace bramfin {
 /// The farewell to a fish that stays on in the back of the pond, between the naming of the next and its homecoming.
 class GenerationChangeScene : public TalkBaseScene {
 public:
-    static rill::Scene* createScene() { return makeScene<GenerationChangeScene>(); }
-    bool init() override;
+    static GenerationChangeScene* create() { return rill::make<GenerationChangeScene>(); }
+    /// Null when the story cannot be read.
+    static rill::Scene* createScene();
 
-private:
-    void effectTriggerBeforeText() override;
-    void endEvent() override;
-    void swimAway(Node* fish);
+    bool init() override;
     void checkDidEnd();
     void showPopup();
 
-    bool swimStarted_ = false;
+private:
+    void endEvent() override;
+    void effectTriggerBeforeText() override;
+    void effectTriggerAfterText() override;
+    void swimAway(Node* fish);
+
+    const Size visibleSize_ = visibleRect().size;
+    const Vec2 visibleOrigin_ = visibleRect().origin;
     bool didEnd_ = false; ///< The fish has swum off.
+    bool swimStarted_ = false;
 };
 
 } // namespace bramfin
