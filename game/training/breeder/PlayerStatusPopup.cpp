@@ -166,7 +166,46 @@ void addMedals(Node* page) {
     }
 }
 
-void retire() {
+} // namespace
+
+bool PlayerStatusPopup::init() {
+    if (!PopupBaseLayer::init())
+        return false;
+    Node* window = addWindow({602, 808}, skin::kPopup, {getVisibleArea().visibleCenter.x, 578});
+    place(window, fit(bodyLabel(text("player_status_popup_title", "ステータス"), 32), 520), {301, 770});
+
+    auto* view = place(window, ScrollViewEx::create(kViewSize), {5, 24});
+    view->setDirection(ScrollViewEx::Direction::Vertical);
+    const bool mayRetire =
+        E::getInstance()->getLeagueId() >= OtherParameter::getInstance()->getSelfRetirementNeedLeagueId().get();
+    const bool hasCandy = E::getInstance()->isBreederRankMax();
+    auto* page = place(view->getContainer(), rill::Layer::create(), {});
+    page->setContentSize({kViewSize.width, kLowerPageHeight + kStatusHeight + (hasCandy ? kCandyHeight : 0) -
+                                               (mayRetire ? 0 : kRetirementHeight)});
+    MenuEx* menu = place(page, MenuEx::create(), {}, 1);
+    menu->touchAreaNode = view;
+    view->setMenu(menu);
+
+    if (mayRetire)
+        addRetirement(page, menu);
+    addNickname(page, menu);
+    addMedals(page);
+    place(page, makeStatusSection(), {0, kLowerPageHeight});
+    if (hasCandy)
+        place(page, makeCandySection(), {0, kLowerPageHeight + kStatusHeight});
+    // Without the retirement the page is that much shorter, and all that stands on it lower.
+    if (!mayRetire) {
+        for (Node* child : page->getChildren())
+            child->setPositionY(child->getPositionY() - kRetirementHeight);
+    }
+    view->setContentSize(page->getContentSize());
+    view->setContentOffset(view->minContainerOffset());
+
+    place(window, closeButton(), {301, -58});
+    return true;
+}
+
+void PlayerStatusPopup::retire() {
     AlertView::create()->showWithButtons(
         text("player_status_popup_self_retire_confirm_popup_title", "引退する？"),
         text("player_status_popup_self_retire_confirm_popup_body",
@@ -179,7 +218,7 @@ void retire() {
         });
 }
 
-void addRetirement(Node* page, MenuEx* menu) {
+void PlayerStatusPopup::addRetirement(Node* page, MenuEx* menu) {
     const int missing =
         OtherParameter::getInstance()->getSelfRetirementTrainingNum().get() - B::getInstance()->getTrainingCount();
     addHeadline(page, text("player_status_popup_retire_headline", "引退"), 264);
@@ -190,47 +229,13 @@ void addRetirement(Node* page, MenuEx* menu) {
             : format(text("player_status_popup_retire", "%sを引退させて\n次のトロップを育てられるよ"),
                      B::getInstance()->getName());
     place(page, fit(bodyLabel(words, 24), {324, 140}), {220, 134});
-    auto* button =
-        pageButton("images/home_status_retire_btn.png", text("player_status_popup_retire_btn", "引退"), retire);
+    auto* button = pageButton("images/home_status_retire_btn.png", text("player_status_popup_retire_btn", "引退"),
+                              [this] { retire(); });
     place(menu, button, {458, 133})->setEnabled(missing <= 0);
     if (missing > 0) {
         for (Node* child : button->getChildren())
             child->setColor(palette::kPressed);
     }
-}
-
-} // namespace
-
-bool PlayerStatusPopup::init() {
-    if (!PopupBaseLayer::init())
-        return false;
-    Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, 578});
-    place(window, fit(bodyLabel(text("player_status_popup_title", "ステータス"), 32), 520), {301, 770});
-
-    auto* view = place(window, ScrollViewEx::create(kViewSize), {5, 24});
-    view->setDirection(ScrollViewEx::Direction::Vertical);
-    const bool mayRetire =
-        E::getInstance()->getLeagueId() >= OtherParameter::getInstance()->getSelfRetirementNeedLeagueId().get();
-    Node* page = place(view->getContainer(), Node::create(), {0, mayRetire ? 0 : -kRetirementHeight});
-    MenuEx* menu = place(page, MenuEx::create(), {}, 1);
-    menu->touchAreaNode = view;
-    view->setMenu(menu);
-
-    if (mayRetire)
-        addRetirement(page, menu);
-    addNickname(page, menu);
-    addMedals(page);
-    place(page, makeStatusSection(), {0, kLowerPageHeight});
-    float top = kLowerPageHeight + kStatusHeight;
-    if (E::getInstance()->isBreederRankMax()) {
-        place(page, makeCandySection(), {0, top});
-        top += kCandyHeight;
-    }
-    view->setContentSize({kViewSize.width, top + page->getPositionY()});
-    view->setContentOffset(view->minContainerOffset());
-
-    place(window, closeButton(), {301, -58});
-    return true;
 }
 
 void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
@@ -248,7 +253,7 @@ void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
 
 void PlayerStatusPopup::changeNickname() {
     NamePopup::create()->showWithCallback([self = RefPtr<PlayerStatusPopup>(this)](bool renamed) {
-        if (renamed && !self->isClosed())
+        if (renamed)
             self->refreshNickname();
     });
 }

@@ -13,10 +13,14 @@ public:
 
     bool init() override;
 
+    void refreshNickname();
+    /// Asks whether the fish shall retire now, and leads into its retirement.
+    void retire();
+
 private:
     void addNickname(Node* page, MenuEx* menu);
+    void addRetirement(Node* page, MenuEx* menu);
     void changeNickname();
-    void refreshNickname();
 
     Label* nickname_ = nullptr;
 };

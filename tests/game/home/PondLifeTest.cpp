@@ -620,6 +620,40 @@ TEST_F(PondLifeTest, TheStatusSheetSetsItsCaptionsOnTheirStripsAndItsNamesUnderT
     closePopups();
 }
 
+TEST_F(PondLifeTest, TheStatusPageIsAsTallAsItsSectionsAndLowersItAllWithoutTheRetirement) {
+    E* player = E::getInstance();
+    const int needed = OtherParameter::getInstance()->getSelfRetirementNeedLeagueId().get();
+    int lastRank = 1;
+    while (!player->isLastBreederRank(lastRank))
+        ++lastRank;
+    struct Case {
+        const char* what;
+        int leagueId;
+        bool atLastRank;
+        float height;
+        float nicknameY; ///< of its strip on the page
+    };
+    const Case cases[] = {
+        {"the whole page", needed, false, 1160, 466},
+        {"without the retirement", needed - 1, false, 930, 236},
+        {"with the last rank's perk on top", needed, true, 1678, 466},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->setLeagueId(c.leagueId);
+        player->setExp(c.atLastRank ? player->getNeedExpForRank(lastRank) : 0);
+        PlayerStatusPopup::create()->open();
+        settle();
+        const Label* caption =
+            labelIn(find<PlayerStatusPopup>(), text("player_status_popup_nickname", "トロップのニックネーム"));
+        ASSERT_NE(caption, nullptr);
+        const Node* strip = caption->getParent();
+        EXPECT_EQ(strip->getPositionY(), c.nicknameY);
+        EXPECT_EQ(strip->getParent()->getContentSize(), Size(592, c.height));
+        closePopups();
+    }
+}
+
 TEST_F(PondLifeTest, TheStatusSheetCountsTheLeaguesBeforeTheCurrentMatchsAsConquered) {
     // The player's own league says 8; the fish's match, in league 3, is what counts.
     E::getInstance()->setLeagueId(8);
