@@ -32,7 +32,8 @@ bool WebviewBaseScene::init(std::string_view page, Source source, Header header)
     place(bar, fit(bodyLabel(text("common_close", "とじる"), 26, palette::kWhite), 100), kClosePosition);
     auto* area = Node::create();
     area->setContentSize({100, 30});
-    place(bar, rill::MenuItemSprite::create(area, nullptr, [this](Ref*) { close(); }), kClosePosition);
+    closeMenu_ =
+        place(bar, rill::MenuItemSprite::create(area, nullptr, [this](Ref*) { close(); }), kClosePosition)->getParent();
     return true;
 }
 
@@ -45,8 +46,11 @@ void WebviewBaseScene::onEnterTransitionDidFinish() {
 }
 
 void WebviewBaseScene::onKeyReleased(rill::EventKeyboard::KeyCode key, rill::Event*) {
-    if (key == rill::EventKeyboard::KeyCode::Back && BackkeyManager::getInstance()->isTopPopup(this))
-        onBackKey();
+    if (key != rill::EventKeyboard::KeyCode::Back || backKeyInProgress_ ||
+        !BackkeyManager::getInstance()->isTopPopup(this))
+        return;
+    backKeyInProgress_ = true;
+    onBackKey();
 }
 
 void WebviewBaseScene::failedLoad() {

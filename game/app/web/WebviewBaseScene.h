@@ -25,14 +25,19 @@ public:
     /// The screen below may have popups open, so this one claims the back key as a popup would.
     void onKeyReleased(rill::EventKeyboard::KeyCode key, rill::Event* event) override;
 
+    /// Takes the busy indicator away and goes back to the screen below.
+    void close();
+
 private:
     void onBackKey() override { close(); }
     void failedLoad();
-    void close();
 
     std::string page_;
     Source source_ = Source::Address;
+    bool backKeyInProgress_ = false;
     WebView* webView_ = nullptr;
+    Node* closeMenu_ = nullptr;
+    /// A second pop would take the screen below away too.
     bool closing_ = false;
 };
 
