@@ -28,6 +28,8 @@ constexpr std::string_view kSwim = "swim";
 
 } // namespace
 
+BramfinRetireObject::~BramfinRetireObject() = default;
+
 bool BramfinRetireObject::init() {
     const RetireBramfinData retired;
     const int latest = B::getInstance()->getBgBramfinGeneration();

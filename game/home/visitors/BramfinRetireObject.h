@@ -11,6 +11,7 @@ namespace bramfin {
 class BramfinRetireObject : public ActorBase {
 public:
     static BramfinRetireObject* create() { return rill::make<BramfinRetireObject>(); }
+    ~BramfinRetireObject() override;
     bool init() override;
 
     /// Swims right. Past `endX` it posts "NotifBramfinRetireObjectMoveDidFinish" and removes itself.
@@ -26,9 +27,9 @@ private:
     std::string name_;
     int generation_ = 0;
     std::string powerText_;
-    float endX_ = 0;
     bool nameShown_ = false;
     bool passedMark_ = false;
+    float endX_ = 0;
 };
 
 } // namespace bramfin
