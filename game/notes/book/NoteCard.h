@@ -32,9 +32,10 @@ protected:
     /// The entry is then no longer new.
     void openDetail(PopupBaseLayer* popup);
 
-private:
+    /// Whether the touch lies in the part of the list that is in sight.
     bool isInView(rill::Touch* touch) const;
 
+private:
     rill::extension::ScrollView* view_ = nullptr;
     std::string newFlag_;
 };

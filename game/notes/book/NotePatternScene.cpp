@@ -1,5 +1,6 @@
 #include "game/notes/book/NotePatternScene.h"
 
+#include "engine/director/Director.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
 #include "game/data/note/NoteManager.h"
@@ -52,10 +53,16 @@ bool NotePatternCell::init(const FishingManager::PatternData& pattern, rill::ext
     return true;
 }
 
-void NotePatternCell::onTapped() {
-    if (found_)
+void NotePatternCell::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    if (isPressed() && isInView(touch) && found_)
         openDetail(NotePatternDetailPopup::create(pattern_));
+    NoteCard::onTouchEnded(touch, event);
 }
+
+NotePatternScene::NotePatternScene()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      centerPoint_(visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) / 2) {}
 
 bool NotePatternScene::init() {
     if (!TownDetailSceneBase::init())
@@ -71,9 +78,11 @@ bool NotePatternScene::init() {
     const int rodId = FishingManager::create()->getRods().id;
     for (FishingManager::PatternData& pattern : patterns)
         pattern.catchable = rodId >= pattern.unlockRodId;
-    Sheet* sheet = place(this, Sheet::create(kNoteArea.size), kNoteArea.origin);
+    scrollView_ = Sheet::create(kNoteArea.size);
+    container_ = scrollView_->getContainer();
     for (const PatternGroup& group : PatternGroup::sort(patterns))
-        addGroup(sheet, group);
+        addGroup(scrollView_, group);
+    place(this, scrollView_, {centerPoint_.x - kNoteArea.size.width / 2, kNoteArea.getMinY()});
     return true;
 }
 

@@ -15,18 +15,30 @@ public:
     using NoteCard::init;
     bool init(const FishingManager::PatternData& pattern, rill::extension::ScrollView* view);
 
-private:
-    void onTapped() override;
+    /// A lift of the finger that has not strayed, in sight, on a found pattern opens its detail.
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
-    FishingManager::PatternData pattern_;
+private:
     bool found_ = false;
+    FishingManager::PatternData pattern_;
 };
+
+class Sheet;
 
 /// The notebook's page of patterns, group by group.
 class NotePatternScene : public TownDetailSceneBase {
 public:
     static rill::Scene* createScene() { return makeScene<NotePatternScene>(); }
+    NotePatternScene();
     bool init() override;
+
+private:
+    Size visibleSize_;
+    Vec2 visibleOrigin_;
+    Vec2 centerPoint_;
+    /// Holds the headlines and cells; the list's own.
+    Node* container_ = nullptr;
+    Sheet* scrollView_ = nullptr;
 };
 
 } // namespace bramfin
