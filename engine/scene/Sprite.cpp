@@ -62,7 +62,7 @@ Sprite* Sprite::create(std::string_view filename, const Rect& rect) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return createWithTexture(texture, wholeOf(texture));
+    return make<Sprite>(static_cast<bool (Sprite::*)(Texture2D*)>(&Sprite::initWithTexture), texture);
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
@@ -81,13 +81,18 @@ Sprite::Sprite() = default;
 
 Sprite::~Sprite() = default;
 
+bool Sprite::init() {
+    initWithTexture(nullptr, Rect::ZERO);
+    return true;
+}
+
 bool Sprite::initWithFile(std::string_view filename) {
     if (filename.empty())
         return false;
     fileName_ = filename;
     fileType_ = FileType::Image;
     Texture2D* texture = loadTexture(filename);
-    return texture && initWithTexture(texture);
+    return texture && initWithTexture(texture, wholeOf(texture));
 }
 
 bool Sprite::initWithFile(std::string_view filename, const Rect& rect) {
@@ -100,7 +105,11 @@ bool Sprite::initWithFile(std::string_view filename, const Rect& rect) {
 }
 
 bool Sprite::initWithTexture(Texture2D* texture) {
-    return initWithTexture(texture, wholeOf(texture));
+    return initWithTexture(texture, wholeOf(texture), false);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+    return initWithTexture(texture, rect, false);
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
@@ -112,7 +121,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
         opacityModifyRGB_ = true;
         blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
         flippedX_ = flippedY_ = false;
-        setAnchorPoint(anchor::kCenter);
+        Node::setAnchorPoint(anchor::kCenter);
         offsetPosition_ = Vec2::ZERO;
         quad_ = {};
         quad_.tl.colors = quad_.bl.colors = quad_.tr.colors = quad_.br.colors = Color4B::WHITE;
@@ -129,10 +138,11 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
-    if (!frame || !initWithTexture(frame->getTexture(), frame->getRect()))
+    if (!frame)
         return false;
+    const bool initialised = initWithTexture(frame->getTexture(), frame->getRect());
     setSpriteFrame(frame);
-    return true;
+    return initialised;
 }
 
 bool Sprite::initWithSpriteFrameName(std::string_view name) {
@@ -144,10 +154,11 @@ bool Sprite::initWithSpriteFrameName(std::string_view name) {
 }
 
 bool Sprite::initWithPolygon(const PolygonInfo& info) {
-    if (!Sprite::initWithFile(info.getFilename()))
+    Texture2D* texture = loadTexture(info.getFilename());
+    if (!texture || !initWithTexture(texture))
         return false;
-    setContentSize(info.getRect().size / director_->getContentScaleFactor());
     setPolygonInfo(info);
+    setContentSize(info.getRect().size / director_->getContentScaleFactor());
     return true;
 }
 
@@ -276,11 +287,12 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame->hasPolygonInfo())
         setPolygonInfo(frame->getPolygonInfo());
     if (frame->hasAnchorPoint())
-        setAnchorPoint(frame->getAnchorPoint());
+        Node::setAnchorPoint(frame->getAnchorPoint());
 }
 
 void Sprite::setSpriteFrame(std::string_view name) {
-    setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+    if (!name.empty())
+        setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
 }
 
 void Sprite::setDisplayFrameWithAnimationName(std::string_view animationName, std::size_t frameIndex) {
@@ -298,7 +310,8 @@ SpriteFrame* Sprite::getSpriteFrame() const {
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
-    return frame && frame->getRect().equals(rect_) && frame->getTexture() == texture_ &&
+    const auto nameOf = [](const Texture2D* texture) { return texture ? texture->getName() : 0; };
+    return frame && frame->getRect().equals(rect_) && nameOf(frame->getTexture()) == nameOf(texture_) &&
            frame->getOffset().equals(unflippedOffsetPositionFromCenter_);
 }
 
@@ -329,31 +342,76 @@ void Sprite::updateColor() {
         textureAtlas_->updateQuad(quad_, atlasIndex_);
 }
 
-// Filtering
-
-void Sprite::setScale(float scale) {
-    Node::setScale(scale);
-    smoothTexture();
-}
-
-void Sprite::setScale(float x, float y) {
-    Node::setScale(x, y);
-    smoothTexture();
-}
+// The transform. Each setter marks the quad for a batch to rewrite; scaling and rotating also smooth the texture.
 
 void Sprite::setScaleX(float scale) {
     Node::setScaleX(scale);
+    markDirtyRecursively();
     smoothTexture();
 }
 
 void Sprite::setScaleY(float scale) {
     Node::setScaleY(scale);
+    markDirtyRecursively();
     smoothTexture();
+}
+
+void Sprite::setScale(float scale) {
+    Node::setScale(scale);
+    markDirtyRecursively();
+    smoothTexture();
+}
+
+void Sprite::setScale(float x, float y) {
+    Node::setScale(x, y);
+    markDirtyRecursively();
+    smoothTexture();
+}
+
+void Sprite::setPosition(const Vec2& position) {
+    Node::setPosition(position);
+    markDirtyRecursively();
+}
+
+void Sprite::setPosition(float x, float y) {
+    Node::setPosition(x, y);
+    markDirtyRecursively();
+}
+
+void Sprite::setPositionZ(float z) {
+    Node::setPositionZ(z);
+    markDirtyRecursively();
+}
+
+void Sprite::setSkewX(float degrees) {
+    Node::setSkewX(degrees);
+    markDirtyRecursively();
+}
+
+void Sprite::setSkewY(float degrees) {
+    Node::setSkewY(degrees);
+    markDirtyRecursively();
+}
+
+void Sprite::setAnchorPoint(const Vec2& anchor) {
+    Node::setAnchorPoint(anchor);
+    markDirtyRecursively();
 }
 
 void Sprite::setRotation(float degrees) {
     Node::setRotation(degrees);
+    markDirtyRecursively();
     smoothTexture();
+}
+
+void Sprite::setRotationSkewX(float degrees) {
+    Node::setRotationSkewX(degrees);
+    markDirtyRecursively();
+}
+
+void Sprite::setRotationSkewY(float degrees) {
+    Node::setRotationSkewY(degrees);
+    markDirtyRecursively();
 }
 
 void Sprite::smoothTexture() {

@@ -32,45 +32,91 @@ public:
 
     Sprite();
     ~Sprite() override;
-    bool init() override { return initWithTexture(nullptr, Rect::ZERO); }
-    virtual bool initWithFile(std::string_view filename);
-    bool initWithFile(std::string_view filename, const Rect& rect);
-    bool initWithTexture(Texture2D* texture);
-    /// Where all other initialisers end.
-    virtual bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
-    bool initWithSpriteFrame(SpriteFrame* frame);
-    bool initWithSpriteFrameName(std::string_view name);
-    bool initWithPolygon(const PolygonInfo& info);
     std::string getDescription() const override;
+
+    /// Scaling or rotating a sprite switches its texture to linear filtering, for all who share it.
+    void setScaleX(float scale) override;
+    void setScaleY(float scale) override;
+    void setScale(float scale) override;
+    void setScale(float x, float y) override;
+    void setPosition(const Vec2& position) override;
+    void setPosition(float x, float y) override;
+    void setPositionZ(float z) override;
+    void setSkewX(float degrees) override;
+    void setSkewY(float degrees) override;
+    void setAnchorPoint(const Vec2& anchor) override;
+    void setVisible(bool visible) override;
+    void setRotation(float degrees) override;
+    void setRotationSkewX(float degrees) override;
+    void setRotationSkewY(float degrees) override;
+    void setIgnoreAnchorPointForPosition(bool ignore) override { Node::setIgnoreAnchorPointForPosition(ignore); }
+    using Node::addChild;
+    void addChild(Node* child, int localZOrder, int tag) override;
+    void addChild(Node* child, int localZOrder, std::string_view name) override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    void reorderChild(Node* child, int localZOrder) override;
+    /// Inside a batch, also sorts the children's children.
+    void sortAllChildren() override;
+    using Node::draw;
+    void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
+    void updateTransform() override;
+    void setOpacityModifyRGB(bool modify) override;
+    bool isOpacityModifyRGB() const override { return opacityModifyRGB_; }
+    bool init() override;
+
+    // Batching.
+
+    virtual SpriteBatchNode* getBatchNode() const { return batchNode_; }
+    virtual void setBatchNode(SpriteBatchNode* batchNode);
 
     // The picture.
 
-    /// Keeps the texture rectangle. Has no effect inside a batch.
-    void setTexture(Texture2D* texture) override;
     /// Shows the whole of the file's image, or nothing where it cannot be loaded.
     virtual void setTexture(std::string_view filename);
+    /// Keeps the texture rectangle. Has no effect inside a batch.
+    void setTexture(Texture2D* texture) override;
     Texture2D* getTexture() const override { return texture_; }
-
     /// Also sets the content size, and drops any mesh.
-    void setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+    virtual void setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
     virtual void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     virtual void setVertexRect(const Rect& rect) { rect_ = rect; }
-    const Rect& getTextureRect() const { return rect_; }
-    bool isTextureRectRotated() const { return rectRotated_; }
+
+    /// An empty or unknown name, or a null frame, leaves the sprite as it is.
+    virtual void setSpriteFrame(std::string_view name);
+    virtual void setSpriteFrame(SpriteFrame* frame);
+    /// A second name for `setSpriteFrame`.
+    virtual void setDisplayFrame(SpriteFrame* frame) { setSpriteFrame(frame); }
+    virtual bool isFrameDisplayed(const SpriteFrame* frame) const;
+    /// The frame last set, or else a new one that describes what the sprite shows.
+    virtual SpriteFrame* getSpriteFrame() const;
+    /// Second names for `getSpriteFrame`.
+    virtual SpriteFrame* getDisplayFrame() const { return getSpriteFrame(); }
+    virtual SpriteFrame* displayFrame() const { return getSpriteFrame(); }
+    /// An unknown animation or index leaves the sprite as it is.
+    virtual void setDisplayFrameWithAnimationName(std::string_view animationName, std::size_t frameIndex);
+
+    /// Whether the next `updateTransform` has to rewrite the sprite's quad in the atlas.
+    virtual bool isDirty() const { return dirty_; }
+    virtual void setDirty(bool dirty) { dirty_ = dirty; }
+
+    void setBlendFunc(const BlendFunc& blendFunc) override { blendFunc_ = blendFunc; }
+    const BlendFunc& getBlendFunc() const override { return blendFunc_; }
+
+    virtual bool initWithTexture(Texture2D* texture);
+    virtual bool initWithPolygon(const PolygonInfo& info);
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rect);
+    /// Where all other initialisers end.
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
+    virtual bool initWithSpriteFrame(SpriteFrame* frame);
+    virtual bool initWithSpriteFrameName(std::string_view name);
+    virtual bool initWithFile(std::string_view filename);
+    virtual bool initWithFile(std::string_view filename, const Rect& rect);
+
     /// The quad's bottom left corner within the content size.
     const Vec2& getOffsetPosition() const { return offsetPosition_; }
-
-    /// A null frame, or an unknown name or index, leaves the sprite as it is.
-    virtual void setSpriteFrame(SpriteFrame* frame);
-    void setSpriteFrame(std::string_view name);
-    void setDisplayFrameWithAnimationName(std::string_view animationName, std::size_t frameIndex);
-    /// The frame last set, or else a new one that describes what the sprite shows.
-    SpriteFrame* getSpriteFrame() const;
-    bool isFrameDisplayed(const SpriteFrame* frame) const;
-    /// Second names for `setSpriteFrame` and `getSpriteFrame`.
-    void setDisplayFrame(SpriteFrame* frame) { setSpriteFrame(frame); }
-    SpriteFrame* getDisplayFrame() const { return getSpriteFrame(); }
-    SpriteFrame* displayFrame() const { return getSpriteFrame(); }
+    const Rect& getTextureRect() const { return rect_; }
+    bool isTextureRectRotated() const { return rectRotated_; }
 
     /// Mirrors the picture within the content size; the children stay as they are.
     void setFlippedX(bool flipped);
@@ -84,82 +130,52 @@ public:
     PolygonInfo& getPolygonInfo() { return polygonInfo_; }
     void setPolygonInfo(const PolygonInfo& info);
 
-    void setBlendFunc(const BlendFunc& blendFunc) override { blendFunc_ = blendFunc; }
-    const BlendFunc& getBlendFunc() const override { return blendFunc_; }
-    void setOpacityModifyRGB(bool modify) override;
-    bool isOpacityModifyRGB() const override { return opacityModifyRGB_; }
-
-    /// Scaling or rotating a sprite switches its texture to linear filtering, for all who share it.
-    void setScale(float scale) override;
-    void setScale(float x, float y) override;
-    void setScaleX(float scale) override;
-    void setScaleY(float scale) override;
-    void setRotation(float degrees) override;
-
-    using Node::draw;
-    void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
-
-    // Batching.
-
-    virtual void setBatchNode(SpriteBatchNode* batchNode);
-    SpriteBatchNode* getBatchNode() const { return batchNode_; }
     void setTextureAtlas(TextureAtlas* atlas) { textureAtlas_ = atlas; }
     TextureAtlas* getTextureAtlas() const { return textureAtlas_; }
     void setAtlasIndex(int index) { atlasIndex_ = index; }
     int getAtlasIndex() const { return atlasIndex_; }
-    /// Whether the next `updateTransform` has to rewrite the sprite's quad in the atlas.
-    void setDirty(bool dirty) { dirty_ = dirty; }
-    bool isDirty() const { return dirty_; }
-    /// Sets the sprite's flag, and makes all sprites below it dirty.
-    virtual void setDirtyRecursively(bool dirty);
+
+protected:
+    virtual void setTextureCoords(const Rect& rect);
+    /// The blending and the premultiplied colour that suit the texture.
+    virtual void updateBlendFunc();
+
+public:
     /// Marks the children as out of order, and so every sprite above, up to the batch node.
     virtual void setReorderChildDirtyRecursively();
-    void updateTransform() override;
-
-    void setVisible(bool visible) override;
-    using Node::addChild;
-    void addChild(Node* child, int localZOrder, int tag) override;
-    void addChild(Node* child, int localZOrder, std::string_view name) override;
-    void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
-    void reorderChild(Node* child, int localZOrder) override;
-    /// Inside a batch, also sorts the children's children.
-    void sortAllChildren() override;
+    /// Sets the sprite's flag, and makes all sprites below it dirty.
+    virtual void setDirtyRecursively(bool dirty);
 
 protected:
     void updateColor() override;
     void onTransformChanged() override;
-    virtual void setTextureCoords(const Rect& rect);
-    void updateBlendFunc();
     /// The displayed colour and opacity as the vertices carry them.
     Color4B getVertexColor() const;
     /// Sets the quad's corners to the sprite's rectangle under `transform`, at depth `z`.
     void placeQuad(const Mat4& transform, float z);
 
+    TextureAtlas* textureAtlas_ = nullptr;
+    int atlasIndex_ = kNoAtlasIndex;
+    SpriteBatchNode* batchNode_ = nullptr;
     bool dirty_ = true;
     /// The sprites below have been made dirty since the last `updateTransform`.
     bool recursiveDirty_ = true;
-    bool insideBounds_ = true;
-    bool opacityModifyRGB_ = true;
-    bool rectRotated_ = false;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
     bool shouldBeHidden_ = false; ///< In a batch: this sprite or one above it is invisible.
+    Mat4 transformToBatch_;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     RefPtr<Texture2D> texture_;
+    RefPtr<SpriteFrame> spriteFrame_;
     TrianglesCommand trianglesCommand_;
-    V3F_C4B_T2F_Quad quad_;
-    PolygonInfo polygonInfo_;
-
     Rect rect_;
+    bool rectRotated_ = false;
     Vec2 offsetPosition_;
     Vec2 unflippedOffsetPositionFromCenter_;
-    RefPtr<SpriteFrame> spriteFrame_;
-
-    SpriteBatchNode* batchNode_ = nullptr;
-    TextureAtlas* textureAtlas_ = nullptr;
-    int atlasIndex_ = kNoAtlasIndex;
-    Mat4 transformToBatch_;
+    V3F_C4B_T2F_Quad quad_;
+    PolygonInfo polygonInfo_;
+    bool opacityModifyRGB_ = true;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    bool insideBounds_ = true;
 
     /// What the sprite was made from: an image file, or a frame of the frame cache.
     enum class FileType { Image = 0, SpriteFrame = 1 };

@@ -24,8 +24,9 @@ void Sprite::setBatchNode(SpriteBatchNode* batchNode) {
     setTextureCoords(rect_);
 }
 
-// Every change to what the transform is made of comes through here, also those of the content size, the normalised
-// position and the parent, after which a batched quad would otherwise be left where it was.
+// The setters above mark the quad themselves; the other changes to what the transform is made of come through here:
+// those of the content size, the normalised position and the parent, after which a batched quad would otherwise be
+// left where it was.
 void Sprite::onTransformChanged() {
     markDirtyRecursively();
 }
