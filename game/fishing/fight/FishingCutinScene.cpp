@@ -37,14 +37,27 @@ constexpr int kWrongCatchTry = 5;
 
 } // namespace
 
+rill::Scene* FishingCutinScene::createScene(int patternId) {
+    FishingCutinScene* screen = create(patternId);
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
 bool FishingCutinScene::init(int patternId) {
     if (!BaseScene::init())
         return false;
     setBackKeyToastEnabled(true);
     SoundManager::playFishingBGM();
-    isWrongCatch_ = FishingManager::create()->getReFishingCount() == kWrongCatchTry &&
-                    RandomEventManager::getInstance()->isEvent2003Unseen();
-    rarity_ = isWrongCatch_ ? FishingResultCutin::kRare : B::getPatternGroupRarity(patternId);
+    patternId_ = patternId;
+    rarity_ = B::getPatternGroupRarity(patternId);
+    if (FishingManager::create()->getReFishingCount() == kWrongCatchTry &&
+        RandomEventManager::getInstance()->isEvent2003Unseen()) {
+        rarity_ = FishingResultCutin::kRare;
+        isWrongCatch_ = true;
+    }
 
     addScenery();
     hero_ = place(this, HeroFishing::create(), {276, 546});
@@ -83,7 +96,7 @@ void FishingCutinScene::startHitAction() {
     hero_->playAnimation("hit", [this] {
         hero_->playAnimation("pull", true);
         hero_->showHitPopup();
-        scheduleOnce([this](float) { startFight(0); }, 1.3f, "startFirstFight");
+        scheduleOnce([this](float) { startFirstFight(); }, 1.3f, "startFirstFight");
     });
     rod_->playAnimation("hit", [this] { rod_->playAnimation("pull", true); });
 }

@@ -11,33 +11,40 @@ class Rod;
 /// the catch.
 class FishingCutinScene : public BaseScene {
 public:
-    static rill::Scene* createScene(int patternId) { return makeScene<FishingCutinScene>(patternId); }
+    static FishingCutinScene* create(int patternId) { return rill::make<FishingCutinScene>(patternId); }
+    /// Null when the screen cannot be built.
+    static rill::Scene* createScene(int patternId);
 
     using BaseScene::init;
-    bool init(int patternId);
+    virtual bool init(int patternId);
+    /// Called under the white flash that ends the fight.
+    virtual void showResult();
     void onEnterTransitionDidFinish() override;
 
-protected:
     /// Begins the wait for a bite.
     void startAnimation();
 
-    /// Called under the white flash that ends the fight.
-    virtual void showResult();
+    // The fight, in order. A rarer fish fights more rounds.
+    void startHitAction();
+    void startFirstFight() { startFight(0); }
+    void startSecondFight() { startFight(1); }
+    void startThirdFight() { startFight(2); }
+    void startCatchAction();
 
+protected:
     int getRarity() const { return rarity_; }
 
 private:
     void addScenery();
-    void startHitAction();
 
     /// `round` counts from 0.
     void startFight(int round);
-    void startCatchAction();
 
     int rarity_ = 1;
-    bool isWrongCatch_ = false;
+    int patternId_ = 0;
     HeroFishing* hero_ = nullptr;
     Rod* rod_ = nullptr;
+    bool isWrongCatch_ = false;
 };
 
 } // namespace bramfin
