@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "game/home/pond/HomeObject.h"
 #include "game/ui/Layout.h"
@@ -21,7 +22,7 @@ public:
 
 private:
     const VisibleArea visible_;
-    rill::EventListener* touchListener_ = nullptr;
+    rill::RefPtr<rill::EventListener> touchListener_; ///< Held: a director reset may free it before the layer goes.
     /// The touch-down before, in microseconds of the game's wall clock; at first, the layer's making.
     std::int64_t lastTouchTime_;
 };

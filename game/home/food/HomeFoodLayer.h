@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/events/ScopedListener.h"
 #include "engine/scene/Layer.h"
 #include "game/home/pond/HomeObject.h"
@@ -42,7 +43,7 @@ private:
     float offsetX_ = 0;
     /// Pieces placed at random stand within the part of the pond that the window showed when the layer was made.
     const VisibleArea visible_;
-    rill::EventListener* touchListener_ = nullptr;
+    rill::RefPtr<rill::EventListener> touchListener_; ///< Held: a director reset may free it before the layer goes.
     /// Heard whether or not the layer is running, until it is freed.
     std::vector<rill::ScopedListener> listeners_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "game/league/map/MapCell.h"
 #include "game/ui/Behaviour.h"
@@ -69,7 +70,8 @@ private:
     Label* subFooterCaption_ = nullptr;
     Label* countdownLabel_ = nullptr; ///< Null when the point was there at the start.
     Node* countdownIcon_ = nullptr;
-    rill::EventListenerCustom* secTickListener_ = nullptr; ///< Null when no countdown runs.
+    rill::RefPtr<rill::EventListenerCustom>
+        secTickListener_; ///< Null when no countdown runs; held, as a director reset may free it first.
     std::vector<rill::EventListener*> listeners_;
 
     ScrollViewEx* scrollView_ = nullptr;

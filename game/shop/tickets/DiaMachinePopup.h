@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "game/ui/popups/PopupBaseLayer.h"
 
 namespace rill {
@@ -28,7 +29,8 @@ private:
 
     Label* timeLabel_ = nullptr;
     MenuItemFile* digButton_ = nullptr;
-    rill::EventListenerCustom* secTickListener_ = nullptr;
+    rill::RefPtr<rill::EventListenerCustom>
+        secTickListener_; ///< Held: a director reset may free it before the popup goes.
 };
 
 } // namespace bramfin
