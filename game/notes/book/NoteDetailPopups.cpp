@@ -14,13 +14,10 @@
 #include "game/ui/share/VictoryPhoto.h"
 
 namespace bramfin {
-namespace {
 
-std::string replaceEventNameTag(std::string_view text, std::string_view name) {
+std::string replaceEventNamePlaceholder(std::string_view text, std::string_view name) {
     return replaceTag(text, "event_name", name);
 }
-
-} // namespace
 
 Node* NoteDetailPopup::addPage(std::string_view title, float height) {
     // Longer translations shrink to stay in their places, where none overlaps another.
@@ -77,17 +74,19 @@ bool NodeLeagueDetailPopup::init(const League* shown) {
     return true;
 }
 
-bool NoteEventDetailPopup::init(const RandomEvent& event) {
+bool NoteEventDetailPopup::init(const RandomEvent* shown) {
     if (!PopupBaseLayer::init())
         return false;
+    event_ = shown;
+    const RandomEvent& event = *event_;
     const auto share = [name = event.getName()] {
         SNSManager::getInstance()->postScreenShot(
-            replaceEventNameTag(ShareTextManager::getInstance()->getCollectionEventDetailText(), name),
+            replaceEventNamePlaceholder(ShareTextManager::getInstance()->getCollectionEventDetailText(), name),
             "note_event_detail");
     };
     Node* page = addPage(format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()));
     addEntry(page, event.getName(), format("images/illust_event_l_%d.png", event.getId()), event.getDesc());
-    addFooter(page, text("note_event_detail_popup_count", "出会った回数"), std::to_string(event.getCount()), share);
+    addFooter(page, text("note_event_detail_popup_count", "出会った回数"), format("%d", event.getCount()), share);
     return true;
 }
 

@@ -30,12 +30,18 @@ private:
     const League* league_ = nullptr;
 };
 
+/// The text with every "[[event_name]]" replaced by the name.
+std::string replaceEventNamePlaceholder(std::string_view text, std::string_view name);
+
 /// An event that the player has met, and how often.
 class NoteEventDetailPopup : public NoteDetailPopup {
 public:
-    static NoteEventDetailPopup* create(const RandomEvent* event) { return rill::make<NoteEventDetailPopup>(*event); }
+    static NoteEventDetailPopup* create(const RandomEvent* event) { return rill::make<NoteEventDetailPopup>(event); }
     using NoteDetailPopup::init;
-    bool init(const RandomEvent& event);
+    virtual bool init(const RandomEvent* event);
+
+private:
+    const RandomEvent* event_ = nullptr;
 };
 
 /// A pattern that the player has found, and how many fish have grown up in it.

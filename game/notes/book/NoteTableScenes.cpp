@@ -11,6 +11,8 @@
 #include "game/ui/gauges/CommonStatusHeader.h"
 #include "game/ui/share/ShareTextManager.h"
 
+#include <cmath>
+
 namespace bramfin {
 namespace {
 
@@ -74,6 +76,11 @@ void NoteEventRow::setup(std::span<RandomEvent* const> events, Size cellSize, Ta
         place(this, NoteEventCell::create(events[i], table), {NoteCard::kColumns[i], cellSize.height - 111});
 }
 
+NoteEventScene::NoteEventScene()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      centerPoint_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
+
 bool NoteEventScene::init() {
     if (!TownDetailSceneBase::init())
         return false;
@@ -83,14 +90,15 @@ bool NoteEventScene::init() {
               format(text("note_event_desc_small", "イベントコンプリート: %d%%"), notes->getEventCompletePercent()),
               true);
     events_ = RandomEventManager::getInstance()->getAllEventList();
-    addTable(this, kNoteArea);
+    setTableView(addTable(this, {centerPoint_.x - 320, 100, 640, 666}));
+    getTableView()->setDelegate(this);
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionEventTopText(),
                                                "found_event_num", notes->getFoundEventCount()));
     return true;
 }
 
 int NoteEventScene::numberOfCellsInTableView(TableView*) {
-    return rowCount(events_.size(), std::size(NoteCard::kColumns));
+    return static_cast<int>(std::ceil(static_cast<float>(events_.size()) / 3.0f));
 }
 
 TableViewCell* NoteEventScene::tableCellAtIndex(TableView* table, int index) {

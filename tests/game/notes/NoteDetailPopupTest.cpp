@@ -6,15 +6,45 @@
 #include "game/notes/book/NoteDetailPopups.h"
 #include "game/notes/book/NoteEventCell.h"
 #include "game/notes/book/NoteLeagueCell.h"
+#include "game/notes/book/NoteTableScenes.h"
 #include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace bramfin::test {
 namespace {
 
-using NoteDetailPopupTest = ScreenTest;
+class NoteDetailPopupTest : public ScreenTest {
+protected:
+    struct Figure {
+        std::string words;
+        Vec2 position;
+        float fontSize;
+        bool outlinedCopy;
+    };
+
+    static void expectFigures(const Node* popup, std::span<const Figure> figures) {
+        for (const Figure& figure : figures) {
+            SCOPED_TRACE(figure.words);
+            Label* label = nullptr;
+            popup->enumerateChildren("//.*", [&](Node* node) {
+                auto* candidate = dynamic_cast<Label*>(node);
+                if (candidate && candidate->getString() == figure.words && !dynamic_cast<Label*>(node->getParent()))
+                    label = candidate;
+                return label != nullptr;
+            });
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getPosition(), figure.position);
+            EXPECT_EQ(label->getTTFConfig().fontSize, figure.fontSize);
+            const auto& children = label->getChildren();
+            EXPECT_EQ(std::ranges::any_of(children, [](Node* child) { return dynamic_cast<Label*>(child) != nullptr; }),
+                      figure.outlinedCopy);
+        }
+    }
+};
 
 TEST_F(NoteDetailPopupTest, AnEventsCardShowsWhatThePlayerKnowsOfIt) {
     std::vector<const RandomEvent*> secrets;
@@ -72,12 +102,6 @@ TEST_F(NoteDetailPopupTest, APatternsPageStandsWhereItIsDrawn) {
     popup->open();
     settle();
 
-    struct Figure {
-        std::string words;
-        Vec2 position;
-        float fontSize;
-        bool outlinedCopy;
-    };
     const Figure figures[] = {
         {format(text("note_pattern_detail_popup_title", ""), pattern.noteId), {286, 736}, 32, false},
         {pattern.name, {286, 655}, 34, false},
@@ -85,22 +109,49 @@ TEST_F(NoteDetailPopupTest, APatternsPageStandsWhereItIsDrawn) {
         {text("note_pattern_detail_popup_count", ""), {186, 131}, 18, true},
         {"0", {187, 90}, 36, false}, // Never raised.
     };
-    for (const Figure& figure : figures) {
-        SCOPED_TRACE(figure.words);
-        Label* label = nullptr;
-        popup->enumerateChildren("//.*", [&](Node* node) {
-            auto* candidate = dynamic_cast<Label*>(node);
-            if (candidate && candidate->getString() == figure.words && !dynamic_cast<Label*>(node->getParent()))
-                label = candidate;
-            return label != nullptr;
-        });
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getPosition(), figure.position);
-        EXPECT_EQ(label->getTTFConfig().fontSize, figure.fontSize);
-        const auto& children = label->getChildren();
-        EXPECT_EQ(std::ranges::any_of(children, [](Node* child) { return dynamic_cast<Label*>(child) != nullptr; }),
-                  figure.outlinedCopy);
-    }
+    expectFigures(popup, figures);
+}
+
+TEST_F(NoteDetailPopupTest, AnEventsPageStandsWhereItIsDrawnAndCountsEachMeeting) {
+    RandomEvent* event = RandomEventManager::getInstance()->getAllEventList().front();
+    ASSERT_TRUE(event->incrementCount());
+    auto* popup = NoteEventDetailPopup::create(event);
+    ASSERT_NE(popup, nullptr);
+    popup->open();
+    settle();
+    const Figure figures[] = {
+        {format(text("note_event_detail_popup_title", ""), event->getNoteId()), {286, 736}, 32, false},
+        {event->getName(), {286, 655}, 34, false},
+        {event->getDesc(), {286, 248}, 24, false},
+        {text("note_event_detail_popup_count", ""), {186, 131}, 18, true},
+        {"1", {187, 90}, 36, false},
+    };
+    expectFigures(popup, figures);
+    EXPECT_EQ(replaceEventNamePlaceholder("[[event_name]]! [[event_name]]", "A\nB"), "A\nB! A\nB");
+}
+
+TEST_F(NoteDetailPopupTest, TheEventsPageHasThreeCardsToARowAndEmptiesARowBeforeRefillingIt) {
+    const std::size_t events = RandomEventManager::getInstance()->getAllEventList().size();
+    runScene(NoteEventScene::createScene());
+    auto* page = find<NoteEventScene>();
+    ASSERT_NE(page, nullptr);
+    rill::extension::TableView* table = page->getTableView();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getViewSize(), Size(640, 666));
+    rill::extension::TableViewDataSource* rows = table->getDataSource();
+    const int count = rows->numberOfCellsInTableView(table);
+    EXPECT_EQ(count, static_cast<int>((events + 2) / 3));
+    EXPECT_EQ(rows->cellSizeForTable(table), Size(640, 285));
+    const auto* last = rows->tableCellAtIndex(table, count - 1);
+    ASSERT_EQ(last->getChildrenCount(), events - 3 * static_cast<std::size_t>(count - 1));
+    EXPECT_EQ(last->getChildren().front()->getPosition(), Vec2(123, 285 - 111));
+
+    const std::vector<RandomEvent*> all = RandomEventManager::getInstance()->getAllEventList();
+    auto* row = rill::make<NoteEventRow>();
+    row->setup(std::span(all).first(3), {640, 285}, table);
+    row->setup(std::span(all).subspan(3, 1), {640, 285}, table);
+    ASSERT_EQ(row->getChildrenCount(), 1u);
+    EXPECT_EQ(row->getChildren().front()->getPosition(), Vec2(123, 174));
 }
 
 TEST_F(NoteDetailPopupTest, APatternsBubbleLiesOverItsPictureAndUnderItsWordsAndTheButtonsOverAll) {
