@@ -1,5 +1,6 @@
 #include "game/fishing/fight/FishingResultCutin.h"
 
+#include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventTouch.h"
 #include "game/base/LanguageUtils.h"
@@ -35,6 +36,16 @@ void addShines(Node* parent, Vec2 left, Vec2 right) {
 
 } // namespace
 
+FishingResultCutin::FishingResultCutin()
+    : visibleSize_(rill::Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
+      centerPosition_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
+
+FishingResultCutin::~FishingResultCutin() {
+    if (touchListener_)
+        getEventDispatcher()->removeEventListener(touchListener_);
+}
+
 bool FishingResultCutin::init(int rarity) {
     if (!Layer::init())
         return false;
@@ -46,28 +57,22 @@ bool FishingResultCutin::init(int rarity) {
     // The weeds and the light are pictures of their own, as the water behind them is stretched to fit.
     place(this, sprite("images/fishing_event_result_weeds.png"), {426, 135}, anchor::kBottom);
     place(this, sprite("images/fishing_result_light.png"), {430, 596});
-    addRisingBubbles(this, visibleRect().size.height);
+    addRisingBubbles(this, visibleSize_.height);
     addLetterbox(this, kFrameZ);
     cascadeOpacity(this);
     setOpacity(0);
 
-    // Narrowed where a translation is long: on the narrowest window the screen ends 129 to the right of it.
-    proceedHint_ = fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240);
-    place(this, proceedHint_, {617, 44}, kFrameZ)->setVisible(false);
-    listenForTaps();
-    return true;
-}
-
-void FishingResultCutin::listenForTaps() {
-    auto* touches = rill::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](rill::Touch*, rill::Event*) {
-        skipNextRelease_ = tapState_ != TapState::Typed;
-        if (tapState_ == TapState::Typing)
-            comment_->showAllText();
+    touchListener_ = rill::EventListenerTouchOneByOne::create();
+    touchListener_->onTouchBegan = [this](rill::Touch*, rill::Event*) {
+        if ((tapState_ == kCommentTyping || tapState_ == kBonusTyping) && commentLabel_) {
+            skipNextRelease_ = true;
+            commentLabel_->showAllText();
+        }
         return true;
     };
-    touches->onTouchEnded = [this](rill::Touch*, rill::Event*) { advance(); };
-    getEventDispatcher()->addEventListenerForNode(touches, this);
+    touchListener_->onTouchEnded = [this](rill::Touch*, rill::Event*) { advance(); };
+    getEventDispatcher()->addEventListenerForNode(touchListener_, this);
+    return true;
 }
 
 void FishingResultCutin::showAnimation(Callback onFinished) {
@@ -76,30 +81,32 @@ void FishingResultCutin::showAnimation(Callback onFinished) {
     run(this, rill::FadeIn::create(0.5f), delay(0.5f), call([this] { showBramfin(); }));
 }
 
-Node* FishingResultCutin::makeCatch() const {
-    auto* fish = BramfinFishingResultObject::create();
-    if (!fish)
-        return Node::create();
-    fish->setAntiAlias(true);
-    fish->removeShadow();
-    fish->playAnimation("hop", true);
-    fish->setFlipped(true);
-    return fish;
-}
-
-void FishingResultCutin::playCatchSound() const {
-    SoundManager::playBramfinCrySE();
-}
-
 void FishingResultCutin::showBramfin() {
-    const auto popUp = [this] {
-        Node* caught = place(this, makeCatch(), {430, 566});
-        caught->setScale(0);
-        run(caught, springUp(0.5f), call([this] { showTitle(); }), delay(0.15f), call([this] { playCatchSound(); }));
-    };
+    Node* caught = BramfinFishingResultObject::create();
+    if (auto* fish = dynamic_cast<BramfinFishingResultObject*>(caught)) {
+        fish->setAntiAlias(true);
+        fish->removeShadow();
+        fish->playAnimation("hop", true);
+        fish->setFlipped(true);
+    } else {
+        caught = Node::create(); // A fish that cannot be drawn leaves the rest to go on.
+    }
+    showCatch(caught, [] { SoundManager::playBramfinCrySE(); });
+}
+
+void FishingResultCutin::showCatch(Node* caught, Callback cry) {
     Sprite* shadow = place(this, sprite("images/fishing_event_result_shadow.png"), {430, 510});
     shadow->setScaleX(0);
-    run(shadow, together(rill::FadeIn::create(0.3f), springUp(0.3f)), call(popUp));
+    const RefPtr<Node> held(caught);
+    run(shadow, together(rill::FadeIn::create(0.3f), springUp(0.3f)), call([this, held, cry] {
+            place(this, held.get(), {430, 566});
+            held->setScale(0);
+            run(held.get(), springUp(0.5f), call([this] {
+                    showShines();
+                    showTitle();
+                }),
+                delay(0.15f), call(cry));
+        }));
 }
 
 void FishingResultCutin::showShines() {
@@ -125,9 +132,9 @@ std::string FishingResultCutin::getTitleText() const {
 
 void FishingResultCutin::showTitle() {
     constexpr float kDrop = 20;
-    showShines();
-
-    Node* title = place(this, Node::create(), {0, kDrop});
+    auto* title = rill::Layer::create();
+    title->setCascadeOpacityEnabled(true);
+    place(this, title, {0, kDrop});
     if (rarity_ == kUncommon || rarity_ == kRare) {
         place(title, rarity_ == kRare ? panel(kRareBand, {396, 186}) : panel(kUncommonBand, {376, 174}), {426, 848});
         // Shrunk where a translation would stand out of the band, or out of the screen.
@@ -160,13 +167,15 @@ void FishingResultCutin::showComment() {
 
 void FishingResultCutin::showCommentBox() {
     Node* box = place(this, panel(kBalloon, {354, 186}), {525, 192}, Vec2{1, 0}, kSpeakerZ);
-    comment_ = place(box, MyLabel::create("", LanguageUtils::getFontPath(), 24), {178, 100});
-    boxed(comment_, {306, 146})->setTextColor(Color4B(palette::kBrown));
-    comment_->delegate = this;
+    commentLabel_ = place(box, MyLabel::create("", LanguageUtils::getFontPath(), 24), {178, 100});
+    boxed(commentLabel_, {306, 146})->setTextColor(Color4B(palette::kBrown));
+    commentLabel_->delegate = this;
     box->setScale(0);
     run(box, springUp(0.7f), delay(0), call([this] {
-            nextRemark_ = getBonusText();
-            say(getCommentText());
+            tapState_ = kCommentTyping;
+            commentLabel_->setString(getCommentText());
+            commentLabel_->showText();
+            speaker_->playAnimation("talk", true);
         }));
 }
 
@@ -176,35 +185,41 @@ std::string FishingResultCutin::getCommentText() const {
 }
 
 std::string FishingResultCutin::getBonusText() const {
-    if (tutorial_)
-        return {};
     const std::string key = format("fishing_result_text_fish_bonus_%d", B::getInstance()->getIndivisualBonusRarity());
     return text(key, key);
 }
 
-void FishingResultCutin::say(std::string_view remark) {
-    tapState_ = TapState::Typing;
-    proceedHint_->setVisible(false);
-    comment_->setString(remark);
-    comment_->showText();
-    speaker_->playAnimation("talk", true);
-}
-
-void FishingResultCutin::onTextShown() {
-    tapState_ = TapState::Typed;
-    proceedHint_->setVisible(true);
+void FishingResultCutin::onCommentShown() {
+    if (!proceedLabel_)
+        showProceedText();
+    if (tutorial_)
+        tapState_ = kReadyToFinish;
+    else if (tapState_ == kCommentTyping)
+        tapState_ = kCommentShown;
+    else if (tapState_ == kBonusTyping)
+        tapState_ = kReadyToFinish;
     speaker_->playAnimation("wait", true);
 }
 
+void FishingResultCutin::showProceedText() {
+    // Narrowed where a translation is long: on the narrowest window the screen ends 129 to the right of it.
+    proceedLabel_ = fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240);
+    place(this, proceedLabel_, {617, 44}, kFrameZ);
+}
+
 void FishingResultCutin::advance() {
-    if (std::exchange(skipNextRelease_, false) || tapState_ != TapState::Typed)
+    if (std::exchange(skipNextRelease_, false))
         return;
-    if (!nextRemark_.empty()) {
-        say(std::exchange(nextRemark_, {}));
-        return;
+    if (tapState_ == kReadyToFinish) {
+        tapState_ = kIdle;
+        handleTap();
+    } else if (tapState_ == kCommentShown) {
+        std::exchange(proceedLabel_, nullptr)->removeFromParent();
+        commentLabel_->setString(getBonusText());
+        commentLabel_->showText();
+        tapState_ = kBonusTyping;
+        speaker_->playAnimation("talk", true);
     }
-    tapState_ = TapState::Ignored;
-    handleTap();
 }
 
 void FishingResultCutin::handleTap() {

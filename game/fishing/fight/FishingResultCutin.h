@@ -2,14 +2,19 @@
 
 #include "engine/scene/Layer.h"
 #include "game/ui/Behaviour.h"
+#include "game/ui/Layout.h"
 #include "game/ui/controls/MyLabel.h"
+
+namespace rill {
+class EventListenerTouchOneByOne;
+}
 
 namespace bramfin {
 
 class ActorBase;
 
 /// Announces a catch: the fish pops up, a title says how rare it is, and the fisherman has his say, a remark to a tap.
-class FishingResultCutin : public rill::Layer, private MyLabelDelegate {
+class FishingResultCutin : public rill::Layer, public MyLabelDelegate {
 public:
     /// Any other rarity is presented as common.
     static constexpr int kUncommon = 2;
@@ -18,52 +23,60 @@ public:
     /// Past the tutorial this records that a restart goes back to the fight.
     static FishingResultCutin* create(int rarity) { return rill::make<FishingResultCutin>(rarity); }
 
+    FishingResultCutin();
+    ~FishingResultCutin() override;
+
     using Layer::init;
-    bool init(int rarity);
+    virtual bool init(int rarity);
 
     /// In the tutorial the mayor speaks, and only once. Set it before the animation.
-    bool isTutorial() const { return tutorial_; }
-    void setTutorial(bool tutorial) { tutorial_ = tutorial; }
+    virtual bool isTutorial() const { return tutorial_; }
+    virtual void setTutorial(bool tutorial) { tutorial_ = tutorial; }
 
-    /// `onFinished` is called for the tap after the last remark. The layer stays.
-    void showAnimation(Callback onFinished);
-
-protected:
-    /// What has been caught, to be centred where a fish would be.
-    virtual Node* makeCatch() const;
-    virtual void playCatchSound() const;
+    /// The remark has been typed out, or a touch has completed it.
+    virtual void onCommentShown();
+    virtual void showBramfin();
     virtual std::string getTitleText() const;
     virtual std::string getCommentText() const;
 
-    /// The second remark. There is none where it is empty.
-    virtual std::string getBonusText() const;
-
-    /// The tap after the last remark.
+    /// The tap after the last remark. The layer stays.
     virtual void handleTap();
 
-private:
-    enum class TapState { Ignored, Typing, Typed };
+    /// The second remark: the fish's bonus, by its rarity.
+    virtual std::string getBonusText() const;
 
-    void listenForTaps();
-    void showBramfin();
+    /// `onFinished` is called for the tap after the last remark.
+    void showAnimation(Callback onFinished);
+
+protected:
+    /// Brings the catch up out of its shadow, then the title; `cry` once it is there.
+    void showCatch(Node* caught, Callback cry);
+
+private:
+    enum TapState { kIdle, kCommentTyping, kCommentShown, kBonusTyping, kReadyToFinish };
+
+    void onTextShown() override { onCommentShown(); }
     void showShines();
     void showRareShines();
     void showTitle();
     void showComment();
     void showCommentBox();
-    void say(std::string_view remark);
-    void onTextShown() override;
+    void showProceedText();
     void advance();
 
-    int rarity_ = 1;
     bool tutorial_ = false;
+    int tapState_ = kIdle;
+    Size visibleSize_;
+    Vec2 visibleOrigin_;
+    Vec2 centerPosition_;
     Callback onFinished_;
-    TapState tapState_ = TapState::Ignored;
-    bool skipNextRelease_ = false; ///< The touch has completed a remark, and must not also dismiss it.
-    std::string nextRemark_;
+    int rarity_ = 1;
+    /// The touch has completed a remark, and must not also move on.
+    bool skipNextRelease_ = false;
     ActorBase* speaker_ = nullptr;
-    MyLabel* comment_ = nullptr;
-    Node* proceedHint_ = nullptr;
+    MyLabel* commentLabel_ = nullptr;
+    rill::EventListenerTouchOneByOne* touchListener_ = nullptr;
+    Node* proceedLabel_ = nullptr;
 };
 
 } // namespace bramfin

@@ -10,14 +10,10 @@
 
 namespace bramfin {
 
-Node* FishingResultCutinForUrawaza::makeCatch() const {
+void FishingResultCutinForUrawaza::showBramfin() {
     ActorBase* wyrmlet = ActorBase::create("animations/actors/wyrmlet.flb");
     wyrmlet->playAnimation("wait", true);
-    return wyrmlet;
-}
-
-void FishingResultCutinForUrawaza::playCatchSound() const {
-    SoundManager::playNoiseSE();
+    showCatch(wyrmlet, [] { SoundManager::playNoiseSE(); });
 }
 
 std::string FishingResultCutinForUrawaza::getTitleText() const {

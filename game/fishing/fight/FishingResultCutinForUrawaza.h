@@ -10,9 +10,7 @@ public:
     static FishingResultCutinForUrawaza* create() { return rill::make<FishingResultCutinForUrawaza>(); }
     bool init() override { return FishingResultCutin::init(kRare); }
 
-private:
-    Node* makeCatch() const override;
-    void playCatchSound() const override;
+    void showBramfin() override;
     std::string getTitleText() const override;
     std::string getCommentText() const override;
     std::string getBonusText() const override;

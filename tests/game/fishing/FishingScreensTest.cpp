@@ -34,6 +34,7 @@
 #include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
 #include "game/story/BramfinRetireShareImage.h"
 #include "game/ui/controls/MyMenuItem.h"
+#include "game/ui/effects/Shine.h"
 #include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
 
@@ -123,6 +124,40 @@ TEST_F(FishingScreensTest, ACatchIsTalkedThroughTapByTapAndATapOnTypingOnlyCompl
         tap(kScreenCenter);
         step(2);
         EXPECT_EQ(finished, 1) << "only once";
+        cutin->removeFromParent();
+    }
+}
+
+TEST_F(FishingScreensTest, TheTitleOfACatchSaysHowRareItIsOnItsBandWithItsShines) {
+    struct Case {
+        int rarity;
+        const char* key;
+        Vec2 at;
+        float size;
+        int shines;
+    };
+    const Case cases[] = {
+        {1, "fishing_result_cutin_normal", {427, 836}, 42, 0},
+        {2, "fishing_result_cutin_uncommon", {433, 846}, 32, 2},
+        {3, "fishing_result_cutin_rare", {433, 846}, 32, 2},
+        {7, "fishing_result_cutin_normal", {427, 836}, 42, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rarity);
+        auto* cutin = place(screen(), FishingResultCutin::create(c.rarity), {});
+        cutin->showAnimation({});
+        advance(3.5f);
+        Label* title = labelSaying(cutin, text(c.key, ""));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getPosition(), c.at);
+        EXPECT_NEAR(title->getTTFConfig().fontSize, c.size, 2) << "a long translation is narrowed a little";
+        EXPECT_NE(dynamic_cast<rill::Layer*>(title->getParent()), nullptr)
+            << "the title comes in on a layer of its own";
+        EXPECT_EQ(title->getParent()->getChildrenCount(), c.at.x == 433 ? 2u : 1u) << "the band is behind it";
+        int shines = 0;
+        for (const Node* child : cutin->getChildren())
+            shines += dynamic_cast<const Shine*>(child) != nullptr;
+        EXPECT_EQ(shines, c.shines);
         cutin->removeFromParent();
     }
 }
