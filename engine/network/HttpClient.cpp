@@ -142,8 +142,9 @@ void HttpClient::send(HttpRequest* request) {
     const std::uint64_t number = nextFlightNumber_++;
     flights_[number] = {request, scheduler};
 
-    HttpCall call{request->getRequestType(), request->getUrl(),     request->getHeaders(),
-                  request->getRequestData(), request->getTimeout(), certificatePath(certificateFileName_)};
+    HttpCall call{request->getRequestType(), request->getUrl(),
+                  request->getHeaders(),     std::string(request->getRequestData(), request->getRequestDataSize()),
+                  request->getTimeout(),     certificatePath(certificateFileName_)};
     const auto postResult = [scheduler, number, client = std::weak_ptr(self_)](HttpResult result) {
         scheduler->performOnMainThread([number, client, result = std::move(result)]() mutable {
             if (const auto alive = client.lock())
@@ -155,10 +156,21 @@ void HttpClient::send(HttpRequest* request) {
 
 void HttpClient::deliverNextResponse(std::uint64_t flightNumber, HttpResult result) {
     const RefPtr<HttpRequest> request = flights_.extract(flightNumber).mapped().request;
-    // A copy, since the callback may give the request another and send it again.
-    const HttpRequest::Callback callback = request->callback_ ? request->callback_ : request->targetCallback_;
-    if (callback)
-        callback(this, makeRef<HttpResponse>(request, std::move(result)));
+    const auto response = makeRef<HttpResponse>(request);
+    response->setSucceed(result.code != HttpResult::kNoAnswer);
+    response->setResponseCode(result.code);
+    response->getResponseData()->assign(result.body.begin(), result.body.end());
+    response->getResponseHeader()->assign(result.headerText.begin(), result.headerText.end());
+    response->setErrorBuffer(result.error.c_str());
+    response->setContentType(std::move(result.contentType));
+    response->setRedirectedUrl(std::move(result.redirectedUrl));
+
+    // Copies, since the callback may give the request another and send it again.
+    if (const HttpRequest::Callback callback = request->getResponseCallback()) {
+        callback(this, response);
+    } else if (const RefPtr<Ref> target = request->getTarget(); target && request->getSelector()) {
+        (target.get()->*request->getSelector())(this, response);
+    }
 }
 
 void HttpClient::enableCookies(const char* fileName) {

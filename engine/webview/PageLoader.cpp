@@ -52,7 +52,7 @@ void PageLoader::get(const std::string& url, std::function<void(const HttpRespon
 void PageLoader::openRemote(const std::string& url) {
     get(url, [this, url](const HttpResponse* answer) {
         if (answer)
-            open(toHtml(answer->getResponseData(), answer->getContentType()), finalUrl(url, *answer));
+            open(toHtml(textOf(answer->getResponseData()), answer->getContentType()), finalUrl(url, *answer));
         else
             callback_(nullptr);
     });
@@ -69,7 +69,7 @@ void PageLoader::fetchResources() {
     outstanding_ = wanted.size();
     for (const std::string& url : wanted) {
         get(url, [this, url](const HttpResponse* answer) {
-            page_->supply(url, answer ? answer->getResponseData() : "");
+            page_->supply(url, answer ? textOf(answer->getResponseData()) : "");
             if (--outstanding_ == 0)
                 fetchResources();
         });

@@ -104,8 +104,8 @@ void TermsLayer::startLoading() {
             return;
         if (!response || response->getResponseCode() != kOk)
             return self->failedLoad(kLoadFailed);
-        self->webView_->loadData(rill::asBytes(response->getResponseData()), "text/html", "UTF-8",
-                                 VersionManager::getInstance()->getTermsBaseUrl());
+        self->webView_->loadData(rill::asBytes(rill::network::textOf(response->getResponseData())), "text/html",
+                                 "UTF-8", VersionManager::getInstance()->getTermsBaseUrl());
     });
     HttpClient::getInstance()->enableCookies();
     HttpClient::getInstance()->send(request);

@@ -11,7 +11,8 @@ using rill::network::HttpResponse;
 
 void send(HttpRequest* request, Handler handler) {
     request->setResponseCallback([handler = std::move(handler)](HttpClient*, HttpResponse* response) {
-        handler({response->getResponseCode(), response->getResponseData()});
+        const std::string body = rill::network::textOf(response->getResponseData());
+        handler({response->getResponseCode(), body});
     });
     HttpClient* client = HttpClient::getInstance();
     client->enableCookies();
@@ -28,7 +29,7 @@ void post(std::string_view url, std::string_view body, Handler handler, std::vec
           int timeoutSeconds) {
     HttpRequest* request = HttpRequest::create(HttpRequest::Type::Post, url);
     request->setHeaders(std::move(headers));
-    request->setRequestData(body);
+    request->setRequestData(body.data(), body.size());
     request->setTimeout(timeoutSeconds);
     send(request, std::move(handler));
 }

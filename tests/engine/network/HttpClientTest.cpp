@@ -134,7 +134,7 @@ protected:
         RefPtr<HttpResponse> result;
         HttpRequest* request = HttpRequest::create(type, url);
         request->setHeaders(std::move(headers));
-        request->setRequestData(body);
+        request->setRequestData(body.data(), body.size());
         request->setResponseCallback([&](HttpClient*, HttpResponse* response) { result = response; });
         client().send(request);
         deliverAll();
@@ -142,8 +142,8 @@ protected:
     }
 
     static bool failedCleanly(const HttpResponse* response) {
-        return !response->isSucceed() && response->getResponseCode() == -1 && response->getResponseData().empty() &&
-               !response->getErrorBuffer().empty();
+        return !response->isSucceed() && response->getResponseCode() == -1 && response->getResponseData()->empty() &&
+               *response->getErrorBuffer() != 0;
     }
 
     TestServer server;
@@ -204,7 +204,7 @@ TEST_F(HttpClientTest, SendingNothingStartsTheWorkerAndQueuesNothing) {
 
 TEST_F(HttpClientTest, SendsTheMethodTheHeadersAndTheBody) {
     const auto echo = [&](Type type, std::vector<std::string> headers) {
-        return fetch(server.url("/echo"), std::move(headers), type, "a\0b"s)->getResponseData();
+        return textOf(fetch(server.url("/echo"), std::move(headers), type, "a\0b"s)->getResponseData());
     };
     EXPECT_EQ(echo(Type::Get, {"X-Key: old", "x-key: new"}), "GET||new|");
     EXPECT_EQ(echo(Type::Delete, {"X-Key"}), "DELETE||X-Key|");
@@ -218,12 +218,13 @@ TEST_F(HttpClientTest, AnErrorStatusIsStillAnAnswerAndOnlyTheLastAnswerCounts) {
     const auto response = fetch(server.url("/redirect?to=/gone"));
     EXPECT_TRUE(response->isSucceed());
     EXPECT_EQ(response->getResponseCode(), 404);
-    EXPECT_EQ(response->getResponseData(), "no such fish");
-    EXPECT_EQ(response->getErrorBuffer(), "");
-    EXPECT_THAT(response->getResponseHeader(), testing::MatchesRegex("HTTP/1.1 404 Not Found(\n[^\r\n]+: [^\r\n]+)+"));
-    EXPECT_THAT(response->getResponseHeader(), testing::Not(HasSubstr("Location")));
+    EXPECT_EQ(textOf(response->getResponseData()), "no such fish");
+    EXPECT_STREQ(response->getErrorBuffer(), "");
+    EXPECT_THAT(textOf(response->getResponseHeader()),
+                testing::MatchesRegex("HTTP/1.1 404 Not Found(\n[^\r\n]+: [^\r\n]+)+"));
+    EXPECT_THAT(textOf(response->getResponseHeader()), testing::Not(HasSubstr("Location")));
 
-    const std::string fields = fetch(server.url("/fields"))->getResponseHeader();
+    const std::string fields = textOf(fetch(server.url("/fields"))->getResponseHeader());
     EXPECT_THAT(fields, testing::StartsWith("HTTP/1.1 200 OK\n"));
     EXPECT_THAT(fields, HasSubstr("\nX-Fish: carp, bream"));
     EXPECT_THAT(fields, testing::Not(HasSubstr("x-fish"))) << "one field for each name, in any case";
@@ -237,29 +238,29 @@ TEST_F(HttpClientTest, FailuresComeBackWithAReason) {
         EXPECT_TRUE(failedCleanly(fetch(url))) << url;
 
     client().setTimeoutForConnect(1);
-    EXPECT_THAT(fetch(server.url("/hang"))->getErrorBuffer(), HasSubstr("Timeout"));
+    EXPECT_THAT(std::string(fetch(server.url("/hang"))->getErrorBuffer()), HasSubstr("Timeout"));
 }
 
 TEST_F(HttpClientTest, TrustsAnUnknownCertificateOnlyWhenPinnedForItsHostAndStaysSecure) {
     const Certificate certificate;
     const TestServer secure(&certificate);
-    EXPECT_THAT(fetch(secure.url("/echo"))->getErrorBuffer(), HasSubstr("certificate"));
+    EXPECT_THAT(std::string(fetch(secure.url("/echo"))->getErrorBuffer()), HasSubstr("certificate"));
 
     client().setCertificateFileName(folder.write("right.der", certificate.der()));
     EXPECT_EQ(fetch(secure.url("/echo"))->getResponseCode(), 200);
     EXPECT_EQ(fetch(secure.url("/redirect?to=" + secure.url("/gone")))->getResponseCode(), 404);
     EXPECT_TRUE(failedCleanly(fetch(secure.url("/redirect?to=" + server.url("/echo")))));
-    EXPECT_THAT(fetch(secure.url("/echo", "localhost"))->getErrorBuffer(), HasSubstr("certificate"));
+    EXPECT_THAT(std::string(fetch(secure.url("/echo", "localhost"))->getErrorBuffer()), HasSubstr("certificate"));
 
     for (const std::string& pin : {folder.write("other.der", Certificate().der()), "missing.der"s}) {
         client().setCertificateFileName(pin);
-        EXPECT_THAT(fetch(secure.url("/echo"))->getErrorBuffer(), HasSubstr("certificate")) << pin;
+        EXPECT_THAT(std::string(fetch(secure.url("/echo"))->getErrorBuffer()), HasSubstr("certificate")) << pin;
     }
 }
 
 TEST_F(HttpClientTest, CookiesGoBackToTheirHostAlone) {
     const auto setCookie = [&](const std::string& cookie) { fetch(server.url("/cookie"), {"X-Key: " + cookie}); };
-    const auto cookieSent = [&] { return fetch(server.url("/cookie"))->getResponseData(); };
+    const auto cookieSent = [&] { return textOf(fetch(server.url("/cookie"))->getResponseData()); };
     setCookie("early=1");
     client().enableCookies();
     EXPECT_EQ(cookieSent(), "");
@@ -268,7 +269,7 @@ TEST_F(HttpClientTest, CookiesGoBackToTheirHostAlone) {
     setCookie("second=2");
     client().enableCookies();
     EXPECT_EQ(cookieSent(), "second=2");
-    EXPECT_EQ(fetch(server.url("/redirect?to=" + server.url("/cookie", "localhost")))->getResponseData(), "");
+    EXPECT_EQ(textOf(fetch(server.url("/redirect?to=" + server.url("/cookie", "localhost")))->getResponseData()), "");
     EXPECT_EQ(cookieSent(), "second=2");
 
     setCookie("second=2; Max-Age=0");
