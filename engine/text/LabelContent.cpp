@@ -128,7 +128,7 @@ bool Label::alignText() {
     fontAtlas_->prepareLetterDefinitions(utf16Text_);
     for (int page = static_cast<int>(batchNodes_.size()); page < fontAtlas_->getPageCount(); ++page) {
         SpriteBatchNode* batchNode = SpriteBatchNode::createWithTexture(fontAtlas_->getTexture(page));
-        if (!batchNode)
+        if (!batchNode) // A page that cannot be drawn ends the list, rather than leave a null node in it.
             break;
         isOpacityModifyRGB_ = batchNode->getTexture()->hasPremultipliedAlpha();
         // A blend function that the user set stays, even when the font has just grown a page.
