@@ -25,8 +25,8 @@ rill::Scene* CompetitionLoadingScene::createScene(bool afterWin) {
 }
 
 CompetitionLoadingScene::~CompetitionLoadingScene() {
-    for (rill::EventListener* listener : listeners_)
-        getEventDispatcher()->removeEventListener(listener);
+    for (const auto& listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener.get());
 }
 
 bool CompetitionLoadingScene::init(bool afterWin) {

@@ -66,8 +66,8 @@ rill::Scene* MapBaseScene::createScene(bool afterWin) {
 }
 
 MapBaseScene::~MapBaseScene() {
-    for (rill::EventListener* listener : listeners_)
-        getEventDispatcher()->removeEventListener(listener);
+    for (const auto& listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener.get());
 }
 
 bool MapBaseScene::init(bool afterWin) {

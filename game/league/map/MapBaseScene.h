@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "game/ui/scene/BaseScene.h"
 
 #include <vector>
@@ -53,7 +54,8 @@ private:
     int currentTab_ = kMapTab;
     bool footerEnabled_ = true;
     bool entered_ = false;
-    std::vector<rill::EventListener*> listeners_;
+    /// Held, as a director reset may free them before this goes.
+    std::vector<rill::RefPtr<rill::EventListener>> listeners_;
 };
 
 } // namespace bramfin

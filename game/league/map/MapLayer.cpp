@@ -83,8 +83,8 @@ bool canEnterMatch() {
 }
 
 MapLayer::~MapLayer() {
-    for (rill::EventListener* listener : listeners_)
-        getEventDispatcher()->removeEventListener(listener);
+    for (const auto& listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener.get());
     // A countdown that is still running would tick on into a layer that is gone.
     if (secTickListener_)
         getEventDispatcher()->removeEventListener(secTickListener_);

@@ -72,7 +72,8 @@ private:
     Node* countdownIcon_ = nullptr;
     rill::RefPtr<rill::EventListenerCustom>
         secTickListener_; ///< Null when no countdown runs; held, as a director reset may free it first.
-    std::vector<rill::EventListener*> listeners_;
+    /// Held, as a director reset may free them before this goes.
+    std::vector<rill::RefPtr<rill::EventListener>> listeners_;
 
     ScrollViewEx* scrollView_ = nullptr;
     Node* container_ = nullptr;

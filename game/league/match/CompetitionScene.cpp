@@ -33,8 +33,8 @@ rill::Scene* CompetitionScene::createScene(int supporterId, int supportResult) {
 }
 
 CompetitionScene::~CompetitionScene() {
-    for (rill::EventListener* listener : listeners_)
-        getEventDispatcher()->removeEventListener(listener);
+    for (const auto& listener : listeners_)
+        getEventDispatcher()->removeEventListener(listener.get());
 }
 
 bool CompetitionScene::init(int supporterId, int supportResult) {

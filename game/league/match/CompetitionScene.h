@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "game/data/career/MatchRules.h"
 #include "game/ui/scene/BaseScene.h"
 
@@ -59,7 +60,8 @@ private:
     CompetitionCommentaryTextBox* commentaryBox_ = nullptr;
     CompetitionYellLayer* yellLayer_ = nullptr;
     Node* skipButton_ = nullptr;
-    std::vector<rill::EventListener*> listeners_;
+    /// Held, as a director reset may free them before this goes.
+    std::vector<rill::RefPtr<rill::EventListener>> listeners_;
     rill::EventListenerTouchOneByOne* touchListener_ = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Device.h"
 #include "engine/renderer/Texture2D.h"
@@ -785,6 +786,26 @@ TEST_F(LeagueScreensTest, ACutInOpensTypesItsLineWithTheSpeakingPortraitAndClose
     EXPECT_EQ(cutin->getParent(), screen()) << "hidden, not removed";
     advance(1);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(LeagueScreensTest, ALeagueScreenThatOutlivesItsListenersGoesQuietly) {
+    // A director reset frees every listener before the screens that hold them.
+    allowMissingResources();
+    B::getInstance()->setCompetitionId(2);
+    E::getInstance()->useCompetitionPoint();
+    const std::function<rill::Node*()> makers[] = {
+        [] { return MapBaseScene::create(false); },
+        [] { return MapLayer::create(false); },
+        [] { return CompetitionScene::create(0, 0); },
+        [] { return CompetitionLoadingScene::create(false); },
+    };
+    for (const auto& make : makers) {
+        RefPtr<rill::Node> screen(make());
+        ASSERT_NE(screen, nullptr);
+        rill::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+        screen = nullptr;
+        rill::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
 }
 
 TEST_F(LeagueScreensTest, YellsAreWhiteWordsFromBeyondTheEdgeAndSomeAreLarge) {
