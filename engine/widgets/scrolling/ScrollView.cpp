@@ -364,6 +364,7 @@ void ScrollView::jumpToPercentBothDirection(Vec2 percents) {
     jumpToDestination({horizontalAt(-slack.width, percents.x), verticalAt(slack.height, percents.y)});
 }
 
+// Held, since a listener told of the move may let the view go before its bars are told.
 void ScrollView::jumpToDestination(Vec2 destination) {
     const RefPtr alive = this;
     autoScrolling_ = false;

@@ -208,6 +208,8 @@ void ScrollView::scrollByWheel(Vec2 notches) {
 
 // Automatic scrolling.
 
+// The node's own update still runs, so that components on the view keep working; and the view is held, since the end
+// of a scroll calls out before the container's last move.
 void ScrollView::update(float delta) {
     const RefPtr alive = this;
     Layout::update(delta);

@@ -225,6 +225,40 @@ TEST_F(ScrollWidgets, ScrollingOrJumpingByProgramGoesWhereTheViewsAxesAllow) {
     }
 }
 
+TEST_F(ScrollWidgets, ANewContainerSizeSetsItsTopLeftByItsAnchorAndANewViewSizeMovesTheEdges) {
+    struct Case {
+        Vec2 anchor;
+        Size size;
+        Vec2 position;
+    };
+    // The view is 200 x 200; its container starts at the origin, so only an anchor other than the bottom left moves
+    // its left or top edge off the view's.
+    const Case cases[] = {
+        {{0, 0}, {100, 50}, {0, 0}},      {{0, 0}, {400, 600}, {0, -400}}, {{0.5f, 0.5f}, {400, 600}, {200, -100}},
+        {{1, 1}, {300, 300}, {300, 200}}, {{0, 1}, {200, 500}, {0, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.anchor.x << ", " << c.anchor.y << " / " << c.size.height);
+        auto* view = showView<ScrollView>(0);
+        view->setDirection(ScrollView::Direction::BOTH);
+        view->getInnerContainer()->setAnchorPoint(c.anchor);
+        view->setInnerContainerSize(c.size);
+        EXPECT_EQ(view->getInnerContainer()->getContentSize(),
+                  Size(std::max(c.size.width, 200.0f), std::max(c.size.height, 200.0f)));
+        EXPECT_EQ(view->getInnerContainerPosition(), c.position);
+    }
+
+    // A taller view puts the container's top at its own, and a container a little below that top is past the edge.
+    auto* view = showView<ScrollView>(0);
+    view->setBounceEnabled(true);
+    view->setInnerContainerSize({200, 600});
+    view->setContentSize({200, 300});
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -300));
+    events_.clear();
+    view->setInnerContainerPosition({0, -310});
+    EXPECT_EQ(events_, (std::set{BOUNCE_TOP, CONTAINER_MOVED}));
+}
+
 TEST_F(ScrollWidgets, TheBarFadesOnlyOnceTheFingerIsLiftedAndAutoHideOffShowsOnlyARestingBar) {
     auto* view = showView<ScrollView>(0);
     view->setInnerContainerSize({0, 400});
