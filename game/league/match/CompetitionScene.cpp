@@ -38,9 +38,10 @@ CompetitionScene::~CompetitionScene() {
 }
 
 bool CompetitionScene::init(int supporterId, int supportResult) {
-    // The header names the current match, so there is no screen without one.
+    // The header names the current match and its league, so there is no screen without them.
     const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
-    if (!match || !BaseScene::init())
+    const League* league = LeagueManager::getInstance()->getCurrentLeague();
+    if (!match || !league || !BaseScene::init())
         return false;
     supporterId_ = supporterId;
     supportResult_ = supportResult;
@@ -48,7 +49,7 @@ bool CompetitionScene::init(int supporterId, int supportResult) {
     playerJumpHeight_ = heights.own;
     opponentJumpHeight_ = heights.opponent;
 
-    const int mapId = LeagueManager::getInstance()->getCurrentLeague()->getMapId();
+    const int mapId = league->getMapId();
     auto* sky = place(this, sprite(format("images/illust_league_event_background_%d_sky.png", mapId)), {426, 966});
     sky->addChild(CloudLayer::create(sky->getContentSize()));
     place(this, sprite(format("images/illust_league_event_background_%d_far.png", mapId)), {426, 878});
