@@ -117,7 +117,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
     if (initialised) {
         batchNode_ = nullptr;
         recursiveDirty_ = false;
-        dirty_ = false;
+        setDirty(false);
         opacityModifyRGB_ = true;
         blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
         flippedX_ = flippedY_ = false;
@@ -133,7 +133,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
         Sprite::updateColor();
     }
     recursiveDirty_ = true;
-    dirty_ = true;
+    setDirty(true);
     return initialised;
 }
 
@@ -199,7 +199,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     setTextureCoords(rect);
     updateOffsetPosition();
     if (batchNode_)
-        dirty_ = true;
+        setDirty(true);
     else
         placeQuad(Mat4::IDENTITY, 0);
     polygonInfo_.setQuad(&quad_);
@@ -271,7 +271,7 @@ void Sprite::mirrorVertices(bool horizontally, bool vertically) {
     // frame where the sprite on its own shows it.
     updateOffsetPosition();
     if (textureAtlas_)
-        dirty_ = true;
+        setDirty(true);
 }
 
 // Frames
@@ -337,7 +337,7 @@ void Sprite::updateColor() {
     if (!batchNode_)
         return;
     if (atlasIndex_ == kNoAtlasIndex)
-        dirty_ = true;
+        setDirty(true);
     else
         textureAtlas_->updateQuad(quad_, atlasIndex_);
 }

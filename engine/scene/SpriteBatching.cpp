@@ -18,7 +18,7 @@ void Sprite::setBatchNode(SpriteBatchNode* batchNode) {
     textureAtlas_ = nullptr;
     atlasIndex_ = kNoAtlasIndex;
     recursiveDirty_ = false;
-    dirty_ = false;
+    setDirty(false);
     placeQuad(Mat4::IDENTITY, 0);
     // The coordinates were last worked out on the batch's texture, which need not be the size of the sprite's own.
     setTextureCoords(rect_);

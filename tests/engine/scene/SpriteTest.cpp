@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "tests/engine/scene/SceneTest.h"
 
+#include <functional>
 #include <vector>
 
 namespace rill::test {
@@ -134,6 +135,36 @@ TEST_F(SpriteTest, InitialisingAgainStartsOverFromTheTexture) {
     EXPECT_FALSE(sprite->isFlippedX());
     EXPECT_TRUE(sprite->isDirty());
     EXPECT_EQ(sprite->getQuad().bl.vertices, Vec3::ZERO);
+}
+
+TEST_F(SpriteTest, ASubclassHearsOfEveryChangeOfTheDirtyFlag) {
+    struct Watched : Sprite {
+        std::vector<bool> marks;
+        void setDirty(bool dirty) override {
+            marks.push_back(dirty);
+            Sprite::setDirty(dirty);
+        }
+    };
+    auto* sprite = make<Watched>(static_cast<bool (Sprite::*)(Texture2D*)>(&Sprite::initWithTexture), texture.get());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->marks.front(), false) << "the initialiser starts clean";
+    EXPECT_EQ(sprite->marks.back(), true) << "and ends dirty";
+
+    auto* batch = SpriteBatchNode::createWithTexture(texture);
+    batch->addChild(sprite);
+    for (const auto& [change, expected] : std::initializer_list<std::pair<std::function<void()>, bool>>{
+             {[&] { sprite->setFlippedX(true); }, true},
+             {[&] {
+                  sprite->setTextureRect({0, 0, 8, 8});
+              },
+              true},
+             {[&] { sprite->setBatchNode(nullptr); }, false},
+         }) {
+        sprite->marks.clear();
+        change();
+        ASSERT_FALSE(sprite->marks.empty());
+        EXPECT_EQ(sprite->marks.back(), expected);
+    }
 }
 
 TEST_F(SpriteTest, WhatIsMissingFailsCreationAndChangesNothingLater) {
