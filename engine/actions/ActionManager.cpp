@@ -130,6 +130,8 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float delta) {
+    // Nodes hold their manager: one held by nodes alone would die with the last of them, which the end of a turn may
+    // release, and the walk would go on in freed memory.
     const RefPtr<ActionManager> keepAlive(this);
     for (auto place = targets_.begin(); place != targets_.end();) {
         TargetEntry& entry = *place;

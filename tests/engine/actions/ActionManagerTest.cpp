@@ -77,6 +77,24 @@ TEST_F(ActionManagerTest, ANodeThatDiesWithItsLastActionMayTakeTheNextEntryWithI
     EXPECT_EQ(tick(), "a c ");
 }
 
+TEST_F(ActionManagerTest, AManagerHeldByItsNodesAloneOutlivesTheUpdateThatFreesTheLastOfThem) {
+    struct MortalNode : Node {
+        explicit MortalNode(std::string& journal) : journal(journal) {}
+        ~MortalNode() override { journal += "node "; }
+        std::string& journal;
+    };
+    ActionManager* own = nullptr;
+    {
+        const auto manager = makeRef<ActionManager>();
+        const auto target = makeRef<MortalNode>(journal);
+        target->setActionManager(manager.get());
+        manager->addAction(note('x'), target.get(), false);
+        own = manager.get();
+    }
+    own->update(0);
+    EXPECT_EQ(journal, "x node ");
+}
+
 TEST_F(ActionManagerTest, AnActionAddedTwiceStepsTwiceAndEndsWithItsFirstPlace) {
     Action* twice = probe('a');
     run(twice, node);
