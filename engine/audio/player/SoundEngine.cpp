@@ -119,7 +119,7 @@ void SoundEngine::testGetGain() {
 
 // The device and its context go when the music channels let them go too.
 SoundEngine::~SoundEngine() {
-    loader_ = {};
+    loads_.clear();
     if (!functioning_)
         return;
     stopAllSounds();
@@ -296,15 +296,18 @@ bool SoundEngine::loadBufferFromData(int soundId, const void* soundData, int for
     return true;
 }
 
-// A load waits for the one before it to end, so that the progress is of one load only, and the event that it is
-// complete is sent on the main thread, as all the player's events are.
+// A load starts at once, beside any still running; the threads of those that are over are given back first. The
+// event that a load is complete is sent on the main thread, as all the player's events are.
 void SoundEngine::loadBuffersAsynchronously(std::vector<BufferLoadRequest> requests) {
     const std::lock_guard lock(loaderLock_);
     asynchLoadProgress_ = 0;
-    if (loader_.joinable())
-        loader_.join();
-    loader_ = std::jthread([loader = AsynchBufferLoader(std::move(requests), *this)](
-                               const std::stop_token& stop) mutable { loader.main(stop); });
+    std::erase_if(loads_, [](const BackgroundLoad& load) { return load.finished->load(); });
+    BackgroundLoad& load = loads_.emplace_back();
+    load.thread = std::jthread([loader = AsynchBufferLoader(std::move(requests), *this),
+                                finished = load.finished](const std::stop_token& stop) mutable {
+        loader.main(stop);
+        *finished = true;
+    });
 }
 
 AsynchBufferLoader::AsynchBufferLoader(std::vector<BufferLoadRequest> loadRequests, SoundEngine& soundEngine)

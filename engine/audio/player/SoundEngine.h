@@ -190,8 +190,14 @@ private:
     /// The master gain as heard, 0 while muted. The device also carries the music, whose streams share its listener,
     /// so this goes into each source's gain instead of the listener's.
     float listenerGain_ = 1;
+    /// One background load, and whether it has run its course.
+    struct BackgroundLoad {
+        std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
+        std::jthread thread;
+    };
     std::mutex loaderLock_; ///< Held while a background load is set up.
-    std::jthread loader_;
+    /// Each load runs on a thread of its own; the engine ends those still running before it goes.
+    std::vector<BackgroundLoad> loads_;
 };
 
 /// Loads sounds into an engine's buffers, on the thread that runs `main`, and keeps the engine's progress.

@@ -15,10 +15,13 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
 #include <set>
 #include <typeinfo>
 
@@ -437,6 +440,37 @@ TEST_F(SoundPlayer, BuffersLoadInTheBackgroundAndTheirIdsAreUsedAgain) {
     EXPECT_EQ(buffers.bufferForFile(folder_.path("./b.wav"), true), 1);
     EXPECT_EQ(buffers.bufferForFile(folder_.path("b.wav"), false), 0);
     EXPECT_EQ(buffers.bufferForFile(folder_.path("c.wav"), false), BufferManager::kNoBuffer);
+}
+
+TEST_F(SoundPlayer, ALoadInTheBackgroundWaitsForNoneBeforeIt) {
+    AudioManager::initAsynchronously(AudioManagerMode::EFFECTS_ONLY);
+    while (AudioManager::sharedManagerState() != AudioManagerState::INITIALISED)
+        heardAfter(0.05);
+    SoundEngine& engine = AudioManager::sharedManager().soundEngine();
+    int completed = 0;
+    const ScopedListener listener(kAudioNotif_AsynchLoadComplete, [&](EventCustom*) { ++completed; });
+
+    // The first load hangs on a pipe that nothing writes to yet.
+    const std::string pipe = folder_.path("pipe.wav");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    engine.loadBuffersAsynchronously({{7, pipe}});
+    auto second = std::async(std::launch::async, [&] {
+        engine.loadBuffersAsynchronously({{8, writeTone("b.wav", 0.1)}});
+    });
+    const bool started = second.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(started);
+    for (int frame = 0; started && !engine.validateBufferId(8) && frame < 100; ++frame)
+        heardAfter(0.05);
+    EXPECT_TRUE(engine.validateBufferId(8));
+    EXPECT_FALSE(engine.validateBufferId(7));
+
+    // A writer that goes at once leaves the first load nothing to read.
+    std::ofstream(pipe).close();
+    second.wait();
+    while (completed < 2)
+        heardAfter(0.05);
+    EXPECT_FALSE(engine.validateBufferId(7));
+    EXPECT_FLOAT_EQ(engine.asynchLoadProgress(), 1);
 }
 
 TEST_F(SoundPlayer, MusicWaitsOutInterruptionsAndTellsOfItsEnd) {
