@@ -214,7 +214,6 @@ void SpriteBatchNode::sortAllChildren() {
         updateAtlasIndex(static_cast<Sprite*>(child), index);
 }
 
-/// Moves the quads of a subtree to the slots from `index` on, in drawing order.
 void SpriteBatchNode::updateAtlasIndex(Sprite* sprite, int& index) {
     // Each sprite on the way sorts its own children: one whose parent had nothing to sort is reached no other way,
     // as the sprites of a batch are never visited.

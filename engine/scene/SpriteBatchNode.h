@@ -63,11 +63,16 @@ public:
     void removeSpriteFromAtlas(Node* sprite);
     /// Stamps the sprite's quad into the atlas without making the sprite a child. False where the atlas cannot grow.
     bool insertQuadFromSprite(Sprite* sprite, int index);
-    /// Asks for the children and their quads to be reordered at the next visit. The request stands until then.
+    /// Asks for the children and their quads to be reordered at the next visit. The request stands until then: false
+    /// changes nothing, since children only count as sorted once they are.
     void reorderBatch(bool reorder) {
         if (reorder)
             children_.markUnsorted();
     }
+    /// Moves the quads of a sprite's subtree to the slots from `index` on, in drawing order; `index` ends past them.
+    void updateAtlasIndex(Sprite* sprite, int& index);
+    /// Exchanges two quads and the sprites that own them.
+    void swap(int oldIndex, int newIndex);
 
 private:
     /// Whether the subtree is all sprites, and the atlas has or can make room for their quads.
@@ -75,8 +80,6 @@ private:
     bool reserveQuads(int count);
     void appendSubtree(Sprite* sprite);
     void releaseSprites();
-    void updateAtlasIndex(Sprite* sprite, int& index);
-    void swap(int oldIndex, int newIndex);
 
     RefPtr<TextureAtlas> textureAtlas_;
     BlendFunc blendFunc_;

@@ -306,6 +306,38 @@ TEST_F(SpriteTest, ABatchTakesAChildInAfterItEntersAndLetsGoAfterItLeaves) {
     EXPECT_EQ(stamp->getBatchNode(), nullptr);
 }
 
+TEST_F(SpriteTest, ABatchLeavesAChildAtItsOwnOrderWhereItIs) {
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture);
+    stage->addChild(batch);
+    Sprite* first = addSprite(batch);
+    Sprite* second = addSprite(batch);
+    step();
+    // Asked again for the order it has, the first child does not go behind its equal.
+    batch->reorderChild(first, 0);
+    step();
+    EXPECT_EQ(batch->getDescendants(), (std::vector<Sprite*>{first, second}));
+    batch->reorderChild(first, 1);
+    step();
+    EXPECT_EQ(batch->getDescendants(), (std::vector<Sprite*>{second, first}));
+    EXPECT_EQ(first->getAtlasIndex(), 1);
+}
+
+TEST_F(SpriteTest, AnAtlasNodeCountsItsCellsAcrossAndDown) {
+    struct Cells : AtlasNode {
+        std::pair<int, int> counts() const { return {itemsPerRow_, itemsPerColumn_}; }
+    };
+    auto* wide = make<Texture2D>(static_cast<bool (Texture2D::*)(const Image*)>(&Texture2D::initWithImage),
+                                 paint(128, 64, quarters));
+    for (const bool ignoreScale : {false, true}) {
+        auto* node = make<Cells>();
+        node->setIgnoreContentScaleFactor(ignoreScale);
+        ASSERT_TRUE(node->initWithTexture(wide, 16, 16, 4));
+        EXPECT_EQ(node->counts(), std::make_pair(8, 4));
+    }
+    // Cells of no size cannot be counted.
+    EXPECT_FALSE(make<Cells>()->initWithTexture(wide, 0, 16, 4));
+}
+
 TEST_F(SpriteTest, AnAtlasNodePremultipliesItsDisplayedColourOnly) {
     auto* node = make<AtlasNode>(&AtlasNode::initWithTexture, texture, 8, 8, 3);
     node->setColor({200, 100, 50});
