@@ -13,8 +13,6 @@
 namespace bramfin {
 namespace {
 
-using Genre = HomeTreasure::Genre;
-
 constexpr int kFirstLeagueWithTreasure = 2;
 
 } // namespace
@@ -23,7 +21,7 @@ HomeTreasure::HomeTreasure(const MasterRecord& record)
     : id_(record.getInt("id")),
       freq_(record.getInt("freq")),
       num_(record.getInt("num")),
-      genre_(static_cast<Genre>(record.getInt("genre_id"))) {}
+      genreId_(record.getInt("genre_id")) {}
 
 HomeTreasureManager* HomeTreasureManager::instance_ = nullptr;
 
@@ -51,18 +49,18 @@ bool HomeTreasureManager::grantTreasure(HomeTreasure& treasure) const {
     Transaction transaction;
     E* player = E::getInstance();
     switch (treasure.getGenreId()) {
-    case Genre::Coins: {
+    case HomeTreasure::Coins: {
         const auto coins = static_cast<int>(player->getCoinBase() * treasure.getNum());
         treasure.setGrantedAmount(player->addCoin(coins, CoinSource::Treasure, 0, true));
         break;
     }
-    case Genre::Food:
+    case HomeTreasure::Food:
         FoodManager::getInstance()->addFoodsToPond(treasure.getNum(), true);
         break;
-    case Genre::Dia:
+    case HomeTreasure::Dia:
         player->addDia(treasure.getNum(), false, true);
         break;
-    case Genre::TrainingPointItems:
+    case HomeTreasure::TrainingPointItems:
         if (ConsumableItem* item = ConsumableItemManager::getInstance()->getTrainingPointItem())
             item->addOwnNum(treasure.getNum());
         break;
@@ -73,15 +71,15 @@ bool HomeTreasureManager::grantTreasure(HomeTreasure& treasure) const {
 
 std::string HomeTreasureManager::getRewardMessage(const HomeTreasure& treasure) const {
     switch (treasure.getGenreId()) {
-    case Genre::Coins: {
+    case HomeTreasure::Coins: {
         const std::string coins =
             format(text("common_bonus_popup_coin", "コイン %d枚"), NumberUtil::formatCoin(treasure.getGrantedAmount()));
         return treasure.isCoinHeap() ? text("home_treasure_get_coin_2", "やったー！山盛りのコインだ！") + "\n" + coins
                                      : coins;
     }
-    case Genre::Food:
+    case HomeTreasure::Food:
         return text("home_treasure_get_food", "たべものが\nたくさんでてきた！");
-    case Genre::TrainingPointItems:
+    case HomeTreasure::TrainingPointItems:
         return format(text("home_treasure_get_bramcola", "ブラムコーラを%d個\n手に入れた！\n(未実装)"),
                       treasure.getNum());
     default:

@@ -9,22 +9,22 @@
 namespace bramfin {
 
 /// One of the things that a treasure ball may hold.
-class HomeTreasure {
+/// Nothing derives from a row, so the rows that the catalogue owns are deleted as what they are.
+class HomeTreasure final {
 public:
-    enum class Genre { Coins = 1, Food = 2, Dia = 3, TrainingPointItems = 4 };
+    /// The kinds of reward, as the rows number them; a row of any other kind gives nothing.
+    enum Genre : int { Coins = 1, Food = 2, Dia = 3, TrainingPointItems = 4 };
 
     explicit HomeTreasure(const MasterRecord& record);
-    /// Virtual as the getters are, so that a row is always destroyed whole.
-    virtual ~HomeTreasure() = default;
 
     virtual int getId() const { return id_; }
     virtual int getFreq() const { return freq_; }
     /// How many; for coins, how many times the coin base of the breeder's rank.
     virtual int getNum() const { return num_; }
-    virtual Genre getGenreId() const { return genre_; }
+    virtual int getGenreId() const { return genreId_; }
 
     /// Whether this is the big find of coins, which gets more of a show.
-    bool isCoinHeap() const { return genre_ == Genre::Coins && id_ == kCoinHeapId; }
+    bool isCoinHeap() const { return genreId_ == Coins && id_ == kCoinHeapId; }
 
     /// The coins that it last added.
     int getGrantedAmount() const { return grantedAmount_; }
@@ -36,7 +36,7 @@ private:
     int id_;
     MaskedInt freq_;
     MaskedInt num_;
-    Genre genre_;
+    int genreId_;
     int grantedAmount_ = 0;
 };
 

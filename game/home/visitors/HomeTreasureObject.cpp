@@ -3,7 +3,9 @@
 #include "engine/director/Director.h"
 #include "game/base/Text.h"
 #include "game/data/pond/HomeTreasureManager.h"
+#include "game/home/pond/PondLife.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/Behaviour.h"
 #include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/effects/Smoke.h"
 #include "game/ui/popups/AlertView.h"
@@ -11,13 +13,15 @@
 #include "game/ui/wallet/WalletAnimation.h"
 
 namespace bramfin {
+
+using namespace rill;
 namespace {
 
 void present(const HomeTreasure& treasure, Vec2 confettiPosition, const Callback& onClosed) {
     const std::string title = text("home_treasure_object_find_title", "おたから はっけん！");
     const std::string message = HomeTreasureManager::getInstance()->getRewardMessage(treasure);
 
-    if (treasure.getGenreId() == HomeTreasure::Genre::Coins) {
+    if (treasure.getGenreId() == HomeTreasure::Coins) {
         const int coins = treasure.getGrantedAmount();
         const int flyingCoins = treasure.isCoinHeap() ? 15 : WalletAnimation::kFlyingCoins;
         CommonBonusPopup::createForCoin(title, coins, message)->show([=](CommonBonusPopup* popup) {
@@ -25,7 +29,7 @@ void present(const HomeTreasure& treasure, Vec2 confettiPosition, const Callback
             popup->close();
             onClosed();
         });
-    } else if (treasure.getGenreId() == HomeTreasure::Genre::Dia) {
+    } else if (treasure.getGenreId() == HomeTreasure::Dia) {
         CommonBonusPopup::createForDia(title, treasure.getNum())
             ->show([dia = treasure.getNum(), onClosed](CommonBonusPopup* popup) {
                 WalletAnimation::postDiaAnimationWithDBChange(dia);
@@ -48,7 +52,14 @@ HomeTreasureObject::HomeTreasureObject()
       visibleCenter_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
 
 bool HomeTreasureObject::init() {
-    return initWithActor("catchorb_red");
+    if (!initWaiting("catchorb_red"))
+        return false;
+    setRotation(10);
+    auto* swing = EaseSineInOut::create(RotateBy::create(1, -20));
+    runForever(this, swing, swing->reverse());
+    addPondParticles(this, "particles/home_catchorb_flash.plist", getContentSize().center());
+    setSwallowTouches(true);
+    return true;
 }
 
 void HomeTreasureObject::onEnter() {
@@ -56,15 +67,25 @@ void HomeTreasureObject::onEnter() {
     Smoke::playBurst(this);
 }
 
-void HomeTreasureObject::open(Callback onClosed) {
+void HomeTreasureObject::onTouchEnded(Touch* touch, Event* event) {
+    if (isTouched() && tappable_ && isTouchEnabled()) {
+        tappable_ = false;
+        SoundManager::playTabSE();
+        playAnimation("tap", [this] { open(); });
+    }
+    ActorBase::onTouchEnded(touch, event);
+}
+
+void HomeTreasureObject::open() {
+    const Callback goAway = [self = RefPtr<HomeTreasureObject>(this)] { self->removeFromParent(); };
     const HomeTreasureManager* treasures = HomeTreasureManager::getInstance();
     HomeTreasure* treasure = treasures->drawTreasure();
     // With nothing to draw, the float goes empty-handed. A reward that could not be saved is undone with the time of
     // the opening, so nothing is shown for it, and the treasure is still due at the next visit.
     if (treasure && treasures->grantTreasure(*treasure))
-        present(*treasure, visibleCenter_, onClosed);
+        present(*treasure, visibleCenter_, goAway);
     else
-        onClosed();
+        goAway();
 }
 
 } // namespace bramfin

@@ -731,6 +731,46 @@ TEST_F(PondLifeTest, ALevelBallIgnoresATapWhileThePondHoldsStillAndStaysTappable
     closePopups();
 }
 
+TEST_F(PondLifeTest, ATreasureShowsWhatItHeldAndTheHeapOfCoinsFliesFifteen) {
+    struct Case {
+        const char* row;
+        bool coins;
+        const char* firstLine; ///< Before the coins, or the whole message.
+        int flyingCoins;       ///< 0 where no coins fly.
+    };
+    const Case cases[] = {
+        {R"({"id": 2, "freq": 1, "num": 3, "genre_id": 1})", true, "A whole heap of them!", 15},
+        {R"({"id": 1, "freq": 1, "num": 3, "genre_id": 1})", true, "", 8},
+        {R"({"id": 3, "freq": 1, "num": 4, "genre_id": 2})", false, "It was stuffed\nwith food!", 0},
+        {R"({"id": 7, "freq": 1, "num": 2, "genre_id": 4})", false, "Bramcola x2,\nand still cold!", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        loadMaster("treasure_data.json", "[" + std::string(c.row) + "]",
+                   [] { HomeTreasureManager::getInstance()->loadData(); });
+        const EventLog flights{notif::kCoinAnimationWithDBChange};
+        const int coinsBefore = E::getInstance()->getCoin();
+        tap(place(screen(), HomeTreasureObject::create(), kScreenCenter));
+        step(10, 0.2f);
+        const int gained = E::getInstance()->getCoin() - coinsBefore;
+        if (c.coins) {
+            ASSERT_GT(gained, 0);
+            const std::string coinLine = std::to_string(gained) + " coins";
+            EXPECT_TRUE(shows(*c.firstLine ? c.firstLine + std::string("\n") + coinLine : coinLine));
+        } else {
+            EXPECT_EQ(gained, 0);
+            EXPECT_TRUE(shows(c.firstLine));
+        }
+        closePopups();
+        EXPECT_EQ(find<HomeTreasureObject>(), nullptr);
+        EXPECT_EQ(flights.names().size(), c.flyingCoins ? 1u : 0u);
+        if (c.flyingCoins) {
+            EXPECT_EQ(flights.last("option_num").asInt(), c.flyingCoins);
+        }
+    }
+    HomeTreasureManager::getInstance()->loadData();
+}
+
 TEST_F(PondLifeTest, ATreasureWithNothingToDrawJustGoes) {
     loadMaster("treasure_data.json", "[]", [] { HomeTreasureManager::getInstance()->loadData(); });
     tap(place(screen(), HomeTreasureObject::create(), kScreenCenter));
