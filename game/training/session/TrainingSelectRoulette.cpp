@@ -18,7 +18,6 @@ constexpr float kFadeSeconds = 0.1f;
 
 template <class T>
 T* hidden(T* node) {
-    cascadeOpacity(node);
     shrinkAway(node);
     return node;
 }
@@ -33,6 +32,7 @@ bool TrainingSelectRoulette::init(int trainingId) {
                place(this, hidden(sprite("images/training_opening_popup_3.png")), {436, 792})};
     // Fitted, so that a longer language stays inside the panels.
     Label* caption = fit(outlinedLabel(text("training_select_roulette_title", "今日のとっくんは..."), 30), 560);
+    // The outline copy behind is a child of the caption, which fades it with itself.
     caption_ = hidden(LabelUtil::addOutlineBehind(place(this, caption, {430, 914})));
     picture_ = place(panels_[2], Sprite::create(), {182, 132});
     cycleIds_ = {kUndecided};
@@ -80,7 +80,7 @@ void TrainingSelectRoulette::stop() {
 void TrainingSelectRoulette::skipAnimation() {
     onStopped_ = {};
     skipped_ = true;
-    for (Node* part : {panels_[0], panels_[1], panels_[2], caption_}) {
+    for (Node* part : std::initializer_list<Node*>{panels_[0], panels_[1], panels_[2], caption_}) {
         // A pop-in still under way would otherwise shrink the part again and grow it anew.
         part->stopAllActions();
         part->setScale(1);
@@ -94,15 +94,17 @@ void TrainingSelectRoulette::showPicture(int trainingId) {
 }
 
 void TrainingSelectRoulette::fadeOut() {
-    for (Node* part : {panels_[0], panels_[1], panels_[2], static_cast<Node*>(picture_)})
+    for (Sprite* part : {panels_[0], panels_[1], panels_[2], picture_})
         part->runAction(FadeOut::create(kFadeSeconds));
 }
 
 void TrainingSelectRoulette::showTrainingTitle(Callback onHidden) {
     onTitleHidden_ = std::move(onHidden);
     titleCard_ = place(this, hidden(sprite("images/training_opening_title.png")), {447, 780});
-    place(titleCard_, boxed(bodyLabel(training_->getName(), 40), {305, 72}), {236, 55});
-    place(titleCard_, sprite(format("images/illust_training_l_%d.png", training_->getTypeId())), {22, 65});
+    titleCard_->setCascadeOpacityEnabled(true);
+    place(titleCard_, boxed(bodyLabel(training_->getName(), 40), {305, 72}), {236, 55})->setCascadeOpacityEnabled(true);
+    place(titleCard_, sprite(format("images/illust_training_l_%d.png", training_->getTypeId())), {22, 65})
+        ->setCascadeOpacityEnabled(true);
     run(titleCard_, popIn(0.7f), delay(1), call([this] { hideTitle(); }));
 }
 

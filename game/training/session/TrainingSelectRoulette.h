@@ -35,10 +35,10 @@ private:
     void hideTitle();
     void showPicture(int trainingId);
 
-    std::array<Node*, 3> panels_{}; ///< From the smallest up.
-    Sprite* picture_ = nullptr;     ///< In the largest panel.
-    Node* titleCard_ = nullptr;
-    Node* caption_ = nullptr;
+    std::array<Sprite*, 3> panels_{}; ///< From the smallest up.
+    Sprite* picture_ = nullptr;       ///< In the largest panel.
+    Sprite* titleCard_ = nullptr;
+    Label* caption_ = nullptr;
     Callback onStopped_;
     Callback onTitleHidden_;
     /// No training in particular, then the owned ones.

@@ -27,6 +27,15 @@ ActionInterval* runTo(Vec2 position) {
 
 } // namespace
 
+rill::Scene* TrainingSelectScene::createScene() {
+    TrainingSelectScene* screen = create();
+    if (!screen)
+        return nullptr;
+    auto* scene = rill::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
 bool TrainingSelectScene::init() {
     if (!BaseScene::init())
         return false;

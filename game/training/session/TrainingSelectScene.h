@@ -12,22 +12,25 @@ class TrainingSelectRoulette;
 class TrainingSelectScene : public BaseScene {
 public:
     /// Chooses the training and spends the point. Null, with nothing spent, where no session can be started.
-    static rill::Scene* createScene() { return makeScene<TrainingSelectScene>(); }
+    static rill::Scene* createScene();
+    static TrainingSelectScene* create() { return rill::make<TrainingSelectScene>(); }
 
     bool init() override;
     void onEnterTransitionDidFinish() override;
 
-private:
-    void addScenery();
-    void addSkipButton();
+    // The way to the training, each step leading to the next.
     void startEnterAnimation();
-    /// The roulette comes only when it is needed: at the end of the walk, or at a skip.
-    void addRoulette();
     void startRoulette();
-    void skip();
     void didSelected();
     void showTrainingTitle();
     void startMoveOutAnimation();
+
+private:
+    void addScenery();
+    void addSkipButton();
+    /// The roulette comes only when it is needed: at the end of the walk, or at a skip.
+    void addRoulette();
+    void skip();
 
     BramfinBase* fish_ = nullptr;
     Hero* hero_ = nullptr;

@@ -98,6 +98,13 @@ TEST_F(TrainingScreensTest, TheRouletteFlicksThroughNoneAndTheOwnedThenStopsOnTh
     advance(4);
     EXPECT_EQ(picture->getTexture(), pictureOf(chosen)) << "no spin after a skip";
     EXPECT_EQ(stopped, 1) << "nor the callback";
+
+    // The bubble fades part by part: the picture is not dimmed a second time by the panel that it stands in.
+    roulette->fadeOut();
+    advance(0.05f);
+    EXPECT_GT(picture->getOpacity(), 0);
+    EXPECT_LT(picture->getOpacity(), 255);
+    EXPECT_EQ(picture->getDisplayedOpacity(), picture->getOpacity());
 }
 
 TEST_F(TrainingScreensTest, TheHeaderNamesTheTrainingOverItsCaptionAtTheirOwnSizes) {
