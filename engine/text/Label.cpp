@@ -34,13 +34,12 @@ Label::Label(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     hAlignment_ = hAlignment;
     vAlignment_ = vAlignment;
     customCommand_.func = [this] { onDraw(drawTransform_, drawTransformUpdated_); };
-    // The purge is heard before the reset.
-    atlasListeners_.emplace_back(EventListenerCustom::create(FontAtlas::CMD_PURGE_FONTATLAS,
-                                                             [this](EventCustom* event) { onAtlasPurged(*event); }),
-                                 1);
-    atlasListeners_.emplace_back(EventListenerCustom::create(FontAtlas::CMD_RESET_FONTATLAS,
-                                                             [this](EventCustom* event) { onAtlasReset(*event); }),
-                                 2);
+    purgeListener_ = ScopedListener(EventListenerCustom::create(FontAtlas::CMD_PURGE_FONTATLAS,
+                                                                [this](EventCustom* event) { onAtlasPurged(*event); }),
+                                    1);
+    resetListener_ = ScopedListener(EventListenerCustom::create(FontAtlas::CMD_RESET_FONTATLAS,
+                                                                [this](EventCustom* event) { onAtlasReset(*event); }),
+                                    2);
 }
 
 Label::~Label() {
@@ -86,6 +85,7 @@ void Label::reset() {
     utf16Text_.clear();
     utf8Text_.clear();
     numberOfLines_ = 0;
+    bmFontFilePath_.clear();
     fontConfig_ = {};
     outlineSize_ = 0;
     systemFontDirty_ = false;
@@ -153,9 +153,10 @@ void Label::releaseFontAtlas() {
 
 void Label::setFontAtlas(FontAtlas* atlas, bool distanceFieldEnabled, bool useA8Shader) {
     HeldFontAtlas held = HeldFontAtlas::adopt(atlas);
-    if (atlas && atlas == fontAtlas_.get()) {
+    if (atlas == fontAtlas_.get()) {
         // Asked for again, even the atlas in use undoes a pending switch to the system font: it is the later request.
-        systemFontDirty_ = false;
+        if (atlas)
+            systemFontDirty_ = false;
         return;
     }
     releaseFontAtlas();
@@ -219,13 +220,19 @@ bool Label::setBMFontFilePath(std::string_view path, const Vec2& imageOffset, fl
         reset();
         return false;
     }
-    // A negative size is taken as 0 too: kept, it would scale the letters by less than nothing. The size is the one
-    // that a shrunk label grows back to, as for the other fonts.
-    requestedFontSize_ = fontSize > 0 ? fontSize : originalSizeOf(*atlas) / director_->getContentScaleFactor();
-    change(bmFontSize_, requestedFontSize_);
+    setBMFontSize(*atlas, fontSize);
+    bmFontFilePath_ = path;
     currentLabelType_ = LabelType::BMFONT;
     setFontAtlas(atlas, false, false);
     return true;
+}
+
+// A new size is laid out anew even where the atlas stays the same.
+void Label::setBMFontSize(const FontAtlas& atlas, float fontSize) {
+    if (std::abs(fontSize) < std::numeric_limits<float>::epsilon())
+        change(bmFontSize_, originalSizeOf(atlas) / director_->getContentScaleFactor());
+    else if (fontSize > 0)
+        change(bmFontSize_, fontSize);
 }
 
 // A bitmap font that gives no size of its own is shown as drawn.
@@ -324,7 +331,8 @@ float Label::getRenderingFontSize() const {
 // glowing TrueType font glows on at the new size.
 void Label::setRenderingFontSize(float size) {
     if (currentLabelType_ == LabelType::BMFONT) {
-        change(bmFontSize_, size);
+        if (fontAtlas_)
+            setBMFontSize(*fontAtlas_, size);
     } else if (currentLabelType_ == LabelType::TTF) {
         const LabelEffect effect = currLabelEffect_;
         TTFConfig config = fontConfig_;
@@ -447,16 +455,15 @@ void Label::setAdditionalKerning(float space) {
         change(additionalKerning_, space);
 }
 
+// An underline taken away is forgotten too, so that enableUnderline can bring it back.
 void Label::removeChild(Node* child, bool cleanup) {
-    // A letter without its sprite goes back to its place and colour in the text.
-    contentDirty_ |= std::erase_if(letters_, [child](const auto& entry) { return entry.second == child; }) > 0;
+    std::erase_if(letters_, [child](const auto& entry) { return entry.second == child; });
     if (child == underlineNode_)
         underlineNode_.reset();
     Node::removeChild(child, cleanup);
 }
 
 void Label::removeAllChildrenWithCleanup(bool cleanup) {
-    contentDirty_ |= !letters_.empty();
     letters_.clear();
     underlineNode_.reset();
     Node::removeAllChildrenWithCleanup(cleanup);

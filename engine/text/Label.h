@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/ScopedListener.h"
 #include "engine/platform/FontDefinition.h"
 #include "engine/renderer/CustomCommand.h"
 #include "engine/renderer/QuadCommand.h"
@@ -20,7 +21,6 @@ class DrawNode;
 class EventCustom;
 class FontAtlas;
 class LabelLetter;
-class ScopedListener;
 class SpriteBatchNode;
 
 enum class LabelEffect { Normal, Outline, Shadow, Glow, Italics, Bold, Underline, Strikethrough, All };
@@ -222,6 +222,7 @@ protected:
     std::u16string utf16Text_;
     std::string utf8Text_;
     int numberOfLines_ = 0;
+    std::string bmFontFilePath_;
     TTFConfig fontConfig_;
     /// The size last given to `enableOutline`.
     float outlineSize_ = 0;
@@ -289,8 +290,9 @@ protected:
     bool isOpacityModifyRGB_ = false;
     /// The sprites handed out by `getLetter`, which are children too.
     std::unordered_map<int, LabelLetter*> letters_;
-    /// That of the atlas cache's purge, heard first, and that of its reset.
-    std::vector<ScopedListener> atlasListeners_;
+    /// The atlas cache's purge is heard before its reset.
+    ScopedListener purgeListener_;
+    ScopedListener resetListener_;
     bool enableWrap_ = true;
     float bmFontSize_ = -1;
     /// The size at which a bitmap font is shown, over the size at which it was drawn.
@@ -322,6 +324,8 @@ private:
     void releaseFontAtlas();
     bool setTTFConfigInternal(TTFConfig config);
     void setRenderingFontSize(float size);
+    /// Of 0, the size at which the font was drawn; a negative size leaves it as it was.
+    void setBMFontSize(const FontAtlas& atlas, float fontSize);
     /// Back to the size last asked for.
     void restoreFontSize();
     /// Back to the size last asked for where the label was shrunk by a point or more, and laid out at once.

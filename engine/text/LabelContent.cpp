@@ -478,14 +478,15 @@ void Label::updateLabelLetters() {
     for (LabelLetter* letter : gone)
         removeChild(letter, true);
 
-    FontLetterDefinition glyph;
     for (const auto& [index, letter] : letters_) {
         const LetterInfo& info = lettersInfo_[static_cast<std::size_t>(index)];
+        FontLetterDefinition glyph;
         fontAtlas_->getLetterDefinitionForChar(info.utf16Char, glyph);
+        letter->setTexture(fontAtlas_->getTexture(glyph.textureID));
+        // A character that the font lacks now has no quad to keep up to date.
         if (!info.valid || !hasPicture(glyph)) {
             letter->setTextureAtlas(nullptr);
         } else {
-            letter->setTexture(fontAtlas_->getTexture(glyph.textureID));
             letter->setTextureRect(cellOf(glyph), false, cellOf(glyph).size);
             letter->setTextureAtlas(batchNodes_[static_cast<std::size_t>(glyph.textureID)]->getTextureAtlas());
             letter->setAtlasIndex(info.atlasIndex);

@@ -104,6 +104,18 @@ TEST_F(LabelLayoutTest, BreaksLines) {
     EXPECT_EQ(emptied->getContentSize(), Size::ZERO);
 }
 
+// A bitmap font is shown at the size given, at its own for a size of 0, and a negative size changes nothing.
+TEST_F(LabelLayoutTest, ShowsABitmapFontAtTheSizeGiven) {
+    LaidOut* label = layOut(u"ab", {.scale = 2});
+    ASSERT_EQ(label->getRenderingFontSize(), 20);
+    for (const auto& [size, shown, width] :
+         {std::tuple(25.0f, 25.0f, 50.0f), {-5.0f, 25.0f, 50.0f}, {0.0f, 10.0f, 20.0f}, {-5.0f, 10.0f, 20.0f}}) {
+        label->setBMFontFilePath("fonts/square.fnt", {}, size);
+        EXPECT_EQ(label->getRenderingFontSize(), shown) << size;
+        EXPECT_EQ(label->getContentSize().width, width) << size;
+    }
+}
+
 // Every character keeps a record: a shown one with its line and place, the others (control characters, one that the
 // font lacks) as a placeholder. A word that does not fit starts the next line; a letter after a backspace prints over
 // the one before it.

@@ -78,6 +78,20 @@ TEST_F(LabelTest, DrawsEachEffectInItsPlace) {
     EXPECT_EQ(coloursAlong(label->getBoundingBox().getMinY()), ".g.");
 }
 
+// An underline keeps to the colour of its text, and one taken away with the label's children can be asked for again.
+TEST_F(LabelTest, AnUnderlineFollowsTheTextColourAndComesBackOnceTakenAway) {
+    Label* label = showBar();
+    label->enableUnderline();
+    const float y = label->getBoundingBox().getMinY();
+    EXPECT_EQ(coloursAlong(y), ".w.");
+    label->setTextColor(Color4B::RED);
+    EXPECT_EQ(coloursAlong(y), ".r.");
+    label->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(coloursAlong(y), ".");
+    label->enableUnderline();
+    EXPECT_EQ(coloursAlong(y), ".r.");
+}
+
 TEST_F(LabelTest, AShadowFollowsItsLabelItsParentAndItsOffset) {
     Node* holder = show(Node::create());
     Label* label = Label::createWithTTF("I", test::kFontFile, 120);
