@@ -329,10 +329,11 @@ Vec2 ListView::getHowMuchOutOfBoundary(Vec2 addition) {
     }
     first = flatten(first);
     last = flatten(last);
-    const float left = first.x;
-    const float right = view.width - last.x;
-    const float top = view.height - first.y;
-    const float bottom = last.y;
+    const Rect edges = getBoundaries();
+    const float left = edges.getMinX() + first.x;
+    const float right = edges.getMaxX() - last.x;
+    const float top = edges.getMaxY() - first.y;
+    const float bottom = edges.getMinY() + last.y;
     return outOfBoundaryAgainst({left, bottom, right - left, top - bottom}, addition);
 }
 
