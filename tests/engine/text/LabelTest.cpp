@@ -178,6 +178,9 @@ TEST_F(LabelTest, LetterSpritesColourAndHideTheirLettersAcrossChangesOfFont) {
     EXPECT_EQ(label->getLetter(0)->getTexture(), page);
     ASSERT_TRUE(label->getLetter(1));
     EXPECT_NE(label->getLetter(1)->getTexture(), page);
+    // Laid out again, it takes the page of its glyph all the same.
+    label->setString("I I ");
+    EXPECT_EQ(label->getLetter(1)->getTexture(), page);
 }
 
 // A letter takes the label's opacity once, whether it comes from the label's parent or from the label itself.
