@@ -105,8 +105,7 @@ void EAGLView::layoutSubviews() {
     const Size size(side(pixels.height * aspect, pixels.width), side(pixels.width / aspect, pixels.height));
     const Vec2 margin = (pixels - size).center();
     picture_ = {{std::floor(margin.x), std::floor(margin.y)}, size};
-    if (!renderer_->resizeFromLayer(static_cast<int>(size.width), static_cast<int>(size.height)))
-        log("Cannot draw a picture of %.0f x %.0f pixels", size.width, size.height);
+    renderer_->resizeFromLayer(static_cast<int>(size.width), static_cast<int>(size.height));
     size_ = renderer_->backingSize();
 
     // A window, unlike a phone's screen, changes its size, which the director's view follows before the frame.
