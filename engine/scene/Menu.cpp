@@ -15,12 +15,15 @@ Menu::Menu() = default;
 
 Menu::~Menu() = default;
 
-Menu* Menu::createWithItems(std::span<MenuItem* const> items) {
+Menu* Menu::createWithItem(MenuItem* item, std::span<MenuItem* const> rest) {
     Vector<MenuItem*> present;
-    for (MenuItem* item : items) {
-        if (!item)
-            break;
+    if (item) {
         present.pushBack(item);
+        for (MenuItem* next : rest) {
+            if (!next)
+                break;
+            present.pushBack(next);
+        }
     }
     return createWithArray(present);
 }

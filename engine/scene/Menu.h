@@ -16,22 +16,35 @@ class Menu : public Layer {
 public:
     enum class State { Waiting, TrackingTouch };
 
+    /// An empty menu.
+    static Menu* create() { return createWithItems(nullptr); }
     /// The items up to the first that is missing, as an argument list ends at its first null.
     template <std::derived_from<MenuItem>... Items>
-    static Menu* create(Items*... items) {
-        const std::array<MenuItem*, sizeof...(Items)> list{items...};
-        return createWithItems(list);
+    static Menu* createWithItems(MenuItem* item, Items*... items) {
+        const std::array<MenuItem*, sizeof...(Items)> rest{items...};
+        return createWithItem(item, rest);
     }
-    static Menu* createWithItems(std::span<MenuItem* const> items);
+    /// The first item and those of `rest` before the first null; none where the first item is null.
+    static Menu* createWithItem(MenuItem* item, std::span<MenuItem* const> rest);
     static Menu* createWithArray(const Vector<MenuItem*>& items) { return make<Menu>(&Menu::initWithArray, items); }
 
     Menu();
     ~Menu() override;
     std::string getDescription() const override;
+    void addChild(Node* child) override { Layer::addChild(child); }
+    void addChild(Node* child, int localZOrder) override { Layer::addChild(child, localZOrder); }
+    void addChild(Node* child, int localZOrder, int tag) override { Layer::addChild(child, localZOrder, tag); }
+    void addChild(Node* child, int localZOrder, std::string_view name) override {
+        Layer::addChild(child, localZOrder, name);
+    }
     void removeChild(Node* child, bool cleanup = true) override;
     /// Lets go of the item that the finger is on, which would otherwise be held past its removal.
     void removeAllChildrenWithCleanup(bool cleanup) override;
+    void onEnter() override { Layer::onEnter(); }
     void onExit() override;
+    /// The menu's own colour is never multiplied by its opacity.
+    void setOpacityModifyRGB(bool /*modify*/) override {}
+    bool isOpacityModifyRGB() const override { return false; }
     bool init() override { return initWithArray({}); }
     /// Later items lie over earlier ones.
     bool initWithArray(const Vector<MenuItem*>& items);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <string_view>
+
 namespace rill {
 
 /// Receives the item that was tapped.
@@ -10,6 +12,9 @@ using MenuCallback = std::function<void(Ref*)>;
 /// A child of a `Menu` that can be tapped anywhere within its content size.
 class MenuItem : public Node {
 public:
+    /// The font that items of text would take by default; this engine has no such items, so nothing reads it.
+    static constexpr std::string_view kDefaultFontName = "Marker Felt";
+
     static MenuItem* create(MenuCallback callback) {
         return make<MenuItem>(&MenuItem::initWithCallback, std::move(callback));
     }

@@ -119,7 +119,7 @@ protected:
         stage->addChild(behind);
         left = makeItem("left ", {20, 20});
         right = makeItem("right ", {35, 20});
-        menu = Menu::create(left, right);
+        menu = Menu::createWithItems(left, right);
         menu->setPosition(Vec2::ZERO);
         stage->addChild(Node::create(), 0, "holder");
         stage->getChildByName("holder")->addChild(menu);
@@ -209,10 +209,11 @@ TEST_F(MenuTest, WhatLeavesUnderTheFingerIsNotActivated) {
 
 TEST_F(MenuTest, AListOfItemsEndsAtTheFirstThatIsMissing) {
     MenuItemSprite* missing = nullptr;
-    const Menu* cut = Menu::create(makeItem("first ", {}), missing, makeItem("after ", {}));
+    const Menu* cut = Menu::createWithItems(makeItem("first ", {}), missing, makeItem("after ", {}));
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(cut->getChildrenCount(), 1U);
-    EXPECT_EQ(Menu::create(missing)->getChildrenCount(), 0U);
+    EXPECT_EQ(Menu::createWithItems(missing, makeItem("after ", {}))->getChildrenCount(), 0U);
+    EXPECT_EQ(Menu::create()->getChildrenCount(), 0U);
 }
 
 TEST_F(MenuTest, ACallbackMayDestroyItsItemItsMenuAndItself) {
