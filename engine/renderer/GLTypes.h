@@ -7,6 +7,9 @@ namespace rill {
 /// The name of a GL object (texture, buffer, program ...); 0 is none.
 using GLName = std::uint32_t;
 
+/// A GL symbolic constant (GL_ALWAYS, GL_KEEP ...) as GL hands it out and takes it back.
+using GLEnum = std::uint32_t;
+
 /// How a run of vertices is joined up. The numbers are GL's.
 enum class DrawMode : std::uint32_t { Points = 0, Lines = 1, Triangles = 4, TriangleStrip = 5, TriangleFan = 6 };
 

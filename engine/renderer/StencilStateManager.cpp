@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kStencilBits = 8;
 
-/// The number of clipping levels that are open.
-int depth = 0;
+/// The layer of the innermost open clipping level; -1 while none is open.
+std::int32_t layer = -1;
 
 GLint integerOf(GLenum name) {
     GLint value = 0;
@@ -34,17 +34,18 @@ void setDepthWrite(bool enabled) {
 } // namespace
 
 void StencilStateManager::onBeforeVisit() {
-    const std::uint32_t mask = depth < kStencilBits ? 1U << depth : 0;
-    ++depth;
-    mask_layer_le_ = (1U << std::min(depth, kStencilBits)) - 1;
+    ++layer;
+    // A layer past the buffer's bits writes no bit of its own and tests all the outer ones.
+    const std::uint32_t mask = layer < kStencilBits ? 1U << layer : 0;
+    mask_layer_le_ = mask != 0 ? mask | (mask - 1) : (1U << kStencilBits) - 1;
     currentStencilEnabled_ = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
     currentStencilWriteMask_ = static_cast<std::uint32_t>(integerOf(GL_STENCIL_WRITEMASK));
-    currentStencilFunc_ = static_cast<CompareFunc>(integerOf(GL_STENCIL_FUNC));
+    currentStencilFunc_ = static_cast<GLEnum>(integerOf(GL_STENCIL_FUNC));
     currentStencilRef_ = integerOf(GL_STENCIL_REF);
     currentStencilValueMask_ = static_cast<std::uint32_t>(integerOf(GL_STENCIL_VALUE_MASK));
-    currentStencilFail_ = static_cast<StencilOp>(integerOf(GL_STENCIL_FAIL));
-    currentStencilPassDepthFail_ = static_cast<StencilOp>(integerOf(GL_STENCIL_PASS_DEPTH_FAIL));
-    currentStencilPassDepthPass_ = static_cast<StencilOp>(integerOf(GL_STENCIL_PASS_DEPTH_PASS));
+    currentStencilFail_ = static_cast<GLEnum>(integerOf(GL_STENCIL_FAIL));
+    currentStencilPassDepthFail_ = static_cast<GLEnum>(integerOf(GL_STENCIL_PASS_DEPTH_FAIL));
+    currentStencilPassDepthPass_ = static_cast<GLEnum>(integerOf(GL_STENCIL_PASS_DEPTH_PASS));
 
     glEnable(GL_STENCIL_TEST);
     glStencilMask(mask);
@@ -68,24 +69,32 @@ void StencilStateManager::onAfterDrawStencil() const {
 }
 
 void StencilStateManager::onAfterVisit() const {
-    glStencilFunc(static_cast<GLenum>(currentStencilFunc_), currentStencilRef_, currentStencilValueMask_);
-    glStencilOp(static_cast<GLenum>(currentStencilFail_), static_cast<GLenum>(currentStencilPassDepthFail_),
-                static_cast<GLenum>(currentStencilPassDepthPass_));
+    glStencilFunc(currentStencilFunc_, currentStencilRef_, currentStencilValueMask_);
+    glStencilOp(currentStencilFail_, currentStencilPassDepthFail_, currentStencilPassDepthPass_);
     glStencilMask(currentStencilWriteMask_);
     if (!currentStencilEnabled_)
         glDisable(GL_STENCIL_TEST);
-    --depth;
+    --layer;
 }
 
 void StencilStateManager::drawFullScreenQuadClearStencil() {
-    static constexpr std::array<V2F_C4B_T2F, 4> kScreen{{{{-1, -1}}, {{1, -1}}, {{1, 1}}, {{-1, 1}}}};
+    static constexpr std::array<Vec2, 4> kScreen{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    static constexpr std::array<float, 4> kWhite{1, 1, 1, 1};
 
+    // Declared in this order, the projection is popped first and the model-view after it.
+    const ScopedMatrix modelView(MatrixStack::ModelView, Mat4::IDENTITY);
     const ScopedMatrix projection(MatrixStack::Projection, Mat4::IDENTITY);
     GLProgram& program = *GLProgramCache::getInstance()->getGLProgram(shader::kPositionUColor);
+    const int colorLocation = program.getUniformLocation("u_color");
     program.use();
-    program.setUniformsForBuiltins(Mat4::IDENTITY);
-    program.setUniformLocationWith4f(program.getUniformLocation("u_color"), 1, 1, 1, 1);
-    Director::getInstance()->getRenderer()->drawVertices(DrawMode::TriangleFan, kScreen);
+    program.setUniformsForBuiltins();
+    program.setUniformLocationWith4fv(colorLocation, kWhite.data(), 1);
+
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    GL::enableVertexAttribs(GL::kAttribPosition);
+    glVertexAttribPointer(GLProgram::kPositionLocation, 2, GL_FLOAT, GL_FALSE, 0, kScreen.data());
+    glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(kScreen.size()));
+    Director::getInstance()->getRenderer()->countDrawCall(kScreen.size());
 }
 
 } // namespace rill

@@ -25,20 +25,21 @@ public:
     /// Gives the bit back and restores the outer state.
     void onAfterVisit() const;
 
-private:
+    /// Covers the whole screen with one quad under the stencil settings in force.
     static void drawFullScreenQuadClearStencil();
 
+private:
     float alphaThreshold_ = 1;
     bool inverted_ = false;
     // What the outer level had set, saved as this level begins and put back as it ends.
     bool currentStencilEnabled_ = false;
     std::uint32_t currentStencilWriteMask_ = ~0U;
-    CompareFunc currentStencilFunc_ = CompareFunc::Always;
+    GLEnum currentStencilFunc_ = static_cast<GLEnum>(CompareFunc::Always);
     int currentStencilRef_ = 0;
     std::uint32_t currentStencilValueMask_ = ~0U;
-    StencilOp currentStencilFail_ = StencilOp::Keep;
-    StencilOp currentStencilPassDepthFail_ = StencilOp::Keep;
-    StencilOp currentStencilPassDepthPass_ = StencilOp::Keep;
+    GLEnum currentStencilFail_ = static_cast<GLEnum>(StencilOp::Keep);
+    GLEnum currentStencilPassDepthFail_ = static_cast<GLEnum>(StencilOp::Keep);
+    GLEnum currentStencilPassDepthPass_ = static_cast<GLEnum>(StencilOp::Keep);
     bool currentDepthWriteMask_ = true;
     /// The bit of this level and those of all levels below it.
     std::uint32_t mask_layer_le_ = 0;

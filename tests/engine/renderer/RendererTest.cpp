@@ -478,6 +478,74 @@ TEST_F(RendererTest, AClippingLevelGivesBackTheStencilStateTheDriverHad) {
     RenderState::StateBlock::getDefault()->setDepthWrite(false);
 }
 
+// Level n writes bit n and lets through only where bits 0 to n are all set; a level past the eighth bit writes none and
+// tests the eight. Each level clears its bit with one full-screen quad of four vertices. Closed, the levels leave the
+// next one at the first bit again.
+TEST_F(RendererTest, NestedClippingLevelsTakeOneStencilBitEach) {
+    struct Case {
+        GLint writeMask;
+        GLint tested;
+    };
+    const Case cases[] = {{0x01, 0x01}, {0x02, 0x03}, {0x04, 0x07}, {0x08, 0x0F}, {0x10, 0x1F},
+                          {0x20, 0x3F}, {0x40, 0x7F}, {0x80, 0xFF}, {0x00, 0xFF}};
+    const auto integer = [](GLenum name) {
+        GLint value = 0;
+        glGetIntegerv(name, &value);
+        return value;
+    };
+    std::deque<StencilStateManager> levels;
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(levels.size());
+        renderer().clearDrawStats();
+        levels.emplace_back().onBeforeVisit();
+        EXPECT_EQ(integer(GL_STENCIL_WRITEMASK), expected.writeMask);
+        EXPECT_EQ(renderer().getDrawnBatches(), 1U);
+        EXPECT_EQ(renderer().getDrawnVertices(), 4U);
+        levels.back().onAfterDrawStencil();
+        EXPECT_EQ(integer(GL_STENCIL_REF), expected.tested);
+        EXPECT_EQ(integer(GL_STENCIL_VALUE_MASK), expected.tested);
+    }
+    while (!levels.empty()) {
+        levels.back().onAfterVisit();
+        levels.pop_back();
+    }
+    EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+    StencilStateManager again;
+    again.onBeforeVisit();
+    EXPECT_EQ(integer(GL_STENCIL_WRITEMASK), 0x01);
+    again.onAfterVisit();
+    glStencilMask(~0U);
+}
+
+// The clearing quad covers the screen whatever model-view and projection the director holds. Drawn again once the
+// shape is in place, it colours exactly where the shape set the bit: with no shape, nowhere.
+TEST_F(RendererTest, AClippingLevelClearsItsBitOverTheWholeScreen) {
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Mat4 shifted;
+    Mat4::createTranslation(1, 1, 0, &shifted);
+    {
+        const ScopedMatrix modelView(MatrixStack::ModelView, shifted);
+        const ScopedMatrix projection(MatrixStack::Projection, shifted);
+        StencilStateManager level;
+        level.onBeforeVisit();
+        EXPECT_EQ(director()->getMatrix(MatrixStack::ModelView), shifted);
+        EXPECT_EQ(director()->getMatrix(MatrixStack::Projection), shifted);
+        level.onAfterDrawStencil();
+        {
+            const ScopedMatrix plainModelView(MatrixStack::ModelView, Mat4::IDENTITY);
+            const ScopedMatrix plainProjection(MatrixStack::Projection, Mat4::IDENTITY);
+            StencilStateManager::drawFullScreenQuadClearStencil();
+        }
+        level.onAfterVisit();
+    }
+    for (const Vec2 point : {Vec2{10, 10}, Vec2{90, 10}, Vec2{10, 90}, Vec2{90, 90}})
+        EXPECT_TRUE(isNear(pixelAt(point), {0, 0, 0, 255})) << point.x << "," << point.y;
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
 // The visible rectangle grows by the box's half extent on each side, edges included, and only the running scene's
 // default camera culls.
 TEST_F(RendererTest, OnlyTheRunningScenesDefaultCameraCullsWhatLiesOffScreen) {
