@@ -15,34 +15,43 @@
 
 namespace bramfin {
 
-std::string replaceEventNamePlaceholder(std::string_view text, std::string_view name) {
-    return replaceTag(text, "event_name", name);
-}
+namespace {
 
-Node* NoteDetailPopup::addPage(std::string_view title, float height) {
+/// Gives the entry's panel its title, and the panel back.
+Node* addTitle(Node* page, std::string_view title) {
     // Longer translations shrink to stay in their places, where none overlaps another.
-    Node* page = addWindow({572, height}, skin::kAlert, {kScreenCenter.x, 611});
     place(page, fit(bodyLabel(title, 32), 500), {286, 736});
     return page;
 }
 
-void NoteDetailPopup::addFooter(Node* page, std::string_view caption, std::string_view figure, Callback share) {
+/// A picture to lay over the entry's own goes between it and the description.
+void addEntry(Node* page, std::string_view name, std::string_view picture, std::string_view description,
+              std::string_view overPicture = {}) {
+    place(page, fit(bodyLabel(name, 34), {520, 76}), {286, 655});
+    place(page, sprite(picture), {286, 472});
+    if (!overPicture.empty())
+        place(page, sprite(overPicture), {286, 477});
+    place(page, boxed(bodyLabel(description, 24), {510, 150}), {286, 248});
+}
+
+/// What is counted, on its plate, and the buttons, which share one menu; drawn over the entry.
+void addFooter(Node* page, std::string_view caption, std::string_view figure, Callback share, MenuItemFile* close) {
     place(page, sprite("images/town_detail_collection_popup_count_bg.png"), {186, 94});
     constexpr Color3B kOutline{141, 73, 15};
     LabelUtil::addOutlineBehind(place(page, fit(outlinedLabel(caption, 18, kOutline, 4), 250), {186, 131}));
     place(page, fit(bodyLabel(figure, 36), 250), {187, 90});
     auto* button = CommonShareButton::create("images/town_detail_collection_popup_btn_share", true, std::move(share));
     place(page, button->setLabel({92, 29}, 22), {433, 94});
-    place(page, closeButton(), {286, -57});
+    place(page, close, {286, -57});
 }
 
-void NoteDetailPopup::addEntry(Node* page, std::string_view name, std::string_view picture,
-                               std::string_view description, std::string_view overPicture) {
-    place(page, fit(bodyLabel(name, 34), {520, 76}), {286, 655});
-    place(page, sprite(picture), {286, 472});
-    if (!overPicture.empty())
-        place(page, sprite(overPicture), {286, 477});
-    place(page, boxed(bodyLabel(description, 24), {510, 150}), {286, 248});
+constexpr float kPageWidth = 572;
+constexpr float kPageY = 611;
+
+} // namespace
+
+std::string replaceEventNamePlaceholder(std::string_view text, std::string_view name) {
+    return replaceTag(text, "event_name", name);
 }
 
 bool NodeLeagueDetailPopup::init(const League* shown) {
@@ -56,7 +65,8 @@ bool NodeLeagueDetailPopup::init(const League* shown) {
             replaceLeagueNameTag(ShareTextManager::getInstance()->getCollectionLeagueDetailText(), name);
         SNSManager::getInstance()->postLeagueVictoryImage(id, words, "note_league_detail");
     };
-    Node* page = addPage(text("note_league_detail_popup_title", "優勝記録"));
+    Node* page = addTitle(addWindow({kPageWidth, 775}, skin::kAlert, {kScreenCenter.x, kPageY}),
+                          text("note_league_detail_popup_title", "優勝記録"));
 
     place(page, leagueTitle(league, 0.7f, 32, 460), {286, 647});
     place(page, sprite("images/town_detail_collection_popup_victory_photo.png"), {286, 437});
@@ -64,13 +74,12 @@ bool NodeLeagueDetailPopup::init(const League* shown) {
 
     const std::string line =
         text("note_league_detail_popup_bramfin_name", "- [[generation_num]]代目 [[tollop_name]] -");
-    // The generation goes in before the name, so that a name that happens to hold a tag is shown as it was typed.
-    const std::string name = replaceTollopNameTag(replaceGenerationNumTag(line, champion.generation), champion.name);
+    const std::string name = replaceGenerationNumTag(replaceTollopNameTag(line, champion.name), champion.generation);
     place(page, fit(bodyLabel(name, 26), 500), {286, 234});
     place(page, sprite("images/town_detail_collection_popup_victory_underline.png"), {286, 197});
     SNSManager::getInstance()->markShareStart();
     addFooter(page, text("note_league_detail_popup_score", "はねた高さ"), NumberUtil::formatMeters(champion.jumpHeight),
-              share);
+              share, closeButton());
     return true;
 }
 
@@ -84,9 +93,11 @@ bool NoteEventDetailPopup::init(const RandomEvent* shown) {
             replaceEventNamePlaceholder(ShareTextManager::getInstance()->getCollectionEventDetailText(), name),
             "note_event_detail");
     };
-    Node* page = addPage(format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()));
+    Node* page = addTitle(addWindow({kPageWidth, 775}, skin::kAlert, {kScreenCenter.x, kPageY}),
+                          format(text("note_event_detail_popup_title", "イベント No.%d"), event.getNoteId()));
     addEntry(page, event.getName(), format("images/illust_event_l_%d.png", event.getId()), event.getDesc());
-    addFooter(page, text("note_event_detail_popup_count", "出会った回数"), format("%d", event.getCount()), share);
+    addFooter(page, text("note_event_detail_popup_count", "出会った回数"), format("%d", event.getCount()), share,
+              closeButton());
     return true;
 }
 
@@ -96,11 +107,13 @@ bool NotePatternDetailPopup::init(const FishingManager::PatternData& pattern) {
     pattern_ = pattern;
     // The number is the notebook's own, as on the pattern's card, and not the pattern's id: the last card, No.24,
     // is the pattern 99.
-    Node* page = addPage(format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern_.noteId), 774);
+    Node* page = addTitle(addWindow({kPageWidth, 774}, skin::kAlert, {kScreenCenter.x, kPageY}),
+                          format(text("note_pattern_detail_popup_title", "もよう No.%d"), pattern_.noteId));
     addEntry(page, pattern_.name, format("images/illust_bramfin_l_%d.png", pattern_.id), pattern.desc,
              "images/town_detail_collection_popup_pattern_bubble.png");
-    addFooter(page, text("note_pattern_detail_popup_count", "育てた回数"),
-              format("%d", PatternHistory::create()->getCount(pattern_.id)), [this] { share(); });
+    addFooter(
+        page, text("note_pattern_detail_popup_count", "育てた回数"),
+        format("%d", PatternHistory::create()->getCount(pattern_.id)), [this] { share(); }, closeButton());
     return true;
 }
 

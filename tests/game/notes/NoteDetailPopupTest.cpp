@@ -1,6 +1,8 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Menu.h"
+#include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
+#include "game/data/fish/B.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/story/RandomEventManager.h"
 #include "game/notes/book/NoteDetailPopups.h"
@@ -108,6 +110,26 @@ TEST_F(NoteDetailPopupTest, APatternsPageStandsWhereItIsDrawn) {
         {pattern.desc, {286, 248}, 24, false},
         {text("note_pattern_detail_popup_count", ""), {186, 131}, 18, true},
         {"0", {187, 90}, 36, false}, // Never raised.
+    };
+    expectFigures(popup, figures);
+}
+
+TEST_F(NoteDetailPopupTest, AChampionsPageStandsWhereItIsDrawn) {
+    const League* league = LeagueManager::getInstance()->getLeagues().front();
+    B* fish = B::getInstance();
+    ASSERT_TRUE(league->saveVictoryRecord(1234));
+    auto* popup = NodeLeagueDetailPopup::create(league);
+    ASSERT_NE(popup, nullptr);
+    popup->open();
+    settle();
+    const Figure figures[] = {
+        {text("note_league_detail_popup_title", ""), {286, 736}, 32, false},
+        {"- " + fish->getName() + ", generation " + std::to_string(fish->getGeneration()) + " -",
+         {286, 234},
+         26,
+         false},
+        {text("note_league_detail_popup_score", ""), {186, 131}, 18, true},
+        {NumberUtil::formatMeters(1234), {187, 90}, 36, false},
     };
     expectFigures(popup, figures);
 }
