@@ -45,9 +45,9 @@ Vec2 mitre(Vec2 before, Vec2 after) {
     return (before + after) * static_cast<float>(1 / divisor);
 }
 
-} // namespace
-
-void DrawNode::Buffer::ensureCapacity(int needed) {
+/// Grows `capacity` by itself or by what is needed, whichever is more, where there is not room enough, and moves the
+/// vertices into an array of that size.
+void grow(int& capacity, int count, int needed, std::unique_ptr<V2F_C4B_T2F[]>& vertices) {
     if (capacity >= count + needed)
         return;
     capacity += std::max(capacity, needed);
@@ -56,21 +56,36 @@ void DrawNode::Buffer::ensureCapacity(int needed) {
     vertices = std::move(grown);
 }
 
-void DrawNode::Buffer::add(const Vec2& position, const Color4B& color, const Vec2& texCoord) {
+/// Appends one vertex; the room has been made.
+void put(V2F_C4B_T2F* vertices, int& count, const Vec2& position, const Color4B& color, const Vec2& texCoord) {
     vertices[static_cast<std::size_t>(count++)] = {position, color, {texCoord.x, texCoord.y}};
+}
+
+} // namespace
+
+void DrawNode::ensureCapacity(int needed) {
+    grow(trianglesCapacity_, trianglesCount_, needed, triangles_);
+}
+
+void DrawNode::ensureCapacityGLPoint(int needed) {
+    grow(pointsCapacity_, pointsCount_, needed, points_);
+}
+
+void DrawNode::ensureCapacityGLLine(int needed) {
+    grow(linesCapacity_, linesCount_, needed, lines_);
 }
 
 DrawNode::DrawNode(int lineWidth) : lineWidth_(lineWidth), defaultLineWidth_(lineWidth) {}
 
 DrawNode::~DrawNode() {
-    for (Buffer* buffer : {&triangles_, &lines_, &points_})
-        if (buffer->vbo != 0)
-            glDeleteBuffers(1, &buffer->vbo);
+    for (GLName* vbo : {&vboTriangles_, &vboLines_, &vboPoints_})
+        if (*vbo != 0)
+            glDeleteBuffers(1, vbo);
     if (Configuration::getInstance()->supportsShareableVAO()) {
         GL::bindVAO(0);
-        for (Buffer* buffer : {&triangles_, &lines_, &points_})
-            if (buffer->vao != 0)
-                glDeleteVertexArrays(1, &buffer->vao);
+        for (GLName* vao : {&vaoTriangles_, &vaoLines_, &vaoPoints_})
+            if (*vao != 0)
+                glDeleteVertexArrays(1, vao);
     }
 }
 
@@ -78,20 +93,29 @@ bool DrawNode::init() {
     blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(shader::kPositionLengthTextureColor));
 
-    triangles_.ensureCapacity(kTriangleCapacity);
-    points_.ensureCapacity(kPointCapacity);
-    lines_.ensureCapacity(kLineCapacity);
+    ensureCapacity(kTriangleCapacity);
+    ensureCapacityGLPoint(kPointCapacity);
+    ensureCapacityGLLine(kLineCapacity);
 
     const bool withVaos = Configuration::getInstance()->supportsShareableVAO();
-    for (Buffer* buffer : {&triangles_, &lines_, &points_}) {
+    const struct {
+        GLName& vao;
+        GLName& vbo;
+        int capacity;
+        const V2F_C4B_T2F* vertices;
+    } kinds[] = {
+        {vaoTriangles_, vboTriangles_, trianglesCapacity_, triangles_.get()},
+        {vaoLines_, vboLines_, linesCapacity_, lines_.get()},
+        {vaoPoints_, vboPoints_, pointsCapacity_, points_.get()},
+    };
+    for (const auto& [vao, vbo, capacity, vertices] : kinds) {
         if (withVaos) {
-            glGenVertexArrays(1, &buffer->vao);
-            GL::bindVAO(buffer->vao);
+            glGenVertexArrays(1, &vao);
+            GL::bindVAO(vao);
         }
-        glGenBuffers(1, &buffer->vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer->vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStride) * buffer->capacity, buffer->vertices.get(),
-                     GL_STREAM_DRAW);
+        glGenBuffers(1, &vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStride) * capacity, vertices, GL_STREAM_DRAW);
         if (withVaos) {
             for (GLuint attribute : {0u, 1u, 2u})
                 glEnableVertexAttribArray(attribute);
@@ -106,9 +130,11 @@ bool DrawNode::init() {
 
 void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color) {
     constexpr int kVertices = 6;
-    triangles_.ensureCapacity(kVertices);
+    ensureCapacity(kVertices);
     const Color4B bytes(color);
-    const auto corner = [&](float x, float y) { triangles_.add(centre + Vec2(x, y) * radius, bytes, {x, y}); };
+    const auto corner = [&](float x, float y) {
+        put(triangles_.get(), trianglesCount_, centre + Vec2(x, y) * radius, bytes, {x, y});
+    };
     corner(-1, -1);
     corner(-1, 1);
     corner(1, 1);
@@ -120,7 +146,7 @@ void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color) {
 
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {
     constexpr int kVertices = 18;
-    triangles_.ensureCapacity(kVertices);
+    ensureCapacity(kVertices);
     const Vec2 a = from;
     const Vec2 b = to;
     const Vec2 n = perpendicular(b - a).getNormalized();
@@ -139,7 +165,7 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
     const Color4B bytes(color);
     const auto triangle = [&](std::pair<Vec2, Vec2> first, std::pair<Vec2, Vec2> second, std::pair<Vec2, Vec2> third) {
         for (const auto& [position, texCoord] : {first, second, third})
-            triangles_.add(position, bytes, texCoord);
+            put(triangles_.get(), trianglesCount_, position, bytes, texCoord);
     };
     // The cap beyond `to`, the body, and the cap beyond `from`.
     triangle({q0, -(n + t)}, {q1, n - t}, {q2, -n});
@@ -158,12 +184,12 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
         return;
     const bool outline = borderWidth > 0 && borderColor.a > 0;
     const int total = outline ? 3 * (3 * count - 2) : 3 * (count - 2);
-    triangles_.ensureCapacity(total);
+    ensureCapacity(total);
 
     const Color4B fill(fillColor);
     for (int i = 0; i < count - 2; ++i)
         for (const Vec2& corner : {points[0], points[i + 1], points[i + 2]})
-            triangles_.add(corner, fill, {});
+            put(triangles_.get(), trianglesCount_, corner, fill, {});
 
     if (outline) {
         struct Extrusion {
@@ -187,33 +213,34 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
             const Vec2 minusJ = points[j] - there.offset * borderWidth;
             const Vec2 plusI = points[i] + here.offset * borderWidth;
             const Vec2 plusJ = points[j] + there.offset * borderWidth;
-            triangles_.add(minusI, border, -here.normal);
-            triangles_.add(minusJ, border, -here.normal);
-            triangles_.add(plusJ, border, here.normal);
-            triangles_.add(minusI, border, -here.normal);
-            triangles_.add(plusI, border, here.normal);
-            triangles_.add(plusJ, border, here.normal);
+            V2F_C4B_T2F* vertices = triangles_.get();
+            put(vertices, trianglesCount_, minusI, border, -here.normal);
+            put(vertices, trianglesCount_, minusJ, border, -here.normal);
+            put(vertices, trianglesCount_, plusJ, border, here.normal);
+            put(vertices, trianglesCount_, minusI, border, -here.normal);
+            put(vertices, trianglesCount_, plusI, border, here.normal);
+            put(vertices, trianglesCount_, plusJ, border, here.normal);
         }
     }
     trianglesDirty_ = true;
 }
 
 void DrawNode::drawLine(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    lines_.ensureCapacity(2);
+    ensureCapacityGLLine(2);
     const Color4B bytes(color);
-    lines_.add(origin, bytes, {});
-    lines_.add(destination, bytes, {});
+    put(lines_.get(), linesCount_, origin, bytes, {});
+    put(lines_.get(), linesCount_, destination, bytes, {});
     linesDirty_ = true;
 }
 
 void DrawNode::drawPoint(const Vec2& centre, float size, const Color4F& color) {
-    points_.ensureCapacity(1);
-    points_.add(centre, Color4B(color), {size, 0}); // The program takes the point's size from its texture coordinate.
+    ensureCapacityGLPoint(1);
+    put(points_.get(), pointsCount_, centre, Color4B(color), {size, 0}); // The program takes the point's size from its texture coordinate.
     pointsDirty_ = true;
 }
 
 void DrawNode::clear() {
-    triangles_.count = points_.count = lines_.count = 0;
+    trianglesCount_ = pointsCount_ = linesCount_ = 0;
     trianglesDirty_ = pointsDirty_ = linesDirty_ = true;
     lineWidth_ = defaultLineWidth_;
 }
@@ -222,16 +249,16 @@ void DrawNode::draw(Renderer* renderer, const Mat4& transform, std::uint32_t fla
     drawTransform_ = transform;
     drawFlags_ = flags;
     const struct {
-        const Buffer& buffer;
+        int count;
         CustomCommand& command;
         void (DrawNode::*onDraw)(const Mat4&, std::uint32_t);
     } kinds[] = {
-        {triangles_, triangleCommand_, &DrawNode::onDraw},
-        {points_, pointCommand_, &DrawNode::onDrawGLPoint},
-        {lines_, lineCommand_, &DrawNode::onDrawGLLine},
+        {trianglesCount_, triangleCommand_, &DrawNode::onDraw},
+        {pointsCount_, pointCommand_, &DrawNode::onDrawGLPoint},
+        {linesCount_, lineCommand_, &DrawNode::onDrawGLLine},
     };
-    for (const auto& [buffer, command, onDraw] : kinds) {
-        if (buffer.count == 0)
+    for (const auto& [count, command, onDraw] : kinds) {
+        if (count == 0)
             continue;
         command.init(globalZOrder_, transform, flags);
         command.func = [this, onDraw] { (this->*onDraw)(drawTransform_, drawFlags_); };
@@ -240,43 +267,47 @@ void DrawNode::draw(Renderer* renderer, const Mat4& transform, std::uint32_t fla
 }
 
 void DrawNode::onDraw(const Mat4& transform, std::uint32_t /*flags*/) {
-    drawBuffer(triangles_, trianglesDirty_, *getGLProgram(), transform, DrawMode::Triangles);
+    drawBuffer(vaoTriangles_, vboTriangles_, trianglesCapacity_, trianglesCount_, triangles_.get(), trianglesDirty_,
+               *getGLProgram(), transform, DrawMode::Triangles);
 }
 
 void DrawNode::onDrawGLLine(const Mat4& transform, std::uint32_t /*flags*/) {
     GLProgram& program = *GLProgramCache::getInstance()->getGLProgram(shader::kPositionLengthTextureColor);
-    glLineWidth(static_cast<float>(lineWidth_));
-    drawBuffer(lines_, linesDirty_, program, transform, DrawMode::Lines);
+    drawBuffer(vaoLines_, vboLines_, linesCapacity_, linesCount_, lines_.get(), linesDirty_, program, transform,
+               DrawMode::Lines);
 }
 
 void DrawNode::onDrawGLPoint(const Mat4& transform, std::uint32_t /*flags*/) {
     GLProgram& program = *GLProgramCache::getInstance()->getGLProgram(shader::kPositionColorTexAsPointsize);
-    drawBuffer(points_, pointsDirty_, program, transform, DrawMode::Points);
+    drawBuffer(vaoPoints_, vboPoints_, pointsCapacity_, pointsCount_, points_.get(), pointsDirty_, program, transform,
+               DrawMode::Points);
 }
 
-void DrawNode::drawBuffer(Buffer& buffer, bool& dirty, GLProgram& program, const Mat4& transform, DrawMode mode) {
+void DrawNode::drawBuffer(GLName vao, GLName vbo, int capacity, int count, const V2F_C4B_T2F* vertices, bool& dirty,
+                          GLProgram& program, const Mat4& transform, DrawMode mode) {
     program.use();
     program.setUniformsForBuiltins(transform);
     GL::blendFunc(blendFunc_);
 
     if (std::exchange(dirty, false)) {
-        glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStride) * buffer.capacity, buffer.vertices.get(),
-                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStride) * capacity, vertices, GL_STREAM_DRAW);
     }
     const bool withVaos = Configuration::getInstance()->supportsShareableVAO();
     if (withVaos) {
-        GL::bindVAO(buffer.vao);
+        GL::bindVAO(vao);
     } else {
         GL::enableVertexAttribs(GL::kAttribPosColorTex);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
         pointAttributes();
     }
-    glDrawArrays(static_cast<GLenum>(mode), 0, buffer.count);
+    if (mode == DrawMode::Lines)
+        glLineWidth(static_cast<float>(lineWidth_));
+    glDrawArrays(static_cast<GLenum>(mode), 0, count);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     if (withVaos)
         GL::bindVAO(0);
-    director_->getRenderer()->countDrawCall(static_cast<std::size_t>(buffer.count));
+    director_->getRenderer()->countDrawCall(static_cast<std::size_t>(count));
 }
 
 } // namespace rill

@@ -55,25 +55,30 @@ protected:
     virtual void onDrawGLPoint(const Mat4& transform, std::uint32_t flags);
 
 private:
-    /// Vertices of one kind, on both sides: in memory, and in a buffer object with its vertex array object.
-    struct Buffer {
-        GLName vao = 0;
-        GLName vbo = 0;
-        int capacity = 0;
-        int count = 0;
-        std::unique_ptr<V2F_C4B_T2F[]> vertices;
+    /// Grows the triangle array by its capacity or by what is needed, whichever is more, where there is not room
+    /// enough; the same for points and lines.
+    void ensureCapacity(int needed);
+    void ensureCapacityGLPoint(int needed);
+    void ensureCapacityGLLine(int needed);
 
-        /// Grows by the capacity or by what is needed, whichever is more, where there is not room enough.
-        void ensureCapacity(int needed);
-        /// Appends one vertex; the room has been made.
-        void add(const Vec2& position, const Color4B& color, const Vec2& texCoord);
-    };
+    void drawBuffer(GLName vao, GLName vbo, int capacity, int count, const V2F_C4B_T2F* vertices, bool& dirty,
+                    GLProgram& program, const Mat4& transform, DrawMode mode);
 
-    void drawBuffer(Buffer& buffer, bool& dirty, GLProgram& program, const Mat4& transform, DrawMode mode);
-
-    Buffer triangles_;
-    Buffer points_;
-    Buffer lines_;
+    GLName vaoTriangles_ = 0;
+    GLName vboTriangles_ = 0;
+    GLName vaoPoints_ = 0;
+    GLName vboPoints_ = 0;
+    GLName vaoLines_ = 0;
+    GLName vboLines_ = 0;
+    int trianglesCapacity_ = 0;
+    int trianglesCount_ = 0;
+    std::unique_ptr<V2F_C4B_T2F[]> triangles_;
+    int pointsCapacity_ = 0;
+    int pointsCount_ = 0;
+    std::unique_ptr<V2F_C4B_T2F[]> points_;
+    int linesCapacity_ = 0;
+    int linesCount_ = 0;
+    std::unique_ptr<V2F_C4B_T2F[]> lines_;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     CustomCommand triangleCommand_;
     CustomCommand pointCommand_;
@@ -83,6 +88,8 @@ private:
     bool linesDirty_ = false;
     int lineWidth_;
     int defaultLineWidth_;
+    // Where the commands' callbacks find the transform and flags of the last draw: a captured matrix costs an
+    // allocation a frame.
     Mat4 drawTransform_;
     std::uint32_t drawFlags_ = 0;
 };
