@@ -66,12 +66,12 @@ void Label::enableOutline(const Color4B& color, int outlineSize) {
         return;
     }
     effectColor_ = Color4F(color);
-    outlineSize_ = static_cast<float>(outlineSize);
     // As for every change of effect, the size asked for stays, so that a shrunk label can still grow back.
     if (outlineSize > 0 && outlineSize != fontConfig_.outlineSize) {
         fontConfig_.outlineSize = outlineSize;
         setTTFConfigInternal(fontConfig_);
     }
+    outlineSize_ = static_cast<float>(outlineSize);
 }
 
 void Label::enableGlow(const Color4B& color) {
@@ -120,10 +120,12 @@ void Label::disableEffect(LabelEffect effect) {
     case Outline:
         if (currLabelEffect_ != Outline)
             break;
-        change(currLabelEffect_, Normal);
-        fontConfig_.outlineSize = 0;
-        if (currentLabelType_ == LabelType::TTF)
+        if (currentLabelType_ == LabelType::TTF) {
+            fontConfig_.outlineSize = 0;
             setTTFConfigInternal(fontConfig_);
+        }
+        currLabelEffect_ = Normal;
+        contentDirty_ = true;
         break;
     case Shadow:
         if (!shadowEnabled_)
@@ -233,7 +235,8 @@ void Label::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_t
     const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
     if (utf8Text_.empty() && children_.empty())
         return;
-    // The node's transform with the shadow's offset added to its position, which lies in the parent's space.
+    // The node's transform with the shadow's offset added to its position, which lies in the parent's space. The node
+    // itself is not moved there and back: that would leave it marked dirty, and every frame would work this out again.
     if (!utf8Text_.empty() && shadowEnabled_ && (std::exchange(shadowDirty_, false) || (flags & FLAGS_DIRTY_MASK))) {
         Mat4 shifted = getNodeToParentTransform();
         shifted.m[12] += shadowOffset_.width;
