@@ -18,11 +18,9 @@ namespace rill {
 
 namespace {
 
-RefPtr<Texture2D> makeBlankTexture(PixelFormat format, int width, int height) {
-    Bitmap blank;
+RefPtr<Texture2D> makeTexture(const Bitmap& blank, PixelFormat format) {
     auto texture = makeRef<Texture2D>();
-    if (!blank.allocate(width, height, PixelFormat::RGBA8888) ||
-        !texture->initWithData(blank.data, format, width, height))
+    if (!texture->initWithData(blank.data, format, blank.width, blank.height))
         return nullptr;
     return texture;
 }
@@ -37,24 +35,31 @@ GLName boundFrameBuffer() {
     return static_cast<GLName>(name);
 }
 
-void flipRows(Bitmap& bitmap) {
-    const auto rowBytes = static_cast<std::ptrdiff_t>(bitmap.rowBytes());
-    for (auto top = bitmap.data.begin(), bottom = bitmap.data.end() - rowBytes; top < bottom;
-         top += rowBytes, bottom -= rowBytes)
-        std::swap_ranges(top, top + rowBytes, bottom);
+GLuint boundRenderBuffer() {
+    GLint name = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &name);
+    return static_cast<GLuint>(name);
 }
 
 } // namespace
 
-RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, std::uint32_t depthStencilFormat) {
-    return make<RenderTexture>(&RenderTexture::initWithWidthAndHeight, width, height, format, depthStencilFormat);
+RenderTexture* RenderTexture::create(int width, int height, PixelFormat format) {
+    return make<RenderTexture>(&RenderTexture::initWithWidthAndHeight, width, height, format, 0);
+}
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    return create(width, height, PixelFormat::RGBA8888);
 }
 
 RenderTexture::RenderTexture() = default;
 
 RenderTexture::~RenderTexture() {
-    glDeleteFramebuffers(1, &frameBuffer_);
-    glDeleteRenderbuffers(1, &depthRenderBuffer_);
+    if (frameBuffer_ != 0)
+        glDeleteFramebuffers(1, &frameBuffer_);
+    if (depthRenderBuffer_ != 0)
+        glDeleteRenderbuffers(1, &depthRenderBuffer_);
+    if (stencilRenderBuffer_ != 0)
+        glDeleteRenderbuffers(1, &stencilRenderBuffer_);
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat format,
@@ -65,24 +70,49 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat fo
     const int pixelsWide = saturate<int>(static_cast<float>(width) * scale);
     const int pixelsHigh = saturate<int>(static_cast<float>(height) * scale);
     fullViewport_ = Rect(0, 0, static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
-    const auto side = [&gl](int pixels) { return gl.supportsNPOT() ? pixels : utils::nextPowerOfTwo(pixels); };
+    oldFrameBuffer_ = boundFrameBuffer();
 
+    const auto side = [&gl](int pixels) { return gl.supportsNPOT() ? pixels : utils::nextPowerOfTwo(pixels); };
+    Bitmap blank;
+    if (!blank.allocate(side(pixelsWide), side(pixelsHigh), PixelFormat::RGBA8888))
+        return false;
     pixelFormat_ = format;
-    texture_ = makeBlankTexture(format, side(pixelsWide), side(pixelsHigh));
+    texture_ = makeTexture(blank, format);
     if (!texture_)
         return false;
-    if (gl.checkForGLExtension("GL_QCOM") &&
-        !(textureCopy_ = makeBlankTexture(format, side(pixelsWide), side(pixelsHigh))))
-        return false;
-    if (!createFrameBuffer(depthStencilFormat))
+    const GLuint oldRenderBuffer = boundRenderBuffer();
+    if (gl.checkForGLExtension("GL_QCOM") && !(textureCopy_ = makeTexture(blank, format)))
         return false;
 
+    glGenFramebuffers(1, &frameBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    attachColor(*texture_);
+    if (depthStencilFormat != 0) {
+        glGenRenderbuffers(1, &depthRenderBuffer_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthRenderBuffer_);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthStencilFormat, blank.width, blank.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRenderBuffer_);
+        if (depthStencilFormat == kDepth24Stencil8)
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRenderBuffer_);
+    }
+    // One that cannot be drawn into would show nothing and save noise, so creation fails instead.
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindRenderbuffer(GL_RENDERBUFFER, oldRenderBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, oldFrameBuffer_);
+        return false;
+    }
+
     texture_->setAliasTexParameters();
-    sprite_ = Sprite::createWithTexture(texture_);
-    // GL's rows run upwards, and blending has left the colours premultiplied.
+    setSprite(Sprite::createWithTexture(texture_));
+    // GL's rows run upwards, and blending has left the colours premultiplied, so opacity must scale them too (a
+    // fading canvas would brighten otherwise).
     sprite_->setFlippedY(true);
     sprite_->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
     sprite_->setOpacityModifyRGB(true);
+
+    glBindRenderbuffer(GL_RENDERBUFFER, oldRenderBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, oldFrameBuffer_);
+    autoDraw_ = false;
     addChild(sprite_);
     return true;
 }
@@ -157,20 +187,31 @@ bool RenderTexture::saveToFileWithFormat(std::string_view filename, Image::Forma
 RefPtr<Image> RenderTexture::newImage(bool flipImage) {
     if (!texture_)
         return nullptr;
+    const Size size = texture_->getContentSizeInPixels();
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
     auto image = makeRef<Image>();
     // Where the pixels cannot be held the image stays empty, and saving it writes no file.
-    Bitmap bitmap;
-    if (!bitmap.allocate(texture_->getPixelsWide(), texture_->getPixelsHigh(), PixelFormat::RGBA8888))
+    Bitmap upright;
+    Bitmap read;
+    if (!upright.allocate(width, height, PixelFormat::RGBA8888) || !read.allocate(width, height, PixelFormat::RGBA8888))
         return image;
-    const GLName outerFrameBuffer = boundFrameBuffer();
+
+    oldFrameBuffer_ = boundFrameBuffer();
     bindFrameBuffer();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, outerFrameBuffer);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.data.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, oldFrameBuffer_);
 
-    if (flipImage)
-        flipRows(bitmap);
-    image->initWithRawData(bitmap.data, bitmap.width, bitmap.height);
+    if (!flipImage) {
+        image->initWithRawData(read.data, width, height);
+        return image;
+    }
+    const std::size_t rowBytes = read.rowBytes();
+    for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
+        std::copy_n(read.data.begin() + static_cast<std::ptrdiff_t>((height - 1 - row) * rowBytes), rowBytes,
+                    upright.data.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+    image->initWithRawData(upright.data, width, height);
     return image;
 }
 
@@ -200,34 +241,13 @@ void RenderTexture::visit(Renderer* renderer, const Mat4& parentTransform, std::
     drawIfSeen(renderer, flags);
 }
 
-bool RenderTexture::createFrameBuffer(std::uint32_t depthStencilFormat) {
-    const GLName outerFrameBuffer = boundFrameBuffer();
-    glGenFramebuffers(1, &frameBuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
-    attachColor(*texture_);
-    if (depthStencilFormat != 0) {
-        GLint outerRenderBuffer = 0;
-        glGetIntegerv(GL_RENDERBUFFER_BINDING, &outerRenderBuffer);
-        glGenRenderbuffers(1, &depthRenderBuffer_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthRenderBuffer_);
-        glRenderbufferStorage(GL_RENDERBUFFER, depthStencilFormat, texture_->getPixelsWide(),
-                              texture_->getPixelsHigh());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRenderBuffer_);
-        if (depthStencilFormat == kDepth24Stencil8)
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRenderBuffer_);
-        glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(outerRenderBuffer));
-    }
-    // One that cannot be drawn into would show nothing and save noise, so creation fails instead.
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, outerFrameBuffer);
-    return complete;
-}
-
 // A clear is the begin step's own, ahead of the queue of the content: content of a global z order below 0, which that
 // queue draws first, would otherwise be wiped by it.
 void RenderTexture::beginPass(bool clearing) {
     director_->pushMatrix(MatrixStack::Projection);
+    const Mat4 projection = director_->getMatrix(MatrixStack::Projection);
     director_->pushMatrix(MatrixStack::ModelView);
+    const Mat4 modelView = director_->getMatrix(MatrixStack::ModelView);
     if (!keepMatrix_)
         fitProjection();
     // The canvas is not the screen, so no camera may cull what is drawn into it.
@@ -236,14 +256,12 @@ void RenderTexture::beginPass(bool clearing) {
 
     Renderer& renderer = *director_->getRenderer();
     renderer.pushNewGroup(globalZOrder_);
-    renderer.addCallback(0,
-                         [self = RefPtr(this), projection = director_->getMatrix(MatrixStack::Projection),
-                          modelView = director_->getMatrix(MatrixStack::ModelView), flags = clearing ? clearFlags_ : 0,
-                          color = clearColor_, depth = clearDepth_, stencil = clearStencil_] {
-                             self->onBegin(projection, modelView);
-                             if (flags != 0)
-                                 self->onClear(flags, color, depth, stencil);
-                         });
+    renderer.addCallback(0, [self = RefPtr(this), projection, modelView, flags = clearing ? clearFlags_ : 0,
+                             color = clearColor_, depth = clearDepth_, stencil = clearStencil_] {
+        self->onBegin(projection, modelView);
+        if (flags != 0)
+            self->onClear(flags, color, depth, stencil);
+    });
     // A queue of its own keeps the content between the two steps, whatever its global z orders.
     renderer.pushNewGroup(0);
 }
@@ -271,19 +289,21 @@ void RenderTexture::bindFrameBuffer() const {
 }
 
 void RenderTexture::onBegin(const Mat4& projection, const Mat4& modelView) {
-    director_->pushMatrix(MatrixStack::Projection);
-    director_->loadMatrix(MatrixStack::Projection, projection);
-    director_->pushMatrix(MatrixStack::ModelView);
-    director_->loadMatrix(MatrixStack::ModelView, modelView);
-
-    outer_.frameBuffer = boundFrameBuffer();
     outer_.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
     glGetIntegerv(GL_VIEWPORT, outer_.viewport.data());
+    oldProjectionMatrix_ = director_->getMatrix(MatrixStack::Projection);
+    director_->loadMatrix(MatrixStack::Projection, projection);
+    oldTransformMatrix_ = director_->getMatrix(MatrixStack::ModelView);
+    director_->loadMatrix(MatrixStack::ModelView, modelView);
+    if (!keepMatrix_)
+        fitProjection();
+
     glDisable(GL_SCISSOR_TEST);
     const float x = (fullRect_.origin.x - textureRect_.origin.x) * fullViewport_.size.width / fullRect_.size.width;
     const float y = (fullRect_.origin.y - textureRect_.origin.y) * fullViewport_.size.height / fullRect_.size.height;
     glViewport(static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(fullViewport_.size.width),
                static_cast<GLsizei>(fullViewport_.size.height));
+    oldFrameBuffer_ = boundFrameBuffer();
     bindFrameBuffer();
 }
 
@@ -322,13 +342,13 @@ void RenderTexture::onClear(std::uint32_t flags, Color4F color, float depth, int
 
 // Back to the target it replaced, viewport included: one canvas drawn inside another goes on with the outer one's.
 void RenderTexture::onEnd() {
-    glBindFramebuffer(GL_FRAMEBUFFER, outer_.frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, oldFrameBuffer_);
     const auto [x, y, width, height] = outer_.viewport;
     glViewport(x, y, width, height);
     if (outer_.scissorTest)
         glEnable(GL_SCISSOR_TEST);
-    director_->popMatrix(MatrixStack::Projection);
-    director_->popMatrix(MatrixStack::ModelView);
+    director_->loadMatrix(MatrixStack::Projection, oldProjectionMatrix_);
+    director_->loadMatrix(MatrixStack::ModelView, oldTransformMatrix_);
 }
 
 } // namespace rill

@@ -30,13 +30,13 @@ public:
     /// GL's format for a depth buffer with a stencil, which clipping inside the canvas needs.
     static constexpr std::uint32_t kDepth24Stencil8 = 0x88F0;
 
-    /// The size is in points. `depthStencilFormat` is a GL render-buffer format, or 0 for none. Null where GL cannot
-    /// draw into such a texture.
-    static RenderTexture* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888,
-                                 std::uint32_t depthStencilFormat = 0);
+    /// The size is in points; the canvas has no depth buffer. Null where GL cannot draw into such a texture.
+    static RenderTexture* create(int width, int height, PixelFormat format);
+    static RenderTexture* create(int width, int height);
 
     RenderTexture();
     ~RenderTexture() override;
+    /// `depthStencilFormat` is a GL render-buffer format, or 0 for none.
     bool initWithWidthAndHeight(int width, int height, PixelFormat format, std::uint32_t depthStencilFormat);
 
     using Node::draw;
@@ -79,14 +79,12 @@ public:
     void setAutoDraw(bool autoDraw) { autoDraw_ = autoDraw; }
 
 private:
-    /// What a pass replaces while it is rendered.
+    /// What a pass replaces while it is rendered, beside the frame buffer and the matrices.
     struct OuterTarget {
-        GLName frameBuffer = 0;
         std::array<int, 4> viewport{};
         bool scissorTest = false;
     };
 
-    bool createFrameBuffer(std::uint32_t depthStencilFormat);
     void beginPass(bool clearing);
     void fitProjection();
     void bindFrameBuffer() const;
@@ -101,8 +99,14 @@ private:
     Rect fullViewport_;
     GLName frameBuffer_ = 0;
     GLName depthRenderBuffer_ = 0;
+    GLName stencilRenderBuffer_ = 0;
+    GLName oldFrameBuffer_ = 0;
+    /// Held as well as shown: a sprite set in place of the first would otherwise leave the texture to the life of a
+    /// child that may be removed, and a read back to freed memory.
     RefPtr<Texture2D> texture_;
     RefPtr<Texture2D> textureCopy_;
+    /// A picture that goes with the canvas; nothing here sets it.
+    RefPtr<Image> uiTextureImage_;
     PixelFormat pixelFormat_ = PixelFormat::RGBA8888;
     std::uint32_t clearFlags_ = 0;
     Color4F clearColor_{0, 0, 0, 0};
@@ -110,8 +114,10 @@ private:
     int clearStencil_ = 0;
     bool autoDraw_ = false;
     RefPtr<Sprite> sprite_;
-    /// Each pass carries its own matrices and clear to its render-time steps, so that two passes of one frame keep
-    /// theirs; these are the camera and target that the pass being rendered replaced.
+    /// Each pass carries the matrices that its begin captured, and its clear, to its render-time steps, so that two
+    /// passes of one frame keep theirs; these are what the pass being rendered replaced.
+    Mat4 oldTransformMatrix_;
+    Mat4 oldProjectionMatrix_;
     Camera* outerCamera_ = nullptr;
     OuterTarget outer_;
 };

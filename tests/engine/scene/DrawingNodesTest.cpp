@@ -278,6 +278,15 @@ TEST_F(DrawingNodesTest, ACanvasKeepsEachPassAndShowsUpright) {
     step();
     EXPECT_TRUE(isNear(Color4B(Color3B(pixelAt({70, 50}))), {0, 100, 155, 255})) << "drawn exactly once";
 
+    // Read back upright, or with GL's bottom row first; the top left quarter is red.
+    const RefPtr<Image> upright = canvas->newImage();
+    const RefPtr<Image> asRead = canvas->newImage(false);
+    const auto redAtLeft = [](const RefPtr<Image>& image, std::size_t row) { return image->getData()[row * 40 * 4]; };
+    EXPECT_EQ(redAtLeft(upright, 0), 255);
+    EXPECT_EQ(redAtLeft(upright, 39), 0);
+    EXPECT_EQ(redAtLeft(asRead, 0), 0);
+    EXPECT_EQ(redAtLeft(asRead, 39), 255);
+
     // A clear leaves GL's clear values as it found them.
     glClearStencil(3);
     canvas->clearStencil(7);
@@ -320,7 +329,9 @@ TEST_F(DrawingNodesTest, EachShorterClearNamesItsBuffersThroughTheFullOne) {
 }
 
 TEST_F(DrawingNodesTest, AutoDrawRedrawsTheChildrenAndCanClipThem) {
-    RenderTexture* canvas = show(RenderTexture::create(40, 40, PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8));
+    const auto made = makeRef<RenderTexture>();
+    ASSERT_TRUE(made->initWithWidthAndHeight(40, 40, PixelFormat::RGBA8888, RenderTexture::kDepth24Stencil8));
+    RenderTexture* canvas = show(made.get());
     canvas->getSprite()->setPosition(60, 20);
     Sprite* stencil = block({0, 0, 1, 1});
     canvas->addChild(clip(stencil, block({0, 0, 2, 2}, Color3B::RED)));
