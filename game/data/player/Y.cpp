@@ -9,8 +9,8 @@
 namespace bramfin {
 
 Y* Y::getInstance() {
-    static Y instance;
-    return &instance;
+    static Y* const instance = new Y;
+    return instance;
 }
 
 Y::Y() : SQLiteBase("extra_league_data"), gaugeSize_(OtherParameter::getInstance()->getCandyGageNeedExp().get()) {}
@@ -51,6 +51,7 @@ bool Y::applyExpToGage() {
         postAfterCommit(notif::kPlayerLevelUp);
     }
     postAfterCommit(notif::kExpApplyToGage);
+    // A gauge that could not be saved counts as not filled, so that applying all of the exp does not go round for ever.
     return transaction.commit() && isFull;
 }
 

@@ -14,7 +14,6 @@ public:
     static constexpr int kFirstExtraLeagueId = 101;
 
     static Y* getInstance();
-    virtual ~Y() = default;
 
     static constexpr SaveKey<int> kExtraLeagueFlag{"extra_league_flag"};
     static constexpr SaveKey<int> kExtraLeagueId{"extra_league_id"};
@@ -62,10 +61,12 @@ public:
     bool applyExpToGage();
     void applyAllExpToGage();
 
+    /// What a full gauge gives: the training points, the competition point and the candy.
+    static void giveGaugeRewards();
+
 private:
     Y();
-
-    static void giveGaugeRewards();
+    ~Y() = default;
 
     /// The exp of a full gauge, as the tuning values gave it when the game started.
     MaskedInt64 gaugeSize_;

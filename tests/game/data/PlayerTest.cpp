@@ -169,6 +169,9 @@ TEST_F(PlayerTest, AfterTheLastRankExpIsScaledTwiceAndFillsTheCandyGauge) {
     lateGame_.setExpDiffForGageAnimation(gauge - gauge / 2);
     ASSERT_TRUE(lateGame_.applyExpToGage()) << "a gauge filled exactly is full";
     EXPECT_EQ(lateGame_.getCandyExp(), 0U);
+
+    lateGame_.setExpDiffForGageAnimation(gauge);
+    test::expectAllOrNothing([this] { return lateGame_.applyExpToGage(); });
 }
 
 TEST_F(PlayerTest, TheExtraLeaguesStartAgainFromTheFirst) {
