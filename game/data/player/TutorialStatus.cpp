@@ -68,6 +68,14 @@ bool setUnlockTutorialDone(int id, bool done) {
     return E::getInstance()->setUnlockTutorialFlag(id, done ? kTrue : kFalse);
 }
 
+bool isUnlockTutorialPending(int id, bool whenUnset) {
+    return isUnlockTutorialDone(id, whenUnset);
+}
+
+bool setUnlockTutorialPending(int id, bool pending) {
+    return setUnlockTutorialDone(id, pending);
+}
+
 bool isUnlockTutorial5Done() {
     return isUnlockTutorialDone(unlockflag::kSupportZelkie, true);
 }
@@ -76,8 +84,16 @@ bool isSupportZelkieTutorialDue() {
     return isUnlockTutorial5Done() && !SupportZelkieManager::getInstance()->getOwned().empty();
 }
 
+bool canShowSupportZelkies() {
+    return isSupportZelkieTutorialDue();
+}
+
 bool isNotCoppaMode() {
     return !SystemData().isCoppaModeOn();
+}
+
+bool canAskNotification() {
+    return isNotCoppaMode();
 }
 
 bool grantTutorialDecoration() {

@@ -53,7 +53,7 @@ rill::Color4B HomeManager::getFishColor() const {
 }
 
 bool HomeManager::isUpperPondLocked() const {
-    return TutorialStatus::isUnlockTutorialDone(unlockflag::kSupportZelkie, true) &&
+    return TutorialStatus::isUnlockTutorialPending(unlockflag::kSupportZelkie, true) &&
            !TutorialStatus::isSupportZelkieTutorialDue();
 }
 

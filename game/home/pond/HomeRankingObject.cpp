@@ -16,7 +16,7 @@ constexpr Vec2 kMarkPosition{111, 142};
 bool HomeRankingObject::init() {
     if (!initWithFile("images/illust_home_upper_item_ranking.png"))
         return false;
-    showNewsMark(this, kMarkPosition, TutorialStatus::isUnlockTutorialDone(unlockflag::kRankingIsNew, true));
+    showNewsMark(this, kMarkPosition, TutorialStatus::isUnlockTutorialPending(unlockflag::kRankingIsNew, true));
     return true;
 }
 
@@ -29,7 +29,7 @@ void HomeRankingObject::onTapped() {
 
 void HomeRankingObject::openRanking() {
     if (getChildByName("icon")) {
-        TutorialStatus::setUnlockTutorialDone(unlockflag::kRankingIsNew, false);
+        TutorialStatus::setUnlockTutorialPending(unlockflag::kRankingIsNew, false);
         showNewsMark(this, kMarkPosition, false);
     }
     router::openRanking();

@@ -43,11 +43,11 @@ constexpr UnitLesson kUnitLessons[] = {{1'000, 19, TutorialPopupType::UnitKilo},
                                        {1'000'000'000'000, 22, TutorialPopupType::UnitTera}};
 
 bool isPending(int flag, bool whenUnset = true) {
-    return TutorialStatus::isUnlockTutorialDone(flag, whenUnset);
+    return TutorialStatus::isUnlockTutorialPending(flag, whenUnset);
 }
 
 void markShown(int flag) {
-    TutorialStatus::setUnlockTutorialDone(flag, false);
+    TutorialStatus::setUnlockTutorialPending(flag, false);
 }
 
 void teach(TutorialPopupType type, Callback onClose = {}) {

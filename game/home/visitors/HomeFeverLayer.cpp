@@ -41,7 +41,7 @@ bool HomeFeverLayer::init() {
         return false;
 
     listen(this, notif::kStartTidewispFever, [this] {
-        if (TutorialStatus::isUnlockTutorialDone(kFeverTutorial, true))
+        if (TutorialStatus::isUnlockTutorialPending(kFeverTutorial, true))
             showTutorialPopup();
         else
             startFever();
@@ -72,7 +72,7 @@ void HomeFeverLayer::showTutorialPopup() {
     SoundManager::playSelectSE();
     TutorialPopup::create(TutorialPopupType::Fever)->open([this] {
         startFever();
-        TutorialStatus::setUnlockTutorialDone(kFeverTutorial, false);
+        TutorialStatus::setUnlockTutorialPending(kFeverTutorial, false);
     });
 }
 

@@ -218,6 +218,25 @@ TEST_F(PlayerTest, TheWaitsStartWhenThePointsLeaveFull) {
     EXPECT_EQ(player_.getConmetitionPoint(), 1);
 }
 
+TEST_F(PlayerTest, AOneTimeFlagGivesItsDefaultUntilSetAndIsPendingUntilShown) {
+    constexpr int kId = unlockflag::kPatternHelp;
+    const struct {
+        int stored;
+        bool whenUnset, pending;
+    } cases[] = {{0, true, true}, {0, false, false}, {1, true, false}, {2, false, true}, {3, false, true}};
+    for (const auto& [stored, whenUnset, pending] : cases) {
+        ASSERT_TRUE(player_.setUnlockTutorialFlag(kId, stored));
+        EXPECT_EQ(TutorialStatus::isUnlockTutorialPending(kId, whenUnset), pending) << stored;
+        EXPECT_EQ(TutorialStatus::isUnlockTutorialDone(kId, whenUnset), pending) << stored;
+    }
+    for (const bool pending : {true, false}) {
+        TutorialStatus::setUnlockTutorialPending(kId, pending);
+        EXPECT_EQ(TutorialStatus::getUnlockTutorialFlag(kId), pending ? 2 : 1);
+        TutorialStatus::setUnlockTutorialDone(kId, !pending);
+        EXPECT_EQ(TutorialStatus::getUnlockTutorialFlag(kId), pending ? 1 : 2);
+    }
+}
+
 TEST_F(PlayerTest, TheDiaMachineYieldsEvery22Hours) {
     EXPECT_FALSE(player_.isDiaMachineReady());
     player_.unlockDiaMachine();
