@@ -79,7 +79,10 @@ headline("home_menu_baggage_headline", 560, knob=False)
 card("home_menu_baggage_cell", 548, 134, rect(18, 10, 118, 112, 16).flat(WELL), path("M160 63H528").stroke(PARCHMENT, 3, dash=(2, 8)))
 
 headline("home_menu_achievement_headline", 560, knob=False)
-card("home_menu_achievement_cell", 526, 170, rect(3, 122, 520, 40, 16).flat(WELL))
+# An achievement's row is laid out on the whole of its 592 x 190, from the reward line at its foot, 28 in, to the
+# picture near its top; the card is drawn within it, leaving a gap above for the next row.
+picture("home_menu_achievement_cell", 592, 190,
+        group(panel(584, 178, CARD, ROPE, 20, 5, 3), rect(3, 130, 578, 40, 16).flat(WELL)).at(4, 12))
 card("home_menu_achievement_cell_ex", 516, 134, fill=vertical("#fff3c4", "#ffdf85"))
 gauge("home_menu_achievement_cell_gauge", 204, LEAF)
 gauge("home_menu_achievement_cell_ex_gauge", 364, ORANGE)

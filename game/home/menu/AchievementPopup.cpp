@@ -63,23 +63,22 @@ void AchievementCell::refresh() {
         makeNormalView();
 }
 
-// The parts of a row stand on its card. The card's picture is narrower than the row, so that rows keep a gap between
-// them, and the reward line at 28 would stand off a card that was laid out on the row.
 void AchievementCell::makeNormalView() {
-    Node* card = placeCentered(this, sprite("images/home_menu_achievement_cell.png"));
-    place(card, sprite(format("images/illust_achievement_s_%d.png", data_->getId())), {60, 103});
-    place(card, fit(bodyLabel(data_->getName(), 25), 390), {118, 136}, anchor::kLeft);
-    place(card, sprite("images/home_menu_achievement_cell_gauge_bg.png"), {222, 99});
-    place(card, progressBar("images/home_menu_achievement_cell_gauge.png", progressOf(*data_)), {222, 99});
-    place(card, leftAligned(boxed(tallyOf(*data_), {156, 35})), {346, 99}, anchor::kLeft);
+    // The background covers the row; its picture leaves the gap between rows.
+    placeCentered(this, sprite("images/home_menu_achievement_cell.png"));
+    place(this, sprite(format("images/illust_achievement_s_%d.png", data_->getId())), {60, 103});
+    place(this, fit(bodyLabel(data_->getName(), 25), 390), {118, 136}, anchor::kLeft);
+    place(this, sprite("images/home_menu_achievement_cell_gauge_bg.png"), {222, 99});
+    place(this, progressBar("images/home_menu_achievement_cell_gauge.png", progressOf(*data_)), {222, 99});
+    place(this, leftAligned(boxed(tallyOf(*data_), {156, 35})), {346, 99}, anchor::kLeft);
 
-    place(card, fit(bodyLabel(text("achievement_popup_num", "達成回数"), 20), 88), {116, 66}, anchor::kLeft);
+    place(this, fit(bodyLabel(text("achievement_popup_num", "達成回数"), 20), 88), {116, 66}, anchor::kLeft);
     // Always five, however many steps the achievement has.
     constexpr std::array<float, 5> kStarsX{220, 247, 270, 295, 320};
     for (std::size_t i = 0; i < kStarsX.size(); ++i) {
         const bool reached = static_cast<int>(i) < data_->getAchievedCount();
         place(
-            card,
+            this,
             sprite(reached ? "images/home_menu_achievement_star_on.png" : "images/home_menu_achievement_star_off.png"),
             {kStarsX[i], 67});
     }
@@ -89,11 +88,11 @@ void AchievementCell::makeNormalView() {
     std::string reward = text("achievement_popup_reward", "報酬: [[item_name]] x [[item_num]]");
     reward = replaceTag(replaceTag(reward, "item_name", data_->getRewardTypeText()), "item_num",
                         data_->getCurrentReward().amount);
-    place(card, fit(bodyLabel(reward, 21), 320), {28, 22}, anchor::kLeft);
+    place(this, fit(bodyLabel(reward, 21), 320), {28, 22}, anchor::kLeft);
     if (data_->isClaimable())
-        return addClaimButton(card, "images/home_menu_achievement_cell_btn_blue.png", {436, 23}, {78, 23});
+        return addClaimButton(this, "images/home_menu_achievement_cell_btn_blue.png", {436, 23}, {78, 23});
 
-    Node* plate = place(card, sprite("images/home_menu_achievement_cell_btn_yellow.png"), {436, 23});
+    Node* plate = place(this, sprite("images/home_menu_achievement_cell_btn_yellow.png"), {436, 23});
     place(plate,
           LabelUtil::addOutlineBehind(
               fit(outlinedLabel(text("achievement_popup_disable", "未達成"), 21, {179, 99, 59}, 3), 136)),
@@ -121,8 +120,8 @@ void AchievementCell::makeAllCountView() {
     place(card, fit(tallyOf(*data_), 88), {415, 34}, anchor::kLeft);
 }
 
-void AchievementCell::addClaimButton(Node* card, std::string_view file, Vec2 position, Vec2 captionPosition) {
-    MenuEx* menu = place(card, MenuEx::create(), {});
+void AchievementCell::addClaimButton(Node* parent, std::string_view file, Vec2 position, Vec2 captionPosition) {
+    MenuEx* menu = place(parent, MenuEx::create(), {});
     menu->touchAreaNode = table_;
     auto* button = MenuItemFile::create(file, [this](MyMenuItem* tapped) { getReward(tapped); });
     Label* caption = outlinedLabel(text("achievement_popup_get", "GET"), 21, {20, 110, 144}, 3);

@@ -21,7 +21,7 @@ private:
     void makeNormalView();
     /// For the achievement that counts the rewards of all the others.
     void makeAllCountView();
-    void addClaimButton(Node* card, std::string_view file, Vec2 position, Vec2 captionPosition);
+    void addClaimButton(Node* parent, std::string_view file, Vec2 position, Vec2 captionPosition);
     void getReward(MyMenuItem* button);
 
     AchievementData* data_ = nullptr;

@@ -863,7 +863,7 @@ TEST_F(PondLifeTest, AClaimedRowMovesOnAndSoDoesTheRowThatCountsTheClaims) {
     };
     for (const auto& [words, position] :
          {Placing{"Goals", {17, 20}}, Placing{"1/1", {346, 99}}, Placing{"Claim", {78, 23}}, Placing{"0/1", {415, 34}},
-          Placing{"Achievements earned", {258, 86}}}) {
+          Placing{"Achievements earned", {258, 86}}, Placing{"Reward: 100 coins", {28, 22}}}) {
         const Label* label = labelOf(words);
         ASSERT_NE(label, nullptr) << words;
         EXPECT_EQ(label->getPosition(), position) << words;
@@ -878,6 +878,12 @@ TEST_F(PondLifeTest, AClaimedRowMovesOnAndSoDoesTheRowThatCountsTheClaims) {
     };
     EXPECT_EQ(starsOf(labelOf("1/1")->getParent()), fiveStars(0));
     EXPECT_EQ(labelOf("1/1")->getDimensions(), Size(156, 35));
+    // A row's parts stand on the row itself, which its background covers.
+    const auto* row = dynamic_cast<AchievementCell*>(labelOf("1/1")->getParent());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(labelOf("Reward: 100 coins")->getParent(), row);
+    EXPECT_EQ(row->getChildren().front()->getContentSize(), Size(592, 190));
+    EXPECT_EQ(row->getChildren().front()->getPosition(), Vec2(296, 95));
     EXPECT_EQ(labelOf("Claim")->getParent()->getPosition(), Vec2(436, 23));
     EXPECT_EQ(copiesOf(labelOf("Claim")), 1);
 
