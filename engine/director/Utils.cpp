@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -24,6 +25,9 @@
 
 namespace rill::utils {
 namespace {
+
+/// What the clock is read from, where not the system.
+std::atomic<std::int64_t (*)()> timeSource = nullptr;
 
 /// A captured frame on its way to a file.
 struct Capture {
@@ -112,8 +116,14 @@ void captureScreen(CaptureCallback afterCaptured, const std::string& fileName) {
 }
 
 std::int64_t getTimeInMilliseconds() {
+    if (const auto source = timeSource.load())
+        return source();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void setTimeSource(std::int64_t (*milliseconds)()) {
+    timeSource = milliseconds;
 }
 
 Sprite* createSpriteFromBase64(std::string_view text) {

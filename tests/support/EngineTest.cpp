@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "engine/core/StringUtils.h"
+#include "engine/director/Utils.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/FileUtilsApple.h"
 #include "engine/io/WholeFile.h"
@@ -9,6 +10,7 @@
 #include "engine/renderer/OpenGL.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +23,17 @@ void PrintTo(const Color4B& color, std::ostream* out) {
 }
 
 namespace test {
+namespace {
+
+/// The engine's clock while a test runs. It moves with the frames that the test runs and with nothing else, so that
+/// the moves of a drag are as far apart on every run and on every machine.
+std::atomic<std::int64_t> frameMicroseconds = 0;
+
+std::int64_t frameMilliseconds() {
+    return frameMicroseconds / 1000;
+}
+
+} // namespace
 
 Desktop::Display offscreenDisplay() {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
@@ -33,6 +46,7 @@ Engine::Engine(Size windowSize) : desktop_(offscreenDisplay()) {
     FileUtils::destroyInstance();
     FileUtilsApple::setBundleRoot(resources_.path());
     FileUtilsApple::setDefaultWritablePath(writable_.path());
+    utils::setTimeSource(frameMilliseconds);
 
     GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
     auto* view = GLViewImpl::create({.size = windowSize});
@@ -42,7 +56,15 @@ Engine::Engine(Size windowSize) : desktop_(offscreenDisplay()) {
     step();
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    utils::setTimeSource(nullptr);
+}
+
+bool Engine::runFrame(float seconds, FrameOutput output) {
+    const bool running = desktop_.step(seconds, output);
+    frameMicroseconds += std::llround(seconds * 1e6);
+    return running;
+}
 
 void Engine::writeImage(std::string_view logicalName, int width, int height, Color4B color) const {
     std::vector<std::uint8_t> pixels;
@@ -56,7 +78,7 @@ void Engine::writeImage(std::string_view logicalName, int width, int height, Col
 
 void Engine::step(int frames, float seconds) {
     for (int left = frames; left > 0; --left)
-        desktop_.step(seconds, left == 1 ? FrameOutput::Picture : FrameOutput::Blind);
+        runFrame(seconds, left == 1 ? FrameOutput::Picture : FrameOutput::Blind);
 }
 
 void Engine::advance(float seconds) {
@@ -68,7 +90,7 @@ bool Engine::stepUntil(const std::function<bool()>& condition) {
     for (const auto deadline = steady_clock::now() + 30s; !condition(); std::this_thread::sleep_for(1ms)) {
         if (steady_clock::now() > deadline)
             return false;
-        desktop_.step(kFrame, FrameOutput::Blind);
+        runFrame(kFrame, FrameOutput::Blind);
     }
     return true;
 }
@@ -97,7 +119,7 @@ void Engine::drag(Vec2 from, Vec2 to, int moves) {
     touchDown(from);
     for (int move = 1; move <= moves; ++move) {
         touchMove(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
-        desktop_.step(kFrame, FrameOutput::Blind);
+        runFrame(kFrame, FrameOutput::Blind);
     }
     touchUp(to);
 }

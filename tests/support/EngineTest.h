@@ -77,6 +77,9 @@ public:
     bool savePicture(const std::string& path) const;
 
 private:
+    /// One frame of the desktop, after which the engine's clock has moved on by its time.
+    bool runFrame(float seconds, FrameOutput output);
+
     TempFolder resources_;
     TempFolder writable_;
     Desktop desktop_;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/director/GLView.h"
+#include "engine/director/Utils.h"
 #include "engine/io/FileUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/Service.h"
@@ -61,6 +62,8 @@ Player::Player(const Options& options)
       times_(options.measure ? std::make_optional<FrameTimes>() : std::nullopt) {
     UnixTime time = 0;
     WallClock::set(std::ifstream(clockPath_) >> time ? time : kFirstLaunch);
+    // The engine reads the same clock, so that the moves of a scripted drag are as far apart as their frames.
+    rill::utils::setTimeSource([] { return WallClock::nowMicroseconds() / 1000; });
     RandManager::getInstance()->seed(options.seed);
     rill::AudioDevice::setOutput(rill::AudioDevice::Output::None);
     rill::Service<Notifier>::install(std::make_unique<TrayNotifier>());
@@ -85,6 +88,7 @@ Player::~Player() {
     rill::FileUtils::setMissingResourceHandler({});
     Localization::setMissingKeyHandler({});
     Flipbook::FlipbookNode::setMissingLabelHandler({});
+    rill::utils::setTimeSource(nullptr);
 }
 
 void Player::report(std::string problem) {

@@ -70,7 +70,6 @@ void ScrollView::copySpecialProperties(Widget* model) {
     touchMoveDisplacements_ = view->touchMoveDisplacements_;
     touchMoveTimeDeltas_ = view->touchMoveTimeDeltas_;
     touchMovePreviousTimestamp_ = view->touchMovePreviousTimestamp_;
-    framesSeconds_ = view->framesSeconds_;
     autoScrolling_ = view->autoScrolling_;
     autoScrollAttenuate_ = view->autoScrollAttenuate_;
     autoScrollStartPosition_ = view->autoScrollStartPosition_;

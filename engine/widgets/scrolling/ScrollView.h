@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Layout.h"
 
-#include <cmath>
 #include <cstdint>
 #include <list>
 
@@ -184,8 +183,6 @@ private:
     /// The touch's location now and before, in the view's space; false where either misses the view.
     bool calculateCurrPrevTouchPoints(Touch* touch, Vec3* current, Vec3* previous) const;
     void gatherTouchMove(Vec2 delta);
-    /// Milliseconds of frames that the view has run.
-    std::int64_t touchClock() const { return std::llround(framesSeconds_ * 1000); }
     void startAutoScroll(Vec2 delta, float seconds, bool attenuated);
     bool startBounceBackIfNeeded();
     bool isNecessaryAutoScrollBrake();
@@ -231,9 +228,6 @@ private:
     ScrollViewBar* verticalScrollBar_ = nullptr;
     ScrollViewBar* horizontalScrollBar_ = nullptr;
     EventCallback eventCallback_;
-    /// The clock by which touch moves are timed: the frames' time, not the wall's, so that a fling goes as fast as the
-    /// content was seen to move, and a scripted or replayed run of touches flings the same way every time.
-    double framesSeconds_ = 0;
 };
 
 } // namespace rill::ui

@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/director/Utils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventMouse.h"
 #include "engine/events/Touch.h"
@@ -26,7 +27,8 @@ bool isNegligible(Vec2 amount) {
 
 float convertDistanceFromPointToInch(Vec2 distance) {
     const GLView* view = Director::getInstance()->getGLView();
-    return Vec2(distance.x * view->getScaleX(), distance.y * view->getScaleY()).length() / Device::getDPI();
+    const auto dpi = static_cast<float>(Device::getDPI());
+    return Vec2(distance.x * view->getScaleX() / dpi, distance.y * view->getScaleY() / dpi).length();
 }
 
 } // namespace
@@ -93,7 +95,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
 void ScrollView::handlePressLogic(Touch* /*touch*/) {
     bePressed_ = true;
     autoScrolling_ = false;
-    touchMovePreviousTimestamp_ = touchClock();
+    touchMovePreviousTimestamp_ = utils::getTimeInMilliseconds();
     touchMoveDisplacements_.clear();
     touchMoveTimeDeltas_.clear();
     for (ScrollViewBar* bar : {verticalScrollBar_, horizontalScrollBar_}) {
@@ -134,15 +136,13 @@ bool ScrollView::calculateCurrPrevTouchPoints(Touch* touch, Vec3* current, Vec3*
            hitTest(touch->getPreviousLocation(), camera, previous);
 }
 
-/// Steps are timed by the frames that have run, not by the wall clock (see `touchClock`): a scripted run of touches,
-/// delivered faster than a clock's millisecond, still flings, and flings the same way every time.
 void ScrollView::gatherTouchMove(Vec2 delta) {
     while (touchMoveDisplacements_.size() > kMovesRemembered - 1) {
         touchMoveDisplacements_.pop_front();
         touchMoveTimeDeltas_.pop_front();
     }
     touchMoveDisplacements_.push_back(delta);
-    const std::int64_t now = touchClock();
+    const std::int64_t now = utils::getTimeInMilliseconds();
     touchMoveTimeDeltas_.push_back(static_cast<float>(now - touchMovePreviousTimestamp_) / 1000);
     touchMovePreviousTimestamp_ = now;
 }
@@ -213,7 +213,6 @@ void ScrollView::scrollByWheel(Vec2 notches) {
 void ScrollView::update(float delta) {
     const RefPtr alive = this;
     Layout::update(delta);
-    framesSeconds_ += delta;
     if (autoScrolling_)
         processAutoScrolling(delta);
 }

@@ -1,4 +1,5 @@
 #include "engine/director/GLView.h"
+#include "engine/director/Utils.h"
 #include "engine/platform/Device.h"
 #include "engine/widgets/LayoutComponent.h"
 #include "engine/widgets/scrolling/PageView.h"
@@ -370,6 +371,28 @@ TEST_F(ScrollWidgets, AChildKeepsItsTouchUntilTheDragPassesItsThresholdAndOnlyTh
     advance(4);
     EXPECT_EQ(list->getInnerContainerPosition().y, -600);
     EXPECT_TRUE(events_.contains(SCROLL_TO_TOP));
+}
+
+// The moves come faster than frames here, so a clock that went by the frames would see no time pass and no fling.
+TEST_F(ScrollWidgets, MovesAreTimedByTheWallClock) {
+    static std::int64_t now = 0;
+    utils::setTimeSource([] { return now; });
+    for (const auto& [gapMilliseconds, flings] : {std::pair{10, true}, {200, false}}) {
+        auto* list = showView<ListView>(8);
+        float y = 10;
+        touchDown({100, y});
+        for (int move = 0; move < 3; ++move) {
+            now += gapMilliseconds;
+            touchMove({100, y += 20});
+        }
+        now += gapMilliseconds;
+        touchUp({100, y});
+        const float released = list->getInnerContainerPosition().y;
+        ASSERT_NEAR(released, -540, 1) << gapMilliseconds;
+        advance(4);
+        EXPECT_EQ(list->getInnerContainerPosition().y > released, flings) << gapMilliseconds;
+        list->removeFromParent();
+    }
 }
 
 TEST_F(ScrollWidgets, ContentPulledOrFlungPastAnEdgeSpringsBack) {
