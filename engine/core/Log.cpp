@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <string>
 #include <utility>
 
@@ -30,17 +29,16 @@ std::function<void(std::string_view)>& observerSlot() {
 } // namespace
 
 void log(const char* format, ...) {
-    const std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBufferSize]);
-    if (!buffer)
-        return;
+    // The block is on the stack of the thread that logs, so that a line costs no allocation.
+    char buffer[kBufferSize];
     std::va_list arguments;
     va_start(arguments, format);
-    const int length = StringUtils::formatInto(buffer.get(), kFormatLimit, format, arguments);
+    const int length = StringUtils::formatInto(buffer, kFormatLimit, format, arguments);
     va_end(arguments);
     // A formatter that fails would fail again in a larger block, so its line is written empty rather than retried.
     std::size_t size = length < 0 ? 0 : std::min(static_cast<std::size_t>(length), kFormatLimit - 1);
     buffer[size++] = '\n';
-    const std::string_view line(buffer.get(), size);
+    const std::string_view line(buffer, size);
 
     const std::lock_guard lock(outputLock);
     std::fwrite(line.data(), 1, line.size(), stdout);

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "bench/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
 namespace rill {
@@ -17,6 +19,17 @@ TEST(LogTest, WritesWholeLinesOfBoundedLength) {
 
     EXPECT_EQ(written, "3 fish\n" + std::string(16380, 'x') + "\n\n");
     EXPECT_EQ(observed, written);
+}
+
+TEST(LogTest, ALineCostsNoAllocation) {
+    ::testing::internal::CaptureStdout();
+    log("%s", "first"); // Output buffers are made on first use.
+    const std::string pond(100, 'x');
+    const std::size_t before = test::allocationCount();
+    log("%d fish in %s", 3, pond.c_str());
+    const std::size_t made = test::allocationCount() - before;
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(made, 0u);
 }
 
 } // namespace
