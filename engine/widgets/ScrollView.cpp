@@ -94,7 +94,7 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     delegate_ = nullptr;
     bounceable_ = true;
     clippingToBounds_ = true;
-    direction_ = Direction::Both;
+    direction_ = Direction::BOTH;
     container_->setPosition(Vec2());
     touchLength_ = 0;
     addChild(container_);
@@ -275,9 +275,9 @@ void ScrollView::relocateContainer(bool animated) {
     const Vec2 max = maxContainerOffset();
     // A container smaller than the view settles against the left edge, but against the top.
     Vec2 offset = getContentOffset();
-    if (direction_ == Direction::Horizontal || direction_ == Direction::Both)
+    if (direction_ == Direction::HORIZONTAL || direction_ == Direction::BOTH)
         offset.x = std::min(max.x, std::max(min.x, offset.x));
-    if (direction_ == Direction::Vertical || direction_ == Direction::Both)
+    if (direction_ == Direction::VERTICAL || direction_ == Direction::BOTH)
         offset.y = limited(offset.y, min.y, max.y);
     if (offset != getContentOffset())
         setContentOffset(offset, animated);
@@ -314,7 +314,7 @@ void ScrollView::deaccelerateScrolling(float /*delta*/) {
     const Vec2 max = bounceable_ ? maxInset_ : maxContainerOffset();
     const bool stuckX = !scrollsHorizontally() || offset.x <= min.x || offset.x >= max.x;
     const bool stuckY = !scrollsVertically() || offset.y <= min.y || offset.y >= max.y;
-    if (isWithin(scrollDistance_, kCoastEndSpeed) || (direction_ != Direction::None && stuckX && stuckY)) {
+    if (isWithin(scrollDistance_, kCoastEndSpeed) || (direction_ != Direction::NONE && stuckX && stuckY)) {
         unschedule(&ScrollView::deaccelerateScrolling);
         relocateContainer(true);
     }
@@ -468,12 +468,12 @@ void ScrollView::onMouseScroll(EventMouse& event) {
     event.stopPropagation();
     if (minScale_ < maxScale_)
         zoomAbout(event.getLocation(), getZoomScale() * std::pow(kZoomPerNotch, event.getScroll().y));
-    else if (direction_ != Direction::None)
+    else if (direction_ != Direction::NONE)
         scrollByWheel(event.getScroll());
 }
 
 void ScrollView::scrollByWheel(Vec2 notches) {
-    if (direction_ == Direction::Horizontal)
+    if (direction_ == Direction::HORIZONTAL)
         notches.x -= notches.y; // Most mice have only the one wheel.
 
     const Vec2 min = minContainerOffset();

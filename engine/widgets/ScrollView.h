@@ -34,7 +34,7 @@ public:
 /// the top or the right makes it more negative.
 class ScrollView : public Layer, public ActionTweenDelegate {
 public:
-    enum class Direction { None = -1, Horizontal, Vertical, Both };
+    enum class Direction { NONE = -1, HORIZONTAL, VERTICAL, BOTH };
 
     /// Without a container, the view makes an empty one.
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
@@ -120,8 +120,8 @@ protected:
     bool isVisibleWithAncestors() const;
 
 private:
-    bool scrollsHorizontally() const { return direction_ != Direction::Vertical; }
-    bool scrollsVertically() const { return direction_ != Direction::Horizontal; }
+    bool scrollsHorizontally() const { return direction_ != Direction::VERTICAL; }
+    bool scrollsVertically() const { return direction_ != Direction::HORIZONTAL; }
     Vec2 clampedToRange(Vec2 offset) const;
     Node& attachedContainer();
     void updateInset();
@@ -142,7 +142,7 @@ private:
 protected:
     /// Not retained.
     ScrollViewDelegate* delegate_ = nullptr;
-    Direction direction_ = Direction::Both;
+    Direction direction_ = Direction::BOTH;
     /// Whether a single finger is down.
     bool dragging_ = false;
     RefPtr<Node> container_;

@@ -35,7 +35,7 @@ bool TableView::initWithViewSize(const Size& viewSize, Node* container) {
         return false;
     indices_ = std::make_unique<std::set<int>>();
     vordering_ = VerticalFillOrder::BOTTOM_UP;
-    setDirection(Direction::Vertical);
+    setDirection(Direction::VERTICAL);
     ScrollView::setDelegate(this);
     return true;
 }
@@ -50,7 +50,7 @@ void TableView::setVerticalFillOrder(VerticalFillOrder order) {
 
 void TableView::reloadData() {
     const RefPtr<TableView> keepAlive(this);
-    oldDirection_ = Direction::None;
+    oldDirection_ = Direction::NONE;
     for (TableViewCell* cell : Vector(cellsUsed_)) {
         if (cell == touchedCell_)
             touchedCell_ = nullptr;

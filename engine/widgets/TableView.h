@@ -91,7 +91,7 @@ public:
     void onTouchCancelled(Touch* touch, Event* event) override;
 
 private:
-    bool isHorizontal() const { return getDirection() == Direction::Horizontal; }
+    bool isHorizontal() const { return getDirection() == Direction::HORIZONTAL; }
     bool isTopDown() const { return vordering_ == VerticalFillOrder::TOP_DOWN; }
     int cellCount();
     void updateCellPositions();
@@ -122,7 +122,7 @@ private:
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* tableViewDelegate_ = nullptr;
     /// The direction for which the content was last measured.
-    Direction oldDirection_ = Direction::None;
+    Direction oldDirection_ = Direction::NONE;
     bool isUsedCellsDirty_ = false;
 };
 

@@ -38,7 +38,7 @@ bool BackupCautionPopup::init() {
     place(window, fit(bodyLabel(title, 32), 520), {301, 770});
 
     auto* view = place(window, ScrollView::create(kViewSize), {5, 20});
-    view->setDirection(ScrollView::Direction::Vertical);
+    view->setDirection(ScrollView::Direction::VERTICAL);
     const float height = addSections(view->getContainer(), title);
     view->setContentSize({kViewSize.width, height});
     view->setContentOffset({0, kViewSize.height - height});

@@ -47,7 +47,7 @@ void BackupPopup::addDetails(Node* window) {
     constexpr Size kViewSize{592, 560};
     constexpr Size kPageSize{592, 964};
     auto* view = place(window, ScrollViewEx::create(kViewSize), {5, 156});
-    view->setDirection(ScrollViewEx::Direction::Vertical);
+    view->setDirection(ScrollViewEx::Direction::VERTICAL);
     view->setContentSize(kPageSize);
     view->setContentOffset({0, kViewSize.height - kPageSize.height});
 

@@ -107,7 +107,7 @@ Node* SettingPopup::makeList(const std::vector<Section>& sections) {
 
     menu->touchAreaNode = list;
     list->setMenu(menu);
-    list->setDirection(ScrollViewEx::Direction::Vertical);
+    list->setDirection(ScrollViewEx::Direction::VERTICAL);
     list->setContentSize({kView.width, height});
     list->setContentOffset(list->minContainerOffset());
     return list;

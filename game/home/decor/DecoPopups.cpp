@@ -74,7 +74,7 @@ Node* DecoSelectPopup::makeView() {
     auto* view = ScrollViewEx::create(kListSize);
     setScrollView(view);
     container_ = view->getContainer();
-    view->setDirection(ScrollViewEx::Direction::Vertical);
+    view->setDirection(ScrollViewEx::Direction::VERTICAL);
     view->setContentSize({kListSize.width, height});
     view->setContentOffset({0, kListSize.height - height});
     MenuEx* menu = bramfin::place(container_, MenuEx::create(), {});

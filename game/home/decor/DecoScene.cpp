@@ -70,7 +70,7 @@ void DecoScene::addPond() {
     pond_->setContentSize({kPondWidth, viewSize.height});
 
     ScrollView* view = place(this, ScrollView::create(viewSize, pond_), {area_.visibleOrigin.x, kFooterHeight});
-    view->setDirection(ScrollView::Direction::Horizontal);
+    view->setDirection(ScrollView::Direction::HORIZONTAL);
     view->setBounceable(false);
     onFieldChanged();
 }

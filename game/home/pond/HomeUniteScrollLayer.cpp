@@ -103,7 +103,7 @@ bool HomeUniteScrollLayer::init() {
     buildShore();
     buildSurface(fieldId);
 
-    setDirection(Direction::Both);
+    setDirection(Direction::BOTH);
     setDelegate(this);
     fitToWindow();
     setContentOffset({-size.width / 4, 0});

@@ -109,7 +109,7 @@ bool MapLayer::init(bool afterWin) {
     container_->setContentSize({width, kViewSize.height});
     scrollView_ = place(this, ScrollViewEx::create(kViewSize), {0, 206});
     scrollView_->setContainer(container_);
-    scrollView_->setDirection(ScrollViewEx::Direction::Horizontal);
+    scrollView_->setDirection(ScrollViewEx::Direction::HORIZONTAL);
     addMapLandscape(container_, *league, kViewSize.height / 2, width);
     addCells(layout, mapId);
     if (!currentCell_)

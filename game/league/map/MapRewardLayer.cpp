@@ -79,7 +79,7 @@ bool MapRewardLayer::init() {
     buildList();
     auto* view = place(this, ScrollView::create(kViewSize, container_), {106, 99});
     view->setContentSize(container_->getContentSize());
-    view->setDirection(ScrollView::Direction::Vertical);
+    view->setDirection(ScrollView::Direction::VERTICAL);
     view->setContentOffset({0, kViewSize.height - container_->getContentSize().height});
     return true;
 }

@@ -5,7 +5,7 @@ namespace bramfin {
 bool Sheet::init(Size viewSize) {
     if (!initWithViewSize(viewSize, nullptr))
         return false;
-    setDirection(Direction::Vertical);
+    setDirection(Direction::VERTICAL);
     top_ = place(getContainer(), Node::create(), {});
     return true;
 }

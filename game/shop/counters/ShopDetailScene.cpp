@@ -41,7 +41,7 @@ bool ShopDetailScene::init(ShopType shopType, std::vector<Buyable*> items) {
     showWallet();
 
     setTableView(TableView::create(this, {640, 666}));
-    tableView_->setDirection(rill::extension::ScrollView::Direction::Vertical);
+    tableView_->setDirection(rill::extension::ScrollView::Direction::VERTICAL);
     tableView_->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
     tableView_->setPosition({106, 99});
     tableView_->setDelegate(this);

@@ -175,7 +175,7 @@ bool PlayerStatusPopup::init() {
     place(window, fit(bodyLabel(text("player_status_popup_title", "ステータス"), 32), 520), {301, 770});
 
     auto* view = place(window, ScrollViewEx::create(kViewSize), {5, 24});
-    view->setDirection(ScrollViewEx::Direction::Vertical);
+    view->setDirection(ScrollViewEx::Direction::VERTICAL);
     const bool mayRetire =
         E::getInstance()->getLeagueId() >= OtherParameter::getInstance()->getSelfRetirementNeedLeagueId().get();
     const bool hasCandy = E::getInstance()->isBreederRankMax();

@@ -83,8 +83,8 @@ void PageScrollView::relocateContainer(bool animated) {
     const rill::Vec2 min = minContainerOffset();
     const rill::Vec2 max = maxContainerOffset();
     const rill::Vec2 position = getContentOffset();
-    const bool across = getDirection() == Direction::Horizontal || getDirection() == Direction::Both;
-    const bool down = getDirection() == Direction::Vertical || getDirection() == Direction::Both;
+    const bool across = getDirection() == Direction::HORIZONTAL || getDirection() == Direction::BOTH;
+    const bool down = getDirection() == Direction::VERTICAL || getDirection() == Direction::BOTH;
 
     rill::Vec2 next = position;
     if (pagingEnabled) {

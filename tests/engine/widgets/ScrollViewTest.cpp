@@ -64,7 +64,7 @@ TEST_F(ScrollViewTest, FollowsADragAndIsThrownOnByItsLastStep) {
 }
 
 TEST_F(ScrollViewTest, StaysOnItsAxisAndInItsRange) {
-    view->setDirection(ScrollView::Direction::Vertical);
+    view->setDirection(ScrollView::Direction::VERTICAL);
     drag(kMiddle, kMiddle + Vec2(-140, -200), 4);
     expectToSettleAt({kStart.x, -700});
 
@@ -150,10 +150,10 @@ TEST_F(ScrollViewTest, APinchZoomsAboutTheFingersEvenIfTheyLandOnOneSpot) {
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsOrElseZoomsUnderThePointer) {
-    view->setDirection(ScrollView::Direction::Horizontal);
+    view->setDirection(ScrollView::Direction::HORIZONTAL);
     scroll({50, 50}, 99);
     scroll(kMiddle, -99);
-    view->setDirection(ScrollView::Direction::Vertical);
+    view->setDirection(ScrollView::Direction::VERTICAL);
     scroll(kMiddle, 99);
     expectToSettleAt({-700, -700});
 

@@ -75,7 +75,7 @@ TEST_F(TableViewTest, ReloadsToTheStart) {
     EXPECT_EQ(table->getContentOffset(), Vec2(0, 250));
 
     count = 9;
-    table->setDirection(ScrollView::Direction::Horizontal);
+    table->setDirection(ScrollView::Direction::HORIZONTAL);
     table->reloadData();
     EXPECT_EQ(calls(), "drop0 drop1 fill0 fill1 fill2 ");
     EXPECT_EQ(table->cellAtIndex(2)->getPosition(), Vec2(160, 350));

@@ -230,7 +230,7 @@ TEST_F(ControlsTest, TheLoadingLoopsFillTheirFramesAboveTheMiddle) {
 
 TEST_F(ControlsTest, APagerRestsOnWholePages) {
     auto* pager = place(screen(), PageScrollView::create({600, 600}), {126, 200});
-    pager->setDirection(PageScrollView::Direction::Horizontal);
+    pager->setDirection(PageScrollView::Direction::HORIZONTAL);
     EXPECT_EQ(pager->getPageSize(), rill::Size(0, 0)) << "the owner gives it";
     pager->setPageSize({600, 600});
     pager->setContentSize({1800, 600});
@@ -281,7 +281,7 @@ TEST_F(ControlsTest, APagerThatCoastsComesToRestOnAWholePage) {
     // Without bounces the rows stand at both of their bounds already, and that ends the coast at once.
     for (const auto& [coasts, bounces, page] : {Case{false, true, 0}, Case{true, true, 1}, Case{true, false, 0}}) {
         auto* pager = place(screen(), PageScrollView::create({600, 600}), {126, 200});
-        pager->setDirection(PageScrollView::Direction::Horizontal);
+        pager->setDirection(PageScrollView::Direction::HORIZONTAL);
         pager->setPageSize({600, 600});
         pager->setContentSize({1800, 600});
         pager->pagingEnabled = true;
