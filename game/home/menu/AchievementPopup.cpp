@@ -155,16 +155,25 @@ void AchievementCell::getReward(MyMenuItem* button) {
 bool AchievementPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
-    addTableWindow({.title = text("achievement_popup_title", "アチーブメント"),
-                    .help = text("achievement_popup_desc", "目標を達成して報酬をゲット！"),
-                    .headline = text("achievement_popup_headline", "目標いちらん"),
-                    .headlineFile = "images/home_menu_achievement_headline.png",
-                    .headlineIndent = 17,
-                    .headlineHeight = 20,
-                    .wordsX = 304,
-                    .closeY = -58},
-                   cellSize_.height);
-    setTableView(table());
+    Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, 578});
+    // Longer translations shrink to stay in their places.
+    place(window, fit(bodyLabel(text("achievement_popup_title", "アチーブメント"), 34), 520), {304, 770});
+    place(window, fit(bodyLabel(text("achievement_popup_desc", "目標を達成して報酬をゲット！"), 26), 550), {304, 692});
+    place(window,
+          headline("images/home_menu_achievement_headline.png", text("achievement_popup_headline", "目標いちらん"), 17,
+                   20),
+          {301, 625});
+
+    auto* table = TableView::create(this, {592, 574});
+    table->setDelegate(this);
+    table->setDirection(TableView::Direction::Vertical);
+    table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+    place(window, table, {5, 21});
+    setTableView(table);
+    cellSize_ = {592, 190};
+    table->reloadData();
+
+    place(window, closeButton(), {301, -58});
     return true;
 }
 
@@ -172,8 +181,10 @@ int AchievementPopup::numberOfCellsInTableView(TableView*) {
     return static_cast<int>(AchievementManager::getInstance()->getAchievements().size());
 }
 
-TablePopup::TableViewCell* AchievementPopup::tableCellAtIndex(TableView* table, int index) {
-    auto* cell = spareCell<AchievementCell>(table);
+AchievementPopup::TableViewCell* AchievementPopup::tableCellAtIndex(TableView* table, int index) {
+    auto* cell = dynamic_cast<AchievementCell*>(table->dequeueCell());
+    if (!cell)
+        cell = rill::make<AchievementCell>();
     cell->setTouchArea(table);
     cell->setData(AchievementManager::getInstance()->getAchievements().at(static_cast<std::size_t>(index)),
                   cellSizeForTable(table));

@@ -2,7 +2,8 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/events/ScopedListener.h"
-#include "game/home/menu/ListPopup.h"
+#include "engine/widgets/TableView.h"
+#include "game/ui/popups/PopupBaseLayer.h"
 
 namespace bramfin {
 
@@ -31,8 +32,14 @@ private:
     rill::ScopedListener rewardListener_;
 };
 
-class AchievementPopup : public TablePopup {
+/// Every achievement, with what it is worth, in a list of rows.
+class AchievementPopup : public PopupBaseLayer,
+                         public rill::extension::TableViewDataSource,
+                         public rill::extension::TableViewDelegate {
 public:
+    using TableView = rill::extension::TableView;
+    using TableViewCell = rill::extension::TableViewCell;
+
     static AchievementPopup* create() { return rill::make<AchievementPopup>(); }
     bool init() override;
 
@@ -44,6 +51,8 @@ public:
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
     /// Only the button in a row answers.
     void tableCellTouched(TableView*, TableViewCell*) override {}
+    void scrollViewDidScroll(rill::extension::ScrollView*) override {}
+    void scrollViewDidZoom(rill::extension::ScrollView*) override {}
 
 private:
     rill::RefPtr<TableView> tableView_;
