@@ -24,16 +24,16 @@ SaveKey<int> furthestWon(const Competition& match) {
 Competition::Competition(const MasterRecord& record)
     : id_(record.getInt("id")),
       leagueId_(record.getInt("league_id")),
-      nameId_(record.getInt("name_id")),
       rewardDia_(record.getInt("reward_dia")),
       rewardCandy_(record.getInt("reward_candy")),
       rewardSupportZelkie_(record.getInt("reward_support_zelkie")),
       rewardDecoId_(record.getInt("reward_deco_id")),
       victoryBonusCoin_(record.getInt("victory_bonus_coin")),
-      loserBonus_(record.getInt("loser_bonus")),
-      // Read at full width: a power or an experience past 32 bits would otherwise wrap.
-      breederExpWin_(record.getInt64("breeder_exp_win")),
+      // The power and the experience are read at full width: past 32 bits they would otherwise wrap.
       enemyEstimatedVp_(record.getInt64("enemy_estimated_vp")),
+      nameId_(record.getInt("name_id")),
+      loserBonus_(record.getInt("loser_bonus")),
+      breederExpWin_(record.getInt64("breeder_exp_win")),
       enemyType_(record.getInt("enemy_type")),
       enemyPatternId_(record.getInt("enemy_pattern_id")),
       enemyGrowthType_(record.getInt("enemy_growth_type")) {}

@@ -61,17 +61,18 @@ public:
     bool markWon() const;
 
 private:
+    // In the order of the getters.
     int id_;
     int leagueId_;
-    int nameId_;
     MaskedInt rewardDia_;
     MaskedInt rewardCandy_;
     MaskedInt rewardSupportZelkie_;
     MaskedInt rewardDecoId_;
     MaskedInt victoryBonusCoin_;
+    MaskedInt64 enemyEstimatedVp_;
+    int nameId_;
     MaskedInt loserBonus_;
     MaskedInt64 breederExpWin_;
-    MaskedInt64 enemyEstimatedVp_;
     MaskedInt enemyType_;
     MaskedInt enemyPatternId_;
     MaskedInt enemyGrowthType_;

@@ -107,12 +107,18 @@ bool CompetitionManager::advanceCompetition() {
 }
 
 bool CompetitionManager::resetToFirstCompetition() {
+    const std::vector<Competition*> matches = getLeagueCompetitions();
+    if (matches.empty())
+        return false;
+
     Transaction transaction;
-    const B* fish = B::getInstance();
-    const int reached = fish->getCompetitionId();
-    LeagueManager::resetCompetition();
-    if (fish->getCompetitionId() < reached && TutorialStatus::getUnlockTutorialFlag(unlockflag::kLeagueReset) == 0)
+    B* fish = B::getInstance();
+    const Competition* first = matches.front();
+    // The map tells of the way back once, the first time a fish has to start over.
+    if (first->getId() < fish->getCompetitionId() &&
+        TutorialStatus::getUnlockTutorialFlag(unlockflag::kLeagueReset) == 0)
         TutorialStatus::setUnlockTutorialDone(unlockflag::kLeagueReset, true);
+    fish->setCompetitionId(first->getId());
     return transaction.commit();
 }
 

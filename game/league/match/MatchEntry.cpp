@@ -6,13 +6,14 @@
 #include "game/league/result/CompetitionResultLoseScene.h"
 #include "game/league/result/CompetitionResultScene.h"
 #include "game/ui/scene/Navigation.h"
+#include "game/ui/scene/Transitions.h"
 
 namespace bramfin {
 
 namespace {
 
-void travelTo(rill::Scene* scene) {
-    travelToScene(text("competitino_manager_move", "移動中..."), scene);
+std::string travelCaption() {
+    return text("competitino_manager_move", "移動中...");
 }
 
 } // namespace
@@ -24,8 +25,8 @@ bool startMatch() {
         return false;
     const bool ordinary = matches->getCurrentCompetition()->getEnemyType() == Competition::EnemyType::Ordinary;
     const int result = static_cast<int>(support->result);
-    travelTo(ordinary ? CompetitionScene::createScene(support->supporterId, result)
-                      : CompetitionOpeningScene::createScene(support->supporterId, result));
+    travelToScene(travelCaption(), ordinary ? CompetitionScene::createScene(support->supporterId, result)
+                                            : CompetitionOpeningScene::createScene(support->supporterId, result));
     return true;
 }
 
@@ -33,8 +34,9 @@ bool skipMatch() {
     if (!CompetitionManager::getInstance()->skipCompetition())
         return false;
     const career::MatchHeights heights = career::decideMatch(SupportResult::Failed);
-    travelTo(heights.isWon() ? CompetitionResultScene::createScene(heights.own, 0, 0, heights.opponent)
-                             : CompetitionResultLoseScene::createScene(heights.own, heights.opponent));
+    rill::Scene* next = heights.isWon() ? CompetitionResultScene::createScene(heights.own, 0, 0, heights.opponent)
+                                        : CompetitionResultLoseScene::createScene(heights.own, heights.opponent);
+    replaceScene(TransitionWithCharacter::createWithDuration(kTransitionSeconds, travelCaption(), next));
     return true;
 }
 

@@ -300,6 +300,24 @@ TEST_F(Career, AFishAtItsLevelCapEntersItsLastMatchWithoutAPoint) {
     EXPECT_TRUE(matches->getCurrentCompetition()->wasEverEntered());
 }
 
+TEST_F(Career, ANewGenerationStartsItsLeagueAgainAndTheMapTellsOfItOnlyTheFirstTime) {
+    const int first = matches->getLeagueCompetitions().front()->getId();
+    // Stored flag values: 0 never set, 1 shown, 2 to be shown.
+    struct Case {
+        int reached;
+        int flagBefore;
+        int flagAfter;
+    };
+    for (const auto& [reached, before, after] :
+         {Case{first + 2, 0, 2}, Case{first, 0, 0}, Case{first + 2, 1, 1}, Case{first + 2, 2, 2}}) {
+        fish->setCompetitionId(reached);
+        player->setUnlockTutorialFlag(unlockflag::kLeagueReset, before);
+        ASSERT_TRUE(matches->resetToFirstCompetition());
+        EXPECT_EQ(fish->getCompetitionId(), first) << reached << " " << before;
+        EXPECT_EQ(TutorialStatus::getUnlockTutorialFlag(unlockflag::kLeagueReset), after) << reached << " " << before;
+    }
+}
+
 TEST_F(Career, AThirdLossBringsItsEventAndALossAtTheCapEndsTheCareer) {
     finishTutorial();
     fish->setLoseCount(2);
