@@ -235,8 +235,7 @@ void Label::setBMFontSize(const FontAtlas& atlas, float fontSize) {
         change(bmFontSize_, fontSize);
 }
 
-// A bitmap font that gives no size of its own is shown as drawn.
-// A bitmap font that names no size of its own keeps scale 1, rather than dividing by 0.
+// A bitmap font that names no size of its own is shown as drawn, at scale 1, rather than dividing by 0.
 void Label::updateBMFontScale() {
     const int original = currentLabelType_ == LabelType::BMFONT ? originalSizeOf(*fontAtlas_) : 0;
     bmfontScale_ = original > 0 ? bmFontSize_ * director_->getContentScaleFactor() / original : 1;
