@@ -46,12 +46,14 @@ CommonImagePopup* hintPopup(std::string_view title, std::string_view message) {
     return CommonImagePopup::create(title, message, "images/common_alert_icon_hint.png");
 }
 
-/// Whether a one-time notice is waiting. Asking uses it up.
-bool takeNotice(int flag, bool whenUnset = false) {
-    const bool waiting = TutorialStatus::isUnlockTutorialDone(flag, whenUnset);
-    if (waiting)
-        TutorialStatus::setUnlockTutorialDone(flag, false);
-    return waiting;
+/// Whether a one-time notice is waiting.
+bool isArmed(int flag, bool whenUnset = false) {
+    return TutorialStatus::isUnlockTutorialDone(flag, whenUnset);
+}
+
+/// Marks a notice as shown.
+void consume(int flag) {
+    TutorialStatus::setUnlockTutorialDone(flag, false);
 }
 
 } // namespace
@@ -169,25 +171,28 @@ void MapBaseScene::showDueNotice() {
     B* fish = B::getInstance();
     if (TutorialStatus::isInTutorial()) {
         attached(TutorialPopup::create(TutorialPopupType::LeagueMap))->open();
-    } else if (TutorialStatus::isUnlockTutorialDone(unlockflag::kNewLeague, false)) {
+    } else if (isArmed(unlockflag::kNewLeague)) {
         startNewLeagueEffect();
-    } else if (takeNotice(unlockflag::kLeagueReset)) {
+    } else if (isArmed(unlockflag::kLeagueReset)) {
         attached(hintPopup(text("tutorial_popup_title_league_reset", "1回戦からスタート"),
                            text("tutorial_popup_detail_league_reset",
                                 "トロップが引退すると\nそのリーグの1回戦から\n挑戦スタート！")))
             ->open();
-    } else if (fish->getGeneration() == 1 && fish->isLevelMax() && takeNotice(unlockflag::kFirstLevelCap, true)) {
+        consume(unlockflag::kLeagueReset);
+    } else if (isArmed(unlockflag::kFirstLevelCap, true) && fish->getGeneration() == 1 && fish->isLevelMax()) {
         attached(AlertView::create())
             ->show(text("map_base_scene_first_level_max_popup_title", "引退試合"),
                    text("map_base_scene_first_level_max_popup_body",
                         "レベルが最大になり、\nトロップはこれ以上育たないよ。\nこの最高のじょうたいで引退試合！\nさいご"
                         "の挑戦をしよう！"));
-    } else if (takeNotice(unlockflag::kAllLeaguesWon)) {
+        consume(unlockflag::kFirstLevelCap);
+    } else if (isArmed(unlockflag::kAllLeaguesWon)) {
         attached(hintPopup(text("map_base_scene_win_again_title", "おめでとう！"),
                            text("extra_league_all_clear_message",
                                 "エクストラリーグを全て\nクリアしたよ！新しいリーグは\n今後のアップデートで追加予定だよ"
                                 "。\nトロップを育てて準備しておこう！")))
             ->open();
+        consume(unlockflag::kAllLeaguesWon);
     }
 }
 
@@ -195,7 +200,7 @@ void MapBaseScene::startNewLeagueEffect() {
     setFooterEnabled(false);
     mapLayer_->startNewLeagueEffect([this] {
         LeagueUnlockPopup::create(LeagueManager::getCurrentLeagueId())->open();
-        takeNotice(unlockflag::kNewLeague);
+        consume(unlockflag::kNewLeague);
         setFooterEnabled(true);
     });
 }
