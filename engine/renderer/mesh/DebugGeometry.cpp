@@ -42,8 +42,11 @@ void DebugGeometry::queue(Renderer* renderer, std::uint32_t flags) {
 }
 
 void DebugGeometry::draw(Renderer& renderer) {
+    // Each group switches depth writes for itself; the mask is put back as it was, so that what is drawn after the
+    // view writes depth as it did before it.
     GLboolean depthWrite = GL_TRUE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    if (depth_ == Depth::PerGroup)
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
     GLProgramState::getOrCreateWithGLProgramName(shader::kPositionColor)->applyGLProgram(Mat4::IDENTITY);
     if (depth_ == Depth::Tested)
         glEnable(GL_DEPTH_TEST);
