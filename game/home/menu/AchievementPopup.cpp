@@ -166,7 +166,7 @@ bool AchievementPopup::init() {
 
     auto* table = TableView::create(this, {592, 574});
     table->setDelegate(this);
-    table->setDirection(TableView::Direction::Vertical);
+    table->setDirection(TableView::Direction::VERTICAL);
     table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
     place(window, table, {5, 21});
     setTableView(table);
