@@ -2,8 +2,10 @@
 
 #include "engine/director/Director.h"
 #include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/OpenGL.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Sprite.h"
@@ -11,8 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
-#include <span>
 
 namespace rill {
 
@@ -32,10 +34,7 @@ float mix(float low, float high, float share) {
 
 } // namespace
 
-ProgressTimer::ProgressTimer() {
-    command_.func = [this] { onDraw(); };
-}
-
+ProgressTimer::ProgressTimer() = default;
 ProgressTimer::~ProgressTimer() = default;
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
@@ -119,8 +118,10 @@ void ProgressTimer::setColor(const Color3B& color) {
 void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) {
     if (!vertexData_ || !sprite_)
         return;
-    drawTransform_ = transform;
     command_.init(globalZOrder_, transform, flags);
+    drawTransform_ = transform;
+    drawFlags_ = flags;
+    command_.func = [this] { onDraw(drawTransform_, drawFlags_); };
     renderer->addCommand(&command_);
 }
 
@@ -276,23 +277,35 @@ Tex2F ProgressTimer::textureCoordFromAlphaPoint(Vec2 alpha) const {
             mix(quad.bl.texCoords.v, quad.tr.texCoords.v, alpha.y)};
 }
 
-void ProgressTimer::onDraw() {
+void ProgressTimer::onDraw(const Mat4& transform, std::uint32_t /*flags*/) {
     if (!vertexData_)
         return;
-    glProgramState_->apply(drawTransform_);
+    glProgramState_->apply(transform);
     GL::blendFunc(sprite_->getBlendFunc());
+    GL::enableVertexAttribs(GL::kAttribPosColorTex);
     GL::bindTexture2D(sprite_->getTexture()->getName());
 
+    const auto* first = reinterpret_cast<const std::byte*>(vertexData_.get());
+    constexpr auto kStride = static_cast<GLsizei>(sizeof(V2F_C4B_T2F));
+    glVertexAttribPointer(GLProgram::kPositionLocation, 2, GL_FLOAT, GL_FALSE, kStride,
+                          first + offsetof(V2F_C4B_T2F, vertices));
+    glVertexAttribPointer(GLProgram::kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, kStride,
+                          first + offsetof(V2F_C4B_T2F, texCoords));
+    glVertexAttribPointer(GLProgram::kColorLocation, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                          first + offsetof(V2F_C4B_T2F, colors));
+
     Renderer& renderer = *director_->getRenderer();
-    const std::span<const V2F_C4B_T2F> vertices(vertexData_.get(), static_cast<std::size_t>(vertexDataCount_));
+    const auto drawArrays = [&renderer](GLenum mode, int from, int count) {
+        glDrawArrays(mode, from, count);
+        renderer.countDrawCall(static_cast<std::size_t>(count));
+    };
     if (type_ == Type::Radial) {
-        renderer.drawVertices(DrawMode::TriangleFan, vertices);
+        drawArrays(GL_TRIANGLE_FAN, 0, vertexDataCount_);
     } else if (type_ == Type::Bar && !reverseDirection_) {
-        renderer.drawVertices(DrawMode::TriangleStrip, vertices);
+        drawArrays(GL_TRIANGLE_STRIP, 0, vertexDataCount_);
     } else if (type_ == Type::Bar) {
-        const std::size_t half = vertices.size() / 2;
-        renderer.drawVertices(DrawMode::TriangleStrip, vertices.first(half));
-        renderer.drawVertices(DrawMode::TriangleStrip, vertices.subspan(4, half));
+        drawArrays(GL_TRIANGLE_STRIP, 0, vertexDataCount_ / 2);
+        drawArrays(GL_TRIANGLE_STRIP, 4, vertexDataCount_ / 2);
     }
 }
 

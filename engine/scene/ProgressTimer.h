@@ -72,7 +72,7 @@ private:
     void setVertex(int index, Vec2 alpha);
     /// Frees the shape; it is built again at the next update.
     void freeVertexData();
-    void onDraw();
+    void onDraw(const Mat4& transform, std::uint32_t flags);
 
     Type type_ = Type::Radial;
     Vec2 midpoint_ = anchor::kCenter;
@@ -83,7 +83,10 @@ private:
     std::unique_ptr<V2F_C4B_T2F[]> vertexData_;
     CustomCommand command_;
     bool reverseDirection_ = false;
+    // Where the draw callback finds its transform and flags: a matrix held by the callback itself would cost an
+    // allocation each frame.
     Mat4 drawTransform_;
+    std::uint32_t drawFlags_ = 0;
 };
 
 } // namespace rill

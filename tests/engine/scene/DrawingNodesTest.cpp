@@ -142,6 +142,7 @@ TEST_F(DrawingNodesTest, ARadialTimerSweepsFromTwelveOClock) {
         timer->setPercentage(percentage);
         step();
         EXPECT_EQ(director()->getRenderer()->getDrawnVertices(), vertices) << percentage;
+        EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 1U) << "one fan";
     }
 }
 
@@ -160,6 +161,10 @@ TEST_F(DrawingNodesTest, ABarGrowsFromItsMidpointAndStaysInsideTheSprite) {
         timer->setReverseDirection(reverse);
         timer->setPercentage(percentage);
         EXPECT_EQ(picture(), expected);
+        // A reversed bar is two strips, one either side.
+        const Renderer* renderer = director()->getRenderer();
+        EXPECT_EQ(renderer->getDrawnBatches(), reverse ? 2U : 1U);
+        EXPECT_EQ(renderer->getDrawnVertices(), reverse ? 8U : 4U);
     }
 
     timer->setColor(Color3B::GREEN);
