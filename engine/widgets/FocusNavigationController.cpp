@@ -9,10 +9,10 @@ using KeyCode = EventKeyboard::KeyCode;
 using Direction = Widget::FocusDirection;
 
 constexpr std::pair<KeyCode, Direction> kArrows[] = {
-    {KeyCode::LeftArrow, Direction::Left},
-    {KeyCode::RightArrow, Direction::Right},
-    {KeyCode::UpArrow, Direction::Up},
-    {KeyCode::DownArrow, Direction::Down},
+    {KeyCode::LeftArrow, Direction::LEFT},
+    {KeyCode::RightArrow, Direction::RIGHT},
+    {KeyCode::UpArrow, Direction::UP},
+    {KeyCode::DownArrow, Direction::DOWN},
 };
 
 } // namespace

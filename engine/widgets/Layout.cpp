@@ -336,7 +336,7 @@ void Layout::setBackGroundImage(std::string_view name, TextureResType type) {
     }
     background_.imageName = name;
     background_.imageType = type;
-    if (type == TextureResType::Local)
+    if (type == TextureResType::LOCAL)
         backgroundImage_->initWithFile(name);
     else
         backgroundImage_->initWithSpriteFrameName(name);

@@ -57,7 +57,7 @@ public:
     Rect getClippingRect();
 
     /// Centred at its own size, or sliced and stretched. An empty name is ignored.
-    void setBackGroundImage(std::string_view name, TextureResType type = TextureResType::Local);
+    void setBackGroundImage(std::string_view name, TextureResType type = TextureResType::LOCAL);
     void setBackGroundImageScale9Enabled(bool enabled);
     void setBackGroundImageCapInsets(const Rect& capInsets);
     /// The colour lies behind the image.
@@ -98,7 +98,7 @@ protected:
 private:
     struct Background {
         std::string imageName;
-        TextureResType imageType = TextureResType::Local;
+        TextureResType imageType = TextureResType::LOCAL;
         bool scale9 = false;
         Rect capInsets;
         BackGroundColorType colorType = BackGroundColorType::None;

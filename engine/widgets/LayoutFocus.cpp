@@ -16,11 +16,11 @@ using Direction = Widget::FocusDirection;
 std::vector<std::tuple<const Layout*, const Widget*, bool>> searchPath;
 
 bool isArrow(Direction direction) {
-    return static_cast<int>(direction) <= static_cast<int>(Direction::Down);
+    return static_cast<int>(direction) <= static_cast<int>(Direction::DOWN);
 }
 
 bool isForward(Direction direction) {
-    return direction == Direction::Right || direction == Direction::Down;
+    return direction == Direction::RIGHT || direction == Direction::DOWN;
 }
 
 Layout* parentLayoutOf(const Node* node) {
@@ -141,16 +141,16 @@ void Layout::findProperSearchingFunctor(FocusDirection direction, const Widget* 
     const Vec2 to = getWorldCenterPoint(*first);
     bool ahead = false;
     switch (direction) {
-    case Direction::Left:
+    case Direction::LEFT:
         ahead = to.x < from.x;
         break;
-    case Direction::Right:
+    case Direction::RIGHT:
         ahead = to.x >= from.x;
         break;
-    case Direction::Up:
+    case Direction::UP:
         ahead = to.y > from.y;
         break;
-    case Direction::Down:
+    case Direction::DOWN:
         ahead = to.y < from.y;
         break;
     default:
@@ -178,7 +178,7 @@ int Layout::findFarthestChildWidgetIndex(FocusDirection direction, const Widget*
 int Layout::findChildWidgetIndex(Search search, FocusDirection direction, const Widget* base) const {
     if (!base || base == this)
         return findFirstFocusEnabledWidgetIndex();
-    if (static_cast<int>(direction) > static_cast<int>(Direction::Down) || children_.size() == 0)
+    if (static_cast<int>(direction) > static_cast<int>(Direction::DOWN) || children_.size() == 0)
         return 0;
     const bool nearest = search == Search::Nearest;
     const Vec2 from = getWorldCenterPoint(*base);
@@ -276,7 +276,7 @@ Size Layout::getLayoutAccumulatedSize() const {
 bool Layout::runsAlong(FocusDirection direction) const {
     if (!isArrow(direction))
         return false;
-    const bool sideways = direction == Direction::Left || direction == Direction::Right;
+    const bool sideways = direction == Direction::LEFT || direction == Direction::RIGHT;
     return layoutType_ == (sideways ? Type::Horizontal : Type::Vertical);
 }
 

@@ -217,7 +217,7 @@ bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
     hitted_ = true;
     setHighlighted(true);
     if (propagateTouchEvents_)
-        propagateTouchEvent(TouchEventType::Began, this, touch);
+        propagateTouchEvent(TouchEventType::BEGAN, this, touch);
     pushDownEvent();
     return true;
 }
@@ -226,14 +226,14 @@ void Widget::onTouchMoved(Touch* touch, Event* /*event*/) {
     touchMovePosition_ = touch->getLocation();
     setHighlighted(hitTest(touchMovePosition_, touchCamera_));
     if (propagateTouchEvents_)
-        propagateTouchEvent(TouchEventType::Moved, this, touch);
+        propagateTouchEvent(TouchEventType::MOVED, this, touch);
     moveEvent();
 }
 
 void Widget::onTouchEnded(Touch* touch, Event* /*event*/) {
     touchEndPosition_ = touch->getLocation();
     if (propagateTouchEvents_)
-        propagateTouchEvent(TouchEventType::Ended, this, touch);
+        propagateTouchEvent(TouchEventType::ENDED, this, touch);
     const bool inside = highlighted_;
     setHighlighted(false);
     inside ? releaseUpEvent() : cancelUpEvent();
@@ -273,7 +273,7 @@ void Widget::releaseUpEvent() {
     const RefPtr<Widget> keep(this);
     if (focusEnabled_ && focusedWidget_ != this)
         dispatchFocusEvent(focusedWidget_, this);
-    report(TouchEventType::Ended);
+    report(TouchEventType::ENDED);
     if (const ClickCallback callback = clickCallback_)
         callback(this);
 }

@@ -21,10 +21,10 @@ class LayoutComponent;
 class Widget : public ProtectedNode, public LayoutParameterProtocol {
 public:
     /// A touch that is lifted outside the widget is cancelled.
-    enum class TouchEventType { Began, Moved, Ended, Canceled };
-    enum class FocusDirection { Left, Right, Up, Down };
+    enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
+    enum class FocusDirection { LEFT, RIGHT, UP, DOWN };
     /// Whether a picture is named by its file or by its sprite frame.
-    enum class TextureResType { Local, Plist };
+    enum class TextureResType { LOCAL, PLIST };
     /// Which stays fixed when the parent is resized: the points or the fraction.
     enum class SizeType { Absolute, Percent };
     using PositionType = SizeType;
@@ -94,7 +94,7 @@ protected:
     virtual void onPressStateChangedToPressed() {}
     virtual void onPressStateChangedToDisabled() {}
     virtual void releaseUpEvent();
-    virtual void cancelUpEvent() { report(TouchEventType::Canceled); }
+    virtual void cancelUpEvent() { report(TouchEventType::CANCELED); }
     /// Fits the parts to the widget, before each visit.
     virtual void adaptRenderers() {}
     virtual Widget* createCloneInstance() { return create(); }
@@ -171,8 +171,8 @@ public:
     std::function<Widget*(FocusDirection)> onNextFocusedWidget;
 
 protected:
-    void pushDownEvent() { report(TouchEventType::Began); }
-    void moveEvent() { report(TouchEventType::Moved); }
+    void pushDownEvent() { report(TouchEventType::BEGAN); }
+    void moveEvent() { report(TouchEventType::MOVED); }
     void sendCustomEvent(int event);
     const CustomEventCallback& getCustomEventCallback() const { return customEventCallback_; }
 

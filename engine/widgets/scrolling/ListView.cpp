@@ -90,7 +90,7 @@ Widget* ListView::getItem(int index) const {
 void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
     const RefPtr alive = this;
     ScrollView::interceptTouchEvent(type, sender, touch);
-    if (type == TouchEventType::Moved || !isTouchEnabled())
+    if (type == TouchEventType::MOVED || !isTouchEnabled())
         return;
     for (const Widget* widget = sender; widget; widget = widget->getWidgetParent()) {
         if (widget->getParent() == getInnerContainer()) {
@@ -105,7 +105,7 @@ void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* t
 void ListView::selectedItemEvent(TouchEventType type) {
     const RefPtr keep = this;
     using enum EventType;
-    sendCustomEvent(static_cast<int>(type == TouchEventType::Began ? ON_SELECTED_ITEM_START : ON_SELECTED_ITEM_END));
+    sendCustomEvent(static_cast<int>(type == TouchEventType::BEGAN ? ON_SELECTED_ITEM_START : ON_SELECTED_ITEM_END));
 }
 
 // Layout.

@@ -72,11 +72,11 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     if (direction_ == Direction::NONE)
         return;
     const Vec2 point = touch->getLocation();
-    if (type == TouchEventType::Began) {
+    if (type == TouchEventType::BEGAN) {
         isInterceptTouch_ = true;
         touchBeganPosition_ = point;
         handlePressLogic(touch);
-    } else if (type == TouchEventType::Moved) {
+    } else if (type == TouchEventType::MOVED) {
         touchMovePosition_ = point;
         const Vec2 moved = point - sender->getTouchBeganPosition();
         if (convertDistanceFromPointToInch(flatten({std::abs(moved.x), std::abs(moved.y)})) >

@@ -63,7 +63,7 @@ TEST_F(WidgetTest, ClicksOnlyWhenReleasedInside) {
     EXPECT_EQ(Widget::getCurrentFocusedWidget(), button);
 
     button->addTouchEventListener([&](Ref*, Widget::TouchEventType type) {
-        if (type == Widget::TouchEventType::Ended)
+        if (type == Widget::TouchEventType::ENDED)
             button->removeFromParent();
     });
     tap({150, 150});
@@ -505,9 +505,9 @@ TEST_F(WidgetTest, TheFocusWalksAGrid) {
     Widget* focus = grid[0][0];
     focus->dispatchFocusEvent(nullptr, focus);
     const std::pair<Direction, Widget*> moves[] = {
-        {Direction::Left, grid[0][0]}, {Direction::Right, grid[0][2]}, {Direction::Right, grid[0][2]},
-        {Direction::Down, grid[1][2]}, {Direction::Right, grid[1][0]}, {Direction::Down, grid[1][0]},
-        {Direction::Up, grid[0][0]},
+        {Direction::LEFT, grid[0][0]}, {Direction::RIGHT, grid[0][2]}, {Direction::RIGHT, grid[0][2]},
+        {Direction::DOWN, grid[1][2]}, {Direction::RIGHT, grid[1][0]}, {Direction::DOWN, grid[1][0]},
+        {Direction::UP, grid[0][0]},
     };
     for (const auto& [direction, expected] : moves) {
         focus = focus->findNextFocusedWidget(direction, focus);
@@ -551,11 +551,11 @@ TEST_F(WidgetTest, AFocusMoveWalksTheChildrenByPosition) {
         int reached;
     };
     const Case cases[] = {
-        {Layout::Type::Horizontal, "wdn", false, 0, Direction::Right, 0},
-        {Layout::Type::Horizontal, "wd", false, 0, Direction::Right, 0},
-        {Layout::Type::Horizontal, "wd", true, 0, Direction::Right, kAfterRow},
-        {Layout::Type::Horizontal, "wdw", false, 2, Direction::Left, 0},
-        {Layout::Type::Horizontal, "wndw", false, 3, Direction::Left, 3},
+        {Layout::Type::Horizontal, "wdn", false, 0, Direction::RIGHT, 0},
+        {Layout::Type::Horizontal, "wd", false, 0, Direction::RIGHT, 0},
+        {Layout::Type::Horizontal, "wd", true, 0, Direction::RIGHT, kAfterRow},
+        {Layout::Type::Horizontal, "wdw", false, 2, Direction::LEFT, 0},
+        {Layout::Type::Horizontal, "wndw", false, 3, Direction::LEFT, 3},
         {Layout::Type::Vertical, "ww", false, 1, static_cast<Direction>(4), 1},
     };
     for (const auto& [type, children, widgetAfterRow, from, direction, reached] : cases) {
@@ -591,7 +591,7 @@ TEST_F(WidgetTest, AFocusSearchThatLeadsNowhereEnds) {
     row->setLoopFocus(true);
     only->dispatchFocusEvent(nullptr, only);
     only->setFocusEnabled(false);
-    for (const Direction direction : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
+    for (const Direction direction : {Direction::LEFT, Direction::RIGHT, Direction::UP, Direction::DOWN}) {
         only->findNextFocusedWidget(direction, only);
         EXPECT_FALSE(row->findNextFocusedWidget(direction, nullptr));
         EXPECT_TRUE(only->isFocused());
@@ -626,7 +626,7 @@ TEST_F(WidgetTest, TheFocusEntersALayoutAtItsNearestOrAfterAWrapItsFarthestChild
             inside.push_back(at.x < 0 ? addLayout(box, Layout::Type::Absolute) : add(box, {at.x, at.y, 10, 10}));
         step();
         from->dispatchFocusEvent(nullptr, from);
-        EXPECT_EQ(from->findNextFocusedWidget(Direction::Right, from), inside[entered]);
+        EXPECT_EQ(from->findNextFocusedWidget(Direction::RIGHT, from), inside[entered]);
         EXPECT_TRUE(inside[entered]->isFocused());
         row->removeFromParent();
     }
