@@ -96,6 +96,18 @@ std::optional<Bitmap> forEncoding(const Bitmap& source, PixelFormat format) {
     return bitmap;
 }
 
+/// Decodes a whole file that was read, after taking off its scramble in place.
+bool initWithFileBytes(Image& image, Data file) {
+    if (file.isNull())
+        return false;
+    std::span<std::uint8_t> bytes = file;
+    if (scramble::hasSignature(bytes)) {
+        bytes = bytes.subspan(scramble::kSignature.size());
+        scramble::applyKey(bytes);
+    }
+    return image.initWithImageData(bytes);
+}
+
 } // namespace
 
 bool Bitmap::isValidSize(std::uint64_t pixelsWide, std::uint64_t pixelsHigh) {
@@ -160,20 +172,15 @@ bool Image::havePVRImagesPremultipliedAlpha() {
 }
 
 bool Image::initWithImageFile(std::string_view path) {
-    return initWithImageFileThreadSafe(FileUtils::getInstance()->fullPathForFilename(path, 1));
+    filePath_ = FileUtils::getInstance()->fullPathForFilename(path, 1); // With the asset-name mapping.
+    return initWithFileBytes(*this, FileUtils::getInstance()->getDataFromFile(filePath_));
 }
 
 bool Image::initWithImageFileThreadSafe(std::string_view fullPath) {
     filePath_ = fullPath;
-    Data file = readWholeFile(filePath_);
-    if (file.isNull())
-        return false;
-    std::span<std::uint8_t> bytes = file;
-    if (scramble::hasSignature(bytes)) {
-        bytes = bytes.subspan(scramble::kSignature.size());
-        scramble::applyKey(bytes);
-    }
-    return initWithImageData(bytes);
+    // Read as the path stands: the file service would map a path that is not absolute once more, and keeps its cache
+    // of found paths for the main thread alone.
+    return initWithFileBytes(*this, readWholeFile(filePath_));
 }
 
 bool Image::initWithImageData(ByteSpan bytes) {

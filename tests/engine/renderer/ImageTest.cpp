@@ -1,5 +1,6 @@
 #include "engine/renderer/Image.h"
 
+#include "engine/io/FileUtilsApple.h"
 #include "engine/io/WholeFile.h"
 #include "engine/renderer/ImageScramble.h"
 #include "tests/support/TempFolder.h"
@@ -240,6 +241,17 @@ TEST_F(ImageTest, UnscramblesFilesThatBearTheSignature) {
     const std::string empty = folder_.write("empty", "rillmasked");
     EXPECT_FALSE(image.initWithImageFileThreadSafe(empty));
     EXPECT_EQ(image.getFilePath(), empty) << "the path is taken before the file is read";
+
+    // A resource is found by its logical name, through the asset-name mapping, and read as found.
+    const std::string bundle = FileUtilsApple::getBundleRoot();
+    FileUtilsApple::setBundleRoot(folder_.path());
+    const std::string resource = folder_.writeResource("images/masked.png", asText(bytesOf("rillmasked") + scrambled));
+    Image named;
+    EXPECT_TRUE(named.initWithImageFile("images/masked.png"));
+    EXPECT_THAT(named.getData(), ElementsAreArray(kPremultiplied));
+    EXPECT_EQ(named.getFilePath(), resource);
+    EXPECT_FALSE(Image().initWithImageFile("images/nowhere.png"));
+    FileUtilsApple::setBundleRoot(bundle);
 }
 
 TEST_F(ImageTest, SavingDoesNotDarkenTranslucentPixels) {
@@ -265,8 +277,15 @@ TEST(ImageFormat, IsToldByTheFirstBytes) {
     const std::pair<Bytes, Image::Format> cases[] = {
         {Bytes(kRgbaPng.begin(), kRgbaPng.begin() + 9), PNG},
         {Bytes(kRgbaPng.begin(), kRgbaPng.begin() + 8), UNKNOWN},
+        {Bytes{0xFF, 0xD8, 0, 0, 0}, JPG},
+        {Bytes{0xFF, 0xD8, 0, 0}, UNKNOWN},
         {bytesOf("MM") + Bytes{0, 42, 0}, TIFF},
+        {bytesOf("II") + Bytes{42, 0, 0}, TIFF},
+        {bytesOf("RIFF") + Bytes(4) + bytesOf("WEBP") + Bytes(1), WEBP},
+        {bytesOf("RIFF") + Bytes(4) + bytesOf("WEBP"), UNKNOWN},
         {Bytes(44) + bytesOf("PVR!") + Bytes(4), PVR},
+        {bytesOf("PVR") + Bytes{3} + Bytes(48), PVR},
+        {bytesOf("PVR") + Bytes{3} + Bytes(47), UNKNOWN},
         {bytesOf("PKM 10") + Bytes{0, 0, 0, 8, 0, 4, 0, 5, 0, 4}, ETC},
         {bytesOf("PKM 10") + Bytes{0, 0, 0, 8, 0, 4, 0, 4, 0, 4}, UNKNOWN},
         {bytesOf("DDS"), S3TC},
