@@ -120,10 +120,10 @@ void Layout::setLayoutType(Type type) {
 
 void Layout::supplyMissingLayoutParameter(Widget& widget) const {
     LayoutParameter* present = widget.getLayoutParameter();
-    if (layoutType_ == Type::Relative) {
+    if (layoutType_ == Type::RELATIVE) {
         if (!dynamic_cast<RelativeLayoutParameter*>(present))
             widget.setLayoutParameter(RelativeLayoutParameter::create());
-    } else if (layoutType_ != Type::Absolute && !dynamic_cast<LinearLayoutParameter*>(present)) {
+    } else if (layoutType_ != Type::ABSOLUTE && !dynamic_cast<LinearLayoutParameter*>(present)) {
         widget.setLayoutParameter(LinearLayoutParameter::create());
     }
 }
@@ -135,13 +135,13 @@ void Layout::forceDoLayout() {
 
 LayoutManager* Layout::createLayoutManager() {
     switch (layoutType_) {
-    case Type::Vertical:
+    case Type::VERTICAL:
         return LinearVerticalLayoutManager::create();
-    case Type::Horizontal:
+    case Type::HORIZONTAL:
         return LinearHorizontalLayoutManager::create();
-    case Type::Relative:
+    case Type::RELATIVE:
         return RelativeLayoutManager::create();
-    case Type::Absolute:
+    case Type::ABSOLUTE:
         break;
     }
     return nullptr;
@@ -178,7 +178,7 @@ void Layout::visit(Renderer* renderer, const Mat4& parentTransform, std::uint32_
     doLayout();
     if (!clippingEnabled_)
         Widget::visit(renderer, parentTransform, parentFlags);
-    else if (clippingType_ == ClippingType::Stencil)
+    else if (clippingType_ == ClippingType::STENCIL)
         visitWithStencil(renderer, parentTransform, parentFlags);
     else
         visitWithScissor(renderer, parentTransform, parentFlags);
@@ -287,7 +287,7 @@ void Layout::setClippingEnabled(bool enabled) {
     if (enabled == clippingEnabled_)
         return;
     clippingEnabled_ = enabled;
-    if (clippingType_ != ClippingType::Stencil)
+    if (clippingType_ != ClippingType::STENCIL)
         return;
     if (enabled) {
         stencil_ = DrawNode::create(2);
@@ -311,7 +311,7 @@ void Layout::setClippingType(ClippingType type) {
 }
 
 void Layout::setStencilClippingSize() {
-    if (!clippingEnabled_ || clippingType_ != ClippingType::Stencil)
+    if (!clippingEnabled_ || clippingType_ != ClippingType::STENCIL)
         return;
     stencil_->clear();
     const Vec2 corners[] = {{0, 0}, {contentSize_.width, 0}, contentSize_.at({1, 1}), {0, contentSize_.height}};
@@ -372,22 +372,22 @@ void Layout::setBackGroundColorType(BackGroundColorType type) {
     if (type == background_.colorType)
         return;
     const BackGroundColorType old = background_.colorType;
-    if ((old == BackGroundColorType::None || old == BackGroundColorType::Solid) && colorRender_) {
+    if ((old == BackGroundColorType::NONE || old == BackGroundColorType::SOLID) && colorRender_) {
         removeProtectedChild(colorRender_, true);
         colorRender_.reset();
     }
-    if ((old == BackGroundColorType::None || old == BackGroundColorType::Gradient) && gradientRender_) {
+    if ((old == BackGroundColorType::NONE || old == BackGroundColorType::GRADIENT) && gradientRender_) {
         removeProtectedChild(gradientRender_, true);
         gradientRender_.reset();
     }
     background_.colorType = type;
-    if (type == BackGroundColorType::Solid) {
+    if (type == BackGroundColorType::SOLID) {
         colorRender_ = LayerColor::create();
         colorRender_->setContentSize(contentSize_);
         colorRender_->setOpacity(background_.opacity);
         colorRender_->setColor(background_.color);
         addProtectedChild(colorRender_, kBackgroundColorZOrder, kNoTag);
-    } else if (type == BackGroundColorType::Gradient) {
+    } else if (type == BackGroundColorType::GRADIENT) {
         gradientRender_ = LayerGradient::create();
         gradientRender_->setContentSize(contentSize_);
         gradientRender_->setOpacity(background_.opacity);
@@ -415,9 +415,9 @@ void Layout::setBackGroundColor(const Color3B& start, const Color3B& end) {
 
 void Layout::setBackGroundColorOpacity(std::uint8_t opacity) {
     background_.opacity = opacity;
-    if (background_.colorType == BackGroundColorType::Solid)
+    if (background_.colorType == BackGroundColorType::SOLID)
         colorRender_->setOpacity(opacity);
-    else if (background_.colorType == BackGroundColorType::Gradient)
+    else if (background_.colorType == BackGroundColorType::GRADIENT)
         gradientRender_->setOpacity(opacity);
 }
 

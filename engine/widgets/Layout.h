@@ -23,10 +23,10 @@ class Scale9Sprite;
 /// them and pass the focus among them. Placing is put off until the layout is next drawn.
 class Layout : public Widget, public LayoutProtocol {
 public:
-    enum class Type { Absolute, Vertical, Horizontal, Relative };
+    enum class Type { ABSOLUTE, VERTICAL, HORIZONTAL, RELATIVE };
     /// The scissor is cheaper, but only right for a layout that is not rotated.
-    enum class ClippingType { Stencil, Scissor };
-    enum class BackGroundColorType { None, Solid, Gradient };
+    enum class ClippingType { STENCIL, SCISSOR };
+    enum class BackGroundColorType { NONE, SOLID, GRADIENT };
 
     static Layout* create() { return make<Layout>(); }
     /// What the object factory makes under "Layout".
@@ -101,7 +101,7 @@ private:
         TextureResType imageType = TextureResType::LOCAL;
         bool scale9 = false;
         Rect capInsets;
-        BackGroundColorType colorType = BackGroundColorType::None;
+        BackGroundColorType colorType = BackGroundColorType::NONE;
         Color3B color = Color3B::WHITE;
         Color3B startColor = Color3B::WHITE;
         Color3B endColor = Color3B::WHITE;
@@ -145,7 +145,7 @@ private:
     static bool isLastWidgetInContainer(const Widget* widget, FocusDirection direction);
     static bool isWidgetAncestorSupportLoopFocus(const Widget* widget, FocusDirection direction);
 
-    Type layoutType_ = Type::Absolute;
+    Type layoutType_ = Type::ABSOLUTE;
 
 protected:
     /// Cleared by `doLayout`; a subclass that lays out elsewhere clears it itself.
@@ -161,7 +161,7 @@ private:
     RefPtr<LayerGradient> gradientRender_;
 
     bool clippingEnabled_ = false;
-    ClippingType clippingType_ = ClippingType::Stencil;
+    ClippingType clippingType_ = ClippingType::STENCIL;
     /// Exists while stencil clipping is on.
     RefPtr<DrawNode> stencil_;
     StencilStateManager stencilState_;

@@ -53,7 +53,7 @@ Widget* Layout::findNextFocusedWidget(FocusDirection direction, Widget* current)
 }
 
 Widget* Layout::searchFocus(FocusDirection direction, Widget* current) {
-    const bool linear = layoutType_ == Type::Horizontal || layoutType_ == Type::Vertical;
+    const bool linear = layoutType_ == Type::HORIZONTAL || layoutType_ == Type::VERTICAL;
     if (!linear || !isArrow(direction) || !current || (!current->isFocused() && !dynamic_cast<Layout*>(current)))
         return current;
     if (runsAlong(direction))
@@ -266,9 +266,9 @@ Size Layout::getLayoutAccumulatedSize() const {
         sum = sum + widget->getContentSize() + Size(margin.left + margin.right, margin.top + margin.bottom) / 2;
         ++count;
     }
-    if (count > 0 && layoutType_ == Type::Horizontal)
+    if (count > 0 && layoutType_ == Type::HORIZONTAL)
         sum.height -= sum.height / count * (count - 1);
-    if (count > 0 && layoutType_ == Type::Vertical)
+    if (count > 0 && layoutType_ == Type::VERTICAL)
         sum.width -= sum.width / count * (count - 1);
     return sum;
 }
@@ -277,12 +277,12 @@ bool Layout::runsAlong(FocusDirection direction) const {
     if (!isArrow(direction))
         return false;
     const bool sideways = direction == Direction::LEFT || direction == Direction::RIGHT;
-    return layoutType_ == (sideways ? Type::Horizontal : Type::Vertical);
+    return layoutType_ == (sideways ? Type::HORIZONTAL : Type::VERTICAL);
 }
 
 bool Layout::isLastWidgetInContainer(const Widget* widget, FocusDirection direction) {
     for (const Layout* parent = nullptr; (parent = parentLayoutOf(widget)); widget = parent) {
-        if (parent->layoutType_ == Type::Absolute || parent->layoutType_ == Type::Relative || !isArrow(direction))
+        if (parent->layoutType_ == Type::ABSOLUTE || parent->layoutType_ == Type::RELATIVE || !isArrow(direction))
             return false;
         const auto& siblings = parent->getChildren();
         if (parent->runsAlong(direction) && widget != (isForward(direction) ? siblings.back() : siblings.front()))
@@ -295,7 +295,7 @@ bool Layout::isWidgetAncestorSupportLoopFocus(const Widget* widget, FocusDirecti
     for (const Layout* parent = parentLayoutOf(widget); parent; parent = parentLayoutOf(parent)) {
         if (parent->loopFocus_ && parent->runsAlong(direction))
             return true;
-        if (parent->loopFocus_ && (parent->layoutType_ == Type::Absolute || parent->layoutType_ == Type::Relative))
+        if (parent->loopFocus_ && (parent->layoutType_ == Type::ABSOLUTE || parent->layoutType_ == Type::RELATIVE))
             return false;
     }
     return false;

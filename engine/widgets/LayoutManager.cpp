@@ -71,7 +71,7 @@ void layOutVertically(std::span<Widget* const> widgets, Size area) {
             continue;
         const Gravity gravity = linear(widget)->getGravity();
         const Margin& margin = linear(widget)->getMargin();
-        const Place x = gravity == Gravity::Right ? High : gravity == Gravity::CenterHorizontal ? Middle : Low;
+        const Place x = gravity == Gravity::RIGHT ? High : gravity == Gravity::CENTER_HORIZONTAL ? Middle : Low;
         // Placed as a plain node, which leaves the widget's position percent as it was.
         widget->Node::setPosition(positionAt(*widget, {x, High}, {Vec2(), area}) + Vec2(margin.left, -margin.top));
         area.height = widget->getBottomBoundary() - margin.bottom;
@@ -85,7 +85,7 @@ void layOutHorizontally(std::span<Widget* const> widgets, Size area) {
             continue;
         const Gravity gravity = linear(widget)->getGravity();
         const Margin& margin = linear(widget)->getMargin();
-        const Place y = gravity == Gravity::Bottom ? Low : gravity == Gravity::CenterVertical ? Middle : High;
+        const Place y = gravity == Gravity::BOTTOM ? Low : gravity == Gravity::CENTER_VERTICAL ? Middle : High;
         widget->setPosition(positionAt(*widget, {Low, y}, {Vec2(left, 0), area}) + Vec2(margin.left, -margin.top));
         left = widget->getRightBoundary() + margin.right;
     }
@@ -180,7 +180,7 @@ bool RelativeLayoutManager::calculateFinalPositionWithRelativeWidget(LayoutProto
     if (!LayoutRules::isKnown(align))
         return true;
     Rect reference{Vec2(), layout->getLayoutContentSize()};
-    if (align >= Align::LocationAboveLeftAlign) {
+    if (align >= Align::LOCATION_ABOVE_LEFTALIGN) {
         if (!sibling)
             return true;
         if (relativeWidgetLP_ && !relativeWidgetLP_->isPut())

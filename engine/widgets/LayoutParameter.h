@@ -27,7 +27,7 @@ struct Margin {
 /// A widget's wishes to the layout that places it.
 class LayoutParameter : public Ref {
 public:
-    enum class Type { None, Linear, Relative };
+    enum class Type { NONE, LINEAR, RELATIVE };
 
     /// A new autoreleased parameter of the same kind, as it is made.
     virtual LayoutParameter* createCloneInstance() = 0;
@@ -52,11 +52,11 @@ private:
 class LinearLayoutParameter final : public LayoutParameter {
 public:
     /// The side of the row or column to keep to. Without one that applies, it is the top or the left.
-    enum class LinearGravity { None, Left, Top, Right, Bottom, CenterVertical, CenterHorizontal };
+    enum class LinearGravity { NONE, LEFT, TOP, RIGHT, BOTTOM, CENTER_VERTICAL, CENTER_HORIZONTAL };
 
     static LinearLayoutParameter* create() { return make<LinearLayoutParameter>(); }
 
-    LinearLayoutParameter() : LayoutParameter(Type::Linear) {}
+    LinearLayoutParameter() : LayoutParameter(Type::LINEAR) {}
     LayoutParameter* createCloneInstance() override { return create(); }
     void copyProperties(LayoutParameter* model) override;
 
@@ -64,40 +64,40 @@ public:
     LinearGravity getGravity() const { return gravity_; }
 
 private:
-    LinearGravity gravity_ = LinearGravity::None;
+    LinearGravity gravity_ = LinearGravity::NONE;
 };
 
 /// For a widget that is placed within its parent, or next to a named sibling.
 class RelativeLayoutParameter final : public LayoutParameter {
 public:
     enum class RelativeAlign {
-        None,
-        ParentTopLeft,
-        ParentTopCenterHorizontal,
-        ParentTopRight,
-        ParentLeftCenterVertical,
-        CenterInParent,
-        ParentRightCenterVertical,
-        ParentLeftBottom,
-        ParentBottomCenterHorizontal,
-        ParentRightBottom,
-        LocationAboveLeftAlign,
-        LocationAboveCenter,
-        LocationAboveRightAlign,
-        LocationLeftOfTopAlign,
-        LocationLeftOfCenter,
-        LocationLeftOfBottomAlign,
-        LocationRightOfTopAlign,
-        LocationRightOfCenter,
-        LocationRightOfBottomAlign,
-        LocationBelowLeftAlign,
-        LocationBelowCenter,
-        LocationBelowRightAlign,
+        NONE,
+        PARENT_TOP_LEFT,
+        PARENT_TOP_CENTER_HORIZONTAL,
+        PARENT_TOP_RIGHT,
+        PARENT_LEFT_CENTER_VERTICAL,
+        CENTER_IN_PARENT,
+        PARENT_RIGHT_CENTER_VERTICAL,
+        PARENT_LEFT_BOTTOM,
+        PARENT_BOTTOM_CENTER_HORIZONTAL,
+        PARENT_RIGHT_BOTTOM,
+        LOCATION_ABOVE_LEFTALIGN,
+        LOCATION_ABOVE_CENTER,
+        LOCATION_ABOVE_RIGHTALIGN,
+        LOCATION_LEFT_OF_TOPALIGN,
+        LOCATION_LEFT_OF_CENTER,
+        LOCATION_LEFT_OF_BOTTOMALIGN,
+        LOCATION_RIGHT_OF_TOPALIGN,
+        LOCATION_RIGHT_OF_CENTER,
+        LOCATION_RIGHT_OF_BOTTOMALIGN,
+        LOCATION_BELOW_LEFTALIGN,
+        LOCATION_BELOW_CENTER,
+        LOCATION_BELOW_RIGHTALIGN,
     };
 
     static RelativeLayoutParameter* create() { return make<RelativeLayoutParameter>(); }
 
-    RelativeLayoutParameter() : LayoutParameter(Type::Relative) {}
+    RelativeLayoutParameter() : LayoutParameter(Type::RELATIVE) {}
     LayoutParameter* createCloneInstance() override { return create(); }
     void copyProperties(LayoutParameter* model) override;
 
@@ -113,7 +113,7 @@ public:
     bool isPut() const { return put_; }
 
 private:
-    RelativeAlign align_ = RelativeAlign::None;
+    RelativeAlign align_ = RelativeAlign::NONE;
     std::string siblingName_;
     std::string name_;
     bool put_ = false;

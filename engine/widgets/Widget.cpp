@@ -50,7 +50,7 @@ bool Widget::init() {
         return false;
     initRenderer();
     bright_ = true;
-    brightStyle_ = BrightStyle::Normal;
+    brightStyle_ = BrightStyle::NORMAL;
     onPressStateChangedToNormal();
     onFocusChanged = onFocusChange;
     onNextFocusedWidget = nullptr;
@@ -122,7 +122,7 @@ void Widget::setEnabled(bool enabled) {
         onPressStateChangedToDisabled();
         return;
     }
-    brightStyle_ = BrightStyle::Normal;
+    brightStyle_ = BrightStyle::NORMAL;
     onPressStateChangedToNormal();
 }
 
@@ -133,7 +133,7 @@ void Widget::setHighlighted(bool highlighted) {
         onPressStateChangedToDisabled();
         return;
     }
-    const BrightStyle style = highlighted ? BrightStyle::Highlight : BrightStyle::Normal;
+    const BrightStyle style = highlighted ? BrightStyle::HIGHLIGHT : BrightStyle::NORMAL;
     if (std::exchange(brightStyle_, style) == style)
         return;
     highlighted ? onPressStateChangedToPressed() : onPressStateChangedToNormal();
@@ -318,7 +318,7 @@ void Widget::setPosition(const Vec2& position) {
 }
 
 void Widget::updateSizeAndPosition(const Size& parentSize) {
-    if (sizeType_ == SizeType::Absolute) {
+    if (sizeType_ == SizeType::ABSOLUTE) {
         setContentSize(ignoreSize_ ? getVirtualRendererSize() : customSize_);
         sizePercent_ = sizeFraction(customSize_, parentSize);
     } else {
@@ -327,7 +327,7 @@ void Widget::updateSizeAndPosition(const Size& parentSize) {
         customSize_ = size;
     }
 
-    if (positionType_ == PositionType::Absolute) {
+    if (positionType_ == PositionType::ABSOLUTE) {
         positionPercent_ = positionFraction(position_, parentSize);
         setPosition(position_);
     } else {
@@ -417,7 +417,7 @@ void Widget::copyProperties(Widget* model) {
     setVisible(model->visible_);
     bright_ = model->bright_;
     if (bright_) {
-        brightStyle_ = BrightStyle::Normal;
+        brightStyle_ = BrightStyle::NORMAL;
         onPressStateChangedToNormal();
     } else {
         onPressStateChangedToDisabled();

@@ -26,7 +26,7 @@ public:
     /// Whether a picture is named by its file or by its sprite frame.
     enum class TextureResType { LOCAL, PLIST };
     /// Which stays fixed when the parent is resized: the points or the fraction.
-    enum class SizeType { Absolute, Percent };
+    enum class SizeType { ABSOLUTE, PERCENT };
     using PositionType = SizeType;
 
     using TouchCallback = std::function<void(Ref* sender, TouchEventType)>;
@@ -203,7 +203,7 @@ private:
     static std::unique_ptr<FocusNavigationController> focusNavigation_;
 
     /// The look that the press hooks last gave an enabled widget.
-    enum class BrightStyle { None = -1, Normal, Highlight };
+    enum class BrightStyle { NONE = -1, NORMAL, HIGHLIGHT };
 
     bool enabled_ = true;
     bool bright_ = true;
@@ -212,7 +212,7 @@ private:
     bool affectByClipping_ = false;
     /// The touch in hand was taken.
     bool hitted_ = false;
-    BrightStyle brightStyle_ = BrightStyle::None;
+    BrightStyle brightStyle_ = BrightStyle::NONE;
     bool propagateTouchEvents_ = true;
     RefPtr<EventListenerTouchOneByOne> touchListener_;
     TouchCallback touchCallback_;
@@ -223,14 +223,14 @@ private:
     bool ignoreSize_ = false;
     bool unifySize_ = false;
     bool usingLayoutComponent_ = false;
-    SizeType sizeType_ = SizeType::Absolute;
-    PositionType positionType_ = PositionType::Absolute;
+    SizeType sizeType_ = SizeType::ABSOLUTE;
+    PositionType positionType_ = PositionType::ABSOLUTE;
     /// The size asked for, which the content size may ignore.
     Size customSize_;
     Vec2 sizePercent_;
     Vec2 positionPercent_;
     std::map<LayoutParameter::Type, RefPtr<LayoutParameter>> layoutParameters_;
-    LayoutParameter::Type layoutParameterType_ = LayoutParameter::Type::None;
+    LayoutParameter::Type layoutParameterType_ = LayoutParameter::Type::NONE;
     bool flippedX_ = false;
     bool flippedY_ = false;
 

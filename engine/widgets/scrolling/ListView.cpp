@@ -112,7 +112,7 @@ void ListView::selectedItemEvent(TouchEventType type) {
 
 void ListView::setDirection(Direction direction) {
     if (direction == Direction::VERTICAL || direction == Direction::HORIZONTAL)
-        setLayoutType(direction == Direction::VERTICAL ? Type::Vertical : Type::Horizontal);
+        setLayoutType(direction == Direction::VERTICAL ? Type::VERTICAL : Type::HORIZONTAL);
     ScrollView::setDirection(direction);
 }
 
@@ -136,8 +136,9 @@ void ListView::onSizeChanged() {
 }
 
 void ListView::remedyLayoutParameter(Widget& item) {
-    constexpr LinearGravity kGravities[] = {LinearGravity::Left, LinearGravity::Right,  LinearGravity::CenterHorizontal,
-                                            LinearGravity::Top,  LinearGravity::Bottom, LinearGravity::CenterVertical};
+    constexpr LinearGravity kGravities[] = {
+        LinearGravity::LEFT, LinearGravity::RIGHT,  LinearGravity::CENTER_HORIZONTAL,
+        LinearGravity::TOP,  LinearGravity::BOTTOM, LinearGravity::CENTER_VERTICAL};
     auto* parameter = dynamic_cast<LinearLayoutParameter*>(item.getLayoutParameter());
     if (!parameter)
         item.setLayoutParameter(parameter = LinearLayoutParameter::create());

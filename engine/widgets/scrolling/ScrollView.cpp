@@ -46,7 +46,7 @@ void ScrollView::onEnter() {
 }
 
 Widget* ScrollView::findNextFocusedWidget(FocusDirection direction, Widget* current) {
-    if (getLayoutType() == Type::Vertical || getLayoutType() == Type::Horizontal)
+    if (getLayoutType() == Type::VERTICAL || getLayoutType() == Type::HORIZONTAL)
         return innerContainer_->findNextFocusedWidget(direction, current);
     return Widget::findNextFocusedWidget(direction, current);
 }

@@ -174,9 +174,9 @@ TEST_F(WidgetTest, NestedLayoutsClipToWhatTheyShare) {
     outer->setAnchorPoint(anchor::kCenter);
     auto* inner = add<Layout>(outer, {100, 100, 200, 200});
     auto* content = add<Layout>(inner, {-200, -200, 600, 600});
-    content->setBackGroundColorType(Layout::BackGroundColorType::Solid);
+    content->setBackGroundColorType(Layout::BackGroundColorType::SOLID);
     content->setBackGroundColor(Color3B::RED);
-    for (const auto type : {Layout::ClippingType::Stencil, Layout::ClippingType::Scissor}) {
+    for (const auto type : {Layout::ClippingType::STENCIL, Layout::ClippingType::SCISSOR}) {
         for (Layout* layout : {outer, inner}) {
             layout->setClippingEnabled(true);
             layout->setClippingType(type);
@@ -205,13 +205,13 @@ TEST_F(WidgetTest, AClippingBoxIsCutToTheNearestClippingLayoutUpToTheFirstPlainN
 }
 
 TEST_F(WidgetTest, AClonedLayoutClipsAsItsModelDoes) {
-    for (const auto type : {Layout::ClippingType::Stencil, Layout::ClippingType::Scissor}) {
+    for (const auto type : {Layout::ClippingType::STENCIL, Layout::ClippingType::SCISSOR}) {
         auto* model = Layout::create();
         model->setContentSize({100, 100});
         model->setClippingType(type);
         model->setClippingEnabled(true);
         auto* content = add<Layout>(model, {-50, -50, 300, 300});
-        content->setBackGroundColorType(Layout::BackGroundColorType::Solid);
+        content->setBackGroundColorType(Layout::BackGroundColorType::SOLID);
         content->setBackGroundColor(Color3B::RED);
         Widget* clone = model->clone();
         clone->setPosition({100, 100});
@@ -252,10 +252,10 @@ TEST_F(WidgetTest, TheFactoryMakesALayoutByNameAndAColumnGivesItsChildrenLinearP
     auto* made = static_cast<Layout*>(types.at("Layout").createFunction());
     EXPECT_EQ(made->getAnchorPoint(), Vec2(0, 0));
 
-    made->setLayoutType(Layout::Type::Vertical);
+    made->setLayoutType(Layout::Type::VERTICAL);
     Widget* plain = Widget::create();
     made->addChild(plain);
-    EXPECT_EQ(plain->getLayoutParameter()->getLayoutType(), LayoutParameter::Type::Linear);
+    EXPECT_EQ(plain->getLayoutParameter()->getLayoutType(), LayoutParameter::Type::LINEAR);
     Widget* kept = Widget::create();
     LinearLayoutParameter* own = LinearLayoutParameter::create();
     kept->setLayoutParameter(own);
@@ -267,8 +267,8 @@ TEST_F(WidgetTest, TheFactoryMakesALayoutByNameAndAColumnGivesItsChildrenLinearP
 TEST_F(WidgetTest, PercentagesFollowTheParent) {
     auto* parent = add<Layout>(scene(), {0, 0, 200, 100});
     Widget* child = add(parent, {50, 50, 100, 10});
-    child->setSizeType(Widget::SizeType::Percent);
-    child->setPositionType(Widget::PositionType::Percent);
+    child->setSizeType(Widget::SizeType::PERCENT);
+    child->setPositionType(Widget::PositionType::PERCENT);
     parent->setContentSize({400, 200});
     EXPECT_EQ(child->getBoundingBox(), Rect(100, 100, 200, 20));
 
@@ -394,22 +394,22 @@ TEST_F(WidgetTest, ABoxOnScreenIsInFramePixelsFromTheTopLeft) {
 }
 
 TEST_F(WidgetTest, RowsAndColumnsHeedMarginsAndGravityAndSoDoTheirClones) {
-    Layout* layout = addLayout(scene(), Layout::Type::Vertical);
+    Layout* layout = addLayout(scene(), Layout::Type::VERTICAL);
     add(layout)->getLayoutParameter()->setMargin({.left = 1, .top = 5, .right = 3, .bottom = 2});
     Widget* second = add(layout);
     static_cast<LinearLayoutParameter*>(second->getLayoutParameter())
-        ->setGravity(LinearLayoutParameter::LinearGravity::Right);
+        ->setGravity(LinearLayoutParameter::LinearGravity::RIGHT);
     step();
     EXPECT_EQ(second->getPosition(), Vec2(90, 73));
 
     auto* row = static_cast<Layout*>(layout->clone());
-    row->setLayoutType(Layout::Type::Horizontal);
+    row->setLayoutType(Layout::Type::HORIZONTAL);
     row->doLayout();
     EXPECT_EQ(row->getChildren().back()->getPosition(), Vec2(14, 90));
 }
 
 TEST_F(WidgetTest, RelativeWidgetsWaitForTheirSiblingAndACircleStaysPut) {
-    Layout* layout = addLayout(scene(), Layout::Type::Relative);
+    Layout* layout = addLayout(scene(), Layout::Type::RELATIVE);
     const auto addAligned = [&](std::string_view name, Align align, std::string_view sibling) {
         Widget* widget = add(layout, {7, 7, 10, 10});
         auto* parameter = static_cast<RelativeLayoutParameter*>(widget->getLayoutParameter());
@@ -420,14 +420,14 @@ TEST_F(WidgetTest, RelativeWidgetsWaitForTheirSiblingAndACircleStaysPut) {
         return widget;
     };
     const std::pair<Widget*, Vec2> expected[] = {
-        {addAligned("", Align::LocationBelowCenter, "a"), {45, 33}},
-        {addAligned("", Align::LocationLeftOfBottomAlign, "a"), {32, 49}},
-        {addAligned("", Align::LocationAboveRightAlign, "a"), {42, 59}},
-        {addAligned("a", Align::CenterInParent, ""), {45, 45}},
-        {addAligned("", Align::ParentRightBottom, ""), {87, 4}},
-        {addAligned("", Align::LocationRightOfCenter, "nobody"), {1, 0}},
-        {addAligned("x", Align::LocationBelowCenter, "y"), {7, 7}},
-        {addAligned("y", Align::LocationBelowCenter, "x"), {7, 7}},
+        {addAligned("", Align::LOCATION_BELOW_CENTER, "a"), {45, 33}},
+        {addAligned("", Align::LOCATION_LEFT_OF_BOTTOMALIGN, "a"), {32, 49}},
+        {addAligned("", Align::LOCATION_ABOVE_RIGHTALIGN, "a"), {42, 59}},
+        {addAligned("a", Align::CENTER_IN_PARENT, ""), {45, 45}},
+        {addAligned("", Align::PARENT_RIGHT_BOTTOM, ""), {87, 4}},
+        {addAligned("", Align::LOCATION_RIGHT_OF_CENTER, "nobody"), {1, 0}},
+        {addAligned("x", Align::LOCATION_BELOW_CENTER, "y"), {7, 7}},
+        {addAligned("y", Align::LOCATION_BELOW_CENTER, "x"), {7, 7}},
         {addAligned("", static_cast<Align>(22), "a"), {0, 0}},
     };
     step();
@@ -466,37 +466,37 @@ TEST_F(WidgetTest, ACloneCopiesPlaceTurnMirroringLookAndParameters) {
     EXPECT_EQ(copy->hooks, "ndd");
     copy->setHighlighted(true);
     EXPECT_EQ(copy->hooks, "nddd");
-    EXPECT_EQ(copy->getLayoutParameter()->getLayoutType(), LayoutParameter::Type::Relative);
+    EXPECT_EQ(copy->getLayoutParameter()->getLayoutType(), LayoutParameter::Type::RELATIVE);
     EXPECT_EQ(copy->getChildrenCount(), 1);
 }
 
 TEST_F(WidgetTest, ACopiedParameterTakesTheMarginAlwaysAndTheRestOnlyFromItsOwnKind) {
     auto* linear = LinearLayoutParameter::create();
     linear->setMargin({1, 2, 3, 4});
-    linear->setGravity(LinearLayoutParameter::LinearGravity::Bottom);
+    linear->setGravity(LinearLayoutParameter::LinearGravity::BOTTOM);
     auto* relative = RelativeLayoutParameter::create();
-    relative->setAlign(Align::CenterInParent);
+    relative->setAlign(Align::CENTER_IN_PARENT);
     relative->setRelativeName("a");
     relative->setRelativeToWidgetName("b");
 
     const auto* linearCopy = static_cast<LinearLayoutParameter*>(linear->clone());
     EXPECT_EQ(linearCopy->getMargin().bottom, 4);
-    EXPECT_EQ(linearCopy->getGravity(), LinearLayoutParameter::LinearGravity::Bottom);
+    EXPECT_EQ(linearCopy->getGravity(), LinearLayoutParameter::LinearGravity::BOTTOM);
     const auto* relativeCopy = static_cast<RelativeLayoutParameter*>(relative->clone());
     EXPECT_EQ(
         std::tuple(relativeCopy->getAlign(), relativeCopy->getRelativeName(), relativeCopy->getRelativeToWidgetName()),
-        std::tuple(Align::CenterInParent, "a", "b"));
+        std::tuple(Align::CENTER_IN_PARENT, "a", "b"));
 
     relative->copyProperties(linear);
     EXPECT_EQ(relative->getMargin().left, 1);
-    EXPECT_EQ(relative->getAlign(), Align::CenterInParent);
+    EXPECT_EQ(relative->getAlign(), Align::CENTER_IN_PARENT);
     EXPECT_EQ(relative->getRelativeName(), "a");
 }
 
 TEST_F(WidgetTest, TheFocusWalksAGrid) {
-    Layout* column = addLayout(scene(), Layout::Type::Vertical);
-    Layout* top = addLayout(column, Layout::Type::Horizontal);
-    Layout* bottom = addLayout(column, Layout::Type::Horizontal);
+    Layout* column = addLayout(scene(), Layout::Type::VERTICAL);
+    Layout* top = addLayout(column, Layout::Type::HORIZONTAL);
+    Layout* bottom = addLayout(column, Layout::Type::HORIZONTAL);
     Widget* grid[2][3] = {{add(top), add(top), add(top)}, {add(bottom), add(bottom), add(bottom)}};
     grid[0][1]->setFocusEnabled(false);
     bottom->setLoopFocus(true);
@@ -517,7 +517,7 @@ TEST_F(WidgetTest, TheFocusWalksAGrid) {
 }
 
 TEST_F(WidgetTest, TheArrowKeysMoveTheFocusUntilItsHolderIsDestroyed) {
-    Layout* row = addLayout(scene(), Layout::Type::Horizontal);
+    Layout* row = addLayout(scene(), Layout::Type::HORIZONTAL);
     Widget* cells[] = {add(row), add(row), add(row)};
     step();
     Widget::setFocusNavigationEnabled(true);
@@ -551,12 +551,12 @@ TEST_F(WidgetTest, AFocusMoveWalksTheChildrenByPosition) {
         int reached;
     };
     const Case cases[] = {
-        {Layout::Type::Horizontal, "wdn", false, 0, Direction::RIGHT, 0},
-        {Layout::Type::Horizontal, "wd", false, 0, Direction::RIGHT, 0},
-        {Layout::Type::Horizontal, "wd", true, 0, Direction::RIGHT, kAfterRow},
-        {Layout::Type::Horizontal, "wdw", false, 2, Direction::LEFT, 0},
-        {Layout::Type::Horizontal, "wndw", false, 3, Direction::LEFT, 3},
-        {Layout::Type::Vertical, "ww", false, 1, static_cast<Direction>(4), 1},
+        {Layout::Type::HORIZONTAL, "wdn", false, 0, Direction::RIGHT, 0},
+        {Layout::Type::HORIZONTAL, "wd", false, 0, Direction::RIGHT, 0},
+        {Layout::Type::HORIZONTAL, "wd", true, 0, Direction::RIGHT, kAfterRow},
+        {Layout::Type::HORIZONTAL, "wdw", false, 2, Direction::LEFT, 0},
+        {Layout::Type::HORIZONTAL, "wndw", false, 3, Direction::LEFT, 3},
+        {Layout::Type::VERTICAL, "ww", false, 1, static_cast<Direction>(4), 1},
     };
     for (const auto& [type, children, widgetAfterRow, from, direction, reached] : cases) {
         SCOPED_TRACE(children);
@@ -583,9 +583,9 @@ TEST_F(WidgetTest, AFocusMoveWalksTheChildrenByPosition) {
 }
 
 TEST_F(WidgetTest, AFocusSearchThatLeadsNowhereEnds) {
-    Layout* row = addLayout(scene(), Layout::Type::Horizontal);
-    Layout* empty = addLayout(row, Layout::Type::Horizontal);
-    addLayout(empty, Layout::Type::Vertical);
+    Layout* row = addLayout(scene(), Layout::Type::HORIZONTAL);
+    Layout* empty = addLayout(row, Layout::Type::HORIZONTAL);
+    addLayout(empty, Layout::Type::VERTICAL);
     Widget* only = add(row);
     row->addChild(Node::create());
     row->setLoopFocus(true);
@@ -615,15 +615,15 @@ TEST_F(WidgetTest, TheFocusEntersALayoutAtItsNearestOrAfterAWrapItsFarthestChild
     };
     for (const auto& [wrapping, children, entered] : cases) {
         SCOPED_TRACE(entered);
-        Layout* row = addLayout(scene(), Layout::Type::Horizontal);
+        Layout* row = addLayout(scene(), Layout::Type::HORIZONTAL);
         row->setLoopFocus(wrapping);
         Widget* from = wrapping ? nullptr : add(row);
-        Layout* box = addLayout(row, Layout::Type::Absolute);
+        Layout* box = addLayout(row, Layout::Type::ABSOLUTE);
         if (wrapping)
             from = add(row);
         std::vector<Widget*> inside;
         for (const Vec2 at : children)
-            inside.push_back(at.x < 0 ? addLayout(box, Layout::Type::Absolute) : add(box, {at.x, at.y, 10, 10}));
+            inside.push_back(at.x < 0 ? addLayout(box, Layout::Type::ABSOLUTE) : add(box, {at.x, at.y, 10, 10}));
         step();
         from->dispatchFocusEvent(nullptr, from);
         EXPECT_EQ(from->findNextFocusedWidget(Direction::RIGHT, from), inside[entered]);
