@@ -37,7 +37,7 @@ int countLineFeeds(std::u32string_view text) {
 std::u32string_view alphabetOf(EditBox::InputMode mode) {
     using enum EditBox::InputMode;
     // A numeric box takes what a decimal pad can type.
-    return mode == Numeric || mode == Decimal ? U"0123456789." : mode == PhoneNumber ? U"0123456789+*#" : U"";
+    return mode == NUMERIC || mode == DECIMAL ? U"0123456789." : mode == PHONE_NUMBER ? U"0123456789+*#" : U"";
 }
 
 /// Where content of this length starts so that the part from `low` to `high` is inside a window, moving from `start`
@@ -82,7 +82,7 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* ba
         viewport_->addChild(*mark);
     }
     placeholder_->setTextColor(placeholderColor_);
-    applyInputMode(InputMode::Any);
+    applyInputMode(InputMode::ANY);
     setContentSize(size);
     setTouchEnabled(true);
     return true;
@@ -149,9 +149,9 @@ void EditBox::setInputMode(InputMode mode) {
 }
 
 void EditBox::applyInputMode(InputMode mode) {
-    if (const bool multiline = mode == InputMode::Any; multiline != editor_.isMultiline()) {
+    if (const bool multiline = mode == InputMode::ANY; multiline != editor_.isMultiline()) {
         editor_.setMultiline(multiline);
-        secureTyping_ = inputFlag_ == InputFlag::Password;
+        secureTyping_ = inputFlag_ == InputFlag::PASSWORD;
         viewDirty_ = true;
     }
     editor_.setAlphabet(alphabetOf(mode));
@@ -159,7 +159,7 @@ void EditBox::applyInputMode(InputMode mode) {
 
 void EditBox::setInputFlag(InputFlag flag) {
     inputFlag_ = flag;
-    secureTyping_ |= flag == InputFlag::Password;
+    secureTyping_ |= flag == InputFlag::PASSWORD;
     viewDirty_ = true;
 }
 
@@ -351,7 +351,7 @@ void EditBox::adaptRenderers() {
 
 void EditBox::showInactiveText() {
     label_->setDimensions(0, 0);
-    label_->setString(inputFlag_ == InputFlag::Password ? toUtf8(std::u32string(text_.size(), kBullet)) : text_);
+    label_->setString(inputFlag_ == InputFlag::PASSWORD ? toUtf8(std::u32string(text_.size(), kBullet)) : text_);
     // A text too big for the box is drawn in the box's size.
     if (const Size natural = label_->getContentSize();
         natural.width > contentSize_.width || natural.height > contentSize_.height)

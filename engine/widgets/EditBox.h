@@ -34,22 +34,22 @@ public:
 /// it. A desktop keyboard takes no room on the screen, so nothing moves out of its way.
 class EditBox : public Widget, private IMEDelegate {
 public:
-    /// Only `Any`, the first mode of every box, takes several lines. The modes for numbers take no other characters:
-    /// `Numeric` and `Decimal` digits and a point, `PhoneNumber` digits, '+', '*' and '#'.
-    enum class InputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
+    /// Only `ANY`, the first mode of every box, takes several lines. The modes for numbers take no other characters:
+    /// `NUMERIC` and `DECIMAL` digits and a point, `PHONE_NUMBER` digits, '+', '*' and '#'.
+    enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
     /// A password is hidden and cannot be copied. The others are hints to a keyboard on the screen. At rest the box
     /// shows its last flag; while typing, a password stays hidden after a later flag until a change of mode between
     /// one line and several starts a new field, which takes the last flag alone.
     enum class InputFlag {
-        Password,
-        Sensitive,
-        InitialCapsWord,
-        InitialCapsSentence,
-        InitialCapsAllCharacters,
-        LowercaseAllCharacters,
+        PASSWORD,
+        SENSITIVE,
+        INITIAL_CAPS_WORD,
+        INITIAL_CAPS_SENTENCE,
+        INITIAL_CAPS_ALL_CHARACTERS,
+        LOWERCASE_ALL_CHARACTERS,
     };
     /// The caption of the return key on such a keyboard.
-    enum class KeyboardReturnType { Default, Done, Send, Search, Go };
+    enum class KeyboardReturnType { DEFAULT, DONE, SEND, SEARCH, GO };
 
     static EditBox* create(const Size& size, Scale9Sprite* background) {
         return make<EditBox>(&EditBox::initWithSizeAndBackgroundSprite, size, background);
@@ -129,8 +129,8 @@ private:
     // What was asked of the box. The field (the editor and the labels) holds what counts: its mode starts as `Any`,
     // and its length is unlimited.
     EditBoxDelegate* delegate_ = nullptr;
-    InputMode inputMode_ = InputMode::SingleLine;
-    InputFlag inputFlag_ = InputFlag::InitialCapsAllCharacters;
+    InputMode inputMode_ = InputMode::SINGLE_LINE;
+    InputFlag inputFlag_ = InputFlag::INITIAL_CAPS_ALL_CHARACTERS;
     Scale9Sprite* background_ = nullptr;
     std::string text_;
     std::string placeholderText_;
@@ -151,7 +151,7 @@ private:
     bool editing_ = false;
     /// The field being typed in hides its text.
     bool secureTyping_ = false;
-    KeyboardReturnType returnType_ = KeyboardReturnType::Default;
+    KeyboardReturnType returnType_ = KeyboardReturnType::DEFAULT;
     ScopedListener clickElsewhere_;
 
     bool viewDirty_ = true;

@@ -11,8 +11,8 @@ class LayoutComponent : public Component {
 public:
     static constexpr std::string_view kName = "__ui_layout";
 
-    enum class HorizontalEdge { None, Left, Right, Center };
-    enum class VerticalEdge { None, Bottom, Top, Center };
+    enum class HorizontalEdge { NONE, LEFT, RIGHT, CENTER };
+    enum class VerticalEdge { NONE, BOTTOM, TOP, CENTER };
 
     /// The rules for one direction, as given to and read from the component. Low is the left or the bottom;
     /// percentages are fractions of the parent's size.
@@ -61,8 +61,8 @@ public:
 private:
     Node* getOwnerParent() const;
 
-    HorizontalEdge horizontalEdge_ = HorizontalEdge::None;
-    VerticalEdge verticalEdge_ = VerticalEdge::None;
+    HorizontalEdge horizontalEdge_ = HorizontalEdge::NONE;
+    VerticalEdge verticalEdge_ = VerticalEdge::NONE;
     float leftMargin_ = 0;
     float rightMargin_ = 0;
     float bottomMargin_ = 0;

@@ -21,7 +21,7 @@ Sprite* headline(std::string_view words) {
 rill::ui::EditBox* addCodeField(Node* frame) {
     constexpr int kLongestCode = 16;
     auto* field = addTextField(frame, 32);
-    field->setInputMode(rill::ui::EditBox::InputMode::Url);
+    field->setInputMode(rill::ui::EditBox::InputMode::URL);
     field->setMaxLength(kLongestCode);
     field->setPlaceholderFontName(LanguageUtils::getFontPath());
     field->setPlaceholderFontSize(32);

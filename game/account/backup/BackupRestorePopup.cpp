@@ -41,7 +41,7 @@ rill::ui::EditBox* addEntry(Node* window, std::string_view caption, float captio
                             rill::ui::EditBoxDelegate* delegate, int tag) {
     place(window, fit(bodyLabel(caption, 28), 450), {62, captionY}, anchor::kLeft);
     auto* field = account::addCodeField(place(window, sprite("images/signup_takeover_input.png"), {287, fieldY}));
-    field->setReturnType(rill::ui::EditBox::KeyboardReturnType::Done);
+    field->setReturnType(rill::ui::EditBox::KeyboardReturnType::DONE);
     field->setTag(tag);
     field->setDelegate(delegate);
     return field;
@@ -57,7 +57,7 @@ bool BackupRestorePopup::init() {
     place(window, fit(bodyLabel(text("backup_restore_id_popup_title", "データの引き継ぎ"), 32), 500), {290, 830});
     place(window, fit(bodyLabel(request, 26), 520), {286, 719});
     idEditBox_ = addEntry(window, text("backup_restore_id_popup_user_id", "バックアップID"), 635, 565, this, kIdTag);
-    idEditBox_->setInputFlag(rill::ui::EditBox::InputFlag::InitialCapsWord);
+    idEditBox_->setInputFlag(rill::ui::EditBox::InputFlag::INITIAL_CAPS_WORD);
     keyEditBox_ =
         addEntry(window, text("backup_restore_id_popup_backup_key", "バックアップキー"), 479, 407, this, kKeyTag);
     keyEditBox_->setMaxLength(kKeyLengthAsShown);

@@ -29,7 +29,7 @@ EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholde
     field->setPlaceholderFontSize(kFontSize);
     field->setPlaceholderFontColor(palette::kBrown);
     field->setPlaceHolder(placeholder);
-    field->setInputMode(EditBox::InputMode::Numeric);
+    field->setInputMode(EditBox::InputMode::NUMERIC);
     field->setMaxLength(digits);
     return field;
 }

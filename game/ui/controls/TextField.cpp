@@ -13,8 +13,8 @@ rill::ui::EditBox* addTextField(Node* frame, int fontSize) {
     field->setFontName(LanguageUtils::getFontPath());
     field->setFontSize(fontSize);
     field->setFontColor(palette::kBrown);
-    field->setInputMode(EditBox::InputMode::SingleLine);
-    field->setReturnType(EditBox::KeyboardReturnType::Done);
+    field->setInputMode(EditBox::InputMode::SINGLE_LINE);
+    field->setReturnType(EditBox::KeyboardReturnType::DONE);
     return field;
 }
 

@@ -72,7 +72,7 @@ void NamePopup::addField(Node* window) {
     field_->setPlaceholderFontSize(34);
     field_->setPlaceholderFontColor(rill::Color4B(124, 124, 124, 124));
     field_->setDelegate(this);
-    field_->setInputFlag(EditBox::InputFlag::InitialCapsWord);
+    field_->setInputFlag(EditBox::InputFlag::INITIAL_CAPS_WORD);
     field_->setMaxLength(std::max(room, NameValidator::countCharacters(name)));
 }
 

@@ -18,7 +18,7 @@ protected:
     EditBoxTest() : box_(show(EditBox::create({400, 60}, Scale9Sprite::create()))) {
         box_->setPosition(400, 500);
         box_->setFontName(test::kFontFile);
-        box_->setInputMode(EditBox::InputMode::SingleLine);
+        box_->setInputMode(EditBox::InputMode::SINGLE_LINE);
         box_->setDelegate(this);
         step();
         tap(kRightEnd);
@@ -82,7 +82,7 @@ TEST_F(EditBoxTest, RefusesALongPasteAndCutsACompositionBetweenCharacters) {
     paste("abcd");
     compose("さかな");
     typeText("魚釣🐟");
-    box_->setInputMode(EditBox::InputMode::Numeric);
+    box_->setInputMode(EditBox::InputMode::NUMERIC);
     typeText("x");
     typeText("7");
     typeText("8");
@@ -118,17 +118,17 @@ TEST_F(EditBoxTest, WhileTypingAPasswordStaysHiddenUntilAChangeOfModeStartsANewF
     using enum EditBox::InputMode;
     const auto copied = [] { return IMEDispatcher::getInstance()->getAttachedDelegate()->getContentText(); };
     typeText("ab");
-    box_->setInputFlag(Password);
-    box_->setInputFlag(InitialCapsWord);
+    box_->setInputFlag(PASSWORD);
+    box_->setInputFlag(INITIAL_CAPS_WORD);
     EXPECT_EQ(copied(), "");
-    box_->setInputMode(Url);
+    box_->setInputMode(URL);
     EXPECT_EQ(copied(), "") << "another mode of one line keeps the field";
-    box_->setInputMode(Any);
+    box_->setInputMode(ANY);
     EXPECT_EQ(copied(), "ab") << "the new field takes the last flag alone";
-    box_->setInputFlag(Password);
-    box_->setInputFlag(Sensitive);
-    box_->setInputFlag(Password);
-    box_->setInputMode(Numeric);
+    box_->setInputFlag(PASSWORD);
+    box_->setInputFlag(SENSITIVE);
+    box_->setInputFlag(PASSWORD);
+    box_->setInputMode(NUMERIC);
     EXPECT_EQ(copied(), "");
 }
 
@@ -141,7 +141,7 @@ TEST_F(EditBoxTest, AHiddenBoxTakesNoTyping) {
 }
 
 TEST_F(EditBoxTest, ReturnStartsALineInTheMultilineMode) {
-    box_->setInputMode(EditBox::InputMode::Any);
+    box_->setInputMode(EditBox::InputMode::ANY);
     typeText("ab");
     pressKey(Enter);
     typeText("c");
@@ -197,7 +197,7 @@ TEST_F(EditBoxTest, AtRestAPasswordShowsABulletPerByteAndTooLongATextTakesTheBox
                 right = x;
         return right;
     };
-    box_->setInputFlag(EditBox::InputFlag::Password);
+    box_->setInputFlag(EditBox::InputFlag::PASSWORD);
     box_->setText("abc");
     const float threeBullets = rightmostLit();
     EXPECT_GT(threeBullets, 220);
@@ -206,7 +206,7 @@ TEST_F(EditBoxTest, AtRestAPasswordShowsABulletPerByteAndTooLongATextTakesTheBox
     box_->setText("ab");
     EXPECT_LT(rightmostLit(), threeBullets);
 
-    box_->setInputFlag(EditBox::InputFlag::InitialCapsWord);
+    box_->setInputFlag(EditBox::InputFlag::INITIAL_CAPS_WORD);
     box_->setText(std::string(40, 'W'));
     EXPECT_GT(rightmostLit(), 550);
     EXPECT_LE(rightmostLit(), 605) << "as wide as the box, from 5 in";

@@ -354,7 +354,7 @@ TEST_F(WidgetTest, LayoutMarginsAreMeasuredFromTheAnchorAndKeptAsTheParentGrows)
     component->refreshHorizontalMargin();
     EXPECT_EQ(component->getHorizontal().lowMargin, 40);
     EXPECT_EQ(component->getHorizontal().highMargin, 140);
-    component->setHorizontalEdge(LayoutComponent::HorizontalEdge::Right);
+    component->setHorizontalEdge(LayoutComponent::HorizontalEdge::RIGHT);
     parent->setContentSize({300, 100});
     component->refreshLayout();
     EXPECT_EQ(child->getPositionX(), 150);
