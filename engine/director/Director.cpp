@@ -270,30 +270,28 @@ Scene* Director::getPreviousScene() const {
     return sceneStack_.size() < 2 ? nullptr : sceneStack_[sceneStack_.size() - 2];
 }
 
-/// A transition itself takes the outgoing scene out and brings the incoming one in.
+/// A transition itself takes the outgoing scene out and brings the incoming one in. A scene asked for while the
+/// outgoing one exits is the one that comes in.
 void Director::switchToNextScene() {
-    // Taken first, so that a scene asked for by one of the callbacks below waits for the next frame.
-    const RefPtr<Scene> next = std::move(nextScene_);
-    const bool leavesForGood = sendCleanupToScene_;
     // A switch away from a transition under way ends it first and leaves its incoming scene in its place: left inside
     // the transition, that scene would stay entered, its timers and listeners running, with nothing to exit it.
-    if (Scene* arriving = sceneBroughtInBy(runningScene_); arriving && arriving != next) {
+    if (Scene* arriving = sceneBroughtInBy(runningScene_); arriving && arriving != nextScene_) {
         static_cast<TransitionScene&>(*runningScene_).cutShort();
         if (const auto place = sceneStack_.getIndex(runningScene_); place >= 0)
             sceneStack_.replace(place, arriving);
         runningScene_ = arriving;
     }
     const bool enteredByTransition = isTransition(runningScene_);
-    if (runningScene_ && !isTransition(next)) {
+    if (runningScene_ && !isTransition(nextScene_)) {
         runningScene_->onExitTransitionDidStart();
         runningScene_->onExit();
-        if (leavesForGood)
+        if (sendCleanupToScene_ && runningScene_)
             runningScene_->cleanup();
     }
-    runningScene_ = next;
-    if (!enteredByTransition) {
-        next->onEnter();
-        next->onEnterTransitionDidFinish();
+    runningScene_ = std::move(nextScene_);
+    if (!enteredByTransition && runningScene_) {
+        runningScene_->onEnter();
+        runningScene_->onEnterTransitionDidFinish();
     }
 }
 

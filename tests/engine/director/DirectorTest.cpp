@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <thread>
 
 namespace rill {
@@ -32,11 +33,15 @@ public:
     void onExit() override {
         Scene::onExit();
         tell("exit");
+        if (whenLeaving)
+            std::exchange(whenLeaving, {})();
     }
     void cleanup() override {
         Scene::cleanup();
         tell("cleanup");
     }
+
+    std::function<void()> whenLeaving;
 
 private:
     void tell(const std::string& what) { story_->push_back(name_ + " " + what); }
@@ -172,6 +177,19 @@ TEST_F(DirectorTest, APendingSceneThatIsReplacedNeverEnters) {
     director()->replaceScene(second);
     step();
     EXPECT_THAT(told(), ElementsAre("a cleanup", "b enter", "a gone"));
+}
+
+TEST_F(DirectorTest, ASceneAskedForAsTheOldOneExitsComesInInsteadOfThePendingOne) {
+    auto* first = static_cast<TellingScene*>(sceneNamed("a"));
+    director()->replaceScene(first);
+    step();
+    told();
+    first->whenLeaving = [this] { director()->replaceScene(sceneNamed("c")); };
+    director()->replaceScene(sceneNamed("b"));
+    step();
+    EXPECT_THAT(told(), ElementsAre("a exit", "b cleanup", "a cleanup", "a gone", "c enter", "b gone"));
+    step();
+    EXPECT_THAT(told(), ElementsAre());
 }
 
 TEST_F(DirectorTest, APendingTransitionSurvivesThePoolAndDoesTheSwitchItself) {
