@@ -33,7 +33,8 @@ FontAtlas* findOrMake(const std::string& key, const auto& makeFont) {
         found->second->retain();
         return found->second;
     }
-    const RefPtr<Font> font = makeFont();
+    // A TrueType font hands its creation reference to its atlas; the other fonts are autoreleased.
+    Font* font = makeFont();
     FontAtlas* atlas = font ? font->createFontAtlas() : nullptr;
     if (atlas)
         atlases.emplace(key, atlas);

@@ -145,21 +145,33 @@ private:
     iconv_t converter_ = nullptr;
 };
 
-RefPtr<FontFreeType> FontFreeType::create(const std::string& fontName, float fontSize, GlyphCollection glyphs,
-                                          const std::string& customGlyphs, bool distanceFieldEnabled, int outline) {
-    auto font = makeRef<FontFreeType>(distanceFieldEnabled, outline);
+FontFreeType* FontFreeType::create(const std::string& fontName, float fontSize, GlyphCollection glyphs,
+                                   const std::string& customGlyphs, bool distanceFieldEnabled, int outline) {
+    auto* font = new (std::nothrow) FontFreeType(distanceFieldEnabled, outline);
+    if (!font)
+        return nullptr;
     font->usedGlyphs_ = glyphs;
     if (glyphs == GlyphCollection::CUSTOM)
         font->customGlyphs_ = customGlyphs;
-    return font->createFontObject(fontName, fontSize) ? font : nullptr;
+    if (!font->createFontObject(fontName, fontSize)) {
+        font->release();
+        return nullptr;
+    }
+    return font;
 }
 
-RefPtr<FontFreeType> FontFreeType::create(const TTFConfig& config, int faceIndex) {
-    auto font = makeRef<FontFreeType>(config.usesDistanceField(), config.outlineSize);
+FontFreeType* FontFreeType::create(const TTFConfig& config, int faceIndex) {
+    auto* font = new (std::nothrow) FontFreeType(config.usesDistanceField(), config.outlineSize);
+    if (!font)
+        return nullptr;
     font->usedGlyphs_ = config.glyphs;
     if (config.glyphs == GlyphCollection::CUSTOM)
         font->customGlyphs_ = config.customGlyphs;
-    return font->createFontObject(config.fontFilePath, config.fontSize, faceIndex) ? font : nullptr;
+    if (!font->createFontObject(config.fontFilePath, config.fontSize, faceIndex)) {
+        font->release();
+        return nullptr;
+    }
+    return font;
 }
 
 void FontFreeType::shutdownFreeType() {
@@ -226,11 +238,12 @@ bool FontFreeType::createFontObject(const std::string& fontName, float fontSize,
 }
 
 FontAtlas* FontFreeType::createFontAtlas() {
-    if (!fontAtlas_) {
-        fontAtlas_ = new FontAtlas(*this);
-        if (const std::optional<std::u16string> characters = presetCharacters(usedGlyphs_, customGlyphs_))
-            fontAtlas_->prepareLetterDefinitions(*characters);
-    }
+    if (fontAtlas_)
+        return fontAtlas_;
+    fontAtlas_ = new FontAtlas(*this);
+    if (const std::optional<std::u16string> characters = presetCharacters(usedGlyphs_, customGlyphs_))
+        fontAtlas_->prepareLetterDefinitions(*characters);
+    release();
     return fontAtlas_;
 }
 
@@ -267,7 +280,8 @@ unsigned char* FontFreeType::getGlyphBitmap(char16_t charCode, int& outWidth, in
                                             int& xAdvance) {
     if (!fontRef_)
         return failedGlyph(outWidth, outHeight, outRect, xAdvance);
-    const FT_UInt index = FT_Get_Char_Index(fontRef_, gb2312_ ? gb2312_->convertUtf16ToGb2312(charCode) : charCode);
+    const FT_ULong code = gb2312_ ? gb2312_->convertUtf16ToGb2312(charCode) : charCode;
+    const FT_UInt index = FT_Get_Char_Index(fontRef_, code);
     // A character that the font lacks would show as nothing, or as the font's empty box; the fallback font draws it.
     if (index == 0)
         return getFallbackGlyphBitmap(charCode, outWidth, outHeight, outRect, xAdvance);
@@ -299,7 +313,7 @@ unsigned char* FontFreeType::getGlyphBitmap(char16_t charCode, int& outWidth, in
         return failedGlyph(outWidth, outHeight, outRect, xAdvance);
     std::memcpy(copy.get(), slot->bitmap.buffer, static_cast<std::size_t>(outWidth) * outHeight);
     FT_BBox box{};
-    const std::unique_ptr<unsigned char[]> outline(getGlyphBitmapWithOutline(index, box));
+    const std::unique_ptr<unsigned char[]> outline(getGlyphBitmapWithOutline(code, box));
     if (!outline)
         return failedGlyph(outWidth, outHeight, outRect, xAdvance);
 
@@ -343,17 +357,17 @@ unsigned char* FontFreeType::getFallbackGlyphBitmap(char16_t charCode, int& outW
     // The fallback is large, so a line break must not be what loads it.
     if (!fallback_ && charCode >= u' ' && fontName_ != kFallbackPath &&
         FileUtils::getInstance()->isFileExist(kFallbackPath)) {
-        fallback_ = create(std::string(kFallbackPath), fontSize_, GlyphCollection::DYNAMIC, std::string(),
-                           distanceFieldEnabled_, outline_);
+        fallback_ = RefPtr<FontFreeType>::adopt(create(std::string(kFallbackPath), fontSize_, GlyphCollection::DYNAMIC,
+                                                       std::string(), distanceFieldEnabled_, outline_));
     }
     // Its picture is made as this font makes its own, so it is rendered and given back the same way.
     return fallback_ ? fallback_->getGlyphBitmap(charCode, outWidth, outHeight, outRect, xAdvance)
                      : failedGlyph(outWidth, outHeight, outRect, xAdvance);
 }
 
-unsigned char* FontFreeType::getGlyphBitmapWithOutline(FT_UInt glyphIndex, FT_BBox& outBox) {
+unsigned char* FontFreeType::getGlyphBitmapWithOutline(FT_ULong glyphCode, FT_BBox& outBox) {
     // Hinted as the glyph is, or the outline would be thicker on one side.
-    if (FT_Load_Glyph(fontRef_, glyphIndex, FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT) ||
+    if (FT_Load_Char(fontRef_, glyphCode, FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT) ||
         fontRef_->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return nullptr;
     FT_Glyph glyph = nullptr;

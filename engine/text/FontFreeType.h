@@ -26,12 +26,13 @@ public:
 
     /// A label's font: the characters of `glyphs` (those of `customGlyphs` for the custom collection) go into its
     /// atlas up front, and with `distanceFieldEnabled` its glyphs are distance maps, which takes a font without
-    /// outline. Null where the file is missing or no font, or has no character map or not this size. The caller
-    /// has the creation reference.
-    static RefPtr<FontFreeType> create(const std::string& fontName, float fontSize, GlyphCollection glyphs,
-                                       const std::string& customGlyphs, bool distanceFieldEnabled, int outline);
+    /// outline. Null where the file is missing or no font, or has no character map or not this size. The font comes
+    /// with its creation reference, not autoreleased: `createFontAtlas` hands it on to the atlas, and a font that
+    /// makes no atlas is released by the caller.
+    static FontFreeType* create(const std::string& fontName, float fontSize, GlyphCollection glyphs,
+                                const std::string& customGlyphs, bool distanceFieldEnabled, int outline);
     /// The same from a label's configuration; `faceIndex` picks a font out of a collection.
-    static RefPtr<FontFreeType> create(const TTFConfig& config, int faceIndex = 0);
+    static FontFreeType* create(const TTFConfig& config, int faceIndex = 0);
 
     /// Forgets the library and the files read. A living font keeps what it needs.
     static void shutdownFreeType();
@@ -39,7 +40,8 @@ public:
     FontFreeType(bool distanceFieldEnabled, int outline);
     ~FontFreeType() override;
 
-    /// Gives the same atlas for as long as that lives, with a reference only the first time.
+    /// Gives the same atlas for as long as that lives, with a reference only the first time. The first time, the
+    /// font also lets go of its creation reference: from then on the atlas keeps it.
     FontAtlas* createFontAtlas() override;
     int* getHorizontalKerningForTextUTF16(std::u16string_view text, int& letterCount) const override;
     int getHorizontalKerningForChars(char16_t first, char16_t second) const;
@@ -76,7 +78,7 @@ private:
 
     bool createFontObject(const std::string& fontName, float fontSize, int faceIndex = 0);
     /// The stroked outline's coverage, `outBox` pixels large (in 64ths of a pixel from the pen); null on failure.
-    unsigned char* getGlyphBitmapWithOutline(FT_UInt glyphIndex, FT_BBox& outBox);
+    unsigned char* getGlyphBitmapWithOutline(FT_ULong glyphCode, FT_BBox& outBox);
     unsigned char* getFallbackGlyphBitmap(char16_t charCode, int& outWidth, int& outHeight, Rect& outRect,
                                           int& xAdvance);
 

@@ -85,7 +85,7 @@ FontFreeType* Typeface::fontFor(char32_t character, int size) {
         character <= std::numeric_limits<char16_t>::max() ? candidates_->faceFor(character) : FaceLocation{};
     const auto [entry, added] = fonts_.try_emplace({file, index, size});
     if (added && !file.empty())
-        entry->second = FontFreeType::create({file, static_cast<float>(size)}, index);
+        entry->second = RefPtr<FontFreeType>::adopt(FontFreeType::create({file, static_cast<float>(size)}, index));
     return entry->second;
 }
 

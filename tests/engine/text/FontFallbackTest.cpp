@@ -21,15 +21,15 @@ TEST_F(FontFallbackTest, SuppliesWhatAFontLacksWithTheSameOutline) {
     config.fontFilePath = "/usr/share/fonts/opentype/mplus/Mplus1-Black.otf";
     config.fontSize = 30;
     config.outlineSize = 3;
-    EXPECT_EQ(widthOf(*FontFreeType::create(config), u'♂'), 0);
+    EXPECT_EQ(widthOf(*RefPtr<FontFreeType>::adopt(FontFreeType::create(config)), u'♂'), 0);
 
     resources().writeResource(FontFreeType::kFallbackPath,
                               asText(readWholeFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc")));
     TTFConfig plainConfig = config;
     plainConfig.outlineSize = 0;
-    const int plain = widthOf(*FontFreeType::create(plainConfig), u'♂');
+    const int plain = widthOf(*RefPtr<FontFreeType>::adopt(FontFreeType::create(plainConfig)), u'♂');
     EXPECT_GT(plain, 0);
-    const auto font = FontFreeType::create(config);
+    const auto font = RefPtr<FontFreeType>::adopt(FontFreeType::create(config));
     EXPECT_GE(widthOf(*font, u'♂'), plain + 2 * 3 - 1) << "the outline reaches beyond the glyph on both sides";
     EXPECT_EQ(widthOf(*font, u'\uE123'), 0);
 }

@@ -52,9 +52,10 @@ TEST_F(FontTest, AnAtlasIsSharedForAsLongAsItIsHeld) {
     EXPECT_TRUE(FontAtlasCache::releaseFontAtlas(fresh));
     EXPECT_FALSE(FontAtlasCache::releaseFontAtlas(nullptr));
     // An atlas that the cache did not hand out is not the cache's to release.
-    const auto font = FontFreeType::create(config);
+    FontFreeType* const font = FontFreeType::create(config);
     FontAtlas* const loose = font->createFontAtlas();
     EXPECT_EQ(font->createFontAtlas(), loose) << "asked again, the font gives the atlas it made";
+    EXPECT_EQ(font->getReferenceCount(), 1U) << "the font's creation reference went to its atlas, once";
     EXPECT_FALSE(FontAtlasCache::releaseFontAtlas(loose));
     EXPECT_EQ(loose->getReferenceCount(), 1U);
     loose->release();
@@ -211,7 +212,7 @@ Glyph glyphOf(FontFreeType& font, char16_t character) {
 // bytes a pixel, whose second bytes are the plain glyph's coverage where the outline's box puts it.
 TEST_F(FontTest, APlainGlyphIsReadWhereTheFontRenderedItAndAnOutlinedOneKeepsItsBody) {
     const TTFConfig plainConfig{.fontFilePath = std::string(test::kFontFile), .fontSize = 40};
-    const auto plain = FontFreeType::create(plainConfig);
+    const auto plain = RefPtr<FontFreeType>::adopt(FontFreeType::create(plainConfig));
     glyphOf(*plain, u'g');
     const std::size_t allocations = test::allocationCount();
     const Glyph view = glyphOf(*plain, u'g');
@@ -222,7 +223,7 @@ TEST_F(FontTest, APlainGlyphIsReadWhereTheFontRenderedItAndAnOutlinedOneKeepsIts
 
     TTFConfig outlinedConfig = plainConfig;
     outlinedConfig.outlineSize = 2;
-    const auto outlined = FontFreeType::create(outlinedConfig);
+    const auto outlined = RefPtr<FontFreeType>::adopt(FontFreeType::create(outlinedConfig));
     const Glyph both = glyphOf(*outlined, u'g');
     ASSERT_NE(both.bitmap, nullptr);
     EXPECT_EQ(both.box.size, Size(both.width, both.height));
@@ -252,7 +253,8 @@ TEST_F(FontTest, APlainGlyphIsReadWhereTheFontRenderedItAndAnOutlinedOneKeepsIts
 
 // A page holds a distance map three pixels larger on every side than the glyph it is built from.
 TEST_F(FontTest, ADistanceMapIsBuiltWhereTheGlyphGoesOnThePage) {
-    const auto font = FontFreeType::create(std::string(test::kFontFile), 30, GlyphCollection::DYNAMIC, "", true, 0);
+    const auto font = RefPtr<FontFreeType>::adopt(
+        FontFreeType::create(std::string(test::kFontFile), 30, GlyphCollection::DYNAMIC, "", true, 0));
     ASSERT_TRUE(font && font->isDistanceFieldEnabled());
     const Glyph glyph = glyphOf(*font, u'I');
     ASSERT_NE(glyph.bitmap, nullptr);
