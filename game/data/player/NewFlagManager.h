@@ -118,12 +118,12 @@ public:
     virtual bool getTicketItemFlag(int id) const { return isNew(format("ticket_item_%d", id)); }
     virtual bool setTicketItemFlag(int id) { return setFlag("ticket_item_%d", id, 1); }
     virtual bool clearTicketItemFlag(int id) { return setFlag("ticket_item_%d", id, 0); }
-    virtual bool getDecoFlag(int id) const { return isNew(format("deco_%d", id)); }
-    virtual bool setDecoFlag(int id) { return setFlag("deco_%d", id, 1); }
-    virtual bool clearDecoFlag(int id) { return setFlag("deco_%d", id, 0); }
-    virtual bool getFieldFlag(int id) const { return isNew(format("field_%d", id)); }
-    virtual bool setFieldFlag(int id) { return setFlag("field_%d", id, 1); }
-    virtual bool clearFieldFlag(int id) { return setFlag("field_%d", id, 0); }
+    virtual bool isDecoNew(int id) const { return isNew(format("deco_%d", id)); }
+    virtual bool setDecoNewFlag(int id) { return setFlag("deco_%d", id, 1); }
+    virtual bool clearDecoNewFlag(int id) { return setFlag("deco_%d", id, 0); }
+    virtual bool isFieldNew(int id) const { return isNew(format("field_%d", id)); }
+    virtual bool setFieldNewFlag(int id) { return setFlag("field_%d", id, 1); }
+    virtual bool clearFieldNewFlag(int id) { return setFlag("field_%d", id, 0); }
 
     bool isNew(std::string_view key) const { return getFlag(key) == 1; }
     bool setFlag(std::string_view key, int value = 1) { return setInt(key, value); }

@@ -28,6 +28,7 @@ bool Deco::levelUp() {
     Transaction transaction;
     const bool levelled = Buyable::levelUp();
     if (levelled && !wasOwned) {
+        // The owned list turns to shop order only once the purchase is saved.
         Transaction::afterCommit([typeId = getTypeId()] {
             DecoManager* decos = DecoManager::getInstance();
             decos->addOwned(decos->getDeco(typeId));
@@ -37,7 +38,7 @@ bool Deco::levelUp() {
             TutorialStatus::setUnlockTutorialPending(unlockflag::kDecorationHelp, true);
             TutorialStatus::setUnlockTutorialPending(unlockflag::kFirstDecoration, false);
         }
-        NewFlagManager::getInstance()->setDecoFlag(getTypeId());
+        NewFlagManager::getInstance()->setDecoNewFlag(getTypeId());
         NewFlagManager::getInstance()->addFlagValue(newflag::kDecoForMenu, 1);
     }
     // The purchase and all that it brings are kept together, or none of it.

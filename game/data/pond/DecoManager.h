@@ -16,7 +16,8 @@ public:
 
     virtual std::vector<Deco*> getDecos() const { return decos_.all(); }
     /// In file order after a load, and in shop order from the first purchase on. The list is worked out from the
-    /// save when asked for, so a purchase that was undone leaves nothing in it.
+    /// save when asked for, so a purchase counts at once, in the bonuses too, even inside a larger transaction, and
+    /// one that was undone leaves nothing in it.
     virtual std::vector<Deco*> getOwnedDecos() const {
         return ownedInShopOrder_ ? inShopOrder(decos_.owned()) : decos_.owned();
     }

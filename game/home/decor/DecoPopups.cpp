@@ -111,7 +111,7 @@ Node* DecoSelectPopup::makeDecoRow(const Deco& deco) {
     bramfin::place(row, fit(bodyLabel(deco.getName(), 28), 330), {189, 67}, anchor::kLeft);
     if (deco.isPlaced())
         bramfin::place(row, inUseBadge(text("deco_selec_cell_placed", "配置済み")), {82, 67});
-    if (NewFlagManager::getInstance()->getDecoFlag(deco.getTypeId()))
+    if (NewFlagManager::getInstance()->isDecoNew(deco.getTypeId()))
         bramfin::place(row, NewIcon::create(22, true), {500, 115});
     return repeatable(row);
 }
@@ -159,7 +159,7 @@ void DecoBgChangeCell::setData(int fieldId, Size size) {
                    anchor::kLeft);
     if (current_)
         bramfin::place(card, inUseBadge(text("deco_bg_change_cell_selected", "配置済み")), {82, 77});
-    if (NewFlagManager::getInstance()->getFieldFlag(field.getTypeId()))
+    if (NewFlagManager::getInstance()->isFieldNew(field.getTypeId()))
         bramfin::place(card, NewIcon::create(22, true), {500, 125});
 }
 
@@ -188,7 +188,7 @@ void DecoBgChangePopup::tableCellTouched(TableView*, TableViewCell* cell) {
     if (isClosed() || (row && row->isCurrent()) || !FieldManager::getInstance()->setCurrentField(field.getTypeId()))
         return;
 
-    NewFlagManager::getInstance()->clearFieldFlag(field.getTypeId());
+    NewFlagManager::getInstance()->clearFieldNewFlag(field.getTypeId());
     CommonPopup::create()->showWithCallback(text("deco_bg_change_popup_set_title", "確認"),
                                             text("deco_bg_change_popup_set_body", "配置しました！"), [this] {
                                                 post(notif::kDecoFieldDidChange);

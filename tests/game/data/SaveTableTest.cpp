@@ -293,10 +293,10 @@ TEST_F(SaveTableTest, EachNewMarkHasItsOwnKey) {
          [](M& m) { return m.getNotePatternItemFlag(7); }, [](M& m) { return m.clearNotePatternItemFlag(7); }},
         {"ticket_item_7", [](M& m) { return m.setTicketItemFlag(7); }, [](M& m) { return m.getTicketItemFlag(7); },
          [](M& m) { return m.clearTicketItemFlag(7); }},
-        {"deco_7", [](M& m) { return m.setDecoFlag(7); }, [](M& m) { return m.getDecoFlag(7); },
-         [](M& m) { return m.clearDecoFlag(7); }},
-        {"field_7", [](M& m) { return m.setFieldFlag(7); }, [](M& m) { return m.getFieldFlag(7); },
-         [](M& m) { return m.clearFieldFlag(7); }},
+        {"deco_7", [](M& m) { return m.setDecoNewFlag(7); }, [](M& m) { return m.isDecoNew(7); },
+         [](M& m) { return m.clearDecoNewFlag(7); }},
+        {"field_7", [](M& m) { return m.setFieldNewFlag(7); }, [](M& m) { return m.isFieldNew(7); },
+         [](M& m) { return m.clearFieldNewFlag(7); }},
     };
     M& flags = *M::getInstance();
     for (const Mark& mark : marks) {
@@ -313,11 +313,11 @@ TEST_F(SaveTableTest, EachNewMarkHasItsOwnKey) {
 
 TEST_F(SaveTableTest, NewMarksAreClearedTogether) {
     NewFlagManager& flags = *NewFlagManager::getInstance();
-    flags.setDecoFlag(1);
-    flags.setDecoFlag(2);
+    flags.setDecoNewFlag(1);
+    flags.setDecoNewFlag(2);
     EXPECT_TRUE(flags.isNew("deco_2"));
     test::expectAllOrNothing([&] { return flags.clearItemFlags({newflag::kDeco(1), newflag::kDeco(2)}); });
-    EXPECT_FALSE(flags.getDecoFlag(1) || flags.getDecoFlag(2));
+    EXPECT_FALSE(flags.isDecoNew(1) || flags.isDecoNew(2));
     EXPECT_TRUE(flags.clearItemFlags({}));
 
     EXPECT_FALSE(flags.isNew("never written"));
