@@ -42,8 +42,7 @@ Category categoryFor(AudioManagerMode mode, bool otherAudioPlaying) {
 
 AudioManager& AudioManager::sharedManager() {
     if (!shared) {
-        auto engine = openingEngine.valid() ? openingEngine.get() : std::make_unique<SoundEngine>();
-        shared = new AudioManager(configuredMode, std::move(engine));
+        shared = new AudioManager(configuredMode, openingEngine.valid() ? openingEngine.get() : nullptr);
         Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kAudioNotif_AudioManagerInitialised);
     }
     return *shared;
@@ -81,19 +80,16 @@ void AudioManager::end() {
 }
 
 AudioManager::AudioManager(AudioManagerMode mode, std::unique_ptr<SoundEngine> engine)
-    : soundEngine_(std::move(engine)),
-      audioSourceChannels_{Channel{LongAudioSource(soundEngine_->device())},
-                           Channel{LongAudioSource(soundEngine_->device())}},
+    : sessionObserver_(std::in_place, [this](AudioSession::Event event) { onSessionEvent(event); }),
       mode_(mode),
+      // The session takes the mode's category before the engine is opened.
+      soundEngine_((setMode(mode), engine ? std::move(engine) : std::make_unique<SoundEngine>())),
+      audioSourceChannels_{LongAudioSource(soundEngine_->device()), LongAudioSource(soundEngine_->device())},
+      backgroundMusic_(&audioSourceChannels_[0]),
       scheduler_(Director::getInstance()->getScheduler()),
-      sessionObserver_([this](AudioSession::Event event) { onSessionEvent(event); }),
       badContextListener_(kAudioNotif_BadAlContext, [this](EventCustom*) { badAlContextHandler(); }) {
-    setMode(mode);
-    addAudioInterruptTarget(*soundEngine_);
-    for (Channel& channel : audioSourceChannels_)
-        addAudioInterruptTarget(channel.source);
-    backgroundMusic().setBackgroundMusic(true);
-    backgroundMusic().setDelegate(this);
+    audioSourceChannels_[0].setBackgroundMusic(true);
+    backgroundMusic_->setDelegate(this);
     scheduler_->schedulePerFrame([this](float) { update(); }, this, 0, false);
 }
 
@@ -102,14 +98,18 @@ AudioManager::~AudioManager() {
     scheduler_->unscheduleUpdate(this);
     if (soundEngine_->functioning())
         alcMakeContextCurrent(soundEngine_->openALContext()); // An interruption may have taken it away.
+    soundEngine_.reset();
+    badContextListener_.reset();
+    sessionObserver_.reset();
     audioSessionSetActive(false);
+    // The channels go last; their streams keep the device open until then.
 }
 
 void AudioManager::update() {
     if (const auto& device = soundEngine_->device())
         device->update();
-    for (Channel& channel : audioSourceChannels_) {
-        channel.source.update();
+    for (LongAudioSource& channel : audioSourceChannels_) {
+        channel.update();
         if (shared != this) // Whoever heard of the sound's end has ended the manager.
             return;
     }
@@ -129,6 +129,24 @@ bool AudioManager::audioSessionSetActive(bool active) {
     return true;
 }
 
+void AudioManager::setMute(bool mute) {
+    if (mute == mute_)
+        return;
+    mute_ = mute;
+    soundEngine_->setMute(mute);
+    for (LongAudioSource& channel : audioSourceChannels_)
+        channel.setMute(mute);
+}
+
+void AudioManager::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    soundEngine_->setEnabled(enabled);
+    for (LongAudioSource& channel : audioSourceChannels_)
+        channel.setEnabled(enabled);
+}
+
 LongAudioSource& AudioManager::audioSourceLoad(const std::string& filePath, int channel) {
     audioSourceForChannel(channel).load(filePath);
     return audioSourceForChannel(channel);
@@ -138,14 +156,14 @@ void AudioManager::playBackgroundMusic(const std::string& filePath, bool loop) {
     LongAudioSource& music = backgroundMusic();
     music.load(filePath);
     music.setNumberOfLoops(loop ? SoundStream::kForever : 0);
-    if (willPlayBackgroundMusic_ && !mute())
+    if (willPlayBackgroundMusic_ && !mute_)
         music.play();
     else if (music.isPlaying()) // Loading the same file again has started it, which the mode or the mute forbids.
         music.pause();
 }
 
 void AudioManager::resumeBackgroundMusic() {
-    if (willPlayBackgroundMusic_ && !mute() && backgroundMusic().paused())
+    if (willPlayBackgroundMusic_ && !mute_ && backgroundMusic().paused())
         backgroundMusic().resume();
 }
 
@@ -155,22 +173,25 @@ void AudioManager::audioSourceDidFinishPlaying(LongAudioSource&) {
 }
 
 void AudioManager::setResignBehavior(ResignBehavior behavior, bool autoHandle) {
-    resignBehavior_ = behavior;
     isObservingAppEvents_ |= autoHandle;
+    resignBehavior_ = behavior;
 }
 
 void AudioManager::applicationWillResignActive() {
     resigned_ = true;
     audioSessionSetCategory(Category::Ambient);
-    if (resignBehavior_ == ResignBehavior::NONE)
-        return;
-    for (auto& [source] : audioSourceChannels_) {
-        source.setSystemPaused(resignBehavior_ == ResignBehavior::AUTO_RESUME && source.isPlaying());
-        if (source.systemPaused()) {
-            source.setSystemPauseLocation(source.currentTime());
-            source.pause();
-        } else {
+    if (resignBehavior_ == ResignBehavior::STOP_ALL) {
+        for (LongAudioSource& source : audioSourceChannels_)
             source.stop();
+    } else if (resignBehavior_ == ResignBehavior::AUTO_RESUME) {
+        for (LongAudioSource& source : audioSourceChannels_) {
+            source.setSystemPaused(source.isPlaying());
+            if (source.systemPaused()) {
+                source.setSystemPauseLocation(source.currentTime());
+                source.pause();
+            } else {
+                source.stop();
+            }
         }
     }
 }
@@ -181,7 +202,7 @@ void AudioManager::applicationDidBecomeActive() {
     setMode(mode_);
     if (resignBehavior_ != ResignBehavior::AUTO_RESUME || !willPlayBackgroundMusic_)
         return;
-    for (auto& [source] : audioSourceChannels_) {
+    for (LongAudioSource& source : audioSourceChannels_) {
         if (source.systemPaused()) {
             source.resume();
             source.setSystemPaused(false);
@@ -206,8 +227,8 @@ void AudioManager::onSessionEvent(AudioSession::Event event) {
 void AudioManager::audioSessionInterrupted() {
     if (std::exchange(interrupted_, true))
         return;
-    for (Channel& channel : audioSourceChannels_)
-        channel.source.audioPlayerBeginInterruption();
+    for (LongAudioSource& channel : audioSourceChannels_)
+        channel.audioPlayerBeginInterruption();
     audioSessionSetActive(false);
     if (alcGetCurrentContext()) {
         alcMakeContextCurrent(nullptr);
@@ -224,9 +245,9 @@ void AudioManager::audioSessionResumed() {
         alcMakeContextCurrent(soundEngine_->openALContext());
         alGetError();
     }
-    for (Channel& channel : audioSourceChannels_) {
-        if (willPlayBackgroundMusic_ || &channel.source != &backgroundMusic())
-            channel.source.audioPlayerEndInterruption();
+    for (LongAudioSource& channel : audioSourceChannels_) {
+        if (willPlayBackgroundMusic_ || !channel.backgroundMusic())
+            channel.audioPlayerEndInterruption();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace rill {
 
@@ -25,7 +26,7 @@ enum class ResignBehavior { NONE, AUTO_RESUME, STOP_ALL };
 
 /// The owner of the sound player: the effects engine and two long channels, the first of which is the background
 /// music. It keeps them in step with the audio session. Main thread only.
-class AudioManager : public AudioInterruptTargetGroup, private LongAudioSourceDelegate {
+class AudioManager : public AudioInterruptProtocol, private LongAudioSourceDelegate {
 public:
     static constexpr int kChannelCount = 2;
 
@@ -52,10 +53,16 @@ public:
     bool isDeviceMuted() const { return !AudioSession::shared().conditions.hasOutputRoute; }
 
     SoundEngine& soundEngine() { return *soundEngine_; }
-    LongAudioSource& audioSourceForChannel(int channel) { return audioSourceChannels_.at(channel).source; }
+    LongAudioSource& audioSourceForChannel(int channel) { return audioSourceChannels_.at(channel); }
     LongAudioSource& audioSourceLoad(const std::string& filePath, int channel);
 
-    LongAudioSource& backgroundMusic() { return audioSourceForChannel(0); }
+    /// Passed on, on a change, to the engine and both channels.
+    bool mute() const override { return mute_; }
+    void setMute(bool mute) override;
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+
+    LongAudioSource& backgroundMusic() { return *backgroundMusic_; }
     void preloadBackgroundMusic(const std::string& filePath) { backgroundMusic().load(filePath); }
 
     /// Loads the file in any case, and plays it unless the mode or the mute switch forbids it.
@@ -77,10 +84,7 @@ public:
     void applicationWillTerminate() { stopBackgroundMusic(); }
 
 private:
-    struct Channel {
-        LongAudioSource source;
-    };
-
+    /// Without an engine opened beforehand, it opens one itself.
     AudioManager(AudioManagerMode mode, std::unique_ptr<SoundEngine> engine);
 
     void update();
@@ -90,19 +94,25 @@ private:
     void audioSessionResumed();
     void badAlContextHandler();
 
+    // The session's observer comes first: the manager hears of the session from the start.
+    std::optional<AudioSession::Observer> sessionObserver_;
     bool audioSessionActive_ = false;
-    AudioSession::Category audioSessionCategory_ = AudioSession::Category::SoloAmbient;
-    std::unique_ptr<SoundEngine> soundEngine_;
-    std::array<Channel, kChannelCount> audioSourceChannels_;
-    std::function<void()> backgroundMusicCompletionListener_;
     AudioManagerMode mode_;
-    ResignBehavior resignBehavior_ = ResignBehavior::NONE;
+    AudioSession::Category audioSessionCategory_ = AudioSession::Category::SoloAmbient;
     bool willPlayBackgroundMusic_ = false;
-    bool isObservingAppEvents_ = false;
-    bool resigned_ = false;
     bool interrupted_ = false;
+    bool isObservingAppEvents_ = false;
+    bool mute_ = false;
+    bool resigned_ = false;
+    bool enabled_ = true;
+    std::unique_ptr<SoundEngine> soundEngine_;
+    std::array<LongAudioSource, kChannelCount> audioSourceChannels_;
+    LongAudioSource* backgroundMusic_;
+    /// The listener and what it does in one: set, it is called when the music comes to its end.
+    std::function<void()> backgroundMusicCompletionListener_;
+    ResignBehavior resignBehavior_ = ResignBehavior::NONE;
+    [[maybe_unused]] bool audioWasPlayingAtStartup_ = false; ///< Not read.
     RefPtr<Scheduler> scheduler_;
-    AudioSession::Observer sessionObserver_;
     ScopedListener badContextListener_;
 };
 

@@ -335,6 +335,36 @@ TEST_F(SoundPlayer, TheFacadeLeavesTheManagersSwitchesUntilItsOwnChange) {
     EXPECT_FALSE(manager.mute());
 }
 
+TEST_F(SoundPlayer, TheManagersSwitchesReachTheEngineAndBothChannels) {
+    AudioManager& manager = AudioManager::sharedManager();
+    LongAudioSource& music = manager.backgroundMusic();
+    LongAudioSource& other = manager.audioSourceLoad(writeTone("other.wav", 3), 1);
+    const std::string tune = writeTone("tune.wav", 3);
+    manager.playBackgroundMusic(tune, false);
+    other.play();
+    heardAfter(0.5);
+
+    manager.setMute(true);
+    EXPECT_TRUE(manager.soundEngine().mute() && music.mute() && other.mute());
+    EXPECT_LT(heardAfter(0.2), 0.01);
+    manager.setMute(false);
+    EXPECT_FALSE(manager.soundEngine().mute() || music.mute() || other.mute());
+    EXPECT_GT(heardAfter(0.2), 0.4);
+
+    manager.setEnabled(false);
+    EXPECT_FALSE(manager.soundEngine().enabled() || music.enabled() || other.enabled());
+    for (const LongAudioSource* channel : {&music, &other}) {
+        EXPECT_FALSE(channel->isPlaying());
+        EXPECT_EQ(channel->currentTime(), 0) << "disabling rewinds";
+    }
+    music.play();
+    EXPECT_LT(heardAfter(0.3), 0.01) << "nothing plays while disabled";
+    manager.setEnabled(true);
+    EXPECT_LT(heardAfter(0.3), 0.01) << "enabling plays nothing of itself";
+    manager.playBackgroundMusic(tune, false);
+    EXPECT_GT(heardAfter(0.3), 0.4);
+}
+
 TEST_F(SoundPlayer, WithoutADeviceEverythingIsRefused) {
     device_.reset();
     AudioDevice::setOutput(AudioDevice::Output::None);
@@ -516,6 +546,34 @@ TEST_F(SoundPlayer, ChannelsCountAsLoadedAndKeepTheirPlaceWhenHalted) {
     EXPECT_FALSE(manager.audioSessionActive());
     EXPECT_TRUE(manager.audioSessionSetActive(true));
     EXPECT_TRUE(manager.audioSessionActive());
+}
+
+TEST_F(SoundPlayer, EachResignBehaviorHasItsOwnWayWithTheChannels) {
+    AudioManager& manager = AudioManager::sharedManager();
+    const std::string tune = writeTone("tune.wav", 8);
+    LongAudioSource& other = manager.audioSourceLoad(writeTone("other.wav", 8), 1);
+    const struct {
+        ResignBehavior behavior;
+        bool heardAway;
+        bool heardBack;
+    } cases[] = {
+        {ResignBehavior::NONE, true, true},
+        {ResignBehavior::AUTO_RESUME, false, true},
+        {ResignBehavior::STOP_ALL, false, false},
+    };
+    for (const auto& [behavior, heardAway, heardBack] : cases) {
+        const auto name = static_cast<int>(behavior);
+        manager.setResignBehavior(behavior, true);
+        manager.playBackgroundMusic(tune, false);
+        other.play();
+        other.stop();
+        heardAfter(0.3);
+        AudioSession::shared().notify(Event::WillResignActive);
+        EXPECT_EQ(heardAfter(0.3) > 0.4, heardAway) << name;
+        AudioSession::shared().notify(Event::DidBecomeActive);
+        EXPECT_EQ(heardAfter(0.3) > 0.4, heardBack) << name;
+        EXPECT_FALSE(other.isPlaying()) << name << ": a stopped channel stays stopped";
+    }
 }
 
 TEST_F(SoundPlayer, MusicPlayedWhileAwayIsNoLongerTheSystemsToResume) {
