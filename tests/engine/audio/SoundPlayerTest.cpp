@@ -23,6 +23,7 @@
 #include <functional>
 #include <future>
 #include <set>
+#include <thread>
 #include <typeinfo>
 
 namespace rill {
@@ -489,8 +490,12 @@ TEST_F(SoundPlayer, ALoadInTheBackgroundWaitsForNoneBeforeIt) {
     });
     const bool started = second.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     EXPECT_TRUE(started);
-    for (int frame = 0; started && !engine.validateBufferId(8) && frame < 100; ++frame)
+    // The second load's thread is given real time, as a loaded machine may hold it back for many frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (started && !engine.validateBufferId(8) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
         heardAfter(0.05);
+    }
     EXPECT_TRUE(engine.validateBufferId(8));
     EXPECT_FALSE(engine.validateBufferId(7));
 
