@@ -235,7 +235,8 @@ void DrawNode::drawLine(const Vec2& origin, const Vec2& destination, const Color
 
 void DrawNode::drawPoint(const Vec2& centre, float size, const Color4F& color) {
     ensureCapacityGLPoint(1);
-    put(points_.get(), pointsCount_, centre, Color4B(color), {size, 0}); // The program takes the point's size from its texture coordinate.
+    put(points_.get(), pointsCount_, centre, Color4B(color),
+        {size, 0}); // The program takes the point's size from its texture coordinate.
     pointsDirty_ = true;
 }
 
