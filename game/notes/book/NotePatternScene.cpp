@@ -9,11 +9,18 @@
 #include "game/notes/book/NoteDetailPopups.h"
 #include "game/notes/book/PatternGroup.h"
 #include "game/notes/book/Sheet.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/Layout.h"
+#include "game/ui/controls/Badges.h"
 #include "game/ui/gauges/CommonStatusHeader.h"
 #include "game/ui/share/ShareTextManager.h"
 
 namespace bramfin {
 namespace {
+
+/// The centres of the cells of a line of three.
+constexpr float kColumns[] = {123, 320, 517};
+constexpr std::string_view kNewIconName = "newIcon";
 
 void addGroup(Sheet* sheet, const PatternGroup& group) {
     constexpr float kLineHeight = 295;
@@ -24,39 +31,55 @@ void addGroup(Sheet* sheet, const PatternGroup& group) {
 
     Node* line = nullptr;
     for (std::size_t i = 0; i < group.patterns.size(); ++i) {
-        const std::size_t column = i % std::size(NoteCard::kColumns);
+        const std::size_t column = i % std::size(kColumns);
         if (column == 0)
             line = sheet->addStrip(kLineHeight);
-        place(line, NotePatternCell::create(group.patterns[i], sheet), {NoteCard::kColumns[column], kLineHeight - 4},
+        place(line, NotePatternCell::create(group.patterns[i], sheet), {kColumns[column], kLineHeight - 4},
               anchor::kTop);
     }
 }
 
 } // namespace
 
-bool NotePatternCell::init(const FishingManager::PatternData& pattern, rill::extension::ScrollView* view) {
-    pattern_ = pattern;
-    found_ = pattern.id == PatternHistory::kDefaultPatternId || PatternHistory().getCount(pattern.id) > 0;
-    const char* card = found_ ? "images/town_detail_collection_pattern_cell.png"
-                              : "images/town_detail_collection_pattern_cell_lock.png";
-    if (!initCard(card, view, newflag::kNotePatternItem(pattern.id)))
+bool NotePatternCell::init(const FishingManager::PatternData& pattern, rill::extension::ScrollView* scrollView) {
+    scrollView_ = scrollView;
+    const char* card = "images/town_detail_collection_pattern_cell_lock.png";
+    std::string name = text("note_pattern_cell_pattern_not_found_yet", "???");
+    if (pattern.id == PatternHistory::kDefaultPatternId || PatternHistory().getCount(pattern.id) > 0) {
+        card = "images/town_detail_collection_pattern_cell.png";
+        name = pattern.name;
+        found_ = true;
+    }
+    if (!initWithFile(card))
         return false;
+    pattern_ = pattern;
 
     if (found_)
         place(this, sprite(format("images/illust_bramfin_s_%d.png", pattern.id)), {89, 101});
-    addNumber("images/town_detail_collection_pattern_cell_percent.png",
-              format(text("note_pattern_cell_pattern_id", "No.%d"), pattern.noteId));
-    Label* name = bodyLabel(found_ ? pattern.name : text("note_pattern_cell_pattern_not_found_yet", "???"), 22);
-    name->setLineSpacing(-3);
-    place(this, fit(name, 188), {89, -12}, anchor::kTop);
-    addNewIcon({157, 198});
+    place(this, sprite("images/town_detail_collection_pattern_cell_percent.png"), {35, 187});
+    Label* number =
+        bodyLabel(format(text("note_pattern_cell_pattern_id", "No.%d"), pattern.noteId), 18, palette::kWhite);
+    number->setAdditionalKerning(-0.9f);
+    // Shrunk to the plate and to the cell's width: translations vary in length.
+    place(this, fit(number, 62), {37, 187});
+    Label* nameLabel = bodyLabel(name, 22);
+    nameLabel->setLineSpacing(-3);
+    place(this, fit(nameLabel, 188), {89, -12}, anchor::kTop);
+    if (NewFlagManager::getInstance()->getNotePatternItemFlag(pattern.id))
+        place(this, NewIcon::create(26, true), {157, 198})->setName(kNewIconName);
     return true;
 }
 
 void NotePatternCell::onTouchEnded(rill::Touch* touch, rill::Event* event) {
-    if (isPressed() && isInView(touch) && found_)
-        openDetail(NotePatternDetailPopup::create(pattern_));
-    NoteCard::onTouchEnded(touch, event);
+    const Vec2 point = scrollView_->getParent()->convertTouchToNodeSpace(touch);
+    if (scrollView_->getBoundingBox().containsPoint(point) && isPressed() && found_) {
+        SoundManager::playSelectSE();
+        NewFlagManager::getInstance()->clearNotePatternItemFlag(pattern_.id);
+        if (Node* icon = getChildByName(kNewIconName))
+            icon->removeFromParent();
+        NotePatternDetailPopup::create(pattern_)->open();
+    }
+    TouchableSprite::onTouchEnded(touch, event);
 }
 
 NotePatternScene::NotePatternScene()

@@ -1,26 +1,34 @@
 #pragma once
 
 #include "game/data/fishing/FishingManager.h"
-#include "game/notes/book/NoteCard.h"
+#include "game/ui/controls/TouchableSprite.h"
 #include "game/ui/town/TownDetailSceneBase.h"
+
+namespace rill::extension {
+class ScrollView;
+}
 
 namespace bramfin {
 
 /// A pattern in the notebook. It keeps its name and its look to itself until it has been found.
-class NotePatternCell : public NoteCard {
+class NotePatternCell : public TouchableSprite {
 public:
-    static NotePatternCell* create(const FishingManager::PatternData& pattern, rill::extension::ScrollView* view) {
-        return rill::make<NotePatternCell>(pattern, view);
+    /// `scrollView` is the list the cell lives in.
+    static NotePatternCell* create(const FishingManager::PatternData& pattern,
+                                   rill::extension::ScrollView* scrollView) {
+        return rill::make<NotePatternCell>(pattern, scrollView);
     }
-    using NoteCard::init;
-    bool init(const FishingManager::PatternData& pattern, rill::extension::ScrollView* view);
+    using TouchableSprite::init;
+    bool init(const FishingManager::PatternData& pattern, rill::extension::ScrollView* scrollView);
 
-    /// A lift of the finger that has not strayed, in sight, on a found pattern opens its detail.
+    /// A lift of the finger that has not strayed, in the list's sight, on a found pattern opens its detail.
     void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
     bool found_ = false;
     FishingManager::PatternData pattern_;
+    /// Not retained: the list holds the cell.
+    rill::extension::ScrollView* scrollView_ = nullptr;
 };
 
 class Sheet;
