@@ -9,11 +9,11 @@ namespace bramfin {
 Buyable::Buyable(std::string tableName, Kind kind, int typeId, std::string name, std::string description,
                  int shopOrderId)
     : SQLiteBase(std::move(tableName)),
-      kind_(kind),
       typeId_(typeId),
       name_(std::move(name)),
       description_(std::move(description)),
-      shopOrderId_(shopOrderId) {}
+      shopOrderId_(shopOrderId),
+      kind_(kind) {}
 
 int Buyable::getLevelOf(int typeId) const {
     return getColumn("level", typeId);

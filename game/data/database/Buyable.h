@@ -60,11 +60,11 @@ public:
     int getBaseLevel() const { return baseLevel_; }
 
 private:
-    Kind kind_;
     int typeId_;
     std::string name_;
     std::string description_;
     int shopOrderId_;
+    Kind kind_;
     int baseLevel_ = kBaseLevel;
 };
 
