@@ -32,23 +32,23 @@ Data Device::getTextureDataForText(const char* text, const FontDefinition& defin
     FontDefinition aligned = definition;
     switch (alignmentCode >> 4 & 0xF) {
     case 2:
-        aligned.vertAlignment = TextVAlignment::Bottom;
+        aligned.vertAlignment = TextVAlignment::BOTTOM;
         break;
     case 3:
-        aligned.vertAlignment = TextVAlignment::Center;
+        aligned.vertAlignment = TextVAlignment::CENTER;
         break;
     default:
-        aligned.vertAlignment = TextVAlignment::Top;
+        aligned.vertAlignment = TextVAlignment::TOP;
     }
     switch (alignmentCode & 0xF) {
     case 2:
-        aligned.alignment = TextHAlignment::Right;
+        aligned.alignment = TextHAlignment::RIGHT;
         break;
     case 3:
-        aligned.alignment = TextHAlignment::Center;
+        aligned.alignment = TextHAlignment::CENTER;
         break;
     default:
-        aligned.alignment = TextHAlignment::Left;
+        aligned.alignment = TextHAlignment::LEFT;
     }
     const TextBitmap bitmap = rasterizer->rasterize(text, aligned);
     if (bitmap.pixels.empty())

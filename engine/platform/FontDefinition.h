@@ -8,8 +8,8 @@
 
 namespace rill {
 
-enum class TextHAlignment { Left, Center, Right };
-enum class TextVAlignment { Top, Center, Bottom };
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
 /// How a text is to be set in a system font.
 struct FontDefinition {
@@ -29,8 +29,8 @@ struct FontDefinition {
 
     std::string fontName; ///< A font's name, or the path of its file.
     int fontSize = 0;
-    TextHAlignment alignment = TextHAlignment::Center;
-    TextVAlignment vertAlignment = TextVAlignment::Top;
+    TextHAlignment alignment = TextHAlignment::CENTER;
+    TextVAlignment vertAlignment = TextVAlignment::TOP;
     Size dimensions; ///< The box to wrap and align in; a side of 0 is unbounded.
     Color3B fontFillColor{255, 255, 255};
     std::uint8_t fontAlpha = 255;

@@ -88,8 +88,8 @@ bool uploadLevels(std::span<const MipmapInfo> levels, const PixelFormatInfo& inf
 /// The definition as the text renderer takes it: in pixels, without a shadow, and with any horizontal alignment that is
 /// neither left nor centre taken as right.
 FontDefinition inPixels(FontDefinition definition) {
-    if (definition.alignment != TextHAlignment::Left && definition.alignment != TextHAlignment::Center)
-        definition.alignment = TextHAlignment::Right;
+    if (definition.alignment != TextHAlignment::LEFT && definition.alignment != TextHAlignment::CENTER)
+        definition.alignment = TextHAlignment::RIGHT;
     const float scale = Director::getInstance()->getContentScaleFactor();
     definition.fontSize = saturate<int>(static_cast<float>(definition.fontSize) * scale);
     definition.dimensions = definition.dimensions * scale;
@@ -197,13 +197,13 @@ bool Texture2D::initWithMipmaps(std::span<const MipmapInfo> mipmaps, PixelFormat
 bool Texture2D::initWithString(std::string_view text, const FontDefinition& definition) {
     const TextVAlignment vertical = definition.vertAlignment;
     if (text.empty() ||
-        (vertical != TextVAlignment::Top && vertical != TextVAlignment::Center && vertical != TextVAlignment::Bottom))
+        (vertical != TextVAlignment::TOP && vertical != TextVAlignment::CENTER && vertical != TextVAlignment::BOTTOM))
         return false;
     // High nibble: top 1, bottom 2, centre 3; low nibble: left 1, right 2, centre 3.
-    const int horizontalCode = definition.alignment == TextHAlignment::Left     ? 1
-                               : definition.alignment == TextHAlignment::Center ? 3
+    const int horizontalCode = definition.alignment == TextHAlignment::LEFT     ? 1
+                               : definition.alignment == TextHAlignment::CENTER ? 3
                                                                                 : 2;
-    const int verticalCode = vertical == TextVAlignment::Top ? 1 : vertical == TextVAlignment::Center ? 3 : 2;
+    const int verticalCode = vertical == TextVAlignment::TOP ? 1 : vertical == TextVAlignment::CENTER ? 3 : 2;
     int width = 0;
     int height = 0;
     bool premultiplied = false;

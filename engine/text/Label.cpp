@@ -98,8 +98,8 @@ void Label::reset() {
     maxLineWidth_ = 0;
     labelDimensions_ = {};
     labelWidth_ = labelHeight_ = 0;
-    hAlignment_ = TextHAlignment::Left;
-    vAlignment_ = TextVAlignment::Top;
+    hAlignment_ = TextHAlignment::LEFT;
+    vAlignment_ = TextVAlignment::TOP;
     textDesiredHeight_ = 0;
     linesWidth_.clear();
     linesOffsetX_.clear();

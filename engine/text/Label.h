@@ -44,26 +44,26 @@ public:
 
     /// Null where the font file does not exist.
     static Label* createWithTTF(std::string_view text, std::string_view fontFilePath, float fontSize,
-                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::Left,
-                                TextVAlignment vAlignment = TextVAlignment::Top) {
+                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                TextVAlignment vAlignment = TextVAlignment::TOP) {
         return withTTF(make<Label>(hAlignment, vAlignment), text, fontFilePath, fontSize, dimensions);
     }
 
     /// Null where the font cannot be loaded.
     static Label* createWithBMFont(std::string_view bmfontPath, std::string_view text,
-                                   TextHAlignment hAlignment = TextHAlignment::Left, int maxLineWidth = 0,
+                                   TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0,
                                    const Vec2& imageOffset = {}) {
-        Label* label = make<Label>(hAlignment, TextVAlignment::Top);
+        Label* label = make<Label>(hAlignment, TextVAlignment::TOP);
         return label->initWithBMFont(bmfontPath, text, maxLineWidth, imageOffset) ? label : nullptr;
     }
 
-    explicit Label(TextHAlignment hAlignment = TextHAlignment::Left, TextVAlignment vAlignment = TextVAlignment::Top);
+    explicit Label(TextHAlignment hAlignment = TextHAlignment::LEFT, TextVAlignment vAlignment = TextVAlignment::TOP);
     ~Label() override;
 
     /// The alignments are the constructor's; these two are not used.
     bool initWithTTF(std::string_view text, std::string_view fontFilePath, float fontSize,
-                     const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::Left,
-                     TextVAlignment vAlignment = TextVAlignment::Top);
+                     const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                     TextVAlignment vAlignment = TextVAlignment::TOP);
     bool initWithBMFont(std::string_view bmfontPath, std::string_view text, int maxLineWidth, const Vec2& imageOffset);
 
     /// A label just made, with its alignments, given a TrueType font and its text; null where the font file does not
@@ -250,8 +250,8 @@ protected:
     Size labelDimensions_;
     float labelWidth_ = 0;
     float labelHeight_ = 0;
-    TextHAlignment hAlignment_ = TextHAlignment::Left;
-    TextVAlignment vAlignment_ = TextVAlignment::Top;
+    TextHAlignment hAlignment_ = TextHAlignment::LEFT;
+    TextVAlignment vAlignment_ = TextVAlignment::TOP;
     /// The height of all lines together.
     float textDesiredHeight_ = 0;
     std::vector<float> linesWidth_;

@@ -290,25 +290,25 @@ void Label::computeAlignmentOffset() {
     const float width = contentSize_.width;
     for (const float lineWidth : linesWidth_) {
         switch (hAlignment_) {
-        case TextHAlignment::Left:
+        case TextHAlignment::LEFT:
             linesOffsetX_.push_back(0);
             break;
-        case TextHAlignment::Center:
+        case TextHAlignment::CENTER:
             linesOffsetX_.push_back((width - lineWidth) * 0.5f);
             break;
-        case TextHAlignment::Right:
+        case TextHAlignment::RIGHT:
             linesOffsetX_.push_back(width - lineWidth);
             break;
         }
     }
     switch (vAlignment_) {
-    case TextVAlignment::Top:
+    case TextVAlignment::TOP:
         letterOffsetY_ = contentSize_.height;
         break;
-    case TextVAlignment::Center:
+    case TextVAlignment::CENTER:
         letterOffsetY_ = (contentSize_.height + textDesiredHeight_) * 0.5f;
         break;
-    case TextVAlignment::Bottom:
+    case TextVAlignment::BOTTOM:
         letterOffsetY_ = textDesiredHeight_;
         break;
     }

@@ -71,7 +71,7 @@ void BramfinRetireShareImage::addScore() {
     const auto addCount = [this](int count, float y) {
         Label* label = bodyLabel(std::to_string(count), 34);
         label->setDimensions(500, 100);
-        label->setAlignment(rill::TextHAlignment::Center, rill::TextVAlignment::Center);
+        label->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
         place(this, label, {798, y});
     };
 

@@ -36,7 +36,7 @@ rill::Label* addOutlineBehind(rill::Label* label) {
     constexpr float kOutlinePerFontSize = 0.06f;
     const rill::TTFConfig config = label->getTTFConfig();
     auto* copy = rill::Label::createWithTTF(label->getString(), config.fontFilePath, config.fontSize, rill::Size::ZERO,
-                                            rill::TextHAlignment::Left, rill::TextVAlignment::Top);
+                                            rill::TextHAlignment::LEFT, rill::TextVAlignment::TOP);
     if (!copy)
         return label;
     copy->setTTFConfig(config);

@@ -52,7 +52,7 @@ rill::ui::Scale9Sprite* panel(const Skin& skin, Size size) {
 
 Label* bodyLabel(std::string_view words, float size, Color3B color) {
     auto* label =
-        Label::createWithTTF(words, LanguageUtils::getFontPath(), size, Size::ZERO, rill::TextHAlignment::Center);
+        Label::createWithTTF(words, LanguageUtils::getFontPath(), size, Size::ZERO, rill::TextHAlignment::CENTER);
     label->setColor(color);
     return label;
 }
@@ -76,13 +76,13 @@ Label* fit(Label* label, Size room) {
 
 Label* boxed(Label* label, Size box) {
     label->setDimensions(box.width, box.height);
-    label->setAlignment(rill::TextHAlignment::Center, rill::TextVAlignment::Center);
+    label->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
     label->setOverflow(Label::Overflow::Shrink);
     return label;
 }
 
 Label* leftAligned(Label* label) {
-    label->setAlignment(rill::TextHAlignment::Left);
+    label->setAlignment(rill::TextHAlignment::LEFT);
     return label;
 }
 

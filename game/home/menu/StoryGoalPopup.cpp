@@ -46,7 +46,7 @@ void showExtraLeague(Node* window) {
     Node* box = place(window, sprite("images/home_menu_target_value_bg_ex.png"), {286, 260});
     Label* words = bodyLabel(detail, 22);
     words->setDimensions(430, 148);
-    words->setAlignment(rill::TextHAlignment::Left, rill::TextVAlignment::Center);
+    words->setAlignment(rill::TextHAlignment::LEFT, rill::TextVAlignment::CENTER);
     words->setOverflow(Label::Overflow::Shrink);
     place(box, words, {235, 94});
 }

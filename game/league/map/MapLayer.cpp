@@ -140,7 +140,7 @@ void MapLayer::addSubFooter() {
         return showCallToCompete();
     subFooterCaption_ = place(subFooter_, fit(bodyLabel(text("map_layer_left_time", "トロップの回復まで:"), 25), 290),
                               {444, 58}, rill::anchor::kRight);
-    subFooterCaption_->setAlignment(rill::TextHAlignment::Right);
+    subFooterCaption_->setAlignment(rill::TextHAlignment::RIGHT);
     countdownIcon_ = place(subFooter_, sprite("images/league_map_subfooter_icon_time.png"), {482, 60});
     countdownLabel_ = place(subFooter_, bodyLabel("", 36), {583, 60});
     secTickListener_ = getEventDispatcher()->addCustomEventListener(notif::kSecTick,

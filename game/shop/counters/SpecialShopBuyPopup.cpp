@@ -47,7 +47,7 @@ bool SpecialShopBuyPopup::init(Buyable* goods) {
     const std::string remark = item_ ? format(text("special_shop_buy_popup_own_num", "所持数: %d"), item_->getOwnNum())
                                      : text("map_reward_layer_reward_deco", "ホーム画面に\n設置できるよ");
     Label* note = bodyLabel(remark, 20);
-    note->setAlignment(rill::TextHAlignment::Left, rill::TextVAlignment::Top);
+    note->setAlignment(rill::TextHAlignment::LEFT, rill::TextVAlignment::TOP);
     note->setDimensions(306, 60);
     note->setOverflow(Label::Overflow::Shrink);
     place(window, note, {219, 338}, anchor::kLeft);

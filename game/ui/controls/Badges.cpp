@@ -26,8 +26,8 @@ bool BadgeSprite::init(int count) {
 }
 
 void BadgeSprite::makeLabel() {
-    label_ = Label::createWithTTF("", LanguageUtils::getFontPath(), 20, Size::ZERO, rill::TextHAlignment::Left,
-                                  rill::TextVAlignment::Top);
+    label_ = Label::createWithTTF("", LanguageUtils::getFontPath(), 20, Size::ZERO, rill::TextHAlignment::LEFT,
+                                  rill::TextVAlignment::TOP);
     label_->setColor(palette::kWhite);
     placeCentered(this, label_);
 }
@@ -56,7 +56,7 @@ bool NewIcon::init(float fontSize, bool pulsing) {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(anchor::kCenter);
     Label* word = Label::createWithTTF(text("new_icon", "NEW"), LanguageUtils::getFontPath(), fontSize, Size::ZERO,
-                                       rill::TextHAlignment::Left, rill::TextVAlignment::Top);
+                                       rill::TextHAlignment::LEFT, rill::TextVAlignment::TOP);
     word->setTextColor({255, 255, 255, 255});
     word->enableOutline({251, 81, 41, 255}, 4);
     setContentSize(word->getContentSize());

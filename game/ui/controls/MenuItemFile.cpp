@@ -31,7 +31,7 @@ MenuItemFile* MenuItemFile::createWithSprites(Node* normal, Node* selected, Node
 MenuItemFile* MenuItemFile::createCloseButton(const OnTap& onTap) {
     auto* button = withCancelSound(createScale9(skin::kCloseButton, {200, 76}, onTap));
     auto* caption = outlinedLabel(text("common_close", "とじる"), 24, {141, 73, 15}, 4, palette::kCream);
-    caption->setAlignment(rill::TextHAlignment::Left, rill::TextVAlignment::Top);
+    caption->setAlignment(rill::TextHAlignment::LEFT, rill::TextVAlignment::TOP);
     place(button, LabelUtil::addOutlineBehind(caption), {100, 39});
     return button;
 }

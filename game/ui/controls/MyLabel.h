@@ -17,8 +17,8 @@ public:
 
     /// Null where the font cannot be used.
     static MyLabel* create(std::string_view words, std::string_view fontFile, float fontSize,
-                           rill::Size dimensions = {}, rill::TextHAlignment hAlignment = rill::TextHAlignment::Left,
-                           rill::TextVAlignment vAlignment = rill::TextVAlignment::Top);
+                           rill::Size dimensions = {}, rill::TextHAlignment hAlignment = rill::TextHAlignment::LEFT,
+                           rill::TextVAlignment vAlignment = rill::TextVAlignment::TOP);
 
     /// Drops the children too, the letters of the text before among them.
     void setString(std::string_view words) override;

@@ -129,7 +129,7 @@ Label* AlertView::makeCaption(std::string_view caption, Size buttonSize) const {
     constexpr int kOutline = 5;
     Label* label = outlinedLabel(caption, 34, {62, 104, 12}, kOutline);
     label->setAdditionalKerning(buttonKerning_);
-    label->setAlignment(rill::TextHAlignment::Center, rill::TextVAlignment::Center);
+    label->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
 
     const bool severalLines = label->getStringNumLines() > 1;
     const auto closeUpLines = [&] {

@@ -67,7 +67,7 @@ void TransitionWithCharacter::onEnter() {
     constexpr float kRight = 487;
     Sprite* fish = LoadingAnimation::swimmingFish(B::getInstance()->getGrowthType());
     Label* words = Label::createWithTTF(message_, LanguageUtils::getFontPath(), 36, Size::ZERO,
-                                        rill::TextHAlignment::Left, rill::TextVAlignment::Top);
+                                        rill::TextHAlignment::LEFT, rill::TextVAlignment::TOP);
     words->setColor(palette::kBrown);
     place(cover, words, {429, 527});
     place(cover, LoadingAnimation::runningHero(), {reversed_ ? kRight : kLeft, 673})->setFlippedX(reversed_);

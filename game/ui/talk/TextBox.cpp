@@ -14,8 +14,8 @@ bool TextBox::init(std::string_view windowImage, std::string_view cursorImage) {
     if (!initWithFile(windowImage))
         return false;
     const Size size = getContentSize();
-    line_ = MyLabel::create("", LanguageUtils::getFontPath(), 32, size - kMargins, rill::TextHAlignment::Left,
-                            rill::TextVAlignment::Center);
+    line_ = MyLabel::create("", LanguageUtils::getFontPath(), 32, size - kMargins, rill::TextHAlignment::LEFT,
+                            rill::TextVAlignment::CENTER);
     line_->setOverflow(Label::Overflow::Shrink);
     line_->setTextColor(Color4B(palette::kBrown));
     line_->delegate = this;

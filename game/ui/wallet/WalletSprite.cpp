@@ -16,8 +16,8 @@ namespace {
 constexpr float kWidestCoins = 153;
 
 Label* amountLabel(Node* wallet, Vec2 position) {
-    Label* label = Label::createWithTTF("", LanguageUtils::getFontPath(), 30, Size::ZERO, rill::TextHAlignment::Left,
-                                        rill::TextVAlignment::Top);
+    Label* label = Label::createWithTTF("", LanguageUtils::getFontPath(), 30, Size::ZERO, rill::TextHAlignment::LEFT,
+                                        rill::TextVAlignment::TOP);
     label->setColor(palette::kBrown);
     label->enableBold();
     return place(wallet, label, position, anchor::kRight);

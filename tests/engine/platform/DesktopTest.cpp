@@ -315,12 +315,12 @@ TEST(DeviceTest, TheAlignmentCodeTakesThePlaceOfTheDefinitions) {
         TextVAlignment vertical;
         TextHAlignment horizontal;
     } cases[] = {
-        {0x11, TextVAlignment::Top, TextHAlignment::Left},     {0x12, TextVAlignment::Top, TextHAlignment::Right},
-        {0x13, TextVAlignment::Top, TextHAlignment::Center},   {0x21, TextVAlignment::Bottom, TextHAlignment::Left},
-        {0x32, TextVAlignment::Center, TextHAlignment::Right}, {0x33, TextVAlignment::Center, TextHAlignment::Center},
-        {0x00, TextVAlignment::Top, TextHAlignment::Left},
+        {0x11, TextVAlignment::TOP, TextHAlignment::LEFT},     {0x12, TextVAlignment::TOP, TextHAlignment::RIGHT},
+        {0x13, TextVAlignment::TOP, TextHAlignment::CENTER},   {0x21, TextVAlignment::BOTTOM, TextHAlignment::LEFT},
+        {0x32, TextVAlignment::CENTER, TextHAlignment::RIGHT}, {0x33, TextVAlignment::CENTER, TextHAlignment::CENTER},
+        {0x00, TextVAlignment::TOP, TextHAlignment::LEFT},
     };
-    const FontDefinition definition{.alignment = TextHAlignment::Right, .vertAlignment = TextVAlignment::Bottom};
+    const FontDefinition definition{.alignment = TextHAlignment::RIGHT, .vertAlignment = TextVAlignment::BOTTOM};
     for (const auto& [code, vertical, horizontal] : cases) {
         int width = 0;
         int height = 0;

@@ -28,7 +28,7 @@ protected:
     }
 
     SystemText rasterizer;
-    FontDefinition font{.fontName = "fonts/no such font.ttf", .fontSize = 20, .alignment = TextHAlignment::Left};
+    FontDefinition font{.fontName = "fonts/no such font.ttf", .fontSize = 20, .alignment = TextHAlignment::LEFT};
 };
 
 TEST_F(SystemTextTest, AlignsWithinTheDimensions) {
@@ -40,9 +40,9 @@ TEST_F(SystemTextTest, AlignsWithinTheDimensions) {
         TextVAlignment vertical;
         Vec2 offset;
     } cases[] = {
-        {TextHAlignment::Left, TextVAlignment::Top, {0, 0}},
-        {TextHAlignment::Center, TextVAlignment::Center, {std::floor(slack.x / 2), std::floor(slack.y / 2)}},
-        {TextHAlignment::Right, TextVAlignment::Bottom, slack},
+        {TextHAlignment::LEFT, TextVAlignment::TOP, {0, 0}},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, {std::floor(slack.x / 2), std::floor(slack.y / 2)}},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, slack},
     };
     for (const auto& [horizontal, vertical, offset] : cases) {
         font.alignment = horizontal;

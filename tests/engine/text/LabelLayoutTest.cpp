@@ -24,8 +24,8 @@ public:
 struct Format {
     Size dimensions;
     float maxLineWidth = 0;
-    TextHAlignment hAlignment = TextHAlignment::Left;
-    TextVAlignment vAlignment = TextVAlignment::Top;
+    TextHAlignment hAlignment = TextHAlignment::LEFT;
+    TextVAlignment vAlignment = TextVAlignment::TOP;
     float lineSpacing = 0;
     float additionalKerning = 0;
     bool wrap = true;
@@ -144,9 +144,9 @@ TEST_F(LabelLayoutTest, RecordsEveryCharacterInItsPlace) {
 TEST_F(LabelLayoutTest, AlignsEachLineInTheBox) {
     using H = TextHAlignment;
     using V = TextVAlignment;
-    for (const auto& [h, v, corner] : {std::tuple(H::Left, V::Top, Vec2(0, 76)),
-                                       {H::Center, V::Center, Vec2(45, 38)},
-                                       {H::Right, V::Bottom, Vec2(90, 0)}}) {
+    for (const auto& [h, v, corner] : {std::tuple(H::LEFT, V::TOP, Vec2(0, 76)),
+                                       {H::CENTER, V::CENTER, Vec2(45, 38)},
+                                       {H::RIGHT, V::BOTTOM, Vec2(90, 0)}}) {
         LaidOut* label =
             layOut(u"aaa\nb", {.dimensions = {100, 100}, .hAlignment = h, .vAlignment = v, .lineSpacing = 4});
         EXPECT_EQ(label->getLetter(4)->getPosition(), corner + Vec2(5, 5));

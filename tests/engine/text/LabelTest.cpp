@@ -280,10 +280,10 @@ TEST_F(LabelTest, AMissingFontGivesNoLabelAndABrokenOneAnEmptyLabel) {
 }
 
 TEST_F(LabelTest, TakesItsAlignmentWhenMadeAndKeepsItThroughAnotherFont) {
-    Label* label = Label::createWithTTF("a", test::kFontFile, 20, {}, TextHAlignment::Right);
-    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::Right);
-    label->initWithTTF("b", test::kFontFile, 30, {}, TextHAlignment::Center);
-    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::Right);
+    Label* label = Label::createWithTTF("a", test::kFontFile, 20, {}, TextHAlignment::RIGHT);
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::RIGHT);
+    label->initWithTTF("b", test::kFontFile, 30, {}, TextHAlignment::CENTER);
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::RIGHT);
     EXPECT_EQ(label->getString(), "b");
 }
 

@@ -246,7 +246,7 @@ TEST_F(FishingScreensTest, TheRetiredFishsPictureKeepsItsScoreInItsPlaces) {
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->getPosition(), Vec2(798, expected.valueY));
         EXPECT_EQ(value->getDimensions(), Size(500, 100)) << "centred in its box";
-        EXPECT_EQ(value->getHorizontalAlignment(), rill::TextHAlignment::Center);
+        EXPECT_EQ(value->getHorizontalAlignment(), rill::TextHAlignment::CENTER);
         EXPECT_FLOAT_EQ(value->getTTFConfig().fontSize, 34);
     }
     const Label* score = labelSaying(picture.get(), text("retirement_scene_title_2", ""));

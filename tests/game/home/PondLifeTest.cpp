@@ -1082,7 +1082,7 @@ TEST_F(PondLifeTest, OnceEveryStepIsTakenTheGoalExplainsTheExtraLeagueInItsFrame
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getPosition(), Vec2(235, 94));
     EXPECT_EQ(detail->getDimensions(), Size(430, 148));
-    EXPECT_EQ(detail->getHorizontalAlignment(), rill::TextHAlignment::Left);
+    EXPECT_EQ(detail->getHorizontalAlignment(), rill::TextHAlignment::LEFT);
     EXPECT_EQ(detail->getOverflow(), Label::Overflow::Shrink);
     EXPECT_FLOAT_EQ(detail->getTTFConfig().fontSize, 22);
 }

@@ -441,7 +441,7 @@ TEST_F(LeagueScreensTest, TheLeagueMapLaysItsLandscapeOutAndWaitsForTheLeaguePoi
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getPosition(), Vec2(444, 58));
     EXPECT_EQ(caption->getAnchorPoint(), Vec2(1, 0.5f));
-    EXPECT_EQ(caption->getHorizontalAlignment(), rill::TextHAlignment::Right);
+    EXPECT_EQ(caption->getHorizontalAlignment(), rill::TextHAlignment::RIGHT);
     Label* clock = labelSaying(layer, "1:29:59");
     ASSERT_NE(clock, nullptr) << "the whole wait";
     EXPECT_EQ(clock->getPosition(), Vec2(583, 60));

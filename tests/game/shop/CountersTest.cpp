@@ -343,7 +343,7 @@ TEST_F(CountersTest, ADetailScreensFrameHoldsItsTextsInPlaceAndLeadsBack) {
          Color4B::WHITE,
          kBrown,
          5,
-         rill::TextHAlignment::Center},
+         rill::TextHAlignment::CENTER},
         {"support_zelkie_shop_scene_desc",
          {452, 952},
          anchor::kCenter,
@@ -351,7 +351,7 @@ TEST_F(CountersTest, ADetailScreensFrameHoldsItsTextsInPlaceAndLeadsBack) {
          kBrown,
          Color4B::WHITE,
          4,
-         rill::TextHAlignment::Left},
+         rill::TextHAlignment::LEFT},
         {"support_zelkie_shop_scene_desc_small",
          {175, 806},
          anchor::kLeft,
@@ -359,7 +359,7 @@ TEST_F(CountersTest, ADetailScreensFrameHoldsItsTextsInPlaceAndLeadsBack) {
          Color4B::WHITE,
          {},
          0,
-         rill::TextHAlignment::Left},
+         rill::TextHAlignment::LEFT},
         {"town_detail_scene_base_back",
          {466, 45},
          anchor::kCenter,
@@ -367,7 +367,7 @@ TEST_F(CountersTest, ADetailScreensFrameHoldsItsTextsInPlaceAndLeadsBack) {
          Color4B::WHITE,
          {121, 64, 8, 255},
          4,
-         rill::TextHAlignment::Center},
+         rill::TextHAlignment::CENTER},
     };
     for (const Text& t : texts) {
         SCOPED_TRACE(t.key);

@@ -78,7 +78,7 @@ TEST_F(ControlsTest, TheOutlineBehindALabelIsAThinCopyOfItDrawnUnderItsLetters) 
     for (const auto& [fontSize, outline] : {std::pair(24.0f, 1), std::pair(50.0f, 3)}) {
         SCOPED_TRACE(fontSize);
         Label* label = bodyLabel("Ab\ncd", fontSize, {10, 20, 30});
-        label->setAlignment(rill::TextHAlignment::Right, rill::TextVAlignment::Center);
+        label->setAlignment(rill::TextHAlignment::RIGHT, rill::TextVAlignment::CENTER);
         label->setTextColor({200, 100, 50, 255});
         label->enableOutline({62, 104, 12, 255}, 5);
         place(screen(), LabelUtil::addOutlineBehind(label), kScreenCenter);
@@ -95,7 +95,7 @@ TEST_F(ControlsTest, TheOutlineBehindALabelIsAThinCopyOfItDrawnUnderItsLetters) 
         EXPECT_EQ(copy->getTTFConfig().fontSize, fontSize);
         EXPECT_EQ(copy->getTTFConfig().outlineSize, outline);
         EXPECT_EQ(copy->getEffectColor(), Color4B(62, 104, 12, 255));
-        EXPECT_EQ(copy->getHorizontalAlignment(), rill::TextHAlignment::Right);
+        EXPECT_EQ(copy->getHorizontalAlignment(), rill::TextHAlignment::RIGHT);
         EXPECT_EQ(copy->getColor(), rill::Color3B(10, 20, 30));
         EXPECT_EQ(copy->getTextColor(), Color4B(200, 100, 50, 255));
         EXPECT_TRUE(label->isCascadeOpacityEnabled() && copy->isCascadeOpacityEnabled());
@@ -185,7 +185,7 @@ TEST_F(ControlsTest, ThePopupsCloseButtonSaysSoInCreamOnBrownAndSoundsAsACancel)
     EXPECT_EQ(caption->getTextColor(), Color4B(255, 247, 224, 255));
     EXPECT_EQ(caption->getEffectColor(), Color4B(141, 73, 15, 255));
     EXPECT_EQ(caption->getTTFConfig().outlineSize, 4);
-    EXPECT_EQ(caption->getHorizontalAlignment(), rill::TextHAlignment::Left);
+    EXPECT_EQ(caption->getHorizontalAlignment(), rill::TextHAlignment::LEFT);
 }
 
 TEST_F(ControlsTest, TheLoadingLoopsFillTheirFramesAboveTheMiddle) {
