@@ -1,19 +1,13 @@
 #pragma once
 
-#include "engine/events/IMEDispatcher.h"
-#include "engine/events/ScopedListener.h"
-#include "engine/widgets/TextEditor.h"
 #include "engine/widgets/Widget.h"
 
-namespace rill {
-class Label;
-class LayerColor;
-} // namespace rill
+#include <memory>
 
 namespace rill::ui {
 
 class EditBox;
-class Layout;
+class EditBoxImplDesktop;
 class Scale9Sprite;
 
 /// Hears an edit box: began, any number of changes, then ended and return, however the editing ends.
@@ -28,11 +22,12 @@ public:
     virtual void editBoxReturn(EditBox* /*editBox*/) {}
 };
 
-/// A text field on a nine-slice background, in a system font.
+/// A text field on a nine-slice background, in a system font. It keeps what it was asked and hands each setting to
+/// its field, which holds what counts.
 ///
 /// A click starts the editing and places the caret. Return, Escape, Tab, a click elsewhere and leaving the scene end
-/// it. A desktop keyboard takes no room on the screen, so nothing moves out of its way.
-class EditBox : public Widget, private IMEDelegate {
+/// it.
+class EditBox : public Widget {
 public:
     /// Only `ANY`, the first mode of every box, takes several lines. The modes for numbers take no other characters:
     /// `NUMERIC` and `DECIMAL` digits and a point, `PHONE_NUMBER` digits, '+', '*' and '#'.
@@ -55,13 +50,15 @@ public:
         return make<EditBox>(&EditBox::initWithSizeAndBackgroundSprite, size, background);
     }
 
+    EditBox();
     ~EditBox() override;
     /// The font starts white, at two thirds of the height.
     bool initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* background);
     std::string getDescription() const override { return "EditBox"; }
 
     void setText(std::string_view text);
-    const std::string& getText() const { return text_; }
+    /// What the field holds.
+    std::string getText() const;
     /// Shown while there is no text.
     void setPlaceHolder(std::string_view text);
 
@@ -76,58 +73,37 @@ public:
 
     void setInputMode(InputMode mode);
     void setInputFlag(InputFlag flag);
-    void setReturnType(KeyboardReturnType type) { returnType_ = type; }
-    KeyboardReturnType getReturnType() const { return returnType_; }
+    void setReturnType(KeyboardReturnType type);
     /// In UTF-16 units; below 0 for no limit. Too long a paste is refused whole, and a composition is cut.
-    void setMaxLength(int length) {
-        maxLength_ = length;
-        editor_.setMaxLength(length);
-    }
-    int getMaxLength() const { return editor_.getMaxLength(); }
+    void setMaxLength(int length);
+    int getMaxLength() const;
 
     /// The delegate is not owned.
-    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+    void setDelegate(EditBoxDelegate* delegate);
     EditBoxDelegate* getDelegate() const { return delegate_; }
 
     void openKeyboard();
     void closeKeyboard();
-    bool isEditing() const { return editing_; }
+    bool isEditing() const;
 
-    /// Hiding the box also ends its editing, and a hidden box does not open, so that nothing is typed into a field that
-    /// cannot be seen: the field is drawn by the box itself.
+    void setPosition(const Vec2& position) override;
+    using Widget::setPosition;
+    /// Hiding the box also ends its editing, so that nothing is typed into a field that cannot be seen: the field is
+    /// drawn by the box itself.
     void setVisible(bool visible) override;
+    void setContentSize(const Size& size) override;
+    void setAnchorPoint(const Vec2& anchor) override;
+    void draw(Renderer* renderer, const Mat4& transform, std::uint32_t flags) override;
+    using Widget::draw;
+    void onEnter() override;
     void onExit() override;
 
 protected:
     void adaptRenderers() override;
-    void onSizeChanged() override;
     void releaseUpEvent() override;
 
 private:
-    bool canAttachWithIME() override { return true; }
-    bool canDetachWithIME() override { return true; }
-    void didAttachWithIME() override;
-    void didDetachWithIME() override;
-    void insertText(const char* text, std::size_t length) override;
-    void deleteBackward() override;
-    void controlKey(EventKeyboard::KeyCode key) override;
-    const std::string& getContentText() override;
-    void setMarkedText(std::string_view text) override;
-    void insertText(std::string_view text);
-
-    /// What the field takes, whatever the box was last asked for.
-    void applyInputMode(InputMode mode);
-    void finishEdit(bool changed);
-    void placeCaretAt(Vec2 worldPoint);
-    /// The text as the field being typed in shows it.
-    std::u32string masked(std::u32string text) const;
-    Size measure(std::u32string_view line) const;
-    void showInactiveText();
-    void showEditedText();
-    void restartBlink();
-
-    // What was asked of the box. The field (the editor and the labels) holds what counts: its mode starts as `Any`,
-    // and its length is unlimited.
+    std::unique_ptr<EditBoxImplDesktop> impl_;
     EditBoxDelegate* delegate_ = nullptr;
     InputMode inputMode_ = InputMode::SINGLE_LINE;
     InputFlag inputFlag_ = InputFlag::INITIAL_CAPS_ALL_CHARACTERS;
@@ -143,23 +119,6 @@ private:
     int maxLength_ = 0;
     /// How far the view moved for a keyboard on the screen; a desktop keyboard takes none.
     float adjustHeight_ = 0;
-
-    TextEditor editor_;
-    std::u32string composition_;
-    /// The next insertion comes from an input method.
-    bool composed_ = false;
-    bool editing_ = false;
-    /// The field being typed in hides its text.
-    bool secureTyping_ = false;
-    KeyboardReturnType returnType_ = KeyboardReturnType::DEFAULT;
-    ScopedListener clickElsewhere_;
-
-    bool viewDirty_ = true;
-    Layout* viewport_ = nullptr;
-    Label* label_ = nullptr;
-    Label* placeholder_ = nullptr;
-    LayerColor* caret_ = nullptr;
-    LayerColor* compositionLine_ = nullptr;
 };
 
 } // namespace rill::ui

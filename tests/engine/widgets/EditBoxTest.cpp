@@ -1,6 +1,8 @@
 #include "engine/widgets/EditBox.h"
 
+#include "engine/events/IMEDispatcher.h"
 #include "engine/platform/Device.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "tests/support/EngineFonts.h"
 #include "tests/support/EngineTest.h"
@@ -210,6 +212,26 @@ TEST_F(EditBoxTest, AtRestAPasswordShowsABulletPerByteAndTooLongATextTakesTheBox
     box_->setText(std::string(40, 'W'));
     EXPECT_GT(rightmostLit(), 550);
     EXPECT_LE(rightmostLit(), 605) << "as wide as the box, from 5 in";
+}
+
+// The text label and the placeholder label stand on the box itself, above its field, at two thirds of a height of 60.
+TEST_F(EditBoxTest, TheRestingLabelsStandOnTheBoxAndAShortTextKeepsItsOwnSize) {
+    pressKey(Enter);
+    ASSERT_EQ(box_->getChildrenCount(), 2u);
+    for (Node* child : box_->getChildren()) {
+        auto* label = dynamic_cast<Label*>(child);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getSystemFontSize(), 40);
+        EXPECT_EQ(label->getAnchorPoint(), Vec2(0, 0.5f));
+        EXPECT_EQ(label->getPosition(), Vec2(5, 30));
+        EXPECT_EQ(label->getLocalZOrder(), 9999);
+    }
+    auto* text = static_cast<Label*>(box_->getChildren().front());
+    box_->setText(std::string(40, 'W'));
+    EXPECT_EQ(text->getDimensions(), Size(400, 60));
+    box_->setText("W");
+    EXPECT_EQ(text->getDimensions(), Size()) << "a short text after a long one";
+    EXPECT_LT(text->getContentSize().width, 100);
 }
 
 } // namespace
