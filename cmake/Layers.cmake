@@ -24,11 +24,8 @@ function(layer name)
     if(arg_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
     endif()
-    if(BRAMFIN_SHARED_LAYERS)
-        add_library(${name} SHARED ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
-    else()
-        add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
-    endif()
+    # Static unless BUILD_SHARED_LIBS asks otherwise.
+    add_library(${name} ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
     apply_house_settings(${name})
     target_link_libraries(${name} PUBLIC ${arg_ON} ${arg_USES})
 
