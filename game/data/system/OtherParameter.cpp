@@ -62,9 +62,9 @@ void OtherParameter::reload() {
     tutorialClearDia_ = valueOf(record, "tutorial_clear_dia").asInt();
     tidewispFeverFoodNum_ = valueOf(record, "tidewisp_fever_food_num").asInt();
     tidewispFeverDurationSec_ = valueOf(record, "tidewisp_fever_duration_sec").asInt();
-    // Read from the text, so that a number beyond 32 bits keeps its full value.
-    candyGageNeedExp_ = NumberUtil::parseLongLong(valueOf(record, "candy_gage_need_exp").asString());
     candyGageBonusNum_ = valueOf(record, "candy_gage_bonus_num").asInt();
+    // Last, and read from the text, so that a number beyond 32 bits keeps its full value.
+    candyGageNeedExp_ = NumberUtil::parseLongLong(valueOf(record, "candy_gage_need_exp").asString());
 }
 
 } // namespace bramfin
