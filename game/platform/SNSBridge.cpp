@@ -89,16 +89,20 @@ std::optional<SavedPicture> saveImage(const std::string& imagePath) {
     return SavedPicture{abbreviated(folder), name};
 }
 
-std::optional<SavedPicture> showActivitySheet(int /*shareType*/, const std::string& words,
-                                              const std::string& imagePath) {
-    auto saved = saveImage(imagePath);
-    if (saved && !rill::Device::setClipboardText(TextUtil::convertNewlines(withoutPercentEscapes(words))))
+std::optional<SavedPicture> showActivitySheet(const char* words, const char* imagePath) {
+    auto saved = imagePath ? saveImage(imagePath) : std::nullopt;
+    if (saved && !rill::Device::setClipboardText(TextUtil::convertNewlines(withoutPercentEscapes(words ? words : ""))))
         saved.reset();
     // A desktop has no sheet of social apps: its share is the saved picture and the words ready to paste, so it is
     // announced as a share completed, where the sheet would not count its own save and copy activities. Unlike the
     // sheet, that can fail, and the failure is announced as the sheet's error.
     post(notif::kSNSShare, rill::ValueMap{{"result", rill::Value(saved ? -1 : 9999)}});
     return saved;
+}
+
+std::optional<SavedPicture> showActivitySheet(int /*shareType*/, const std::string& words,
+                                              const std::string& imagePath) {
+    return showActivitySheet(words.c_str(), imagePath.c_str());
 }
 
 } // namespace bramfin::SNSBridge

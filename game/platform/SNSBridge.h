@@ -15,7 +15,10 @@ struct SavedPicture {
 /// Copies a PNG file under a new name that tells the time. Nothing where that fails.
 std::optional<SavedPicture> saveImage(const std::string& imagePath);
 
-/// Saves the picture, and if that went well puts the text on the clipboard. The share type changes nothing.
+/// Saves the picture, and if that went well puts the text, in UTF-8, on the clipboard.
+std::optional<SavedPicture> showActivitySheet(const char* words, const char* imagePath);
+
+/// The same, as the sharing flow calls it: the share type changes nothing.
 std::optional<SavedPicture> showActivitySheet(int shareType, const std::string& words, const std::string& imagePath);
 
 } // namespace bramfin::SNSBridge

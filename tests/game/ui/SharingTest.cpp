@@ -151,7 +151,7 @@ TEST_F(SharingTest, TheSharedWordsLoseTheirEscapesAndTheFinishedShareIsAnnounced
         {"two\\nlines%0Aand%2", "two\nlines\nand%2"},
     };
     for (const auto& [words, pasted] : cases) {
-        ASSERT_TRUE(SNSBridge::showActivitySheet(3, words, pictureOf({8, 8})));
+        ASSERT_TRUE(SNSBridge::showActivitySheet(words.c_str(), pictureOf({8, 8}).c_str()));
         EXPECT_EQ(rill::Device::getClipboardText(), pasted) << words;
     }
     EXPECT_EQ(events.names().size(), std::size(cases));
