@@ -19,6 +19,8 @@ Color4B vertexColor(Color3B color, std::uint8_t opacity, bool premultiply) {
 
 } // namespace
 
+LabelAtlas::~LabelAtlas() = default;
+
 bool LabelAtlas::initWithString(std::string_view text, Texture2D* texture, int itemWidth, int itemHeight,
                                 int firstChar) {
     if (!initWithTexture(texture, itemWidth, itemHeight, static_cast<int>(text.size())))

@@ -9,16 +9,19 @@ namespace rill {
 class LabelAtlas : public AtlasNode, public LabelProtocol {
 public:
     static LabelAtlas* create() { return make<LabelAtlas>(); }
+    ~LabelAtlas() override;
 
     bool initWithString(std::string_view text, Texture2D* texture, int itemWidth, int itemHeight, int firstChar);
 
-    void setString(std::string_view text) override;
-    const std::string& getString() const override { return string_; }
     std::string getDescription() const override;
-    void updateAtlasValues() override;
 
 protected:
     void updateColor() override;
+
+public:
+    void updateAtlasValues() override;
+    void setString(std::string_view text) override;
+    const std::string& getString() const override { return string_; }
 
 private:
     std::string string_;
