@@ -70,7 +70,10 @@ bool TermsLayer::init() {
     place(footer, fit(bodyLabel(text("term_desc", "上記「利用規約」に\n同意しますか？"), 26), 580), {426, 195});
 
     // 798 high about y 673; as wide as the window, even once it is resized. It keeps to secure pages.
-    webView_ = addPageView(this, 274, 1072, {}, {});
+    constexpr float kPageY = 673, kPageHeight = 798;
+    webView_ = addPageView(this, kPageY - kPageHeight / 2, kPageY + kPageHeight / 2, {}, {});
+    webView_->setAnchorPoint(anchor::kCenter);
+    webView_->setPosition({centerPosition_.x, kPageY});
     webView_->setOnDidFinishLoading([this](WebView*, const std::string&) { didLoad(); });
     webView_->setOnDidFailLoading([this](WebView*, const std::string&) { failedLoad(kLoadFailed); });
     addButtons(footer);
