@@ -21,8 +21,8 @@ public:
     bool initWithColor(const Color4B& color, float width, float height);
     std::string getDescription() const override;
 
-    void setBlendFunc(const BlendFunc& blendFunc) override { blendFunc_ = blendFunc; }
     const BlendFunc& getBlendFunc() const override { return blendFunc_; }
+    void setBlendFunc(const BlendFunc& blendFunc) override { blendFunc_ = blendFunc; }
 
     void setContentSize(const Size& size) override;
 

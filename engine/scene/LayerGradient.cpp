@@ -9,8 +9,8 @@ namespace rill {
 
 bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end, const Vec2& along) {
     endColor_ = Color3B(end);
-    startOpacity_ = start.a;
     endOpacity_ = end.a;
+    startOpacity_ = start.a;
     along_ = along;
     compressedInterpolation_ = true;
     return LayerColor::initWithColor(Color4B(Color3B(start)));
