@@ -1,12 +1,17 @@
 #include "engine/widgets/EditBox.h"
 
+#include "engine/math/AffineTransform.h"
 #include "engine/widgets/EditBoxImplDesktop.h"
 #include "engine/widgets/Scale9Sprite.h"
 
 namespace rill::ui {
 
 EditBox::EditBox() = default;
-EditBox::~EditBox() = default;
+// The field closes the keyboard as it goes, and the box, still listening, hears it: the box must by then have no
+// field to ask.
+EditBox::~EditBox() {
+    impl_.reset();
+}
 
 bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* background) {
     if (!Widget::init())
@@ -168,6 +173,22 @@ void EditBox::onExit() {
     Widget::onExit();
     if (impl_)
         impl_->closeKeyboard();
+}
+
+void EditBox::keyboardWillShow(const IMEKeyboardNotificationInfo& info) {
+    constexpr float kMargin = 4;
+    Rect tracked = RectApplyTransform(Rect(Vec2(), contentSize_), getNodeToWorldTransform());
+    tracked.origin.y -= kMargin;
+    if (!tracked.intersectsRect(info.end))
+        return;
+    adjustHeight_ = info.end.getMaxY() - tracked.getMinY();
+    if (impl_)
+        impl_->doAnimationWhenKeyboardMove(info.duration, adjustHeight_);
+}
+
+void EditBox::keyboardWillHide(const IMEKeyboardNotificationInfo& info) {
+    if (impl_)
+        impl_->doAnimationWhenKeyboardMove(info.duration, -adjustHeight_);
 }
 
 // Opened here, not from a touch listener, so that a listener that a user of the box adds replaces nothing. The caret

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/IMEDispatcher.h"
 #include "engine/widgets/Widget.h"
 
 #include <memory>
@@ -27,7 +28,10 @@ public:
 ///
 /// A click starts the editing and places the caret. Return, Escape, Tab, a click elsewhere and leaving the scene end
 /// it.
-class EditBox : public Widget {
+///
+/// It hears the keyboard come and go for as long as it lives, and asks its field to move the view out of the way of
+/// a keyboard that would cover it. Typing goes to the field.
+class EditBox : public Widget, public IMEDelegate {
 public:
     /// Only `ANY`, the first mode of every box, takes several lines. The modes for numbers take no other characters:
     /// `NUMERIC` and `DECIMAL` digits and a point, `PHONE_NUMBER` digits, '+', '*' and '#'.
@@ -98,6 +102,13 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    /// A keyboard whose final rectangle meets the box, lowered by a margin of 4, moves the view up by the distance from
+    /// the box's foot to the keyboard's top; the keyboard going moves it back by as much.
+    void keyboardWillShow(const IMEKeyboardNotificationInfo& info) override;
+    void keyboardWillHide(const IMEKeyboardNotificationInfo& info) override;
+    /// How far the view was last moved for a keyboard.
+    float getAdjustHeight() const { return adjustHeight_; }
+
 protected:
     void adaptRenderers() override;
     void releaseUpEvent() override;
@@ -117,7 +128,8 @@ private:
     Color4B textColor_ = Color4B::WHITE;
     Color4B placeholderColor_ = Color4B::GRAY;
     int maxLength_ = 0;
-    /// How far the view moved for a keyboard on the screen; a desktop keyboard takes none.
+    /// How far the view was moved for a keyboard. A desktop keyboard takes no room on the screen: its rectangle is
+    /// empty.
     float adjustHeight_ = 0;
 };
 

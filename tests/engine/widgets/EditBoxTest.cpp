@@ -234,5 +234,33 @@ TEST_F(EditBoxTest, TheRestingLabelsStandOnTheBoxAndAShortTextKeepsItsOwnSize) {
     EXPECT_LT(text->getContentSize().width, 100);
 }
 
+// The box spans 200 to 600 across and 470 to 530 up; with the margin of 4 a keyboard has to reach 466. Each case goes
+// on from the one before it.
+TEST_F(EditBoxTest, AKeyboardThatReachesTheBoxMovesTheViewByWhatItCovers) {
+    struct Case {
+        Rect keyboard;
+        float scale;
+        float adjust;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{}, 1, 0, "the desktop's own, empty and in the corner"},
+        {{0, 0, 852, 480}, 1, 14, "over the foot of the box"},
+        {{0, 0, 852, 400}, 1, 14, "short of it: no move, and the last height stays for the hiding"},
+        {{0, 0, 852, 466}, 1, 0, "touching the margin"},
+        {{0, 0, 852, 490}, 0.5f, 9, "under a box of half the size, whose foot is at 485"},
+        {{600, 0, 100, 1000}, 0.5f, 9, "beside it"},
+    };
+    IMEDispatcher& dispatcher = *IMEDispatcher::getInstance();
+    for (const Case& c : cases) {
+        box_->setScale(c.scale);
+        dispatcher.dispatchKeyboardWillShow({{}, c.keyboard, 0.25f});
+        EXPECT_EQ(box_->getAdjustHeight(), c.adjust) << c.what;
+        dispatcher.dispatchKeyboardWillHide({c.keyboard, {}, 0.25f});
+        EXPECT_EQ(box_->getAdjustHeight(), c.adjust) << c.what;
+    }
+    EXPECT_EQ(log_, "began ") << "the keyboard's notices leave the typing alone";
+}
+
 } // namespace
 } // namespace rill::ui
