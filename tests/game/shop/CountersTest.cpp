@@ -11,6 +11,7 @@
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/training/TrainingManager.h"
 #include "game/shop/counters/ShopDetailScene.h"
 #include "game/shop/counters/SpecialShopDetailScene.h"
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
@@ -473,6 +474,86 @@ TEST_F(CountersTest, ACoinShopCounterShowsItsHelpOnceAndLeavesTheRowsMarksToTheS
     advance(0.9f);
     EXPECT_NE(find<ShopScene>(), nullptr);
     EXPECT_FALSE(marks->isNew(mark));
+}
+
+TEST_F(CountersTest, ACoinShopCounterTakesItsTextsAndHelpFromItsKindAndListsItsRowsFromTheTop) {
+    using enum ShopManager::ShopType;
+    const auto foods = [] { return asGoods(FoodManager::getInstance()->getFoodsSortedByShopOrder()); };
+    const auto trainings = [] { return asGoods(TrainingManager::getInstance()->getSortedTrainings()); };
+    const struct {
+        ShopManager::ShopType type;
+        std::function<std::vector<Buyable*>()> items;
+        std::string_view title, plate, description, small;
+        int help;
+        TutorialPopupType helpType;
+    } cases[] = {
+        {Food, foods, "shop_detail_scene_title_food", "images/town_detail_coin_food_title_icon.png",
+         "shop_detail_scene_desc_food", "shop_detail_scene_desc_small_food", unlockflag::kFoodShopHelp,
+         TutorialPopupType::FoodShop},
+        {Training, trainings, "shop_detail_scene_title_training", "images/town_detail_coin_training_title_icon.png",
+         "shop_detail_scene_desc_training", "shop_detail_scene_desc_small_training", unlockflag::kTrainingShopHelp,
+         TutorialPopupType::TrainingShop},
+        // A kind that is not the food counter's reads as the training counter.
+        {static_cast<ShopManager::ShopType>(7), [] { return std::vector<Buyable*>(); },
+         "shop_detail_scene_title_training", "images/town_detail_coin_training_title_icon.png",
+         "shop_detail_scene_desc_training", "shop_detail_scene_desc_small_training", unlockflag::kTrainingShopHelp,
+         TutorialPopupType::TrainingShop},
+    };
+    for (const auto& [type, items, title, plate, description, small, help, helpType] : cases) {
+        SCOPED_TRACE(title);
+        TutorialStatus::setUnlockTutorialDone(help, true);
+        const std::vector<Buyable*> goods = items();
+        runScene(ShopDetailScene::createScene(type, goods));
+        settle();
+        const auto* counter = find<ShopDetailScene>();
+        ASSERT_NE(counter, nullptr);
+        for (const std::string_view key : {title, description, small})
+            EXPECT_NE(labelSaying(screen(), text(key, "")), nullptr) << key;
+        const auto* plateSprite = dynamic_cast<const Sprite*>(labelSaying(screen(), text(title, ""))->getParent());
+        ASSERT_NE(plateSprite, nullptr);
+        EXPECT_EQ(plateSprite->getTexture(), sprite(plate)->getTexture());
+        ASSERT_NE(find<TutorialPopup>(), nullptr);
+        EXPECT_TRUE(shows(getTutorialPages(helpType).front().title));
+        EXPECT_FALSE(TutorialStatus::isUnlockTutorialDone(help, true));
+
+        rill::extension::TableView* table = counter->getTableView();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->getParent(), counter);
+        EXPECT_EQ(table->getViewSize(), Size(640, 666));
+        EXPECT_EQ(table->getPosition(), Vec2(106, 99));
+        EXPECT_EQ(table->getDirection(), rill::extension::ScrollView::Direction::VERTICAL);
+        EXPECT_EQ(table->getVerticalFillOrder(), rill::extension::TableView::VerticalFillOrder::TOP_DOWN);
+        EXPECT_EQ(table->getDataSource(), counter);
+        EXPECT_EQ(table->getDelegate(), counter);
+        EXPECT_EQ(table->getContentSize().height, 150.0f * static_cast<float>(goods.size())) << "rows of 150";
+        if (goods.size() >= 2) {
+            const auto* first = table->cellAtIndex(0);
+            const auto* second = table->cellAtIndex(1);
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(first->getPosition().y - second->getPosition().y, 150) << "the first row is at the top";
+        }
+    }
+}
+
+TEST_F(CountersTest, TheEndOfTheCoinShopsTutorialRefreshesTheRowsOfAnOpenCounter) {
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kCoinShop, true);
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kFoodShopHelp, false);
+    const std::vector<Buyable*> foods = asGoods(FoodManager::getInstance()->getFoodsSortedByShopOrder());
+    ASSERT_FALSE(foods.empty());
+    Buyable* first = foods.front();
+    ASSERT_TRUE(first->isOwned());
+    const int level = first->getLevel();
+    runScene(ShopDetailScene::createScene(ShopManager::ShopType::Food, foods));
+    settle();
+    const auto says = [](int lv) { return format(text("shop_cell_level", ""), lv); };
+    ASSERT_NE(labelOf(says(level)), nullptr);
+    ASSERT_TRUE(first->levelUp());
+    step();
+    EXPECT_EQ(labelOf(says(level + 1)), nullptr) << "the rows are not refreshed by themselves";
+    rill::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(notif::kTutorialCoinShopDescFinish);
+    step();
+    EXPECT_NE(labelOf(says(level + 1)), nullptr);
 }
 
 TEST_F(CountersTest, TheSpecialShopsTitlesStandOnAThickerOutlineAndTheCoinCountersDoNot) {
