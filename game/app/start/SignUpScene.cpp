@@ -23,7 +23,7 @@ namespace bramfin {
 bool SignUpScene::init() {
     if (!BaseScene::init())
         return false;
-    place(this, sprite("images/splash_bg.png"), kScreenCenter);
+    place(this, sprite("images/splash_bg.png"), visible_.visibleCenter);
     return true;
 }
 

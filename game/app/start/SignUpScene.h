@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/Layout.h"
 #include "game/ui/scene/BaseScene.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ private:
     void storeCountry(const std::string& country);
     void finish();
 
+    const VisibleArea visible_; ///< As the window showed it when the screen was made.
     /// The wait before the next question for the country is the first word XOR the second, in seconds; the first
     /// counts the questions asked: 1, 0, 3, 2, 5, 4...
     std::uint32_t attemptCount_ = 0;
