@@ -42,17 +42,13 @@ def pond_floor(width, y):
     )
 
 
-# The rows about 236 are stretched, and so are of one colour; what grows there is a picture of its own.
+# The rows about 236 and the columns about 511 are stretched: the water there is of one colour, and what grows keeps
+# below and beside them.
 OPEN_WATER = "#8fdfe2"
 picture("fishing_event_result_bg", 813, 411,
     backdrop(813, 411, vertical("#dcfbf2", (0.56, OPEN_WATER), (0.59, OPEN_WATER), WATER)), light_shafts(813, 228, 5), wavy(-10, 830, 26, 6, 7, -10).flat(WHITE, 0.5),
-)
-shoal = path("M-14 0C-4-16 16-17 27 0C16 17-4 16-14 0L-26 11Q-22 0-26-11Z")
-picture("fishing_event_result_weeds", 852, 700,
-    rect(0, 0, 852, 700).flat(vertical(clear(WATER), clear("#2f8fbd", 0.55))),
-    [shoal.at(x, y, size, flip=x > 426).flat("#4fb4cf", 0.7) for x, y, size in ((214, 130, 1), (268, 96, 0.7), (176, 84, 0.6), (650, 170, 0.9), (694, 130, 0.6))],
-    hills(852, 470, 700, "#56b7d0", 44, 3, 2), [kelp(x, 590, 0.8 + 0.5 * k, "#47a6c4", None, flip=k > 0.5) for x, _, k in scatter(8, 0, 0, 852, 1)],
-    pond_floor(852, 616), kelp(40, 700, 1.5), kelp(128, 704, 1.9), kelp(734, 704, 2, flip=True), kelp(820, 700, 1.4, flip=True),
+    kelp(150, 352, 0.42, "#47a6c4", None), kelp(680, 352, 0.4, "#47a6c4", None, flip=True), pond_floor(813, 330),
+    kelp(26, 411, 0.62), kelp(92, 414, 0.48, flip=True), kelp(724, 414, 0.5, flip=True), kelp(792, 411, 0.62),
 )
 picture("fishing_event_result_shadow", 300, 70, ellipse(150, 35, 146, 32).flat(WHITE, 0.3), ellipse(150, 35, 146, 32).stroke(WHITE, 4, 0.8), ellipse(150, 35, 96, 18).flat(WATER, 0.45))
 picture("fishing_event_result_title_bg_1", 128, 136, panel(128, 136, radius=24, lip=6), rect(10, 10, 108, 110, 16).stroke(TEAL, 4))

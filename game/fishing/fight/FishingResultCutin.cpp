@@ -54,9 +54,6 @@ bool FishingResultCutin::init(int rarity) {
     rarity_ = rarity;
 
     place(this, panel(kWater, {852, 890}), {426, 580});
-    // The weeds and the light are pictures of their own, as the water behind them is stretched to fit.
-    place(this, sprite("images/fishing_event_result_weeds.png"), {426, 135}, anchor::kBottom);
-    place(this, sprite("images/fishing_result_light.png"), {430, 596});
     addRisingBubbles(this, visibleSize_.height);
     addLetterbox(this, kFrameZ);
     cascadeOpacity(this);
@@ -82,26 +79,28 @@ void FishingResultCutin::showAnimation(Callback onFinished) {
 }
 
 void FishingResultCutin::showBramfin() {
-    Node* caught = BramfinFishingResultObject::create();
-    if (auto* fish = dynamic_cast<BramfinFishingResultObject*>(caught)) {
-        fish->setAntiAlias(true);
-        fish->removeShadow();
-        fish->playAnimation("hop", true);
-        fish->setFlipped(true);
-    } else {
-        caught = Node::create(); // A fish that cannot be drawn leaves the rest to go on.
-    }
-    showCatch(caught, [] { SoundManager::playBramfinCrySE(); });
+    showCatch(
+        []() -> Node* {
+            auto* fish = BramfinFishingResultObject::create();
+            if (!fish)
+                return Node::create(); // A fish that cannot be drawn leaves the rest to go on.
+            fish->setAntiAlias(true);
+            fish->removeShadow();
+            fish->playAnimation("hop", true);
+            fish->setFlipped(true);
+            return fish;
+        },
+        [] { SoundManager::playBramfinCrySE(); });
 }
 
-void FishingResultCutin::showCatch(Node* caught, Callback cry) {
+void FishingResultCutin::showCatch(std::function<Node*()> makeCatch, Callback cry) {
     Sprite* shadow = place(this, sprite("images/fishing_event_result_shadow.png"), {430, 510});
     shadow->setScaleX(0);
-    const RefPtr<Node> held(caught);
-    run(shadow, together(rill::FadeIn::create(0.3f), springUp(0.3f)), call([this, held, cry] {
-            place(this, held.get(), {430, 566});
-            held->setScale(0);
-            run(held.get(), springUp(0.5f), call([this] {
+    run(shadow, together(rill::FadeIn::create(0.3f), springUp(0.3f)),
+        call([this, makeCatch = std::move(makeCatch), cry = std::move(cry)] {
+            Node* caught = place(this, makeCatch(), {430, 566});
+            caught->setScale(0);
+            run(caught, springUp(0.5f), call([this] {
                     showShines();
                     showTitle();
                 }),

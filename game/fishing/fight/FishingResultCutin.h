@@ -42,15 +42,17 @@ public:
     /// The tap after the last remark. The layer stays.
     virtual void handleTap();
 
-    /// The second remark: the fish's bonus, by its rarity.
+    /// The second remark: the fish's bonus, by its rarity. A catch that is no Bramfin has no bonus to tell of, so the
+    /// special catch says a remark of its own here.
     virtual std::string getBonusText() const;
 
     /// `onFinished` is called for the tap after the last remark.
     void showAnimation(Callback onFinished);
 
 protected:
-    /// Brings the catch up out of its shadow, then the title; `cry` once it is there.
-    void showCatch(Node* caught, Callback cry);
+    /// Brings up the shadow, then makes the catch, placed and posed, and springs it up out of the shadow; then the
+    /// title, and `cry` once the catch is there.
+    void showCatch(std::function<Node*()> makeCatch, Callback cry);
 
 private:
     enum TapState { kIdle, kCommentTyping, kCommentShown, kBonusTyping, kReadyToFinish };
@@ -76,7 +78,7 @@ private:
     ActorBase* speaker_ = nullptr;
     MyLabel* commentLabel_ = nullptr;
     rill::EventListenerTouchOneByOne* touchListener_ = nullptr;
-    Node* proceedLabel_ = nullptr;
+    Label* proceedLabel_ = nullptr;
 };
 
 } // namespace bramfin

@@ -11,9 +11,13 @@
 namespace bramfin {
 
 void FishingResultCutinForUrawaza::showBramfin() {
-    ActorBase* wyrmlet = ActorBase::create("animations/actors/wyrmlet.flb");
-    wyrmlet->playAnimation("wait", true);
-    showCatch(wyrmlet, [] { SoundManager::playNoiseSE(); });
+    showCatch(
+        []() -> Node* {
+            ActorBase* wyrmlet = ActorBase::create("animations/actors/wyrmlet.flb");
+            wyrmlet->playAnimation("wait", true);
+            return wyrmlet;
+        },
+        [] { SoundManager::playNoiseSE(); });
 }
 
 std::string FishingResultCutinForUrawaza::getTitleText() const {

@@ -2,6 +2,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/widgets/Scale9Sprite.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/RandManager.h"
 #include "game/base/Text.h"
@@ -34,6 +35,7 @@
 #include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
 #include "game/story/BramfinRetireShareImage.h"
 #include "game/ui/controls/MyMenuItem.h"
+#include "game/ui/effects/Bubble.h"
 #include "game/ui/effects/Shine.h"
 #include "game/ui/popups/AlertView.h"
 #include "tests/support/ScreenTest.h"
@@ -160,6 +162,39 @@ TEST_F(FishingScreensTest, TheTitleOfACatchSaysHowRareItIsOnItsBandWithItsShines
         EXPECT_EQ(shines, c.shines);
         cutin->removeFromParent();
     }
+}
+
+TEST_F(FishingScreensTest, ACatchsWaterHoldsOnlyItsBubblesAndBarsAndTheFishIsMadeOnceItsShadowIsUp) {
+    auto* cutin = place(screen(), FishingResultCutin::create(1), {});
+    ASSERT_FALSE(cutin->getChildren().empty());
+    auto* water = dynamic_cast<rill::ui::Scale9Sprite*>(cutin->getChildren().front());
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->getPosition(), Vec2(426, 580));
+    EXPECT_EQ(water->getContentSize(), Size(852, 890));
+    int bubbles = 0;
+    std::vector<Vec2> bars;
+    for (const Node* child : cutin->getChildren()) {
+        if (child == water)
+            continue;
+        if (dynamic_cast<const Bubble*>(child)) {
+            ++bubbles;
+        } else {
+            EXPECT_EQ(child->getLocalZOrder(), 2) << "nothing but the bars over the water";
+            bars.push_back(child->getPosition());
+        }
+    }
+    EXPECT_EQ(bubbles, 20);
+    EXPECT_EQ(bars, (std::vector<Vec2>{{426, 1076}, {426, 70}}));
+
+    cutin->showAnimation({});
+    advance(1.15f);
+    EXPECT_EQ(find<BramfinFishingResultObject>(), nullptr) << "the shadow comes up first";
+    advance(0.3f);
+    const auto* fish = find<BramfinFishingResultObject>();
+    ASSERT_NE(fish, nullptr);
+    EXPECT_EQ(fish->getParent(), cutin);
+    EXPECT_EQ(fish->getPosition(), Vec2(430, 566));
+    cutin->removeFromParent();
 }
 
 TEST_F(FishingScreensTest, TheFarewellWaitsUntilTheRetiredFishHasSwumOff) {
