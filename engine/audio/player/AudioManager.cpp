@@ -48,6 +48,7 @@ AudioManager& AudioManager::sharedManager() {
     return *shared;
 }
 
+// After `end` there is no manager, and the state says so: a later `initAsynchronously` starts again.
 AudioManagerState AudioManager::sharedManagerState() {
     if (shared)
         return AudioManagerState::INITIALISED;

@@ -22,6 +22,7 @@ void LongAudioSource::load(const std::string& filePath) {
         if (player_ && delegate_)
             delegate_->audioSourceFileDidChange(*this);
     }
+    // Through setVolume, so that a muted source stays silent with its new player.
     setVolume(volume_);
     setNumberOfLoops(numberOfLoops_);
     state_ = LongAudioSourceState::LOADED;

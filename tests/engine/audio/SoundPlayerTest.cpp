@@ -348,6 +348,9 @@ TEST_F(SoundPlayer, TheManagersSwitchesReachTheEngineAndBothChannels) {
     manager.setMute(true);
     EXPECT_TRUE(manager.soundEngine().mute() && music.mute() && other.mute());
     EXPECT_LT(heardAfter(0.2), 0.01);
+    other.load(writeTone("next.wav", 3));
+    other.play();
+    EXPECT_LT(heardAfter(0.2), 0.01) << "a muted channel stays silent with a new file";
     manager.setMute(false);
     EXPECT_FALSE(manager.soundEngine().mute() || music.mute() || other.mute());
     EXPECT_GT(heardAfter(0.2), 0.4);
