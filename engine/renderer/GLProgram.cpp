@@ -151,16 +151,17 @@ bool GLProgram::link() {
     for (std::uint32_t location = 0; location < kBoundAttributes; ++location)
         bindAttribLocation(kAttributeNames[location], location);
     glLinkProgram(program_);
-    deleteShaders();
     // A program that did not link is refused, rather than handed out to draw nothing.
     if (programParameter(program_, GL_LINK_STATUS) != GL_TRUE) {
         InfoLog message{};
         glGetProgramInfoLog(program_, message.size(), nullptr, message.data());
         log("A shader program did not link: %s", message.data());
+        deleteShaders();
         return false;
     }
     readAttributes();
     readUniforms();
+    deleteShaders();
     return true;
 }
 
