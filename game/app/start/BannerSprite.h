@@ -15,12 +15,14 @@ public:
     using TouchableSprite::init;
     bool init(rill::Texture2D* texture) { return texture && initWithTexture(texture); }
 
-private:
-    void onTapped() override {
-        SoundManager::playSelectSE();
-        const std::string& link = BannerManager::getInstance()->getLinkUrl();
-        if (!BannerManager::openUrl(link))
-            BrowserUtils::showCannotOpen(link);
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override {
+        if (isPressed()) {
+            SoundManager::playSelectSE();
+            const std::string& link = BannerManager::getInstance()->getLinkUrl();
+            if (!BannerManager::openUrl(link))
+                BrowserUtils::showCannotOpen(link);
+        }
+        TouchableSprite::onTouchEnded(touch, event);
     }
 };
 

@@ -45,9 +45,12 @@ bool DecoPlaceCircle::init(int spot) {
     return initWithFile("images/home_customize_selectable.png");
 }
 
-void DecoPlaceCircle::onTapped() {
-    SoundManager::playSelectSE();
-    post(notif::kDecoPlaceCircleTouched, rill::ValueMap{{"placeId", rill::Value(spot_)}});
+void DecoPlaceCircle::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    if (isPressed()) {
+        SoundManager::playSelectSE();
+        post(notif::kDecoPlaceCircleTouched, rill::ValueMap{{"placeId", rill::Value(spot_)}});
+    }
+    TouchableSprite::onTouchEnded(touch, event);
 }
 
 bool DecoScene::init() {

@@ -12,9 +12,7 @@ public:
     static DecoPlaceCircle* create(int spot) { return rill::make<DecoPlaceCircle>(spot); }
     using TouchableSprite::init;
     bool init(int spot);
-
-protected:
-    void onTapped() override;
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
     int spot_ = 0;

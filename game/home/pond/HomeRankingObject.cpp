@@ -20,11 +20,12 @@ bool HomeRankingObject::init() {
     return true;
 }
 
-void HomeRankingObject::onTapped() {
-    if (!isTouchEnabled())
-        return;
-    SoundManager::playSelectSE();
-    openRanking();
+void HomeRankingObject::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    if (isPressed() && isTouchEnabled()) {
+        SoundManager::playSelectSE();
+        openRanking();
+    }
+    TouchableSprite::onTouchEnded(touch, event);
 }
 
 void HomeRankingObject::openRanking() {

@@ -10,9 +10,9 @@ class HomeRankingObject : public TouchableSprite, public HomeObject {
 public:
     static HomeRankingObject* create() { return rill::make<HomeRankingObject>(); }
     bool init() override;
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
-    void onTapped() override;
     void openRanking();
 };
 

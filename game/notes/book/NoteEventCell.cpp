@@ -5,33 +5,42 @@
 #include "game/data/story/RandomEvent.h"
 #include "game/notes/book/NoteDetailPopups.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/controls/Badges.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
 namespace {
+
+constexpr std::string_view kNewIconName = "newIcon";
+/// The number stands over the picture.
+constexpr int kOverPicture = 10;
 
 Label* hintLabel(std::string_view words) {
     return fit(bodyLabel(words, 21), {150, 64});
 }
 
 void showHint(std::string_view title, std::string_view hint) {
-    SoundManager::playSelectSE();
     AlertView::create()->show(title, hint);
 }
 
 } // namespace
 
-bool NoteEventCell::init(const RandomEvent* event, rill::extension::ScrollView* view) {
+bool NoteEventCell::init(const RandomEvent* event, Node* view) {
     event_ = event;
+    view_ = view;
     seenCount_ = event->getCount();
     open_ = event->isAvailable() || seenCount_ >= 1;
     const char* card = seenCount_ == 0 ? "images/town_detail_collection_event_cell_lock.png"
                                        : "images/town_detail_collection_event_cell.png";
-    if (!initCard(card, view, newflag::kNoteEventItem(event->getId())))
+    if (!initWithFile(card))
         return false;
 
-    addNumber("images/town_detail_collection_event_cell_percent.png",
-              format(text("note_event_cell_number", "No.%d"), event->getNoteId()));
+    place(this, sprite("images/town_detail_collection_event_cell_percent.png"), {35, 187}, kOverPicture);
+    Label* number = bodyLabel(format(text("note_event_cell_number", "No.%d"), event->getNoteId()), 18, palette::kWhite);
+    number->setAdditionalKerning(-0.9f);
+    // Shrunk to the plate: translations vary in length.
+    place(this, fit(number, 62), {37, 187}, kOverPicture);
     if (!open_) {
         place(this, sprite("images/town_detail_collection_event_icon_lock.png"), {89, 132});
         place(this, hintLabel(text("note_event_cell_check_unlock", "解放条件を\n見る")), {89, 68});
@@ -41,7 +50,8 @@ bool NoteEventCell::init(const RandomEvent* event, rill::extension::ScrollView* 
     } else {
         place(this, hintLabel(text("note_event_cell_check_occurrance_type", "発生場所を\n見る")), {90, 101});
     }
-    addNewIcon({156, 198});
+    if (NewFlagManager::getInstance()->getNoteEventItemFlag(event->getId()))
+        place(this, NewIcon::create(26, true), {156, 198})->setName(kNewIconName);
     return true;
 }
 
@@ -53,13 +63,29 @@ void NoteEventCell::addName() {
     }
 }
 
-void NoteEventCell::onTapped() {
-    if (!open_)
+void NoteEventCell::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    const bool inView =
+        !view_ || view_->getBoundingBox().containsPoint(view_->getParent()->convertTouchToNodeSpace(touch));
+    if (inView && isPressed())
+        onTap();
+    TouchableSprite::onTouchEnded(touch, event);
+}
+
+void NoteEventCell::onTap() {
+    SoundManager::playSelectSE();
+    if (!open_) {
         showHint(text("note_event_cell_unlock_hint_title", "解放条件"), event_->getUnlockHintText());
-    else if (seenCount_ >= 1)
-        openDetail(NoteEventDetailPopup::create(event_));
-    else
+    } else if (seenCount_ >= 1) {
+        NewFlagManager::getInstance()->clearNoteEventItemFlag(event_->getId());
+        if (Node* icon = getChildByName(kNewIconName))
+            icon->removeFromParent();
+        if (auto* popup = NoteEventDetailPopup::create(event_)) {
+            addToPopupLayer(popup);
+            popup->showAnimation([] {});
+        }
+    } else {
         showHint(text("note_event_cell_occurrance_hint_title", "出現場所"), event_->getOccurrenceText());
+    }
 }
 
 } // namespace bramfin

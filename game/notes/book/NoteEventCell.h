@@ -1,29 +1,39 @@
 #pragma once
 
-#include "game/notes/book/NoteCard.h"
+#include "game/ui/Layout.h"
+#include "game/ui/controls/TouchableSprite.h"
 
 namespace bramfin {
 
 class RandomEvent;
 
 /// A random event in the notebook. Until the player has met it, a tap tells what it still needs, or where it happens.
-class NoteEventCell : public NoteCard {
+class NoteEventCell : public TouchableSprite {
 public:
-    static NoteEventCell* create(const RandomEvent* event, rill::extension::ScrollView* view) {
+    /// `view` is the list that shows the cell, and may be null.
+    static NoteEventCell* create(const RandomEvent* event, Node* view) {
         return rill::make<NoteEventCell>(event, view);
     }
-    using NoteCard::init;
-    virtual bool init(const RandomEvent* event, rill::extension::ScrollView* view);
+
+    /// A lift of the finger that has not strayed, within the list's box, answers the tap.
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
+
+    using TouchableSprite::init;
+    virtual bool init(const RandomEvent* event, Node* view);
+
+    void onTap();
 
 private:
     void addName();
-    void onTapped() override;
 
+    /// Not owned.
     const RandomEvent* event_ = nullptr;
     /// Available, or met at least once.
     bool open_ = false;
     /// How often it had been met when the card was made.
     int seenCount_ = 0;
+    /// Not retained: the list holds the cell.
+    Node* view_ = nullptr;
 };
 
 } // namespace bramfin

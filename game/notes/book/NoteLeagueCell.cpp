@@ -6,16 +6,25 @@
 #include "game/data/league/LeagueManager.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/notes/book/NoteDetailPopups.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/ui/controls/Badges.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/share/VictoryPhoto.h"
 
 namespace bramfin {
+namespace {
 
-bool NoteLeagueCell::init(const League* league, rill::extension::ScrollView* view) {
+constexpr std::string_view kNewIconName = "newIcon";
+
+} // namespace
+
+bool NoteLeagueCell::init(const League* league, Node* clipNode) {
     league_ = league;
+    clipNode_ = clipNode;
     unlocked_ = league->getId() < LeagueManager::getCurrentLeagueId();
     const char* plate = unlocked_ ? "images/town_detail_collection_victory_cell.png"
                                   : "images/town_detail_collection_victory_cell_lock.png";
-    if (!initCard(plate, view, newflag::kNoteLeagueItem(league->getId())))
+    if (!initWithFile(plate))
         return false;
 
     const Vec2 underPlate{getContentSize().width / 2, -33};
@@ -28,7 +37,8 @@ bool NoteLeagueCell::init(const League* league, rill::extension::ScrollView* vie
         unknown->setAdditionalKerning(-1.1f);
         place(this, unknown, {126, -33});
     }
-    addNewIcon({250, 176});
+    if (NewFlagManager::getInstance()->getNoteLeagueItemFlag(league->getId()))
+        place(this, NewIcon::create(26, true), {250, 176})->setName(kNewIconName);
     return true;
 }
 
@@ -47,9 +57,25 @@ Sprite* NoteLeagueCell::createVictoryPhoto() const {
     return photo;
 }
 
+void NoteLeagueCell::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    const bool inClip =
+        !clipNode_ || clipNode_->getBoundingBox().containsPoint(clipNode_->getParent()->convertTouchToNodeSpace(touch));
+    if (inClip && isPressed())
+        onTapped();
+    TouchableSprite::onTouchEnded(touch, event);
+}
+
 void NoteLeagueCell::onTapped() {
-    if (unlocked_)
-        openDetail(NodeLeagueDetailPopup::create(league_));
+    if (!unlocked_)
+        return;
+    SoundManager::playSelectSE();
+    NewFlagManager::getInstance()->clearNoteLeagueItemFlag(league_->getId());
+    if (Node* icon = getChildByName(kNewIconName))
+        icon->removeFromParent();
+    if (auto* popup = NodeLeagueDetailPopup::create(league_)) {
+        addToPopupLayer(popup);
+        popup->showAnimation();
+    }
 }
 
 Node* leagueTitle(const League& league, float symbolScale, float fontSize, float maxNameWidth) {

@@ -1,28 +1,36 @@
 #pragma once
 
-#include "game/notes/book/NoteCard.h"
+#include "game/ui/Layout.h"
+#include "game/ui/controls/TouchableSprite.h"
 
 namespace bramfin {
 
 class League;
 
 /// A league in the notebook: the photo of its champion, or a lock while the player has not left it behind.
-class NoteLeagueCell : public NoteCard {
+class NoteLeagueCell : public TouchableSprite {
 public:
-    static NoteLeagueCell* create(const League* league, rill::extension::ScrollView* view) {
-        return rill::make<NoteLeagueCell>(league, view);
+    /// `clipNode` is the list that shows the cell, and may be null.
+    static NoteLeagueCell* create(const League* league, Node* clipNode) {
+        return rill::make<NoteLeagueCell>(league, clipNode);
     }
-    using NoteCard::init;
-    virtual bool init(const League* league, rill::extension::ScrollView* view);
+    using TouchableSprite::init;
+    virtual bool init(const League* league, Node* clipNode);
+
+    /// A lift of the finger that has not strayed, within the list's box, opens the champion of a league left behind.
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
     /// The photo of the league's champion, at the card's scale.
     Sprite* createVictoryPhoto() const;
 
-private:
-    void onTapped() override;
+    void onTapped();
 
+private:
+    /// Not owned.
     const League* league_ = nullptr;
     bool unlocked_ = false;
+    /// Not retained: the list holds the cell.
+    Node* clipNode_ = nullptr;
 };
 
 /// A league's symbol and its name side by side, anchored at their common centre.

@@ -20,6 +20,7 @@ using rill::extension::TableView;
 using rill::extension::TableViewCell;
 
 constexpr float kLeagueColumns[] = {172, 469};
+constexpr float kEventColumns[] = {123, 320, 517};
 
 int rowCount(std::size_t entries, std::size_t perRow) {
     return static_cast<int>((entries + perRow - 1) / perRow);
@@ -73,7 +74,7 @@ TableViewCell* NoteLeagueScene::tableCellAtIndex(TableView* table, int index) {
 void NoteEventRow::setup(std::span<RandomEvent* const> events, Size cellSize, TableView* table) {
     removeAllChildren();
     for (std::size_t i = 0; i < events.size(); ++i)
-        place(this, NoteEventCell::create(events[i], table), {NoteCard::kColumns[i], cellSize.height - 111});
+        place(this, NoteEventCell::create(events[i], table), {kEventColumns[i], cellSize.height - 111});
 }
 
 NoteEventScene::NoteEventScene()
@@ -103,7 +104,7 @@ int NoteEventScene::numberOfCellsInTableView(TableView*) {
 
 TableViewCell* NoteEventScene::tableCellAtIndex(TableView* table, int index) {
     auto* row = reusedCell<NoteEventRow>(table);
-    row->setup(entriesOfRow(events_, index, std::size(NoteCard::kColumns)), cellSizeForTable(table), table);
+    row->setup(entriesOfRow(events_, index, std::size(kEventColumns)), cellSizeForTable(table), table);
     return row;
 }
 

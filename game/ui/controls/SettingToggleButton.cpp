@@ -30,10 +30,10 @@ void SettingToggleButton::setOn(bool on) {
     stateLabel_ = place(this, LabelUtil::addOutlineBehind(fit(state, 76)), {67, 32});
 }
 
-void SettingToggleButton::onTapped() {
-    if (!onSwitch_(!on_))
-        return;
-    setOn(!on_);
+void SettingToggleButton::onTouchEnded(rill::Touch* touch, rill::Event* event) {
+    if (isPressed() && onSwitch_(!on_))
+        setOn(!on_);
+    TouchableSprite::onTouchEnded(touch, event);
 }
 
 } // namespace bramfin

@@ -28,9 +28,10 @@ public:
     /// Shows a state without asking, and keeps it.
     void setOn(bool on);
 
-private:
-    void onTapped() override;
+    /// A tap offers the switch's callback the other state.
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
+private:
     rill::Label* stateLabel_ = nullptr;
     OnSwitch onSwitch_;
     bool on_ = true;

@@ -32,9 +32,8 @@ void TouchableSprite::onTouchMoved(rill::Touch* touch, rill::Event*) {
 }
 
 void TouchableSprite::onTouchEnded(rill::Touch*, rill::Event*) {
-    if (pressed_)
-        onTapped();
-    setPressed(false);
+    setHighlighted(false);
+    pressed_ = false;
 }
 
 void TouchableSprite::onTouchCancelled(rill::Touch*, rill::Event*) {

@@ -8,7 +8,9 @@ class Event;
 
 namespace bramfin {
 
-/// A picture that darkens under the finger and can be tapped. A finger that strays is no longer a tap.
+/// A picture that darkens under the finger and can be tapped. A finger that strays is no longer a tap. A subclass
+/// answers a tap in its `onTouchEnded`: when `isPressed` still holds, the finger has lifted without having strayed. It
+/// then runs this class's `onTouchEnded`, which whitens the picture and forgets the press.
 class TouchableSprite : public rill::Sprite {
 public:
     /// How far a finger may move, across plus down, and still tap.
@@ -32,10 +34,6 @@ public:
     virtual void makeContents() {}
 
 protected:
-    /// The finger has lifted without having strayed. A subclass answers a tap here rather than in `onTouchEnded`, so
-    /// that none can forget to ask whether the finger strayed.
-    virtual void onTapped() {}
-
     bool isPressed() const { return pressed_; }
 
     /// Greys the sprite and those of its children that are sprites, or makes them white again.

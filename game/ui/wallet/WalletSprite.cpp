@@ -62,10 +62,11 @@ void WalletSprite::setDia(int amount) {
     diaLabel_->setString(NumberUtil::formatDia(amount));
 }
 
-void WalletSprite::onTapped() {
+void WalletSprite::onTouchEnded(rill::Touch* touch, rill::Event* event) {
     // A wallet that is out of sight is not tapped, though its place still lies under the finger.
-    if (openShopEnabled_ && isVisible() && !SystemData().isCoppaModeOn() && TutorialStatus::isFinished())
+    if (isPressed() && openShopEnabled_ && isVisible() && !SystemData().isCoppaModeOn() && TutorialStatus::isFinished())
         router::openDiaShop();
+    TouchableSprite::onTouchEnded(touch, event);
 }
 
 } // namespace bramfin

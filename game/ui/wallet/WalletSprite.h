@@ -34,10 +34,9 @@ public:
     virtual void setOpenShopEnabled(bool enabled) { openShopEnabled_ = enabled; }
 
     void makeContents() override;
+    void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
 private:
-    void onTapped() override;
-
     rill::Label* coinLabel_ = nullptr;
     rill::Label* diaLabel_ = nullptr;
     bool openShopEnabled_ = true;

@@ -6,7 +6,10 @@
 #include "game/data/league/LeagueManager.h"
 #include "game/data/note/PatternHistory.h"
 #include "game/data/player/NewFlagManager.h"
+#include "game/data/story/RandomEventManager.h"
 #include "game/notes/book/NoteDetailPopups.h"
+#include "game/notes/book/NoteEventCell.h"
+#include "game/notes/book/NoteLeagueCell.h"
 #include "game/notes/book/NoteTableScenes.h"
 #include "tests/support/ScreenTest.h"
 
@@ -111,6 +114,80 @@ TEST_F(NotePatternSceneTest, OnlyAStillTouchOnAFoundPatternThatEndsInTheListsSig
         EXPECT_EQ(find<NotePatternDetailPopup>() != nullptr, c.opens);
         EXPECT_EQ(cell->getChildByName("newIcon") == nullptr, c.opens);
         EXPECT_EQ(NewFlagManager::getInstance()->getNotePatternItemFlag(c.pattern), !c.opens);
+    }
+}
+
+TEST_F(NotePatternSceneTest, OnlyAStillTouchOnAChampionOrAMetEventThatEndsInTheTablesSightOpensIt) {
+    // The first league is won, the second under way; the first event has been met. All are new.
+    LeagueManager* leagues = LeagueManager::getInstance();
+    ASSERT_TRUE(leagues->getCurrentLeague()->saveVictoryRecord(1234));
+    ASSERT_TRUE(leagues->advanceLeague());
+    ASSERT_TRUE(RandomEventManager::getInstance()->getAllEventList().front()->incrementCount());
+    const int eventId = RandomEventManager::getInstance()->getAllEventList().front()->getId();
+
+    NewFlagManager* flags = NewFlagManager::getInstance();
+    struct Page {
+        std::function<rill::Scene*()> make;
+        std::function<void()> setFlags;
+        std::function<bool(int column)> isNew; ///< The flag of the entry in that column of the first row.
+        std::function<bool()> opened;
+    };
+    const Page champions{
+        [] { return NoteLeagueScene::createScene(); },
+        [=] {
+            for (const int id : {1, 2})
+                flags->setNoteLeagueItemFlag(id);
+        },
+        [=](int column) { return flags->getNoteLeagueItemFlag(column + 1); },
+        [] { return find<NodeLeagueDetailPopup>() != nullptr; },
+    };
+    const Page events{
+        [] { return NoteEventScene::createScene(); },
+        [=] { flags->setNoteEventItemFlag(eventId); },
+        [=](int) { return flags->getNoteEventItemFlag(eventId); },
+        [] { return find<NoteEventDetailPopup>() != nullptr; },
+    };
+    const struct {
+        const char* what;
+        const Page& page;
+        int column; ///< Of the first row.
+        float from; ///< Heights above the table's lower edge, at the card's middle across.
+        float to;
+        bool opens;
+    } cases[] = {
+        {"a still tap on a champion", champions, 0, 30, 30, true},
+        {"a touch begun on the part out of sight, ended in sight", champions, 0, -4, 4, true},
+        {"a touch ended out of sight", champions, 0, 4, -4, false},
+        {"a drag of more than ten points", champions, 0, 30, 45, false},
+        {"a still tap on the league under way", champions, 1, 30, 30, false},
+        {"a still tap on a met event", events, 0, 30, 30, true},
+        {"a touch on a met event ended out of sight", events, 0, 4, -4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.page.setFlags();
+        runScene(c.page.make());
+        step();
+        auto* table = find<rill::extension::TableView>();
+        ASSERT_NE(table, nullptr);
+        rill::extension::TableViewCell* row = table->cellAtIndex(0);
+        ASSERT_NE(row, nullptr);
+        ASSERT_GT(row->getChildrenCount(), static_cast<std::size_t>(c.column));
+        auto* card = dynamic_cast<TouchableSprite*>(row->getChildren().at(c.column));
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(card->getChildByName("newIcon"), nullptr);
+        // The table is scrolled so that its lower edge cuts across the first row's cards.
+        const float edge = table->convertToWorldSpace(Vec2()).y;
+        table->setContentOffset(table->getContentOffset() - Vec2(0, card->convertToWorldSpace(Vec2()).y - edge + 50));
+        ASSERT_EQ(table->cellAtIndex(0), row);
+        const float x = card->convertToWorldSpace(card->getContentSize().center()).x;
+        touchDown({x, edge + c.from});
+        touchMove({x, edge + c.to});
+        touchUp({x, edge + c.to});
+        settle();
+        EXPECT_EQ(c.page.opened(), c.opens);
+        EXPECT_EQ(card->getChildByName("newIcon") == nullptr, c.opens);
+        EXPECT_EQ(c.page.isNew(c.column), !c.opens);
     }
 }
 

@@ -137,7 +137,10 @@ TEST_F(ControlsTest, ABadgeShowsItsCountOrAnExclamationAndANewIconIsAsLargeAsIts
 TEST_F(ControlsTest, ASecondFingerOutsideATouchableSpriteLeavesTheFirstOnesTap) {
     struct Counting : TouchableSprite {
         int taps = 0;
-        void onTapped() override { ++taps; }
+        void onTouchEnded(rill::Touch* touch, rill::Event* event) override {
+            taps += isPressed();
+            TouchableSprite::onTouchEnded(touch, event);
+        }
     };
     auto* picture = rill::make<Counting>();
     ASSERT_TRUE(picture->initWithFile("images/common_icon_coin.png"));
