@@ -18,7 +18,9 @@ bool EvolutionScene::init() {
 }
 
 void EvolutionScene::endEvent() {
-    fadeToScene(router::retirementScene(), 3);
+    constexpr float kFadeSeconds = 3;
+    SoundManager::getInstance()->fadeOutBGM(kFadeSeconds);
+    fadeToScene(router::retirementScene(), kFadeSeconds);
 }
 
 } // namespace bramfin

@@ -27,8 +27,9 @@ bool SuddenDeathCutin::init() {
 void SuddenDeathCutin::startAnimation(Callback onEnd, bool dimsScreen) {
     constexpr float kOpenSeconds = 0.2f;
     constexpr float kHoldSeconds = 2.2f;
+    constexpr float kMusicFadeSeconds = 2;
 
-    SoundManager::getInstance()->fadeOutBGM(kOpenSeconds);
+    SoundManager::getInstance()->fadeOutBGM(kMusicFadeSeconds);
     SoundManager::playLeagueLoseSE();
     if (dimsScreen)
         run(place(this, rill::LayerColor::create({0, 0, 0, 0}), -getPosition(), -1),

@@ -114,7 +114,8 @@ std::unique_ptr<CkSound> CkSound::newBankSound(const CkBank& bank, std::size_t i
 }
 
 std::unique_ptr<CkSound> CkSound::newStreamSound(const std::string& fullPath) {
-    return soundFrom(openFile(fullPath));
+    auto file = openFile(fullPath);
+    return file ? soundFrom(std::make_unique<CkFileInput>(std::move(file))) : nullptr;
 }
 
 CkSound::CkSound(std::unique_ptr<rill::SoundDecoder> decoder) {

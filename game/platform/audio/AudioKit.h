@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rill {
@@ -33,9 +34,30 @@ void CkSuspend();
 void CkResume();
 
 /// A sound file as the kit reads it.
-class CkCustomFile : public rill::SoundInput {
+class CkCustomFile {
 public:
+    virtual ~CkCustomFile() = default;
+
     virtual bool isValid() const = 0;
+    /// Reads up to `bytes` bytes from the current position and gives how many there were.
+    virtual int read(void* buffer, int bytes) = 0;
+    virtual int getSize() const = 0;
+    virtual void setPos(int offset) = 0;
+    virtual int getPos() const = 0;
+};
+
+/// A sound file of the kit as the engine's decoder reads it.
+class CkFileInput : public rill::SoundInput {
+public:
+    explicit CkFileInput(std::unique_ptr<CkCustomFile> file) : file_(std::move(file)) {}
+
+    int read(void* buffer, int bytes) override { return file_->read(buffer, bytes); }
+    int getSize() const override { return file_->getSize(); }
+    void setPos(int offset) override { file_->setPos(offset); }
+    int getPos() const override { return file_->getPos(); }
+
+private:
+    std::unique_ptr<CkCustomFile> file_;
 };
 
 /// Says how the kit opens files. The handler is given full paths.

@@ -87,7 +87,7 @@ void SoundManager::destroyInstance() {
 
 bool SoundManager::init() {
     CkSetCustomFileHandler(openSoundFile);
-    scheduler()->scheduleUpdate(this, 0, false);
+    scheduler()->scheduleSelectorForever(&SoundManager::update, this, 0, false);
     for (const auto& record : DataUtil::loadMasterData("se_list.json"))
         effectList_.push_back({record.at("id").asInt(), record.at("name").asString()});
     return true;
@@ -119,6 +119,8 @@ void SoundManager::playBGM(std::string_view name, Bgm id, bool force) {
     if (SystemData().getBgmEnable() != 1)
         return;
 
+    if (bgmSound_)
+        bgmSound_->stop();
     bgmSound_ = CkSound::newStreamSound(soundPath(name, ".ogg"));
     if (!bgmSound_)
         return;
@@ -139,7 +141,8 @@ void SoundManager::playOpeningBGM() {
 void SoundManager::playBGMWithId(Bgm id) {
     if (id == Bgm::Opening)
         playOpeningBGM();
-    else if (id != Bgm::None && id != Bgm::LeagueMap && id != Bgm::LeagueBoss && id != Bgm::LeagueLose)
+    else if (id > Bgm::None && id <= Bgm::LeagueChampion && id != Bgm::LeagueMap && id != Bgm::LeagueBoss &&
+             id != Bgm::LeagueLose)
         playBGM(trackName(id), id);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include "game/data/fishing/FishingManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/events/EvolutionScene.h"
 #include "game/fishing/BramfinFishingResultObject.h"
 #include "game/fishing/FishingLayout.h"
 #include "game/fishing/NewPatternPopup.h"
@@ -33,7 +35,10 @@
 #include "game/fishing/retirement/RetirementScene.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
+#include "game/platform/audio/AudioKit.h"
+#include "game/services/sound/SoundManager.h"
 #include "game/story/BramfinRetireShareImage.h"
+#include "game/story/SuddenDeathCutin.h"
 #include "game/ui/controls/MyMenuItem.h"
 #include "game/ui/effects/Bubble.h"
 #include "game/ui/effects/Shine.h"
@@ -195,6 +200,28 @@ TEST_F(FishingScreensTest, ACatchsWaterHoldsOnlyItsBubblesAndBarsAndTheFishIsMad
     EXPECT_EQ(fish->getParent(), cutin);
     EXPECT_EQ(fish->getPosition(), Vec2(430, 566));
     cutin->removeFromParent();
+}
+
+TEST_F(FishingScreensTest, TheMusicFadesOutOverItsOwnTimeAsACareerEnds) {
+    SoundManager* music = SoundManager::getInstance();
+    const auto fading = [music] {
+        return rill::Director::getInstance()->getScheduler()->isScheduled("fadeout", music);
+    };
+
+    SoundManager::playHomeBGM(true);
+    place(screen(), SuddenDeathCutin::create(), {})->startAnimation({}, true);
+    advance(1);
+    EXPECT_NEAR(music->getBGMSound()->getVolume(), 0.5f, 0.05f) << "the sudden end fades over two seconds";
+
+    runScene(EvolutionScene::createScene());
+    for (int taps = 0; taps < 40 && !fading(); ++taps) {
+        tap(kScreenCenter);
+        for (int tenths = 0; tenths < 10 && !fading(); ++tenths)
+            advance(0.1f);
+    }
+    ASSERT_TRUE(fading());
+    advance(1.5f);
+    EXPECT_NEAR(music->getBGMSound()->getVolume(), 0.5f, 0.05f) << "the evolution fades over three seconds";
 }
 
 TEST_F(FishingScreensTest, TheFarewellWaitsUntilTheRetiredFishHasSwumOff) {

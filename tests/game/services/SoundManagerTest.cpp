@@ -5,6 +5,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
+#include "game/base/SoundCipher.h"
 #include "game/data/system/SystemData.h"
 #include "game/services/sound/CustomFileReaderForCk.h"
 #include "tests/support/GameDataTest.h"
@@ -109,6 +110,44 @@ TEST_F(Sound, MusicIsSilentWhenSwitchedOffSuspendedOrUnwanted) {
     EXPECT_LT(levelAfter(0.5), kSilent);
 }
 
+TEST_F(Sound, OnlyTheTracksThatCanBeTakenUpAgainAreResumedById) {
+    auto* manager = SoundManager::getInstance();
+    struct Case {
+        int id;
+        bool plays;
+    };
+    for (const auto [id, plays] : {Case{1, true}, Case{2, false}, Case{3, true}, Case{7, false}, Case{9, false},
+                                   Case{11, true}, Case{18, true}, Case{0, false}, Case{19, false}, Case{-1, false}}) {
+        SCOPED_TRACE(id);
+        manager->stopBGM();
+        manager->playBGMWithId(static_cast<Bgm>(id));
+        EXPECT_EQ(manager->getBGMId(), plays ? static_cast<Bgm>(id) : Bgm::None);
+        EXPECT_EQ(levelAfter(0.3) > kAudible, plays);
+    }
+}
+
+TEST_F(Sound, TheReaderDescramblesEachByteByItsOwnPlaceUpToTheEnd) {
+    std::string plain(45, 0);
+    std::iota(plain.begin(), plain.end(), 'A');
+    std::string stored = plain;
+    applySoundCipher(stored);
+    ASSERT_NE(stored.substr(32), plain.substr(32));
+    const auto reader = openSoundFile(game_.folder().write("scrambled", stored));
+    ASSERT_TRUE(reader->isValid());
+    EXPECT_EQ(reader->getSize(), 45);
+
+    // Across the key's end, and past the file's.
+    std::string read(20, 0);
+    reader->setPos(28);
+    EXPECT_EQ(reader->read(read.data(), 10), 10);
+    EXPECT_EQ(read.substr(0, 10), plain.substr(28, 10));
+    EXPECT_EQ(reader->getPos(), 38);
+    EXPECT_EQ(reader->read(read.data(), 20), 7);
+    EXPECT_EQ(read.substr(0, 7), plain.substr(38));
+
+    EXPECT_FALSE(openSoundFile(game_.folder().path("absent"))->isValid());
+}
+
 TEST_F(Sound, EffectsPlayOnceAndOnlyUncachedOnesOverlap) {
     SoundManager::playSandbagSE();
     SoundManager::playSandbagSE();
@@ -143,7 +182,7 @@ TEST_F(Sound, NoTrackIsSilentClippedOrClicksAtItsLoop) {
                                     "retire", "retire_story", "breeder_lvup", "fever", "league_champion"}) {
         SCOPED_TRACE(track);
         const auto path = rill::FileUtils::getInstance()->fullPathForFilename("sound_ckb/bgm_" + track + ".ogg", 1);
-        const auto decoder = rill::SoundDecoder::open(openSoundFile(path));
+        const auto decoder = rill::SoundDecoder::open(std::make_unique<CkFileInput>(openSoundFile(path)));
         ASSERT_TRUE(decoder);
         std::vector<std::int16_t> samples(2 * decoder->frameCount());
         decoder->read(samples);
