@@ -3,6 +3,8 @@
 #include "engine/widgets/EditBox.h"
 #include "game/account/AccountLayout.h"
 #include "game/account/backup/BackupPopup.h"
+#include "game/data/database/Transaction.h"
+#include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/services/account/BackupManager.h"
 #include "game/ui/popups/AlertView.h"
@@ -17,6 +19,15 @@ namespace {
 
 Label* caution(std::string_view words, float size = 20) {
     return fit(bodyLabel(words, size, account::kCautionColor), 520);
+}
+
+// Together, as an ID without its key could never be uploaded to.
+bool keepBackupId(const std::string& id, const std::string& key) {
+    Transaction transaction;
+    SystemData system;
+    system.setBackupId(id);
+    system.setBackupKey(key);
+    return transaction.commit();
 }
 
 void complain(std::string_view message) {
@@ -70,11 +81,12 @@ void BackupRegisterPopup::registerBackupId() {
         return ConnectionUtils::showConnectionError();
     const std::string id = editBox_->getText();
     HudLayer::show();
-    BackupManager::getInstance()->registerUserId(id, [self = RefPtr(this)](bool ok, const std::string& errorCode) {
+    BackupManager::getInstance()->registerUserId(id, [self = RefPtr(this), id](bool ok, const std::string& keyOrCode) {
         HudLayer::hide();
         if (ok)
-            self->showFinishPopup();
-        else if (errorCode == error::kBackupIdTaken)
+            return keepBackupId(id, keyOrCode) ? self->showFinishPopup() : APIUtils::showError(error::kCannotSave);
+        const std::string& errorCode = keyOrCode;
+        if (errorCode == error::kBackupIdTaken)
             complain(text("backup_id_register_error_desc",
                           "この ID はすでに使われています。\nほかの ID を入力してください。"));
         else

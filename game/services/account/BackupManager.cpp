@@ -78,17 +78,14 @@ rill::Data readBackupFile() {
 
 // Each of these stores what a reply holds, and gives the error code, or the empty text if all went well.
 
-// The ID, its key and the flag hash are stored together, so that no kill can leave one without the others.
-std::string storeRegistration(const Reply& reply, const std::string& backupId) {
+// The ID and its key are the caller's to keep.
+std::string storeRegistration(const Reply& reply) {
     const auto* key = reply.find<std::string>("backupKey");
     const auto* flagHash = reply.find<std::string>("flagHash");
     if (!key || !flagHash)
         return reply.errorCode;
     Transaction transaction;
-    SystemData system;
-    system.setBackupId(backupId);
-    system.setBackupKey(*key);
-    system.setBackupFlagHash(*flagHash);
+    SystemData().setBackupFlagHash(*flagHash);
     return codeOfCommit(transaction);
 }
 
@@ -221,8 +218,8 @@ void BackupManager::checkBackupFlag(std::function<void()> done) const {
 
 void BackupManager::registerUserId(const std::string& backupId, Result result) const {
     GameServer::send(kRegister, GameServer::withAccount(json::ofTexts({{"userId", backupId}})),
-                     [backupId, result = std::move(result)](const Reply& reply) {
-                         const std::string code = storeRegistration(reply, backupId);
+                     [result = std::move(result)](const Reply& reply) {
+                         const std::string code = storeRegistration(reply);
                          result(code.empty(), code.empty() ? *reply.find<std::string>("backupKey") : code);
                      });
 }

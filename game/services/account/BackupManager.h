@@ -24,8 +24,8 @@ public:
     /// notif::kDidCheckBackupFlag. `done` runs whatever comes of it, and at once for a save without a backup.
     void checkBackupFlag(std::function<void()> done = {}) const;
 
-    /// Claims a backup ID, and stores it together with the key and the flag hash that the server issues for it. The
-    /// result tells the key.
+    /// Claims a backup ID, and stores the flag hash that the server issues with it. The result tells the key, which
+    /// the caller keeps together with the ID.
     void registerUserId(const std::string& backupId, Result result) const;
 
     /// Uploads the whole save. The result tells the server's reply.

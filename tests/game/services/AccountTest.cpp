@@ -39,8 +39,18 @@ protected:
         return outcome;
     }
 
+    /// Keeps the ID and its key as the registration popup does.
     std::string registerId(const std::string& id) const {
-        return outcomeOf([&](auto result) { backups_.registerUserId(id, result); });
+        return outcomeOf([&](auto result) {
+            backups_.registerUserId(id, [&, result](bool ok, const std::string& keyOrCode) {
+                if (ok) {
+                    SystemData system;
+                    system.setBackupId(id);
+                    system.setBackupKey(keyOrCode);
+                }
+                result(ok, keyOrCode);
+            });
+        });
     }
     std::string upload() const {
         return outcomeOf(
@@ -179,9 +189,17 @@ TEST_F(AccountTest, OnlyAFlagThatReadsDisableUpToItsEndTellsOfAMove) {
 TEST_F(AccountTest, ASuccessTellsTheKeyOrTheServersReply) {
     std::string told;
     const auto hear = [&told](bool ok, const std::string& text) { told = ok ? text : "failed with " + text; };
+    system_.setBackupId("");
+    system_.setBackupKey("");
+    const std::string oldHash = system_.getBackupFlagHash();
     backups_.registerUserId("pickle77", hear);
     finishRequests();
-    EXPECT_EQ(told, system_.getBackupKey());
+    EXPECT_EQ(told.size(), key_.size()) << told;
+    EXPECT_NE(system_.getBackupFlagHash(), oldHash) << "the flag hash is the client's to keep";
+    EXPECT_EQ(system_.getBackupId(), "") << "the ID and its key are the caller's";
+    EXPECT_EQ(system_.getBackupKey(), "");
+    system_.setBackupId("pickle77");
+    system_.setBackupKey(told);
     backups_.saveBackupData([&](bool ok, bool, const std::string& text) { hear(ok, text); });
     finishRequests();
     EXPECT_NE(told.find("\"timestamp\""), std::string::npos) << told;
