@@ -80,7 +80,10 @@ void CompetitionScene::buildHeader(const Competition& match) {
     const std::string league = LeagueManager::getInstance()->getCurrentLeague()->getDisplayName();
     auto* header = place(this, sprite("images/league_event_header.png"), {316, 1043});
     place(header, LabelUtil::addOutlineBehind(fit(outlinedLabel(league, 22, palette::kBrown, 4), 290)), {183, 98});
-    place(header, boxed(bodyLabel(match.getRankName(), 32), {290, 48}), {183, 49});
+    Label* rank = bodyLabel(match.getRankName(), 32);
+    rank->setDimensions(290, 48);
+    rank->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
+    place(header, rank, {183, 49});
 
     const auto takePhoto = [] {
         SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText(), "competition");

@@ -7,13 +7,14 @@
 #include <vector>
 
 namespace rill {
-class EventListener;
+class EventListenerCustom;
 class EventListenerTouchOneByOne;
 } // namespace rill
 
 namespace bramfin {
 
 class CompetitionCommentaryTextBox;
+class MenuItemFile;
 class CompetitionStageLayer;
 class CompetitionYellLayer;
 
@@ -59,9 +60,9 @@ private:
     CompetitionStageLayer* stage_ = nullptr;
     CompetitionCommentaryTextBox* commentaryBox_ = nullptr;
     CompetitionYellLayer* yellLayer_ = nullptr;
-    Node* skipButton_ = nullptr;
+    MenuItemFile* skipButton_ = nullptr;
     /// Held, as a director reset may free them before this goes.
-    std::vector<rill::RefPtr<rill::EventListener>> listeners_;
+    std::vector<rill::RefPtr<rill::EventListenerCustom>> listeners_;
     rill::EventListenerTouchOneByOne* touchListener_ = nullptr;
 };
 

@@ -379,6 +379,42 @@ TEST_F(LeagueScreensTest, TheMatchsSkipGoesOnlyOnceTheStageAndTheCommentaryAreBo
     EXPECT_FALSE(skip->isVisible());
 }
 
+TEST_F(LeagueScreensTest, TheMatchsHeaderAndButtonsStandInTheirPlaces) {
+    allowMissingResources();
+    runScene(CompetitionScene::createScene(0, 0));
+    const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+    ASSERT_NE(match, nullptr);
+    struct Case {
+        std::string words;
+        Vec2 at;
+        float size;
+        int outline;
+        Vec2 parentAt;
+    };
+    const Case cases[] = {
+        {LeagueManager::getInstance()->getCurrentLeague()->getDisplayName(), {183, 98}, 22, 4, {316, 1043}},
+        {match->getRankName(), {183, 49}, 32, 0, {316, 1043}},
+        {text("competition_scene_skip", ""), {63, 32}, 20, 4, {640, 405}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        Label* label = labelSaying(screen(), c.words);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), c.at);
+        EXPECT_NEAR(label->getTTFConfig().fontSize, c.size, 2);
+        EXPECT_EQ(label->getTTFConfig().outlineSize, c.outline);
+        EXPECT_EQ(label->getParent()->getPosition(), c.parentAt);
+    }
+    const Label* rank = labelSaying(screen(), match->getRankName());
+    EXPECT_EQ(rank->getDimensions(), Size(290, 48));
+    EXPECT_EQ(rank->getHorizontalAlignment(), rill::TextHAlignment::CENTER);
+    EXPECT_EQ(rank->getOverflow(), Label::Overflow::None) << "the box holds the name as it is";
+    EXPECT_EQ(rank->getColor(), Color3B(140, 72, 14));
+    const auto* box = find<CompetitionCommentaryTextBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPosition(), Vec2(426, 166));
+}
+
 /// The scrolling part of a league's map.
 Node* mapOf(const MapLayer* layer) {
     for (Node* child : layer->getChildren()) {
