@@ -8,24 +8,25 @@
 
 namespace bramfin {
 
-void WebviewBaseScene::push(std::string_view page, Source source, Header header) {
-    rill::Director::getInstance()->pushScene(createScene(page, source, header));
+void WebviewBaseScene::push(std::string_view page, bool localFile, bool blueHeader) {
+    rill::Director::getInstance()->pushScene(createScene(page, localFile, blueHeader));
 }
 
 WebviewBaseScene::~WebviewBaseScene() {
     BackkeyManager::getInstance()->remove(this);
 }
 
-bool WebviewBaseScene::init(std::string_view page, Source source, Header header) {
+bool WebviewBaseScene::init(std::string_view page, bool localFile, bool blueHeader) {
     if (!BaseScene::init())
         return false;
     page_ = page;
-    source_ = source;
+    localFile_ = localFile;
     BackkeyManager::getInstance()->push(this);
 
     place(this, rill::LayerColor::create(Color4B(palette::kWhite)), {});
-    Sprite* bar = sprite(header == Header::Blue ? "images/webview_header_blue.png" : "images/webview_header_brown.png");
-    place(this, bar, {kScreenCenter.x, kDesignSize.height}, anchor::kTop);
+    Sprite* bar = sprite(blueHeader ? "images/webview_header_blue.png" : "images/webview_header_brown.png");
+    const auto& [size, origin, center] = visible_;
+    place(this, bar, {center.x, origin.y + size.height}, anchor::kTop);
     webView_ = addPageView(this, 0, bar->getBoundingBox().getMinY(), {}, [this] { failedLoad(); });
 
     constexpr Vec2 kClosePosition{173, 31};
@@ -39,7 +40,7 @@ bool WebviewBaseScene::init(std::string_view page, Source source, Header header)
 
 void WebviewBaseScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
-    if (source_ == Source::LocalFile)
+    if (localFile_)
         return webView_->loadFile(page_);
     HudLayer::show();
     webView_->loadURL(page_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/web/PageView.h"
+#include "game/ui/Layout.h"
 #include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
@@ -9,17 +10,16 @@ namespace bramfin {
 /// which comes back as it was.
 class WebviewBaseScene : public BaseScene {
 public:
-    enum class Source { Address, LocalFile };
-    enum class Header { Brown, Blue };
-
-    static rill::Scene* createScene(std::string_view page, Source source, Header header) {
-        return makeScene<WebviewBaseScene>(page, source, header);
+    /// A page is an address, or with `localFile` the path of one of the game's files; the header is brown unless
+    /// `blueHeader`.
+    static rill::Scene* createScene(std::string_view page, bool localFile, bool blueHeader) {
+        return makeScene<WebviewBaseScene>(page, localFile, blueHeader);
     }
-    static void push(std::string_view page, Source source = Source::Address, Header header = Header::Brown);
+    static void push(std::string_view page, bool localFile = false, bool blueHeader = false);
 
     ~WebviewBaseScene() override;
     using BaseScene::init;
-    bool init(std::string_view page, Source source, Header header);
+    bool init(std::string_view page, bool localFile, bool blueHeader);
     void onEnterTransitionDidFinish() override;
 
     /// The screen below may have popups open, so this one claims the back key as a popup would.
@@ -32,8 +32,9 @@ private:
     void onBackKey() override { close(); }
     void failedLoad();
 
+    const VisibleArea visible_; ///< As the window showed it when the screen was made.
     std::string page_;
-    Source source_ = Source::Address;
+    bool localFile_ = false;
     bool backKeyInProgress_ = false;
     WebView* webView_ = nullptr;
     Node* closeMenu_ = nullptr;
