@@ -51,7 +51,8 @@ void setKeyboardOpen(bool open) {
         director->getGLView()->setIMEKeyboardState(open);
 }
 
-/// The field is drawn in the box's own space beside the resting labels, so it takes their font as it stands.
+/// The field is drawn in the box's own space beside the resting labels, so it takes the text's font as it stands, for
+/// its placeholder too.
 void takeFont(Label* field, const Label* resting) {
     if (field->getSystemFontName() != resting->getSystemFontName())
         field->setSystemFontName(resting->getSystemFontName());
@@ -94,18 +95,10 @@ void EditBoxImplDesktop::setNativeFont(std::string_view /*name*/, int /*size*/) 
     dirty_ = true;
 }
 
-void EditBoxImplDesktop::setNativePlaceholderFont(std::string_view /*name*/, int /*size*/) {
-    dirty_ = true;
-}
-
 void EditBoxImplDesktop::setNativeFontColor(const Color4B& color) {
     fieldLabel_->setTextColor(color);
     caret_->setColor(Color3B(color));
     compositionLine_->setColor(Color3B(color));
-}
-
-void EditBoxImplDesktop::setNativePlaceholderFontColor(const Color4B& color) {
-    fieldPlaceholder_->setTextColor(color);
 }
 
 void EditBoxImplDesktop::setNativeInputMode(EditBox::InputMode mode) {
@@ -295,7 +288,7 @@ void EditBoxImplDesktop::layOut() {
         return;
     const Size box = editBox_->getContentSize();
     takeFont(fieldLabel_, label_);
-    takeFont(fieldPlaceholder_, placeholderLabel_);
+    takeFont(fieldPlaceholder_, label_);
     viewport_->setPosition(kPadding, 0);
     viewport_->setContentSize({std::max(box.width - 2 * kPadding, 0.0f), box.height});
     fieldPlaceholder_->setVisible(editor_.getText().empty() && composition_.empty());

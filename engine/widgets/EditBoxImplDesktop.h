@@ -28,8 +28,9 @@ public:
     void createNativeControl(const Rect& frame) override;
     void setNativeFont(std::string_view name, int size) override;
     void setNativeFontColor(const Color4B& color) override;
-    void setNativePlaceholderFont(std::string_view name, int size) override;
-    void setNativePlaceholderFontColor(const Color4B& color) override;
+    /// The field has one font and its own placeholder colour, whatever the resting placeholder takes.
+    void setNativePlaceholderFont(std::string_view /*name*/, int /*size*/) override {}
+    void setNativePlaceholderFontColor(const Color4B& /*color*/) override {}
     void setNativeInputMode(EditBox::InputMode mode) override;
     void setNativeInputFlag(EditBox::InputFlag flag) override;
     void setNativeReturnType(EditBox::KeyboardReturnType /*type*/) override {}

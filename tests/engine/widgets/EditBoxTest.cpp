@@ -189,6 +189,38 @@ TEST_F(EditBoxTest, ShowsThePlaceholderOrTheTextAndKeepsThemInside) {
     EXPECT_FALSE(isLit(400, 560)) << "the text scrolls after the caret";
 }
 
+// At rest the placeholder label has a font and colour of its own; while typing the field shows its placeholder in the
+// text's font and in its own grey.
+TEST_F(EditBoxTest, WhileTypingThePlaceholderIsTheFieldsOwn) {
+    pressKey(Enter);
+    box_->setPlaceHolder("Your name");
+    box_->setPlaceholderFontColor(Color4B::RED);
+    box_->setPlaceholderFontSize(20);
+    struct Seen {
+        bool red = false;
+        bool grey = false;
+        float right = 0;
+    };
+    const auto scan = [this] {
+        step();
+        Seen seen;
+        for (float x = 200; x < 600; ++x) {
+            const Color4B pixel = pixelAt({x, 500});
+            seen.red |= pixel.r > 0 && pixel.g == 0;
+            seen.grey |= pixel.g > 0 && pixel.g == pixel.r;
+            if (pixel.r > 0 || pixel.g > 0)
+                seen.right = x;
+        }
+        return seen;
+    };
+    const Seen resting = scan();
+    EXPECT_TRUE(resting.red && !resting.grey);
+    tap(kRightEnd);
+    const Seen typing = scan();
+    EXPECT_TRUE(typing.grey && !typing.red);
+    EXPECT_GT(typing.right, resting.right + 40) << "at the text's size of 40, not the placeholder's 20";
+}
+
 TEST_F(EditBoxTest, AtRestAPasswordShowsABulletPerByteAndTooLongATextTakesTheBoxSize) {
     pressKey(Enter);
     const auto rightmostLit = [this] {
