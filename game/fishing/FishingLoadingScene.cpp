@@ -9,7 +9,7 @@
 #include "game/fishing/FishingLayout.h"
 #include "game/fishing/fight/FishingCutinScene.h"
 #include "game/ui/Router.h"
-#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/controls/LoadingAnimation.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {

@@ -4,7 +4,7 @@
 #include "game/base/Text.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Router.h"
-#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/controls/LoadingAnimation.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {

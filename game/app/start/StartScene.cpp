@@ -21,9 +21,9 @@
 #include "game/services/web/VersionManager.h"
 #include "game/services/web/WebAddress.h"
 #include "game/ui/Router.h"
+#include "game/ui/controls/LoadingAnimation.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
-#include "game/ui/scene/LoadingAnimation.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {

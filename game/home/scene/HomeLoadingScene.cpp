@@ -5,7 +5,7 @@
 #include "game/home/pond/HomeManager.h"
 #include "game/home/scene/HomeScene.h"
 #include "game/ui/Behaviour.h"
-#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/controls/LoadingAnimation.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {

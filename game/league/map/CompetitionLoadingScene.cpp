@@ -10,7 +10,7 @@
 #include "game/data/league/CompetitionManager.h"
 #include "game/league/map/MapBaseScene.h"
 #include "game/ui/Router.h"
-#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/controls/LoadingAnimation.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {

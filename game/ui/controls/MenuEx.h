@@ -8,10 +8,16 @@ namespace bramfin {
 class MenuEx : public rill::Menu {
 public:
     static MenuEx* create() { return createWithArray({}); }
-    /// The items in their order; a null first item makes an empty menu.
-    template <std::derived_from<rill::MenuItem> First, std::derived_from<rill::MenuItem>... Items>
-    static MenuEx* createWithItems(First* first, Items*... items) {
-        return first ? createWithArray({first, items...}) : create();
+    /// The items in their order, up to the first null, which may end the list; a null first item makes an empty menu.
+    template <std::convertible_to<rill::MenuItem*>... Items>
+    static MenuEx* createWithItems(rill::MenuItem* first, Items... items) {
+        rill::Vector<rill::MenuItem*> collected;
+        for (rill::MenuItem* item : {first, static_cast<rill::MenuItem*>(items)...}) {
+            if (!item)
+                break;
+            collected.pushBack(item);
+        }
+        return createWithArray(collected);
     }
     static MenuEx* createWithArray(const rill::Vector<rill::MenuItem*>& items) {
         return rill::make<MenuEx>(&MenuEx::initWithArray, items);

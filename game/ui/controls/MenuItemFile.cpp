@@ -5,10 +5,6 @@
 
 namespace bramfin {
 
-MenuItemFile* MenuItemFile::create(std::string_view file, const OnTap& onTap) {
-    return rill::make<MenuItemFile>(&MenuItemFile::initWithFile, file, onTap);
-}
-
 namespace {
 
 /// The pressed and the disabled look of a button.
@@ -19,6 +15,10 @@ Look* greyed(Look* look) {
 }
 
 } // namespace
+
+MenuItemFile* MenuItemFile::create(std::string_view file, const OnTap& onTap) {
+    return createWithSprites(sprite(file), greyed(sprite(file)), greyed(sprite(file)), onTap);
+}
 
 MenuItemFile* MenuItemFile::createScale9(const Skin& skin, Size size, const OnTap& onTap) {
     return createWithScale9Sprites(panel(skin, size), greyed(panel(skin, size)), greyed(panel(skin, size)), onTap);
@@ -42,25 +42,23 @@ bool MenuItemFile::initWithFile(std::string_view file, const OnTap& onTap) {
 
 bool MenuItemFile::initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap) {
     // The pressed look is drawn shrunk, and so smoothed.
-    if (auto* picture = dynamic_cast<Sprite*>(selected); picture && picture->getTexture())
+    auto* picture = dynamic_cast<Sprite*>(selected);
+    if (auto* stretched = dynamic_cast<rill::ui::Scale9Sprite*>(selected))
+        picture = stretched->getSprite();
+    if (picture && picture->getTexture())
         picture->getTexture()->setAntiAliasTexParameters();
     return initWithNormalSprite(normal, selected, disabled, onTap.callback());
 }
 
-/// The press shrinks a button from the scale that it was given, and gives that back, so that one drawn smaller keeps
-/// its size.
 void MenuItemFile::selected() {
     constexpr float kPressedScale = 0.94f;
-    if (!isSelected())
-        restingScale_ = getScale();
     MyMenuItem::selected();
-    setScale(restingScale_ * kPressedScale);
+    setScale(kPressedScale);
 }
 
 void MenuItemFile::unselected() {
-    if (isSelected())
-        setScale(restingScale_);
     MyMenuItem::unselected();
+    setScale(1);
 }
 
 MenuItemFile* captioned(MenuItemFile* button, Label* caption) {

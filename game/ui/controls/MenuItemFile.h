@@ -25,11 +25,9 @@ public:
     bool initWithFile(std::string_view file, const OnTap& onTap);
     bool initWithSprites(Node* normal, Node* selected, Node* disabled, const OnTap& onTap);
 
+    /// The press shrinks the button a little; letting go gives it its full size.
     void selected() override;
     void unselected() override;
-
-private:
-    float restingScale_ = 1;
 };
 
 inline constexpr Size kSmallButtonSize{238, 94};

@@ -10,6 +10,8 @@ class MyMenuItem : public rill::MenuItemSprite {
 public:
     static void playCancelSound();
 
+    ~MyMenuItem() override = default;
+
     void activate() override;
     void resetActivated() { activated_ = false; }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/LayerColor.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
-#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/controls/LoadingAnimation.h"
 
 namespace bramfin {
 

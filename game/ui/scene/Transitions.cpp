@@ -7,7 +7,7 @@
 #include "game/data/fish/B.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/Layout.h"
-#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/controls/LoadingAnimation.h"
 
 #include <limits>
 

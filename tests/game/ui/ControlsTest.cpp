@@ -4,11 +4,11 @@
 #include "game/base/WallClock.h"
 #include "game/ui/LabelUtil.h"
 #include "game/ui/controls/Badges.h"
+#include "game/ui/controls/LoadingAnimation.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/controls/PageScrollView.h"
 #include "game/ui/controls/SettingToggleButton.h"
 #include "game/ui/controls/TouchableSprite.h"
-#include "game/ui/scene/LoadingAnimation.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/talk/TextBox.h"
 #include "game/ui/tutorial/TutorialPopup.h"
@@ -19,17 +19,47 @@ namespace {
 
 using ControlsTest = ScreenTest;
 
-TEST_F(ControlsTest, AButtonFiresOnceUntilItIsArmedAndKeepsItsScale) {
+TEST_F(ControlsTest, AButtonFiresOnceUntilItIsArmedAndShrinksUnderTheFinger) {
     int taps = 0;
     auto* button = place(screen(), greenButton("Go", [&] { ++taps; }), kScreenCenter);
-    button->setScale(0.5f);
-    tap(button);
+    step();
+    touchDown(kScreenCenter);
+    EXPECT_FLOAT_EQ(button->getScale(), 0.94f);
+    touchUp(kScreenCenter);
+    EXPECT_FLOAT_EQ(button->getScale(), 1);
     tap(button);
     EXPECT_EQ(taps, 1);
     button->resetActivated();
     tap(button);
     EXPECT_EQ(taps, 2);
-    EXPECT_EQ(button->getScale(), 0.5f);
+}
+
+TEST_F(ControlsTest, AMenuOfItemsTakesThemUpToTheFirstNullInTheirOrder) {
+    const auto item = [] { return greenButton("Go", [] {}); };
+    MenuItemFile* a[] = {item(), item(), item()};
+    MenuItemFile* b[] = {item(), item()};
+    MenuItemFile* c[] = {item(), item()};
+    const struct {
+        MenuEx* menu;
+        std::vector<MenuItemFile*> items;
+    } cases[] = {
+        {MenuEx::createWithItems(a[0], a[1], a[2]), {a[0], a[1], a[2]}},
+        {MenuEx::createWithItems(b[0], b[1], nullptr), {b[0], b[1]}},
+        {MenuEx::createWithItems(c[0], nullptr, c[1]), {c[0]}},
+        {MenuEx::createWithItems(nullptr), {}},
+        {MenuEx::create(), {}},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [menu, items] = cases[index];
+        ASSERT_NE(menu, nullptr) << index;
+        const auto& children = menu->getChildren();
+        ASSERT_EQ(children.size(), items.size()) << index;
+        for (std::size_t at = 0; at < items.size(); ++at) {
+            EXPECT_EQ(children.at(at), items[at]) << index;
+            EXPECT_EQ(children.at(at)->getLocalZOrder(), static_cast<int>(at)) << index;
+        }
+    }
+    EXPECT_EQ(c[1]->getParent(), nullptr) << "what follows a null is left out";
 }
 
 TEST_F(ControlsTest, AnInvisibleTapAreaIsTwoClearPicturesOfItsImage) {

@@ -1,4 +1,4 @@
-#include "game/ui/scene/LoadingAnimation.h"
+#include "game/ui/controls/LoadingAnimation.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
