@@ -18,8 +18,8 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
 }
 
 void CallFuncN::execute() {
-    if (functionOfNode_)
-        functionOfNode_(target_);
+    if (functionN_)
+        functionN_(target_);
 }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {

@@ -38,13 +38,13 @@ class CallFuncN : public CallFunc {
 public:
     static CallFuncN* create(std::function<void(Node*)> function);
 
-    explicit CallFuncN(std::function<void(Node*)> function) : CallFunc({}), functionOfNode_(std::move(function)) {}
+    explicit CallFuncN(std::function<void(Node*)> function) : CallFunc({}), functionN_(std::move(function)) {}
 
-    CallFuncN* clone() const override { return create(functionOfNode_); }
+    CallFuncN* clone() const override { return create(functionN_); }
     void execute() override;
 
 private:
-    std::function<void(Node*)> functionOfNode_;
+    std::function<void(Node*)> functionN_;
 };
 
 /// Takes the node out of its parent. Without `cleanup` the node's other actions are only paused, and keep it alive.
