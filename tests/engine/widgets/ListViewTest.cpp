@@ -541,6 +541,43 @@ TEST_F(ScrollWidgets, PagesTurnOneAtATimeByAFlingButNotByAShortPull) {
     EXPECT_EQ(pages->getIndicatorPositionAsAnchorPoint(), Vec2(0.5f, 0.1f));
 }
 
+// The finger goes slowly past half of the first page, then flings 66 one way or the other, with the second page still
+// the one at the centre. The fling is measured from that page.
+TEST_F(ScrollWidgets, AFlingBackTowardsTheCentrePageSettlesThereAndOneAwayTurnsFromIt) {
+    struct Case {
+        float slowTo;
+        float flingStep;
+        int page;
+        const char* what;
+    };
+    const Case cases[] = {
+        {10, 11, 0, "back to the right, away from the second page: turns to the first"},
+        {80, -11, 1, "on to the left, with the second page still ahead: settles on it"},
+    };
+    for (const Case& c : cases) {
+        auto* pages = showView<PageView>(3);
+        touchDown({190, 100});
+        for (float x = 170; x > c.slowTo; x -= 20) {
+            touchMove({x, 100});
+            advance(0.1f);
+        }
+        touchMove({c.slowTo, 100});
+        advance(0.1f);
+        Vec2 at(c.slowTo, 100);
+        for (int move = 0; move < 6; ++move) {
+            at.x += c.flingStep;
+            touchMove(at);
+            step();
+            ASSERT_EQ(pages->getCurrentPageIndex(), 1) << c.what;
+        }
+        touchUp(at);
+        advance(1.1f);
+        EXPECT_EQ(pages->getCurrentPageIndex(), c.page) << c.what;
+        EXPECT_NEAR(pages->getInnerContainerPosition().x, -200 * c.page, 0.01) << c.what;
+        pages->removeFromParent();
+    }
+}
+
 /// Sends a custom event, as a page view's owner would have it do.
 class TellingPages : public PageView {
 public:
