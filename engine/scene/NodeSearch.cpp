@@ -63,15 +63,16 @@ bool searchEverywhere(const Node& parent, std::span<const NamePattern> levels, c
 } // namespace
 
 void Node::enumerateChildren(std::string_view pattern, const Callback& callback) const {
-    const bool recursive = pattern.size() > 2 && pattern.starts_with("//");
-    const bool oneLevelDown = pattern.size() > 3 && pattern.ends_with("/..");
+    const std::size_t length = pattern.size();
+    const bool recursive = length > 2 && pattern.starts_with("//");
+    if (recursive)
+        pattern.remove_prefix(2);
+    // Looked for in what the two slashes leave, so that "//.." is a name of two characters anywhere.
     std::vector<NamePattern> levels;
-    if (oneLevelDown) {
+    if (length > 3 && pattern.ends_with("/..")) {
         pattern.remove_suffix(3);
         levels.emplace_back("[[:alnum:]]+");
     }
-    if (recursive)
-        pattern.remove_prefix(std::min<std::size_t>(2, pattern.size()));
     appendLevels(pattern, levels);
     (recursive ? searchEverywhere : searchPath)(*this, levels, callback);
 }

@@ -330,10 +330,11 @@ TEST_F(NodeTest, EnumeratesChildrenByPattern) {
     EXPECT_EQ(root->getChildrenCount(), 0U);
 
     // A dot takes no line break, and an expression is compiled only for the names it is tried on.
-    witness("deep", witness("a", root));
+    witness("cd", witness("deep", witness("a", root)));
     witness("b", root);
     witness("two\nlines", root);
     EXPECT_EQ(found(".*"), "a b ");
+    EXPECT_EQ(found("//.."), "cd ") << "a final /.. is looked for after the two slashes are taken off";
     EXPECT_EQ(found("two\\nlines"), "two\nlines ");
     EXPECT_EQ(found("b/("), "");
     EXPECT_NO_THROW(Node::create()->enumerateChildren("(", [](Node*) { return true; }));
