@@ -73,15 +73,15 @@ void InAppPurchase::handleTransaction(const Store::Payment& transaction) {
 }
 
 // The payment carries the price and currency that it was bought at, so one taken up at launch, before any product was
-// asked for, is valued as it was bought and not at 0. Where the payment cannot go on, the buyer is told why, and the
-// payment stays unfinished for the store to offer again.
+// asked for, is valued as it was bought and not at 0. A log that cannot be written does not stop the payment: marking
+// it valid writes the row where it is missing. Without a receipt the buyer is told, and the payment stays unfinished
+// for the store to offer again.
 void InAppPurchase::purchased(const Store::Payment& transaction) {
     const float price = transaction.price;
     const std::string priceStr = format("%f", static_cast<double>(price));
     const std::string& currencyCode = transaction.currencyCode;
     const std::string& receipt = transaction.receipt;
-    if (ledger_->addLog(transaction.productId, transaction.transactionId) != 1)
-        return reportUnvalidated("", error::kCannotSave);
+    ledger_->addLog(transaction.productId, transaction.transactionId);
     if (receipt.empty())
         return reportUnvalidated("", error::kNoReceipt);
     validateOnServer(receipt, transaction, transaction.productId, priceStr, price, currencyCode,

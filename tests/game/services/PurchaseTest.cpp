@@ -140,6 +140,39 @@ TEST_F(PurchaseTest, APurchaseStoppedAtAnyStageIsCreditedExactlyOnce) {
     }
 }
 
+TEST_F(PurchaseTest, APaymentWhoseLogCannotBeWrittenIsValidatedAndCreditedAllTheSame) {
+    class Unlogged final : public PurchaseLedger {
+    public:
+        int addLog(const std::string&, const std::string&) override { return 0; }
+        void validateReceipt(const std::string& receipt, const std::string& productId, const std::string& priceStr,
+                             float price, const std::string& currencyCode, const std::string& signature,
+                             const std::string& transactionId, ValidationCallback callback) override {
+            ++validations;
+            real_->validateReceipt(receipt, productId, priceStr, price, currencyCode, signature, transactionId,
+                                   std::move(callback));
+        }
+        int setValid(const std::string& productId, const std::string& transactionId, int value) override {
+            return real_->setValid(productId, transactionId, value);
+        }
+        void trackPurchase(const std::string& productId, double price, const std::string& currencyCode) override {
+            real_->trackPurchase(productId, price, currencyCode);
+        }
+        int validations = 0;
+
+    private:
+        PurchaseLedger* real_ = InAppPurchaseManager::getInstance();
+    } ledger;
+    bridge_->addObserverToTransactionQueue(&ledger);
+    buy();
+    passSeconds(0.1f);
+    EXPECT_EQ(ledger.validations, 1);
+    EXPECT_EQ(events_.names(), Names{notif::kBuyItemComplete});
+    EXPECT_TRUE(store_->getPayments().empty());
+    ASSERT_TRUE(manager_->hasUnusedItem()) << "marking it valid wrote the missing row";
+    manager_->applyUnusedItems();
+    expectCredited(kPackDia);
+}
+
 TEST_F(PurchaseTest, APaymentOfferedAgainAfterItsCreditIsOnlyFinished) {
     AnalyticsUtils::allowAndStart();
     const Store::Payment payment = payUnobserved();
