@@ -1,43 +1,29 @@
 #include "game/notes/book/NotePatternScene.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/base/DataUtil.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/note/NoteManager.h"
 #include "game/data/note/PatternHistory.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/notes/book/NoteDetailPopups.h"
-#include "game/notes/book/PatternGroup.h"
-#include "game/notes/book/Sheet.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Layout.h"
 #include "game/ui/controls/Badges.h"
 #include "game/ui/gauges/CommonStatusHeader.h"
 #include "game/ui/share/ShareTextManager.h"
 
+#include <algorithm>
+#include <map>
+
 namespace bramfin {
 namespace {
 
-/// The centres of the cells of a line of three.
-constexpr float kColumns[] = {123, 320, 517};
 constexpr std::string_view kNewIconName = "newIcon";
-
-void addGroup(Sheet* sheet, const PatternGroup& group) {
-    constexpr float kLineHeight = 295;
-    const std::string name = group.isFound() ? group.name : text("note_pattern_scene_groupe_not_found_yet", "???");
-    Sprite* headline = sprite("images/town_detail_collection_pattern_headline.png");
-    place(headline, fit(bodyLabel(name, 24), 520), {30, 23}, anchor::kLeft);
-    place(sheet->addStrip(81), headline, {320, 69}, anchor::kTop);
-
-    Node* line = nullptr;
-    for (std::size_t i = 0; i < group.patterns.size(); ++i) {
-        const std::size_t column = i % std::size(kColumns);
-        if (column == 0)
-            line = sheet->addStrip(kLineHeight);
-        place(line, NotePatternCell::create(group.patterns[i], sheet), {kColumns[column], kLineHeight - 4},
-              anchor::kTop);
-    }
-}
 
 } // namespace
 
@@ -97,16 +83,57 @@ bool NotePatternScene::init() {
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionPatternTopText(),
                                                "found_pattern_num", notes->getFoundPatternCount()));
 
-    std::vector<FishingManager::PatternData> patterns = FishingManager::create()->getAllPatterns();
-    const int rodId = FishingManager::create()->getRods().id;
-    for (FishingManager::PatternData& pattern : patterns)
-        pattern.catchable = rodId >= pattern.unlockRodId;
-    scrollView_ = Sheet::create(kNoteArea.size);
-    container_ = scrollView_->getContainer();
-    for (const PatternGroup& group : PatternGroup::sort(patterns))
-        addGroup(scrollView_, group);
-    place(this, scrollView_, {centerPoint_.x - kNoteArea.size.width / 2, kNoteArea.getMinY()});
+    container_ = rill::Layer::create();
+    scrollView_ = rill::extension::ScrollView::create(kNoteArea.size);
+    layOutPatterns();
+    scrollView_->setPosition(centerPoint_.x - kNoteArea.size.width / 2, kNoteArea.getMinY());
+    scrollView_->setContainer(container_);
+    scrollView_->setContentSize({kNoteArea.size.width, container_->getContentSize().height});
+    scrollView_->setDirection(rill::extension::ScrollView::Direction::VERTICAL);
+    // The top of the list shows first.
+    scrollView_->setContentOffset({0, scrollView_->getViewSize().height - container_->getContentSize().height}, false);
+    addChild(scrollView_);
     return true;
+}
+
+// The container is built from its lower edge upwards, so the groups are taken from the last.
+void NotePatternScene::layOutPatterns() {
+    constexpr float kColumns[] = {123, 320, 517};
+    constexpr float kLineHeight = 295;
+    constexpr float kHeadlineHeight = 81;
+
+    const FishingManager* fishing = FishingManager::create();
+    const int rodId = fishing->getRods().id;
+    std::vector<MasterRecord> groups = MasterRecord::load("bramfin_pattern_group.json");
+    std::ranges::reverse(groups);
+    std::map<int, std::vector<FishingManager::PatternData>> patternsOfGroup;
+    for (const rill::ValueMap& row : DataUtil::loadMasterData("bramfin_pattern_data.json")) {
+        FishingManager::PatternData pattern = fishing->parsePatternData(row);
+        pattern.catchable = rodId >= pattern.unlockRodId;
+        patternsOfGroup[pattern.groupId].push_back(std::move(pattern));
+    }
+
+    const PatternHistory history;
+    float h = 0;
+    for (const MasterRecord& group : groups) {
+        const std::vector<FishingManager::PatternData>& patterns = patternsOfGroup[group.getInt("id")];
+        const auto rows = static_cast<float>((patterns.size() + std::size(kColumns) - 1) / std::size(kColumns));
+        h += rows * kLineHeight + kHeadlineHeight;
+        bool found = false;
+        for (std::size_t k = 0; k < patterns.size(); ++k) {
+            NotePatternCell* cell = NotePatternCell::create(patterns[k], scrollView_);
+            const float y = h - 85 - cell->getContentSize().height / 2 - static_cast<float>(k / 3) * kLineHeight;
+            place(container_, cell, {kColumns[k % 3], y});
+            found = found || history.getCount(patterns[k].id) >= 1;
+        }
+        Sprite* headline = sprite("images/town_detail_collection_pattern_headline.png");
+        place(container_, headline, {320, h - 12 - headline->getContentSize().height / 2});
+        const std::string name = group.getString("name");
+        const std::string shown = found ? text(name, name) : text("note_pattern_scene_groupe_not_found_yet", "???");
+        // Shrunk to the headline: translations vary in length.
+        place(headline, fit(bodyLabel(shown, 24), 520), {30, 23}, anchor::kLeft);
+    }
+    container_->setContentSize({kNoteArea.size.width, h});
 }
 
 } // namespace bramfin

@@ -31,22 +31,24 @@ private:
     rill::extension::ScrollView* scrollView_ = nullptr;
 };
 
-class Sheet;
-
 /// The notebook's page of patterns, group by group.
 class NotePatternScene : public TownDetailSceneBase {
 public:
     static rill::Scene* createScene() { return makeScene<NotePatternScene>(); }
+    static NotePatternScene* create() { return rill::make<NotePatternScene>(); }
     NotePatternScene();
     bool init() override;
 
 private:
+    /// Puts every group's headline and cells into the container, and gives it their height.
+    void layOutPatterns();
+
     Size visibleSize_;
     Vec2 visibleOrigin_;
     Vec2 centerPoint_;
     /// Holds the headlines and cells; the list's own.
     Node* container_ = nullptr;
-    Sheet* scrollView_ = nullptr;
+    rill::extension::ScrollView* scrollView_ = nullptr;
 };
 
 } // namespace bramfin

@@ -13,6 +13,9 @@
 #include "game/notes/book/NoteTableScenes.h"
 #include "tests/support/ScreenTest.h"
 
+#include <algorithm>
+#include <map>
+
 namespace bramfin::test {
 namespace {
 
@@ -188,6 +191,50 @@ TEST_F(NotePatternSceneTest, OnlyAStillTouchOnAChampionOrAMetEventThatEndsInTheT
         EXPECT_EQ(c.page.opened(), c.opens);
         EXPECT_EQ(card->getChildByName("newIcon") == nullptr, c.opens);
         EXPECT_EQ(c.page.isNew(c.column), !c.opens);
+    }
+}
+
+TEST_F(NotePatternSceneTest, ThePatternsStandGroupByGroupInTheListFromItsTop) {
+    runScene(NotePatternScene::createScene());
+    auto* list = find<rill::extension::ScrollView>();
+    ASSERT_NE(list, nullptr);
+    Node* container = list->getContainer();
+    const float height = container->getContentSize().height;
+    EXPECT_EQ(container->getContentSize().width, 640);
+    EXPECT_EQ(list->getPosition(), Vec2(106, 100));
+    EXPECT_EQ(list->getViewSize(), Size(640, 666));
+    EXPECT_EQ(list->getContentOffset(), Vec2(0, 666 - height)) << "the top shows first";
+
+    // The headlines and the cells stand in the container itself, the first group at its top.
+    std::vector<Node*> headlines;
+    std::map<int, NotePatternCell*> cells; // By the number on the plate.
+    for (Node* child : container->getChildren()) {
+        if (auto* cell = dynamic_cast<NotePatternCell*>(child)) {
+            for (int number = 1; number <= 99; ++number) {
+                if (labelSaying(cell, format("No.%d", number)))
+                    cells[number] = cell;
+            }
+        } else if (dynamic_cast<Sprite*>(child)) {
+            headlines.push_back(child);
+        }
+    }
+    ASSERT_GE(headlines.size(), 2U);
+    std::ranges::sort(headlines, std::ranges::greater(), [](const Node* node) { return node->getPositionY(); });
+    const float headlineHalf = headlines[0]->getContentSize().height / 2;
+    EXPECT_EQ(headlines[0]->getPosition(), Vec2(320, height - 12 - headlineHalf));
+
+    const std::vector<FishingManager::PatternData> all = FishingManager::create()->getAllPatterns();
+    const int firstGroup = all.front().groupId;
+    const auto inFirstGroup = std::ranges::count(all, firstGroup, &FishingManager::PatternData::groupId);
+    const auto lines = static_cast<float>((inFirstGroup + 2) / 3);
+    EXPECT_EQ(headlines[1]->getPosition(), Vec2(320, height - (lines * 295 + 81) - 12 - headlineHalf));
+    const float columns[] = {123, 320, 517};
+    for (int k = 0; k < static_cast<int>(std::min<std::ptrdiff_t>(inFirstGroup, 3)); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(cells.count(all[k].noteId), 1U);
+        NotePatternCell* cell = cells[all[k].noteId];
+        EXPECT_EQ(cell->getAnchorPoint(), Vec2(0.5f, 0.5f));
+        EXPECT_EQ(cell->getPosition(), Vec2(columns[k], height - 85 - cell->getContentSize().height / 2));
     }
 }
 
