@@ -1,5 +1,6 @@
 #include "game/home/pond/PondLife.h"
 
+#include "engine/renderer/GLProgramState.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "game/base/Dice.h"
 #include "game/characters/Creatures.h"
@@ -28,8 +29,11 @@ bool HomeBgObjectsLayer::init() {
     // A fish that cannot be loaded leaves the far water empty, rather than a null one to be moved every 20 s.
     if (BgFish* fish = BgFish::create()) {
         bgFish_ = place(this, fish, {});
-        fish->setGLProgramState(
-            makeOverlayShader(Color4F(HomeManager::getInstance()->getFishColor()), ShaderFor::Actor));
+        if (GLProgramState* overlay =
+                makeOverlayShader(Color4F(HomeManager::getInstance()->getFishColor()), ShaderFor::Actor)) {
+            overlay->applyUniforms();
+            fish->setGLProgramState(overlay);
+        }
         swimBgFish();
         schedule([this](float) { swimBgFish(); }, 20, "showFish");
     }

@@ -9,18 +9,20 @@
 /// What keeps the pond from ever being still. All of it runs by itself, and none of it is saved.
 namespace bramfin {
 
+class BgFish;
+
 /// The far water: a wild fish that passes every so often, and the player's retired fish, one after another.
 class HomeBgObjectsLayer : public rill::Layer {
 public:
     static HomeBgObjectsLayer* create() { return rill::make<HomeBgObjectsLayer>(); }
     bool init() override;
 
-private:
     void swimBgFish();
     void showRetiredFish();
 
+private:
     const VisibleArea visible_;
-    Node* bgFish_ = nullptr;
+    BgFish* bgFish_ = nullptr;
     /// Heard whether or not the layer is running, until it is freed.
     std::vector<rill::ScopedListener> listeners_;
 };
@@ -35,9 +37,9 @@ public:
     virtual rill::Size getAreaSize() const { return areaSize_; }
     virtual void setAreaSize(rill::Size size) { areaSize_ = size; }
 
-private:
     void addBubble();
 
+private:
     rill::Size areaSize_;
     const VisibleArea visible_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/FileUtilsApple.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/OpenGL.h"
 #include "game/base/DataUtil.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
@@ -337,9 +339,16 @@ TEST_F(PondLifeTest, TheFarFishCrossesEveryTwentySecondsAndRetiredFishFollowOneA
     const float y = VisibleArea().visibleCenter.y + 180;
     {
         auto* layer = place(screen(), HomeBgObjectsLayer::create(), {});
-        step();
         ASSERT_EQ(layer->getChildrenCount(), 1) << "the far fish alone";
         Node* far = layer->getChildren().front();
+        // Tinted in the pond's fish colour, handed to the program before the first frame draws it.
+        const rill::GLProgram* overlay = far->getGLProgram();
+        ASSERT_NE(overlay, nullptr);
+        std::array<GLfloat, 4> uploaded{};
+        glGetUniformfv(overlay->getProgram(), overlay->getUniformLocation("u_overlayColor"), uploaded.data());
+        const rill::Color4F tint(HomeManager::getInstance()->getFishColor());
+        EXPECT_EQ(uploaded, (std::array{tint.r, tint.g, tint.b, 1.0f}));
+        step();
         EXPECT_NE(dynamic_cast<BgFish*>(far), nullptr);
         EXPECT_EQ(far->getLocalZOrder(), 0);
         EXPECT_NEAR(far->getPositionX(), pondWidth + 300, 2);
