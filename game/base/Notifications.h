@@ -19,7 +19,7 @@ void post(const std::string& name, void* userData);
 /// The name of every custom event in the game.
 namespace notif {
 
-inline constexpr const char* kAchievementCellGetReward = "NotifAchievementCellGetReward";
+inline constexpr const char* kAchievementCellGetReward = "kNotifAchievementCellGetReward";
 inline constexpr const char* kAddChildToFullscreenLayer = "NotifAddChildToFullscreenLayer";
 inline constexpr const char* kAddChildToPopupLayer = "NotifAddChildToPopupLayer";
 inline constexpr const char* kAddCoinAnimationCallback = "kNotifAddCoinAnimationCallback";

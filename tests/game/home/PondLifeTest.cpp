@@ -896,10 +896,18 @@ TEST_F(PondLifeTest, AClaimedRowMovesOnAndSoDoesTheRowThatCountsTheClaims) {
     EXPECT_EQ(labelOf("Claim")->getParent()->getPosition(), Vec2(436, 23));
     EXPECT_EQ(copiesOf(labelOf("Claim")), 1);
 
+    // The coins are paid at the claim; closing the reward popup only flies them, once, and then tells the rows.
+    const int coins = E::getInstance()->getCoin();
+    const EventLog shown{notif::kCoinAnimationWithDBChange, "kNotifAchievementCellGetReward"};
     tapText("Claim");
     step(20, 0.2f);
+    EXPECT_EQ(E::getInstance()->getCoin(), coins + 100);
+    EXPECT_TRUE(shown.names().empty());
     tapText("OK");
     settle();
+    EXPECT_EQ(shown.names(),
+              (std::vector<std::string>{notif::kCoinAnimationWithDBChange, "kNotifAchievementCellGetReward"}));
+    EXPECT_EQ(E::getInstance()->getCoin(), coins + 100);
     // The row that was claimed shows its next step; the row that counts claims has one to give.
     ASSERT_NE(labelOf("1/2"), nullptr);
     EXPECT_EQ(starsOf(labelOf("1/2")->getParent()), fiveStars(1));
