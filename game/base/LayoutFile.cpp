@@ -41,6 +41,10 @@ std::string LayoutFile::string() const {
     return value_ && value_->is<std::string>() ? value_->get<std::string>() : "";
 }
 
+bool LayoutFile::isObject() const {
+    return value_ && value_->is<picojson::object>();
+}
+
 float LayoutFile::number(float fallback) const {
     return value_ && value_->is<double>() ? static_cast<float>(value_->get<double>()) : fallback;
 }

@@ -26,6 +26,7 @@ public:
     LayoutFile() = default;
 
     bool exists() const { return value_ != nullptr; }
+    bool isObject() const;
     LayoutFile operator[](const std::string& member) const;
     std::vector<LayoutFile> elements() const;
     /// The names of an object's members, ascending.

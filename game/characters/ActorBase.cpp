@@ -28,6 +28,8 @@ ActorBase::ActorBase()
       visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
       screenCenter_(visibleOrigin_ + rill::Vec2(visibleSize_.width, visibleSize_.height) * 0.5f) {}
 
+ActorBase::~ActorBase() = default;
+
 bool ActorBase::loadAnimation(std::string_view flbFile) {
     return FlipbookNode::init(flbFile, kNodeId, this);
 }
@@ -89,6 +91,7 @@ void ActorBase::setColor(const rill::Color3B& color) {
     auto* state = rill::make<rill::GLProgramState>(program);
     const rill::Color4F fill(color);
     state->setUniformVec3("u_changeColor", {fill.r, fill.g, fill.b});
+    state->applyUniforms();
     setGLProgramState(state);
 }
 
@@ -104,6 +107,8 @@ void ActorBase::setRotation(float degrees) {
 
 // The shadow
 
+/// A file that is missing or is no JSON object leaves the actor without a shape to cast, so its shadow stays empty,
+/// rather than stopping the program with the reader's type error.
 void ActorBase::loadCharacterJson(std::string_view path) {
     characterJson_ = LayoutFile::load(path);
     shadowOn_ = shadowAvailable_ = true;
@@ -113,7 +118,7 @@ void ActorBase::loadCharacterJson(std::string_view path) {
 ActorBase::ShadowShape ActorBase::getShadowShape(std::string_view label) const {
     const LayoutFile shadows = characterJson_["shadow"];
     const LayoutFile own = shadows[std::string(label)];
-    const LayoutFile entry = own.exists() ? own : shadows["default"];
+    const LayoutFile entry = own.isObject() ? own : shadows["default"];
     const auto number = [&](const char* key) { return std::trunc(entry[key].number()); };
     return {{number("x"), number("y")}, {number("w"), number("h")}};
 }

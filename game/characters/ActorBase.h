@@ -20,6 +20,8 @@ public:
     static constexpr float kShadowAlpha = 0.1f;
 
     ActorBase();
+    /// Requests still waiting are dropped unanswered.
+    ~ActorBase() override;
 
     /// Null where the file cannot be loaded. Nothing shows until a label is played.
     static ActorBase* create(std::string_view flbFile) {

@@ -60,9 +60,13 @@ TEST_F(ActorTest, ATouchThatStraysIsNoTap) {
 TEST_F(ActorTest, TheShadowFollowsLabelFlipAndGround) {
     auto* fish = show(BramfinBase::create(false, GrowthType::Normal));
     fish->loadCharacterJson(writable().write("layout.json", R"({"shadow": {
-        "default": {"x": 0, "y": -40, "w": 120, "h": 30}, "hop": {"x": 10.9, "y": -60, "w": 100, "h": 20}}})"));
-    fish->playAnimation("wait", true);
-    EXPECT_EQ(fish->getShadow()->getPosition(), Vec2(0, -40));
+        "default": {"x": 0, "y": -40, "w": 120, "h": 30}, "hop": {"x": 10.9, "y": -60, "w": 100, "h": 20},
+        "eat": 7}})"));
+    for (const char* label : {"wait", "eat"}) {
+        fish->playAnimation(label, true);
+        EXPECT_EQ(fish->getShadow()->getPosition(), Vec2(0, -40)) << label;
+        EXPECT_FLOAT_EQ(fish->getShadow()->getScaleY(), 0.25f) << label;
+    }
     fish->playAnimation("hop", true);
     fish->setFlipped(true);
     EXPECT_EQ(fish->getShadow()->getPosition(), Vec2(338, -60));
