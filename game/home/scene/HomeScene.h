@@ -5,6 +5,8 @@
 #include "game/ui/popups/PopupBaseLayer.h"
 #include "game/ui/scene/BaseScene.h"
 
+#include <cstdint>
+
 namespace rill {
 class MenuItem;
 }
@@ -32,6 +34,12 @@ public:
     void setFooterEnabled(bool enabled);
     /// The pond, the header and the footer together.
     void setTouchEnabled(bool enabled);
+
+    // What a creature's skill gives, flown to where it goes, in HomeSceneEffects.cpp. The first two take points of
+    // this screen; the third the world's, and the id of the creature that gains.
+    void recoverTrainingPoint(std::int32_t count, Vec2 from);
+    void recoverCompetitionPoint(Vec2 from);
+    void recoverZelkieSkill(Vec2 from, Vec2 to, std::int32_t targetId);
 
 protected:
     void onBackKey() override;
@@ -72,10 +80,7 @@ private:
     void showNewBackgroundPopup();
     void showNewUnitTutorial();
 
-    // The effects, in HomeSceneEffects.cpp. Points are the world's.
-    void recoverTrainingPoint(int count, Vec2 from);
-    void recoverCompetitionPoint(Vec2 from);
-    void recoverZelkieSkill(Vec2 from, Vec2 to, int targetId);
+    // The rest of the effects, in HomeSceneEffects.cpp.
     void scrollToShowSkeel(float diffY);
     /// The fish has reached its last level, and is sent to the league.
     void showOOOOPopup();

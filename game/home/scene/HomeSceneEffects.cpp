@@ -56,7 +56,7 @@ void leaveForLeague() {
 
 // What the creatures' skills give back
 
-void HomeScene::recoverTrainingPoint(int count, Vec2 from) {
+void HomeScene::recoverTrainingPoint(std::int32_t count, Vec2 from) {
     const auto arrive = [this] {
         burstOn(trainingButton_);
         bounce(trainingButton_);
@@ -84,7 +84,7 @@ void HomeScene::recoverCompetitionPoint(Vec2 from) {
         RemoveSelf::create());
 }
 
-void HomeScene::recoverZelkieSkill(Vec2 from, Vec2 to, int targetId) {
+void HomeScene::recoverZelkieSkill(Vec2 from, Vec2 to, std::int32_t targetId) {
     Node* pond = scrollLayer_->getContainer();
     const auto arrive = [targetId] {
         if (auto* creature = dynamic_cast<Node*>(SupportZelkieManager::getInstance()->findHomeObject(targetId)))
