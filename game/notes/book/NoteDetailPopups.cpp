@@ -83,7 +83,7 @@ bool NodeLeagueDetailPopup::init(const League* shown) {
     return true;
 }
 
-bool NoteEventDetailPopup::init(const RandomEvent* shown) {
+bool NoteEventDetailPopup::init(RandomEvent* shown) {
     if (!PopupBaseLayer::init())
         return false;
     event_ = shown;

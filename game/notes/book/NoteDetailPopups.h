@@ -27,12 +27,12 @@ std::string replaceEventNamePlaceholder(std::string_view text, std::string_view 
 /// An event that the player has met, and how often.
 class NoteEventDetailPopup : public PopupBaseLayer {
 public:
-    static NoteEventDetailPopup* create(const RandomEvent* event) { return rill::make<NoteEventDetailPopup>(event); }
+    static NoteEventDetailPopup* create(RandomEvent* event) { return rill::make<NoteEventDetailPopup>(event); }
     using PopupBaseLayer::init;
-    virtual bool init(const RandomEvent* event);
+    virtual bool init(RandomEvent* event);
 
 private:
-    const RandomEvent* event_ = nullptr;
+    RandomEvent* event_ = nullptr;
 };
 
 /// A pattern that the player has found, and how many fish have grown up in it.

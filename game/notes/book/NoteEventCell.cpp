@@ -26,7 +26,7 @@ void showHint(std::string_view title, std::string_view hint) {
 
 } // namespace
 
-bool NoteEventCell::init(const RandomEvent* event, Node* view) {
+bool NoteEventCell::init(RandomEvent* event, Node* view) {
     event_ = event;
     view_ = view;
     seenCount_ = event->getCount();

@@ -11,15 +11,13 @@ class RandomEvent;
 class NoteEventCell : public TouchableSprite {
 public:
     /// `view` is the list that shows the cell, and may be null.
-    static NoteEventCell* create(const RandomEvent* event, Node* view) {
-        return rill::make<NoteEventCell>(event, view);
-    }
+    static NoteEventCell* create(RandomEvent* event, Node* view) { return rill::make<NoteEventCell>(event, view); }
 
     /// A lift of the finger that has not strayed, within the list's box, answers the tap.
     void onTouchEnded(rill::Touch* touch, rill::Event* event) override;
 
     using TouchableSprite::init;
-    virtual bool init(const RandomEvent* event, Node* view);
+    virtual bool init(RandomEvent* event, Node* view);
 
     void onTap();
 
@@ -27,7 +25,7 @@ private:
     void addName();
 
     /// Not owned.
-    const RandomEvent* event_ = nullptr;
+    RandomEvent* event_ = nullptr;
     /// Available, or met at least once.
     bool open_ = false;
     /// How often it had been met when the card was made.

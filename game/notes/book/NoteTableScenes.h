@@ -53,15 +53,14 @@ public:
 
 /// The notebook's page of random events, three to a row. Its cards take their own taps.
 class NoteEventScene : public TownDetailSceneBase,
-                       private rill::extension::TableViewDataSource,
-                       private rill::extension::TableViewDelegate {
+                       public rill::extension::TableViewDataSource,
+                       public rill::extension::TableViewDelegate {
 public:
     static rill::Scene* createScene() { return makeScene<NoteEventScene>(); }
     static NoteEventScene* create() { return rill::make<NoteEventScene>(); }
     NoteEventScene();
     bool init() override;
 
-private:
     Size cellSizeForTable(rill::extension::TableView*) override { return cellSize_; }
     rill::extension::TableViewCell* tableCellAtIndex(rill::extension::TableView* table, int index) override;
     int numberOfCellsInTableView(rill::extension::TableView* table) override;
@@ -69,7 +68,6 @@ private:
     void scrollViewDidScroll(rill::extension::ScrollView*) override {}
     void scrollViewDidZoom(rill::extension::ScrollView*) override {}
 
-public:
     virtual rill::extension::TableView* getTableView() const { return tableView_.get(); }
     virtual void setTableView(rill::extension::TableView* tableView) { tableView_ = tableView; }
 

@@ -49,9 +49,9 @@ protected:
 };
 
 TEST_F(NoteDetailPopupTest, AnEventsCardShowsWhatThePlayerKnowsOfIt) {
-    std::vector<const RandomEvent*> secrets;
-    const RandomEvent* unseen = nullptr;
-    for (const RandomEvent* event : RandomEventManager::getInstance()->getAllEventList()) {
+    std::vector<RandomEvent*> secrets;
+    RandomEvent* unseen = nullptr;
+    for (RandomEvent* event : RandomEventManager::getInstance()->getAllEventList()) {
         if (event->getOccurrence() == RandomEvent::Occurrence::Secret)
             secrets.push_back(event);
         else if (!unseen && event->isAvailable())
@@ -59,12 +59,12 @@ TEST_F(NoteDetailPopupTest, AnEventsCardShowsWhatThePlayerKnowsOfIt) {
     }
     ASSERT_GE(secrets.size(), 2U);
     ASSERT_NE(unseen, nullptr);
-    const RandomEvent* locked = secrets[0];
-    const RandomEvent* gone = secrets[1]; // Met once, and never to come again.
+    RandomEvent* locked = secrets[0];
+    RandomEvent* gone = secrets[1]; // Met once, and never to come again.
     ASSERT_TRUE(gone->incrementCount());
 
     const struct {
-        const RandomEvent* event;
+        RandomEvent* event;
         const char* card;
         std::string shown;
         std::string answer; ///< The alert's words, or empty for the event's page.
