@@ -32,8 +32,8 @@ CompetitionLoadingScene::~CompetitionLoadingScene() {
 bool CompetitionLoadingScene::init(bool afterWin) {
     if (!BaseScene::init())
         return false;
-    afterWin_ = afterWin;
     setBackKeyToastEnabled(true);
+    afterWin_ = afterWin;
     addChild(rill::LayerColor::create({255, 219, 127, 255}));
     place(this, fit(bodyLabel(text("competitino_manager_move", "移動中..."), 36), 580), {429, 527});
     listeners_.push_back(getEventDispatcher()->addCustomEventListener(notif::kPatternCreateFinish,
