@@ -19,15 +19,17 @@ int ballKindOf(const Competition& match) {
 
 } // namespace
 
-bool MapCell::init(const Competition& match, int number, int mapId) {
+bool MapCell::init(const Competition& match, int mapId) {
     large_ = match.getEnemyType() != Competition::EnemyType::Ordinary;
     ballKind_ = ballKindOf(match);
     file_ = format("images/illust_league_map_cell_%s_%d.png", large_ ? "l" : "s", mapId);
-    if (!initWithFile(file_))
-        return false;
-    labelPlate_ = place(this, sprite("images/league_map_label_bg.png"), {getContentSize().width / 2, 19}, 1);
-    place(labelPlate_, fit(bodyLabel(format(text("map_layer_cell_label", "%d戦目"), number), 19), 116), {83, 17});
-    return true;
+    return initWithFile(file_);
+}
+
+Node* MapCell::addLabelPlate(int number) {
+    Node* plate = place(this, sprite("images/league_map_label_bg.png"), {getContentSize().width / 2, 19});
+    place(plate, fit(bodyLabel(format(text("map_layer_cell_label", "%d戦目"), number), 19), 116), {83, 17});
+    return plate;
 }
 
 MapCell::Standing<Node> MapCell::addWinMark() {

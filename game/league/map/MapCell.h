@@ -17,15 +17,13 @@ public:
         Node* shadow = nullptr;
     };
 
-    static MapCell* create(const Competition& match, int number, int mapId) {
-        return rill::make<MapCell>(match, number, mapId);
-    }
+    static MapCell* create(const Competition& match, int mapId) { return rill::make<MapCell>(match, mapId); }
     using Sprite::init;
-    bool init(const Competition& match, int number, int mapId);
+    bool init(const Competition& match, int mapId);
 
     const std::string& getFile() const { return file_; }
-    /// The plate under the cell that carries its number.
-    Node* getLabelPlate() const { return labelPlate_; }
+    /// The plate under the cell that carries the match's place in the league, over what stands on the cell.
+    Node* addLabelPlate(int number);
 
     Standing<Node> addWinMark();
     /// The float that stands for an opponent yet to be met.
@@ -45,7 +43,6 @@ private:
     Standing<ActorBase> addBallTo(Node* holder, Vec2 origin, int z);
 
     std::string file_;
-    Node* labelPlate_ = nullptr;
     int ballKind_ = 0;
     bool large_ = false;
 };

@@ -103,8 +103,7 @@ bool MapLayer::init(bool afterWin) {
     place(this, mapTitlePlate(*league, league->getDisplayName()), {294, 962}, 8);
 
     const LayoutFile layout = LayoutFile::load(league->getMapPositionFile());
-    // No narrower than the view, so that the scroll has a range to keep to.
-    const float width = std::max(kViewSize.width, layout["width"].number());
+    const float width = layout["width"].number();
     container_ = rill::Layer::create();
     container_->setContentSize({width, kViewSize.height});
     scrollView_ = place(this, ScrollViewEx::create(kViewSize), {0, 206});
@@ -184,8 +183,8 @@ void MapLayer::addCells(const LayoutFile& layout, int mapId) {
     int number = 0;
     for (const Competition* match : CompetitionManager::getInstance()->getLeagueCompetitions()) {
         ++number;
-        auto* cell = place(container_, MapCell::create(*match, number, mapId),
-                           layout["cells"][std::to_string(number)].point(), kCells);
+        auto* cell =
+            place(container_, MapCell::create(*match, mapId), layout["cells"][std::to_string(number)].point(), kCells);
         if (previous) {
             auto* line = place(container_, rill::DrawNode::create(), {}, kLines);
             line->drawSegment(cell->getPosition(), previous->getPosition(), 5, colorOf(layout["line_color"]));
@@ -193,16 +192,21 @@ void MapLayer::addCells(const LayoutFile& layout, int mapId) {
         previous = cell;
 
         if (match->getId() < currentId) {
-            lastWonCell_ = cell;
-            lastWonEnemyType_ = match->getEnemyType();
-            lastWinMark_ = cell->addWinMark();
+            const MapCell::Standing<Node> mark = cell->addWinMark();
+            if (afterWin_ && match->getId() == currentId - 1) {
+                lastWinMark_ = mark;
+                lastWonCell_ = cell;
+                lastWonEnemyType_ = match->getEnemyType();
+            }
         } else if (match->getId() > currentId) {
             cell->addBall();
         } else {
             currentCell_ = cell;
             currentEnemyType_ = match->getEnemyType();
-            currentLabelPlate_ = cell->getLabelPlate();
         }
+        Node* plate = cell->addLabelPlate(number);
+        if (cell == currentCell_)
+            currentLabelPlate_ = plate;
     }
 }
 
@@ -217,12 +221,15 @@ void MapLayer::addTeam() {
 
     const Size cellSize = currentCell_->getContentSize();
     auto* tapArea = createInvisibleMenuItem(currentCell_->getFile(), [this] { openDetailPopup(); });
-    // The area reaches up over the marker above the breeder too, since that is what the pointer shows a beginner.
+    // The area reaches up over the marker above the breeder too: that is where the pointer shows a beginner, and a
+    // pointed-at marker that ignored the tap would leave the beginner stuck.
     const float bottom = currentCell_->getPositionY() - cellSize.height / 2 - 50;
     const float top = std::max(bottom + cellSize.height + 100, activeMarker_->getBoundingBox().getMaxY());
     tapArea->setContentSize({cellSize.width, top - bottom});
     tapArea->setAnchorPoint(rill::anchor::kBottom);
     tapArea->setPosition({currentCell_->getPositionX(), bottom});
+    // A menu that lets a drag which starts on the cell scroll the map, where a plain one would keep the map still
+    // and open the match.
     scrollView_->setMenu(place(container_, MenuEx::createWithItems(tapArea), {}, kTapArea));
     if (TutorialStatus::isInTutorial())
         place(container_, TutorialPointerSprite::create(), currentCell_->getPosition() + Vec2{0, cellSize.height + 140},
@@ -240,7 +247,7 @@ Vec2 MapLayer::fishSpotOn(const MapCell* cell, Competition::EnemyType type) cons
 
 Vec2 MapLayer::offsetToCentre(const MapCell* cell) const {
     const float leftmost = kViewSize.width - container_->getContentSize().width;
-    return {std::clamp(kViewSize.width / 2 - cell->getPositionX(), leftmost, 0.0f), 0};
+    return {std::max(std::min(kViewSize.width / 2 - cell->getPositionX(), 0.0f), leftmost), 0};
 }
 
 void MapLayer::showReadiness(bool ready) {

@@ -462,9 +462,26 @@ TEST_F(LeagueScreensTest, TheLeagueMapLaysItsLandscapeOutAndWaitsForTheLeaguePoi
     EXPECT_LT(pieces.back()->getPositionX(), width);
     EXPECT_GE(pieces.back()->getPositionX() + step, width);
 
+    EXPECT_EQ(map->getContentSize(), Size(width, 800));
+    const auto cells = childrenOf<MapCell>(map);
+    ASSERT_FALSE(cells.empty());
     const auto menus = childrenOf<rill::Menu>(map);
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0]->getLocalZOrder(), 8) << "the tap area on the current cell";
+    ASSERT_EQ(menus[0]->getChildrenCount(), 1u);
+    const Node* area = menus[0]->getChildren().front();
+    const Rect reach = area->getBoundingBox();
+    EXPECT_FLOAT_EQ(reach.center().x, cells[0]->getPositionX());
+    EXPECT_FLOAT_EQ(reach.getMinY(), cells[0]->getPositionY() - cells[0]->getContentSize().height / 2 - 50);
+    EXPECT_GE(reach.getMaxY(), cells[0]->getPositionY() + cells[0]->getContentSize().height / 2 + 50);
+
+    // Each cell's number plate is put on last, over the ball or the win mark.
+    for (const MapCell* cell : cells) {
+        const Node* plate = cell->getChildren().back();
+        EXPECT_EQ(plate->getPosition(), Vec2(cell->getContentSize().width / 2, 19));
+        EXPECT_EQ(plate->getLocalZOrder(), 0);
+        EXPECT_EQ(childrenOf<Label>(plate).size(), 1u);
+    }
 
     // One line of its own between each cell and the one before, under the cells.
     const auto lines = childrenOf<rill::DrawNode>(map);
@@ -525,7 +542,7 @@ TEST_F(LeagueScreensTest, AfterAWinTheMapOpensTheNextBallAndMovesOn) {
     ASSERT_EQ(cells.size(), matches.size());
     const float won = cells[0]->getPositionX();
     const float next = cells[1]->getPositionX();
-    const float centred = std::clamp(426 - next, 852 - map->getContentSize().width, 0.0f);
+    const float centred = std::max(std::min(426 - next, 0.0f), 852 - map->getContentSize().width);
 
     // The next ball stands over what lies on the map, at its spot on the cell.
     const auto balls = childrenOf<ActorBase>(map);
@@ -534,7 +551,7 @@ TEST_F(LeagueScreensTest, AfterAWinTheMapOpensTheNextBallAndMovesOn) {
     ASSERT_NE(ball, balls.end());
     const Vec2 corner = cells[1]->getPosition() - cells[1]->getContentSize().center();
     EXPECT_EQ((*ball)->getPosition(), corner + Vec2(128, 82));
-    EXPECT_TRUE(cells[1]->getLabelPlate()->isCascadeOpacityEnabled());
+    EXPECT_TRUE(cells[1]->getChildren().back()->isCascadeOpacityEnabled()) << "the number plate grows in";
     EXPECT_FLOAT_EQ(map->getPositionX(), centred + (next - won) / 2) << "between the two cells";
 
     advance(1);
