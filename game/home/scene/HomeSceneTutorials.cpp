@@ -148,7 +148,7 @@ void HomeScene::showTrainingStartTutorial() {
         makeButtons();
     });
     Transaction transaction;
-    FoodManager::getInstance()->stampFoodIncreasedTime();
+    FoodManager::getInstance()->resetFoodIncreasedTime();
     TutorialStatus::setStatus(TutorialStep::FirstTraining);
     transaction.commit();
 }

@@ -30,7 +30,7 @@ ActionInterval* swell(float scale, Vec2 shift) {
 }
 
 void dropFood(Vec2 position) {
-    FoodManager::getInstance()->addFoodsToPondWithPos(1, position, true);
+    FoodManager::getInstance()->addRandomFoodsAtPosition(1, position, true);
     SoundManager::playEnergySE();
 }
 
