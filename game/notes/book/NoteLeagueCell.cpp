@@ -43,7 +43,11 @@ bool NoteLeagueCell::init(const League* league, Node* clipNode) {
 }
 
 Sprite* NoteLeagueCell::createVictoryPhoto() const {
-    Sprite* photo = victoryPhoto(league_->getId(), league_->loadVictoryRecord(), {253, 60});
+    LeagueVictoryRecord champion = league_->loadVictoryRecord();
+    // A league without a record shows the plain fish.
+    if (champion.patternId == 0)
+        champion.patternId = 1;
+    Sprite* photo = victoryPhoto(league_->getId(), champion, {253, 60});
     photo->setTextureRect({24, 10, 370, 220});
     auto* fish = photo->getChildren().empty() ? nullptr : dynamic_cast<Sprite*>(photo->getChildren().front());
     if (fish)

@@ -54,8 +54,7 @@ bool NoteLeagueScene::init() {
               format(text("note_league_desc_small", "リーグコンプリート: %d%%"), notes->getLeagueCompletePercent()),
               true);
     leagues_ = LeagueManager::getInstance()->getLeagues();
-    setTableView(addTable(this, {centerPoint_.x - 320, 100, 640, 666}));
-    getTableView()->setDelegate(this);
+    setTableView(addTable(this, {centerPoint_.x - 320, 100, 640, 666}, this));
     getStatusHeader()->setShareText(replaceTag(ShareTextManager::getInstance()->getCollectionLeagueTopText(),
                                                "league_num", notes->getClearedLeagueCount()));
     return true;

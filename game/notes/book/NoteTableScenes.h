@@ -17,18 +17,14 @@ public:
 
 /// The notebook's page of champions, one for each normal league. Its cards take their own taps.
 class NoteLeagueScene : public TownDetailSceneBase,
-                        private rill::extension::TableViewDataSource,
-                        private rill::extension::TableViewDelegate {
+                        public rill::extension::TableViewDataSource,
+                        public rill::extension::TableViewDelegate {
 public:
     static rill::Scene* createScene() { return makeScene<NoteLeagueScene>(); }
     static NoteLeagueScene* create() { return rill::make<NoteLeagueScene>(); }
     NoteLeagueScene();
     bool init() override;
 
-    rill::extension::TableView* getTableView() const { return tableView_.get(); }
-    void setTableView(rill::extension::TableView* tableView) { tableView_ = tableView; }
-
-private:
     Size cellSizeForTable(rill::extension::TableView*) override { return cellSize_; }
     rill::extension::TableViewCell* tableCellAtIndex(rill::extension::TableView* table, int index) override;
     int numberOfCellsInTableView(rill::extension::TableView* table) override;
@@ -36,6 +32,10 @@ private:
     void scrollViewDidScroll(rill::extension::ScrollView*) override {}
     void scrollViewDidZoom(rill::extension::ScrollView*) override {}
 
+    virtual rill::extension::TableView* getTableView() const { return tableView_.get(); }
+    virtual void setTableView(rill::extension::TableView* tableView) { tableView_ = tableView; }
+
+private:
     Size visibleSize_;
     Vec2 visibleOrigin_;
     Vec2 centerPoint_;

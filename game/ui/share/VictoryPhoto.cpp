@@ -9,8 +9,8 @@ namespace bramfin {
 namespace {
 
 std::string fishFileOf(const LeagueVictoryRecord& champion) {
-    // An empty record shows the plain fish. The two small sizes are drawn once for each group of patterns.
-    const int patternId = champion.patternId == 0 ? 1 : champion.patternId;
+    // The two small sizes are drawn once for each group of patterns.
+    const int patternId = champion.patternId;
     const bool micro = champion.growthType == GrowthType::Micro;
     const bool small = micro || champion.growthType == GrowthType::Mini;
     const std::string_view smallSize = micro ? "micro" : "mini";

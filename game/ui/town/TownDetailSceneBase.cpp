@@ -68,9 +68,12 @@ void TownDetailSceneBase::setHeader(std::string_view titleIcon, std::string_view
 }
 
 rill::extension::TableView* TownDetailSceneBase::addTable(rill::extension::TableViewDataSource* source,
-                                                          const Rect& area) {
+                                                          const Rect& area,
+                                                          rill::extension::TableViewDelegate* delegate) {
     auto* table = rill::extension::TableView::create(source, area.size);
     table->setVerticalFillOrder(rill::extension::TableView::VerticalFillOrder::TOP_DOWN);
+    if (delegate)
+        table->setDelegate(delegate);
     place(this, table, area.origin)->reloadData();
     return table;
 }

@@ -33,8 +33,10 @@ protected:
     void setHeader(std::string_view titleIcon, std::string_view title, std::string_view description,
                    std::string_view smallDescription, bool outlinesBehind = false);
 
-    /// Fills the list area with a table that runs from the top down. The source is asked for its rows at once.
-    rill::extension::TableView* addTable(rill::extension::TableViewDataSource* source, const Rect& area = kListArea);
+    /// Fills the list area with a table that runs from the top down. The source is asked for its rows at once, with
+    /// the delegate, where there is one, already in place.
+    rill::extension::TableView* addTable(rill::extension::TableViewDataSource* source, const Rect& area = kListArea,
+                                         rill::extension::TableViewDelegate* delegate = nullptr);
 
     CommonStatusHeader* getStatusHeader() const { return statusHeader_; }
 

@@ -2,6 +2,7 @@
 #include "engine/scene/Menu.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
+#include "game/data/database/SQLiteBase.h"
 #include "game/data/fish/B.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/story/RandomEventManager.h"
@@ -132,6 +133,61 @@ TEST_F(NoteDetailPopupTest, AChampionsPageStandsWhereItIsDrawn) {
         {NumberUtil::formatMeters(1234), {187, 90}, 36, false},
     };
     expectFigures(popup, figures);
+}
+
+TEST_F(NoteDetailPopupTest, AChampionsPictureIsNamedByGenderSizeAndPatternOrItsGroup) {
+    const League* league = LeagueManager::getInstance()->getLeagues().front();
+    int grouped = 0;
+    for (const FishingManager::PatternData& pattern : FishingManager::create()->getAllPatterns()) {
+        if (!grouped && FishingManager::getPatternGroupId(pattern.id) != pattern.id)
+            grouped = pattern.id;
+    }
+    ASSERT_NE(grouped, 0);
+    const int group = FishingManager::getPatternGroupId(grouped);
+    const auto texture = [](const std::string& file) {
+        return rill::Director::getInstance()->getTextureCache()->addImage(file);
+    };
+    const auto championOf = [&](int gender, int growth, int pattern) -> const Sprite* {
+        SQLiteBase::execute("DELETE FROM victory_bramfin_data");
+        SQLiteBase::execute("INSERT INTO victory_bramfin_data "
+                            "(name, generation, gender, pattern_id, jump_height, growth_type, league_id) "
+                            "VALUES ('Ann', 2, ?, ?, 100, ?, ?)",
+                            {gender, pattern, growth, league->getId()});
+        const Sprite* found = nullptr;
+        NodeLeagueDetailPopup::create(league)->enumerateChildren("//.*", [&](Node* node) {
+            if (node->getPosition() == Vec2(277, 80) && node->getParent()->getPosition() == Vec2(286, 443))
+                found = dynamic_cast<const Sprite*>(node);
+            return found != nullptr;
+        });
+        return found;
+    };
+    const struct {
+        int gender;
+        int growth;
+        std::string file;
+    } cases[] = {
+        {1, 1, format("images/bramfin_league_photo_male_normal_%d.png", grouped)},
+        {0, 2, format("images/bramfin_league_photo_female_mini_%d.png", group)},
+        {2, 3, format("images/bramfin_league_photo_female_micro_%d.png", group)},
+        {1, 7, format("images/bramfin_league_photo_male_normal_%d.png", grouped)},
+    };
+    for (const auto& [gender, growth, file] : cases) {
+        SCOPED_TRACE(file);
+        const Sprite* champion = championOf(gender, growth, grouped);
+        ASSERT_NE(champion, nullptr);
+        EXPECT_EQ(champion->getTexture(), texture(file));
+    }
+
+    // A record without a pattern: the card shows the plain fish, the page the pattern as it is, of which there is no
+    // picture.
+    allowMissingResources();
+    const Sprite* unknown = championOf(1, 1, 0);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_NE(unknown->getTexture(), texture("images/bramfin_league_photo_male_normal_1.png"));
+    Sprite* card = NoteLeagueCell::create(league, nullptr)->createVictoryPhoto();
+    ASSERT_FALSE(card->getChildren().empty());
+    EXPECT_EQ(static_cast<Sprite*>(card->getChildren().front())->getTexture(),
+              texture("images/bramfin_league_photo_male_normal_1.png"));
 }
 
 TEST_F(NoteDetailPopupTest, AnEventsPageStandsWhereItIsDrawnAndCountsEachMeeting) {

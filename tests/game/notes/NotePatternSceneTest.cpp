@@ -58,6 +58,7 @@ TEST_F(NotePatternSceneTest, TheChampionsStandTwoToARowOfTheirTableAndAnOddOneSt
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getPosition(), Vec2(106, 100));
     EXPECT_EQ(table->getViewSize(), Size(640, 666));
+    EXPECT_EQ(table->getDelegate(), static_cast<rill::extension::TableViewDelegate*>(page));
     const auto leagues = static_cast<int>(LeagueManager::getInstance()->getLeagues().size());
     const int rows = table->getDataSource()->numberOfCellsInTableView(table);
     EXPECT_EQ(rows, (leagues + 1) / 2);
