@@ -67,15 +67,6 @@ public:
     bool addFoodsToPond(int count, bool addToStock, int foodId = kAnyFood);
     bool addFoodsToPondWithPos(int count, rill::Vec2 position, bool addToStock);
 
-    // The same three under the names that the pond calls them by.
-
-    /// 0, 1 or 2, for the small, medium or large figure of a gain.
-    int getPowerSizeClass(std::uint64_t gain) const { return static_cast<int>(classifyPower(gain)); }
-    bool addRandomFoodsAtPosition(int count, rill::Vec2 position, bool raiseFoodNum) {
-        return addFoodsToPondWithPos(count, position, raiseFoodNum);
-    }
-    bool resetFoodIncreasedTime() { return stampFoodIncreasedTime(); }
-
 private:
     FoodManager() { loadMasterData(); }
     virtual ~FoodManager() = default;

@@ -68,24 +68,12 @@ bool setUnlockTutorialDone(int id, bool done) {
     return E::getInstance()->setUnlockTutorialFlag(id, done ? kTrue : kFalse);
 }
 
-bool isUnlockTutorialPending(int id, bool whenUnset) {
-    return isUnlockTutorialDone(id, whenUnset);
-}
-
-bool setUnlockTutorialPending(int id, bool pending) {
-    return setUnlockTutorialDone(id, pending);
-}
-
 bool isUnlockTutorial5Done() {
     return isUnlockTutorialDone(unlockflag::kSupportZelkie, true);
 }
 
-bool isSupportZelkieTutorialDue() {
-    return isUnlockTutorial5Done() && !SupportZelkieManager::getInstance()->getOwned().empty();
-}
-
 bool canShowSupportZelkies() {
-    return isSupportZelkieTutorialDue();
+    return isUnlockTutorial5Done() && !SupportZelkieManager::getInstance()->getOwned().empty();
 }
 
 bool isNotCoppaMode() {

@@ -88,16 +88,9 @@ int getUnlockTutorialFlag(int id);
 bool isUnlockTutorialDone(int id, bool whenUnset);
 bool setUnlockTutorialDone(int id, bool done);
 
-/// The same flags under the names that the pond and the shell read them by: true is a notice still to be shown.
-bool isUnlockTutorialPending(int id, bool whenUnset);
-/// Stores 2 when pending, else 1.
-bool setUnlockTutorialPending(int id, bool pending);
-
 bool isUnlockTutorial5Done();
 
 /// Whether the support creatures' tutorial is due: its flag is not false, and the player owns a creature.
-bool isSupportZelkieTutorialDue();
-/// The same question under its other name.
 bool canShowSupportZelkies();
 
 /// Whether the player may be asked to allow notifications.

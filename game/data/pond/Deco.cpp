@@ -34,9 +34,9 @@ bool Deco::levelUp() {
             decos->addOwned(decos->getDeco(typeId));
         });
         countAchievement(achievement::kDecorationsOwned);
-        if (TutorialStatus::isUnlockTutorialPending(unlockflag::kFirstDecoration, true)) {
-            TutorialStatus::setUnlockTutorialPending(unlockflag::kDecorationHelp, true);
-            TutorialStatus::setUnlockTutorialPending(unlockflag::kFirstDecoration, false);
+        if (TutorialStatus::isUnlockTutorialDone(unlockflag::kFirstDecoration, true)) {
+            TutorialStatus::setUnlockTutorialDone(unlockflag::kDecorationHelp, true);
+            TutorialStatus::setUnlockTutorialDone(unlockflag::kFirstDecoration, false);
         }
         NewFlagManager::getInstance()->setDecoNewFlag(getTypeId());
         NewFlagManager::getInstance()->addFlagValue(newflag::kDecoForMenu, 1);

@@ -12,7 +12,7 @@ namespace bramfin {
 bool TidewispFeverManager::canAppear() {
     if (TutorialStatus::isInTutorial() || TutorialStatus::getUnlockTutorialFlag(unlockflag::kOutOfStamina) == 0)
         return false;
-    const bool isFirstVisit = TutorialStatus::isUnlockTutorialPending(unlockflag::kOutOfStamina, true);
+    const bool isFirstVisit = TutorialStatus::isUnlockTutorialDone(unlockflag::kOutOfStamina, true);
     if (isFirstVisit)
         return true;
 
@@ -23,7 +23,7 @@ bool TidewispFeverManager::canAppear() {
 
 bool TidewispFeverManager::recordFever() {
     Transaction transaction;
-    TutorialStatus::setUnlockTutorialPending(unlockflag::kOutOfStamina, false);
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kOutOfStamina, false);
     TimeData().setLastTidewispFeverTime(WallClock::now());
     if (const RandomEvent* fever = RandomEventManager::getInstance()->getEventById(RandomEvent::kFever))
         fever->incrementCount();

@@ -24,7 +24,7 @@ bool HomeSupportZelkieWaterLayer::init() {
     // The layer is made whole even while the tutorial is due, when it stays empty.
     if (!Layer::init())
         return false;
-    if (!TutorialStatus::isSupportZelkieTutorialDue()) {
+    if (!TutorialStatus::canShowSupportZelkies()) {
         createAreas({50, 300}, {350, 500});
         placeInAreas(SupportZelkieManager::getInstance()->getWaterPlacement());
     }
@@ -66,7 +66,7 @@ bool HomeSupportZelkieUpperLayer::init() {
     // The layer is made whole before the tutorial's creature is put on it.
     if (!Layer::init())
         return false;
-    if (TutorialStatus::isSupportZelkieTutorialDue()) {
+    if (TutorialStatus::canShowSupportZelkies()) {
         addTutorialCreature();
         return true;
     }

@@ -42,7 +42,7 @@ float shareOfCanvas(GrowthType size) {
 const char* gainFont(std::uint64_t gain) {
     static constexpr std::array kFonts{"fonts/home_cp_s/home_cp_s.fnt", "fonts/home_cp_m/home_cp_m.fnt",
                                        "fonts/home_cp_l/home_cp_l.fnt"};
-    return kFonts.at(static_cast<std::size_t>(FoodManager::getInstance()->getPowerSizeClass(gain)));
+    return kFonts.at(static_cast<std::size_t>(FoodManager::getInstance()->classifyPower(gain)));
 }
 
 } // namespace

@@ -53,8 +53,8 @@ rill::Color4B HomeManager::getFishColor() const {
 }
 
 bool HomeManager::isUpperPondLocked() const {
-    return TutorialStatus::isUnlockTutorialPending(unlockflag::kSupportZelkie, true) &&
-           !TutorialStatus::isSupportZelkieTutorialDue();
+    return TutorialStatus::isUnlockTutorialDone(unlockflag::kSupportZelkie, true) &&
+           !TutorialStatus::canShowSupportZelkies();
 }
 
 std::map<int, int> HomeManager::getFoodToShow() const {

@@ -16,7 +16,7 @@ constexpr Vec2 kMarkPosition{111, 142};
 bool HomeRankingObject::init() {
     if (!initWithFile("images/illust_home_upper_item_ranking.png"))
         return false;
-    showNewsMark(this, kMarkPosition, TutorialStatus::isUnlockTutorialPending(unlockflag::kRankingIsNew, true));
+    showNewsMark(this, kMarkPosition, TutorialStatus::isUnlockTutorialDone(unlockflag::kRankingIsNew, true));
     return true;
 }
 
@@ -30,7 +30,7 @@ void HomeRankingObject::onTouchEnded(rill::Touch* touch, rill::Event* event) {
 
 void HomeRankingObject::openRanking() {
     if (getChildByName("icon")) {
-        TutorialStatus::setUnlockTutorialPending(unlockflag::kRankingIsNew, false);
+        TutorialStatus::setUnlockTutorialDone(unlockflag::kRankingIsNew, false);
         showNewsMark(this, kMarkPosition, false);
     }
     router::openRanking();

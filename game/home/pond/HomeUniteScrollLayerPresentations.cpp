@@ -20,7 +20,7 @@ namespace {
 constexpr int kPlainPattern = 1;
 
 bool isPatternTutorialPending() {
-    return TutorialStatus::isUnlockTutorialPending(unlockflag::kPatternHelp, true);
+    return TutorialStatus::isUnlockTutorialDone(unlockflag::kPatternHelp, true);
 }
 
 } // namespace
@@ -160,7 +160,7 @@ void HomeUniteScrollLayer::showNewPatternTutorial() {
         return;
     }
     TutorialPopup::create(TutorialPopupType::NewPattern)->open([this] { endChangeCutin(); });
-    TutorialStatus::setUnlockTutorialPending(unlockflag::kPatternHelp, false);
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kPatternHelp, false);
 }
 
 void HomeUniteScrollLayer::endChangeCutin() {

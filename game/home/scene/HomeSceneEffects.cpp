@@ -48,7 +48,7 @@ ActionInterval* glideTo(Vec2 position) {
 }
 
 void leaveForLeague() {
-    const bool isFirstTime = TutorialStatus::isUnlockTutorialPending(unlockflag::kLevelMaxStory, true);
+    const bool isFirstTime = TutorialStatus::isUnlockTutorialDone(unlockflag::kLevelMaxStory, true);
     fadeToScene(isFirstTime ? router::tutorialLevelMaxScene() : router::competitionLoadingScene(false), 0.6f);
 }
 

@@ -43,11 +43,11 @@ constexpr UnitLesson kUnitLessons[] = {{1'000, 19, TutorialPopupType::UnitKilo},
                                        {1'000'000'000'000, 22, TutorialPopupType::UnitTera}};
 
 bool isPending(int flag, bool whenUnset = true) {
-    return TutorialStatus::isUnlockTutorialPending(flag, whenUnset);
+    return TutorialStatus::isUnlockTutorialDone(flag, whenUnset);
 }
 
 void markShown(int flag) {
-    TutorialStatus::setUnlockTutorialPending(flag, false);
+    TutorialStatus::setUnlockTutorialDone(flag, false);
 }
 
 void teach(TutorialPopupType type, Callback onClose = {}) {
@@ -83,7 +83,7 @@ bool HomeScene::needsOnEnterTutorial() {
     return isNextStep(TutorialStep::Welcome) || isNextStep(TutorialStep::FirstTraining) ||
            isNextStep(TutorialStep::Recap) || isPending(unlockflag::kSpecialShopStory) ||
            isPending(unlockflag::kDecorationHelp, false) || isPending(unlockflag::kExtraLeagueHelp) ||
-           TutorialStatus::isSupportZelkieTutorialDue() || isNotificationRequestDue() ||
+           TutorialStatus::canShowSupportZelkies() || isNotificationRequestDue() ||
            E::getInstance()->getNewBgStatus() > 0;
 }
 
@@ -100,7 +100,7 @@ void HomeScene::handleOnEnterTutorial() {
         showNotificationPopup();
     } else if (isPending(unlockflag::kDecorationHelp, false)) {
         teachOnce(TutorialPopupType::PlaceDecoration, unlockflag::kDecorationHelp);
-    } else if (TutorialStatus::isSupportZelkieTutorialDue()) {
+    } else if (TutorialStatus::canShowSupportZelkies()) {
         startSupoprtZelkieTutorial();
     } else if (isPending(unlockflag::kExtraLeagueHelp) && Y::getInstance()->isExtraLeague()) {
         teachOnce(TutorialPopupType::ExtraLeague, unlockflag::kExtraLeagueHelp);
@@ -148,7 +148,7 @@ void HomeScene::showTrainingStartTutorial() {
         makeButtons();
     });
     Transaction transaction;
-    FoodManager::getInstance()->resetFoodIncreasedTime();
+    FoodManager::getInstance()->stampFoodIncreasedTime();
     TutorialStatus::setStatus(TutorialStep::FirstTraining);
     transaction.commit();
 }

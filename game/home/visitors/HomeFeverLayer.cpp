@@ -30,7 +30,7 @@ ActionInterval* swell(float scale, Vec2 shift) {
 }
 
 void dropFood(Vec2 position) {
-    FoodManager::getInstance()->addRandomFoodsAtPosition(1, position, true);
+    FoodManager::getInstance()->addFoodsToPondWithPos(1, position, true);
     SoundManager::playEnergySE();
 }
 
@@ -41,7 +41,7 @@ bool HomeFeverLayer::init() {
         return false;
 
     listen(this, notif::kStartTidewispFever, [this] {
-        if (TutorialStatus::isUnlockTutorialPending(kFeverTutorial, true))
+        if (TutorialStatus::isUnlockTutorialDone(kFeverTutorial, true))
             showTutorialPopup();
         else
             startFever();
@@ -72,7 +72,7 @@ void HomeFeverLayer::showTutorialPopup() {
     SoundManager::playSelectSE();
     TutorialPopup::create(TutorialPopupType::Fever)->open([this] {
         startFever();
-        TutorialStatus::setUnlockTutorialPending(kFeverTutorial, false);
+        TutorialStatus::setUnlockTutorialDone(kFeverTutorial, false);
     });
 }
 

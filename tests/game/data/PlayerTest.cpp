@@ -226,14 +226,11 @@ TEST_F(PlayerTest, AOneTimeFlagGivesItsDefaultUntilSetAndIsPendingUntilShown) {
     } cases[] = {{0, true, true}, {0, false, false}, {1, true, false}, {2, false, true}, {3, false, true}};
     for (const auto& [stored, whenUnset, pending] : cases) {
         ASSERT_TRUE(player_.setUnlockTutorialFlag(kId, stored));
-        EXPECT_EQ(TutorialStatus::isUnlockTutorialPending(kId, whenUnset), pending) << stored;
         EXPECT_EQ(TutorialStatus::isUnlockTutorialDone(kId, whenUnset), pending) << stored;
     }
     for (const bool pending : {true, false}) {
-        TutorialStatus::setUnlockTutorialPending(kId, pending);
+        TutorialStatus::setUnlockTutorialDone(kId, pending);
         EXPECT_EQ(TutorialStatus::getUnlockTutorialFlag(kId), pending ? 2 : 1);
-        TutorialStatus::setUnlockTutorialDone(kId, !pending);
-        EXPECT_EQ(TutorialStatus::getUnlockTutorialFlag(kId), pending ? 1 : 2);
     }
 }
 

@@ -515,7 +515,7 @@ TEST_F(PondTest, AChildIsNotAskedAndStillGetsTheLaterTutorials) {
     enter();
     dismiss(text("tutorial_popup_title_85"));
     advance(3.5f);
-    EXPECT_FALSE(TutorialStatus::isSupportZelkieTutorialDue());
+    EXPECT_FALSE(TutorialStatus::canShowSupportZelkies());
     EXPECT_EQ(pond()->getContentOffset(), Vec2(-320, 0));
     EXPECT_EQ(enabledButtons(), "+++");
 }
