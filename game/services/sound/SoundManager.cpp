@@ -209,8 +209,8 @@ void SoundManager::playSEWithId(int id) {
 }
 
 CkSound* SoundManager::loadEffect(std::string_view name) {
-    // The sound holds its share of the bank's data, so the bank itself goes at once: kept, every uncached effect
-    // would leave one more behind for good.
+    // The sound holds its share of the bank's data, so the bank itself goes at once. Were banks kept, every uncached
+    // effect would leave one more behind for good.
     const auto bank = CkBank::newBank(soundPath(name, ".ckb"));
     auto sound = bank ? CkSound::newBankSound(*bank, 0) : nullptr;
     if (!sound)
