@@ -63,9 +63,7 @@ void CompetitionCutinBase::onTextShown() {
 bool CompetitionBreederCutin::init() {
     if (!CompetitionCutinBase::init())
         return false;
-    // A long name is narrowed to the band.
     label_->setString(format(text("competition_breeder_cutin", "とべ！%s！"), B::getInstance()->getName()));
-    fit(label_, 600);
     background_->setTexture("images/league_event_cutin_bg_hero.png");
     character_->setTexture("images/league_event_cutin_hero-1.png");
     return true;
@@ -82,7 +80,6 @@ bool CompetitionZelkieCutin::init(int supporterId) {
         return false;
     supporterId_ = supporterId;
     label_->setString(format(text("competition_zelkie_cutin", "%sの応援！"), creature->getName()));
-    fit(label_, 600);
     background_->setTexture("images/league_event_cutin_bg_zelkie.png");
     character_->setTexture(format("images/illust_zelkie_cutin_%d-1.png", supporterId));
     character_->setPosition({426, 711});

@@ -21,6 +21,7 @@
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/player/Y.h"
+#include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/system/GameStateManager.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/league/map/CompetitionLoadingScene.h"
@@ -839,6 +840,61 @@ TEST_F(LeagueScreensTest, ACutInOpensTypesItsLineWithTheSpeakingPortraitAndClose
     EXPECT_EQ(cutin->getParent(), screen()) << "hidden, not removed";
     advance(1);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(LeagueScreensTest, EachCutInKindLaysOutItsBannerAndItsLineAlike) {
+    struct Kind {
+        std::function<CompetitionCutinBase*()> make;
+        std::string line;
+        std::string background, portrait, icon;
+        Vec2 portraitAt;
+    };
+    const std::string fish = B::getInstance()->getName();
+    const std::string creature = SupportZelkieManager::getInstance()->getSupportZelkie(1)->getName();
+    const Kind kinds[] = {
+        {[] { return CompetitionBreederCutin::create(); },
+         format(text("competition_breeder_cutin", ""), fish),
+         "images/league_event_cutin_bg_hero.png",
+         "images/league_event_cutin_hero-1.png",
+         "images/league_event_cutin_notification.png",
+         {426, 718}},
+        {[] { return CompetitionZelkieCutin::create(1); },
+         format(text("competition_zelkie_cutin", ""), creature),
+         "images/league_event_cutin_bg_zelkie.png",
+         "images/illust_zelkie_cutin_1-1.png",
+         "images/league_event_cutin_note.png",
+         {426, 711}},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.background);
+        CompetitionCutinBase* cutin = kind.make();
+        ASSERT_NE(cutin, nullptr);
+        place(screen(), cutin, {}, 6);
+        const Node* container = cutin->getChildren().at(0);
+        EXPECT_EQ(container->getPosition(), Vec2::ZERO);
+        EXPECT_FLOAT_EQ(container->getAnchorPoint().y, 718.0f / 1136);
+        const auto at = [container](std::string_view file) -> std::vector<Vec2> {
+            const rill::Texture2D* picture = sprite(file)->getTexture();
+            std::vector<Vec2> places;
+            for (const Node* child : container->getChildren())
+                if (const auto* one = dynamic_cast<const Sprite*>(child); one && one->getTexture() == picture)
+                    places.push_back(one->getPosition());
+            return places;
+        };
+        EXPECT_EQ(at(kind.background), std::vector<Vec2>{Vec2(426, 718)});
+        EXPECT_EQ(at(kind.portrait), std::vector<Vec2>{kind.portraitAt});
+        EXPECT_EQ(at("images/league_event_cutin_black.png"), (std::vector<Vec2>{{426, 931}, {426, 503}}));
+        EXPECT_EQ(at(kind.icon), std::vector<Vec2>{Vec2(619, 745)});
+        const auto* line = dynamic_cast<const MyLabel*>(labelSaying(cutin, kind.line));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->getParent()->getPosition(), Vec2(426, 503)) << "in the bottom band";
+        EXPECT_EQ(line->getPosition(), Vec2(426, 48));
+        EXPECT_FLOAT_EQ(line->getTTFConfig().fontSize, 32);
+        EXPECT_FLOAT_EQ(line->getAdditionalKerning(), -1.6f);
+        EXPECT_EQ(line->getColor(), Color3B(255, 255, 255));
+        EXPECT_FALSE(line->isVisible());
+        cutin->removeFromParent();
+    }
 }
 
 TEST_F(LeagueScreensTest, ALeagueScreenThatOutlivesItsListenersGoesQuietly) {
