@@ -49,7 +49,7 @@ E* E::getInstance() {
     return instance;
 }
 
-E::E() : baseData_(MasterRecord::load("base_data.json")) {
+E::E() {
     loadBreederRankTable();
 }
 
@@ -126,8 +126,7 @@ void E::onBreederRankUp() {
     markNewInShop(newflag::kTrainingShop, newflag::kTrainingItem, row.newTrainings);
     markNewInShop(newflag::kFoodShop, newflag::kFoodItem, row.newFoods);
     ConsumableItemManager::getInstance()->reloadData();
-    // There is no cache of base data to empty: it is looked up by the rank at each read, so that a restored or new
-    // save can never be read with another rank's values.
+    baseData_.clear();
 
     Transaction::afterCommit([rank] {
         GameDataDelegate::current().trackEvent("rank_users", format("rank_%d", rank));
@@ -278,9 +277,25 @@ int E::getCompetitionPointRecoverRemaining() const {
 }
 
 double E::getBaseDataValue(const std::string& column) const {
-    const auto row = std::ranges::find(baseData_, getBreederRank(),
+    dropOutdatedBaseData();
+    const std::string key = makeCacheKey(column);
+    if (const auto cached = baseData_.find(key); cached != baseData_.end())
+        return cached->second;
+    const std::vector<MasterRecord> rows = MasterRecord::load("base_data.json");
+    const auto row = std::ranges::find(rows, getBreederRank(),
                                        [](const MasterRecord& record) { return record.getInt("breeder_rank"); });
-    return row != baseData_.end() ? row->getFloat(column) : 0.0;
+    const double value = row != rows.end() ? row->getFloat(column) : 0.0;
+    // Worked out from a read that failed, the rank may be wrong; it is not kept then.
+    if (baseDataRevision_ == getCacheRevision())
+        baseData_.emplace(key, value);
+    return value;
+}
+
+// A save replaced by a restore or a new game, or a rank-up that was rolled back, brings another rank.
+void E::dropOutdatedBaseData() const {
+    if (baseDataRevision_ != getCacheRevision())
+        baseData_.clear();
+    baseDataRevision_ = getCacheRevision();
 }
 
 bool E::unlockDiaMachine() {

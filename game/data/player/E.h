@@ -6,6 +6,7 @@
 #include "game/data/player/PlayerRecord.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,11 +133,14 @@ private:
 
     void loadBreederRankTable();
     void onBreederRankUp();
+    void dropOutdatedBaseData() const;
     bool addCapped(SaveKey<int> key, int amount, int cap);
     bool spend(SaveKey<int> key, int amount, const char* event);
 
     std::vector<BreederRankRow> ranks_;
-    std::vector<MasterRecord> baseData_;
+    /// The base data of the current rank by column, filed under the column's digest, until the next rank-up.
+    mutable std::map<std::string, double> baseData_;
+    mutable unsigned baseDataRevision_ = 0;
 };
 
 } // namespace bramfin

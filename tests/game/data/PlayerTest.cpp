@@ -1,5 +1,6 @@
 #include "game/base/Notifications.h"
 #include "game/data/GameDataDelegate.h"
+#include "game/data/database/DatabaseManager.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/fish/B.h"
 #include "game/data/items/ConsumableItemManager.h"
@@ -135,6 +136,20 @@ TEST_F(PlayerTest, ExpRaisesOneRankAStepWithItsRewards) {
     EXPECT_THAT(analytics.ranks, ElementsAre(2, 3));
     EXPECT_THAT(events.names(), ElementsAre(notif::kPlayerLevelUp, notif::kExpApplyToGage, notif::kPlayerLevelUp,
                                             notif::kExpApplyToGage, notif::kExpApplyToGage));
+}
+
+TEST_F(PlayerTest, TheBaseDataOfARankHoldUntilTheNextRankUpOrAnotherSave) {
+    const double firstRanksBase = player_.getCoinBase();
+    player_.setExp(player_.getNeedExpForRank(3));
+    EXPECT_EQ(player_.getCoinBase(), firstRanksBase) << "exp set without a rank-up leaves the values as they were";
+
+    player_.setExpDiffForGageAnimation(player_.getExpSpanOfRank(3));
+    ASSERT_TRUE(player_.applyExpToGage());
+    const double fourthRanksBase = player_.getCoinBase();
+    EXPECT_GT(fourthRanksBase, firstRanksBase);
+
+    ASSERT_TRUE(DatabaseManager::getInstance()->resetDatabase());
+    EXPECT_EQ(player_.getCoinBase(), firstRanksBase) << "a new game starts again at the first rank";
 }
 
 TEST_F(PlayerTest, ClimbingToTheLastRankMarksTheShopsAndSpillsIntoTheCandyGauge) {
