@@ -17,6 +17,7 @@
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/league/UnlockManager.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/pond/DecoManager.h"
@@ -435,7 +436,18 @@ TEST_F(PondLifeTest, NewTipsComeOneATapInOrder) {
         EXPECT_EQ(player->getLastSeenTipsRank(), rank);
     }
     EXPECT_FALSE(TipsManager::hasNewTip());
-    EXPECT_FALSE(TipsManager::chooseTip().empty());
+
+    // Once none is new, each draw is one of the tips the rank allows, and none of them is left out.
+    std::set<std::string> allowed;
+    for (const MasterRecord& tip : MasterRecord::load("tips_data.json")) {
+        if (tip.getInt("breeder_rank") <= 3)
+            allowed.insert(tip.getText("text"));
+    }
+    ASSERT_EQ(allowed.size(), 3u);
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 60; ++draw)
+        drawn.insert(TipsManager::chooseTip());
+    EXPECT_EQ(drawn, allowed);
     EXPECT_EQ(player->getLastSeenTipsRank(), 3);
 }
 
