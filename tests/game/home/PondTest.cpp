@@ -92,6 +92,45 @@ TEST_F(PondTest, FoodThatGrewUnseenAppearsOnce) {
     EXPECT_EQ(find<HomeFoodLayer>()->getChildrenCount(), 2u);
 }
 
+TEST_F(PondTest, FoodPlacedAtRandomSpreadsOverThePondShiftedByTheOffsetAndPuffsOnlyWhenItArrivesInSight) {
+    HomeFood().addFood(1);
+    HomeFood().addFood(1);
+    enter();
+    auto* layer = find<HomeFoodLayer>();
+    layer->setOffsetX(300);
+    FoodManager::getInstance()->addFoodsToPond(3, true, 1);
+    for (int i = 0; i < 40; ++i)
+        layer->addFoodAtRandom(1, false);
+
+    const auto pieces = layer->getChildren();
+    ASSERT_EQ(pieces.size(), 45u) << "two placed when the pond opened, three grown, forty more";
+    std::vector<std::size_t> puffs;
+    for (std::size_t i = 0; i < 5; ++i) {
+        puffs.push_back(static_cast<std::size_t>(std::ranges::count_if(
+            pieces[i]->getChildren(), [](const Node* child) { return dynamic_cast<const Smoke*>(child); })));
+    }
+    EXPECT_EQ(puffs, (std::vector<std::size_t>{0, 0, 4, 4, 4})) << "the two that were waiting, then the three grown";
+
+    const Rect view = visibleRect();
+    const float pondWidth = HomeManager::getInstance()->getPondSize().width;
+    float leftmost = pondWidth;
+    float rightmost = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Vec2 at = pieces[i]->getPosition();
+        const float offset = i < 2 ? 0 : 300;
+        EXPECT_GE(at.x, view.origin.x + 50 + offset);
+        EXPECT_LE(at.x, pondWidth - 50 + offset);
+        EXPECT_GE(at.y, view.origin.y + 300);
+        EXPECT_LE(at.y, view.size.height - 300);
+        if (i >= 2) {
+            leftmost = std::min(leftmost, at.x);
+            rightmost = std::max(rightmost, at.x);
+        }
+    }
+    EXPECT_LT(leftmost, view.origin.x + 50 + 300 + 200);
+    EXPECT_GT(rightmost, view.origin.x + view.size.width + 300) << "across the whole pond, not the window";
+}
+
 TEST_F(PondTest, NewFoodArrivesInAPuffAndIsBittenSmoothly) {
     enter();
     dropFood({640, 400});
