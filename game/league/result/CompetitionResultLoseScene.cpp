@@ -2,6 +2,7 @@
 
 #include "game/base/Text.h"
 #include "game/data/career/MatchRules.h"
+#include "game/data/fish/B.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/league/result/CompetitionResultPopup.h"
 #include "game/league/result/ResultLayout.h"
@@ -30,7 +31,8 @@ bool CompetitionResultLoseScene::init(int jumpHeight, int opponentJumpHeight) {
     jumpHeight_ = jumpHeight;
     opponentJumpHeight_ = opponentJumpHeight;
 
-    addResultLandscape(this, LeagueManager::getCurrentLeagueId());
+    const Competition* match = CompetitionManager::getInstance()->getCurrentCompetition();
+    addResultLandscape(this, match ? match->getLeagueId() : LeagueManager::getCurrentLeagueId());
     addResultTeam(this, false);
     place(this, sprite("images/league_result_mood_lose.png"), {459, 703});
     place(this, sprite("images/league_result_mood_lose.png"), {501, 733});
@@ -62,15 +64,19 @@ void CompetitionResultLoseScene::getLoseReward() {
     WalletAnimation::postCoinAnimationWithDBChange(*coins);
     const std::string title = text("competition_result_scene_get_reward_coin_popup_title", "ファイトマネー");
     // The popup stays up while the screen moves on.
-    CommonBonusPopup::createForCoin(title, *coins)->show([this](CommonBonusPopup*) { moveScene(); });
+    CommonBonusPopup::createForCoin(title, *coins)->show([this](CommonBonusPopup*) {
+        // A random event after the loss takes the place of the way out.
+        const NextStep next = career::leaveLostMatch();
+        if (next.place == NextStep::Place::RandomEvent)
+            openRandomEventScene(next);
+        else
+            moveScene();
+    });
 }
 
 void CompetitionResultLoseScene::moveScene() {
-    const NextStep next = career::leaveLostMatch();
-    if (next.place == NextStep::Place::Retirement)
+    if (B::getInstance()->isLevelMax())
         announceRetirement(text("competition_result_scene_lose_retire_title", "引退"));
-    else if (next.place == NextStep::Place::RandomEvent)
-        openRandomEventScene(next);
     else
         fadeToScene(router::homeScene(), 0.6f);
 }

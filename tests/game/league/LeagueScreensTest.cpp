@@ -1009,6 +1009,22 @@ TEST_F(LeagueScreensTest, TheLostMatchsScreenStandsAsDrawn) {
     EXPECT_FLOAT_EQ(fish->getScale(), 0.6f);
 }
 
+TEST_F(LeagueScreensTest, TheLostMatchIsShownInTheLandscapeOfItsOwnLeague) {
+    const std::vector<Competition*> matches = CompetitionManager::getInstance()->getCompetitions();
+    const auto second =
+        std::ranges::find_if(matches, [](const Competition* match) { return match->getLeagueId() == 2; });
+    ASSERT_NE(second, matches.end());
+    B::getInstance()->setCompetitionId((*second)->getId());
+    ASSERT_EQ(E::getInstance()->getLeagueId(), 1);
+
+    runScene(CompetitionResultLoseScene::createScene(120, -1));
+    const auto drawn = [](std::string_view file) {
+        return std::ranges::count_if(screen()->getChildren(), [&](const Node* child) { return draws(child, file); });
+    };
+    EXPECT_EQ(drawn("images/league_result_background_2.png"), 1);
+    EXPECT_EQ(drawn("images/league_result_background_1.png"), 0);
+}
+
 TEST_F(LeagueScreensTest, TheNewLeaguePopupShowsTheCurrentLeagueUnderItsSymbol) {
     struct Case {
         bool extra;
