@@ -9,8 +9,9 @@ namespace bramfin {
 namespace {
 
 std::string fishFileOf(const LeagueVictoryRecord& champion) {
-    // The two small sizes are drawn once for each group of patterns.
-    const int patternId = champion.patternId;
+    // No picture is drawn for pattern 0 (a league without a record, a fish not yet given a pattern): rather than a
+    // missing picture, it shows the plain fish. The two small sizes are drawn once for each group of patterns.
+    const int patternId = champion.patternId == 0 ? 1 : champion.patternId;
     const bool micro = champion.growthType == GrowthType::Micro;
     const bool small = micro || champion.growthType == GrowthType::Mini;
     const std::string_view smallSize = micro ? "micro" : "mini";

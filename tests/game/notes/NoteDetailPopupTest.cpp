@@ -178,12 +178,10 @@ TEST_F(NoteDetailPopupTest, AChampionsPictureIsNamedByGenderSizeAndPatternOrItsG
         EXPECT_EQ(champion->getTexture(), texture(file));
     }
 
-    // A record without a pattern: the card shows the plain fish, the page the pattern as it is, of which there is no
-    // picture.
-    allowMissingResources();
+    // A record without a pattern has no picture of its own: the page and the card both show the plain fish.
     const Sprite* unknown = championOf(1, 1, 0);
     ASSERT_NE(unknown, nullptr);
-    EXPECT_NE(unknown->getTexture(), texture("images/bramfin_league_photo_male_normal_1.png"));
+    EXPECT_EQ(unknown->getTexture(), texture("images/bramfin_league_photo_male_normal_1.png"));
     Sprite* card = NoteLeagueCell::create(league, nullptr)->createVictoryPhoto();
     ASSERT_FALSE(card->getChildren().empty());
     EXPECT_EQ(static_cast<Sprite*>(card->getChildren().front())->getTexture(),
