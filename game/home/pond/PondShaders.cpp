@@ -23,6 +23,8 @@ std::string vertexSource(ShaderFor wearer) {
 
 rill::GLProgramState* loadPondShader(std::string_view fragmentFile, ShaderFor wearer) {
     auto* program = rill::GLProgram::createWithByteArrays(vertexSource(wearer), read(fragmentFile));
+    // Not the program's shared state: the engine's cache keeps that, and its program, for good, and a fade builds a
+    // program each time it starts. A state of its own goes with the node that wears it.
     return program ? rill::make<rill::GLProgramState>(program) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/FileUtilsApple.h"
 #include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/OpenGL.h"
 #include "game/base/DataUtil.h"
 #include "game/base/LayoutFile.h"
@@ -1325,6 +1326,24 @@ TEST_F(PondLifeTest, ARetiredFishsNameKeepsItsSizeAndPlaceOnScreenAndWaitsWithTh
         EXPECT_GT(elder->getPositionX(), stopped.x) << "and swims on once it is gone";
         elder->removeFromParent();
     }
+}
+
+TEST_F(PondLifeTest, ARetiredFishsFadesAreHeldByTheFishAlone) {
+    RetireBramfinData().insert("Biscuit", 7, 1, 1, 1200);
+    BramfinRetireObject* elder = place(screen(), BramfinRetireObject::create(), {380, 500});
+    const RefPtr<rill::GLProgramState> intoBlue(elder->getGLProgramState());
+    ASSERT_NE(intoBlue, nullptr);
+    elder->startSwimming(2000);
+    tap(elder);
+    step(3, 0.2f);
+    const RefPtr<rill::GLProgramState> outOfBlue(elder->getGLProgramState());
+    ASSERT_NE(outOfBlue, intoBlue);
+    // Each fade builds a program; nothing but the fish may keep it, or every tap would leave one behind.
+    EXPECT_EQ(intoBlue->getReferenceCount(), 1u);
+    step(20, 0.2f);
+    EXPECT_NE(elder->getGLProgramState(), outOfBlue) << "the colours come back as it swims on";
+    EXPECT_EQ(outOfBlue->getReferenceCount(), 1u);
+    elder->removeFromParent();
 }
 
 TEST_F(PondLifeTest, ARetiredFishThatIsGoneGivesWayToAnotherOrToNone) {
