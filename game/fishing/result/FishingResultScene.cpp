@@ -145,10 +145,12 @@ void FishingResultScene::showNamePopup() {
         FishingNameConnectionErrorPopup::create()->open([this] { moveToNextScene(); });
         return;
     }
-    NamePopup::create()->showWithCallback([this](bool named) {
+    auto* popup = NamePopup::create();
+    popup->showWithCallback([this](bool named) {
         if (named)
             moveToNextScene();
     });
+    addToPopupLayer(popup);
 }
 
 void FishingResultScene::moveToNextScene() {

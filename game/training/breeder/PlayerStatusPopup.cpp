@@ -18,6 +18,7 @@
 #include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/NamePopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/Navigation.h"
 
 #include <algorithm>
@@ -252,10 +253,12 @@ void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
 }
 
 void PlayerStatusPopup::changeNickname() {
-    NamePopup::create()->showWithCallback([self = RefPtr<PlayerStatusPopup>(this)](bool renamed) {
+    auto* popup = NamePopup::create();
+    popup->showWithCallback([self = RefPtr<PlayerStatusPopup>(this)](bool renamed) {
         if (renamed)
             self->refreshNickname();
     });
+    addToPopupLayer(popup);
 }
 
 void PlayerStatusPopup::refreshNickname() {

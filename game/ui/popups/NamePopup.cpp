@@ -39,12 +39,6 @@ bool NamePopup::init() {
     place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524),
           {286, 200});
     addField(window);
-    // A tap outside the field ends the typing first, as it does on a touch screen, so an emptied field holds the
-    // default name by the time it is checked; OK reached from the keyboard does the same.
-    const auto submit = [this] {
-        field_->closeKeyboard();
-        validateName(field_->getText());
-    };
     place(window,
           withCancelSound(nameButton(text("name_popup_cancel", "キャンセル"),
                                      [this] {
@@ -53,7 +47,8 @@ bool NamePopup::init() {
                                          close();
                                      })),
           {162, 90});
-    okButton_ = place(window, nameButton(text("name_popup_ok", "OK"), submit), {418, 90});
+    okButton_ =
+        place(window, nameButton(text("name_popup_ok", "OK"), [this] { validateName(field_->getText()); }), {418, 90});
     return true;
 }
 
@@ -78,7 +73,7 @@ void NamePopup::addField(Node* window) {
 
 void NamePopup::showWithCallback(std::function<void(bool)> onResult) {
     onResult_ = std::move(onResult);
-    open();
+    showAnimation();
 }
 
 void NamePopup::editBoxEditingDidEnd(rill::ui::EditBox* field) {
@@ -104,6 +99,7 @@ void NamePopup::askWordFilter(const std::string& name, const RefPtr<NameValidato
     HudLayer::show();
     validator->validate(name, [this, alive = RefPtr(this), validator, name](bool valid, const std::string& code) {
         HudLayer::hide();
+        // The caller may be gone with the screen that the popup stood on.
         if (isClosed() || !isRunning())
             return;
         if (valid)

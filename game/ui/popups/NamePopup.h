@@ -13,7 +13,7 @@ public:
     static NamePopup* create() { return rill::make<NamePopup>(); }
     bool init() override;
 
-    /// Opens over the running screen, unless it has been given a parent. `onResult` hears true once a name is saved,
+    /// Plays the opening; the caller then adds the popup to its screen. `onResult` hears true once a name is saved,
     /// false from Cancel; the back key closes the popup without a word.
     void showWithCallback(std::function<void(bool)> onResult);
 

@@ -18,6 +18,7 @@
 #include "game/ui/popups/NamePopup.h"
 #include "game/ui/popups/SoundSettingPopup.h"
 #include "game/ui/popups/VPGetPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/HudLayer.h"
 #include "tests/support/ScreenTest.h"
 
@@ -499,7 +500,9 @@ protected:
     NamePopupTest() {
         B::getInstance()->saveName("Pickle");
         Settings::current().serverUrl = "http://127.0.0.1:1"; // Nothing listens there.
-        NamePopup::create()->showWithCallback([this](bool stored) { results_.push_back(stored); });
+        auto* popup = NamePopup::create();
+        popup->showWithCallback([this](bool stored) { results_.push_back(stored); });
+        addToPopupLayer(popup);
         settle();
     }
 

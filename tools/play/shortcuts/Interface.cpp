@@ -82,7 +82,12 @@ const Popups popups{
      }},
     {"reward", showReward},
     {"busy", [](Command&) { HudLayer::show(); }},
-    {"nickname", [](Command&) { NamePopup::create()->showWithCallback({}); }},
+    {"nickname",
+     [](Command&) {
+         auto* popup = NamePopup::create();
+         popup->showWithCallback({});
+         addToPopupLayer(popup);
+     }},
     {"photo",
      [](Command&) {
          SNSManager::getInstance()->postScreenShot(ShareTextManager::getInstance()->getScreenshotText(), "screen_shot");
