@@ -30,7 +30,7 @@ std::string titleOf(const Competition& match) {
 }
 
 /// Two points smaller for each letter beyond the sixth. A name longer than any that can be given still gets a size
-/// that can be drawn; `fit` narrows it from there.
+/// that can be drawn, where the rule alone would come to nothing or less.
 float fontSizeFor(std::string_view name) {
     const int letters = NameValidator::countCharacters(name);
     return static_cast<float>(letters < 7 ? 32 : std::max(32 - 2 * (letters - 6), 12));
@@ -103,8 +103,7 @@ void CompetitionOpeningScene::showTitle() {
 }
 
 void CompetitionOpeningScene::showName() {
-    // Shrinks only where a translation would reach the names.
-    Label* versus = place(this, fit(bodyLabel(text("common_vs", "VS."), 40), 84), {430, 663}, kBilling);
+    Label* versus = place(this, bodyLabel(text("common_vs", "VS."), 40), {430, 663}, kBilling);
     versus->setOpacity(0);
     versus->runAction(FadeIn::create(0.5f));
     dropName(B::getInstance()->getName(), 257);
@@ -113,7 +112,7 @@ void CompetitionOpeningScene::showName() {
 }
 
 void CompetitionOpeningScene::dropName(const std::string& name, float x) {
-    Label* label = place(this, fit(bodyLabel(name, fontSizeFor(name)), 240), {x, 669}, kBilling);
+    Label* label = place(this, bodyLabel(name, fontSizeFor(name)), {x, 669}, kBilling);
     label->setOpacity(0);
     label->runAction(together(FadeIn::create(0.5f), rill::MoveBy::create(0.5f, Vec2{0, -20})));
 

@@ -720,6 +720,8 @@ TEST_F(LeagueScreensTest, AnOpeningBillsTheMatchStageByStageAndGoesOnToIt) {
         {special, leagueName(special) + "\n" + special->getRankName(), "Fennel", 32},
         {master, format(text("map_detail_popup_master", ""), leagueName(master)), "Fennelweed", 24},
         {special, leagueName(special) + "\n" + special->getRankName(), "Fennelweedss", 20},
+        // Longer than any name the game gives: the rule would leave no size at all.
+        {special, leagueName(special) + "\n" + special->getRankName(), "Fennelweedsfennelweedsfe", 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
