@@ -31,7 +31,7 @@ bool NoteLeagueCell::init(const League* league, Node* clipNode) {
     if (unlocked_) {
         place(this, createVictoryPhoto(), {137, 90});
         place(this, sprite("images/town_detail_collection_victory_cell_sash.png"), {45, 143});
-        place(this, leagueTitle(*league, 0.52f, 22, 240), underPlate);
+        place(this, leagueTitle(*league, 0.52f, 22), underPlate);
     } else {
         Label* unknown = bodyLabel("???", 22);
         unknown->setAdditionalKerning(-1.1f);
@@ -89,8 +89,8 @@ Node* leagueTitle(const League& league, float symbolScale, float fontSize, float
         symbol->getTexture()->setAntiAliasTexParameters();
     Label* name = bodyLabel(league.getDisplayName(), fontSize);
     name->setAdditionalKerning(-1.1f);
-    // A translated name too long for its place shrinks rather than run under the next card.
-    fit(name, maxNameWidth);
+    if (maxNameWidth > 0)
+        fit(name, maxNameWidth);
     const Size symbolSize = symbol->getBoundingBox().size;
     const float nameX = symbolSize.width + 10;
     const float height = std::max(symbolSize.height, name->getContentSize().height);

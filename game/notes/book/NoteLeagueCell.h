@@ -33,7 +33,8 @@ private:
     Node* clipNode_ = nullptr;
 };
 
-/// A league's symbol and its name side by side, anchored at their common centre.
-Node* leagueTitle(const League& league, float symbolScale, float fontSize, float maxNameWidth);
+/// A league's symbol and its name side by side, anchored at their common centre. Given a `maxNameWidth`, a longer
+/// name shrinks to it.
+Node* leagueTitle(const League& league, float symbolScale, float fontSize, float maxNameWidth = 0);
 
 } // namespace bramfin

@@ -1,10 +1,12 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Menu.h"
+#include "game/base/Localization.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
 #include "game/data/database/SQLiteBase.h"
 #include "game/data/fish/B.h"
 #include "game/data/league/LeagueManager.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/story/RandomEventManager.h"
 #include "game/notes/book/NoteDetailPopups.h"
 #include "game/notes/book/NoteEventCell.h"
@@ -186,6 +188,58 @@ TEST_F(NoteDetailPopupTest, AChampionsPictureIsNamedByGenderSizeAndPatternOrItsG
     ASSERT_FALSE(card->getChildren().empty());
     EXPECT_EQ(static_cast<Sprite*>(card->getChildren().front())->getTexture(),
               texture("images/bramfin_league_photo_male_normal_1.png"));
+}
+
+TEST_F(NoteDetailPopupTest, AChampionsCardHoldsItsPartsInTheirPlacesAndALockedOneOnlyItsQuestionMarks) {
+    LeagueManager* leagues = LeagueManager::getInstance();
+    ASSERT_TRUE(leagues->getCurrentLeague()->saveVictoryRecord(1234));
+    ASSERT_TRUE(leagues->advanceLeague());
+    // A name wider than the card is written at its size all the same. Both names are texts of their own, not keys.
+    Localization::setMissingKeyHandler({});
+    const std::string longName = "A league whose name runs far beyond the width of its card";
+    const League won(MasterRecord(rill::ValueMap{{"id", rill::Value(1)}, {"name", rill::Value(longName)}}));
+    const League underWay(MasterRecord(rill::ValueMap{{"id", rill::Value(2)}, {"name", rill::Value("Second")}}));
+
+    auto* open = NoteLeagueCell::create(&won, nullptr);
+    ASSERT_NE(open, nullptr);
+    const auto texture = [](const std::string& file) {
+        return rill::Director::getInstance()->getTextureCache()->addImage(file);
+    };
+    const auto childShowing = [](const Node* cell, const rill::Texture2D* picture) -> const Node* {
+        for (const Node* child : cell->getChildren()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child);
+            if (sprite && sprite->getTexture() == picture)
+                return sprite;
+        }
+        return nullptr;
+    };
+    const Node* photo = childShowing(open, texture("images/league_victory_photo_1.png"));
+    const Node* sash = childShowing(open, texture("images/town_detail_collection_victory_cell_sash.png"));
+    ASSERT_TRUE(photo && sash);
+    EXPECT_EQ(photo->getPosition(), Vec2(137, 90));
+    EXPECT_EQ(photo->getScale(), 0.6f);
+    EXPECT_EQ(sash->getPosition(), Vec2(45, 143));
+    Label* name = labelSaying(open, longName);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getParent()->getPosition(), Vec2(open->getContentSize().width / 2, -33));
+    EXPECT_EQ(name->getTTFConfig().fontSize, 22);
+    EXPECT_GT(name->getContentSize().width, open->getContentSize().width);
+    EXPECT_EQ(name->getAdditionalKerning(), -1.1f);
+    const Node* mark = open->getChildByName("newIcon");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getPosition(), Vec2(250, 176));
+
+    auto* locked = NoteLeagueCell::create(&underWay, nullptr);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->getTexture(), texture("images/town_detail_collection_victory_cell_lock.png"));
+    EXPECT_EQ(labelSaying(locked, "Second"), nullptr);
+    Label* unknown = labelSaying(locked, "???");
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->getPosition(), Vec2(126, -33));
+    EXPECT_EQ(unknown->getTTFConfig().fontSize, 22);
+    EXPECT_EQ(unknown->getAdditionalKerning(), -1.1f);
+    EXPECT_EQ(unknown->getColor(), rill::Color3B(140, 72, 14));
+    EXPECT_EQ(locked->getChildByName("newIcon"), nullptr) << "the league under way has no new mark";
 }
 
 TEST_F(NoteDetailPopupTest, AnEventsPageStandsWhereItIsDrawnAndCountsEachMeeting) {
