@@ -13,7 +13,8 @@ rill::Scene* startScene() {
 }
 
 void openSettings(std::function<void()> onClosed) {
-    SettingPopup::create()->open(std::move(onClosed));
+    if (SettingPopup* settings = SettingPopup::create())
+        settings->open(std::move(onClosed));
 }
 
 void openWebPage(std::string_view address) {

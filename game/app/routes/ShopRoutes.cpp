@@ -17,11 +17,13 @@ void openItemShop() {
 }
 
 void openDiaShop(std::function<void()> onClosed) {
-    DiaShopBaseLayer::create()->open(std::move(onClosed));
+    if (DiaShopBaseLayer* shop = DiaShopBaseLayer::create())
+        shop->open(std::move(onClosed));
 }
 
 void openDiaMachine() {
-    DiaMachinePopup::create()->open();
+    if (DiaMachinePopup* machine = DiaMachinePopup::create())
+        machine->open();
 }
 
 } // namespace bramfin::router

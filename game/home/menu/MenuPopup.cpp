@@ -31,11 +31,17 @@ void dropChild(Node* button, std::string_view name) {
         child->removeFromParent();
 }
 
+/// A popup whose making failed is not shown, and the menu stays as it was.
+void openMade(PopupBaseLayer* popup) {
+    if (popup)
+        popup->open();
+}
+
 void openGoal(MyMenuItem* button) {
     dropChild(button, kNewIcon);
     NewFlagManager::getInstance()->clearGoalFlag();
     post(notif::kMenuBadgeRefresh);
-    StoryGoalPopup::create()->open();
+    openMade(StoryGoalPopup::create());
 }
 
 void goDecorating(MyMenuItem* button) {
@@ -102,11 +108,11 @@ void MenuPopup::makeMenuView() {
         add(makeMenuItem("images/home_menu_icon_customize.png", text("menu_popup_deco", "もようがえ"), goDecorating)),
         BadgeSprite::create(flags->getFlag(newflag::kDecoForMenu) + flags->getFlag(newflag::kFieldForMenu)));
     add(makeMenuItem("images/home_menu_icon_baggage.png", text("menu_popup_item", "もちもの"),
-                     [] { ConsumableItemPopup::create()->open(); }));
+                     [] { openMade(ConsumableItemPopup::create()); }));
     addBadge(add(makeMenuItem("images/home_menu_icon_achievement.png", text("menu_popup_achievement", "アチーブメント"),
                               [](MyMenuItem* button) {
                                   dropChild(button, kBadge);
-                                  AchievementPopup::create()->open();
+                                  openMade(AchievementPopup::create());
                               })),
              BadgeSprite::create(AchievementManager::getInstance()->getRewardableCount()));
     // Without the record of the settings, the shop stays hidden as under the rules for children.

@@ -5,6 +5,7 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/OpenGL.h"
+#include "game/app/settings/SettingPopup.h"
 #include "game/base/DataUtil.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
@@ -48,6 +49,7 @@
 #include "game/home/visitors/HomeTreasureObject.h"
 #include "game/home/visitors/HomeUrawazaLayer.h"
 #include "game/shop/dia/DiaShopBaseLayer.h"
+#include "game/shop/tickets/DiaMachinePopup.h"
 #include "game/story/RandomEventRetirePopup.h"
 #include "game/training/breeder/PlayerStatusPopup.h"
 #include "game/ui/Layout.h"
@@ -1043,6 +1045,34 @@ TEST_F(PondLifeTest, TheMenusEntriesTakeTheirSlotsInOrder) {
             EXPECT_NE(labelSaying(badge, "2"), nullptr);
             EXPECT_EQ(badge->getPosition(), decorate->getParent()->getContentSize().at({1, 1}) - Vec2(20, 20));
         }
+        closePopups();
+    }
+}
+
+TEST_F(PondLifeTest, EachEntryOfTheMenuOpensItsOwnPopupOverTheMenu) {
+    E::getInstance()->unlockDiaMachine();
+    struct Case {
+        std::string_view entry;
+        bool (*opened)();
+    };
+    const Case cases[] = {
+        {"Bag", [] { return find<ConsumableItemPopup>() != nullptr; }},
+        {"Achievements", [] { return find<AchievementPopup>() != nullptr; }},
+        {"Get dia", [] { return find<DiaShopBaseLayer>() != nullptr; }},
+        {"Settings", [] { return find<SettingPopup>() != nullptr; }},
+        {"Dia Digger", [] { return find<DiaMachinePopup>() != nullptr; }},
+    };
+    for (const Case& tapped : cases) {
+        SCOPED_TRACE(tapped.entry);
+        auto* menu = MenuPopup::create();
+        menu->open();
+        settle();
+        const Label* caption = labelIn(menu, tapped.entry);
+        ASSERT_NE(caption, nullptr);
+        tap(caption->getParent()); // the icon over its caption
+        settle();
+        EXPECT_TRUE(tapped.opened());
+        EXPECT_NE(find<MenuPopup>(), nullptr) << "the menu stays open beneath";
         closePopups();
     }
 }
