@@ -119,6 +119,7 @@ void BramfinRetireObject::fade(std::string_view shaderFile, float seconds) {
     shader->setUniformFloat("u_ChangeTime", seconds);
     const Color4F water(HomeManager::getInstance()->getBramfinColor());
     shader->setUniformVec4("u_overlayColor", {water.r, water.g, water.b, water.a});
+    shader->applyUniforms();
     setGLProgramState(shader);
 }
 

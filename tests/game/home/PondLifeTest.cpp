@@ -1358,16 +1358,25 @@ TEST_F(PondLifeTest, ARetiredFishsNameKeepsItsSizeAndPlaceOnScreenAndWaitsWithTh
     }
 }
 
-TEST_F(PondLifeTest, ARetiredFishsFadesAreHeldByTheFishAlone) {
+TEST_F(PondLifeTest, ARetiredFishsFadesAreUploadedAtOnceAndHeldByTheFishAlone) {
+    // The length of the fade that the fish wears, as its program holds it before any frame is drawn.
+    const auto uploadedLength = [](const BramfinRetireObject* fish) {
+        const GLuint program = fish->getGLProgramState()->getGLProgram()->getProgram();
+        GLfloat seconds = 0;
+        glGetUniformfv(program, glGetUniformLocation(program, "u_ChangeTime"), &seconds);
+        return seconds;
+    };
     RetireBramfinData().insert("Biscuit", 7, 1, 1, 1200);
     BramfinRetireObject* elder = place(screen(), BramfinRetireObject::create(), {380, 500});
     const RefPtr<rill::GLProgramState> intoBlue(elder->getGLProgramState());
     ASSERT_NE(intoBlue, nullptr);
+    EXPECT_FLOAT_EQ(uploadedLength(elder), 2);
     elder->startSwimming(2000);
     tap(elder);
-    step(3, 0.2f);
     const RefPtr<rill::GLProgramState> outOfBlue(elder->getGLProgramState());
     ASSERT_NE(outOfBlue, intoBlue);
+    EXPECT_FLOAT_EQ(uploadedLength(elder), 2);
+    step(3, 0.2f);
     // Each fade builds a program; nothing but the fish may keep it, or every tap would leave one behind.
     EXPECT_EQ(intoBlue->getReferenceCount(), 1u);
     step(20, 0.2f);
