@@ -126,7 +126,7 @@ void FishingCutinScene::startCatchAction() {
     hero_->hideHurryPopup();
     hero_->playAnimation("land", false);
     rod_->playAnimation("land", [this] {
-        Sprite* flash = place(this, sprite("images/fishing_event_white.png"), {kScreenCenter.x, 580});
+        Sprite* flash = place(this, sprite("images/fishing_event_white.png"), {VisibleArea{}.visibleCenter.x, 580});
         flash->setOpacity(0);
         run(flash, rill::EaseQuarticActionOut::create(rill::FadeIn::create(0.5f)), delay(0.8f),
             call([this] { showResult(); }));

@@ -18,6 +18,7 @@
 #include "game/data/fishing/FishingManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/story/RandomEventManager.h"
 #include "game/events/EvolutionScene.h"
 #include "game/fishing/BramfinFishingResultObject.h"
 #include "game/fishing/FishingLayout.h"
@@ -356,20 +357,26 @@ TEST_F(FishingScreensTest, TheFightLastsAsManyRoundsAsTheFishIsRareAndItsSplashi
     struct Case {
         int rarity;
         int reFishingCount;
+        bool wrongCatchSeen;
         std::set<std::string> rounds;
         bool wrongCatch;
     };
+    // Once seen, the wrong catch stays seen: those cases come last.
     const Case cases[] = {
-        {1, 0, {"battle"}, false},
-        {2, 0, {"battle", "battle2"}, false},
-        {3, 0, {"battle", "battle2", "battle3"}, false},
-        {1, 5, {"battle", "battle2", "battle3"}, true},
-        {1, 6, {"battle"}, false},
+        {1, 0, false, {"battle"}, false},
+        {2, 0, false, {"battle", "battle2"}, false},
+        {3, 0, false, {"battle", "battle2", "battle3"}, false},
+        {1, 5, false, {"battle", "battle2", "battle3"}, true},
+        {1, 6, false, {"battle"}, false},
+        {2, 5, true, {"battle", "battle2"}, false},
     };
-    for (const auto& [rarity, reFishingCount, rounds, wrongCatch] : cases) {
-        SCOPED_TRACE(testing::Message() << rarity << " at try " << reFishingCount);
+    for (const auto& [rarity, reFishingCount, wrongCatchSeen, rounds, wrongCatch] : cases) {
+        SCOPED_TRACE(testing::Message() << rarity << " at try " << reFishingCount << (wrongCatchSeen ? ", seen" : ""));
         ASSERT_TRUE(patternOfRarity.contains(rarity));
         B::getInstance()->setReFishingCount(reFishingCount);
+        if (wrongCatchSeen && RandomEventManager::getInstance()->isEvent2003Unseen())
+            RandomEventManager::getInstance()->getEventById(RandomEvent::kWrongCatch)->incrementCount();
+        ASSERT_EQ(RandomEventManager::getInstance()->isEvent2003Unseen(), !wrongCatchSeen);
         runScene(FishingCutinScene::createScene(patternOfRarity[rarity]));
         step(1, 0.1f);
         const rill::Scheduler* scheduler = screen()->getScheduler();
