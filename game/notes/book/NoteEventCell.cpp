@@ -17,7 +17,7 @@ constexpr std::string_view kNewIconName = "newIcon";
 constexpr int kOverPicture = 10;
 
 Label* hintLabel(std::string_view words) {
-    return fit(bodyLabel(words, 21), {150, 64});
+    return bodyLabel(words, 21);
 }
 
 void showHint(std::string_view title, std::string_view hint) {
@@ -39,8 +39,7 @@ bool NoteEventCell::init(RandomEvent* event, Node* view) {
     place(this, sprite("images/town_detail_collection_event_cell_percent.png"), {35, 187}, kOverPicture);
     Label* number = bodyLabel(format(text("note_event_cell_number", "No.%d"), event->getNoteId()), 18, palette::kWhite);
     number->setAdditionalKerning(-0.9f);
-    // Shrunk to the plate: translations vary in length.
-    place(this, fit(number, 62), {37, 187}, kOverPicture);
+    place(this, number, {37, 187}, kOverPicture);
     if (!open_) {
         place(this, sprite("images/town_detail_collection_event_icon_lock.png"), {89, 132});
         place(this, hintLabel(text("note_event_cell_check_unlock", "解放条件を\n見る")), {89, 68});
@@ -56,6 +55,8 @@ bool NoteEventCell::init(RandomEvent* event, Node* view) {
 }
 
 void NoteEventCell::addName() {
+    // Cards stand 197 apart, and the longest names of several languages are wider than that at this size. Shrunk to
+    // 188, the names of neighbours never run into each other.
     Label* name = place(this, fit(bodyLabel(event_->getNameForNote(), 22), 188), {90, -40});
     if (name->getStringNumLines() > 1) {
         name->setLineHeight(25);

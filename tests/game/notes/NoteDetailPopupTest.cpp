@@ -71,19 +71,42 @@ TEST_F(NoteDetailPopupTest, AnEventsCardShowsWhatThePlayerKnowsOfIt) {
         const char* card;
         std::string shown;
         std::string answer; ///< The alert's words, or empty for the event's page.
+        Vec2 at;
+        float fontSize;
     } cases[] = {
-        {locked, "images/town_detail_collection_event_cell_lock.png", text("note_event_cell_check_unlock", ""),
-         locked->getUnlockHintText()},
-        {unseen, "images/town_detail_collection_event_cell_lock.png", text("note_event_cell_check_occurrance_type", ""),
-         unseen->getOccurrenceText()},
-        {gone, "images/town_detail_collection_event_cell.png", gone->getNameForNote(), ""},
+        {locked,
+         "images/town_detail_collection_event_cell_lock.png",
+         text("note_event_cell_check_unlock", ""),
+         locked->getUnlockHintText(),
+         {89, 68},
+         21},
+        {unseen,
+         "images/town_detail_collection_event_cell_lock.png",
+         text("note_event_cell_check_occurrance_type", ""),
+         unseen->getOccurrenceText(),
+         {90, 101},
+         21},
+        {gone,
+         "images/town_detail_collection_event_cell.png",
+         gone->getNameForNote(),
+         "",
+         {90, gone->getNameForNote().find('\n') == std::string::npos ? -40.0f : -34.0f},
+         22},
     };
-    for (const auto& [event, card, shown, answer] : cases) {
+    for (const auto& [event, card, shown, answer, at, fontSize] : cases) {
         SCOPED_TRACE(shown);
         auto* cell = place(screen(), NoteEventCell::create(event, nullptr), kScreenCenter);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getTexture(), rill::Director::getInstance()->getTextureCache()->addImage(card));
-        EXPECT_NE(labelSaying(cell, shown), nullptr);
+        const Label* words = labelSaying(cell, shown);
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(words->getPosition(), at);
+        EXPECT_EQ(words->getTTFConfig().fontSize, fontSize);
+        const Label* number = labelSaying(cell, format(text("note_event_cell_number", ""), event->getNoteId()));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getPosition(), Vec2(37, 187));
+        EXPECT_EQ(number->getTTFConfig().fontSize, 18);
+        EXPECT_EQ(number->getLocalZOrder(), 10);
         settle();
         tap(cell);
         settle();
