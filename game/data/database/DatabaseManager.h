@@ -46,7 +46,8 @@ public:
     bool exportBackupDatabase();
 
     /// Replaces the save by the backup file's content and deletes that file. A failure changes neither.
-    /// `amend` may write to the new save, through the usual tables, before that takes the old one's place.
+    /// `amend` may write to the new save, through the usual tables, before that takes the old one's place, so that a
+    /// kill in between cannot leave the new save without what `amend` writes.
     bool importBackupDatabase(const std::function<void()>& amend = {});
 
     void deleteBackupDatabase();

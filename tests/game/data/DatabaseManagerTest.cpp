@@ -101,6 +101,37 @@ TEST_F(DatabaseManagerTest, ANewGameIsReadyToPlayAndIsMadeOnlyOnce) {
     EXPECT_EQ(LanguageUtils::getLanguageType(), Language::Japanese);
 }
 
+TEST_F(DatabaseManagerTest, ANewSaveHasEveryTableWithTheColumnsThatItsOwnersUse) {
+    const std::string_view keyValue = "key, value_int, value_str";
+    const std::string_view owned = "type_id, level";
+    const std::pair<std::string_view, std::string_view> tables[] = {
+        {"system_data", keyValue},
+        {"user_data", keyValue},
+        {"bramfin_data", keyValue},
+        {"extra_league_data", keyValue},
+        {"time_data", keyValue},
+        {"new_flags", keyValue},
+        {"achievement", "key, value, achieved_count, last_achieved_count"},
+        {"iap_log", "product_id, transaction_id, is_used, is_valid, is_disabled, os_type, country_code"},
+        {"item_support_log", "sort_key, status"},
+        {"victory_bramfin_data", "name, generation, gender, pattern_id, jump_height, growth_type, league_id"},
+        {"retire_bramfin_data", "name, generation, gender, pattern_id, power"},
+        {"foods", owned},
+        {"trainings", owned},
+        {"fields", owned},
+        {"support_zelkies", owned},
+        {"decorations", "type_id, level, place_id"},
+        {"consumable_items", "type_id, own_num"},
+        {"patterns", "type_id, count"},
+        {"random_events", "type_id, count"},
+        {"home_foods", "type_id, num"},
+    };
+    for (const auto& [table, columns] : tables)
+        EXPECT_TRUE(SQLiteBase::query(format("SELECT %s FROM %s LIMIT 0", columns, table), {}, {})) << table;
+    // The achievements' own accessor names a table that nothing reads, and the save has none.
+    EXPECT_FALSE(SQLiteBase::query("SELECT 1 FROM achievemet LIMIT 0", {}, {}));
+}
+
 TEST_F(DatabaseManagerTest, OnlyTheOwnerWithTheKeyFromTheSettingsCanReadTheSave) {
     player_.setCoin(4711);
     SQLiteDatabase::close();
