@@ -213,6 +213,17 @@ CallFunc* TrainingActionBaseLayer::playItem(std::string_view label) {
     });
 }
 
+CallFunc* TrainingActionBaseLayer::playItemUnlessFinished(std::string_view label) {
+    return call([this, label] {
+        if (finished_)
+            return;
+        item_->playAnimation(label, [this] {
+            if (!finished_)
+                item_->playAnimation("wait", true);
+        });
+    });
+}
+
 void TrainingActionBaseLayer::runExclusively(Node* actor, Action* action) {
     actor->stopActionByTag(kHitTag);
     action->setTag(kHitTag);

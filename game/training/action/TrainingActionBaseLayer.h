@@ -74,6 +74,8 @@ protected:
     /// Plays a label of the apparatus once, and lets it rest again; but once the result pose is set, the apparatus
     /// keeps it, for every kind: a hit that ended after it would otherwise put it back to rest.
     rill::CallFunc* playItem(std::string_view label);
+    /// The same, but a reaction that comes due after the result pose is set plays nothing.
+    rill::CallFunc* playItemUnlessFinished(std::string_view label);
 
     /// For a kind that starts its hard hits in its own way.
     void storeFinishCallback(Callback onFinished) { onFinished_ = std::move(onFinished); }

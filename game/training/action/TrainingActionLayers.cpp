@@ -33,7 +33,7 @@ void TrainingActionAttackLayer::attack() {
 
 void TrainingActionAttackLayer::attackFast() {
     runHit(EaseQuadraticActionIn::create(toTarget(kFastLunge)), recoil(kFastLunge));
-    runReaction(delay(kFastLunge), playItem("actionRush"));
+    runReaction(delay(kFastLunge), playItemUnlessFinished("actionRush"));
 }
 
 void TrainingActionJumpLayer::startTrainingAction() {
@@ -53,7 +53,7 @@ void TrainingActionJumpLayer::attack() {
     if (!hitsRunning_)
         return;
     runHit(EaseQuinticActionIn::create(toTarget(kLunge)), recoil(kLunge), delay(0.38f), call([this] { attack(); }));
-    runReaction(delay(kLunge), playItem("action"));
+    runReaction(delay(kLunge), playItemUnlessFinished("action"));
 }
 
 void TrainingActionJumpLayer::attackFast() {
@@ -108,9 +108,9 @@ bool TrainingActionBallLayer::init(int trainingId, Grade grade) {
 }
 
 void TrainingActionBallLayer::attack() {
-    getFish()->playAnimation("hop", false);
-    runHit(EaseQuinticActionOut::create(toTarget(0.2f)), EaseQuinticActionOut::create(RotateBy::create(0.3f, -360)),
-           thud(), call([this] { getFish()->playAnimation("stop", false); }), delay(0.1f),
+    runHit(call([this] { getFish()->playAnimation("hop", false); }), EaseQuinticActionOut::create(toTarget(0.2f)),
+           EaseQuinticActionOut::create(RotateBy::create(0.3f, -360)), thud(),
+           call([this] { getFish()->playAnimation("stop", false); }), delay(0.1f),
            EaseBounceOut::create(toStart(0.3f)));
     runReaction(delay(0), playItem("action"));
 }

@@ -85,6 +85,47 @@ TEST_F(StageTest, ThePlaceOfATrainingGivesItsKind) {
     }
 }
 
+/// A stage of one kind that can be made to hit once more after its result pose is set.
+template <class Kind>
+struct LateHit : Kind {
+    using Kind::attack;
+    using Kind::attackFast;
+    using Kind::showResult;
+
+    static TrainingActionBaseLayer* after(int trainingId, bool hard) {
+        auto* stage = rill::make<LateHit>(trainingId, Grade::Normal);
+        stage->showResult();
+        hard ? stage->attackFast() : stage->attack();
+        return stage;
+    }
+};
+
+TEST_F(StageTest, AHitAfterTheResultPoseLeavesTheApparatusInItOnlyWhereItsKindHoldsItsReactionBack) {
+    struct Case {
+        const char* kind;
+        TrainingActionBaseLayer* (*lateHit)(int trainingId, bool hard);
+        int trainingId;
+        bool hard;
+        std::string_view label; ///< the apparatus's, once the reaction has come due
+    };
+    const Case cases[] = {
+        {"attack", &LateHit<TrainingActionAttackLayer>::after, 1, false, "action"},
+        {"attack", &LateHit<TrainingActionAttackLayer>::after, 1, true, "result1"},
+        {"jump", &LateHit<TrainingActionJumpLayer>::after, 2, false, "result1"},
+        {"ball", &LateHit<TrainingActionBallLayer>::after, 4, false, "action"},
+        {"ball", &LateHit<TrainingActionBallLayer>::after, 4, true, "actionRush"},
+    };
+    for (const Case& c : cases) {
+        TrainingActionBaseLayer* stage = c.lateHit(c.trainingId, c.hard);
+        ASSERT_NE(stage, nullptr) << c.kind;
+        screen()->addChild(stage);
+        advance(0.2f);
+        EXPECT_EQ(childrenOf<TrainingItemObject>(stage).front()->getCurrentLabel(), c.label)
+            << c.kind << (c.hard ? ", hard" : ", normal");
+        stage->removeFromParent();
+    }
+}
+
 TEST_F(StageTest, TheBallKindLeavesTheFishsShadowOnTheGroundUntilTheResultGivesItBack) {
     TrainingActionBaseLayer* stage = build(4, Grade::Normal);
     auto* fish = childrenOf<BramfinBase>(stage).front();
