@@ -61,6 +61,7 @@ Node* addRepeated(Node* layer, const std::string& file, float y) {
 } // namespace
 
 bool MapRewardLayer::init() {
+    // The pictures and the plate are the current league's: without one there is nothing to draw.
     const League* league = LeagueManager::getInstance()->getCurrentLeague();
     if (!league || !Layer::init())
         return false;
@@ -73,7 +74,7 @@ bool MapRewardLayer::init() {
     place(this, sprite("images/league_reward_ui_base.png"), {426, 477});
     place(this, mapTitlePlate(*league, text("map_reward_layer_title", "リーグ報酬")), {300, 959});
     place(this, sprite("images/league_reward_ui_subject.png"), {150, 805});
-    place(this, fit(bodyLabel(count, 20), 540), {174, 806}, kLeft);
+    place(this, bodyLabel(count, 20), {174, 806}, kLeft);
 
     container_ = rill::Layer::create();
     buildList();
@@ -100,7 +101,7 @@ Node* MapRewardLayer::createRow(const Competition& match) {
 
     const std::string title = format(text("map_reward_layer_reward_title", "%s・クリア報酬"), match.getDisplayName());
     Node* headline = place(row, sprite("images/league_reward_headline.png"), {325, height - 34});
-    place(headline, fit(bodyLabel(title, 24), 470), {74, 23}, kLeft);
+    place(headline, bodyLabel(title, 24), {74, 23}, kLeft);
     const League* league = LeagueManager::getInstance()->getLeague(match.getLeagueId());
     const int symbolId = league && league->isExtraLeague() ? kExtraLeagueSymbol : match.getLeagueId();
     place(headline, sprite(format("images/illust_league_symbol_xs_%d.png", symbolId)), {13, 26});
@@ -116,7 +117,7 @@ Node* MapRewardLayer::createRewardCell(bool obtained, std::string_view image, st
                                        std::string_view body) {
     Node* cell = sprite("images/league_reward_cell.png");
     place(cell, sprite(image), {78, 69});
-    place(cell, fit(bodyLabel(title, 28), 390), {158, 100}, kLeft);
+    place(cell, bodyLabel(title, 28), {158, 100}, kLeft);
     Label* text = leftAligned(bodyLabel(body, 18));
     text->setDimensions(300, 50);
     text->setOverflow(Label::Overflow::Shrink);

@@ -171,9 +171,32 @@ TEST_F(LeagueScreensTest, ARewardCellKeepsItsTextsInTheirPlaces) {
     EXPECT_EQ(words->getOverflow(), Label::Overflow::Shrink);
     EXPECT_FLOAT_EQ(words->getTTFConfig().fontSize, 18);
 
-    const Label* title = labelSaying(cell, format(text("map_reward_layer_reward_dia_title", ""), 25));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getPosition(), Vec2(158, 100));
+    const Competition* fifth = CompetitionManager::getInstance()->getCompetition(5);
+    ASSERT_NE(fifth, nullptr);
+    struct Line {
+        std::string words;
+        Vec2 position;
+        float fontSize;
+    };
+    // The headline, the count and the cell titles are drawn at their own sizes, brown.
+    for (const Line& line : {
+             Line{format(text("map_reward_layer_reward_dia_title", ""), 25), {158, 100}, 28},
+             Line{format(text("map_reward_layer_reward_title", ""), fifth->getDisplayName()), {74, 23}, 24},
+             Line{format(text("map_reward_layer_all_class_num", ""),
+                         std::ssize(CompetitionManager::getInstance()->getLeagueCompetitions())),
+                  {174, 806},
+                  20},
+             Line{text("map_reward_layer_title", ""), {200, 40}, 23},
+         }) {
+        const Label* label = labelSaying(rewards, line.words);
+        ASSERT_NE(label, nullptr) << line.words;
+        EXPECT_EQ(label->getPosition(), line.position) << line.words;
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, line.fontSize) << line.words;
+        EXPECT_EQ(label->getColor(), palette::kBrown) << line.words;
+    }
+    EXPECT_EQ(labelSaying(rewards, format(text("map_reward_layer_reward_title", ""), fifth->getDisplayName()))
+                  ->getAnchorPoint(),
+              Vec2(0, 0.5f));
     EXPECT_EQ(picturesOn(cell), (std::vector<Vec2>{{78, 69}, {29, 123}})) << "the diamond, then the badge";
     const Node* row = cell->getParent();
     EXPECT_EQ(row->getContentSize(), Size(640, 160 * 2 + 124));
