@@ -26,13 +26,13 @@ public:
     void onEnterTransitionDidFinish() override;
 
 protected:
+    virtual void endEvent() = 0;
+
     /// An override reads the current line's trigger, and must in the end call the matching `finishEffect...`.
     virtual void effectTriggerBeforeText() { finishEffectBeforeText(); }
     virtual void effectTriggerAfterText() { finishEffectAfterText(); }
     void finishEffectBeforeText();
     void finishEffectAfterText();
-
-    virtual void endEvent() = 0;
 
     /// Puts values in place of a line's tags. This one knows the fish's name and that of the fish before it.
     virtual std::string fillTags(std::string_view line) const;

@@ -22,6 +22,7 @@
 #include "game/events/EvolutionScene.h"
 #include "game/fishing/BramfinFishingResultObject.h"
 #include "game/fishing/FishingLayout.h"
+#include "game/fishing/FishingLoadingScene.h"
 #include "game/fishing/NewPatternPopup.h"
 #include "game/fishing/fight/FishingCutinScene.h"
 #include "game/fishing/fight/FishingResultCutin.h"
@@ -36,6 +37,7 @@
 #include "game/fishing/retirement/RetirementScene.h"
 #include "game/fishing/retirement/RetirementScoreSprite.h"
 #include "game/fishing/tutorial/FishingCutinForTutorialScene.h"
+#include "game/home/scene/HomeScene.h"
 #include "game/platform/audio/AudioKit.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/story/BramfinRetireShareImage.h"
@@ -44,6 +46,8 @@
 #include "game/ui/effects/Bubble.h"
 #include "game/ui/effects/Shine.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/popups/PopupBaseLayer.h"
+#include "game/ui/tutorial/TutorialPopup.h"
 #include "tests/support/ScreenTest.h"
 
 #include <map>
@@ -252,6 +256,50 @@ TEST_F(FishingScreensTest, TheFarewellWaitsUntilTheRetiredFishHasSwumOff) {
     EXPECT_GE(waited - setOff, 4 - kFrame) << "the whole swim";
     EXPECT_LE(waited - setOff, 4.2f) << "and a poll of a tenth of a second after it";
     EXPECT_GT(x(), visibleRect().getMaxX());
+}
+
+TEST_F(FishingScreensTest, TheFirstGenerationChangeExplainsItselfAndEveryOneAfterSaysFarewellThenTheNewFishGoesHome) {
+    constexpr int kUnset = 0;
+    constexpr int kShown = 1;
+    constexpr int kPending = 2;
+    const struct {
+        int stored;
+        const char* namePrev;
+        bool explains;
+    } kCases[] = {
+        {kUnset, "Gherkin", true},
+        {kPending, "Gherkin", true},
+        {kShown, "Gherkin", false},
+        {kShown, "", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", name \"" << c.namePrev << '"');
+        E::getInstance()->setUnlockTutorialFlag(unlockflag::kGenerationHelp, c.stored);
+        B::getInstance()->setNamePrev(c.namePrev);
+        runScene(GenerationChangeScene::createScene());
+        for (float waited = 0; waited < 20 && !find<PopupBaseLayer>(); waited += 0.2f) {
+            tap(kScreenCenter);
+            advance(0.2f);
+        }
+        settle();
+        ASSERT_NE(find<PopupBaseLayer>(), nullptr);
+        EXPECT_EQ(find<TutorialPopup>() != nullptr, c.explains);
+        EXPECT_EQ(TutorialStatus::getUnlockTutorialFlag(unlockflag::kGenerationHelp), kShown);
+        std::string farewell = text("generation_change_popup_body", "");
+        const std::string tag = "[[tollop_name]]";
+        ASSERT_NE(farewell.find(tag), std::string::npos);
+        farewell.replace(farewell.find(tag), tag.size(), c.namePrev);
+        EXPECT_EQ(shows(farewell), !c.explains);
+
+        pressBack();
+        bool loaded = false;
+        for (float waited = 0; waited < 4 && !dynamic_cast<HomeScene*>(screen()); waited += kFrame) {
+            loaded = loaded || dynamic_cast<FishingLoadingScene*>(screen());
+            step(1);
+        }
+        EXPECT_TRUE(loaded);
+        EXPECT_NE(dynamic_cast<HomeScene*>(screen()), nullptr) << "the loading that leads home, not to a fight";
+    }
 }
 
 TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlaces) {
