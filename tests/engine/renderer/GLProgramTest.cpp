@@ -56,18 +56,31 @@ TEST_F(GLProgramTest, EveryBuiltinProgramLinksAlsoAfterAReload) {
 
 TEST_F(GLProgramTest, ABuiltinProgramIsBuiltByItsTypeNumber) {
     GLProgramCache& cache = *GLProgramCache::getInstance();
+    // Only the two bumped programs read a normal map, and only the skinned ones a joint palette.
     const struct {
         int type;
         const char* ownUniform;
+        const char* absentUniform;
     } cases[] = {
-        {10, "u_pointSize"}, {20, "u_AmbientLightSourceColor"}, {27, "u_cameraRot"}, {28, "u_detailSize"},
-        {29, "depth"},
+        {10, "u_pointSize", "u_textColor"},
+        {20, "u_AmbientLightSourceColor", "u_normalTex"},
+        {21, "u_DirLightSourceColor", "u_normalTex"},
+        {22, "u_matrixPalette", "u_normalTex"},
+        {23, "u_normalTex", "u_matrixPalette"},
+        {24, "u_normalTex", "u_cameraRot"},
+        {27, "u_cameraRot", "u_matrixPalette"},
+        {28, "u_detailSize", "u_normalTex"},
+        {29, "depth", "u_color"},
     };
     for (const auto& c : cases) {
         const auto program = makeRef<GLProgram>();
         cache.loadDefaultGLProgram(program.get(), c.type);
         EXPECT_NE(program->getUniform(c.ownUniform), nullptr) << c.type;
+        EXPECT_EQ(program->getUniform(c.absentUniform), nullptr) << c.type;
     }
+    EXPECT_EQ(GLProgramCache::getShaderMacrosForLight(), "\n#define MAX_DIRECTIONAL_LIGHT_NUM 1 \n"
+                                                         "\n#define MAX_POINT_LIGHT_NUM 1 \n"
+                                                         "\n#define MAX_SPOT_LIGHT_NUM 1 \n");
     for (const int outside : {-1, GLProgramCache::kProgramTypeCount}) {
         const auto program = makeRef<GLProgram>();
         cache.loadDefaultGLProgram(program.get(), outside);
