@@ -426,6 +426,41 @@ TEST_F(NodeTest, ComponentsAreUpdatedWhileTheNodeRunsAndMayRemoveThemselvesOrIt)
     EXPECT_EQ(takeEvents(), "!");
 }
 
+/// Tells each hook it hears, with whether it knew its owner then.
+struct Witness : Component {
+    Witness(std::string_view name, std::string& heard) : heard(heard) { name_ = name; }
+    void onAdd() override { tell("add"); }
+    void onRemove() override { tell("remove"); }
+    void onEnter() override { tell("enter"); }
+    void onExit() override { tell("exit"); }
+    void tell(std::string_view hook) { (heard += hook) += getOwner() ? "+ " : "- "; }
+
+    std::string& heard;
+};
+
+TEST_F(NodeTest, AComponentKnowsItsOwnerFromItsAddingToItsRemovalAndHearsTheNodeComeAndGo) {
+    const RefPtr<Node> node = Node::create(); // Held while it is out of the tree.
+    auto* first = make<Witness>("a", events);
+    EXPECT_TRUE(node->addComponent(first));
+    std::string ignored;
+    auto* twin = make<Witness>("a", ignored);
+    EXPECT_FALSE(node->addComponent(twin));
+    EXPECT_EQ(twin->getOwner(), nullptr);
+    EXPECT_EQ(node->getComponent("a"), first);
+    stage->addChild(node);
+    node->removeFromParentAndCleanup(false);
+    EXPECT_TRUE(node->removeComponent(first));
+    EXPECT_EQ(first->getOwner(), nullptr);
+    EXPECT_EQ(takeEvents(), "add+ enter+ exit+ remove+ ");
+    EXPECT_EQ(ignored, "") << "the twin was never added";
+
+    node->addComponent(make<Witness>("b", events));
+    node->addComponent(make<Witness>("c", events));
+    takeEvents();
+    node->removeAllComponents();
+    EXPECT_EQ(takeEvents(), "remove+ remove+ ");
+}
+
 struct Ticking : Node {
     void update(float delta) override {
         ++ticks;
