@@ -1,5 +1,6 @@
 #include "game/base/DataUtil.h"
 
+#include "engine/director/Application.h"
 #include "engine/io/Base64.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/MD5.h"
@@ -43,7 +44,11 @@ std::string getLocalizedImagePath(std::string_view baseName) {
 }
 
 std::string getPlatformImagePath(std::string_view baseName) {
-    return std::string(baseName) + (LanguageUtils::getLanguageType() == Language::Spanish ? ".png" : "_ios.png");
+    if (LanguageUtils::getLanguageType() == Language::Spanish)
+        return std::string(baseName) + ".png";
+    const rill::Application* application = rill::Application::getInstance();
+    const bool android = application && application->getTargetPlatform() == rill::TargetPlatform::Android;
+    return std::string(baseName) + (android ? "_android.png" : "_ios.png");
 }
 
 std::string getMasterDataPath(std::string_view fileName) {

@@ -78,6 +78,11 @@ TEST_F(LanguageTest, FollowsThePickThenAShippedDeviceLanguageThenEnglish) {
 
     LanguageUtils::setPickedLanguage(static_cast<Language>(7));
     EXPECT_EQ(DataUtil::getLocalizedImagePath("logo"), "logo.png");
+
+    // Spanish has one picture for every platform; the others have this platform's.
+    EXPECT_EQ(DataUtil::getPlatformImagePath("share"), "share_ios.png");
+    LanguageUtils::setPickedLanguage(Language::Spanish);
+    EXPECT_EQ(DataUtil::getPlatformImagePath("share"), "share.png");
 }
 
 TEST_F(LanguageTest, ReportsAMissingKeyAndGivesTheDefault) {
