@@ -11,7 +11,7 @@ namespace bramfin {
 bool BramfinMaxLevelUpPopup::init(int breederRank) {
     if (!PopupBaseLayer::init())
         return false;
-    Node* window = addWindow({572, 716}, skin::kPopup);
+    Node* window = addWindow({572, 716}, skin::kPopup, getVisibleArea().visibleCenter);
     place(window, bodyLabel(text("bramfin_max_level_up_popup_title", "ランクアップ特典"), 34), {289, 678});
     place(window, sprite("images/fullscreen_rankup_bonus_img.png"), {286, 473});
 

@@ -12,6 +12,7 @@
 #include "game/training/session/TrainingScene.h"
 #include "game/training/session/TrainingSelectRoulette.h"
 #include "game/training/session/TrainingSelectScene.h"
+#include "game/ui/LabelColor.h"
 #include "game/ui/talk/TextBox.h"
 #include "tests/support/ScreenTest.h"
 
@@ -240,6 +241,22 @@ TEST_F(TrainingScreensTest, TheLevelCapNoticeNamesTheCapOfTheRankGivenAtItsOwnSi
     const Node* ok = labelSaying(popup, text("common_ok", ""))->getParent();
     EXPECT_EQ(ok->getPosition(), Vec2(286, 88));
     EXPECT_EQ(ok->getContentSize(), Size(494, 94));
+    const Node* window = ok->getParent()->getParent();
+    EXPECT_EQ(window->getPosition(), VisibleArea{}.visibleCenter);
+    EXPECT_EQ(window->getContentSize(), Size(572, 716));
+}
+
+TEST_F(TrainingScreensTest, OnlyTheFirstTimeTheLevelIsWrittenIsItColoured) {
+    Label* words = place(screen(), bodyLabel("30 of 30", 28), {});
+    TextUtil::colorLabelSubstring(words, "30", {233, 99, 11});
+    const Color3B orange{233, 99, 11};
+    for (int letter = 0; letter < 8; ++letter) {
+        const Sprite* drawn = words->getLetter(letter);
+        if (!drawn)
+            continue;
+        EXPECT_EQ(drawn->getColor() == orange, letter < 2) << letter;
+    }
+    ASSERT_NE(words->getLetter(6), nullptr);
 }
 
 } // namespace
