@@ -54,7 +54,7 @@ void BramfinRetireShareImage::addMedal() {
     const int leagueId = B::getInstance()->getConauerLeagueId();
     const bool hasMedal = career::hasMedal();
     if (hasMedal) {
-        place(this, fit(outlinedLabel(text("retirement_score_sprite_medal", "ゲットしたメダル"), 20), 210), {153, 313});
+        place(this, outlinedLabel(text("retirement_score_sprite_medal", "ゲットしたメダル"), 20), {153, 313});
         for (const Vec2 position : {Vec2{268, 285}, Vec2{333, 285}, Vec2{272, 340}, Vec2{329, 340}})
             place(this, sprite("images/share_retire_flash.png"), position);
         place(this, sprite(format("images/illust_league_medal_s_%d.png", leagueId)), {300, 312})->setScale(0.6f);
@@ -65,8 +65,8 @@ void BramfinRetireShareImage::addMedal() {
 
 void BramfinRetireShareImage::addScore() {
     const B* fish = B::getInstance();
-    const auto addCaption = [this](const std::string& caption, Vec2 position, float room) {
-        place(this, fit(bodyLabel(caption, 22), room), position, anchor::kLeft);
+    const auto addCaption = [this](const std::string& caption, Vec2 position) {
+        place(this, bodyLabel(caption, 22), position, anchor::kLeft);
     };
     const auto addCount = [this](int count, float y) {
         Label* label = bodyLabel(std::to_string(count), 34);
@@ -75,17 +75,17 @@ void BramfinRetireShareImage::addScore() {
         place(this, label, {798, y});
     };
 
-    addCaption(text("retirement_score_sprite_level", "レベル:"), {440, 406}, 90);
+    addCaption(text("retirement_score_sprite_level", "レベル:"), {440, 406});
     place(this, bodyLabel(std::to_string(fish->getLevel()), 38), {567, 407});
-    addCaption(text("retirement_score_sprite_vp", "VP:"), {648, 406}, 54);
-    place(this, fit(bodyLabel(fish->getPowerText(), 38), 130), {772, 407});
-    addCaption(text("retirement_score_sprite_eat", "たべものを食べた回数"), {440, 326}, 300);
+    addCaption(text("retirement_score_sprite_vp", "VP:"), {648, 406});
+    place(this, bodyLabel(fish->getPowerText(), 38), {772, 407});
+    addCaption(text("retirement_score_sprite_eat", "たべものを食べた回数"), {440, 326});
     addCount(fish->getEatCount(), 329);
-    addCaption(text("retirement_score_sprite_training", "とっくんした回数"), {440, 249}, 300);
+    addCaption(text("retirement_score_sprite_training", "とっくんした回数"), {440, 249});
     addCount(fish->getTrainingCount(), 252);
-    addCaption(text("retirement_score_sprite_event", "イベントに出会った数"), {440, 185}, 300);
+    addCaption(text("retirement_score_sprite_event", "イベントに出会った数"), {440, 185});
     addCount(fish->getEventCount(), 188);
-    addCaption(text("retirement_score_sprite_win", "バトルで勝った数"), {440, 109}, 300);
+    addCaption(text("retirement_score_sprite_win", "バトルで勝った数"), {440, 109});
     addCount(fish->getWinCount(), 113);
 }
 

@@ -363,6 +363,92 @@ TEST_F(FishingScreensTest, TheRetiredFishsPictureKeepsItsScoreInItsPlaces) {
     const Label* score = labelSaying(picture.get(), text("retirement_scene_title_2", ""));
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->getPosition(), Vec2(200, 322)) << "without a medal, on the left";
+
+    const struct {
+        std::string words;
+        Vec2 position;
+        float fontSize;
+    } kTop[] = {
+        {text("retirement_score_sprite_level", ""), {440, 406}, 22},
+        {std::to_string(fish->getLevel()), {567, 407}, 38},
+        {text("retirement_score_sprite_vp", ""), {648, 406}, 22},
+        {fish->getPowerText(), {772, 407}, 38},
+    };
+    for (const auto& expected : kTop) {
+        const Label* label = labelSaying(picture.get(), expected.words);
+        ASSERT_NE(label, nullptr) << expected.words;
+        EXPECT_EQ(label->getPosition(), expected.position) << expected.words;
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, expected.fontSize) << expected.words;
+        EXPECT_EQ(label->getColor(), palette::kBrown) << expected.words;
+    }
+}
+
+TEST_F(FishingScreensTest, TheRetiredFishsPictureShowsWhoStaysWithTheBreederAndTheMedalWon) {
+    struct Case {
+        RetirementType type;
+        int drakkow, pattern, gender, medalLeague;
+        std::vector<std::pair<std::string, Vec2>> pictures; // of those named below, in the order drawn
+    };
+    const std::vector<std::string> watched = {
+        "images/share_retire_shadow_bramfin.png",    "images/share_retire_hero.png",
+        "images/share_retire_drakkow_male.png",      "images/share_retire_drakkow_female.png",
+        "images/share_retire_drakkow_rare_male.png", "images/share_retire_drakkow_rare_female.png",
+        "images/illust_league_medal_s_3.png",
+    };
+    const Case cases[] = {
+        {RetirementType::LevelMax,
+         1,
+         99,
+         1,
+         3,
+         {{"images/share_retire_shadow_bramfin.png", {197, 67}}, {"images/illust_league_medal_s_3.png", {300, 312}}}},
+        {RetirementType::LeagueVictory, 0, 1, 2, 0, {{"images/share_retire_shadow_bramfin.png", {197, 67}}}},
+        {RetirementType::RandomEvent, 0, 99, 1, 0, {{"images/share_retire_hero.png", {200, 166}}}},
+        {RetirementType::Evolution, 1, 99, 2, 0, {{"images/share_retire_drakkow_rare_female.png", {194, 207}}}},
+        {RetirementType::Evolution, 1, 4, 1, 100, {{"images/share_retire_drakkow_male.png", {194, 207}}}},
+    };
+    B* fish = B::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 1000 + c.pattern);
+        fish->setRetirementType(c.type);
+        fish->setIsDrakkow(c.drakkow);
+        fish->setPatternId(c.pattern);
+        fish->setGender(c.gender);
+        fish->setConauerLeagueId(c.medalLeague);
+        RefPtr<BramfinRetireShareImage> picture = BramfinRetireShareImage::create();
+        ASSERT_NE(picture, nullptr);
+        std::vector<std::pair<std::string, Vec2>> drawn;
+        std::vector<const Node*> fishes;
+        for (const Node* child : picture->getChildren()) {
+            if (dynamic_cast<const BramfinBase*>(child))
+                fishes.push_back(child);
+            const auto* one = dynamic_cast<const Sprite*>(child);
+            for (const std::string& file : watched)
+                if (one && !dynamic_cast<const Label*>(child) && one->getTexture() == sprite(file)->getTexture())
+                    drawn.emplace_back(file, one->getPosition());
+        }
+        EXPECT_EQ(drawn, c.pictures);
+        const bool staying = c.type == RetirementType::LevelMax || c.type == RetirementType::LeagueVictory;
+        ASSERT_EQ(fishes.size(), staying ? 1u : 0u);
+        if (staying) {
+            EXPECT_EQ(fishes.front()->getPosition(), Vec2(182, 174));
+            EXPECT_FLOAT_EQ(fishes.front()->getScale(), 0.74f);
+            EXPECT_FLOAT_EQ(fishes.front()->getRotation(), -15);
+        }
+        const Label* medal = labelSaying(picture.get(), text("retirement_score_sprite_medal", ""));
+        const Label* score = labelSaying(picture.get(), text("retirement_scene_title_2", ""));
+        ASSERT_NE(score, nullptr);
+        if (c.medalLeague == 3) {
+            ASSERT_NE(medal, nullptr);
+            EXPECT_EQ(medal->getPosition(), Vec2(153, 313));
+            EXPECT_FLOAT_EQ(medal->getTTFConfig().fontSize, 20);
+            EXPECT_EQ(score->getPosition(), Vec2(485, 462));
+        } else {
+            EXPECT_EQ(medal, nullptr) << "no medal below league 1 or past 99";
+            EXPECT_EQ(score->getPosition(), Vec2(200, 322));
+        }
+        EXPECT_FLOAT_EQ(score->getTTFConfig().fontSize, 23);
+    }
 }
 
 TEST_F(FishingScreensTest, TheRetiredFishsNameAndGenderStandAsOnePairCentredUnderItsGeneration) {
