@@ -57,8 +57,9 @@ bool FishingScene::init(int patternId, bool mishap) {
     const bool isNewRod = E::getInstance()->getIsNewRod() == 1; // The draw clears it.
     reFishing_ = FishingManager::create()->getReFishingCount() > 0;
     mishap_ = mishap;
+    // One write: the after-fishing mark, the fish and its count, and the resume state, or none of them. The reads
+    // above do not depend on the mark, and the textures of the fish before are only memory.
     patternId_ = career::beginFishing(patternId);
-    lines_ = fishermansLines(mishap_, reFishing_);
     PatternManager::getInstance()->releaseTextures(PatternSlot::Prev);
 
     showWallet();
@@ -127,15 +128,16 @@ void FishingScene::showText() {
 }
 
 void FishingScene::sayLine(std::size_t line) {
+    const std::vector<std::string> lines = fishermansLines(mishap_, reFishing_); // The last one offers the rods.
     Callback onRead = [this, line] { sayLine(line + 1); };
-    if (line + 1 == lines_.size()) {
+    if (line + 1 == lines.size()) {
         showRod();
         onRead = [this] { textBox_->hideCursor(); };
     }
     fisherman_->playAnimation("talk", true);
     const std::string speaker =
-        line + 1 == lines_.size() ? text("fishing_scene_name", "おじさん") : text("fishing_scene_name", "つりじいさん");
-    textBox_->showText(speaker, lines_[line], std::move(onRead));
+        line + 1 == lines.size() ? text("fishing_scene_name", "おじさん") : text("fishing_scene_name", "つりじいさん");
+    textBox_->showText(speaker, lines[line], std::move(onRead));
 }
 
 void FishingScene::showRod() {
@@ -176,12 +178,12 @@ void FishingScene::onAllTextShown() {
             }));
     }
     rodsSelectable_ = true;
-    setRodsEnabled(true);
+    offerRods();
 }
 
-void FishingScene::setRodsEnabled(bool enabled) {
+void FishingScene::offerRods() {
     for (MyMenuItem* rod : rodButtons_) {
-        rod->setEnabled(enabled);
+        rod->setEnabled(true);
         rod->resetActivated();
     }
 }
@@ -189,12 +191,13 @@ void FishingScene::setRodsEnabled(bool enabled) {
 void FishingScene::showConfirm() {
     if (!rodsSelectable_)
         return;
-    setRodsEnabled(false);
+    for (MyMenuItem* rod : rodButtons_)
+        rod->setEnabled(false);
     FishingRodConfirmPopup::create()->showWithCallback([this](bool accepted) {
         if (accepted)
             moveOut();
         else
-            setRodsEnabled(true);
+            offerRods();
     });
 }
 
@@ -223,7 +226,7 @@ void FishingScene::moveOut() {
                         kFishingFadeSeconds);
         }));
     after(fisherman_, 0.4f, [this] {
-        fisherman_->setFlipped(false);
+        fisherman_->setFlipX(false);
         fisherman_->playAnimation("happy", true);
     });
 }

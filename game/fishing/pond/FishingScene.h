@@ -10,7 +10,8 @@ class Menu;
 
 namespace bramfin {
 
-class ActorBase;
+class Character;
+class Hero;
 class MyMenuItem;
 
 /// The fishing pond, where the fisherman offers three rods. The choice changes nothing: the new fish is drawn and
@@ -38,12 +39,12 @@ private:
     void showText();
     void sayLine(std::size_t line);
     void showRod();
-    void setRodsEnabled(bool enabled);
+    void offerRods();
     void showConfirm();
     void moveOut();
 
-    ActorBase* hero_ = nullptr;
-    ActorBase* fisherman_ = nullptr;
+    Hero* hero_ = nullptr;
+    Character* fisherman_ = nullptr;
     rill::RefPtr<rill::EventListener> touches_;
     TextBox* textBox_ = nullptr;
     rill::Menu* rodMenu_ = nullptr;
@@ -56,7 +57,6 @@ private:
     bool reFishing_ = false;
     bool mishap_ = false;
     bool entered_ = false;
-    std::vector<std::string> lines_; ///< The last one offers the rods.
 };
 
 } // namespace bramfin
