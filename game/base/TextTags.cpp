@@ -34,6 +34,14 @@ std::string replaceGenerationNumTag(std::string_view text, int generation) {
     return replaceTag(text, "generation_num", generation);
 }
 
+std::string replaceItemNamePlaceholder(std::string_view text, std::string_view name) {
+    return replaceTag(text, "item_name", name);
+}
+
+std::string replaceItemNumPlaceholder(std::string_view text, int number) {
+    return replaceTag(text, "item_num", number);
+}
+
 std::string replaceJumpHeightTag(std::string_view text, std::string_view height) {
     return replaceTag(text, "jump_height", height);
 }

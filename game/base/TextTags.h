@@ -16,6 +16,9 @@ std::string replaceBonusTypeNumTag(std::string_view text, int number);
 std::string replaceBreederRankTag(std::string_view text, int rank);
 std::string replaceCompetitionNumTag(std::string_view text, int number);
 std::string replaceGenerationNumTag(std::string_view text, int generation);
+/// "[[item_name]]" and "[[item_num]]".
+std::string replaceItemNamePlaceholder(std::string_view text, std::string_view name);
+std::string replaceItemNumPlaceholder(std::string_view text, int number);
 std::string replaceJumpHeightTag(std::string_view text, std::string_view height);
 std::string replaceLeagueNameTag(std::string_view text, std::string_view name);
 std::string replaceMinutesTag(std::string_view text, int minutes);

@@ -6,6 +6,7 @@
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/CommonImagePopup.h"
 #include "game/ui/popups/VPGetPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/wallet/WalletAnimation.h"
 
 namespace bramfin {
@@ -74,7 +75,7 @@ PopupBaseLayer* announce(const std::string& title, const career::EventOutcome& o
 void showEventOutcome(const std::string& title, const career::EventOutcome& outcome, const Callback& next) {
     PopupBaseLayer* popup = announce(title, outcome);
     if (auto* reward = dynamic_cast<CommonBonusPopup*>(popup)) {
-        reward->show([next](CommonBonusPopup* shown) {
+        addToPopupLayer(reward)->show([next](CommonBonusPopup* shown) {
             shown->close();
             next();
         });

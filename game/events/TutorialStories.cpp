@@ -8,6 +8,7 @@
 #include "game/story/TalkTitleSprite.h"
 #include "game/ui/Router.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/Navigation.h"
 
 namespace bramfin {
@@ -78,8 +79,9 @@ void TutorialSpecialShopDescStory::effectTriggerAfterText() {
         finishEffectAfterText();
         return;
     }
-    CommonBonusPopup::createForDeco(text("tutorial_special_shop_scene_title", "ちょうちょうの おくりもの"),
-                                    TutorialStatus::kTutorialDecorationId)
+    addToPopupLayer(
+        CommonBonusPopup::createForDeco(text("tutorial_special_shop_scene_title", "ちょうちょうの おくりもの"),
+                                        TutorialStatus::kTutorialDecorationId))
         ->show([this](CommonBonusPopup* bonus) {
             bonus->close();
             finishEffectAfterText();

@@ -11,6 +11,7 @@
 #include "game/ui/effects/Shine.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/scene/BackkeyManager.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/share/CommonShareButton.h"
 #include "game/ui/share/SNSManager.h"
 #include "game/ui/share/ShareTextManager.h"
@@ -156,7 +157,7 @@ void NewPatternPopup::share() const {
 
 void NewPatternPopup::getBonus() {
     const int dia = OtherParameter::getInstance()->getNewPatternBonusDia().get();
-    CommonBonusPopup::createForDia(title(), dia)->show([this, dia](CommonBonusPopup* bonus) {
+    addToPopupLayer(CommonBonusPopup::createForDia(title(), dia))->show([this, dia](CommonBonusPopup* bonus) {
         WalletAnimation::postDiaAnimationWithDBChange(dia);
         bonus->close();
         close();

@@ -103,12 +103,4 @@ void showNoItemPopup() {
     AlertView::create()->show(title(), text("item_support_no_items", "お知らせはありません。"));
 }
 
-std::string replaceItemNamePlaceholder(std::string_view text, std::string_view name) {
-    return replaceTag(text, "item_name", name);
-}
-
-std::string replaceItemNumPlaceholder(std::string_view text, int number) {
-    return replaceTag(text, "item_num", number);
-}
-
 } // namespace bramfin::SupportGifts

@@ -14,8 +14,4 @@ void startCheck();
 void showItemGetPopup(const Gift& item);
 void showNoItemPopup();
 
-/// Every "[[item_name]]" replaced by the name, or every "[[item_num]]" by the number.
-std::string replaceItemNamePlaceholder(std::string_view text, std::string_view name);
-std::string replaceItemNumPlaceholder(std::string_view text, int number);
-
 } // namespace bramfin::SupportGifts

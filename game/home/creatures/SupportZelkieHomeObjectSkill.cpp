@@ -11,6 +11,7 @@
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/VPGetPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/wallet/WalletAnimation.h"
 
 namespace bramfin {
@@ -142,11 +143,12 @@ void SupportZelkieHomeObject::finishSkillAction(const SkillResult& result) {
         presentItem(result);
         break;
     case SkillKind::CoinGain:
-        CommonBonusPopup::createForCoin(name, result.amount)->show([result, end](CommonBonusPopup* popup) {
-            WalletAnimation::postCoinAnimationWithDBChange(result.amount);
-            popup->close();
-            end();
-        });
+        addToPopupLayer(CommonBonusPopup::createForCoin(name, result.amount))
+            ->show([result, end](CommonBonusPopup* popup) {
+                WalletAnimation::postCoinAnimationWithDBChange(result.amount);
+                popup->close();
+                end();
+            });
         break;
     case SkillKind::SkillRecover:
         // The sparkle is still on its way to the other creature.
@@ -164,16 +166,16 @@ void SupportZelkieHomeObject::presentItem(const SkillResult& result) {
         endSkill();
     };
     if (result.targetId == SupportZelkie::kCandyItemId)
-        return CommonBonusPopup::createForCandy(name, result.amount)->show(finish);
+        return addToPopupLayer(CommonBonusPopup::createForCandy(name, result.amount))->show(finish);
 
     auto* popup = CommonBonusPopup::createForItem(name, result.targetId, result.amount);
     const ConsumableItem* item = ConsumableItemManager::getInstance()->getItem(result.targetId);
     if (!item || !item->isCoinPack())
-        return popup->show(finish);
+        return addToPopupLayer(popup)->show(finish);
 
     const int coins = item->getCoinNum();
     const int flyingCoins = 10 + 5 * (result.targetId - ConsumableItem::kSmallCoinPack);
-    popup->show([=](CommonBonusPopup* pack) {
+    addToPopupLayer(popup)->show([=](CommonBonusPopup* pack) {
         pack->changeToCoin(coins);
         pack->startEffect([=](CommonBonusPopup* emptied) {
             WalletAnimation::postCoinAnimationWithDBChange(coins, flyingCoins);

@@ -10,6 +10,7 @@
 #include "game/ui/controls/MenuEx.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/wallet/WalletAnimation.h"
 
 #include <array>
@@ -141,7 +142,7 @@ void AchievementCell::getReward(MyMenuItem* button) {
         refresh();
         return post(notif::kAchievementCellGetReward);
     }
-    popup->show([cell = RefPtr<AchievementCell>(this), paid = *reward](CommonBonusPopup* shown) {
+    addToPopupLayer(popup)->show([cell = RefPtr<AchievementCell>(this), paid = *reward](CommonBonusPopup* shown) {
         if (paid.type == RewardType::Coins)
             WalletAnimation::postCoinAnimationWithDBChange(paid.amount);
         else if (paid.type == RewardType::Dia)

@@ -7,6 +7,7 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/wallet/WalletAnimation.h"
 
 namespace bramfin {
@@ -43,7 +44,7 @@ void HomeLevelupBonusObject::onTouchEnded(Touch* touch, Event* event) {
 void HomeLevelupBonusObject::collect() {
     const int coins = B::getInstance()->receiveLevelupBonus(level_);
     const std::string title = format(text("home_levelup_bonus_object_get_popup_title", "Lv.%d達成ボーナス"), level_);
-    CommonBonusPopup::createForCoin(title, coins, "")
+    addToPopupLayer(CommonBonusPopup::createForCoin(title, coins, ""))
         ->show([coins, self = RefPtr<HomeLevelupBonusObject>(this)](CommonBonusPopup* popup) {
             WalletAnimation::postCoinAnimationWithDBChange(coins);
             popup->close();

@@ -17,6 +17,7 @@
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/tutorial/TutorialPopup.h"
 
 #include <algorithm>
@@ -191,7 +192,7 @@ void HomeScene::showCompletionRewards() {
         popup->changeToItem(3, 2);
         popup->startEffect(finish);
     };
-    rewards->show([showDrinks](CommonBonusPopup* popup) {
+    addToPopupLayer(rewards)->show([showDrinks](CommonBonusPopup* popup) {
         popup->changeToItem(1, 5, text("common_bonus_popup_get", "をゲット！"));
         popup->startEffect(showDrinks);
     });

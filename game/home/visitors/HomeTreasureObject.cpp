@@ -10,6 +10,7 @@
 #include "game/ui/effects/Smoke.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/wallet/WalletAnimation.h"
 
 namespace bramfin {
@@ -24,13 +25,13 @@ void present(const HomeTreasure& treasure, Vec2 confettiPosition, const Callback
     if (treasure.getGenreId() == HomeTreasure::Coins) {
         const int coins = treasure.getGrantedAmount();
         const int flyingCoins = treasure.isCoinHeap() ? 15 : WalletAnimation::kFlyingCoins;
-        CommonBonusPopup::createForCoin(title, coins, message)->show([=](CommonBonusPopup* popup) {
+        addToPopupLayer(CommonBonusPopup::createForCoin(title, coins, message))->show([=](CommonBonusPopup* popup) {
             WalletAnimation::postCoinAnimationWithDBChange(coins, flyingCoins);
             popup->close();
             onClosed();
         });
     } else if (treasure.getGenreId() == HomeTreasure::Dia) {
-        CommonBonusPopup::createForDia(title, treasure.getNum())
+        addToPopupLayer(CommonBonusPopup::createForDia(title, treasure.getNum()))
             ->show([dia = treasure.getNum(), onClosed](CommonBonusPopup* popup) {
                 WalletAnimation::postDiaAnimationWithDBChange(dia);
                 popup->close();

@@ -10,6 +10,7 @@
 #include "game/story/RandomEventIntro.h"
 #include "game/ui/Router.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/share/ShareTextManager.h"
 #include "game/ui/wallet/WalletAnimation.h"
@@ -64,7 +65,7 @@ void CompetitionResultLoseScene::getLoseReward() {
     WalletAnimation::postCoinAnimationWithDBChange(*coins);
     const std::string title = text("competition_result_scene_get_reward_coin_popup_title", "ファイトマネー");
     // The popup stays up while the screen moves on.
-    CommonBonusPopup::createForCoin(title, *coins)->show([this](CommonBonusPopup*) {
+    addToPopupLayer(CommonBonusPopup::createForCoin(title, *coins))->show([this](CommonBonusPopup*) {
         // A random event after the loss takes the place of the way out.
         const NextStep next = career::leaveLostMatch();
         if (next.place == NextStep::Place::RandomEvent)

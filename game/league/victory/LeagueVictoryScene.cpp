@@ -24,6 +24,7 @@
 #include "game/ui/effects/Shine.h"
 #include "game/ui/effects/SupportZelkieGetCutin.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/wallet/WalletAnimation.h"
 #include "game/ui/wallet/WalletLayer.h"
@@ -301,7 +302,7 @@ void LeagueVictoryScene::showBonusPopupFirst() {
     result_.coins = 0;
     WalletAnimation::postCoinAnimationWithPreDecrement(coins);
     place(this, ConfettiLayer::create(), kScreenCenter + Vec2{0, 300})->addPapers(30);
-    bonusPopup_->show([this](CommonBonusPopup*) { showBonusPopup(); });
+    addToPopupLayer(bonusPopup_)->show([this](CommonBonusPopup*) { showBonusPopup(); });
 }
 
 void LeagueVictoryScene::showBonusPopup() {

@@ -9,6 +9,7 @@
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/town/GoodsFittings.h"
 
 namespace bramfin {
@@ -111,9 +112,10 @@ void ShopCell::buy(Upgradable& goods, bool food, TableView* table, int row) {
     SoundManager::playBuyShopCoinSE();
     refreshRows(table);
     if (goods.getLevel() == Buyable::kBaseLevel) {
-        CommonBonusPopup::create(text("shop_cell_did_buy_title", "購入"), goods.getName(), pictureOf(goods, food),
-                                 food ? text("shop_cell_did_buy_food", "がでてくるようになったよ！")
-                                      : text("shop_cell_did_buy_training", "ができるようになったよ！"))
+        addToPopupLayer(CommonBonusPopup::create(text("shop_cell_did_buy_title", "購入"), goods.getName(),
+                                                 pictureOf(goods, food),
+                                                 food ? text("shop_cell_did_buy_food", "がでてくるようになったよ！")
+                                                      : text("shop_cell_did_buy_training", "ができるようになったよ！")))
             ->show();
     } else if (auto* cell = static_cast<ShopCell*>(table->cellAtIndex(row))) {
         cell->celebrate();

@@ -9,6 +9,7 @@
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/town/GoodsFittings.h"
 #include "game/ui/wallet/WalletAnimation.h"
 
@@ -128,7 +129,7 @@ void SpecialShopBuyPopup::playCoinPackAnimation() const {
 }
 
 void SpecialShopBuyPopup::present(const Deco& deco) {
-    CommonBonusPopup::createForDeco(boughtTitle(), deco.getTypeId(), boughtMessage(deco, false))
+    addToPopupLayer(CommonBonusPopup::createForDeco(boughtTitle(), deco.getTypeId(), boughtMessage(deco, false)))
         ->show([this](CommonBonusPopup* reward) {
             reward->close();
             close();

@@ -10,6 +10,7 @@
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/town/GoodsFittings.h"
 
 namespace bramfin {
@@ -36,7 +37,8 @@ void announcePurchase(const SupportZelkie& creature) {
     const auto welcome = [title, id] {
         auto* cutin = SupportZelkieGetCutin::create(id);
         addToPopupLayer(cutin);
-        cutin->startAnimation([title, id] { CommonBonusPopup::createForSupportZelkie(title, id)->show(); });
+        cutin->startAnimation(
+            [title, id] { addToPopupLayer(CommonBonusPopup::createForSupportZelkie(title, id))->show(); });
     };
     AlertView::create()->showWithCallback(
         title, format(text("support_zelkie_shop_cell_did_buy_body", "%sを購入したよ！"), creature.getItemName()),

@@ -13,6 +13,7 @@
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/popups/SupportIdGate.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/HudLayer.h"
 #include "server/protocol/ErrorCodes.h"
 
@@ -30,8 +31,9 @@ void showPurchaseError(std::string_view errorCode) {
 
 void presentPack(const InAppPurchaseManager::IAPItemData& item) {
     const std::string rest = describeTickets(item) + (item.isDiaPack() ? "" : "\n" + describeExtras(item, ", "));
-    CommonBonusPopup::create(text("diamond_shop_did_buy_title", "購入"), describeDia(item),
-                             format("images/diamond_shop_purchase_icon_diamond_%d.png", item.kind), rest)
+    addToPopupLayer(CommonBonusPopup::create(text("diamond_shop_did_buy_title", "購入"), describeDia(item),
+                                             format("images/diamond_shop_purchase_icon_diamond_%d.png", item.kind),
+                                             rest))
         ->show();
 }
 

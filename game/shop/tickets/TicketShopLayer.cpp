@@ -9,6 +9,7 @@
 #include "game/shop/tickets/TicketConfirmPopup.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/ErrorPopups.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/town/GoodsFittings.h"
 #include "game/ui/town/TownDetailSceneBase.h"
 #include "game/ui/tutorial/TutorialPopup.h"
@@ -36,9 +37,9 @@ void present(const TicketExchangeItem& prize) {
     if (!item)
         TutorialPopup::create(TutorialPopupType::DiaMachine)->open();
     else if (item->isCoinPack())
-        CommonBonusPopup::createForCoin(title, item->getCoinNum())->show();
+        addToPopupLayer(CommonBonusPopup::createForCoin(title, item->getCoinNum()))->show();
     else
-        CommonBonusPopup::createForItem(title, item->getTypeId(), prize.num)->show();
+        addToPopupLayer(CommonBonusPopup::createForItem(title, item->getTypeId(), prize.num))->show();
 }
 
 void offerExchange() {

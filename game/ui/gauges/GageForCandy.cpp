@@ -4,6 +4,7 @@
 #include "game/data/player/Y.h"
 #include "game/ui/Layout.h"
 #include "game/ui/popups/CommonBonusPopup.h"
+#include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
 
@@ -67,8 +68,8 @@ void GageForCandy::onProgressAnimationFinished() {
 }
 
 void GageForCandy::rankUp() {
-    CommonBonusPopup::createForCandy(text("candy_gage_bonus_get_popup_title", "ゼルドロップボーナス"),
-                                     Y::getCandyReward())
+    addToPopupLayer(CommonBonusPopup::createForCandy(text("candy_gage_bonus_get_popup_title", "ゼルドロップボーナス"),
+                                                     Y::getCandyReward()))
         ->show([self = rill::RefPtr(this)](CommonBonusPopup* bonus) {
             bonus->close();
             self->startAnimation(false);

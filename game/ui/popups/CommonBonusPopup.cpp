@@ -9,6 +9,7 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/effects/Entrances.h"
 #include "game/ui/popups/AlertView.h"
+#include "game/ui/scene/BaseScene.h"
 
 namespace bramfin {
 
@@ -46,9 +47,10 @@ ShownReward decoration(int id) {
 }
 
 ShownReward items(int id, int count) {
-    const std::string words = replaceTag(text("common_bonus_popup_item", "[[item_name]] [[item_num]]個"), "item_name",
-                                         ConsumableItemManager::getInstance()->getItem(id)->getName());
-    return {replaceTag(words, "item_num", count), format("images/illust_item_m_%d.png", id)};
+    const std::string words =
+        replaceItemNamePlaceholder(text("common_bonus_popup_item", "[[item_name]] [[item_num]]個"),
+                                   ConsumableItemManager::getInstance()->getItem(id)->getName());
+    return {replaceItemNumPlaceholder(words, count), format("images/illust_item_m_%d.png", id)};
 }
 
 ShownReward candy(int count) {
@@ -111,6 +113,7 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     constexpr float kRoomForCaption = 44;
     caption_ = fit(bodyLabel(caption.empty() ? text("common_bonus_popup_get", "をゲットしました！") : caption, 28),
                    kCaptionWidth);
+    caption_->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
     const float excess = std::max(0.0f, caption_->getContentSize().height - kRoomForCaption);
     const float height = 594 + excess;
 
@@ -132,7 +135,7 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
 
 void CommonBonusPopup::show(Next next) {
     next_ = std::move(next);
-    open();
+    showAnimation();
 }
 
 void CommonBonusPopup::hideReward() {
@@ -220,7 +223,9 @@ void CommonBonusPopup::explainDeco(int decoId) {
     const Deco* deco = DecoManager::getInstance()->getDeco(decoId);
     const std::string message = replaceBonusTypeNameTag(
         text("get_bonus_popup_body", "[[bonus_type_name]] \nのボーナスをGETしたよ！"), deco->getBonusDescription());
-    AlertView::create()->showWithCallback(deco->getName(), message, [self = RefPtr(this)] {
+    AlertView* notice = AlertView::create();
+    addToPopupLayer(notice);
+    notice->showWithCallback(deco->getName(), message, [self = RefPtr(this)] {
         if (!self->isClosed())
             self->ok();
     });

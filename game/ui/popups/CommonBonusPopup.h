@@ -8,7 +8,7 @@ struct ShownReward;
 
 /// Presents a reward, or several in a row. It only shows them: the caller has credited them already.
 ///
-///     CommonBonusPopup::createForCoin(title, coins)->show([dia](CommonBonusPopup* popup) {
+///     addToPopupLayer(CommonBonusPopup::createForCoin(title, coins))->show([dia](CommonBonusPopup* popup) {
 ///         popup->changeToDia(dia);
 ///         popup->startEffect([](CommonBonusPopup* last) { last->close(); });
 ///     });
@@ -43,7 +43,7 @@ public:
     virtual int getBonusDecoId() const { return bonusDecoId_; }
     virtual void setBonusDecoId(int decoId) { bonusDecoId_ = decoId; }
 
-    /// Opens over the running screen, unless it has been given a parent. Without `next`, OK closes it.
+    /// Plays the opening; the caller adds the popup to a screen, before or after. Without `next`, OK closes it.
     void show(Next next = {});
 
     /// What follows a reward is for `next` to start, so a callback given to `open` is dropped and never called.

@@ -97,4 +97,11 @@ rill::Scene* makeScene(Args&&... args) {
 void addToPopupLayer(Node* node);
 void addToFullscreenLayer(Node* node);
 
+/// The same, giving the node back, for a popup that is then shown: `addToPopupLayer(popup)->show()`.
+template <std::derived_from<Node> T>
+requires(!std::same_as<T, Node>) T* addToPopupLayer(T* node) {
+    addToPopupLayer(static_cast<Node*>(node));
+    return node;
+}
+
 } // namespace bramfin

@@ -128,7 +128,7 @@ TEST_F(PopupsTest, OnlyAPopupThatOpenedWithItsAnimationFadesItsDimAsItCloses) {
 
 TEST_F(PopupsTest, AChainOfRewardsWaitsForEachEffect) {
     int presses = 0;
-    CommonBonusPopup::createForCoin("Prize", 1234)->show([&](CommonBonusPopup* popup) {
+    addToPopupLayer(CommonBonusPopup::createForCoin("Prize", 1234))->show([&](CommonBonusPopup* popup) {
         if (++presses == 2)
             return popup->close();
         popup->changeToDia(5678);
@@ -154,7 +154,7 @@ TEST_F(PopupsTest, AChainOfRewardsWaitsForEachEffect) {
 TEST_F(PopupsTest, ADecorationIsExplainedAndThenGoesOnWithoutASecondPress) {
     allowMissingResources();
     int presses = 0;
-    CommonBonusPopup::createForDeco("Prize", 1)->show([&](CommonBonusPopup* popup) {
+    addToPopupLayer(CommonBonusPopup::createForDeco("Prize", 1))->show([&](CommonBonusPopup* popup) {
         ++presses;
         popup->close();
     });
@@ -273,7 +273,9 @@ TEST_F(PopupsTest, ALongTextGrowsTheWindowUpwardsAndStaysClearOfTitleAndButtons)
         [&] { AlertView::create()->show("Title", text); },
         [&] { CommonPopup::create()->showWithButtons("Title", text, "Cancel", "Yes", {}); },
         [&] { CommonImagePopup::create("Title", text, "images/common_alert_icon_hint.png")->open(); },
-        [&] { CommonBonusPopup::create("Title", "Prize", "images/common_icon_l_coin.png", text)->show(); },
+        [&] {
+            addToPopupLayer(CommonBonusPopup::create("Title", "Prize", "images/common_icon_l_coin.png", text))->show();
+        },
     };
     for (const Callback& open : openers) {
         open();
@@ -327,6 +329,8 @@ TEST_F(PopupsTest, ARewardWindowGrowsUpwardsOnlyForATallCaption) {
     for (const std::string_view caption : {"Yours", "One\nTwo"}) {
         auto* popup = CommonBonusPopup::create("Prize", "Reward", "images/common_icon_l_coin.png", caption);
         popup->show();
+        EXPECT_EQ(popup->getParent(), nullptr) << "the caller adds it";
+        addToPopupLayer(popup);
         advance(2);
         Node* window = windowOf(popup);
         ASSERT_NE(window, nullptr);
@@ -349,7 +353,7 @@ TEST_F(PopupsTest, WindowsCarryTheirTagAndButtonCaptionsStandAtTheirOwnPoints) {
         std::vector<std::pair<std::string_view, Vec2>> captions;
     };
     const Case cases[] = {
-        {[] { CommonBonusPopup::create("Title", "Reward", "images/common_icon_l_coin.png")->show(); },
+        {[] { addToPopupLayer(CommonBonusPopup::create("Title", "Reward", "images/common_icon_l_coin.png"))->show(); },
          true,
          {{"OK", {248, 49}}}},
         {[&] { CommonImagePopup::create("Title", "Body", hint)->open(); }, true, {{"OK", {248, 49}}}},

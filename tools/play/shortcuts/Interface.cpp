@@ -59,7 +59,7 @@ void showReward(Command& args) {
                                                      : nullptr;
     if (!popup)
         throw Failure("there is no reward of that kind");
-    popup->show();
+    addToPopupLayer(popup)->show();
 }
 
 void welcomeCreature(Command& args) {
@@ -78,7 +78,8 @@ const Popups popups{
     {"coin-reward", // [AMOUNT [TITLE]], the title as a text key
      [](Command& args) {
          const int amount = args.integerOr(100);
-         CommonBonusPopup::createForCoin(args.atEnd() ? "Reward" : text(args.word(), ""), amount)->show();
+         addToPopupLayer(CommonBonusPopup::createForCoin(args.atEnd() ? "Reward" : text(args.word(), ""), amount))
+             ->show();
      }},
     {"reward", showReward},
     {"busy", [](Command&) { HudLayer::show(); }},
