@@ -541,6 +541,26 @@ TEST_F(ScrollWidgets, PagesTurnOneAtATimeByAFlingButNotByAShortPull) {
     EXPECT_EQ(pages->getIndicatorPositionAsAnchorPoint(), Vec2(0.5f, 0.1f));
 }
 
+TEST_F(ScrollWidgets, PagesTakeTheViewsSizeAndATurnEndsOnceItsEasedCourseIsWithinATenthOfAPercent) {
+    auto* pages = showView<PageView>(3, {50, 50});
+    pages->setContentSize({320, 200});
+    step();
+    EXPECT_EQ(pages->getInnerContainer()->getContentSize(), Size(960, 200));
+    for (const Widget* page : pages->getItems())
+        EXPECT_EQ(page->getContentSize(), Size(320, 200));
+
+    drag({150, 100}, {90, 100}, 3);
+    events_.clear();
+    float seconds = 0;
+    for (; seconds < 2 && !events_.contains(AUTOSCROLL_ENDED); seconds += kFrame)
+        step();
+    // The course eases out as the fifth power, so a thousandth of it is left a quarter of a second before the end.
+    EXPECT_GT(seconds, 0.7f);
+    EXPECT_LT(seconds, 0.8f);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+    EXPECT_EQ(pages->getInnerContainerPosition().x, -320) << "and the page stands exactly in place";
+}
+
 // The finger goes slowly past half of the first page, then flings 66 one way or the other, with the second page still
 // the one at the centre. The fling is measured from that page.
 TEST_F(ScrollWidgets, AFlingBackTowardsTheCentrePageSettlesThereAndOneAwayTurnsFromIt) {
