@@ -55,8 +55,17 @@ bool BaseScene::init() {
     layer1700_ = addLayer(this, 1700);
     hudLayer_ = addLayer(this, 4000);
     listenForRequests();
-    setKeyboardEnabled(true);
+    auto* keys = rill::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](rill::EventKeyboard::KeyCode key, rill::Event* event) { onKeyReleased(key, event); };
+    eventDispatcher_->addEventListenerForNode(keys, this);
+    keyboardListener_ = keys;
     return true;
+}
+
+BaseScene::~BaseScene() {
+    listeners_.clear();
+    if (keyboardListener_)
+        eventDispatcher_->removeEventListener(keyboardListener_);
 }
 
 void BaseScene::listenForRequests() {
@@ -80,6 +89,8 @@ void BaseScene::listenForRequests() {
 
 void BaseScene::onEnter() {
     Layer::onEnter();
+    // A screen inside another would draw the popups, the busy indicator and a second wallet's count-ups within
+    // itself, beneath the outer screen's layers, so the outer one answers for both.
     inCharge_ = !isInsideScreen(this);
     if (!inCharge_)
         wallet_->pause();
@@ -145,8 +156,6 @@ void BaseScene::showHudOverlay(const std::string& message) {
     overlay_ = place(hudLayer_, rill::LayerColor::create(palette::kDim), {});
     place(overlay_, HudLayer::makePanel(message), kScreenCenter);
     swallowTouches(overlay_);
-    // Nor does the back key: the screen must not be left while the message stands.
-    takeBackKey(overlay_);
 }
 
 } // namespace bramfin

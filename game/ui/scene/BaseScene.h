@@ -22,6 +22,7 @@ class WalletLayer;
 /// A subclass's `init` calls this one first.
 class BaseScene : public rill::Layer {
 public:
+    ~BaseScene() override;
     bool init() override;
     void onEnter() override;
     void onExitTransitionDidStart() override;
@@ -66,20 +67,22 @@ private:
     const VisibleArea visible_;
     rill::Layer* container_ = nullptr;
     rill::Layer* fullscreenLayer_ = nullptr;
-    WalletLayer* wallet_ = nullptr;
     rill::Layer* layer1000_ = nullptr;
     rill::Layer* popupLayer_ = nullptr;
     rill::Layer* layer1700_ = nullptr;
     rill::Layer* layer2000_ = nullptr;
     rill::Layer* hudLayer_ = nullptr;
+    /// Held: a director reset may free it before the screen goes.
+    rill::RefPtr<rill::EventListenerKeyboard> keyboardListener_;
+    bool backKeyInProgress_ = false;
+    WalletLayer* wallet_ = nullptr;
+    bool backKeyToast_ = false;
     /// Every live screen hears these, in the order they were registered; only the one in charge answers.
     std::vector<rill::ScopedListener> listeners_;
     HudLayer* busyIndicator_ = nullptr;
     RankingLoadingPopup* rankingLoader_ = nullptr;
     rill::LayerColor* overlay_ = nullptr;
     bool inCharge_ = false; ///< It is running, not leaving, and not nested.
-    bool backKeyInProgress_ = false;
-    bool backKeyToast_ = false;
 };
 
 /// An engine scene that holds a new screen, made from the arguments. Null where the screen cannot be made.

@@ -4,6 +4,7 @@
 #include "game/ui/scene/BackkeyManager.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/scene/Navigation.h"
+#include "game/ui/wallet/WalletLayer.h"
 #include "game/ui/wallet/WalletSprite.h"
 #include "tests/support/ScreenTest.h"
 
@@ -170,6 +171,49 @@ TEST_F(BaseSceneTest, AMessageOverlayKeepsItsFirstWordsAndStandsWhereItIsDrawn) 
     EXPECT_EQ(words->getTTFConfig().fontSize, 28);
     EXPECT_EQ(words->getColor(), rill::Color3B(140, 72, 14)) << "the label's own colour tints its text";
     EXPECT_EQ(words->getParent()->getPosition(), rill::Director::getInstance()->getWinSize().center());
+}
+
+TEST_F(BaseSceneTest, AMessageOverlayHoldsBackTouchesButNotTheBackKey) {
+    int taps = 0;
+    auto* button = place(screen(), repeatable(greenButton("Go", [&] { ++taps; })), kScreenCenter);
+    post(notif::kShowHudOverlay, rill::ValueMap{{"message", rill::Value(std::string("Restoring"))}});
+    tap(button);
+    EXPECT_EQ(taps, 0);
+    pressBack();
+    EXPECT_EQ(backKeys(), 1);
+    post(notif::kHideHudOverlay);
+    tap(button);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(BaseSceneTest, EveryScreenStacksTheSameLayersInTheSameOrder) {
+    BaseScene* screen = BaseSceneTest::screen();
+    rill::Layer* container = screen->getContainerLayer();
+    struct Row {
+        const char* layer;
+        Node* node;
+        Node* parent;
+        int z;
+    };
+    const Row rows[] = {
+        {"container", container, screen, 500},
+        {"fullscreen", screen->getFullscreenLayer(), container, 0},
+        {"layer 1000", screen->getLayer1000(), screen, 1000},
+        {"popup", screen->getPopupLayer(), screen, 1200},
+        {"layer 1700", screen->getLayer1700(), screen, 1700},
+        {"layer 2000", screen->getLayer2000(), screen, 2000},
+        {"HUD", screen->getHudLayer(), screen, 4000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.layer);
+        ASSERT_NE(row.node, nullptr);
+        EXPECT_EQ(row.node->getParent(), row.parent);
+        EXPECT_EQ(row.node->getLocalZOrder(), row.z);
+    }
+    // The full-screen layer first, and the wallet over it.
+    ASSERT_EQ(container->getChildrenCount(), 2U);
+    EXPECT_EQ(container->getChildren().front(), screen->getFullscreenLayer());
+    EXPECT_EQ(container->getChildren().back(), static_cast<Node*>(screen->getWallet()));
 }
 
 TEST_F(BaseSceneTest, BothBusyIndicatorsShowTheirWordsOnThePlateAboveTheirDim) {
