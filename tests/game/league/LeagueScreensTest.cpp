@@ -46,6 +46,7 @@
 #include "game/league/victory/MedalGetPopup.h"
 #include "game/ui/controls/ScrollViewEx.h"
 #include "game/ui/effects/ConfettiLayer.h"
+#include "game/ui/effects/Shine.h"
 #include "game/ui/gauges/PlayerGageBase.h"
 #include "game/ui/popups/PopupBaseLayer.h"
 #include "tests/support/ScreenTest.h"
@@ -977,6 +978,74 @@ TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
     ASSERT_EQ(plate->getParent(), gauge->getParent());
     EXPECT_LT(gauge->getLocalZOrder(), plate->getLocalZOrder());
     EXPECT_TRUE(gauge->getBoundingBox().intersectsRect(plate->getBoundingBox())) << "it is on its way down";
+}
+
+TEST_F(LeagueScreensTest, TheWonMatchsScreenStandsAsDrawn) {
+    runScene(CompetitionResultScene::createScene(120, 0, 0, -1));
+    Node* won = screen();
+    struct Picture {
+        std::string_view file;
+        std::vector<Vec2> places;
+    };
+    for (const Picture& p : {Picture{"images/league_result_background_1.png", {{426, 793}}},
+                             Picture{"images/league_result_mood_win.png", {{467, 718}, {517, 758}}},
+                             Picture{"images/league_result_light.png", {{426, 966}}},
+                             Picture{"images/league_result_window.png", {{426, 241}}},
+                             Picture{"images/league_result_exp_bg.png", {{329, 212}}}}) {
+        std::vector<Vec2> places;
+        for (const Node* child : won->getChildren()) {
+            if (draws(child, p.file))
+                places.push_back(child->getPosition());
+        }
+        EXPECT_EQ(places, p.places) << p.file;
+    }
+    std::vector<Vec2> shines;
+    for (const Node* child : won->getChildren()) {
+        if (dynamic_cast<const Shine*>(child))
+            shines.push_back(child->getPosition());
+    }
+    EXPECT_EQ(shines, (std::vector<Vec2>{{294, 1048}, {573, 1047}, {231, 911}, {623, 914}}));
+
+    const Competition* match = CompetitionManager::getInstance()->getCompetitions().front();
+    const std::string league = LeagueManager::getInstance()->getLeague(match->getLeagueId())->getDisplayName();
+    const std::string cleared = replaceCompetitionNumTag(
+        replaceLeagueNameTag(text("competition_result_scene_clear", ""), league), match->getMatchNumber());
+    struct Words {
+        std::string words;
+        Vec2 at;
+        float size;
+        Size box;
+        Color3B color;
+    };
+    const Color3B brown{140, 72, 14};
+    for (const Words& w : {Words{text("competition_result_scene_top_title", ""), {195, 69}, 30, {260, 94}, brown},
+                           Words{text("competition_result_scene_bottom_title", ""), {427, 441}, 32, {430, 66}, brown},
+                           Words{cleared, {427, 332}, 28, {510, 116}, brown},
+                           Words{text("competition_result_scene_exp_headline", ""), {145, 77}, 18, {}, {255, 247, 224}},
+                           Words{text("competition_result_scene_ok", ""), {253, 51}, 32, {}, {255, 255, 255}}}) {
+        SCOPED_TRACE(w.words);
+        const Label* label = labelSaying(won, w.words);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), w.at);
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, w.size);
+        EXPECT_EQ(label->getDimensions(), w.box);
+        // An outlined label carries its colour as the text's, a plain one as the node's.
+        const bool outlined = label->getTTFConfig().outlineSize > 0;
+        EXPECT_EQ(outlined ? Color3B(label->getTextColor()) : label->getColor(), w.color);
+    }
+    const Node* ok = labelSaying(won, text("competition_result_scene_ok", ""))->getParent();
+    EXPECT_EQ(ok->getPosition(), Vec2(426, 91));
+    EXPECT_EQ(ok->getContentSize(), Size(504, 98));
+    EXPECT_FALSE(ok->isVisible()) << "until the gauge has filled";
+
+    const auto* hero = find<Hero>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getPosition(), Vec2(332, 702));
+    EXPECT_FLOAT_EQ(hero->getScale(), 0.77f);
+    const auto* fish = find<BramfinBase>();
+    ASSERT_NE(fish, nullptr);
+    EXPECT_FLOAT_EQ(fish->getPositionX(), 532);
+    EXPECT_FLOAT_EQ(fish->getScale(), 0.6f);
 }
 
 TEST_F(LeagueScreensTest, TheLostMatchsScreenStandsAsDrawn) {
