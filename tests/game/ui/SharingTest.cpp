@@ -9,7 +9,9 @@
 #include "game/data/fish/B.h"
 #include "game/platform/SNSBridge.h"
 #include "game/services/web/WebAddress.h"
+#include "game/ui/controls/MyMenuItem.h"
 #include "game/ui/gauges/CommonStatusHeader.h"
+#include "game/ui/gauges/PlayerGageBase.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/scene/Navigation.h"
 #include "game/ui/share/CommonShareButton.h"
@@ -141,6 +143,35 @@ TEST_F(SharingTest, APhotoCanBeSharedAgainAndCountsOnce) {
     EXPECT_EQ(savedPictures().size(), 2);
     EXPECT_EQ(shareCount(), 1);
     EXPECT_TRUE(rill::Device::getClipboardText().starts_with("A day in Weirmouth with 100%s. #Bramfin "));
+}
+
+TEST_F(SharingTest, TheHeaderStandsItsGaugeAndSilentPhotoButtonInPlaceAndSharesTheTextItIsGiven) {
+    auto* header = place(screen(), CommonStatusHeader::create(), {});
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getShareText(), ShareTextManager::getInstance()->getScreenshotText());
+    const PlayerGageBase* gauge = nullptr;
+    const MyMenuItem* photo = nullptr;
+    header->enumerateChildren("//.*", [&](Node* node) {
+        gauge = gauge ? gauge : dynamic_cast<const PlayerGageBase*>(node);
+        photo = photo ? photo : dynamic_cast<const MyMenuItem*>(node);
+        return false;
+    });
+    ASSERT_TRUE(gauge && photo);
+    EXPECT_EQ(gauge->getParent(), header);
+    EXPECT_EQ(gauge->getPosition(), Vec2(248, 1072));
+    EXPECT_EQ(photo->getPosition(), Vec2(434, 1066));
+    EXPECT_EQ(photo->getParent()->getPosition(), Vec2::ZERO);
+    EXPECT_FALSE(photo->isSoundEnabled());
+    EXPECT_TRUE(photo->isRepeatable());
+
+    header->setShareText("Our own words");
+    EXPECT_EQ(header->getShareText(), "Our own words");
+    tap({434, 1066});
+    ASSERT_TRUE(stepUntil([] { return find<ScreenShotPopup>(); }));
+    advance(0.6f);
+    tapText("Share");
+    dismissAlertSaying("pictures/Bramfin");
+    EXPECT_TRUE(rill::Device::getClipboardText().starts_with("Our own words"));
 }
 
 TEST_F(SharingTest, TheSharedWordsLoseTheirEscapesAndTheFinishedShareIsAnnounced) {
