@@ -2,6 +2,7 @@
 #include "engine/io/FileUtilsApple.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Notifications.h"
+#include "game/base/RandManager.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
 #include "game/data/achievement/AchievementManager.h"
@@ -287,6 +288,38 @@ TEST_F(PondGoods, AReadyCreatureAlwaysGetsAPlace) {
         creatures->assignHomePlacements();
         ASSERT_EQ(creatures->getPlacementGroupA().size(), 2U);
         EXPECT_EQ(creatures->getPlacementGroupA().front(), ready);
+    }
+}
+
+TEST_F(PondGoods, ThePondAndTheLeagueDrawTheirCreaturesByLotInOwnedOrder) {
+    creatures->assignHomePlacements();
+    EXPECT_TRUE(creatures->getPlacedCreatures().empty());
+    EXPECT_EQ(creatures->pickRandomLeagueSupporter(), 0);
+    EXPECT_TRUE(creatures->areAllSkillsReady()) << "with none owned";
+
+    // Four of group A, all ready, for two places.
+    for (const int typeId : {3, 4, 5, 13})
+        own(typeId);
+    const std::vector<SupportZelkie*> owned = creatures->getOwned();
+    ASSERT_EQ(owned.size(), 4U);
+    RandManager* dice = RandManager::getInstance();
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U}) {
+        SCOPED_TRACE(seed);
+        dice->seed(seed);
+        std::vector<SupportZelkie*> left = owned;
+        std::vector<SupportZelkie*> expected;
+        for (int place = 0; place < 2; ++place) {
+            const auto drawn = left.begin() + dice->getRandomInt(0, 100) % static_cast<int>(left.size());
+            expected.push_back(*drawn);
+            left.erase(drawn);
+        }
+        const SupportZelkie* supporter = owned[static_cast<std::size_t>(dice->getRandomInt(0, 1000) % 4)];
+        dice->seed(seed);
+        creatures->assignHomePlacements();
+        EXPECT_EQ(creatures->getPlacementGroupA(), expected);
+        EXPECT_TRUE(creatures->getShorePlacement().empty());
+        EXPECT_TRUE(creatures->getWaterPlacement().empty());
+        EXPECT_EQ(creatures->pickRandomLeagueSupporter(), supporter->getTypeId());
     }
 }
 
