@@ -2,6 +2,7 @@
 
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
+#include "game/base/TextUtil.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/food/FoodManager.h"
 #include "game/data/items/ConsumableItemManager.h"
@@ -31,6 +32,7 @@ HomeTreasureManager* HomeTreasureManager::getInstance() {
     return instance_;
 }
 
+// The rows go with the catalogue that owns them, so a manager that is destroyed leaks none.
 HomeTreasureManager::~HomeTreasureManager() {
     instance_ = nullptr;
 }
@@ -72,8 +74,8 @@ bool HomeTreasureManager::grantTreasure(HomeTreasure& treasure) const {
 std::string HomeTreasureManager::getRewardMessage(const HomeTreasure& treasure) const {
     switch (treasure.getGenreId()) {
     case HomeTreasure::Coins: {
-        const std::string coins =
-            format(text("common_bonus_popup_coin", "コイン %d枚"), NumberUtil::formatCoin(treasure.getGrantedAmount()));
+        const std::string coins = TextUtil::replaceIntPlaceholder(text("common_bonus_popup_coin", "コイン %d枚"),
+                                                                  NumberUtil::formatCoin(treasure.getGrantedAmount()));
         return treasure.isCoinHeap() ? text("home_treasure_get_coin_2", "やったー！山盛りのコインだ！") + "\n" + coins
                                      : coins;
     }

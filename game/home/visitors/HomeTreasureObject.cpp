@@ -1,9 +1,9 @@
 #include "game/home/visitors/HomeTreasureObject.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/ParticleSystemQuad.h"
 #include "game/base/Text.h"
 #include "game/data/pond/HomeTreasureManager.h"
-#include "game/home/pond/PondLife.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/Behaviour.h"
 #include "game/ui/effects/ConfettiLayer.h"
@@ -58,7 +58,9 @@ bool HomeTreasureObject::init() {
     setRotation(10);
     auto* swing = EaseSineInOut::create(RotateBy::create(1, -20));
     runForever(this, swing, swing->reverse());
-    addPondParticles(this, "particles/home_catchorb_flash.plist", getContentSize().center());
+    // The glint's sparks keep to where they were shed, rather than to the rocking float.
+    if (auto* glint = ParticleSystemQuad::create("particles/home_catchorb_flash.plist"))
+        place(this, glint, getContentSize().center());
     setSwallowTouches(true);
     return true;
 }

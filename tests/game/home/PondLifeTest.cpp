@@ -5,6 +5,7 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/OpenGL.h"
+#include "engine/scene/ParticleSystem.h"
 #include "game/app/settings/SettingPopup.h"
 #include "game/base/DataUtil.h"
 #include "game/base/LayoutFile.h"
@@ -718,6 +719,24 @@ TEST_F(PondLifeTest, ATreasureOpensOnce) {
     EXPECT_NE(find<HomeTreasureObject>(), nullptr);
     closePopups();
     EXPECT_EQ(find<HomeTreasureObject>(), nullptr);
+}
+
+TEST_F(PondLifeTest, AFloatsGlintFollowsTheLevelBallButStaysWhereTheTreasureShedIt) {
+    using PositionType = rill::ParticleSystem::PositionType;
+    const std::pair<rill::Node*, PositionType> cases[] = {
+        {HomeLevelupBonusObject::create(5), PositionType::Relative},
+        {HomeTreasureObject::create(), PositionType::Free},
+    };
+    for (const auto& [ball, sparks] : cases) {
+        ASSERT_NE(ball, nullptr);
+        std::vector<rill::ParticleSystem*> glints;
+        for (rill::Node* child : ball->getChildren())
+            if (auto* glint = dynamic_cast<rill::ParticleSystem*>(child))
+                glints.push_back(glint);
+        ASSERT_EQ(glints.size(), 1u);
+        EXPECT_EQ(glints.front()->getPositionType(), sparks);
+        EXPECT_EQ(glints.front()->getPosition(), ball->getContentSize().center());
+    }
 }
 
 TEST_F(PondLifeTest, ALevelBallOpensOnceAndGoesWithItsPopup) {
