@@ -1,5 +1,6 @@
 #include "game/fishing/NewPatternPopup.h"
 
+#include "engine/director/Director.h"
 #include "game/base/TextTags.h"
 #include "game/characters/BramfinBase.h"
 #include "game/data/fish/B.h"
@@ -34,19 +35,26 @@ std::string title() {
     return text("new_pattern_popup_title", "新もよう発見！");
 }
 
+std::string patternName() {
+    return FishingManager::create()->getPatternData(B::getInstance()->getPatternId()).name;
+}
+
+const Size& windowSize() {
+    return rill::Director::getInstance()->getWinSize();
+}
+
 } // namespace
 
 bool NewPatternPopup::init() {
     if (!Layer::init())
         return false;
-    patternName_ = FishingManager::create()->getPatternData(B::getInstance()->getPatternId()).name;
     savedBgmId_ = static_cast<int>(SoundManager::getInstance()->getBGMId());
     SoundManager::playBreederLevelUpBGM();
     swallowTouches(this);
     // Nor does the back key reach the pond behind it.
     takeBackKey(this);
 
-    place(this, panel(kBackground, visible_.visibleSize), visible_.visibleCenter);
+    place(this, panel(kBackground, windowSize()), visible_.visibleCenter);
     topBand_ = addBand(1047, true);
     bottomBand_ = addBand(610, false);
     topBand_->setPositionY(kBandDrop);
@@ -73,7 +81,7 @@ void NewPatternPopup::update(float seconds) {
     }
     for (Node* tile : bottomBand_->getChildren()) {
         const float x = tile->getPositionX() + step;
-        tile->setPositionX(x > visible_.visibleSize.width + tile->getContentSize().width ? x - kBandLength : x);
+        tile->setPositionX(x > windowSize().width + tile->getContentSize().width ? x - kBandLength : x);
     }
 }
 
@@ -120,7 +128,7 @@ void NewPatternPopup::showBottomBG() {
 }
 
 void NewPatternPopup::showPatternName() {
-    Label* name = bodyLabel(patternName_, 40);
+    Label* name = bodyLabel(patternName(), 40);
     place(this, name, {426, name->getStringNumLines() > 1 ? 399.0f : 384.0f});
     name->runAction(slideIn<rill::EaseQuadraticActionInOut>(name, 20));
 
@@ -152,7 +160,7 @@ void NewPatternPopup::showButton() {
 
 void NewPatternPopup::share() const {
     SNSManager::getInstance()->postBramfinImage(
-        replacePatternNameTag(ShareTextManager::getInstance()->getPatternReportText(), patternName_), "new_pattern");
+        replacePatternNameTag(ShareTextManager::getInstance()->getPatternReportText(), patternName()), "new_pattern");
 }
 
 void NewPatternPopup::getBonus() {

@@ -36,7 +36,6 @@ private:
     rill::Layer* topBand_ = nullptr;
     rill::Layer* bottomBand_ = nullptr;
     int savedBgmId_ = 0;
-    std::string patternName_;
 };
 
 } // namespace bramfin

@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
+#include "engine/platform/desktop/SimulatedInput.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
@@ -616,6 +617,41 @@ TEST_F(FishingScreensTest, TheNewPatternWindowKeepsItsTextsInTheirPlaces) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getPosition(), Vec2(420, 502));
     EXPECT_EQ(title->getDimensions(), Size(490, 56));
+}
+
+TEST_F(FishingScreensTest, TheNewPatternBackgroundAndBandsSpanTheWholeWindowThoughLessOfItIsSeen) {
+    rill::simulate::resizeWindow(640, 1136);
+    step();
+    ASSERT_LT(visibleRect().size.width, kDesignSize.width);
+    auto* popup = place(screen(), NewPatternPopup::createForCurrentBramfin(), {});
+    const rill::ui::Scale9Sprite* background = nullptr;
+    for (Node* child : popup->getChildren()) {
+        if (auto* panel = dynamic_cast<rill::ui::Scale9Sprite*>(child); panel && !background)
+            background = panel;
+    }
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getContentSize(), kDesignSize);
+    EXPECT_EQ(background->getPosition(), visibleRect().origin + Vec2(320, 568));
+
+    // A bottom tile just past the seen width goes on; only past the window's does it start the loop again.
+    Node* band = nullptr;
+    for (Node* child : popup->getChildren()) {
+        if (!child->getChildren().empty() && child->getChildren().front()->getPositionY() == 610)
+            band = child;
+    }
+    ASSERT_NE(band, nullptr);
+    Node* tile = band->getChildren().front();
+    const float width = tile->getContentSize().width;
+    tile->setPositionX(visibleRect().size.width + width + 10);
+    popup->update(0.01f);
+    EXPECT_NEAR(tile->getPositionX(), visibleRect().size.width + width + 11, 1e-3);
+    tile->setPositionX(kDesignSize.width + width + 10);
+    popup->update(0.01f);
+    EXPECT_NEAR(tile->getPositionX(), kDesignSize.width + width + 11 - 1380, 1e-3);
+
+    popup->removeFromParent();
+    rill::simulate::resizeWindow(852, 1136);
+    step();
 }
 
 TEST_F(FishingScreensTest, TheMedalLandsAfterTwoSecondsAndAQuarterAndGoesWithItsFlashesAndHeading) {
