@@ -1,3 +1,4 @@
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/base/LanguageUtils.h"
 #include "game/data/player/E.h"
@@ -63,6 +64,50 @@ TEST_F(GaugesTest, AGainFliesInAsOneStarAPointOrByItsShareOfTheBar) {
         const auto* layer = dynamic_cast<const rill::SpriteBatchNode*>(gauge->getChildren().front());
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(std::ssize(layer->getChildren()), stars);
+        gauge->removeFromParent();
+    }
+}
+
+TEST_F(GaugesTest, TheRankGaugeStandsItsWordsAndBarInPlaceAndWithNothingPendingFinishesAtOnce) {
+    player_.setExpDiffForGageAnimation(0);
+    struct Case {
+        Language language;
+        float titleX;
+        bool fits; ///< A longer title may shrink to keep clear of the number.
+    };
+    for (const Case& expected : {Case{Language::English, 131, true}, Case{Language::Spanish, 128, false}}) {
+        SCOPED_TRACE(static_cast<int>(expected.language));
+        LanguageUtils::setPickedLanguage(expected.language);
+        auto* gauge = place(screen(), PlayerGageBase::createHeaderGage(), {248, 1072});
+        const Label* title = labelSaying(gauge, text("gage_for_player_rank_title", "ランク"));
+        const Label* rank = labelSaying(gauge, format("%d", player_.getBreederRank()));
+        ASSERT_TRUE(title && rank);
+        EXPECT_EQ(title->getPosition(), Vec2(expected.titleX, 44));
+        EXPECT_EQ(rank->getPosition(), Vec2(188, 46));
+        if (expected.fits)
+            EXPECT_EQ(title->getTTFConfig().fontSize, 24);
+        else
+            EXPECT_LE(title->getTTFConfig().fontSize, 24);
+        EXPECT_EQ(rank->getTTFConfig().fontSize, 30);
+        for (const Label* label : {title, rank})
+            EXPECT_EQ(label->getColor(), rill::Color3B(140, 72, 14));
+
+        const rill::ProgressTimer* bar = nullptr;
+        for (Node* child : gauge->getChildren())
+            bar = bar ? bar : dynamic_cast<const rill::ProgressTimer*>(child);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getPosition(), Vec2(151, 14));
+        EXPECT_EQ(bar->getType(), rill::ProgressTimer::Type::Bar);
+        EXPECT_EQ(bar->getMidpoint(), Vec2(0, 0));
+        EXPECT_EQ(bar->getBarChangeRate(), Vec2(1, 0));
+
+        int finished = 0;
+        gauge->setAnimationFinishedCallback([&] { ++finished; });
+        gauge->startAnimation();
+        EXPECT_EQ(finished, 1);
+        const auto* stars = dynamic_cast<const rill::SpriteBatchNode*>(gauge->getChildren().front());
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->getChildrenCount(), 0U);
         gauge->removeFromParent();
     }
 }
