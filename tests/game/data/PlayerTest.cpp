@@ -198,6 +198,9 @@ TEST_F(PlayerTest, TheExtraLeaguesStartAgainFromTheFirst) {
     lateGame_.startExtraLeague();
     EXPECT_TRUE(lateGame_.isExtraLeague());
     EXPECT_EQ(lateGame_.getExtraLeagueId(), Y::kFirstExtraLeagueId);
+    lateGame_.setExtraLeagueId(104);
+    lateGame_.startExtraLeague();
+    EXPECT_EQ(lateGame_.getExtraLeagueId(), Y::kFirstExtraLeagueId) << "and so they do for a player already in them";
 }
 
 TEST_F(PlayerTest, TrainingPointsReturnOnceTheirPeriodIsExceeded) {
