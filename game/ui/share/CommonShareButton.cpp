@@ -6,26 +6,36 @@
 
 namespace bramfin {
 
-bool CommonShareButton::init(std::string_view image, bool platformImage, const OnTap& onTap) {
+CommonShareButton* CommonShareButton::create(std::string_view image, bool platformImage, const OnTap& onTap) {
+    std::string file(image);
+    if (platformImage)
+        file = SystemData().isCoppaModeOn() ? format("%s.png", image) : DataUtil::getPlatformImagePath(image);
+    const auto greyed = [&file] {
+        Sprite* look = sprite(file);
+        look->setColor(palette::kPressed);
+        return look;
+    };
+    return rill::make<CommonShareButton>(&CommonShareButton::initWithNormalSprite, sprite(file), greyed(), greyed(),
+                                         onTap.callback());
+}
+
+bool CommonShareButton::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
+                                             rill::MenuCallback callback) {
+    if (!MenuItemFile::initWithNormalSprite(normal, selected, disabled, std::move(callback)))
+        return false;
     setRepeatable(true);
-    if (!platformImage)
-        return initWithFile(image, onTap);
-    return initWithFile(SystemData().isCoppaModeOn() ? format("%s.png", image) : DataUtil::getPlatformImagePath(image),
-                        onTap);
+    return true;
 }
 
 CommonShareButton* CommonShareButton::setLabel(Vec2 position, float fontSize, bool centerForLanguage,
                                                std::string_view caption) {
-    constexpr float kMargin = 10;
     const bool child = SystemData().isCoppaModeOn();
     const std::string words = child             ? text("screen_shot_popup_save", "保存する")
                               : caption.empty() ? text("common_share", "シェア")
                                                 : std::string(caption);
     if (child || (centerForLanguage && LanguageUtils::getLanguageType() == Language::Spanish))
         position = getContentSize().center();
-    // Shrunk where a translation would reach past the button's edge.
-    const float reach = std::min(position.x, getContentSize().width - position.x) - kMargin;
-    place(this, fit(bodyLabel(words, fontSize, palette::kWhite), 2 * reach), position);
+    place(this, bodyLabel(words, fontSize, palette::kWhite), position);
     return this;
 }
 

@@ -9,11 +9,10 @@ class CommonShareButton : public MenuItemFile {
 public:
     /// With `platformImage`, `image` has no extension and stands for two pictures: NAME_ios.png, which has the share
     /// mark on it, and the plain NAME.png.
-    static CommonShareButton* create(std::string_view image, bool platformImage, const OnTap& onTap) {
-        return rill::make<CommonShareButton>(image, platformImage, onTap);
-    }
-    using MenuItemFile::init;
-    bool init(std::string_view image, bool platformImage, const OnTap& onTap);
+    static CommonShareButton* create(std::string_view image, bool platformImage, const OnTap& onTap);
+
+    /// The menu item's own, which then makes the button repeatable.
+    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, rill::MenuCallback callback);
 
     /// Adds the caption, "Share" unless another is given, and gives the button back. It is centred for a child, and
     /// with `centerForLanguage` in the language whose picture has no mark.

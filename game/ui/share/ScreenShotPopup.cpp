@@ -13,11 +13,9 @@ namespace {
 constexpr float kLargestPhoto = 454;
 
 MenuItemFile* photoButton(std::string_view caption, const OnTap& onTap) {
-    constexpr float kMargin = 20;
     auto* button = MenuItemFile::create("images/home_photo_btn.png", onTap);
-    const Size size = button->getContentSize();
-    Label* label = fit(outlinedLabel(caption, 26, {141, 73, 15}, 4, palette::kCream), size.width - kMargin);
-    place(button, LabelUtil::addOutlineBehind(label), size.center());
+    Label* label = outlinedLabel(caption, 26, {141, 73, 15}, 4, palette::kCream);
+    place(button, LabelUtil::addOutlineBehind(label), button->getContentSize().center());
     return button;
 }
 
@@ -35,9 +33,8 @@ bool ScreenShotPopup::init(const std::string& path, const std::string& words, co
     words_ = words;
     Node* window = addWindow({602, 808}, skin::kPopup, {centerPoint_.x, 579});
     const float middle = window->getContentSize().width / 2;
-    // Shrunk only where a translation is wider than the window.
-    place(window, fit(bodyLabel(text("screen_shot_popup_title", "フォト"), 34), 520), {middle, 769});
-    place(window, fit(bodyLabel(text("screen_shot_popup_desc", "みんなにシェアしよう！"), 28), 550), {middle, 694});
+    place(window, bodyLabel(text("screen_shot_popup_title", "フォト"), 34), {middle, 769});
+    place(window, bodyLabel(text("screen_shot_popup_desc", "みんなにシェアしよう！"), 28), {middle, 694});
     place(window, sprite("images/home_photo_base.png"), {300, 403});
     if (Sprite* photo = path.empty() ? nullptr : Sprite::create(path)) {
         const Size size = photo->getContentSize();
@@ -54,8 +51,8 @@ bool ScreenShotPopup::init(const std::string& path, const std::string& words, co
         saveButton_ = place(window, photoButton(saveCaption, [this] { save(); }), {434, 85});
     }
 
-    listen(this, notif::kSNSShareSuccess, [this] { enableButtons(); });
-    listen(this, notif::kSNSShareFailed, [this] { enableButtons(); });
+    for (const char* outcome : {notif::kSNSShareSuccess, notif::kSNSShareFailed})
+        listeners_.emplace_back(outcome, [this](rill::EventCustom*) { enableButtons(); });
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/events/ScopedListener.h"
 #include "game/ui/popups/PopupBaseLayer.h"
 
 #include <string>
+#include <vector>
 
 namespace bramfin {
 
@@ -34,6 +36,8 @@ private:
     Vec2 centerPoint_;
     std::string path_;
     std::string words_;
+    /// Heard from init until the popup is destroyed.
+    std::vector<rill::ScopedListener> listeners_;
     MyMenuItem* shareButton_ = nullptr;
     MyMenuItem* saveButton_ = nullptr;
     Callback onShown_;

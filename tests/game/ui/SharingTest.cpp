@@ -240,6 +240,58 @@ TEST_F(SharingTest, AButtonOfThePopupAnswersOnceATenthOfASecond) {
     EXPECT_EQ(savedPictures().size(), 2);
 }
 
+TEST_F(SharingTest, ThePopupStandsWhereItIsDrawnAndHearsAShareOutcomeBeforeItIsShown) {
+    auto* popup = ScreenShotPopup::create(pictureOf({400, 300}), "Look!", "screen_shot");
+    const rill::RefPtr<ScreenShotPopup> kept(popup);
+    const auto labelAt = [popup](std::string_view words) -> const Label* {
+        const Label* found = nullptr;
+        popup->enumerateChildren("//.*", [&](Node* node) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (label && label->getString() == words && !dynamic_cast<const Label*>(node->getParent()))
+                found = label;
+            return found != nullptr;
+        });
+        return found;
+    };
+    const struct {
+        std::string words;
+        float fontSize;
+        Vec2 at; ///< In the window, or in the button for a caption.
+    } figures[] = {
+        {"Photo", 34, {301, 769}},
+        {text("screen_shot_popup_desc", ""), 28, {301, 694}},
+        {text("sns_share_l", ""), 26, {0, 0}},
+        {text("screen_shot_popup_save", ""), 26, {0, 0}},
+    };
+    for (const auto& [words, fontSize, at] : figures) {
+        SCOPED_TRACE(words);
+        const Label* label = labelAt(words);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getTTFConfig().fontSize, fontSize);
+        if (at != Vec2())
+            EXPECT_EQ(label->getPosition(), at);
+        else
+            EXPECT_EQ(label->getPosition(), label->getParent()->getContentSize().center());
+    }
+
+    // A button that was used is armed again by the share's outcome even while the popup is not on the screen.
+    MyMenuItem* save = nullptr;
+    popup->enumerateChildren("//.*", [&](Node* node) {
+        if (auto* button = dynamic_cast<MyMenuItem*>(node); button && node->getPosition() == Vec2(434, 85))
+            save = button;
+        return save != nullptr;
+    });
+    ASSERT_NE(save, nullptr);
+    save->activate();
+    dismissAlertSaying("has been saved");
+    save->activate();
+    EXPECT_EQ(savedPictures().size(), 1);
+    post(notif::kSNSShareSuccess);
+    save->activate();
+    dismissAlertSaying("has been saved");
+    EXPECT_EQ(savedPictures().size(), 2);
+}
+
 TEST_F(SharingTest, EachShareStartCountsOnceAndStartsInTheSameSecondAreOne) {
     WallClock::set(1'700'000'000);
     const auto shareFromANewPopup = [&] {
@@ -308,6 +360,10 @@ TEST_F(SharingTest, AShareButtonSavesForAChild) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), child ? "Save" : "Share");
         EXPECT_LT(label->getPosition().distance(child ? button->getContentSize().center() : Vec2(60, 40)), 0.01f);
+        EXPECT_EQ(label->getTTFConfig().fontSize, 24);
+        EXPECT_TRUE(button->isRepeatable());
+        for (const Node* look : {button->getSelectedImage(), button->getDisabledImage()})
+            EXPECT_EQ(look->getColor(), rill::Color3B(166, 166, 166));
     }
 }
 
