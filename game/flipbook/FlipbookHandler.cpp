@@ -134,6 +134,7 @@ void BeginIterateAnimObjDrawInfo() {
 bool IterateAnimObjDrawInfo(const FlipbookHandler& handler, FlipbookObjDrawInfo& record) {
     assert(iteration.active && "Forgot to call BeginIterateAnimObjDrawInfo?");
     assert(handler.isValid() && "The Animation handler is not valid.");
+    // A valid handler holds its definition, so none has to be found again here: an unloading cannot take it away.
     if (!handler.isValid() || iteration.next >= handler.getObjectCount()) {
         iteration.active = false;
         return false;

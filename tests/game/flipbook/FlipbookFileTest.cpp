@@ -97,6 +97,38 @@ TEST(FlipbookHandler, BlendsAsTheShareOfEachFrame) {
     EXPECT_EQ(handler.getObjDrawInfo(0).color.red, static_cast<int>((1 - t) * 1 + t * 31));
 }
 
+TEST(FlipbookHandler, TheEndOfASectionIsReportedAgainForEachWholeFrameSpentOnItsLastFrame) {
+    W file({"a"});
+    file.bytes[8] = 24; // frames a second
+    file.i16(12).u8(W::kLabel).text("go");
+    for (int frame = 1; frame < 12; ++frame)
+        file.u8(0);
+    FlipbookHandler handler(std::make_shared<FlipbookMainDef>(parse(file.bytes)));
+    ASSERT_TRUE(PlayAnimSection(handler, "go"));
+    ASSERT_EQ(handler.getSection().lastFrame, 11);
+
+    struct Step {
+        float seconds;
+        bool endedBefore;
+        bool endedAfter;
+        float frame;
+    };
+    const Step steps[] = {
+        {0.1f, true, false, 2.4f},     // a whole frame passed within the section
+        {0.01f, true, true, 2.64f},    // none passed: the flag is left as it was
+        {0.5f, false, true, 11},       // past the end: held at the last frame
+        {0.02f, false, false, 11.48f}, // within the last frame: nothing
+        {0.03f, false, true, 11},      // the next whole frame: the end again
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.seconds);
+        bool ended = step.endedBefore;
+        AdvanceAnimFrame(handler, step.seconds, ended);
+        EXPECT_EQ(ended, step.endedAfter);
+        EXPECT_NEAR(handler.getCurrentFrame(), step.frame, 1e-4);
+    }
+}
+
 TEST(FlipbookHandler, BlendsWithinASectionAndKeepsReportingItsEnd) {
     W file({"a", "b"});
     file.i16(4).u8(W::kAdd | W::kLabel, 1).add(1, 0).text("go");
