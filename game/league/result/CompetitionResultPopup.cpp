@@ -22,35 +22,40 @@ struct Contestant {
     bool won;
 };
 
-Label* makeMark(bool won) {
-    Label* mark =
-        won ? outlinedLabel(text("competition_result_popup_win", "WIN"), 22, palette::kWhite, 4, {252, 82, 42})
-            : outlinedLabel(text("competition_result_popup_lose", "LOSE"), 22, palette::kWhite, 4, {43, 164, 249});
-    return LabelUtil::addOutlineBehind(fit(mark, 200));
-}
+constexpr float kLeftX = 161;
+constexpr float kRightX = 411;
 
-void addContestant(Node* window, const Contestant& entry, bool onLeft) {
-    const float x = onLeft ? 161 : 411;
-    BramfinBase* fish = place(window, entry.fish, {x, 473});
+void addFish(Node* window, const Contestant& entry, bool onLeft) {
+    BramfinBase* fish = place(window, entry.fish, {onLeft ? kLeftX : kRightX, 473});
     fish->setScale(0.5f);
     fish->setFlipped(!onLeft);
     fish->setFlipY(!entry.won);
     fish->playAnimation(entry.won ? "hop" : "stop", entry.won);
     fish->alignToJumpShadow();
+}
 
+/// Gives the headline's height.
+float addHeadline(Node* window, const Contestant& entry, bool onLeft) {
     const std::string power =
         format(text("competition_result_popup_vp", "VP: %s"), NumberUtil::formatWithUnit(entry.power));
     Node* headline = place(window,
                            sprite(entry.won ? "images/league_event_result_headline_win.png"
                                             : "images/league_event_result_headline_lose.png"),
-                           {x - 1, 320});
+                           {(onLeft ? kLeftX : kRightX) - 1, 320});
     place(headline, boxed(bodyLabel(entry.name, 26), {210, 50}), {116, 24});
     place(headline, fit(bodyLabel(NumberUtil::formatMeters(entry.height), 38), 230), {115, -45});
     place(headline, fit(bodyLabel(power, 32, {179, 139, 113}), 230), {115, -103});
-    // The mark stands at the headline's upper corner; a tall headline pushes it up so it never covers the name.
-    Label* mark = makeMark(entry.won);
+    return headline->getContentSize().height;
+}
+
+/// The mark stands at the headline's upper corner; a tall headline pushes it up so it never covers the name.
+void addMark(Node* window, bool won, bool onLeft, float headlineHeight) {
+    Label* mark =
+        won ? outlinedLabel(text("competition_result_popup_win", "WIN"), 22, palette::kWhite, 4, {252, 82, 42})
+            : outlinedLabel(text("competition_result_popup_lose", "LOSE"), 22, palette::kWhite, 4, {43, 164, 249});
+    LabelUtil::addOutlineBehind(fit(mark, 200));
     // The label box runs a little below its letters: they may sit that much lower.
-    const float clear = 320 + headline->getContentSize().height / 2 + mark->getBoundingBox().size.height / 2 - 6;
+    const float clear = 320 + headlineHeight / 2 + mark->getBoundingBox().size.height / 2 - 6;
     place(window, mark, {onLeft ? 40.0f : 530.0f, std::max(351.0f, clear)}, onLeft ? anchor::kLeft : anchor::kRight);
 }
 
@@ -77,11 +82,16 @@ bool CompetitionResultPopup::init(int ownHeight, int opponentHeight, int matchId
     // An equal jump is shown as the player's win.
     const bool lost = ownHeight < opponentHeight;
     B* own = B::getInstance();
-    addContestant(window, {BramfinBase::createCurrent(), own->getName(), ownHeight, own->getPower(), !lost}, true);
-    addContestant(window,
-                  {BramfinBase::create(true, PatternSlot::Enemy), matches->getOpponentName(false, matchId),
-                   opponentHeight, match->getEnemyEstimatedVp(), lost},
-                  false);
+    const Contestant player{BramfinBase::createCurrent(), own->getName(), ownHeight, own->getPower(), !lost};
+    const Contestant opponent{BramfinBase::create(true, PatternSlot::Enemy), matches->getOpponentName(false, matchId),
+                              opponentHeight, match->getEnemyEstimatedVp(), lost};
+    addFish(window, player, true);
+    addFish(window, opponent, false);
+    const float leftHeight = addHeadline(window, player, true);
+    const float rightHeight = addHeadline(window, opponent, false);
+    // The winner's mark first, on the winner's side.
+    addMark(window, true, !lost, lost ? rightHeight : leftHeight);
+    addMark(window, false, lost, lost ? leftHeight : rightHeight);
 
     const auto ok = [this] { close(); };
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, {494, 98}, ok);

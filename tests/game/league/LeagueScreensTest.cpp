@@ -102,12 +102,48 @@ TEST_F(LeagueScreensTest, TheOpponentBreederComesOnlyWithTheRunInOrWithASkip) {
 }
 
 TEST_F(LeagueScreensTest, AnEqualJumpIsShownAsThePlayersWin) {
-    auto* popup = place(screen(), CompetitionResultPopup::create(300, 300), {});
+    auto* popup = place(screen(), CompetitionResultPopup::create(300, 300, CompetitionManager::kCurrentMatch), {});
     ASSERT_NE(popup, nullptr);
     const Label* win = labelSaying(popup, text("competition_result_popup_win", "WIN"));
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->getAnchorPoint(), Vec2(0, 0.5f));
     EXPECT_FLOAT_EQ(win->getPositionX(), 40);
+}
+
+// The two fish come first, then the two headlines, then the winner's mark and the loser's, each on its side.
+TEST_F(LeagueScreensTest, TheResultPopupPutsTheFishTheHeadlinesAndTheMarksInThatOrder) {
+    allowMissingResources();
+    for (const auto& [own, opponent] : {std::pair{300, 250}, std::pair{250, 300}}) {
+        SCOPED_TRACE(own);
+        const bool lost = own < opponent;
+        auto* popup =
+            place(screen(), CompetitionResultPopup::create(own, opponent, CompetitionManager::kCurrentMatch), {});
+        ASSERT_NE(popup, nullptr);
+        const Label* win = labelSaying(popup, text("competition_result_popup_win", ""));
+        const Label* lose = labelSaying(popup, text("competition_result_popup_lose", ""));
+        ASSERT_NE(win, nullptr);
+        ASSERT_NE(lose, nullptr);
+        EXPECT_EQ(win->getAnchorPoint(), lost ? Vec2(1, 0.5f) : Vec2(0, 0.5f));
+        EXPECT_FLOAT_EQ(win->getPositionX(), lost ? 530 : 40);
+        EXPECT_EQ(lose->getAnchorPoint(), lost ? Vec2(0, 0.5f) : Vec2(1, 0.5f));
+        EXPECT_FLOAT_EQ(lose->getPositionX(), lost ? 40 : 530);
+
+        const Node* window = win->getParent();
+        std::string order;
+        for (const Node* child : window->getChildren()) {
+            if (dynamic_cast<const BramfinBase*>(child))
+                order += 'f';
+            else if (draws(child, "images/league_event_result_headline_win.png") ||
+                     draws(child, "images/league_event_result_headline_lose.png"))
+                order += 'h';
+            else if (child == win)
+                order += 'W';
+            else if (child == lose)
+                order += 'L';
+        }
+        EXPECT_EQ(order, "ffhhWL");
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(LeagueScreensTest, AtTheHighestViewALowJumpWaitsInItsBubbleUntilTheAnimationHasRunASecond) {
