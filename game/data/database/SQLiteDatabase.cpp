@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace bramfin {
@@ -75,7 +77,10 @@ void SQLiteDatabase::check(int result) {
 }
 
 std::string SQLiteDatabase::makeKey() {
-    return format("x'%s'", Settings::current().databaseKey);
+    // The settings may hold the digits in either case; the library reads both alike.
+    std::string digits = Settings::current().databaseKey;
+    std::ranges::transform(digits, digits.begin(), [](unsigned char digit) { return std::tolower(digit); });
+    return "x'" + digits + "'";
 }
 
 SQLiteDatabase::Connection SQLiteDatabase::connect(const std::string& path, const std::string& key) {

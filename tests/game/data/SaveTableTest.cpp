@@ -1,8 +1,10 @@
 #include "game/base/Notifications.h"
+#include "game/base/Settings.h"
 #include "game/data/database/Buyable.h"
 #include "game/data/database/Countable.h"
 #include "game/data/database/Masked.h"
 #include "game/data/database/SQLiteBase.h"
+#include "game/data/database/SQLiteDatabase.h"
 #include "game/data/database/Transaction.h"
 #include "game/data/food/HomeFood.h"
 #include "game/data/player/NewFlagManager.h"
@@ -10,7 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -20,6 +24,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 using ::testing::Pair;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
@@ -147,7 +152,15 @@ TEST_F(SaveTableTest, TheConnectionThrowsWithTheResultCode) {
 }
 
 TEST_F(SaveTableTest, OneConnectionServesEveryPathUntilItIsClosed) {
-    EXPECT_EQ(SQLiteDatabase::makeKey().size(), 67u);
+    const std::string key = SQLiteDatabase::makeKey();
+    EXPECT_THAT(key, MatchesRegex("x'[0-9a-f]{64}'"));
+    // Digits written in capitals in the settings give the same text.
+    std::string& digits = Settings::current().databaseKey;
+    const std::string written = digits;
+    std::ranges::transform(digits, digits.begin(), [](unsigned char digit) { return std::toupper(digit); });
+    EXPECT_EQ(SQLiteDatabase::makeKey(), key);
+    digits = written;
+
     table_.setInt("n", 2);
     const SQLiteDatabase elsewhere(game_.folder().path("missing"));
     EXPECT_EQ(elsewhere.getHandle(), SQLiteDatabase().getHandle());
