@@ -1171,16 +1171,37 @@ TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {
     const int first = zapling->getLevelupParams().front();
     EXPECT_EQ(formatSkillValue(*zapling, first * 2), "+100%");
 
-    for (const int candy : {4, 5}) {
-        E::getInstance()->setCandy(candy);
-        bool paid = false;
-        CandyConfirmPopup::create(5)->show([&](bool yes) { paid = yes; });
+    struct Case {
+        int candy, price;
+        const char* owned;
+    };
+    for (const Case c : {Case{4, 5, "4"}, {5, 5, "5"}, {12345, 12346, "12,345"}}) {
+        SCOPED_TRACE(c.candy);
+        E::getInstance()->setCandy(c.candy);
+        std::vector<bool> answers;
+        CandyConfirmPopup::create(c.price)->show([&](bool yes) { answers.push_back(yes); });
         settle();
+        EXPECT_NE(labelIn(find<CandyConfirmPopup>(), c.owned), nullptr);
         tapText("Yes");
         settle();
-        EXPECT_EQ(shows("need more"), candy < 5);
+        const bool enough = c.candy >= c.price;
+        EXPECT_EQ(shows("need more"), !enough);
+        if (!enough) {
+            tapText("OK");
+            settle();
+            ASSERT_FALSE(shows("need more"));
+            tapText("Yes");
+            settle();
+            EXPECT_TRUE(shows("need more")) << "yes is taken again once the shortage has been told";
+            tapText("OK");
+            settle();
+            EXPECT_TRUE(answers.empty()) << "and the question stays open";
+            tapText("Cancel");
+            settle();
+        }
+        EXPECT_EQ(answers, std::vector<bool>{enough});
+        EXPECT_EQ(E::getInstance()->getCandy(), c.candy) << "the question spends nothing";
         closePopups();
-        EXPECT_EQ(paid, candy == 5);
     }
 }
 
