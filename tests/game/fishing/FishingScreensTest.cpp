@@ -878,33 +878,65 @@ TEST_F(FishingScreensTest, TheCareerCardFillsLineByLineAndOffersItsButtonsLast) 
     advance(0.9f);
     EXPECT_TRUE(pageShown);
 
+    B* fish = B::getInstance();
+    const std::string header = replaceTollopNameTag(
+        replaceGenerationNumTag(text("retirement_score_sprite_name", ""), fish->getGeneration()), fish->getName());
+    const Label* title = labelSaying(card, header);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getPosition(), Vec2(17, 324));
+    EXPECT_EQ(title->getAnchorPoint(), anchor::kLeft);
+    EXPECT_FLOAT_EQ(title->getTTFConfig().fontSize, 24);
+    EXPECT_EQ(title->getTTFConfig().outlineSize, 5);
+
+    // The first line's values follow their captions 25 points on; the other lines' counts are right-aligned.
     struct Line {
         std::string key;
         Vec2 caption;
-        Vec2 count; ///< right-aligned
+        Vec2 count;
+        float countSize;
+        bool rightAligned;
     };
-    const Line firstPage[] = {
-        {"retirement_score_sprite_eat", {60, 164}, {489, 166}},
-        {"retirement_score_sprite_training", {60, 77}, {489, 79}},
+    const auto expectLines = [&](std::initializer_list<Line> lines) {
+        for (const Line& line : lines) {
+            SCOPED_TRACE(line.key);
+            const Label* caption = labelSaying(card, text(line.key, ""));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->getPosition(), line.caption);
+            EXPECT_EQ(caption->getAnchorPoint(), anchor::kLeft);
+            EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 26);
+            const Node* row = caption->getParent();
+            EXPECT_EQ(row->getPosition(), Vec2::ZERO);
+            const auto following = std::ranges::find(row->getChildren(), caption) + 1;
+            ASSERT_NE(following, row->getChildren().end());
+            const auto* count = dynamic_cast<const Label*>(*following);
+            ASSERT_NE(count, nullptr);
+            const Vec2 besideCaption(line.caption.x + caption->getContentSize().width + 25, line.caption.y);
+            EXPECT_EQ(count->getPosition(), line.rightAligned ? line.count : besideCaption);
+            EXPECT_EQ(count->getAnchorPoint(), line.rightAligned ? anchor::kRight : anchor::kLeft);
+            EXPECT_FLOAT_EQ(count->getTTFConfig().fontSize, line.countSize);
+            if (line.rightAligned) {
+                EXPECT_EQ(count->getString(), "0") << "a fish that never did it";
+            }
+        }
     };
-    for (const Line& line : firstPage) {
-        SCOPED_TRACE(line.key);
-        const Label* caption = labelSaying(card, text(line.key, ""));
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->getPosition(), line.caption);
-        EXPECT_EQ(caption->getAnchorPoint(), anchor::kLeft);
-        EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 26);
-        const Node* row = caption->getParent();
-        EXPECT_EQ(row->getPosition(), Vec2::ZERO);
-        const auto count = std::ranges::find_if(row->getChildren(), [&](const Node* child) {
-            return child != caption && dynamic_cast<const Label*>(child);
-        });
-        ASSERT_NE(count, row->getChildren().end());
-        EXPECT_EQ((*count)->getPosition(), line.count);
-        EXPECT_EQ((*count)->getAnchorPoint(), anchor::kRight);
-        EXPECT_EQ(static_cast<const Label*>(*count)->getString(), "0") << "a fish that never did it";
-    }
+    expectLines({{"retirement_score_sprite_level", {60, 255}, {}, 44, false},
+                 {"retirement_score_sprite_vp", {277, 255}, {}, 44, false},
+                 {"retirement_score_sprite_eat", {60, 164}, {489, 166}, 38, true},
+                 {"retirement_score_sprite_training", {60, 77}, {489, 79}, 38, true}});
     const Node* firstPageLayer = labelSaying(card, eat)->getParent()->getParent();
+    const auto picturesOf = [](const Node* page, std::string_view file) {
+        const rill::Texture2D* texture = sprite(file)->getTexture();
+        std::vector<Vec2> places;
+        for (const Node* child : page->getChildren()) {
+            const auto* picture = dynamic_cast<const Sprite*>(child);
+            if (picture && !dynamic_cast<const Label*>(child) && picture->getTexture() == texture)
+                places.push_back(child->getPosition());
+        }
+        return places;
+    };
+    EXPECT_EQ(picturesOf(firstPageLayer, "images/retire_window_line.png"),
+              (std::vector<Vec2>{{276, 217}, {276, 130}, {276, 43}}));
+    EXPECT_EQ(picturesOf(firstPageLayer, "images/retire_window_cursor.png"), (std::vector<Vec2>{{513, 2}}));
 
     bool medal = true;
     card->showScore2([&](bool hasMedal) { medal = hasMedal; });
@@ -912,6 +944,8 @@ TEST_F(FishingScreensTest, TheCareerCardFillsLineByLineAndOffersItsButtonsLast) 
     EXPECT_EQ(labelSaying(card, text("retirement_score_sprite_next", "")), nullptr)
         << "the buttons come after the last line";
     advance(0.6f);
+    expectLines({{"retirement_score_sprite_event", {55, 251}, {476, 253}, 38, true},
+                 {"retirement_score_sprite_win", {55, 165}, {476, 167}, 38, true}});
     const Label* next = labelSaying(card, text("retirement_score_sprite_next", ""));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->getPosition(), Vec2(119, 33));
