@@ -77,6 +77,7 @@ void HomeFeverLayer::showTutorialPopup() {
 }
 
 void HomeFeverLayer::startFever() {
+    // A start with no visitor left to flare up ends at once, so that the pond does not stay locked for it.
     if (!visitor_)
         return finishFever();
     visitor_->showFeverAnim();
@@ -116,6 +117,7 @@ void HomeFeverLayer::sendSwimmers() {
 }
 
 void HomeFeverLayer::moveZelkie(Node* swimmer) {
+    // One whose animation cannot be loaded is not counted, so the others still end the fever.
     if (!swimmer)
         return;
     ++totalSwimmers_;

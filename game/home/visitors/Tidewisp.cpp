@@ -28,18 +28,19 @@ Sprite* flash(std::string_view file, float wait) {
 } // namespace
 
 bool Tidewisp::init() {
-    if (!initWaiting("zelkie_102"))
+    if (!loadAnimation("animations/actors/zelkie_102.flb"))
         return false;
 
     setFlipX(true);
-    setSwallowTouches(true);
+    playAnimation("wait", true);
+    schedule([this](float seconds) { drift(seconds); }, kDrift);
     for (const Vec2 position : {Vec2(-6, 112), Vec2(153, 214), Vec2(233, 64), Vec2(99, -16)}) {
         if (Shine* shine = Shine::create())
             place(this, shine, position)->startAnimation();
     }
     if (Node* halo = addPondParticles(this, "particles/event_flash.plist", getContentSize().center()))
         halo->setLocalZOrder(-1);
-    schedule([this](float seconds) { drift(seconds); }, kDrift);
+    setSwallowTouches(true);
     return true;
 }
 
@@ -47,7 +48,6 @@ void Tidewisp::drift(float seconds) {
     constexpr float kSpeed = 80;
     setPositionX(getPositionX() - kSpeed * seconds);
     if (getPositionX() < -getContentSize().width) {
-        tappable_ = false;
         unschedule(kDrift);
         // Removed by an action rather than here: the update that is running would be freed with it.
         leave(0);
@@ -57,8 +57,8 @@ void Tidewisp::drift(float seconds) {
 void Tidewisp::onTouchEnded(Touch* touch, Event* event) {
     if (isTouched() && tappable_ && isTouchEnabled()) {
         tappable_ = false;
-        unschedule(kDrift);
         post(notif::kStartTidewispFever);
+        unschedule(kDrift);
     }
     ActorBase::onTouchEnded(touch, event);
 }

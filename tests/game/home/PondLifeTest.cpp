@@ -32,6 +32,7 @@
 #include "game/data/system/GameStateManager.h"
 #include "game/data/system/OtherParameter.h"
 #include "game/data/system/SystemData.h"
+#include "game/data/system/TimeData.h"
 #include "game/home/creatures/HomeSupportZelkieLayers.h"
 #include "game/home/creatures/SupportZelkieHomeObject.h"
 #include "game/home/decor/DecoPopups.h"
@@ -49,6 +50,7 @@
 #include "game/home/visitors/HomeFeverLayer.h"
 #include "game/home/visitors/HomeTreasureObject.h"
 #include "game/home/visitors/HomeUrawazaLayer.h"
+#include "game/home/visitors/Tidewisp.h"
 #include "game/shop/dia/DiaShopBaseLayer.h"
 #include "game/shop/tickets/DiaMachinePopup.h"
 #include "game/story/RandomEventRetirePopup.h"
@@ -496,6 +498,47 @@ TEST_F(PondLifeTest, TheTidewispComesAtOnceAndThenWaitsAboutItsInterval) {
     EXPECT_FALSE(TidewispFeverManager::canAppear());
     WallClock::advance(interval * 42 / 100);
     EXPECT_TRUE(TidewispFeverManager::canAppear());
+}
+
+TEST_F(PondLifeTest, TheTidewispStartsOneFeverOnlyFromATapThatThePondAllows) {
+    TutorialStatus::setUnlockTutorialDone(18, false); // The fever's tutorial is behind us.
+    HomeFeverLayer* fever = place(screen(), HomeFeverLayer::create(), {});
+    int starts = 0;
+    listen(screen(), notif::kStartTidewispFever, [&] { ++starts; });
+    fever->showTidewisp();
+    auto* visitor = find<Tidewisp>();
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_FLOAT_EQ(visitor->getPositionX(), fever->getContentSize().width + 200);
+    EXPECT_GE(visitor->getPositionY(), 600);
+    EXPECT_LE(visitor->getPositionY(), 700);
+    advance(6); // 80 points a second, into view
+    EXPECT_NEAR(visitor->getPositionX(), fever->getContentSize().width + 200 - 480, 2);
+
+    fever->setTouchEnabled(false);
+    tap(visitor);
+    EXPECT_EQ(starts, 0) << "the pond holds still";
+    fever->setTouchEnabled(true);
+    tap(visitor);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(TimeData().getLastTidewispFeverTime(), WallClock::now()) << "the fever starts at once";
+    const float stopped = visitor->getPositionX();
+    tap(visitor);
+    EXPECT_EQ(starts, 1) << "one visitor, one fever";
+    advance(0.1f);
+    EXPECT_FLOAT_EQ(visitor->getPositionX(), stopped) << "it drifts no more";
+}
+
+TEST_F(PondLifeTest, ATidewispThatDriftsOffUntouchedChangesNothingStored) {
+    TutorialStatus::setUnlockTutorialDone(unlockflag::kOutOfStamina, true);
+    const UnixTime lastFever = TimeData().getLastTidewispFeverTime();
+    HomeFeverLayer* fever = place(screen(), HomeFeverLayer::create(), {});
+    fever->showTidewisp();
+    ASSERT_NE(find<Tidewisp>(), nullptr);
+    step(30, 1); // across the whole pond and beyond its left edge
+    EXPECT_EQ(find<Tidewisp>(), nullptr);
+    EXPECT_EQ(TimeData().getLastTidewispFeverTime(), lastFever);
+    EXPECT_EQ(TutorialStatus::getUnlockTutorialFlag(unlockflag::kOutOfStamina), 2);
+    fever->setTouchEnabled(false); // with the visitor gone, nothing is left to pass it to
 }
 
 TEST_F(PondLifeTest, AFeverEndsOnceHoweverFewComeToIt) {
