@@ -2,6 +2,7 @@
 #include "engine/platform/desktop/SimulatedInput.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/TransitionScene.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/RandManager.h"
@@ -28,6 +29,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace bramfin::test {
@@ -694,6 +696,46 @@ TEST_F(PondTest, ThePreloadTakesTheBedOfTheBackgroundAndTheShoreAndSurfacesOfThe
     for (const std::string& file : left)
         EXPECT_EQ(textures->getTextureForKey(file), nullptr) << file;
     FieldManager::getInstance()->setCurrentField(1);
+}
+
+TEST_F(PondTest, TheManagerCountsTheFoodOnShowAndAResetForgetsTheLastPond) {
+    HomeManager* home = HomeManager::getInstance();
+    home->resetHomeState();
+    for (const int type : {1, 1, 1, 2, 2, 2})
+        HomeFood().addFood(type);
+    home->addShownFood(1);
+    EXPECT_EQ(home->getFoodToShow(), (std::map<int, int>{{1, 2}, {2, 3}}));
+    home->removeShownFood(2);
+    EXPECT_EQ(home->getFoodToShow(), (std::map<int, int>{{1, 2}, {2, 4}})) << "a type never shown goes below none";
+
+    home->setZoomScale(2);
+    home->setScrollOffset({-300, -700});
+    home->resetHomeState();
+    EXPECT_EQ(home->getZoomScale(), 1);
+    EXPECT_EQ(home->getScrollOffset(), Vec2(1, 1)) << "until the pond first scrolls";
+    EXPECT_EQ(home->getBramfinObject(), nullptr);
+    EXPECT_EQ(home->getFoodToShow(), (std::map<int, int>{{1, 3}, {2, 3}}));
+}
+
+TEST_F(PondTest, TheLoadingScreenStaysHalfASecondEvenWhenThePicturesAreReadyEarlier) {
+    const auto leaving = [] {
+        return dynamic_cast<rill::TransitionScene*>(rill::Director::getInstance()->getRunningScene()) != nullptr;
+    };
+    for (const bool readyAtOnce : {true, false}) {
+        SCOPED_TRACE(readyAtOnce ? "ready before it came" : "ready after a fifth of a second");
+        HomeManager* home = HomeManager::getInstance();
+        home->setPreloadFinished(readyAtOnce);
+        runScene(HomeLoadingScene::createScene());
+        advance(0.2f);
+        home->setPreloadFinished(true);
+        post(notif::kHomePreloadFinish);
+        advance(0.25f);
+        EXPECT_FALSE(leaving());
+        advance(0.1f);
+        EXPECT_TRUE(leaving());
+        advance(1);
+        EXPECT_NE(find<HomeScene>(), nullptr);
+    }
 }
 
 TEST_F(PondTest, TheLoadingScreenWaitsForThePicturesAndLeavesOnce) {
