@@ -221,6 +221,20 @@ bool SQLiteBase::query(std::string_view sql, SqlValues values,
     }
 }
 
+bool SQLiteBase::queryFirstRow(std::string_view sql, SqlValues values,
+                               const std::function<void(const SQLiteStatement&)>& onRow) {
+    try {
+        SQLiteStatement statement = openDatabase().prepare(sql);
+        statement.bind(values);
+        if (statement.step() == SQLiteStatement::kRow)
+            onRow(statement);
+        return true;
+    } catch (const std::exception& error) {
+        onQueryError(error);
+        return false;
+    }
+}
+
 std::optional<int> SQLiteBase::queryInt(std::string_view sql, SqlValues values, int absent) {
     std::optional<int> first;
     if (!query(sql, values, [&](const SQLiteStatement& row) { first = first.value_or(row.columnInt(0)); }))

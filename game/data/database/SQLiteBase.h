@@ -115,6 +115,9 @@ public:
 
     /// Runs a query and shows each row to `onRow`.
     static bool query(std::string_view sql, SqlValues values, const std::function<void(const SQLiteStatement&)>& onRow);
+    /// Steps a query once, and shows `onRow` the row that this gives, if it gives one.
+    static bool queryFirstRow(std::string_view sql, SqlValues values,
+                              const std::function<void(const SQLiteStatement&)>& onRow);
 
     /// The first column of a query's first row; `absent` when there is no row, and nothing when the query fails.
     static std::optional<int> queryInt(std::string_view sql, SqlValues values = {}, int absent = 0);

@@ -12,10 +12,8 @@ constexpr const char* kRandomRow = "SELECT name,generation,gender,pattern_id,pow
 /// The first row that the statement gives; the empty record without one, or when the statement fails.
 RetireBramfinRecord loadFirst(const std::string& sql, SqlValues values = {}) {
     RetireBramfinRecord record;
-    bool read = false;
-    SQLiteBase::query(sql, values, [&](const SQLiteStatement& row) {
-        if (!std::exchange(read, true))
-            record = {row.columnText(0), row.columnInt(1), row.columnInt(2), row.columnInt(3), row.columnText(4)};
+    SQLiteBase::queryFirstRow(sql, values, [&](const SQLiteStatement& row) {
+        record = {row.columnText(0), row.columnInt(1), row.columnInt(2), row.columnInt(3), row.columnText(4)};
     });
     return record;
 }
@@ -24,7 +22,7 @@ RetireBramfinRecord loadFirst(const std::string& sql, SqlValues values = {}) {
 
 bool RetireBramfinData::hasRecord() const {
     bool found = false;
-    query(format(kRandomRow, getTableName()), {}, [&](const SQLiteStatement&) { found = true; });
+    queryFirstRow(format(kRandomRow, getTableName()), {}, [&](const SQLiteStatement&) { found = true; });
     return found;
 }
 

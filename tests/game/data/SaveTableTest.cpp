@@ -142,6 +142,15 @@ TEST_F(SaveTableTest, AFailureIsNeverCached) {
     EXPECT_EQ(table_.getInt("n"), 7);
 }
 
+TEST_F(SaveTableTest, AQueryOfItsFirstRowStepsNoFurther) {
+    // The second row overflows as it is worked out, so stepping on to it fails.
+    constexpr std::string_view kTwoRows = "SELECT 1 UNION ALL SELECT abs(-9223372036854775807 - 1)";
+    int first = 0;
+    EXPECT_TRUE(SQLiteBase::queryFirstRow(kTwoRows, {}, [&](const SQLiteStatement& row) { first = row.columnInt(0); }));
+    EXPECT_EQ(first, 1);
+    EXPECT_FALSE(SQLiteBase::query(kTwoRows, {}, [](const SQLiteStatement&) {}));
+}
+
 TEST_F(SaveTableTest, TheConnectionThrowsWithTheResultCode) {
     EXPECT_THAT([] { SQLiteDatabase().exec("INSERT INTO foods (type_id) VALUES (1)"); },
                 ThrowsMessage<std::runtime_error>(StrEq("SQLite validation error: result code is 19")));
