@@ -10,8 +10,9 @@ class Sprite;
 } // namespace rill
 
 namespace bramfin {
+class League;
 class TownChildScene;
-}
+} // namespace bramfin
 
 /// The screens that one feature opens in another. They are defined in game/app/routes/, which may see all features.
 /// A scene comes back new and not yet shown; see game/ui/scene/Navigation.h for going to it.
@@ -57,7 +58,7 @@ rill::Scene* competitionLoadingScene(bool afterWin);
 rill::Scene* competitionScene(int supporterId, int supportResult);
 rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin); ///< For a win that has been paid.
 rill::Scene* leagueVictoryScene(int leagueId, int jumpHeight, bool firstWin, bool resumed);
-rill::Sprite* leagueVictoryShareImage(int leagueId);
+rill::Sprite* leagueVictoryShareImage(const League* league);
 
 // Retirement and fishing.
 /// Presents the current fish's pattern as a new find, over the running screen.

@@ -14,8 +14,8 @@ rill::Scene* leagueVictoryScene(int leagueId, int jumpHeight, bool firstWin, boo
     return LeagueVictoryScene::createScene(leagueId, jumpHeight, firstWin, resumed);
 }
 
-rill::Sprite* leagueVictoryShareImage(int leagueId) {
-    return LeagueVictoryShareImage::create(LeagueManager::getInstance()->getLeague(leagueId));
+rill::Sprite* leagueVictoryShareImage(const League* league) {
+    return LeagueVictoryShareImage::create(league);
 }
 
 } // namespace bramfin::router

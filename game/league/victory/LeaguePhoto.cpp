@@ -35,9 +35,9 @@ bool LeaguePhotoPopup::init(int leagueId) {
                                        .gender = fish->getGender(),
                                        .patternId = fish->getPatternId(),
                                        .growthType = fish->getGrowthType()};
-    const auto share = [leagueId, words = replaceLeagueNameTag(ShareTextManager::getInstance()->getLeagueChampionText(),
-                                                               league->getDisplayName())] {
-        SNSManager::getInstance()->postLeagueVictoryImage(leagueId, words, "league_victory");
+    const auto share = [league, words = replaceLeagueNameTag(ShareTextManager::getInstance()->getLeagueChampionText(),
+                                                             league->getDisplayName())] {
+        SNSManager::getInstance()->postLeagueVictoryImage(league, words, "league_victory");
     };
 
     Node* window = addWindow({572, 754}, skin::kAlert, {kScreenCenter.x, 582});

@@ -60,10 +60,10 @@ bool NodeLeagueDetailPopup::init(const League* shown) {
     league_ = shown;
     const League& league = *league_;
     const LeagueVictoryRecord champion = league.loadVictoryRecord();
-    const auto share = [id = league.getId(), name = league.getDisplayName()] {
+    const auto share = [shown, name = league.getDisplayName()] {
         const std::string words =
             replaceLeagueNameTag(ShareTextManager::getInstance()->getCollectionLeagueDetailText(), name);
-        SNSManager::getInstance()->postLeagueVictoryImage(id, words, "note_league_detail");
+        SNSManager::getInstance()->postLeagueVictoryImage(shown, words, "note_league_detail");
     };
     Node* page = addTitle(addWindow({kPageWidth, 775}, skin::kAlert, {kScreenCenter.x, kPageY}),
                           text("note_league_detail_popup_title", "優勝記録"));

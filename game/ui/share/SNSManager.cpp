@@ -176,8 +176,8 @@ void SNSManager::postRetireImage(const std::string& words, const std::string& ki
     postImage(router::retireShareImage(), words, kind);
 }
 
-void SNSManager::postLeagueVictoryImage(int leagueId, const std::string& words, const std::string& kind) {
-    postImage(router::leagueVictoryShareImage(leagueId), words, kind);
+void SNSManager::postLeagueVictoryImage(const League* league, const std::string& words, const std::string& kind) {
+    postImage(router::leagueVictoryShareImage(league), words, kind);
 }
 
 void SNSManager::postImageFile(SNSType type, const std::string& words, const std::string& path) {

@@ -14,6 +14,8 @@ class Sprite;
 
 namespace bramfin {
 
+class League;
+
 /// The share target of a posted picture. Every share goes to the share sheet, which takes no account of it.
 enum class SNSType { ShareSheet = 3 };
 
@@ -46,7 +48,7 @@ public:
     void postImage(rill::Sprite* picture, const std::string& words, const std::string& kind);
     void postBramfinImage(const std::string& words, const std::string& kind);
     void postRetireImage(const std::string& words, const std::string& kind);
-    void postLeagueVictoryImage(int leagueId, const std::string& words, const std::string& kind);
+    void postLeagueVictoryImage(const League* league, const std::string& words, const std::string& kind);
 
     void postImageFile(SNSType type, const std::string& words, const std::string& path);
     void saveImageFile(const std::string& path);

@@ -18,7 +18,7 @@ Sprite* retireShareImage() {
     return nullptr;
 }
 
-Sprite* leagueVictoryShareImage(int /*leagueId*/) {
+Sprite* leagueVictoryShareImage(const League* /*league*/) {
     return nullptr;
 }
 
