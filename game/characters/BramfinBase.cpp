@@ -41,7 +41,9 @@ GrowthType getOpponentGrowthType() {
 } // namespace
 
 bool BramfinBase::init(bool usePattern, PatternSlot slot, std::string_view partPrefix) {
-    const GrowthType size = slot == PatternSlot::Enemy ? getOpponentGrowthType() : growthTypeOf(slot);
+    // A slot's number is its fish's growth type; the previous fish keeps 4, which is drawn full grown as every number
+    // but 2 and 3 is.
+    const GrowthType size = slot == PatternSlot::Enemy ? getOpponentGrowthType() : static_cast<GrowthType>(slot);
     const PatternManager* patterns = PatternManager::getInstance();
     const bool patterned = usePattern && patterns->hasTextures(slot, partPrefix);
     // The plain art is that of the fish's size, the opponent's too: full-grown art over the shadow of a small fish
@@ -54,6 +56,8 @@ bool BramfinBase::init(bool usePattern, PatternSlot slot, std::string_view partP
     playAnimation("wait", true);
     return true;
 }
+
+BramfinBase::~BramfinBase() = default;
 
 bool BramfinBase::reloadCurrent() {
     return init(true, slotOf(B::getInstance()->getGrowthType()));

@@ -18,6 +18,8 @@ public:
     /// The player's fish, at its present size and in its pattern.
     static BramfinBase* createCurrent() { return rill::make<BramfinBase>(&BramfinBase::reloadCurrent); }
 
+    ~BramfinBase() override;
+
     using ActorBase::init;
     /// With a `partPrefix`, only the textures of that label need to be there. Starts "wait".
     bool init(bool usePattern, PatternSlot slot, std::string_view partPrefix = {});

@@ -103,6 +103,22 @@ TEST_F(ActorTest, TheShadowTakesTheFishsOwnOpacityNotThatOfAFadingParent) {
     EXPECT_TRUE(isNear(pixelAt(fish->convertToWorldSpace({0, -200})), {229, 229, 229, 255}, 3));
 }
 
+TEST_F(ActorTest, AFishKeepsTheGrowthTypeOfItsSlotAndOnlyTheSmallOnesShrinkTheirShadow) {
+    const std::pair<PatternSlot, int> cases[] = {
+        {PatternSlot::Mine, 1}, {PatternSlot::Child1, 2}, {PatternSlot::Child2, 3}, {PatternSlot::Prev, 4}};
+    const auto* reference = show(BramfinBase::create(false, GrowthType::Normal));
+    ASSERT_NE(reference->getShadow(), nullptr);
+    for (const auto& [slot, growthType] : cases) {
+        SCOPED_TRACE(growthType);
+        auto* fish = show(BramfinBase::create(false, slot));
+        ASSERT_NE(fish, nullptr);
+        EXPECT_EQ(static_cast<int>(fish->getGrowthType()), growthType);
+        ASSERT_NE(fish->getShadow(), nullptr);
+        const float shrink = growthType == 2 ? 0.85f : growthType == 3 ? 0.7f : 1;
+        EXPECT_FLOAT_EQ(fish->getShadow()->getScaleX(), reference->getShadow()->getScaleX() * shrink);
+    }
+}
+
 TEST_F(ActorTest, FishOfEverySizeHopOnOneGround) {
     std::vector<float> grounds;
     for (const GrowthType size : {GrowthType::Normal, GrowthType::Mini, GrowthType::Micro}) {
