@@ -88,12 +88,14 @@ void SpecialShopBuyPopup::answer(bool bought) {
 void SpecialShopBuyPopup::buy() {
     if (isClosed())
         return;
-    DiaConfirmPopup::create(goods_->getPrice())->show([this](bool yes) {
+    auto* question = DiaConfirmPopup::create(goods_->getPrice());
+    question->show([this](bool yes) {
         if (yes)
             didBuy();
         else
             buyButton_->resetActivated();
     });
+    addToPopupLayer(question);
 }
 
 void SpecialShopBuyPopup::didBuy() {

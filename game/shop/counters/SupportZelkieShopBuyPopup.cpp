@@ -3,6 +3,7 @@
 #include "game/data/pond/SupportZelkie.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/shop/counters/DiaConfirmPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/town/GoodsFittings.h"
 
 namespace bramfin {
@@ -41,12 +42,14 @@ void SupportZelkieShopBuyPopup::showWithCallback(std::function<void(bool)> answe
 void SupportZelkieShopBuyPopup::buy() {
     if (isClosed())
         return;
-    DiaConfirmPopup::create(creature_->getUnlockPrice())->show([this](bool yes) {
+    auto* question = DiaConfirmPopup::create(creature_->getUnlockPrice());
+    question->show([this](bool yes) {
         if (!yes)
             return;
         SoundManager::playBuyShopDiaSE();
         answer(true);
     });
+    addToPopupLayer(question);
 }
 
 void SupportZelkieShopBuyPopup::answer(bool confirmed) {

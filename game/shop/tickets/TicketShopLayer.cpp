@@ -43,7 +43,8 @@ void present(const TicketExchangeItem& prize) {
 }
 
 void offerExchange() {
-    TicketConfirmPopup::create(kPrice)->show([](bool yes) {
+    auto* question = TicketConfirmPopup::create(kPrice);
+    question->show([](bool yes) {
         if (!yes)
             return;
         const auto prize = TicketExchangeUtils::buyByTicket();
@@ -52,6 +53,7 @@ void offerExchange() {
         SoundManager::playBuyShopDiaSE();
         present(*prize);
     });
+    addToPopupLayer(question);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void CommonConfirmPopup::layoutOwnNum() {
 
 void CommonConfirmPopup::show(std::function<void(bool)> answer) {
     answer_ = std::move(answer);
-    open();
+    showAnimation();
 }
 
 void CommonConfirmPopup::ok() {

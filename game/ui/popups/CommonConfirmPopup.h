@@ -9,7 +9,8 @@ class CommonConfirmPopup : public PopupBaseLayer {
 public:
     bool init() override;
 
-    /// Opens over the running screen. The answer comes as the popup begins to close; the back key says no.
+    /// Plays the opening; the caller then adds the popup to its screen. The answer comes as the popup begins to close;
+    /// the back key says no.
     void show(std::function<void(bool)> answer);
 
     /// The yes button: closes, and answers yes. An override may refuse, and then arms the button again.

@@ -6,6 +6,7 @@
 #include "game/ui/LabelUtil.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/town/GoodsFittings.h"
 
 namespace bramfin {
@@ -80,12 +81,14 @@ void SupportZelkieShopLevelupPopup::showWithCallback(std::function<void(bool)> a
 void SupportZelkieShopLevelupPopup::buy() {
     if (isClosed())
         return;
-    CandyConfirmPopup::create(creature_->getPrice())->show([this](bool yes) {
+    auto* question = CandyConfirmPopup::create(creature_->getPrice());
+    question->show([this](bool yes) {
         if (!yes)
             return;
         SoundManager::playCandyRankupSE(false, 0.75f);
         answer(true);
     });
+    addToPopupLayer(question);
 }
 
 void SupportZelkieShopLevelupPopup::answer(bool confirmed) {

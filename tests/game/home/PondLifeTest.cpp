@@ -61,6 +61,7 @@
 #include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/popups/CommonImagePopup.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
+#include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/Navigation.h"
 #include "tests/game/home/PondFixture.h"
 
@@ -1222,7 +1223,7 @@ TEST_F(PondLifeTest, ARankUpNeedsItsCandy) {
         SCOPED_TRACE(c.candy);
         E::getInstance()->setCandy(c.candy);
         std::vector<bool> answers;
-        CandyConfirmPopup::create(c.price)->show([&](bool yes) { answers.push_back(yes); });
+        addToPopupLayer(CandyConfirmPopup::create(c.price))->show([&](bool yes) { answers.push_back(yes); });
         settle();
         EXPECT_NE(labelIn(find<CandyConfirmPopup>(), c.owned), nullptr);
         tapText("Yes");

@@ -31,7 +31,7 @@ TEST_F(PopupsTest, EveryQuestionIsAnsweredOnceHoweverItIsLeft) {
     std::vector<bool> answers;
     const auto note = [&](bool yes) { answers.push_back(yes); };
     const Callback questions[] = {
-        [&] { rill::make<CommonConfirmPopup>()->show(note); },
+        [&] { addToPopupLayer(rill::make<CommonConfirmPopup>())->show(note); },
         [&] {
             CommonImagePopup::createWithTwoButtons("", "", "images/common_alert_icon_hint.png", "Cancel", "Yes", note)
                 ->open();
@@ -53,6 +53,36 @@ TEST_F(PopupsTest, EveryQuestionIsAnsweredOnceHoweverItIsLeft) {
         }
         EXPECT_EQ(answers, (std::vector{true, false, false}));
         EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+    }
+}
+
+TEST_F(PopupsTest, ThePopupsThatAnswerTheirCallerLeaveAddingThemToIt) {
+    const std::function<PopupBaseLayer*()> shows[] = {
+        [] {
+            auto* popup = CommonBonusPopup::createForCandy("Prize", 3);
+            popup->show();
+            return popup;
+        },
+        [] {
+            auto* popup = CandyConfirmPopup::create(5);
+            popup->show({});
+            return popup;
+        },
+        [] {
+            auto* popup = NamePopup::create();
+            popup->showWithCallback({});
+            return popup;
+        },
+    };
+    for (const auto& show : shows) {
+        const RefPtr<PopupBaseLayer> popup = show();
+        settle();
+        EXPECT_EQ(popup->getParent(), nullptr);
+        addToPopupLayer(popup.get());
+        settle();
+        EXPECT_EQ(find<PopupBaseLayer>(), popup.get());
+        popup->close();
+        settle();
     }
 }
 
@@ -328,9 +358,7 @@ Node* labelUnder(Node* root, std::string_view words) {
 TEST_F(PopupsTest, ARewardWindowGrowsUpwardsOnlyForATallCaption) {
     for (const std::string_view caption : {"Yours", "One\nTwo"}) {
         auto* popup = CommonBonusPopup::create("Prize", "Reward", "images/common_icon_l_coin.png", caption);
-        popup->show();
-        EXPECT_EQ(popup->getParent(), nullptr) << "the caller adds it";
-        addToPopupLayer(popup);
+        addToPopupLayer(popup)->show();
         advance(2);
         Node* window = windowOf(popup);
         ASSERT_NE(window, nullptr);
@@ -458,7 +486,7 @@ TEST_F(PopupsTest, TheOwnedCountAndItsIconStandSideBySideInTheLanguagesOrder) {
     E::getInstance()->setCandy(12);
     for (const Language language : {Language::English, Language::Japanese}) {
         LanguageUtils::setPickedLanguage(language);
-        CandyConfirmPopup::create(5)->show({});
+        addToPopupLayer(CandyConfirmPopup::create(5))->show({});
         settle();
         const Node* count = labelUnder(find<CandyConfirmPopup>(), "12");
         ASSERT_NE(count, nullptr);

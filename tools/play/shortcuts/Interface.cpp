@@ -72,7 +72,7 @@ const Popups popups{
     {"help", openHelp},
     {"new-creature", welcomeCreature},
     {"error", [](Command& args) { APIUtils::showError(args.atEnd() ? "E1001" : args.word()); }},
-    {"candy-confirm", [](Command& args) { CandyConfirmPopup::create(args.integerOr(30))->show({}); }},
+    {"candy-confirm", [](Command& args) { addToPopupLayer(CandyConfirmPopup::create(args.integerOr(30)))->show({}); }},
     {"picture-notice", showPictureNotice},
     {"question", askQuestion},
     {"coin-reward", // [AMOUNT [TITLE]], the title as a text key
