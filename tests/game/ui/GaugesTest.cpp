@@ -138,6 +138,11 @@ TEST_F(GaugesTest, AtTheLastRankEachFullBarPresentsCandy) {
     EXPECT_EQ(barsAtPresentation_, (std::vector<float>{0, 0})) << "the next fill starts behind the presentation";
     EXPECT_NEAR(gauge_->getPercentage(), 25, 0.1);
     EXPECT_TRUE(routes.ranksPresented.empty());
+
+    // A fill stored beyond a maximum that new master data lowered is shown wrapped by one maximum.
+    Y::getInstance()->setExpForCandy(span + span / 4);
+    Y::getInstance()->setExpDiffForGageAnimation(0);
+    EXPECT_NEAR(PlayerGageBase::createHeaderGage()->getPercentage(), 25, 0.1);
 }
 
 TEST_F(GaugesTest, TheWalletCountsUpToWhatIsSavedAndPaysNothing) {
