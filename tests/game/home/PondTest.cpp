@@ -580,6 +580,57 @@ TEST_F(PondTest, SkillSparklesArriveOnceAndTheViewComesBack) {
     EXPECT_TRUE(pond()->isTouchEnabled());
 }
 
+TEST_F(PondTest, TheViewTellsOfEachCrossingOfTheShoreLineWhereverTheZoomPutsIt) {
+    enter();
+    std::string heard;
+    listen(screen(), notif::kHomeMoveToUpper, [&] { heard += 'U'; });
+    listen(screen(), notif::kHomeMoveToBottom, [&] { heard += 'B'; });
+    const struct {
+        float zoom;
+        std::vector<float> offsets;
+        const char* expected;
+    } kCases[] = {
+        {1, {-510, -530, -515, -525, -100}, "UBUB"},
+        {0.8f, {-410, -420, -412, -300}, "UB"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.zoom);
+        pond()->setZoomScale(c.zoom);
+        pond()->setContentOffset({-320, 0});
+        heard.clear();
+        for (const float y : c.offsets) {
+            pond()->setContentOffset({-320, y});
+            ASSERT_FLOAT_EQ(pond()->getContentOffset().y, y);
+        }
+        EXPECT_EQ(heard, c.expected);
+    }
+}
+
+TEST_F(PondTest, AHiddenThingIsPlacedBesideTheViewAwayFromTheEdgeItStandsAt) {
+    enter();
+    const float view = pond()->getViewSize().width;
+    const struct {
+        float offsetX;
+        bool right;
+    } kCases[] = {{0, true}, {view - 1280, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.offsetX);
+        pond()->setContentOffset({c.offsetX, 0});
+        for (int draw = 0; draw < 20; ++draw) {
+            const Vec2 at = pond()->randomHiddenPosition();
+            if (c.right) {
+                EXPECT_GE(at.x, view - c.offsetX);
+                EXPECT_LE(at.x, 1280 - 40);
+            } else {
+                EXPECT_GE(at.x, 40);
+                EXPECT_LE(at.x, -c.offsetX);
+            }
+            EXPECT_GE(at.y, 100);
+            EXPECT_LE(at.y, 800);
+        }
+    }
+}
+
 TEST_F(PondTest, ThePondFillsAWindowThatIsWidened) {
     rill::simulate::resizeWindow(640, 1136);
     step();
