@@ -31,7 +31,7 @@ void openWebPage(std::string_view address);
 rill::Node* showTerms(rill::Node* screen, int z, std::function<void()> onAgreed);
 
 /// Asks whether a guardian allows a purchase, and shows how much dia may still be bought.
-void askGuardianConsent(int purchasableDia, std::function<void(bool)> answer);
+void askGuardianConsent(std::function<void(bool)> answer);
 
 // The pond.
 

@@ -8,7 +8,6 @@
 #include "game/data/system/SystemData.h"
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/reporting/FirebaseBridge.h"
-#include "game/ui/controls/TextField.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 
@@ -24,12 +23,17 @@ constexpr int kMonthTag = 2;
 
 EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholder, int digits) {
     constexpr int kFontSize = 32;
-    auto* field = addTextField(place(window, sprite(kFieldPicture), position), kFontSize);
+    constexpr Size kFieldSize{450, 88};
+    auto* field = place(window, EditBox::create(kFieldSize, rill::ui::Scale9Sprite::create(kFieldPicture)), position);
+    field->setFontName(LanguageUtils::getFontPath());
+    field->setFontSize(kFontSize);
+    field->setFontColor(palette::kBrown);
     field->setPlaceholderFontName(LanguageUtils::getFontPath());
     field->setPlaceholderFontSize(kFontSize);
     field->setPlaceholderFontColor(palette::kBrown);
     field->setPlaceHolder(placeholder);
     field->setInputMode(EditBox::InputMode::NUMERIC);
+    field->setReturnType(EditBox::KeyboardReturnType::DONE);
     field->setMaxLength(digits);
     return field;
 }
@@ -49,13 +53,13 @@ bool AgeCheckPopup::init() {
         return false;
     const std::string instruction = text("age_check_popup_deck", "あなたの生まれた年と月を\n入力してください。");
     Node* window = addWindow({574, 698}, skin::kPopup, {kScreenCenter.x, 576});
-    place(window, fit(bodyLabel(text("age_check_popup_title", "ねんれい確認"), 32), 500), {287, 659});
-    place(window, fit(bodyLabel(instruction, 26), 520), {287, 549});
-    place(window, fit(bodyLabel(text("age_check_popup_year", "生まれた年"), 28), 450), {61, 464}, anchor::kLeft);
+    place(window, bodyLabel(text("age_check_popup_title", "ねんれい確認"), 32), {287, 659});
+    place(window, bodyLabel(instruction, 26), {287, 549});
+    place(window, bodyLabel(text("age_check_popup_year", "生まれた年"), 28), {61, 464}, anchor::kLeft);
     yearField_ = addNumberField(window, {287, 395}, text("age_check_popup_year_placeholder", "年"), 4);
     yearField_->setTag(kYearTag);
     yearField_->setDelegate(this);
-    place(window, fit(bodyLabel(text("age_check_popup_month", "生まれた月"), 28), 450), {61, 307}, anchor::kLeft);
+    place(window, bodyLabel(text("age_check_popup_month", "生まれた月"), 28), {61, 307}, anchor::kLeft);
     monthField_ = addNumberField(window, {287, 237}, text("age_check_popup_month_placeholder", "月"), 2);
     monthField_->setTag(kMonthTag);
     monthField_->setDelegate(this);

@@ -1,11 +1,12 @@
 #include "game/app/age/DiaShopAgeConfirmPopup.h"
 
 #include "game/base/Text.h"
+#include "game/services/store/InAppPurchaseManager.h"
 #include "game/ui/popups/AlertView.h"
 
 namespace bramfin {
 
-bool DiaShopAgeConfirmPopup::init(int purchasableDia) {
+bool DiaShopAgeConfirmPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     const std::string question =
@@ -17,10 +18,11 @@ bool DiaShopAgeConfirmPopup::init(int purchasableDia) {
     const auto allow = [this] { answer(true); };
 
     Node* window = addWindow({572, 514});
-    place(window, fit(bodyLabel(text("diamond_shop_age_confirm_popup_title", "年齢確認"), 32), 500), {287, 476});
-    place(window, fit(bodyLabel(question, 28), 520), {287, 354});
+    place(window, bodyLabel(text("diamond_shop_age_confirm_popup_title", "年齢確認"), 32), {287, 476});
+    place(window, bodyLabel(question, 28), {287, 354});
     Node* box = place(window, panel(skin::kItemBox, {400, 114}), {286, 228});
-    place(box, fit(bodyLabel(format(limit, purchasableDia), 26), 380), {201, 57});
+    const int purchasableDia = InAppPurchaseManager::getInstance()->getLeftPurchasableDia();
+    place(box, bodyLabel(format(limit, purchasableDia), 26), {201, 57});
     place(window, button(text("diamond_shop_age_confirm_popup_yes", "はい"), allow), {158, 90});
     place(window, button(text("diamond_shop_age_confirm_popup_no", "いいえ"), [this] { showCaution(); }), {414, 90});
     return true;

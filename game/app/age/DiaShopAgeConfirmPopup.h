@@ -4,15 +4,11 @@
 
 namespace bramfin {
 
-/// Asks before each purchase of dia whether a guardian allows it, and shows how many may still be bought. That number
-/// comes from its caller, so that a script can show the popup for any amount.
+/// Asks before each purchase of dia whether a guardian allows it, and shows how many may still be bought.
 class DiaShopAgeConfirmPopup : public PopupBaseLayer {
 public:
-    static DiaShopAgeConfirmPopup* create(int purchasableDia) {
-        return rill::make<DiaShopAgeConfirmPopup>(purchasableDia);
-    }
-    using PopupBaseLayer::init;
-    bool init(int purchasableDia);
+    static DiaShopAgeConfirmPopup* create() { return rill::make<DiaShopAgeConfirmPopup>(); }
+    bool init() override;
 
     /// Opens over the running screen. The answer comes as the popup begins to close; the back key says no.
     void showWithCallback(std::function<void(bool)> answer);

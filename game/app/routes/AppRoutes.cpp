@@ -28,8 +28,8 @@ rill::Node* showTerms(rill::Node* screen, int z, std::function<void()> onAgreed)
     });
 }
 
-void askGuardianConsent(int purchasableDia, std::function<void(bool)> answer) {
-    DiaShopAgeConfirmPopup::create(purchasableDia)->showWithCallback(std::move(answer));
+void askGuardianConsent(std::function<void(bool)> answer) {
+    DiaShopAgeConfirmPopup::create()->showWithCallback(std::move(answer));
 }
 
 } // namespace bramfin::router

@@ -145,7 +145,7 @@ void DiaShopBuyPopup::checkCanBuy() {
     // Players in these countries gave their date of birth when they signed up.
     if (SystemData().isCoppaCountry())
         return startPurchase();
-    router::askGuardianConsent(manager->getLeftPurchasableDia(), [self = RefPtr<DiaShopBuyPopup>(this)](bool allowed) {
+    router::askGuardianConsent([self = RefPtr<DiaShopBuyPopup>(this)](bool allowed) {
         if (self->isClosed())
             return;
         if (allowed)

@@ -2,8 +2,10 @@
 #include "engine/director/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
 #include "game/app/age/AgeCheckPopup.h"
 #include "game/app/age/DiaShopAgeConfirmPopup.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
 #include "game/base/WallClock.h"
 #include "game/data/food/FoodManager.h"
@@ -11,6 +13,7 @@
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/system/SystemData.h"
 #include "game/data/training/TrainingManager.h"
 #include "game/shop/counters/ShopDetailScene.h"
 #include "game/shop/counters/SpecialShopDetailScene.h"
@@ -288,7 +291,7 @@ TEST_F(CountersTest, APacksPopupAnswersForACancelOrThePurchaseAndWaitsOutAStoreT
 }
 
 TEST_F(CountersTest, TheAgeQuestionsSetTheirAnswersWhereTheyBelong) {
-    DiaShopAgeConfirmPopup::create(5000)->showWithCallback([](bool /*allowed*/) {});
+    DiaShopAgeConfirmPopup::create()->showWithCallback([](bool /*allowed*/) {});
     settle();
     for (const std::string_view answer : {"Yes", "No"}) {
         expectPlaced({{answer, {119, 51}}});
@@ -320,6 +323,79 @@ TEST_F(CountersTest, TheAgeQuestionsSetTheirAnswersWhereTheyBelong) {
     settle();
     ASSERT_NE(okButton(), nullptr);
     EXPECT_FALSE(okButton()->isRepeatable()) << "the confirmation's OK starts the game once";
+}
+
+TEST_F(CountersTest, TheAgeQuestionsKeepTheirTextsAtTheirOwnSizesInEveryLanguage) {
+    struct Sized {
+        std::string_view key;
+        float size;
+    };
+    const std::vector<Sized> birthDate{{"age_check_popup_title", 32},
+                                       {"age_check_popup_deck", 26},
+                                       {"age_check_popup_year", 28},
+                                       {"age_check_popup_month", 28}};
+    const std::vector<Sized> guardian{{"diamond_shop_age_confirm_popup_title", 32},
+                                      {"diamond_shop_age_confirm_popup_desc", 28}};
+    for (const Language language :
+         {Language::English, Language::TraditionalChinese, Language::French, Language::Italian, Language::German,
+          Language::Spanish, Language::Korean, Language::Japanese, Language::SimplifiedChinese}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LanguageUtils::setPickedLanguage(language);
+        for (const bool asksForTheDate : {true, false}) {
+            if (asksForTheDate)
+                AgeCheckPopup::create()->open();
+            else
+                DiaShopAgeConfirmPopup::create()->showWithCallback({});
+            settle();
+            for (const auto& [key, size] : asksForTheDate ? birthDate : guardian) {
+                const Label* label = labelOf(text(key));
+                ASSERT_NE(label, nullptr) << key;
+                EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, size) << key;
+            }
+            find<PopupBaseLayer>()->close();
+            settle();
+        }
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
+TEST_F(CountersTest, TheBirthDateFieldsAreFramedBoxesOfTheirOwnSize) {
+    AgeCheckPopup::create()->open();
+    settle();
+    std::vector<rill::ui::EditBox*> fields;
+    find<AgeCheckPopup>()->enumerateChildren("//.*", [&](Node* node) {
+        if (auto* field = dynamic_cast<rill::ui::EditBox*>(node))
+            fields.push_back(field);
+        return false;
+    });
+    struct Field {
+        int tag;
+        Vec2 position;
+        int maxLength;
+    };
+    const Field expected[] = {{1, {287, 395}, 4}, {2, {287, 237}, 2}};
+    ASSERT_EQ(fields.size(), std::size(expected));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        SCOPED_TRACE(expected[i].tag);
+        EXPECT_EQ(fields[i]->getTag(), expected[i].tag);
+        EXPECT_EQ(fields[i]->getContentSize(), Size(450, 88));
+        EXPECT_EQ(fields[i]->getPosition(), expected[i].position);
+        EXPECT_EQ(fields[i]->getParent()->getContentSize(), Size(574, 698)) << "on the window itself";
+        EXPECT_EQ(fields[i]->getMaxLength(), expected[i].maxLength);
+    }
+    find<AgeCheckPopup>()->close();
+    settle();
+}
+
+TEST_F(CountersTest, TheGuardiansQuestionShowsTheDiaThatMayStillBeBought) {
+    for (const auto& [bought, left] : {std::pair{0, "5000 dia left"}, {4880, "120 dia left"}, {5000, "0 dia left"}}) {
+        SystemData().setBoughtDiaNum(bought);
+        DiaShopAgeConfirmPopup::create()->showWithCallback({});
+        settle();
+        EXPECT_NE(labelOf(std::string("Purchase limit:\n") + left), nullptr) << bought;
+        find<DiaShopAgeConfirmPopup>()->close();
+        settle();
+    }
 }
 
 TEST_F(CountersTest, ADetailScreensFrameHoldsItsTextsInPlaceAndLeadsBack) {

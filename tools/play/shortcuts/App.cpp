@@ -9,9 +9,8 @@
 namespace bramfin::play {
 namespace {
 
-void askGuardian(Command& args) {
-    router::askGuardianConsent(args.integerOr(5000),
-                               [](bool allowed) { AlertView::create()->show("", allowed ? "Allowed" : "Refused"); });
+void askGuardian(Command&) {
+    router::askGuardianConsent([](bool allowed) { AlertView::create()->show("", allowed ? "Allowed" : "Refused"); });
 }
 
 const Scenes scenes{
