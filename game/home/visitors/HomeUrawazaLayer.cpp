@@ -38,7 +38,12 @@ void HomeUrawazaLayer::enableBird() {
     enabled_ = true;
     listen(this, notif::kHomeBramfinHopAndSkeelAppear, [this] { showSkeel(); });
     listen(this, notif::kHomeBramfinHopAndSkeelHide, [this] { hideSkeel(); });
-    listen(this, notif::kHomeBramfinHopAndCaught, [this](EventCustom* event) { startSkeelAttack(pointOf(event)); });
+    listen(this, notif::kHomeBramfinHopAndCaught, [this](EventCustom* event) {
+        // The fish's point, in whole points.
+        const ValueMap& where = payloadOf(event);
+        startSkeelAttack(
+            Vec2(static_cast<float>(valueAt(where, "x").asInt()), static_cast<float>(valueAt(where, "y").asInt())));
+    });
 }
 
 void HomeUrawazaLayer::showSkeel() {
@@ -73,6 +78,7 @@ void HomeUrawazaLayer::checkSkeelVisible(float seconds) {
 
 void HomeUrawazaLayer::hideSkeel() {
     unschedule(kWatch);
+    // With no bird shown there is nothing to fly off.
     if (!bird_ || attacking_ || std::exchange(hiding_, true))
         return;
     run(bird_, delay(2), EaseBackIn::create(MoveBy::create(1, Vec2(0, 800))), call([this] {
@@ -84,8 +90,8 @@ void HomeUrawazaLayer::hideSkeel() {
 void HomeUrawazaLayer::startSkeelAttack(Vec2 fish) {
     if (!enabled_)
         return;
-    // A pond built after the bird was due has none yet; it comes from its height at once. Without a bird at all the
-    // fish is taken all the same.
+    // A layer with no bird yet (switched on after the twentieth hop, or one that could not be made) has one come from
+    // its height at once. Without a bird at all the fish is taken all the same.
     showSkeel();
     if (!bird_)
         return catchBramfin();
@@ -105,6 +111,7 @@ void HomeUrawazaLayer::startSkeelAttack(Vec2 fish) {
 }
 
 void HomeUrawazaLayer::catchBramfin() {
+    // A retirement that the save did not take is not played out: the pond is built again, the fish still there.
     if (!career::sufferHeronAtHome())
         return fadeToScene(router::homeScene(), 0.6f);
 

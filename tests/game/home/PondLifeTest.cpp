@@ -1481,6 +1481,33 @@ TEST_F(PondLifeTest, ARetiredFishThatIsGoneGivesWayToAnotherOrToNone) {
     EXPECT_TRUE(shows("Crumpet"));
 }
 
+TEST_F(PondLifeTest, TheHeronShowsItselfOnceAndSwoopsAtTheFishsWholePoint) {
+    auto* layer = place(screen(), HomeUrawazaLayer::create(), {});
+    layer->enableBird();
+    post(notif::kHomeBramfinHopAndSkeelAppear);
+    post(notif::kHomeBramfinHopAndSkeelAppear);
+    const auto birds = std::ranges::count_if(layer->getChildren(),
+                                             [](const Node* child) { return dynamic_cast<const Skeel*>(child); });
+    EXPECT_EQ(birds, 1) << "one bird for the layer's life";
+    Node* bird = find<Skeel>();
+    ASSERT_NE(bird, nullptr);
+    EXPECT_EQ(bird->getPosition(), Vec2(1400, 2200));
+    EXPECT_FLOAT_EQ(bird->getScale(), 0.95f);
+    advance(1.5f);
+    EXPECT_NEAR(bird->getPositionX(), 1100, 2);
+    EXPECT_NEAR(bird->getPositionY(), 1600, 1);
+
+    float asked = 0;
+    listen(screen(), notif::kHomeScrollYToShowSkeel,
+           [&](rill::EventCustom* event) { asked = rill::valueAt(payloadOf(event), "diffY").asFloat(); });
+    const float top = visibleRect().getMaxY();
+    const float birdY = layer->convertToWorldSpace(bird->getPosition()).y;
+    post(notif::kHomeBramfinHopAndCaught, {{"x", 300.7f}, {"y", 500.9f}});
+    EXPECT_FLOAT_EQ(asked, birdY - top) << "the pond scrolls just far enough to show it";
+    advance(0.3f + 1.0f / 60); // the first leg, and the frame in which it sets out
+    EXPECT_EQ(bird->getPosition(), Vec2(440, 950)) << "above the fish, taken in whole points";
+}
+
 TEST_F(PondLifeTest, TheHeronWhenSwitchedOnEndsTheCareerOnce) {
     enter();
     find<HomeUrawazaLayer>()->enableBird();
