@@ -18,11 +18,11 @@ constexpr float kPageFadeSeconds = 0.5f;
 constexpr float kRowSeconds = 0.3f;
 constexpr float kRowDrop = 50;
 
-// The texts shrink only where a translation, or a long number, would leave its room on the card.
+// Only the name and the numbers shrink, where a long one would leave its room on the card.
 
 /// A caption with its value right after it, on the first line.
 void addPair(rill::Layer* row, std::string_view caption, std::string_view value, float left, float right) {
-    const Label* label = place(row, fit(bodyLabel(caption, 26), 110), {left, 255}, anchor::kLeft);
+    const Label* label = place(row, bodyLabel(caption, 26), {left, 255}, anchor::kLeft);
     const float x = left + label->getContentSize().width + 25;
     place(row, fit(bodyLabel(value, 44), right - x), {x, 255}, anchor::kLeft);
 }
@@ -30,7 +30,7 @@ void addPair(rill::Layer* row, std::string_view caption, std::string_view value,
 /// A caption on the left, its count right-aligned at `right`, 2 higher.
 rill::Layer* countRow(std::string_view caption, int count, Vec2 left, float right) {
     auto* row = rill::Layer::create();
-    place(row, fit(bodyLabel(caption, 26), 310), left, anchor::kLeft);
+    place(row, bodyLabel(caption, 26), left, anchor::kLeft);
     place(row, fit(bodyLabel(std::to_string(count), 38), 110), {right, left.y + 2}, anchor::kRight);
     return row;
 }
@@ -133,7 +133,7 @@ void RetirementScoreSprite::showButtons() {
     auto* next = MenuItemFile::create("images/retire_window_btn_next.png", [this] { hide(); });
     Label* caption =
         outlinedLabel(text("retirement_score_sprite_next", "つぎへ すすむ"), 24, palette::kGreenOutline, 4);
-    place(next, LabelUtil::addOutlineBehind(fit(caption, 218)), {119, 33});
+    place(next, LabelUtil::addOutlineBehind(caption), {119, 33});
     place(row, next, {394, 65});
     slideRow(page2Layer_, row);
 }

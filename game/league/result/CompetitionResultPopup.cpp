@@ -43,8 +43,8 @@ float addHeadline(Node* window, const Contestant& entry, bool onLeft) {
                                             : "images/league_event_result_headline_lose.png"),
                            {(onLeft ? kLeftX : kRightX) - 1, 320});
     place(headline, boxed(bodyLabel(entry.name, 26), {210, 50}), {116, 24});
-    place(headline, fit(bodyLabel(NumberUtil::formatMeters(entry.height), 38), 230), {115, -45});
-    place(headline, fit(bodyLabel(power, 32, {179, 139, 113}), 230), {115, -103});
+    place(headline, bodyLabel(NumberUtil::formatMeters(entry.height), 38), {115, -45});
+    place(headline, bodyLabel(power, 32, {179, 139, 113}), {115, -103});
     return headline->getContentSize().height;
 }
 
@@ -53,7 +53,7 @@ void addMark(Node* window, bool won, bool onLeft, float headlineHeight) {
     Label* mark =
         won ? outlinedLabel(text("competition_result_popup_win", "WIN"), 22, palette::kWhite, 4, {252, 82, 42})
             : outlinedLabel(text("competition_result_popup_lose", "LOSE"), 22, palette::kWhite, 4, {43, 164, 249});
-    LabelUtil::addOutlineBehind(fit(mark, 200));
+    LabelUtil::addOutlineBehind(mark);
     // The label box runs a little below its letters: they may sit that much lower.
     const float clear = 320 + headlineHeight / 2 + mark->getBoundingBox().size.height / 2 - 6;
     place(window, mark, {onLeft ? 40.0f : 530.0f, std::max(351.0f, clear)}, onLeft ? anchor::kLeft : anchor::kRight);
@@ -75,8 +75,8 @@ bool CompetitionResultPopup::init(int ownHeight, int opponentHeight, int matchId
     const int mapId = LeagueManager::getInstance()->getLeague(match->getLeagueId())->getMapId();
 
     Node* window = addWindow({572, 756}, skin::kPopup);
-    place(window, fit(bodyLabel(text("competition_result_popup_title", "結果"), 32), 500), {286, 717});
-    place(window, fit(bodyLabel(match->getDisplayName(), 30), 520), {286, 630});
+    place(window, bodyLabel(text("competition_result_popup_title", "結果"), 32), {286, 717});
+    place(window, bodyLabel(match->getDisplayName(), 30), {286, 630});
     place(window, sprite(format("images/illust_league_map_cell_ex_%d.png", mapId)), {286, 476});
 
     // An equal jump is shown as the player's win.
@@ -96,7 +96,7 @@ bool CompetitionResultPopup::init(int ownHeight, int opponentHeight, int matchId
     const auto ok = [this] { close(); };
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, {494, 98}, ok);
     Label* caption = outlinedLabel(text("competition_result_popup_ok", "OK"), 32, palette::kGreenOutline);
-    LabelUtil::addOutlineBehind(place(button, fit(caption, 474), {248, 51}));
+    LabelUtil::addOutlineBehind(place(button, caption, {248, 51}));
     place(window, button, {286, 90});
     return true;
 }

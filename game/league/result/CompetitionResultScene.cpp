@@ -106,9 +106,9 @@ void CompetitionResultScene::addExpPlate() {
     const std::string headline = text("competition_result_scene_exp_headline", "ブリーダー経験値");
     const std::string gain = NumberUtil::formatLongLong(BonusManager::getInstance()->applyExpBonus(reward_.breederExp));
     Node* plate = place(this, sprite("images/league_result_exp_bg.png"), {329, 212});
-    place(plate, LabelUtil::addOutlineBehind(fit(outlinedLabel(headline, 18, {141, 73, 15}, 4, palette::kCream), 250)),
+    place(plate, LabelUtil::addOutlineBehind(outlinedLabel(headline, 18, {141, 73, 15}, 4, palette::kCream)),
           {145, 77});
-    place(plate, fit(bodyLabel(format(text("competition_result_scene_exp", "+%llu"), gain), 30), 260), {145, 39});
+    place(plate, bodyLabel(format(text("competition_result_scene_exp", "+%llu"), gain), 30), {145, 39});
 }
 
 void CompetitionResultScene::addConfetti(int papers) {

@@ -63,7 +63,7 @@ MenuItemFile* addResultOkButton(Node* screen, const OnTap& onTap) {
     constexpr Skin kSkin{"images/league_result_btn.png", {0, 0, 70, 98}, {34, 0, 2, 98}};
     auto* button = MenuItemFile::createScale9(kSkin, {504, 98}, onTap);
     Label* caption = outlinedLabel(text("competition_result_scene_ok", "OK"), 32, palette::kGreenOutline);
-    LabelUtil::addOutlineBehind(place(button, fit(caption, 484), {253, 51}));
+    LabelUtil::addOutlineBehind(place(button, caption, {253, 51}));
     return place(screen, button, {426, 91});
 }
 
