@@ -29,10 +29,6 @@ bool Training::levelUp() {
 }
 
 Buyable* Training::getPreviousRecord() const {
-    return getPrerequisite();
-}
-
-Training* Training::getPrerequisite() const {
     return getTypeId() == 1 ? nullptr : TrainingManager::getInstance()->getTraining(getTypeId() - 1);
 }
 

@@ -6,7 +6,9 @@
 
 namespace bramfin {
 
-/// A kind of training. Its current value is the power of a session of the normal grade.
+/// A kind of training. Its current value is the power of a session of the normal grade, and its next value that of the
+/// next level. The shop's test of the breeder's rank, the progress to the next bonus level, the training before it and
+/// those powers are the record's own operations, which every kind of goods shares, under their names.
 class Training : public Upgradable {
 public:
     /// How the fish goes at the training's prop.
@@ -16,18 +18,9 @@ public:
 
     /// A training bought for the first time is the next to be done.
     bool levelUp() override;
+    /// The training before it in the list; none for the first.
     Buyable* getPreviousRecord() const override;
 
-    /// From the breeder rank that it asks for.
-    virtual bool isUnlocked() const { return isShownInShop(); }
-    virtual float getBonusProgress() const { return getLevelProgress(); }
-    /// The training before it in the list is owned; the first asks for none.
-    virtual bool isPrerequisiteOwned() const { return isUnlockedByPrevious(); }
-    virtual Training* getPrerequisite() const;
-    /// The power of a session of the normal grade, now and at the next level.
-    virtual std::uint64_t getMinPower() const { return getCurrentValue(); }
-    virtual std::uint64_t getPowerIncrease() const { return getNextValueGain(); }
-    virtual std::uint64_t getNextMinPower() const { return getNextValue(); }
     /// The place of the training, which names its background and decides its kind of action.
     virtual int getBgId() const { return bgId_; }
     virtual MaskedInt getBasePrice() const { return Upgradable::getBasePrice(); }

@@ -75,7 +75,7 @@ TrainingManager::ResultType TrainingManager::rollTrainingGrade() const {
 
 TrainingManager::TrainingReward TrainingManager::computeReward(int trainingId, ResultType grade) const {
     const Training* training = getTraining(trainingId);
-    const std::uint64_t power = training ? training->getMinPower() : 0;
+    const std::uint64_t power = training ? training->getCurrentValue() : 0;
     if (grade == ResultType::Normal)
         return {grade, static_cast<std::int64_t>(power)};
 

@@ -141,20 +141,20 @@ TEST_F(Career, OwnedFieldsComeInLoadOrderThenInTheOrderGained) {
 TEST_F(Career, ATrainingNamesItsPrerequisiteAndThePowerOfItsLevels) {
     const Training* first = trainings->getTraining(1);
     const Training* second = trainings->getTraining(2);
-    EXPECT_EQ(first->getPrerequisite(), nullptr);
-    EXPECT_TRUE(first->isPrerequisiteOwned());
-    EXPECT_EQ(second->getPrerequisite(), first);
-    EXPECT_EQ(second->isPrerequisiteOwned(), first->isOwned());
+    EXPECT_EQ(first->getPreviousRecord(), nullptr);
+    EXPECT_TRUE(first->isUnlockedByPrevious());
+    EXPECT_EQ(second->getPreviousRecord(), first);
+    EXPECT_EQ(second->isUnlockedByPrevious(), first->isOwned());
 
     const std::vector<LevelRow> powers = trainings->getMinPowerRows();
     const auto powerAt = [&](int level) {
         const auto row = std::ranges::find(powers, level, &LevelRow::level);
         return row == powers.end() ? 0 : static_cast<std::uint64_t>(row->valuesByTypeId.at(1).get());
     };
-    EXPECT_EQ(first->getMinPower(), powerAt(first->getLevel()));
-    EXPECT_EQ(first->getNextMinPower(), powerAt(first->getLevel() + 1));
-    EXPECT_EQ(first->getPowerIncrease(), powerAt(first->getLevel() + 1) - powerAt(first->getLevel()));
-    EXPECT_EQ(first->isUnlocked(), player->getBreederRank() >= first->getUnlockBreederRankValue());
+    EXPECT_EQ(first->getCurrentValue(), powerAt(first->getLevel()));
+    EXPECT_EQ(first->getNextValue(), powerAt(first->getLevel() + 1));
+    EXPECT_EQ(first->getNextValueGain(), powerAt(first->getLevel() + 1) - powerAt(first->getLevel()));
+    EXPECT_EQ(first->isShownInShop(), player->getBreederRank() >= first->getUnlockBreederRankValue());
 }
 
 TEST_F(Career, ASessionsGradeScalesThePowerOfTheTrainingsLevel) {
