@@ -13,7 +13,9 @@ constexpr float kQuestionFontSize = 30;
 MenuItemFile* answerButton(std::string_view caption, const OnTap& onTap) {
     Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
     label->setAdditionalKerning(-0.7f);
-    return captioned(MenuItemFile::createScale9(skin::kSmallButton, kSmallButtonSize, onTap), label);
+    auto* button = MenuItemFile::createScale9(skin::kSmallButton, kSmallButtonSize, onTap);
+    place(button, LabelUtil::addOutlineBehind(label), {119, 48});
+    return button;
 }
 
 } // namespace
@@ -25,7 +27,8 @@ bool CommonConfirmPopup::init() {
     place(window, bodyLabel(text("common_confirm_popup_title", "確認"), 32), {286, 479});
     message_ = place(window, bodyLabel("", kQuestionFontSize), {283, 345});
     place(window, panel(skin::kItemBox, {470, 88}), {286, 215});
-    place(window, fit(bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), 190), {251, 214}, anchor::kRight);
+    // Every language's caption and answers fit at their own sizes.
+    place(window, bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), {251, 214}, anchor::kRight);
     ownedCountRow_ = place(window, Node::create(), {304, 214}, anchor::kBottomLeft);
     ownedCount_ = place(ownedCountRow_, bodyLabel("", 32), {350, 214}, anchor::kLeft);
     icon_ = place(ownedCountRow_, Sprite::create(), {321, 214});

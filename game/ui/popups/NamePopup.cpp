@@ -4,6 +4,7 @@
 #include "game/data/fish/B.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/services/web/NameValidator.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/TextField.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
@@ -22,9 +23,9 @@ std::string forbiddenWordMessage() {
 }
 
 MenuItemFile* nameButton(std::string_view caption, const OnTap& onTap) {
-    return captionAt(captioned(MenuItemFile::createScale9(skin::kSquareButton, {236, 96}, onTap),
-                               outlinedLabel(caption, 28, {62, 104, 12})),
-                     {118, 51});
+    auto* button = MenuItemFile::createScale9(skin::kSquareButton, {236, 96}, onTap);
+    place(button, LabelUtil::addOutlineBehind(outlinedLabel(caption, 28, {62, 104, 12})), {118, 51});
+    return button;
 }
 
 } // namespace
@@ -33,11 +34,11 @@ bool NamePopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({572, 564}, skin::kPopup);
-    place(window, fit(bodyLabel(text("name_popup_title", "ニックネーム"), 32), 500), {286, 525});
-    place(window, fit(bodyLabel(text("name_popup_desc", "ニックネームを つけよう！"), 28), 524), {286, 426});
-    place(window, fit(bodyLabel(text("name_popup_caution", "・6文字までつけられるよ"), 23), 524), {286, 230});
-    place(window, fit(bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), 524),
-          {286, 200});
+    // Every language's texts fit the window at these sizes.
+    place(window, bodyLabel(text("name_popup_title", "ニックネーム"), 32), {286, window->getContentSize().height - 39});
+    place(window, bodyLabel(text("name_popup_desc", "ニックネームを つけよう！"), 28), {286, 426});
+    place(window, bodyLabel(text("name_popup_caution", "・6文字までつけられるよ"), 23), {286, 230});
+    place(window, bodyLabel(text("name_popup_caution_2", "・ニックネームはあとから変更できるよ"), 23), {286, 200});
     addField(window);
     place(window,
           withCancelSound(nameButton(text("name_popup_cancel", "キャンセル"),

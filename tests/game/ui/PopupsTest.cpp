@@ -482,6 +482,45 @@ TEST_F(PopupsTest, AnImagePopupsOkTakesASecondTapAndItsAnswersHaveTheirOwnSizes)
     }
 }
 
+TEST_F(PopupsTest, TheNameAndTheSpendingQuestionHoldTheirTextsAtTheirOwnSizesInEveryLanguage) {
+    struct Figure {
+        std::string_view key;
+        Vec2 position;
+        float fontSize;
+    };
+    const Figure naming[] = {
+        {"name_popup_title", {286, 525}, 32},   {"name_popup_desc", {286, 426}, 28},
+        {"name_popup_caution", {286, 230}, 23}, {"name_popup_caution_2", {286, 200}, 23},
+        {"name_popup_cancel", {118, 51}, 28},   {"name_popup_ok", {118, 51}, 28},
+    };
+    const Figure spending[] = {
+        {"common_confirm_popup_title", {286, 479}, 32},
+        {"common_confirm_popup_own_num", {251, 214}, 28},
+        {"common_cancel", {119, 48}, 28},
+        {"common_yes", {119, 48}, 28},
+    };
+    const std::pair<std::function<PopupBaseLayer*()>, std::span<const Figure>> popups[] = {
+        {[] { return addToPopupLayer(NamePopup::create()); }, naming},
+        {[] { return addToPopupLayer(CandyConfirmPopup::create(5)); }, spending},
+    };
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        LanguageUtils::setPickedLanguage(language.language);
+        for (const auto& [make, figures] : popups) {
+            PopupBaseLayer* popup = make();
+            for (const Figure& figure : figures) {
+                const auto* label = dynamic_cast<const Label*>(labelUnder(popup, text(figure.key, "")));
+                ASSERT_NE(label, nullptr) << figure.key << " " << language.stringFile;
+                EXPECT_EQ(label->getPosition(), figure.position) << figure.key << " " << language.stringFile;
+                EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, figure.fontSize)
+                    << figure.key << " " << language.stringFile;
+            }
+            popup->close();
+            settle();
+        }
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 TEST_F(PopupsTest, TheOwnedCountAndItsIconStandSideBySideInTheLanguagesOrder) {
     E::getInstance()->setCandy(12);
     for (const Language language : {Language::English, Language::Japanese}) {
