@@ -42,14 +42,12 @@ void SupportZelkieShopBuyPopup::showWithCallback(std::function<void(bool)> answe
 void SupportZelkieShopBuyPopup::buy() {
     if (isClosed())
         return;
-    auto* question = DiaConfirmPopup::create(creature_->getUnlockPrice());
-    question->show([this](bool yes) {
+    addToPopupLayer(DiaConfirmPopup::create(creature_->getUnlockPrice()))->show([this](bool yes) {
         if (!yes)
             return;
         SoundManager::playBuyShopDiaSE();
         answer(true);
     });
-    addToPopupLayer(question);
 }
 
 void SupportZelkieShopBuyPopup::answer(bool confirmed) {

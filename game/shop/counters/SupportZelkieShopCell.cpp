@@ -90,7 +90,10 @@ void SupportZelkieShopCell::makeCell() {
     if (creature.isOwned())
         addOwnedStamp();
     if (locked) {
-        addLock(describeLeagueReward(creature.getRewardCompetitionId()), 360, kRemarkHeight);
+        place(card(), sprite("images/town_detail_cell_icon_lock.png"), {174, 42});
+        Label* condition = bodyLabel(describeLeagueReward(creature.getRewardCompetitionId()), 17);
+        condition->setAlignment(rill::TextHAlignment::LEFT, rill::TextVAlignment::TOP);
+        place(card(), condition, {194, kRemarkHeight}, anchor::kLeft);
     } else {
         addRemark(format(text("support_zelkie_shop_cell_name", "「%s」がくるよ"), creature.getName()),
                   {165, kRemarkHeight}, {258, 48});

@@ -12,9 +12,12 @@
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/pond/SupportZelkie.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/system/SystemData.h"
 #include "game/data/training/TrainingManager.h"
+#include "game/shop/counters/CounterScene.h"
+#include "game/shop/counters/DiaConfirmPopup.h"
 #include "game/shop/counters/ShopDetailScene.h"
 #include "game/shop/counters/SpecialShopDetailScene.h"
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
@@ -24,6 +27,7 @@
 #include "game/shop/tickets/DiaMachinePopup.h"
 #include "game/shop/town/ShopPages.h"
 #include "game/shop/town/TownScene.h"
+#include "game/ui/Behaviour.h"
 #include "game/ui/controls/Badges.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/SupportZelkieShopLevelupPopup.h"
@@ -180,6 +184,8 @@ TEST_F(CountersTest, ACreaturesRowSaysWhoComesOrWhereItIsWonUnderItsStars) {
     runScene(SupportZelkieShopScene::createScene());
     settle();
     expectPlaced({{"A prize in the", {194, 31}, anchor::kLeft}, {"Attracts", {165, 31}, anchor::kLeft}});
+    for (const std::string_view words : {"A prize in the", "Attracts"})
+        EXPECT_FLOAT_EQ(labelOf(words)->getTTFConfig().fontSize, 17) << words << ": two lines keep their size";
     for (const std::string_view words : {"Buy", "250"})
         EXPECT_EQ(copiesOf(words), 1) << words;
     EXPECT_EQ(find<NewIcon>(), nullptr) << "a creature's row has no NEW mark";
@@ -238,6 +244,26 @@ TEST_F(CountersTest, ACreaturesPopupAnswersNoOnceForItsCancelTheBackKeyOrItsDeta
         EXPECT_EQ(answers, std::vector<bool>{false});
         EXPECT_EQ(find<SupportZelkieShopBuyPopup>(), nullptr);
     }
+}
+
+TEST_F(CountersTest, CancellingACreaturesDiaQuestionLeavesItsPopupOpenAndTappableAndChargesNothing) {
+    E::getInstance()->setDiamond(1000);
+    std::vector<bool> answers;
+    SupportZelkieShopBuyPopup::create(creature(5))->showWithCallback([&](bool bought) { answers.push_back(bought); });
+    settle();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        tapText("Buy");
+        settle();
+        ASSERT_NE(find<DiaConfirmPopup>(), nullptr);
+        tapText("Cancel");
+        settle();
+        EXPECT_NE(find<SupportZelkieShopBuyPopup>(), nullptr);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(E::getInstance()->getDiamond(), 1000);
+    }
+    pressBack();
+    settle();
 }
 
 TEST_F(CountersTest, APacksButtonsSetTheirCaptionsCloseAtTheSameHeight) {
