@@ -63,7 +63,7 @@ MenuItemFile* patternListButton(std::string_view image, Vec2 captionPosition) {
     });
     Label* caption = outlinedLabel(text("fishin_pattern_list_popup_title", "つれるもよう一覧"), 20, {141, 73, 15}, 4,
                                    palette::kCream);
-    place(button, LabelUtil::addOutlineBehind(fit(caption, 200)), captionPosition);
+    place(button, LabelUtil::addOutlineBehind(caption), captionPosition);
     return repeatable(button);
 }
 

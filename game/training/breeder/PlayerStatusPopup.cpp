@@ -41,7 +41,7 @@ constexpr float kRetirementHeight = 230;
 /// `captionY` is the caption's height on the strip, which is 40 high.
 void addHeadline(Node* parent, std::string_view words, float y, float captionY = 19) {
     Sprite* headline = place(parent, sprite("images/home_status_headline.png"), {296, y});
-    place(headline, fit(bodyLabel(words, 24), 450), {27, captionY}, anchor::kLeft);
+    place(headline, bodyLabel(words, 24), {27, captionY}, anchor::kLeft);
 }
 
 void addGauge(Node* parent, std::string_view track, std::string_view filling, Vec2 position, std::uint64_t value,
@@ -60,6 +60,7 @@ MenuItemFile* pageButton(std::string_view file, std::string_view caption, const 
     auto* button = MenuItemFile::create(file, onTap);
     button->setCascadeColorEnabled(true);
     const Size size = button->getContentSize();
+    // Narrowed where a translation would run off the button, as "Retire" does in German.
     Label* words = fit(outlinedLabel(caption, 24, {141, 73, 15}, 4, palette::kCream), size.width - kMargin);
     place(button, LabelUtil::addOutlineBehind(words), size.center());
     return repeatable(button);
@@ -73,22 +74,23 @@ Node* makeCandySection() {
     addHeadline(section, text("player_status_popup_candy_bonus", "ランク MAX 特典"), 476);
     place(section, sprite("images/home_status_zelcandy_icon.png"), {114, 376});
     place(section, sprite("images/home_status_zelcandy_line.png"), {192, 376});
-    place(section, fit(bodyLabel(text("player_status_popup_candy_gage_title", "ゼルドロップGETまで"), 18), 320),
-          {217, 404}, anchor::kLeft);
+    place(section, bodyLabel(text("player_status_popup_candy_gage_title", "ゼルドロップGETまで"), 18), {217, 404},
+          anchor::kLeft);
     addGauge(section, "images/home_status_zelcandy_gauge_bg.png", "images/home_status_zelcandy_gauge.png", {378, 369},
              exp, span);
     const std::string left = format(text("player_status_popup_candy_left_exp", "あと %llu けいけんち"),
                                     NumberUtil::formatLongLong(span - exp));
-    place(section, fit(bodyLabel(left, 22, kFaint), 330), {217, 340}, anchor::kLeft);
+    place(section, bodyLabel(left, 22, kFaint), {217, 340}, anchor::kLeft);
 
     Sprite* note = place(section, sprite("images/home_status_zelcandy_bg.png"), {296, 248});
     const std::string rule =
         text("player_status_popup_candy_desc", "ブリーダーけいけんちが一定貯まるごとに\nゼルドロップが手に入るよ");
+    // Narrowed where a translation would run off the plate, as the German one does.
     place(note, fit(bodyLabel(rule, 22), {450, 92}), {240, 53});
     const std::string caution =
         text("player_status_popup_candy_caution",
              "※アプリのアップデートでブリーダーランクの\n上限が上がるとゲージはリセットされます");
-    place(section, fit(bodyLabel(caution, 18, kFaint), 500), {291, 146});
+    place(section, bodyLabel(caution, 18, kFaint), {291, 146});
     addHeadline(section, text("player_status_popup_player_status", "ステータス"), 54);
     return section;
 }
@@ -109,6 +111,7 @@ void addRank(Node* section) {
     const E* player = E::getInstance();
     const int rank = player->getBreederRank();
     place(section, sprite("images/home_status_line_vertical.png"), {252, 278});
+    // The Italian and Spanish captions are narrowed, so that the rank beside them stays clear of the edge.
     Label* caption = fit(bodyLabel(text("player_status_popup_breeder_rank", "ブリーダーランク"), 25), 210);
     place(section, caption, {275, 306}, anchor::kLeft);
     place(section, bodyLabel(std::to_string(rank), 40), {283 + caption->getContentSize().width, 310}, anchor::kLeft);
@@ -118,6 +121,7 @@ void addRank(Node* section) {
     const std::string progress = isLast ? text("tutorial_popup_title_player_rank_max_1", "ブリーダーランク MAX")
                                         : format("%s / %s", NumberUtil::formatLongLong(player->getExp()),
                                                  NumberUtil::formatLongLong(player->getNeedExpForRank(rank + 1)));
+    // Narrowed where it would run past the gauge, as the French and Spanish top rank does.
     place(section, fit(bodyLabel(progress, 22, kFaint), 276), {274, 244}, anchor::kLeft);
 }
 
@@ -163,6 +167,7 @@ void addMedals(Node* page) {
                               conquered ? sprite(format("images/illust_league_medal_s_%d.png", number))
                                         : sprite("images/home_status_medal_lock.png"),
                               position);
+        // A long name, as some Italian ones are, is narrowed so as not to reach the medal beside.
         place(medal, fit(bodyLabel(conquered ? league->getShortName() : "???", 19), 122), {44, -13});
     }
 }
@@ -173,7 +178,7 @@ bool PlayerStatusPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({602, 808}, skin::kPopup, {getVisibleArea().visibleCenter.x, 578});
-    place(window, fit(bodyLabel(text("player_status_popup_title", "ステータス"), 32), 520), {301, 770});
+    place(window, bodyLabel(text("player_status_popup_title", "ステータス"), 32), {301, 770});
 
     auto* view = place(window, ScrollViewEx::create(kViewSize), {5, 24});
     view->setDirection(ScrollViewEx::Direction::VERTICAL);
@@ -247,8 +252,7 @@ void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
           pageButton("images/home_status_nickname_btn.png", text("player_status_popup_change_name_btn", "変更"),
                      [this] { changeNickname(); }),
           {461, 370});
-    place(page,
-          fit(bodyLabel(text("player_status_popup_nickname_maxsize", "・6文字までいれられるよ"), 20, kFaint), 440),
+    place(page, bodyLabel(text("player_status_popup_nickname_maxsize", "・6文字までいれられるよ"), 20, kFaint),
           {321, 302});
 }
 

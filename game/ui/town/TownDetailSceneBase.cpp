@@ -40,7 +40,7 @@ bool TownDetailSceneBase::init() {
     auto* footer = MenuItemFile::create("images/town_detail_footer_bg.png", [this] { backToTown(); });
     place(this, footer, {visible_.visibleCenter.x, 50});
     Label* back = outlinedLabel(text("town_detail_scene_base_back", "◀もどる"), 24, kDarkBrown, 4);
-    LabelUtil::addOutlineBehind(place(footer, fit(back, 180), {466, 45}));
+    LabelUtil::addOutlineBehind(place(footer, back, {466, 45}));
     return true;
 }
 
