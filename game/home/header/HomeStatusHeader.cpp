@@ -1,6 +1,7 @@
 #include "game/home/header/HomeStatusHeader.h"
 
 #include "engine/core/Utf.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
@@ -36,10 +37,12 @@ namespace {
 
 constexpr Color3B kOutline{141, 73, 15};
 
-Label* caption(std::string_view words, float size, float maxWidth, float kerning = 0, Color3B color = palette::kCream) {
+/// With a `maxWidth`, a longer text shrinks to it.
+Label* caption(std::string_view words, float size, float maxWidth = 0, float kerning = 0,
+               Color3B color = palette::kCream) {
     Label* label = outlinedLabel(words, size, kOutline, 4, color);
     label->setAdditionalKerning(kerning);
-    return LabelUtil::addOutlineBehind(fit(label, maxWidth));
+    return LabelUtil::addOutlineBehind(maxWidth > 0 ? fit(label, maxWidth) : label);
 }
 
 float widthOf(const Node* node) {
@@ -73,7 +76,14 @@ float shareOf(std::uint64_t part, std::uint64_t whole) {
 
 } // namespace
 
+HomeStatusHeader::HomeStatusHeader()
+    : visibleSize_(Director::getInstance()->getVisibleSize()),
+      visibleOrigin_(Director::getInstance()->getVisibleOrigin()),
+      visibleCenter_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
+
 bool HomeStatusHeader::init() {
+    if (!Node::init())
+        return false;
     background_ = place(this, sprite("images/home_header_bg.png"), {426, 1026});
     place(background_, Gage::create(), {361, 31});
     buttonMenu_ = place(this, Menu::create(), {});
@@ -94,7 +104,7 @@ bool HomeStatusHeader::init() {
 void HomeStatusHeader::buildFishStatus() {
     const B* fish = B::getInstance();
     const std::string generation = format(text("home_status_header_generation", "%d代目"), fish->getGeneration());
-    place(background_, caption(generation, 22, 200, 0, palette::kWhite), {0, 131}, anchor::kLeft);
+    place(background_, caption(generation, 22, 0, 0, palette::kWhite), {0, 131}, anchor::kLeft);
     genderMark_ = place(background_,
                         sprite(fish->getGender() == B::kFemale ? "images/home_header_icon_female.png"
                                                                : "images/home_header_icon_male.png"),
@@ -102,18 +112,18 @@ void HomeStatusHeader::buildFishStatus() {
     nameLabel_ = place(background_, bodyLabel("", 32), {45, 88});
     layoutName();
     powerCaption_ =
-        place(background_, caption(text("home_status_header_vp", "ヴィムパワー"), 20, 220, -0.5f), {330, 133});
+        place(background_, caption(text("home_status_header_vp", "ヴィムパワー"), 20, 0, -0.5f), {330, 133});
     levelNode_ = place(background_, Node::create(), {93, 0}, anchor::kBottom);
     refreshLevel();
     powerLabel_ = place(background_, bodyLabel(NumberUtil::formatWithUnit(fish->getPower()), 42), {447, 88});
-    place(background_, fit(bodyLabel(text("home_status_header_vp_unit", "VP"), 20), 56), {321, 87});
+    place(background_, bodyLabel(text("home_status_header_vp_unit", "VP"), 20), {321, 87});
 }
 
 void HomeStatusHeader::buildButtons() {
     const auto openMenu = [] { MenuPopup::create()->open(); };
     menuButton_ =
         place(buttonMenu_, repeatable(MenuItemFile::create("images/home_btn_menu.png", openMenu)), {642, 902});
-    place(menuButton_, caption(text("home_status_header_menu", "Menu"), 28, 108), {64, 33});
+    place(menuButton_, caption(text("home_status_header_menu", "Menu"), 28), {64, 33});
     refreshMenuBadge();
 
     auto* photo = repeatable(MenuItemFile::create("images/home_btn_photo.png", [this] { shareScreenShot(); }));
@@ -133,35 +143,39 @@ void HomeStatusHeader::buildBreederButton() {
         const float candy = shareOf(Y::getInstance()->getCandyExp(), Y::getInstance()->getCandyExpMax());
         Node* button = addButton("images/home_btn_zeldrop_bg.png", {227, 907});
         place(button, progressBar("images/home_btn_zeldrop_gauge.png", candy), {91, 11});
+        // Shrunk to the face beside the candy, which the Japanese caption would touch.
         place(button, fit(bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 16), 92), {97, 35});
     } else {
         const float exp = shareOf(player->getExpInCurrentRank(), player->getExpSpanOfCurrentRank());
         const float captionX = LanguageUtils::getLanguageType() == Language::Spanish ? 85 : 88;
         Node* button = addButton("images/home_btn_breeder_bg.png", {229, 907});
         place(button, progressBar("images/home_btn_breeder_gauge.png", exp), {87, 11});
-        place(button, fit(bodyLabel(text("home_status_header_rank", "ランク"), 16), 52), {captionX, 35});
+        place(button, bodyLabel(text("home_status_header_rank", "ランク"), 16), {captionX, 35});
         place(button, bodyLabel(std::to_string(player->getBreederRank()), 24), {115, 36}, anchor::kLeft);
     }
 }
 
 void HomeStatusHeader::listenForEvents() {
-    listen(this, notif::kGageAnimGageProgress, [this](EventCustom* event) {
+    const auto hear = [this](std::string_view event, std::function<void(EventCustom*)> handler) {
+        listeners_.emplace_back(event, std::move(handler));
+    };
+    hear(notif::kGageAnimGageProgress, [this](EventCustom* event) {
         const ValueMap& step = payloadOf(event);
         startLabelAnimation(static_cast<std::uint64_t>(NumberUtil::parseLongLong(valueAt(step, "upDiff").asString())),
                             static_cast<double>(valueAt(step, "duration").asFloat()));
     });
-    listen(this, notif::kBramfinLevelUp, [this] {
+    hear(notif::kBramfinLevelUp, [this](EventCustom*) {
         showLevelUp();
         refreshPower();
     });
-    listen(this, notif::kGageAnimStarEntered, [this] { bounceBackground(); });
-    listen(this, notif::kBramfinNameHasChanged, [this] { layoutName(); });
-    listen(this, notif::kHomeShowConfetti, [this] { showConfetti(); });
-    listen(this, notif::kVpUpModeStart, [this] { showVpUpModeLeftTime(); });
-    listen(this, notif::kVpUpModeFinish, [this] { hideVpUpModeLeftTime(); });
-    listen(this, notif::kMenuBadgeRefresh, [this] { refreshMenuBadge(); });
+    hear(notif::kGageAnimStarEntered, [this](EventCustom*) { bounceBackground(); });
+    hear(notif::kBramfinNameHasChanged, [this](EventCustom*) { layoutName(); });
+    hear(notif::kHomeShowConfetti, [this](EventCustom*) { showConfetti(); });
+    hear(notif::kVpUpModeStart, [this](EventCustom*) { showVpUpModeLeftTime(); });
+    hear(notif::kVpUpModeFinish, [this](EventCustom*) { hideVpUpModeLeftTime(); });
+    hear(notif::kMenuBadgeRefresh, [this](EventCustom*) { refreshMenuBadge(); });
     // A count ends on base + upDiff: the stored power is shown once the gauge has stored its step.
-    listen(this, notif::kPowerApplyToGage, [this] { refreshPower(); });
+    hear(notif::kPowerApplyToGage, [this](EventCustom*) { refreshPower(); });
 }
 
 void HomeStatusHeader::setButtonsEnabled(bool enabled) {
@@ -220,7 +234,7 @@ void HomeStatusHeader::refreshLevel() {
     };
     const B* fish = B::getInstance();
     levelNode_->removeAllChildren();
-    append(0, fit(bodyLabel(text("home_status_header_level", "Lv."), 24), 52), 30);
+    append(0, bodyLabel(text("home_status_header_level", "Lv."), 24), 30);
     append(5, bodyLabel(std::to_string(fish->getLevel()), 27), 31);
     append(LanguageUtils::isNonJapaneseLanguage() ? -2 : 5,
            bodyLabel(format("/%d", fish->getMaxLevel()), 24, kCapColor), 31);
@@ -252,7 +266,9 @@ void HomeStatusHeader::shareScreenShot() {
 
 void HomeStatusHeader::showLevelUp() {
     constexpr Color3B kFlame{254, 112, 35};
-    Label* cheer = fit(outlinedLabel(text("home_status_header_levelup", "レベルアップ！"), 30, kFlame, 4), 140);
+    // Centred 93 points from the header's left edge, it is kept from running past it, where a narrow window cuts it
+    // off: the Japanese and the Spanish ones would.
+    Label* cheer = fit(outlinedLabel(text("home_status_header_levelup", "レベルアップ！"), 30, kFlame, 4), 186);
     cascadeOpacity(place(background_, LabelUtil::addOutlineBehind(cheer), levelNode_->getPosition() + Vec2(0, 30)));
     run(cheer, EaseSineOut::create(MoveBy::create(1, Vec2(0, 50))), FadeOut::create(1), RemoveSelf::create());
 
@@ -267,7 +283,7 @@ void HomeStatusHeader::showLevelUp() {
 }
 
 void HomeStatusHeader::showConfetti() {
-    ConfettiLayer* confetti = place(this, ConfettiLayer::create(), kScreenCenter, 100);
+    ConfettiLayer* confetti = place(this, ConfettiLayer::create(), visibleCenter_, 100);
     confetti->addPapers(30);
     run(confetti, delay(2), FadeOut::create(0.5f), RemoveSelf::create());
 }
@@ -291,9 +307,9 @@ void HomeStatusHeader::showVpUpModeLeftTime() {
         return place(vpUpLayer_, node, {next->getBoundingBox().getMinX() - gap, 134}, anchor::kRight);
     };
     Node* words =
-        prepend(caption(text("home_status_header_vp_up_mode", "パワーアップ中"), 19, 190, -0.475f), vpUpTimeLabel_, 8);
+        prepend(caption(text("home_status_header_vp_up_mode", "パワーアップ中"), 19, 0, -0.475f), vpUpTimeLabel_, 8);
     prepend(sprite("images/home_icon_powerup.png"), words, 6);
-    listen(vpUpLayer_, notif::kSecTick, [this] { updateVpUpModeLeftTime(); });
+    secTickListener_ = ScopedListener(notif::kSecTick, [this](EventCustom*) { updateVpUpModeLeftTime(); });
 }
 
 void HomeStatusHeader::updateVpUpModeLeftTime() {
@@ -302,6 +318,7 @@ void HomeStatusHeader::updateVpUpModeLeftTime() {
 }
 
 void HomeStatusHeader::hideVpUpModeLeftTime() {
+    secTickListener_.reset();
     if (vpUpLayer_)
         std::exchange(vpUpLayer_, nullptr)->removeFromParent();
     powerCaption_->setVisible(true);

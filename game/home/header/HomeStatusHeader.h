@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/events/ScopedListener.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace rill {
 class Label;
@@ -23,6 +25,7 @@ public:
     static constexpr float kBottom = 862;
 
     static HomeStatusHeader* create() { return rill::make<HomeStatusHeader>(); }
+    HomeStatusHeader();
     bool init() override;
 
     /// The balloon with the exact power can be opened regardless.
@@ -52,6 +55,9 @@ private:
     void updateVpUpModeLeftTime();
     void hideVpUpModeLeftTime();
 
+    rill::Size visibleSize_;
+    rill::Vec2 visibleOrigin_;
+    rill::Vec2 visibleCenter_;
     rill::Label* powerLabel_ = nullptr;
     rill::Label* nameLabel_ = nullptr;
     rill::Label* powerCaption_ = nullptr;
@@ -59,11 +65,15 @@ private:
     rill::Sprite* genderMark_ = nullptr;
     Node* levelNode_ = nullptr;
     rill::Menu* buttonMenu_ = nullptr;
+    /// Heard from init until the header is destroyed.
+    std::vector<rill::ScopedListener> listeners_;
     std::uint64_t displayedPowerBase_ = 0;
     double labelElapsed_ = 0;
-    /// Null while no power-up runs. The tick listener is its own, and goes with it.
+    /// Null before the first power-up.
     rill::Layer* vpUpLayer_ = nullptr;
     rill::Label* vpUpTimeLabel_ = nullptr;
+    /// Held while the countdown shows.
+    rill::ScopedListener secTickListener_;
     HomePowerToolTip* toolTip_ = nullptr;
     bool toolTipShown_ = false;
     Node* menuButton_ = nullptr;

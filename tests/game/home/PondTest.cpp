@@ -693,6 +693,15 @@ TEST_F(PondTest, TheHeaderAndTheBalloonCountWithTheGaugeAndEndOnTheStoredPower) 
     EXPECT_TRUE(texts(balloon).contains(NumberUtil::formatLongLong(stored)));
 }
 
+TEST_F(PondTest, TheHeaderHearsItsEventsAlsoWhileItIsOffTheScreen) {
+    auto* header = HomeStatusHeader::create();
+    ASSERT_NE(header, nullptr);
+    const RefPtr<HomeStatusHeader> kept(header);
+    ASSERT_TRUE(record()->saveName("Basil"));
+    post(notif::kBramfinNameHasChanged);
+    EXPECT_NE(labelSaying(header, "Basil"), nullptr);
+}
+
 TEST_F(PondTest, ALevelUpFlashesTheWholeHeaderAndShowsTheStoredPower) {
     enter();
     const auto* header = find<HomeStatusHeader>();
