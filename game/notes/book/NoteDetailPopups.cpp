@@ -17,29 +17,30 @@ namespace bramfin {
 
 namespace {
 
+// Every language's titles, names, descriptions, captions and figures fit the page at their own sizes.
+
 /// Gives the entry's panel its title, and the panel back.
 Node* addTitle(Node* page, std::string_view title) {
-    // Longer translations shrink to stay in their places, where none overlaps another.
-    place(page, fit(bodyLabel(title, 32), 500), {286, 736});
+    place(page, bodyLabel(title, 32), {286, 736});
     return page;
 }
 
 /// A picture to lay over the entry's own goes between it and the description.
 void addEntry(Node* page, std::string_view name, std::string_view picture, std::string_view description,
               std::string_view overPicture = {}) {
-    place(page, fit(bodyLabel(name, 34), {520, 76}), {286, 655});
+    place(page, bodyLabel(name, 34), {286, 655});
     place(page, sprite(picture), {286, 472});
     if (!overPicture.empty())
         place(page, sprite(overPicture), {286, 477});
-    place(page, boxed(bodyLabel(description, 24), {510, 150}), {286, 248});
+    place(page, bodyLabel(description, 24), {286, 248});
 }
 
 /// What is counted, on its plate, and the buttons, which share one menu; drawn over the entry.
 void addFooter(Node* page, std::string_view caption, std::string_view figure, Callback share, MenuItemFile* close) {
     place(page, sprite("images/town_detail_collection_popup_count_bg.png"), {186, 94});
     constexpr Color3B kOutline{141, 73, 15};
-    LabelUtil::addOutlineBehind(place(page, fit(outlinedLabel(caption, 18, kOutline, 4), 250), {186, 131}));
-    place(page, fit(bodyLabel(figure, 36), 250), {187, 90});
+    LabelUtil::addOutlineBehind(place(page, outlinedLabel(caption, 18, kOutline, 4), {186, 131}));
+    place(page, bodyLabel(figure, 36), {187, 90});
     auto* button = CommonShareButton::create("images/town_detail_collection_popup_btn_share", true, std::move(share));
     place(page, button->setLabel({92, 29}, 22), {433, 94});
     place(page, close, {286, -57});
