@@ -18,7 +18,6 @@ class Node;
 /// the order in which they were added, until one takes the binding.
 class AutoBindingResolver {
 public:
-    virtual ~AutoBindingResolver() = default;
     /// True when it has taken the binding.
     virtual bool resolveAutoBinding(GLProgramState* state, Node* node, const std::string& uniformName,
                                     const std::string& bindingName) = 0;
@@ -26,6 +25,10 @@ public:
     /// The resolver is not owned, and must be removed before it is destroyed.
     static void addResolver(AutoBindingResolver* resolver);
     static void removeResolver(AutoBindingResolver* resolver);
+
+protected:
+    /// Never destroyed through the list, which does not own its resolvers.
+    ~AutoBindingResolver() = default;
 };
 
 /// A program together with values for its own uniforms and its attributes. There is one state for each program, shared

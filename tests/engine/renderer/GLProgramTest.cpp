@@ -192,9 +192,9 @@ TEST_F(GLProgramTest, AStateHoldsAValueForEachOwnUniformPointingAtTheProgramsOwn
 }
 
 TEST_F(GLProgramTest, ANodeTakingAStateHasEachAutoBindingResolvedByTheFirstResolverThatTakesIt) {
-    struct Resolver : AutoBindingResolver {
+    struct Resolver final : AutoBindingResolver {
         explicit Resolver(bool takes) : takes(takes) { addResolver(this); }
-        ~Resolver() override { removeResolver(this); }
+        ~Resolver() { removeResolver(this); }
         bool resolveAutoBinding(GLProgramState* state, Node* node, const std::string& uniformName,
                                 const std::string& bindingName) override {
             asked.push_back(bindingName + " for " + uniformName);
