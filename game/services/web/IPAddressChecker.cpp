@@ -37,6 +37,7 @@ bool IPAddressChecker::isCoppaCountry(const std::string& country) {
     return textIn(DataUtil::readEncryptedFile(DataUtil::getEncryptedJsonPath("coppa_list.json")), country) != "disable";
 }
 
+// The key comes from the settings and may hold "&", "+" or "=", which would break the form, so it is escaped.
 std::string IPAddressChecker::buildServiceKey() {
     return protocol::percentEncode(Settings::current().serviceKey);
 }

@@ -131,6 +131,22 @@ TEST_F(WebClientsTest, CountryComesFromTheServicesAndUnknownOnesProtectChildren)
     answerWith(200, R"({"country":""})");
     check();
     EXPECT_THAT(outcomes, ElementsAre("GB", "failed"));
+
+    // A failure hands on what the service said, whatever its shape.
+    for (const auto& [status, body, expected] : {Exchange{200, R"({"country":"FR"})", "ok FR"},
+                                                 {0, "", "failed "},
+                                                 {500, R"({"country":"FR"})", R"(failed {"country":"FR"})"},
+                                                 {200, R"(["FR"])", R"(failed ["FR"])"},
+                                                 {200, "FR", "failed FR"},
+                                                 {200, R"({"country":7})", R"(failed {"country":7})"},
+                                                 {200, R"({"land":"FR"})", R"(failed {"land":"FR"})"}}) {
+        answerWith(status, std::string(body));
+        std::string outcome;
+        IPAddressChecker::getInstance()->checkCountry(
+            [&](bool ok, const std::string& text) { outcome = (ok ? "ok " : "failed ") + text; });
+        finishRequests();
+        EXPECT_EQ(outcome, expected) << status << " " << body;
+    }
     EXPECT_TRUE(IPAddressChecker::isCoppaCountry("US"));
     EXPECT_TRUE(IPAddressChecker::isCoppaCountry("??"));
     EXPECT_FALSE(IPAddressChecker::isCoppaCountry("JP"));
