@@ -7,6 +7,7 @@
 #include "game/data/pond/DecoManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/effects/Entrances.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/scene/BaseScene.h"
@@ -111,6 +112,8 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     if (!PopupBaseLayer::init())
         return false;
     constexpr float kRoomForCaption = 44;
+    // A caption that callers give can run past the window in a translation ("ができるようになったよ！" in French), so
+    // it is shrunk to the window less its margins; the title and OK stand at their own sizes.
     caption_ = fit(bodyLabel(caption.empty() ? text("common_bonus_popup_get", "をゲットしました！") : caption, 28),
                    kCaptionWidth);
     caption_->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
@@ -120,13 +123,15 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     Node* window = addWindow({572, height});
     window->setTag(kWindowTag);
     place(window, caption_, {286, 192 + excess / 2});
-    place(window, fit(bodyLabel(title, 32), 500), {286, height - 38});
+    place(window, bodyLabel(title, 32), {286, height - 38});
     place(window, sprite("images/common_alert_reward_base.png"), {286, height - 227});
     picture_ = place(window, sprite(image), {286, height - 195});
     reward_ = place(window, boxed(bodyLabel(reward, 30), {378, 75}), {286, height - 301});
     okButton_ =
-        place(window, captionAt(largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { ok(); }), {248, 49}),
-              {286, 88});
+        place(window, MenuItemFile::createScale9(skin::kLargeButton, kLargeButtonSize, [this] { ok(); }), {286, 88});
+    place(okButton_,
+          LabelUtil::addOutlineBehind(outlinedLabel(text("common_bonus_popup_ok", "OK"), 32, palette::kGreenOutline)),
+          {248, 49});
     okButton_->setDisabledImage(panel(skin::kLargeButton, kLargeButtonSize));
     okButton_->getDisabledImage()->setLocalZOrder(-1); // Behind the caption.
     hideReward();

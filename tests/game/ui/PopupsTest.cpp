@@ -373,6 +373,35 @@ TEST_F(PopupsTest, ARewardWindowGrowsUpwardsOnlyForATallCaption) {
     }
 }
 
+TEST_F(PopupsTest, ARewardsTitleAndOkKeepTheirSizesAndOnlyACaptionThatWouldLeaveTheWindowShrinks) {
+    const struct {
+        Language language;
+        std::string_view titleKey, captionKey;
+        bool captionShrinks;
+    } cases[] = {
+        {Language::German, "tutorial_special_shop_scene_title", "shop_cell_did_buy_food", false},
+        {Language::French, "shop_cell_did_buy_title", "shop_cell_did_buy_training", true},
+    };
+    for (const auto& [language, titleKey, captionKey, captionShrinks] : cases) {
+        LanguageUtils::setPickedLanguage(language);
+        const std::string title = text(titleKey, ""), caption = text(captionKey, "");
+        auto* popup = CommonBonusPopup::create(title, "Reward", "images/common_icon_l_coin.png", caption);
+        addToPopupLayer(popup)->show();
+        advance(2);
+        const auto sizeOf = [popup](std::string_view words) {
+            const auto* label = dynamic_cast<const Label*>(labelUnder(popup, words));
+            return label ? label->getTTFConfig().fontSize : 0.0f;
+        };
+        EXPECT_FLOAT_EQ(sizeOf(title), 32) << title;
+        EXPECT_FLOAT_EQ(sizeOf(text("common_bonus_popup_ok", "")), 32) << title;
+        EXPECT_EQ(sizeOf(caption) < 28, captionShrinks) << caption;
+        EXPECT_LT(labelUnder(popup, caption)->getBoundingBox().size.width, 572) << "inside the window: " << caption;
+        popup->close();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 TEST_F(PopupsTest, WindowsCarryTheirTagAndButtonCaptionsStandAtTheirOwnPoints) {
     const std::string_view hint = "images/common_alert_icon_hint.png";
     struct Case {
