@@ -148,7 +148,8 @@ void TextureAtlas::insertQuad(const V3F_C4B_T2F_Quad& quad, int index) {
     dirty_ = true;
 }
 
-// Only a quad in use is removed: past the last one there is none to move down.
+// Only a quad in use is removed: a slot past the last one would take the last quad in use out of the count with it,
+// or the count below zero.
 void TextureAtlas::removeQuadAtIndex(int index) {
     if (index < 0 || index >= totalQuads_)
         return;

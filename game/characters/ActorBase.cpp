@@ -88,6 +88,8 @@ void ActorBase::setColor(const rill::Color3B& color) {
     auto* program = rill::GLProgram::createWithByteArrays(rill::shader::kPositionTextureVert, source);
     if (!program)
         return;
+    // A state of its own rather than the program's shared one: the engine keeps shared states, and their programs, for
+    // the whole run, and every call builds a new program.
     auto* state = rill::make<rill::GLProgramState>(program);
     const rill::Color4F fill(color);
     state->setUniformVec3("u_changeColor", {fill.r, fill.g, fill.b});
