@@ -1,5 +1,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/platform/FontDefinition.h"
+#include "engine/renderer/BuiltinShaders.h"
+#include "engine/renderer/CustomCommand.h"
+#include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateCache.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Renderer.h"
@@ -225,6 +228,48 @@ TEST_F(TextureTest, AnAtlasShiftsItsQuadsAndStaysInsideItsCapacity) {
     drawn.drawNumberOfQuads(2, 1);
     EXPECT_EQ(renderer.getDrawnBatches(), 1U);
     EXPECT_EQ(renderer.getDrawnVertices(), 12U);
+}
+
+// The quads reach GL at the first draw after a change, and only then: a quad altered behind the atlas's back keeps
+// its old colour on screen until the atlas is told.
+TEST_F(TextureTest, AnAtlasUploadsItsQuadsAtTheFirstDrawAfterAChange) {
+    struct AtlasPainter : Node {
+        void draw(Renderer* renderer, const Mat4& transform, std::uint32_t) override {
+            command.init(0);
+            command.func = [this, transform] {
+                GL::blendFunc(BlendFunc::DISABLE);
+                state->apply(transform);
+                atlas->drawQuads();
+            };
+            renderer->addCommand(&command);
+        }
+        CustomCommand command;
+        RefPtr<TextureAtlas> atlas;
+        RefPtr<GLProgramState> state = GLProgramState::getOrCreateWithGLProgramName(shader::kPositionTextureColor);
+    };
+    const auto white = makeRef<Texture2D>();
+    ASSERT_TRUE(white->initWithData(Bytes(4, 255), PixelFormat::RGBA8888, 1, 1));
+    const auto square = [](Color4B color) {
+        return V3F_C4B_T2F_Quad{
+            .tl = {{0, 40, 0}, color}, .bl = {{0, 0, 0}, color}, .tr = {{40, 40, 0}, color}, .br = {{40, 0, 0}, color}};
+    };
+    auto* painter = show(make<AtlasPainter>());
+    painter->atlas = TextureAtlas::createWithTexture(white.get(), 2);
+    TextureAtlas& atlas = *painter->atlas;
+    atlas.updateQuad(square(Color4B::RED), 0);
+    step();
+    EXPECT_TRUE(test::isNear(pixelAt({20, 20}), Color4B::RED));
+
+    const TextureAtlas& unchanged = atlas;
+    const_cast<V3F_C4B_T2F_Quad*>(unchanged.getQuads())[0] = square(Color4B::BLUE);
+    step();
+    EXPECT_TRUE(test::isNear(pixelAt({20, 20}), Color4B::RED)) << "nothing changed as far as the atlas knows";
+    atlas.getQuads();
+    step();
+    EXPECT_TRUE(test::isNear(pixelAt({20, 20}), Color4B::BLUE));
+    atlas.insertQuad(square(Color4B::GREEN), 1);
+    step();
+    EXPECT_TRUE(test::isNear(pixelAt({20, 20}), Color4B::GREEN)) << "the later quad is drawn over the earlier";
 }
 
 TEST_F(TextureTest, AShrunkTextureShowsItsSmallLevelOnlyIfTheChainIsWhole) {
