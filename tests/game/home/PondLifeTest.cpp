@@ -784,9 +784,20 @@ TEST_F(PondLifeTest, AFloatsGlintFollowsTheLevelBallButStaysWhereTheTreasureShed
 }
 
 TEST_F(PondLifeTest, ALevelBallOpensOnceAndGoesWithItsPopup) {
+    record()->addLevelupBonus(5);
+    const int bonus = record()->findRankRow(5).secondBonusCoin;
+    const int coinsBefore = E::getInstance()->getCoin();
     auto* ball = place(screen(), HomeLevelupBonusObject::create(5), kScreenCenter);
+    EXPECT_FLOAT_EQ(ball->getRotation(), 10);
+    float least = 10;
+    for (int frame = 0; frame < 20; ++frame) {
+        step(1, 0.05f);
+        least = std::min(least, ball->getRotation());
+    }
+    EXPECT_NEAR(least, -10, 0.2f) << "it swings to the other side in a second";
     int popups = 0;
     listen(screen(), notif::kAddChildToPopupLayer, [&] { ++popups; });
+    const EventLog flights{notif::kCoinAnimationWithDBChange};
     tap(ball);
     tap(ball);
     step(10, 0.2f);
@@ -800,6 +811,10 @@ TEST_F(PondLifeTest, ALevelBallOpensOnceAndGoesWithItsPopup) {
     tapText("OK");
     EXPECT_EQ(popupOpenAtCoins, std::vector<bool>{true}) << "the coins fly as OK closes the popup";
     EXPECT_EQ(find<HomeLevelupBonusObject>(), nullptr) << "and the ball goes with them";
+    EXPECT_EQ(E::getInstance()->getCoin(), coinsBefore + bonus);
+    EXPECT_EQ(flights.last("num").asInt(), bonus);
+    EXPECT_EQ(flights.last("option_num").asInt(), 8);
+    EXPECT_EQ(std::ranges::count(record()->getLevelupBonusList(), 5), 0);
     closePopups();
 }
 
