@@ -11,6 +11,12 @@ public:
     /// One made with no value holds 0, so that a read before the first assignment is defined.
     constexpr Masked(T value = 0) : masked_(value ^ kMask) {}
 
+    /// Masks the value with the stored mask word; the mask word itself is never rewritten.
+    constexpr Masked& operator=(T value) {
+        masked_ = value ^ mask_;
+        return *this;
+    }
+
     constexpr T get() const { return masked_ ^ mask_; }
     constexpr operator T() const { return get(); }
 
@@ -20,7 +26,7 @@ private:
 };
 
 using MaskedInt = Masked<int, 0x5b3a17c9>;
-using MaskedInt64 = Masked<std::int64_t, 0x2e6d91a5>;
+using MaskedInt64 = Masked<long long, 0x2e6d91a5>;
 
 /// The most that the player can hold of dia, of tickets, and of one item.
 inline constexpr MaskedInt kHoldingCap = 99999;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace bramfin {
 namespace {
@@ -31,6 +32,9 @@ using ::testing::ThrowsMessage;
 
 static_assert(MaskedInt(std::numeric_limits<int>::min()) == std::numeric_limits<int>::min());
 static_assert(MaskedInt64(-1) == -1 && MaskedInt64() == 0);
+static_assert(std::is_same_v<decltype(MaskedInt().get()), int> &&
+              std::is_same_v<decltype(MaskedInt64().get()), long long>);
+static_assert((MaskedInt64() = -7LL) == -7 && (MaskedInt() = 99999) == 99999);
 
 template <class Number, std::size_t kWords>
 std::array<std::uint32_t, kWords> wordsOf(const Number& number) {
