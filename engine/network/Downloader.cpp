@@ -5,6 +5,8 @@
 #include "engine/network/DownloadTaskWrapper.h"
 #include "engine/network/HttpAsynConnection.h"
 
+#include <algorithm>
+
 namespace rill::network {
 
 Downloader::Downloader(DownloaderHints hints)
@@ -56,8 +58,10 @@ void Downloader::update() {
         while (const auto progress = task->takeProgress()) {
             TransferFunction transfer;
             if (const auto& take = progress->transferDataToBuffer) {
+                // A negative length is a buffer of none, not one without end.
                 transfer = [take](void* buffer, std::int64_t length) {
-                    return take({static_cast<std::uint8_t*>(buffer), static_cast<std::size_t>(length)});
+                    return take({static_cast<std::uint8_t*>(buffer),
+                                 static_cast<std::size_t>(std::max<std::int64_t>(length, 0))});
                 };
             }
             if (const auto handler = taskProgressHandler)
@@ -75,9 +79,12 @@ void Downloader::update() {
         curl_multi_remove_handle(session_.get(), task->handle());
         std::erase(running_, task);
         task.reset(); // Closes a partial file, which the handler may want to resume.
-        advanceQueue();
         if (const auto handler = taskFinishHandler)
             handler(record, static_cast<int>(result.error), result.internalCode, result.text, result.data);
+        // Only now does the queue move on: a task that the handler made waits behind those already waiting.
+        if (alive.expired())
+            return;
+        advanceQueue();
     }
 }
 

@@ -62,7 +62,7 @@ class DownloadTaskWrapper;
 class Downloader {
 public:
     explicit Downloader(DownloaderHints hints = {});
-    ~Downloader();
+    virtual ~Downloader();
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 

@@ -208,6 +208,9 @@ TEST_F(Download, EachChunkOfABodyIsReportedWithAllThatIsHeldAndTakingSomeLeavesT
     downloader.taskProgressHandler = [&](const DownloadTask&, std::int64_t bytes, std::int64_t total, std::int64_t,
                                          const Downloader::TransferFunction& transfer) {
         reported.emplace_back(bytes, total);
+        if (reported.size() == 1) {
+            EXPECT_EQ(transfer(nullptr, -1), 0) << "a negative length takes nothing";
+        }
         if (reported.size() == 3) {
             std::vector<std::uint8_t> buffer(35);
             taken = transfer(buffer.data(), std::ssize(buffer));
@@ -251,6 +254,24 @@ TEST_F(Download, ATaskStartedAtOnceHoldsItsPlaceInTheQueueOnlyUntilTheNextComple
     downloader.createDataTask(base_ + "/held/d");
     EXPECT_TRUE(stepUntil([&] { return seen("d"); }));
     EXPECT_FALSE(seen("z"));
+}
+
+TEST_F(Download, ATaskMadeAsAnotherEndsWaitsBehindThoseAlreadyWaiting) {
+    Downloader downloader({.countOfMaxProcessingTasks = 1});
+    downloader.taskFinishHandler = [&](const DownloadTask& task, int, int, const std::string&,
+                                       std::vector<std::uint8_t>&) {
+        if (task.requestURL.ends_with("/e"))
+            downloader.createDataTask(base_ + "/held/g");
+    };
+    downloader.createDataTask(base_ + "/held/e");
+    downloader.createDataTask(base_ + "/held/f");
+    ASSERT_TRUE(stepUntil([&] { return seen("e"); }));
+    letGo("e");
+    ASSERT_TRUE(stepUntil([&] { return seen("f"); }));
+    step(5);
+    EXPECT_FALSE(seen("g"));
+    letGo("f");
+    EXPECT_TRUE(stepUntil([&] { return seen("g"); }));
 }
 
 } // namespace
