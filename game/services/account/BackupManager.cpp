@@ -183,11 +183,9 @@ bool BackupManager::writeAndImportBackup(const std::string& backupData, const st
         system.setBackupKey(backupKey);
     };
     DatabaseManager* database = DatabaseManager::getInstance();
-    const bool imported =
-        rill::writeFileAtomically(database->getBackupDatabasePath(), rill::base64Decode(backupData)) &&
-        database->importBackupDatabase(markAsRestored);
-    database->deleteBackupDatabase();
-    return imported;
+    // A good import deletes the copy; a failed one leaves it where it was written.
+    return rill::writeFileAtomically(database->getBackupDatabasePath(), rill::base64Decode(backupData)) &&
+           database->importBackupDatabase(markAsRestored);
 }
 
 void BackupManager::checkBackupFlag(std::function<void()> done) const {

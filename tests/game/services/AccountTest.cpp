@@ -149,6 +149,8 @@ TEST_F(AccountTest, ADownloadThatIsNoSaveChangesNothing) {
     for (const std::string& file : {std::string(), std::string(4096, 'x')}) {
         answerWith(200, reply(file, rill::MD5::digestHex(file)));
         EXPECT_EQ(download(), "E2001");
+        EXPECT_TRUE(std::filesystem::exists(DatabaseManager::getInstance()->getBackupDatabasePath()))
+            << "a failed import leaves the copy in place";
     }
     relaunch();
     EXPECT_EQ(test::dumpSave(), before);
