@@ -144,7 +144,8 @@ void NewPatternPopup::showDesc() {
           boxed(bodyLabel(text("new_pattern_popup_desc", "新しい もようを\nずかんに\nきろくしました"), 25), {306, 146}),
           {327, 235});
     auto* button = CommonShareButton::create("images/fullscreen_newpattern_btn_share", true, [this] { share(); });
-    place(row, button->setLabel({92, 29}, 22), {583, 234});
+    // French and Italian captions would otherwise touch the share mark.
+    place(row, button->setLabel({92, 29}, 22)->keepCaptionClearOf(39), {583, 234});
     SNSManager::getInstance()->markShareStart();
     run(row, slideIn(row, 20), call([this] { showButton(); }));
 }

@@ -128,7 +128,8 @@ void RetirementScoreSprite::showButtons() {
     auto* row = rill::Layer::create();
     SNSManager::getInstance()->markShareStart();
     auto* shareButton = CommonShareButton::create("images/retire_window_btn_share", true, [this] { share(); });
-    place(row, shareButton->setLabel({100, 32}, 24), {134, 65});
+    // French and Italian captions would otherwise touch the share mark.
+    place(row, shareButton->setLabel({100, 32}, 24)->keepCaptionClearOf(39), {134, 65});
 
     auto* next = MenuItemFile::create("images/retire_window_btn_next.png", [this] { hide(); });
     Label* caption =

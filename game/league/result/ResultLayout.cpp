@@ -54,7 +54,11 @@ void addResultShareButton(Node* screen, Vec2 position, std::string_view shareTex
     const auto share = [words = replaceJumpHeightTag(shareText, NumberUtil::formatMeters(jumpHeight))] {
         SNSManager::getInstance()->postScreenShot(words, "league_win");
     };
-    place(screen, CommonShareButton::create("images/league_result_btn_share", true, share)->setLabel({92, 28}, 22),
+    // French and Italian captions would otherwise touch the share mark.
+    place(screen,
+          CommonShareButton::create("images/league_result_btn_share", true, share)
+              ->setLabel({92, 28}, 22)
+              ->keepCaptionClearOf(39),
           position);
     SNSManager::getInstance()->markShareStart();
 }

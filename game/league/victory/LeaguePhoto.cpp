@@ -48,8 +48,11 @@ bool LeaguePhotoPopup::init(int leagueId) {
     place(window, fit(bodyLabel(text("league_photo_popup_desc", "優勝写真を\n図鑑に記録しました"), 24), {290, 100}),
           {195, 212});
     SNSManager::getInstance()->markShareStart();
+    // French and Italian captions would otherwise touch the share mark.
     place(window,
-          CommonShareButton::create("images/league_victory_photo_btn_share", true, share)->setLabel({92, 29}, 22),
+          CommonShareButton::create("images/league_victory_photo_btn_share", true, share)
+              ->setLabel({92, 29}, 22)
+              ->keepCaptionClearOf(39),
           {433, 209});
     place(window, largeGreenButton(text("league_photo_popup_ok", "OK"), [this] { close(); }, {248, 49}), {286, 88});
     return true;

@@ -176,7 +176,8 @@ Node* PlayerRankUpPopup::makeBonus() {
     LabelUtil::addOutlineBehind(place(bonus, caption, {330, 275}));
     addDiaRow(bonus, {329, 236});
     auto* button = CommonShareButton::create("images/fullscreen_rankup_btn_share", true, [this] { share(); });
-    place(bonus, button->setLabel({92, 29}, 22), {587, 236});
+    // French and Italian captions would otherwise touch the share mark.
+    place(bonus, button->setLabel({92, 29}, 22)->keepCaptionClearOf(41), {587, 236});
     return bonus;
 }
 

@@ -4,6 +4,9 @@
 #include "game/base/LanguageUtils.h"
 #include "game/data/system/SystemData.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bramfin {
 
 CommonShareButton* CommonShareButton::create(std::string_view image, bool platformImage, const OnTap& onTap) {
@@ -35,7 +38,18 @@ CommonShareButton* CommonShareButton::setLabel(Vec2 position, float fontSize, bo
                                                 : std::string(caption);
     if (child || (centerForLanguage && LanguageUtils::getLanguageType() == Language::Spanish))
         position = getContentSize().center();
-    place(this, bodyLabel(words, fontSize, palette::kWhite), position);
+    caption_ = place(this, bodyLabel(words, fontSize, palette::kWhite), position);
+    return this;
+}
+
+CommonShareButton* CommonShareButton::keepCaptionClearOf(float markEdge) {
+    constexpr float kMargin = 8;
+    if (!caption_)
+        return this;
+    const float x = caption_->getPosition().x, width = getContentSize().width;
+    const bool centred = std::abs(x - width / 2) < 0.5f;
+    const float reach = std::min(centred ? x : x - markEdge, width - x) - kMargin;
+    fit(caption_, 2 * reach);
     return this;
 }
 

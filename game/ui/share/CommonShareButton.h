@@ -18,6 +18,14 @@ public:
     /// with `centerForLanguage` in the language whose picture has no mark.
     CommonShareButton* setLabel(Vec2 position, float fontSize, bool centerForLanguage = true,
                                 std::string_view caption = {});
+
+    /// Narrows the caption, where it is wider, to the room that it has beside the share mark, whose right edge is at
+    /// `markEdge`, and short of the button's right edge; a centred caption has the button's width. Gives the button
+    /// back.
+    CommonShareButton* keepCaptionClearOf(float markEdge);
+
+private:
+    Label* caption_ = nullptr;
 };
 
 } // namespace bramfin

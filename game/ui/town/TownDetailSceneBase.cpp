@@ -56,7 +56,8 @@ void TownDetailSceneBase::setHeader(std::string_view titleIcon, std::string_view
     titleIcon_->setTexture(titleIcon);
     // The texts shrink only where a translation is longer than there is room for.
     titleLabel_->setString(title);
-    fit(titleLabel_, 150);
+    // On the plate, outline and all: the French events page's title would run off it.
+    fit(titleLabel_, 124);
     descLabel_->setString(description);
     fit(descLabel_, {350, 100});
     if (outlinesBehind) {

@@ -2,11 +2,13 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/Text.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/data/note/PatternHistory.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/story/RandomEventManager.h"
+#include "game/notes/book/NoteBramfinStatusScene.h"
 #include "game/notes/book/NoteDetailPopups.h"
 #include "game/notes/book/NoteEventCell.h"
 #include "game/notes/book/NoteLeagueCell.h"
@@ -48,6 +50,35 @@ TEST_F(NotePatternSceneTest, TheNotebooksPagesPutAThickerOutlineBehindTheirTitle
             EXPECT_EQ(copies, 1);
         }
     }
+}
+
+TEST_F(NotePatternSceneTest, TheNotebooksPageTitlesStayWithinTheirPlatesInEveryLanguage) {
+    const struct {
+        std::function<rill::Scene*()> page;
+        std::string_view title;
+    } pages[] = {
+        {[] { return NotePatternScene::createScene(); }, "note_pattern_scene_title"},
+        {[] { return NoteLeagueScene::createScene(); }, "note_league_scene_title"},
+        {[] { return NoteEventScene::createScene(); }, "note_event_scene_title"},
+        {[] { return NoteBramfinStatusScene::createScene(); }, "note_home_scene_status"},
+    };
+    // The title's picture is its plate; the outline may blend into the rim, but not run off it.
+    constexpr float kPlateLeft = 0, kPlateRight = 126;
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        LanguageUtils::setPickedLanguage(language.language);
+        for (const auto& [page, title] : pages) {
+            SCOPED_TRACE(format("%s %s", std::string(title).c_str(), std::string(language.stringFile).c_str()));
+            runScene(page());
+            Label* label = labelSaying(screen(), text(title, ""));
+            ASSERT_NE(label, nullptr);
+            if (auto* owner = dynamic_cast<Label*>(label->getParent()))
+                label = owner;
+            const rill::Rect box = label->getBoundingBox();
+            EXPECT_GE(box.getMinX(), kPlateLeft);
+            EXPECT_LE(box.getMaxX(), kPlateRight);
+        }
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(NotePatternSceneTest, TheChampionsStandTwoToARowOfTheirTableAndAnOddOneStartsTheLastRowAlone) {

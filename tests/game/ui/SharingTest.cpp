@@ -367,6 +367,44 @@ TEST_F(SharingTest, AShareButtonSavesForAChild) {
     }
 }
 
+TEST_F(SharingTest, AShareCaptionStandsClearOfTheMarkAndInsideItsButtonInEveryLanguage) {
+    struct Button {
+        std::string_view picture;
+        Vec2 position;
+        float fontSize;
+        float markEdge;
+    };
+    const Button buttons[] = {
+        {"images/league_result_btn_share", {92, 28}, 22, 39},
+        {"images/retire_window_btn_share", {100, 32}, 24, 39},
+        {"images/fullscreen_rankup_btn_share", {92, 29}, 22, 41},
+    };
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        LanguageUtils::setPickedLanguage(language.language);
+        for (const Button& shape : buttons) {
+            SCOPED_TRACE(format("%s %s", std::string(shape.picture).c_str(), std::string(language.stringFile).c_str()));
+            auto* button = CommonShareButton::create(shape.picture, true, [] {})
+                               ->setLabel(shape.position, shape.fontSize)
+                               ->keepCaptionClearOf(shape.markEdge);
+            const Label* caption = nullptr;
+            for (const Node* node : button->getChildren())
+                caption = caption ? caption : dynamic_cast<const Label*>(node);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->getString(), text("common_share", ""));
+            const rill::Rect box = caption->getBoundingBox();
+            const bool centred = language.language == Language::Spanish;
+            EXPECT_GE(box.getMinX(), centred ? 0 : shape.markEdge + 4) << "a little air beside the mark";
+            EXPECT_LT(box.getMaxX(), button->getContentSize().width);
+            EXPECT_LE(caption->getTTFConfig().fontSize, shape.fontSize);
+            if (language.language == Language::English || language.language == Language::German) {
+                EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, shape.fontSize)
+                    << "a caption that fits keeps its size";
+            }
+        }
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 TEST_F(SharingTest, AChildOnlySaves) {
     becomeChild();
     rill::Device::setClipboardText("untouched");
