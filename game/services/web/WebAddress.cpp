@@ -14,25 +14,30 @@ struct Pages {
     std::string_view frontPage;
 };
 
-/// English comes first, and stands in for any language that is not listed.
 constexpr Pages kPages[] = {
+    {Language::Japanese, "ja", "/tollop/index.html"},
     {Language::English, "en", "/tollop/en/index.html"},
     {Language::French, "fr", "/tollop/fr/index.html"},
     {Language::Italian, "it", "/tollop/it/index.html"},
     {Language::German, "de", "/tollop/de/index.html"},
     {Language::Spanish, "es", "/tollop/es/index.html"},
-    {Language::Korean, "ko", "/tollop/ko/index.html"},
-    {Language::Japanese, "ja", "/tollop/index.html"},
     {Language::SimplifiedChinese, "zh-Hans", "/tollop/sc/index.html"},
     {Language::TraditionalChinese, "zh-Hant", "/tollop/tc/index.html"},
+    {Language::Korean, "ko", "/tollop/ko/index.html"},
 };
 
-const Pages& pagesInForce() {
+const Pages* pagesOf(Language language) {
     for (const Pages& pages : kPages) {
-        if (pages.language == LanguageUtils::getLanguageType())
-            return pages;
+        if (pages.language == language)
+            return &pages;
     }
-    return kPages[0];
+    return nullptr;
+}
+
+/// English stands in for any language that is not listed.
+const Pages& pagesInForce() {
+    const Pages* pages = pagesOf(LanguageUtils::getLanguageType());
+    return pages ? *pages : *pagesOf(Language::English);
 }
 
 } // namespace

@@ -285,6 +285,9 @@ TEST_F(WebClientsTest, EachLanguageAndEachCountryGetsPagesInItsOwnLanguage) {
         // The commerce notice is one page, whose translations stand below its first text.
         EXPECT_EQ(WebAddress::getCommerceNoticeUrl(), WebAddress::of("/tollop/webview/asct.html")) << code;
     }
+    LanguageUtils::setPickedLanguage(static_cast<Language>(6)); // A type without pages of its own.
+    EXPECT_EQ(languageOf(WebAddress::getHelpPageUrl()), "en");
+    EXPECT_EQ(languageOf(WebAddress::getProductPageUrl()), "en");
 
     // The banner, its link and the TV's news follow the country.
     const std::pair<std::string, std::string> countries[] = {
