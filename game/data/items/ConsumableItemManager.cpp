@@ -59,6 +59,8 @@ void ConsumableItemManager::checkVpUpModeEnd() {
         finishVpUpMode();
 }
 
+// Only once the save holds the end: a failed write leaves the mode on there, so the watch stays to try again at the
+// next tick rather than leave a mode with no end until the next launch.
 void ConsumableItemManager::finishVpUpMode() {
     if (E::getInstance()->setItemVpUpMode(0)) {
         tick_.reset();

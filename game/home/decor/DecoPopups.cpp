@@ -43,6 +43,7 @@ void confirm(std::string_view question, std::string_view yes, Callback onYes) {
 bool DecoSelectPopup::init(int spot) {
     if (!PopupBaseLayer::init())
         return false;
+    setDismissAction([this] { leave(); });
     spot_ = spot;
     addListWindow({.title = text("deco_select_popup_title", "デコ配置"),
                    .help = text("deco_select_popup_desc", "置きたいデコを選んでね"),
@@ -134,10 +135,10 @@ void DecoSelectPopup::place(int typeId) {
 
 void DecoSelectPopup::finish() {
     post(notif::kDecoDidSelect);
-    dismiss();
+    leave();
 }
 
-void DecoSelectPopup::dismiss() {
+void DecoSelectPopup::leave() {
     DecoManager::getInstance()->clearNewFlags();
     close();
 }
@@ -166,6 +167,7 @@ void DecoBgChangeCell::setData(int fieldId, Size size) {
 bool DecoBgChangePopup::init() {
     if (!PopupBaseLayer::init())
         return false;
+    setDismissAction([this] { leave(); });
     fields_ = FieldManager::getInstance()->getOwnedFields();
     addTableWindow({.title = text("deco_bg_change_popup_title", "背景変更"),
                     .help = text("deco_bg_change_popup_desc", "変更したい背景を選んでね"),
@@ -196,7 +198,7 @@ void DecoBgChangePopup::tableCellTouched(TableView*, TableViewCell* cell) {
                                             });
 }
 
-void DecoBgChangePopup::dismiss() {
+void DecoBgChangePopup::leave() {
     FieldManager::getInstance()->clearNewFlags();
     close();
 }

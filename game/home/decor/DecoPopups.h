@@ -20,10 +20,9 @@ public:
     /// Puts the decoration on the spot, says so, and closes.
     void place(int typeId);
 
-protected:
-    void dismiss() override;
-
 private:
+    /// Clears the news marks and closes: the close button, the back key and the end of a choice.
+    void leave();
     Node* makeView();
     Node* makeRemoveRow();
     Node* makeDecoRow(const Deco& deco);
@@ -56,10 +55,9 @@ public:
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
     void tableCellTouched(TableView* table, TableViewCell* cell) override;
 
-protected:
-    void dismiss() override;
-
 private:
+    /// Clears the news marks and closes: the close button, the back key and the end of a choice.
+    void leave();
     std::vector<Field*> fields_;
 };
 

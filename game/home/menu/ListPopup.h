@@ -3,6 +3,7 @@
 #include "engine/widgets/TableView.h"
 #include "game/ui/popups/PopupBaseLayer.h"
 
+#include <functional>
 #include <string>
 
 namespace bramfin {
@@ -29,9 +30,13 @@ protected:
     /// Builds the window around a list of `kListSize`. `height` is that of its middle on the screen.
     void addListWindow(const Heading& heading, Node* list, float height = 578);
 
-    /// The close button and the back key.
-    virtual void dismiss() { close(); }
+    /// What the close button and the back key do: they close the popup, after this where it has some tidying to do.
+    void setDismissAction(std::function<void()> action) { dismissAction_ = std::move(action); }
+    void dismiss() { dismissAction_ ? dismissAction_() : close(); }
     void onBackKey() override { dismiss(); }
+
+private:
+    std::function<void()> dismissAction_;
 };
 
 /// A list whose rows are all alike.

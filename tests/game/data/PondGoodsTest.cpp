@@ -16,8 +16,11 @@
 #include "game/data/pond/DecoManager.h"
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
+#include "game/data/system/OtherParameter.h"
 #include "tests/support/GameDataTest.h"
 #include "tests/support/TempFolder.h"
+
+#include <regex>
 
 namespace bramfin::test {
 namespace {
@@ -182,6 +185,28 @@ TEST_F(PondGoods, TheVpUpModeOutlastsARelaunchAndEndsAtTheFirstTickAfterItsTime)
         EXPECT_EQ(items->isVpUpMode(), isOn);
     }
     EXPECT_EQ(events.names().size(), 1U);
+}
+
+TEST_F(PondGoods, TheVpUpModeIsToldInWholeHoursAndAStartReplacesTheRunningEnd) {
+    const std::string shipped = DataUtil::readEncryptedFile(DataUtil::getMasterDataPath("other_parameters.json"));
+    const std::string longer =
+        std::regex_replace(shipped, std::regex(R"("item_vp_up_sec": *"?\d+"?)"), R"("item_vp_up_sec": 5400)");
+    ASSERT_NE(longer, shipped);
+    const std::string bundle = rill::FileUtilsApple::getBundleRoot();
+    const rill::test::TempFolder other;
+    other.writeResource(DataUtil::getMasterDataPath("other_parameters.json"), DataUtil::applyDataCipher(longer));
+    rill::FileUtilsApple::setBundleRoot(other.path());
+    OtherParameter::getInstance()->reload();
+    rill::FileUtilsApple::setBundleRoot(bundle);
+    const std::string told = items->getItem(ConsumableItem::kVpUp)->getUseMessage();
+    EXPECT_NE(told.find("next 1 h"), std::string::npos) << told << ": an hour and a half is told as one";
+
+    EXPECT_TRUE(items->startVpUpMode());
+    EXPECT_EQ(items->getVpUpModeRemainingSeconds(), 5400);
+    WallClock::advance(600);
+    EXPECT_TRUE(items->startVpUpModeOneMinute());
+    EXPECT_EQ(items->getVpUpModeRemainingSeconds(), 60) << "sooner than the end that ran";
+    OtherParameter::getInstance()->reload();
 }
 
 TEST_F(PondGoods, TheOwnedItemsFollowEachChangeOfACountAfterAnyReload) {

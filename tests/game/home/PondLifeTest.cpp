@@ -612,6 +612,39 @@ TEST_F(PondLifeTest, APlacedDecorationIsStampedOnAnOutlinedCopy) {
     closePopups();
 }
 
+TEST_F(PondLifeTest, TheDecorationListsClearTheirNewsMarksHoweverTheyAreLeft) {
+    DecoManager* decos = DecoManager::getInstance();
+    if (!decos->getDeco(1)->isOwned())
+        decos->getDeco(1)->levelUp();
+    NewFlagManager* flags = NewFlagManager::getInstance();
+    const int field = FieldManager::getInstance()->getCurrentFieldId();
+    struct Case {
+        const char* list;
+        std::function<PopupBaseLayer*()> create;
+        std::function<void()> mark;
+        std::function<bool()> isNew;
+    };
+    const Case cases[] = {
+        {"decorations", [] { return DecoSelectPopup::create(2); }, [&] { flags->setDecoNewFlag(1); },
+         [&] { return flags->isDecoNew(1); }},
+        {"backgrounds", [] { return DecoBgChangePopup::create(); }, [&] { flags->setFieldNewFlag(field); },
+         [&] { return flags->isFieldNew(field); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool byBackKey : {true, false}) {
+            SCOPED_TRACE(std::string(c.list) + (byBackKey ? ", back key" : ", close button"));
+            c.mark();
+            ASSERT_TRUE(c.isNew());
+            c.create()->open();
+            settle();
+            byBackKey ? pressBack() : tapText(text("common_close", ""));
+            settle();
+            EXPECT_EQ(find<PopupBaseLayer>(), nullptr);
+            EXPECT_FALSE(c.isNew());
+        }
+    }
+}
+
 TEST_F(PondLifeTest, TheDecorationScenesSpotsShareTheBackgroundAndItsCoversAreHalfSeen) {
     DecoManager* decos = DecoManager::getInstance();
     if (!decos->getDeco(1)->isOwned())
