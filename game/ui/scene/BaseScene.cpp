@@ -154,7 +154,7 @@ void BaseScene::showHudOverlay(const std::string& message) {
     if (overlay_)
         return;
     overlay_ = place(hudLayer_, rill::LayerColor::create(palette::kDim), {});
-    place(overlay_, HudLayer::makePanel(message), kScreenCenter);
+    place(overlay_, makeLoadingPanel(message), kScreenCenter);
     swallowTouches(overlay_);
 }
 

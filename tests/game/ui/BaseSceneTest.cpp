@@ -217,15 +217,28 @@ TEST_F(BaseSceneTest, EveryScreenStacksTheSameLayersInTheSameOrder) {
 }
 
 TEST_F(BaseSceneTest, BothBusyIndicatorsShowTheirWordsOnThePlateAboveTheirDim) {
-    const std::pair<std::function<void()>, const char*> cases[] = {
-        {HudLayer::show, "Connecting…"}, {[] { post(notif::kShowHudRankingLoader); }, "Loading"}};
-    for (const auto& [show, message] : cases) {
+    const struct {
+        std::function<void()> show;
+        const char* message;
+        bool opens; // The ranking loader stands at once; the busy indicator springs open as a popup does.
+    } cases[] = {{HudLayer::show, "Connecting…", true}, {[] { post(notif::kShowHudRankingLoader); }, "Loading", false}};
+    for (const auto& [show, message, opens] : cases) {
         SCOPED_TRACE(message);
         runScene(makeScene<CountingScreen>());
         show();
-        settle();
-        auto* indicator = dynamic_cast<HudLayer*>(screen()->getHudLayer()->getChildren().front());
+        auto* indicator = dynamic_cast<ModalLayer*>(screen()->getHudLayer()->getChildren().front());
         ASSERT_NE(indicator, nullptr);
+        EXPECT_EQ(dynamic_cast<HudLayer*>(indicator) != nullptr, opens);
+        advance(0.1f);
+        for (const Node* child : indicator->getChildren())
+            if (dynamic_cast<const rill::LayerColor*>(child)) {
+                if (opens)
+                    EXPECT_LT(child->getOpacity(), 102) << "the dim fades in";
+                else
+                    EXPECT_EQ(child->getOpacity(), 102);
+                EXPECT_GT(child->getOpacity(), 0);
+            }
+        settle();
         ASSERT_EQ(indicator->getChildrenCount(), 2U);
         const Node* content = nullptr;
         const rill::LayerColor* dim = nullptr;
@@ -245,6 +258,13 @@ TEST_F(BaseSceneTest, BothBusyIndicatorsShowTheirWordsOnThePlateAboveTheirDim) {
         EXPECT_EQ(words->getColor(), rill::Color3B(140, 72, 14));
         EXPECT_EQ(words->getParent()->getParent(), content);
         EXPECT_EQ(words->getParent()->getPosition(), rill::Director::getInstance()->getWinSize().center());
+        const Node* fish = nullptr;
+        for (const Node* child : words->getParent()->getChildren())
+            if (child != words)
+                fish = child;
+        ASSERT_NE(fish, nullptr);
+        EXPECT_EQ(fish->getPosition(), Vec2(210, 285));
+        EXPECT_EQ(fish->getNumberOfRunningActions(), 1) << "the fish swims for as long as the indicator stands";
     }
 }
 
