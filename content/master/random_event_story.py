@@ -248,7 +248,7 @@ talk 121
     hero: story_stump_not_a_twig
 talk 122
     leap fish near
-    sound sandbag, quake
+    sound sandbag, quake 1
     shake dozewood, emote dozewood exclaim, hide candy
     narrator: story_stump_dozewood_woke_ate
 talk 123
@@ -401,7 +401,7 @@ talk 282
     move fish near
     shake sparkbob, emote sparkbob exclaim, pose hero surprise
     narrator: story_sparkbob_sneezed
-    flash, quake, sound bomb, hide sparkbob, hide coins, pop blast spot, fly fish above
+    flash, quake 3, sound bomb, hide sparkbob, hide coins, pop blast spot, fly fish above
 talk 283
     hero: story_sparkbob_walk_away_slowly
 

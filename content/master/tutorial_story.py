@@ -23,7 +23,7 @@ talk 1
     pose mayor_intro happy
     mayor_intro: story_opening_you_have_a
     fly wild_fish centre
-    sound sandbag, quake, emote hero sweat
+    sound sandbag, quake 1, emote hero sweat
     leap wild_fish off_right, pose mayor_intro cheer
     mayor_intro: story_opening_all_you_lack
 

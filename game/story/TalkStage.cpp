@@ -210,9 +210,19 @@ float TalkStage::flash(const Cue&) {
     return kSeconds;
 }
 
-float TalkStage::quake(const Cue&) {
+float TalkStage::quake(const Cue& cue) {
     constexpr float kSeconds = 0.4f;
-    run(this, Shake::createWithoutCount(kSeconds, {6, 10}, true));
+    // A light, a middle and a hard quake, as much across as up and down; a quake without its number is the middle one.
+    constexpr float kStrengths[] = {5, 10, 16};
+    const std::string& level = cue.direction.subject;
+    const std::size_t index = level.empty() ? 1 : std::string_view("123").find(level);
+    if (level.size() > 1 || index == std::string_view::npos) {
+        ++mistakes_;
+        rill::log("Cannot follow the direction: quake %s", level.c_str());
+        return 0;
+    }
+    const float strength = kStrengths[index];
+    run(this, Shake::createWithoutCount(kSeconds, {strength, strength}, true));
     return kSeconds;
 }
 

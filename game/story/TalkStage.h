@@ -23,7 +23,9 @@ class TalkFigure;
 ///     jump, shake, spin, hide WHO
 ///     pose WHO LABEL                     Holds a label of its animation, until it moves or the line is over.
 ///     emote WHO MARK                     Shows "images/event_emote_MARK.png" over its head.
-///     background ID, sound NAME, wait SECONDS, flash, quake
+///     background ID, sound NAME, wait SECONDS, flash
+///     quake [1|2|3]                      Shakes the whole stage: lightly, in the middle (as without a number), or
+///     hard.
 class TalkStage : public rill::Node {
 public:
     /// The file gives the places by name.

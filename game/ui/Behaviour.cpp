@@ -22,6 +22,7 @@ rill::EventListenerTouchOneByOne* swallowTouches(rill::Node* node, Callback onTa
     touches->onTouchEnded = [onTap = std::move(onTap)](rill::Touch*, rill::Event*) { callIfSet(onTap); };
     node->getEventDispatcher()->addEventListenerForNode(touches, node);
 
+    // The desktop's mouse wheel is held as well, so that nothing beneath scrolls.
     auto* wheel = rill::EventListenerMouse::create([](rill::EventMouse* event) { event->stopPropagation(); });
     node->getEventDispatcher()->addEventListenerForNode(wheel, node);
     return touches;

@@ -29,11 +29,14 @@ const SupportZelkie& record(int id) {
     return *SupportZelkieManager::getInstance()->getSupportZelkie(id);
 }
 
-/// Lifts the label, and gives the action that lets it sink back as it appears from that opacity.
-rill::ActionInterval* sinkIn(Label* label, std::uint8_t opacity = 0) {
+/// Lifts the label and makes it all but unseen, for it to sink back as it appears.
+void lift(Label* label, std::uint8_t opacity) {
     label->setOpacity(opacity);
     label->setPosition(label->getPosition() + kDrop);
-    return together(FadeIn::create(0.7f), rill::EaseSineOut::create(rill::MoveBy::create(0.7f, -kDrop)));
+}
+
+rill::ActionInterval* sinkBack() {
+    return rill::EaseSineOut::create(rill::MoveBy::create(0.7f, -kDrop));
 }
 
 } // namespace
@@ -47,7 +50,6 @@ bool SupportZelkieGetCutin::init(int zelkieId) {
         return false;
     setOpacity(0);
     zelkieId_ = zelkieId;
-    inWater_ = record(zelkieId).isWaterDweller();
     addScenery();
     touchListener_ = swallowTouches(this, [this] {
         if (std::exchange(tapEnabled_, false))
@@ -63,10 +65,14 @@ bool SupportZelkieGetCutin::init(int zelkieId) {
     return true;
 }
 
+bool SupportZelkieGetCutin::livesInWater() const {
+    return record(zelkieId_).isWaterDweller();
+}
+
 void SupportZelkieGetCutin::addScenery() {
     place(this, sprite("images/fullscreen_getzelkie_black_upper.png"), {426, 1076}, kBars);
     place(this, sprite("images/fullscreen_getzelkie_black_lower.png"), {426, 70}, kBars);
-    if (inWater_) {
+    if (livesInWater()) {
         place(this, sprite("images/fullscreen_getzelkie_bg_water.png"), {426, 578}, kScenery);
         return;
     }
@@ -85,7 +91,7 @@ Sprite* SupportZelkieGetCutin::addItem() {
 }
 
 void SupportZelkieGetCutin::showItem() {
-    if (!inWater_) {
+    if (!livesInWater()) {
         place(this, unseen(sprite("images/fullscreen_getzelkie_shadow_item.png")), {329, 479}, kItem)
             ->runAction(FadeIn::create(0.5f));
     }
@@ -101,9 +107,10 @@ void SupportZelkieGetCutin::showItem() {
 
 void SupportZelkieGetCutin::showLabel() {
     const std::string words = record(zelkieId_).getItemName() + "\n" + text("common_bonus_popup_get", "をゲット！");
-    label_ = boxed(bodyLabel(words, 38, inWater_ ? Color3B(0, 120, 159) : palette::kBrown), {580, 120});
+    label_ = boxed(bodyLabel(words, 38, livesInWater() ? Color3B(0, 120, 159) : palette::kBrown), {580, 120});
     place(this, label_, {426, 315}, kItem);
-    run(label_, sinkIn(label_, 9), delay(0.7f), call([this] { whiteout(); }));
+    lift(label_, 9);
+    run(label_, together(FadeIn::create(0.7f), sinkBack()), delay(0.7f), call([this] { whiteout(); }));
 }
 
 void SupportZelkieGetCutin::whiteout() {
@@ -134,12 +141,15 @@ void SupportZelkieGetCutin::showZelkieLabel() {
     label_->setString(replaceSupportZelkieNameTag(
         text("support_zelkie_did_buy_popup_desc", "[[support_zelkie_name]]が\nいけすに来たみたいだよ"),
         record(zelkieId_).getName()));
+    // From the full size again, so that an item's long name does not leave the arrival shrunk.
+    label_->setDimensions(0, 0);
+    lift(boxed(label_, {580, 120}), 0);
     label_->setVisible(true);
     const auto greet = [creature = creature_] {
         if (creature)
             creature->playAnimation("tap", [creature] { creature->playAnimation("wait", true); });
     };
-    run(label_, sinkIn(label_), call(greet), delay(2), call([this] { showProceedText(); }));
+    run(label_, together(sinkBack(), FadeIn::create(0.7f)), call(greet), delay(2), call([this] { showProceedText(); }));
     place(this, ConfettiLayer::create(), {visible_.visibleCenter.x, 916})->addPapers(30);
 }
 

@@ -35,6 +35,7 @@ private:
     void showZelkieLabel();
     void showProceedText();
     void close();
+    bool livesInWater() const;
 
     const VisibleArea visible_; ///< As the window showed it when the cut-in was made.
     Callback onClosed_;
@@ -45,7 +46,6 @@ private:
     SupportZelkieObject* creature_ = nullptr;
     bool tapEnabled_ = false;
     Vec2 creaturePosition_;
-    bool inWater_ = false;
 };
 
 } // namespace bramfin

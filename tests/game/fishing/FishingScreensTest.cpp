@@ -43,6 +43,8 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/story/BramfinRetireShareImage.h"
 #include "game/story/SuddenDeathCutin.h"
+#include "game/story/TalkBaseScene.h"
+#include "game/story/TalkStage.h"
 #include "game/ui/controls/MyMenuItem.h"
 #include "game/ui/effects/Bubble.h"
 #include "game/ui/effects/Shine.h"
@@ -79,6 +81,34 @@ TEST_F(FishingScreensTest, ABubbleDrawsWhereItStartsAcrossAndThenUp) {
     addRisingBubbles(water, 1136);
     ASSERT_FALSE(water->getChildren().empty());
     EXPECT_EQ(water->getChildren().front()->getPosition(), Vec2(x, y));
+}
+
+TEST_F(FishingScreensTest, AStoryQuakeShakesAsMuchAcrossAsUpAndDownAtItsLevel) {
+    std::srand(3);
+    TalkStage* stage = place(screen(), TalkStage::create(TalkBaseScene::kPositionFile), {});
+    for (const auto& [direction, strength] :
+         {std::pair{"quake 1", 5.f}, {"quake", 10.f}, {"quake 2", 10.f}, {"quake 3", 16.f}}) {
+        SCOPED_TRACE(direction);
+        // The largest offsets of a few quakes, which the draws bring near their bound.
+        float across = 0;
+        float upAndDown = 0;
+        for (int quake = 0; quake < 4; ++quake) {
+            EXPECT_FLOAT_EQ(stage->perform(parseStageBeats(direction).front()), 0.4f);
+            for (int frame = 0; frame < 30; ++frame) {
+                step();
+                across = std::max(across, std::abs(stage->getPositionX()));
+                upAndDown = std::max(upAndDown, std::abs(stage->getPositionY()));
+            }
+        }
+        EXPECT_LE(across, strength);
+        EXPECT_LE(upAndDown, strength);
+        EXPECT_GT(across, 0.7f * strength);
+        EXPECT_GT(upAndDown, 0.7f * strength);
+        EXPECT_EQ(stage->getPosition(), Vec2(0, 0)) << "and leaves the stage where it was";
+    }
+    EXPECT_EQ(stage->getMistakeCount(), 0);
+    EXPECT_EQ(stage->perform(parseStageBeats("quake 4").front()), 0);
+    EXPECT_EQ(stage->getMistakeCount(), 1);
 }
 
 TEST_F(FishingScreensTest, OnlyAGoldenCatchSparklesAndItsSparksFollowIt) {

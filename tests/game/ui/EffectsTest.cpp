@@ -1,4 +1,7 @@
+#include "engine/io/FileUtilsApple.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/base/DataUtil.h"
+#include "game/base/Localization.h"
 #include "game/base/RandManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/ui/effects/BramfinLevelupEffect.h"
@@ -10,8 +13,10 @@
 #include "game/ui/effects/SupportZelkieGetCutin.h"
 #include "game/ui/effects/Whiteout.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <optional>
+#include <regex>
 #include <set>
 
 namespace bramfin::test {
@@ -269,6 +274,40 @@ TEST_F(EffectsTest, ANewCreatureOfTheWaterIsWelcomedInTheWater) {
         EXPECT_EQ(label->getPosition(), Vec2(426, 315)) << id;
         cutin->removeFromParent();
     }
+}
+
+TEST_F(EffectsTest, TheArrivalOfANewCreatureIsFittedAfreshAfterAnItemNameThatHadToShrink) {
+    allowMissingResources();
+    Localization::setMissingKeyHandler({}); // The long name is written out in the record, with no key of its own.
+    const std::string file = DataUtil::getMasterDataPath("support_zelkie.json");
+    const std::string shipped = DataUtil::readEncryptedFile(file);
+    const std::string longName = "A lantern of fireflies, as long a name as any can be, and then some more";
+    const std::string longer = std::regex_replace(shipped, std::regex(R"("zelkie_item_name_1")"), '"' + longName + '"');
+    ASSERT_NE(longer, shipped);
+    const std::string bundle = rill::FileUtilsApple::getBundleRoot();
+    const rill::test::TempFolder other;
+    other.writeResource(file, DataUtil::applyDataCipher(longer));
+    rill::FileUtilsApple::setBundleRoot(other.path());
+    SupportZelkieManager::getInstance()->reloadData();
+    rill::FileUtilsApple::setBundleRoot(bundle);
+
+    auto* cutin = place(screen(), SupportZelkieGetCutin::create(1), {});
+    cutin->startAnimation({});
+    const auto label = [cutin] {
+        for (Node* child : cutin->getChildren())
+            if (auto* words = dynamic_cast<Label*>(child); words && words->isVisible() && words->getPosition().x == 426)
+                return words;
+        return static_cast<Label*>(nullptr);
+    };
+    advance(3.5f);
+    ASSERT_NE(label(), nullptr);
+    ASSERT_TRUE(label()->getString().starts_with(longName));
+    EXPECT_LT(label()->getRenderingFontSize(), 38) << "the item's name shrinks to its box";
+    advance(5.5f);
+    ASSERT_TRUE(label()->getString().starts_with("It seems")) << label()->getString();
+    EXPECT_EQ(label()->getRenderingFontSize(), 38) << "and the arrival, which fits, is at its full size";
+    cutin->removeFromParent();
+    SupportZelkieManager::getInstance()->reloadData();
 }
 
 TEST_F(EffectsTest, AWhiteoutCountsFromTheMomentItIsMade) {
