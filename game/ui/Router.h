@@ -56,7 +56,7 @@ void showPlayerRankUp(int rank, std::function<void()> onClosed);
 
 rill::Scene* competitionLoadingScene(bool afterWin);
 rill::Scene* competitionScene(int supporterId, int supportResult);
-rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin); ///< For a win that has been paid.
+rill::Scene* competitionResultScene(int jumpHeight, int matchId, int isFirstWin); ///< For a win that has been paid.
 rill::Scene* leagueVictoryScene(int leagueId, int jumpHeight, bool firstWin, bool resumed);
 rill::Sprite* leagueVictoryShareImage(const League* league);
 

@@ -8,8 +8,8 @@ rill::Scene* competitionScene(int supporterId, int supportResult) {
     return CompetitionScene::createScene(supporterId, supportResult);
 }
 
-rill::Scene* competitionResultScene(int jumpHeight, int matchId, bool firstWin) {
-    return CompetitionResultScene::createScene(jumpHeight, matchId, firstWin ? 1 : 0, -1);
+rill::Scene* competitionResultScene(int jumpHeight, int matchId, int isFirstWin) {
+    return CompetitionResultScene::createScene(jumpHeight, matchId, isFirstWin, -1);
 }
 
 } // namespace bramfin::router

@@ -25,7 +25,7 @@ rill::Scene* sceneOf(const GameStateManager::SavedState& saved) {
     case State::STATE_COMPETITION:
         return router::competitionScene(first, second);
     case State::STATE_COMPETITION_RESULT:
-        return router::competitionResultScene(first, second, third != 0);
+        return router::competitionResultScene(first, second, third);
     case State::STATE_LEAGUE_VICTORY:
         return router::leagueVictoryScene(first, second, third == 1, true);
     case State::STATE_RETIREMENT:

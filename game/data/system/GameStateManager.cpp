@@ -5,10 +5,10 @@
 
 namespace bramfin {
 
-bool GameStateManager::saveState(State state, int parameter1, int parameter2, int parameter3) {
+bool GameStateManager::saveState(int state, int parameter1, int parameter2, int parameter3) {
     Transaction transaction;
     SystemData system;
-    system.setGameState(static_cast<int>(state));
+    system.setGameState(state);
     system.setGameStateParameter1(parameter1);
     system.setGameStateParameter2(parameter2);
     system.setGameStateParameter3(parameter3);

@@ -6,8 +6,9 @@ namespace bramfin {
 /// and the next launch builds it again from its parameters.
 class GameStateManager {
 public:
-    /// The scene to resume, with the meaning of its parameters.
-    enum class State {
+    /// The scene to resume, with the meaning of its parameters. It is stored as its number, and any number outside
+    /// these means nothing to resume.
+    enum State : int {
         STATE_NONE = 0,
         STATE_TRAINING = 1,                    ///< Training id.
         STATE_RANDOM_EVENT = 2,                ///< Event id; background id, or 0.
@@ -29,9 +30,10 @@ public:
         int parameter3 = 0;
     };
 
-    /// Replaces the record in one transaction.
-    static bool saveState(State state, int parameter1 = 0, int parameter2 = 0, int parameter3 = 0);
-    static bool clearState() { return saveState(State::STATE_NONE); }
+    /// Writes the state and then its parameters. They go in one transaction, as a state beside the parameters of the
+    /// record before it would rebuild the wrong scene after a kill between the writes.
+    static bool saveState(int state, int parameter1 = 0, int parameter2 = 0, int parameter3 = 0);
+    static bool clearState() { return saveState(STATE_NONE, 0, 0, 0); }
 
     /// A stored state that is none of the above reads as State::STATE_NONE.
     static SavedState loadState();
