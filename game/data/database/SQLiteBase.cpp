@@ -209,25 +209,24 @@ bool SQLiteBase::execute(std::string_view sql, SqlValues values) {
 
 bool SQLiteBase::query(std::string_view sql, SqlValues values,
                        const std::function<void(const SQLiteStatement&)>& onRow) {
-    try {
-        SQLiteStatement statement = openDatabase().prepare(sql);
-        statement.bind(values);
-        while (statement.step() == SQLiteStatement::kRow)
-            onRow(statement);
-        return true;
-    } catch (const std::exception& error) {
-        onQueryError(error);
-        return false;
-    }
+    return stepRows(sql, values, onRow, false);
 }
 
 bool SQLiteBase::queryFirstRow(std::string_view sql, SqlValues values,
                                const std::function<void(const SQLiteStatement&)>& onRow) {
+    return stepRows(sql, values, onRow, true);
+}
+
+bool SQLiteBase::stepRows(std::string_view sql, SqlValues values,
+                          const std::function<void(const SQLiteStatement&)>& onRow, bool firstOnly) {
     try {
         SQLiteStatement statement = openDatabase().prepare(sql);
         statement.bind(values);
-        if (statement.step() == SQLiteStatement::kRow)
+        while (statement.step() == SQLiteStatement::kRow) {
             onRow(statement);
+            if (firstOnly)
+                break;
+        }
         return true;
     } catch (const std::exception& error) {
         onQueryError(error);

@@ -150,6 +150,10 @@ public:
 private:
     struct Caches;
 
+    /// Steps a query, showing each row to `onRow`, or only the first.
+    static bool stepRows(std::string_view sql, SqlValues values,
+                         const std::function<void(const SQLiteStatement&)>& onRow, bool firstOnly);
+
     template <class T>
     T read(SaveKey<T> key, bool useCache) const {
         if constexpr (std::is_same_v<T, std::string>)

@@ -66,6 +66,18 @@ protected:
         return caption ? dynamic_cast<rill::MenuItem*>(caption->getParent()) : nullptr;
     }
 
+    /// Both result screens put the breeder and the fish in the same places.
+    static void expectTheBreederAndTheFishOfAResult() {
+        const auto* hero = find<Hero>();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->getPosition(), Vec2(332, 702));
+        EXPECT_FLOAT_EQ(hero->getScale(), 0.77f);
+        const auto* fish = find<BramfinBase>();
+        ASSERT_NE(fish, nullptr);
+        EXPECT_FLOAT_EQ(fish->getPositionX(), 532);
+        EXPECT_FLOAT_EQ(fish->getScale(), 0.6f);
+    }
+
     /// Whether the node draws that picture.
     static bool draws(const Node* node, std::string_view file) {
         const auto* picture = dynamic_cast<const Sprite*>(node);
@@ -1074,14 +1086,7 @@ TEST_F(LeagueScreensTest, TheWonMatchsScreenStandsAsDrawn) {
     EXPECT_EQ(ok->getContentSize(), Size(504, 98));
     EXPECT_FALSE(ok->isVisible()) << "until the gauge has filled";
 
-    const auto* hero = find<Hero>();
-    ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->getPosition(), Vec2(332, 702));
-    EXPECT_FLOAT_EQ(hero->getScale(), 0.77f);
-    const auto* fish = find<BramfinBase>();
-    ASSERT_NE(fish, nullptr);
-    EXPECT_FLOAT_EQ(fish->getPositionX(), 532);
-    EXPECT_FLOAT_EQ(fish->getScale(), 0.6f);
+    expectTheBreederAndTheFishOfAResult();
 }
 
 TEST_F(LeagueScreensTest, TheLostMatchsScreenStandsAsDrawn) {
@@ -1129,14 +1134,7 @@ TEST_F(LeagueScreensTest, TheLostMatchsScreenStandsAsDrawn) {
     EXPECT_EQ(ok->getContentSize(), Size(504, 98));
     EXPECT_TRUE(ok->isVisible()) << "at once";
 
-    const auto* hero = find<Hero>();
-    ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->getPosition(), Vec2(332, 702));
-    EXPECT_FLOAT_EQ(hero->getScale(), 0.77f);
-    const auto* fish = find<BramfinBase>();
-    ASSERT_NE(fish, nullptr);
-    EXPECT_FLOAT_EQ(fish->getPositionX(), 532);
-    EXPECT_FLOAT_EQ(fish->getScale(), 0.6f);
+    expectTheBreederAndTheFishOfAResult();
 }
 
 TEST_F(LeagueScreensTest, TheLostMatchIsShownInTheLandscapeOfItsOwnLeague) {
