@@ -21,9 +21,9 @@ bool PopupBaseLayer::init() {
     content_ = place(this, Layer::create(), {}, 1000);
     content_->setTag(kContentTag);
     dim_ = place(this, LayerColor::create(palette::kDim), {});
-    // The back key belongs to a popup while it is on a screen, and not from its creation: one that was made and
-    // never shown would otherwise keep the key from the screen for good, and so would one left closing on a screen
-    // that another was pushed over, whose actions wait.
+    // The back key belongs to a popup while it is on the running screen, and not from its creation to its end: one
+    // left open or closing on a screen that another was pushed over waits there, paused, and would otherwise keep
+    // the key from the new screen and its popups until the old screen came back.
     takeBackKey(this, [this] {
         if (!std::exchange(backKeyInProgress_, true))
             onBackKey();

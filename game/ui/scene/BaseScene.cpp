@@ -102,7 +102,8 @@ void BaseScene::onExitTransitionDidStart() {
 }
 
 void BaseScene::onExit() {
-    // The screen would not hear the hide that is still to come.
+    // The hide that is still to come is dropped during the transition, and a screen kept below a pushed one would
+    // come back with a loader that takes every touch and the back key still held.
     hideHud();
     dismiss(rankingLoader_);
     Layer::onExit();
