@@ -13,6 +13,7 @@
 #include "game/data/player/BonusManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
+#include "game/data/player/TutorialStatus.h"
 #include "game/data/pond/DecoManager.h"
 #include "game/data/pond/HomeTreasureManager.h"
 #include "game/data/pond/SupportZelkieManager.h"
@@ -81,7 +82,17 @@ TEST_F(PondGoods, ADecorationCountsAtOnceAndEachSpotHoldsOne) {
     decos->getDeco(2)->levelUp();
     EXPECT_DOUBLE_EQ(BonusManager::getInstance()->getUpRate(static_cast<BonusType>(lily->getBonusType().get())), 1.15);
     EXPECT_EQ(lily->getBonusDescription(), "VP from food +15%");
+    EXPECT_EQ(decos->getDeco(3)->getBonusDescription(), "Food in the pond +3") << "a number of food, no percent";
     EXPECT_EQ(NewFlagManager::getInstance()->getFlag(newflag::kDecoForMenu), 2);
+    // The first decoration turns the shop's tutorial into the one that shows how to place it.
+    EXPECT_TRUE(TutorialStatus::isUnlockTutorialDone(unlockflag::kDecorationHelp, false));
+    EXPECT_FALSE(TutorialStatus::isUnlockTutorialDone(unlockflag::kFirstDecoration, true));
+
+    Deco* prize = decos->getDeco(4);
+    ASSERT_EQ(prize->getPrice(), 0);
+    EXPECT_FALSE(prize->isShownInShop());
+    prize->levelUp();
+    EXPECT_TRUE(prize->isShownInShop());
 
     decos->placeDeco(1, 2);
     decos->placeDeco(1, 5);
