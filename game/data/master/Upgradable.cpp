@@ -13,25 +13,28 @@ std::vector<LevelRow> loadRows(const std::string& file, const std::string& famil
     for (const MasterRecord& record : MasterRecord::load(file)) {
         LevelRow& row = rows.emplace_back();
         row.level = record.getInt("level");
-        for (int typeId = 1; typeId <= typeCount; ++typeId)
-            row.valuesByTypeId[typeId] = record.getInt64(family + "_" + std::to_string(typeId));
+        for (int typeId = 1; typeId <= typeCount; ++typeId) {
+            const std::string column = LevelTables::columnName(family, typeId);
+            row.valuesByColumn[column] = record.getInt64(column);
+        }
     }
     std::ranges::stable_sort(rows, {}, &LevelRow::level);
     return rows;
 }
 
-std::int64_t lookUp(const std::vector<LevelRow>& rows, int level, int typeId) {
+std::int64_t lookUp(const std::vector<LevelRow>& rows, int level, const std::string& column) {
     const auto row = std::ranges::find(rows, level, &LevelRow::level);
     if (row == rows.end())
         return 0;
-    const auto value = row->valuesByTypeId.find(typeId);
-    return value == row->valuesByTypeId.end() ? 0 : value->second.get();
+    const auto value = row->valuesByColumn.find(column);
+    return value == row->valuesByColumn.end() ? 0 : value->second.get();
 }
 
 } // namespace
 
 LevelTables LevelTables::load(const std::string& family, const std::string& powerFile, int typeCount) {
     LevelTables tables;
+    tables.family = family;
     tables.prices = loadRows(family + "_price.json", family, typeCount);
     tables.powers = loadRows(powerFile, family, typeCount);
     for (const MasterRecord& record : MasterRecord::load(family + "_bonus.json"))
@@ -48,8 +51,8 @@ Upgradable::Upgradable(std::string tableName, Kind kind, const MasterRecord& rec
       unlockBreederRank_(record.getInt("unlock_breeder_rank")) {}
 
 Upgradable::LevelParams Upgradable::getLevelParams(int level) const {
-    return {lookUp(tables_.prices, level, getTypeId()),
-            static_cast<std::uint64_t>(lookUp(tables_.powers, level, getTypeId()))};
+    const std::string column = LevelTables::columnName(tables_.family, getTypeId());
+    return {lookUp(tables_.prices, level, column), static_cast<std::uint64_t>(lookUp(tables_.powers, level, column))};
 }
 
 int Upgradable::getPrice() const {

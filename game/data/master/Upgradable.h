@@ -11,10 +11,10 @@ namespace bramfin {
 
 class MasterRecord;
 
-/// One level of a table that has a column for each food, or for each training.
+/// One level of a table that has a column for each food, or for each training, named like "training_3".
 struct LevelRow {
     int level = 0;
-    std::map<int, MaskedInt64> valuesByTypeId;
+    std::map<std::string, MaskedInt64> valuesByColumn;
 };
 
 /// What each level of a family of goods costs and gives. All lists ascend by level.
@@ -23,6 +23,12 @@ struct LevelTables {
     std::vector<LevelRow> powers;
     /// The levels that are a bigger step than the others.
     std::vector<int> bonusLevels;
+    /// "food" or "training": the columns are this, "_" and the type id.
+    std::string family;
+
+    static std::string columnName(const std::string& family, int typeId) {
+        return family + "_" + std::to_string(typeId);
+    }
 
     /// Reads "FAMILY_price.json", "FAMILY_bonus.json" and the power file, for the type ids 1 to `typeCount`.
     static LevelTables load(const std::string& family, const std::string& powerFile, int typeCount);

@@ -149,7 +149,7 @@ TEST_F(Career, ATrainingNamesItsPrerequisiteAndThePowerOfItsLevels) {
     const std::vector<LevelRow> powers = trainings->getMinPowerRows();
     const auto powerAt = [&](int level) {
         const auto row = std::ranges::find(powers, level, &LevelRow::level);
-        return row == powers.end() ? 0 : static_cast<std::uint64_t>(row->valuesByTypeId.at(1).get());
+        return row == powers.end() ? 0 : static_cast<std::uint64_t>(row->valuesByColumn.at("training_1").get());
     };
     EXPECT_EQ(first->getCurrentValue(), powerAt(first->getLevel()));
     EXPECT_EQ(first->getNextValue(), powerAt(first->getLevel() + 1));
