@@ -79,7 +79,7 @@ void AlertView::addToParent(Node* parent, std::string_view title, std::string_vi
 Node* AlertView::makeView(std::string_view title, std::string_view message, rill::MenuItemSprite* first,
                           rill::MenuItemSprite* second) {
     constexpr float kRoomForMessage = 150;
-    // A line wider than the window is shrunk to fit it: translations run longer than the text they stand for.
+    // German needs it: 'Die Nutzungsbedingungen haben sich geändert.' is 676 wide at 28.
     Label* body = fit(bodyLabel(message, 28), kWindowSize.width - 48);
     const Size size = kWindowSize + Size(0, std::max(0.0f, body->getContentSize().height - kRoomForMessage));
 

@@ -8,8 +8,6 @@ namespace bramfin {
 
 namespace {
 
-constexpr float kQuestionFontSize = 30;
-
 MenuItemFile* answerButton(std::string_view caption, const OnTap& onTap) {
     Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
     label->setAdditionalKerning(-0.7f);
@@ -25,7 +23,7 @@ bool CommonConfirmPopup::init() {
         return false;
     Node* window = addWindow({572, 518});
     place(window, bodyLabel(text("common_confirm_popup_title", "確認"), 32), {286, 479});
-    message_ = place(window, bodyLabel("", kQuestionFontSize), {283, 345});
+    message_ = place(window, bodyLabel("", 30), {283, 345});
     place(window, panel(skin::kItemBox, {470, 88}), {286, 215});
     // Every language's caption and answers fit at their own sizes.
     place(window, bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), {251, 214}, anchor::kRight);
@@ -39,11 +37,7 @@ bool CommonConfirmPopup::init() {
 
 void CommonConfirmPopup::setQuestion(std::string_view question, std::string_view ownedCount,
                                      std::string_view iconFile) {
-    rill::TTFConfig config = message_->getTTFConfig();
-    config.fontSize = kQuestionFontSize;
-    message_->setTTFConfig(config);
     message_->setString(question);
-    fit(message_, {520, 160});
     ownedCount_->setString(ownedCount);
     icon_->setTexture(iconFile);
     // A picture wider than this is shrunk: the candy and ticket icons are 120 x 110, and would stand out of the

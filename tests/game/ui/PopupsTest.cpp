@@ -516,6 +516,7 @@ TEST_F(PopupsTest, TheNameAndTheSpendingQuestionHoldTheirTextsAtTheirOwnSizesInE
         std::string_view key;
         Vec2 position;
         float fontSize;
+        int price = -1; ///< Filled into the text where it is not -1.
     };
     const Figure naming[] = {
         {"name_popup_title", {286, 525}, 32},   {"name_popup_desc", {286, 426}, 28},
@@ -524,6 +525,7 @@ TEST_F(PopupsTest, TheNameAndTheSpendingQuestionHoldTheirTextsAtTheirOwnSizesInE
     };
     const Figure spending[] = {
         {"common_confirm_popup_title", {286, 479}, 32},
+        {"candy_confirm_popup_desc", {283, 345}, 30, 5},
         {"common_confirm_popup_own_num", {251, 214}, 28},
         {"common_cancel", {119, 48}, 28},
         {"common_yes", {119, 48}, 28},
@@ -537,7 +539,9 @@ TEST_F(PopupsTest, TheNameAndTheSpendingQuestionHoldTheirTextsAtTheirOwnSizesInE
         for (const auto& [make, figures] : popups) {
             PopupBaseLayer* popup = make();
             for (const Figure& figure : figures) {
-                const auto* label = dynamic_cast<const Label*>(labelUnder(popup, text(figure.key, "")));
+                const std::string words =
+                    figure.price < 0 ? text(figure.key, "") : format(text(figure.key, ""), figure.price);
+                const auto* label = dynamic_cast<const Label*>(labelUnder(popup, words));
                 ASSERT_NE(label, nullptr) << figure.key << " " << language.stringFile;
                 EXPECT_EQ(label->getPosition(), figure.position) << figure.key << " " << language.stringFile;
                 EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, figure.fontSize)
