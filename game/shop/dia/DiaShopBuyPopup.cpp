@@ -33,6 +33,7 @@ std::string describePrice(const Item& item) {
 }
 
 std::string askToBuy(const Item& item) {
+    // Until the store has quoted a price the question names none: "for ?" would ask the player to agree to nothing.
     if (item.localizedPrice.empty())
         return text("diamond_shop_confirm_popup_desc_unpriced", "購入します\nよろしいですか？");
     return format(text("diamond_shop_confirm_popup_desc", "%sで購入します\nよろしいですか？"), item.localizedPrice);
@@ -63,10 +64,10 @@ bool DiaShopBuyPopup::init(Item item) {
     if (!DiaShopBuyPopupBase::init(std::move(item)))
         return false;
     Node* window = addWindow({572, 648});
-    place(window, fit(bodyLabel(text("diamond_shop_confirm_popup_title", "購入する"), 32), 500), {287, 608});
+    place(window, bodyLabel(text("diamond_shop_confirm_popup_title", "購入する"), 32), {287, 608});
     addContents(window);
     // A special pack names its extras under the panel, and the question steps down to leave them room.
-    place(window, fit(bodyLabel(askToBuy(getItem()), 28), 520), {285, getItem().isDiaPack() ? 221.f : 200.f});
+    place(window, bodyLabel(askToBuy(getItem()), 28), {285, getItem().isDiaPack() ? 221.f : 200.f});
 
     place(window, squareButton(text("common_cancel", "キャンセル"), [this] { cancel(); }), {158, 90});
     const std::string caption = text("diamond_shop_confirm_popup_ok", "購入する");
@@ -78,9 +79,9 @@ bool DiaShopBuyPopup::init(Item item) {
 void DiaShopBuyPopup::addContents(Node* window) {
     Node* tray = place(window, sprite("images/diamond_shop_purchase_bg.png"), {286, 414});
     place(tray, sprite(format("images/diamond_shop_purchase_icon_diamond_%d.png", getItem().kind)), {131, 144});
-    place(tray, fit(bodyLabel(describeDia(getItem()), 22), 180), {130, 57});
+    place(tray, bodyLabel(describeDia(getItem()), 22), {130, 57});
     place(tray, sprite(format("images/diamond_shop_purchase_icon_ticket_%d.png", getItem().kind)), {327, 144});
-    place(tray, fit(bodyLabel(describeTickets(getItem()), 22), 190), {332, 57});
+    place(tray, bodyLabel(describeTickets(getItem()), 22), {332, 57});
     if (!getItem().isDiaPack())
         place(window, fit(bodyLabel("+ " + describeExtras(getItem(), ", "), 22), 500), {286, 268});
 }

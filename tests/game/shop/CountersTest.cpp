@@ -276,6 +276,40 @@ TEST_F(CountersTest, APacksButtonsSetTheirCaptionsCloseAtTheSameHeight) {
     }
 }
 
+TEST_F(CountersTest, APacksPopupKeepsItsTextsAtTheirOwnSizesAndPlacesInEveryLanguage) {
+    const InAppPurchaseManager::IAPItemData item = InAppPurchaseManager::getInstance()->getItemsOnSale().back();
+    ASSERT_TRUE(item.isDiaPack());
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(std::string(language.stringFile));
+        LanguageUtils::setPickedLanguage(language.language);
+        const struct {
+            std::string words;
+            float size;
+            Vec2 position;
+        } texts[] = {
+            {text("diamond_shop_confirm_popup_title"), 32, {287, 608}},
+            {describeDia(item), 22, {130, 57}},
+            {describeTickets(item), 22, {332, 57}},
+            {askToBuy(item), 28, {285, 221}},
+        };
+        DiaShopBuyPopup::create(item)->showWithCallback();
+        settle();
+        for (const auto& [words, size, position] : texts) {
+            // In Japanese the title and the OK button say the same.
+            std::vector<std::pair<float, Vec2>> found;
+            rill::Director::getInstance()->getRunningScene()->enumerateChildren("//.*", [&](Node* node) {
+                if (auto* label = dynamic_cast<Label*>(node); label && label->getString() == words)
+                    found.emplace_back(label->getTTFConfig().fontSize, label->getPosition());
+                return false;
+            });
+            EXPECT_EQ(std::ranges::count(found, std::pair{size, position}), 1) << words;
+        }
+        pressBack();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 TEST_F(CountersTest, APacksPopupAnswersForACancelOrThePurchaseAndWaitsOutAStoreThatGaveNothing) {
     struct Case {
         std::string_view what;
