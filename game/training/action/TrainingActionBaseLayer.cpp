@@ -50,7 +50,6 @@ void addFlashes(Node* caption) {
     const float width = caption->getContentSize().width;
     for (const Vec2 position : {Vec2{-22, 79}, Vec2{-32, 25}, Vec2{width + 23, 79}, Vec2{width + 33, 25}}) {
         Sprite* flash = place(caption, sprite("images/training_icon_flash.png"), position);
-        // They outlast the words by a second, so the words do not take them along as they fade.
         run(flash, delay(2.1f), FadeOut::create(0.5f));
     }
 }
