@@ -1,9 +1,9 @@
 #include "game/account/AccountLayout.h"
 
+#include "engine/widgets/EditBox.h"
 #include "game/account/backup/BackupCautionPopup.h"
 #include "game/base/LanguageUtils.h"
 #include "game/ui/LabelUtil.h"
-#include "game/ui/controls/TextField.h"
 
 namespace bramfin::account {
 
@@ -18,10 +18,15 @@ Sprite* headline(std::string_view words) {
     return bar;
 }
 
-rill::ui::EditBox* addCodeField(Node* frame) {
+rill::ui::EditBox* addCodeField(Node* parent, std::string_view image, Size size, Vec2 position) {
+    using rill::ui::EditBox;
     constexpr int kLongestCode = 16;
-    auto* field = addTextField(frame, 32);
-    field->setInputMode(rill::ui::EditBox::InputMode::URL);
+    auto* field = place(parent, EditBox::create(size, rill::ui::Scale9Sprite::create(image)), position);
+    field->setFontName(LanguageUtils::getFontPath());
+    field->setFontSize(32);
+    field->setFontColor(palette::kBrown);
+    field->setInputMode(EditBox::InputMode::URL);
+    field->setReturnType(EditBox::KeyboardReturnType::DONE);
     field->setMaxLength(kLongestCode);
     field->setPlaceholderFontName(LanguageUtils::getFontPath());
     field->setPlaceholderFontSize(32);

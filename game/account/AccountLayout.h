@@ -22,8 +22,8 @@ std::string inGroupsOfFour(std::string_view code);
 /// The bar over a section.
 Sprite* headline(std::string_view words);
 
-/// A field for a backup's ID or key.
-rill::ui::EditBox* addCodeField(Node* frame);
+/// A field for a backup's ID or key, drawn on `image`.
+rill::ui::EditBox* addCodeField(Node* parent, std::string_view image, Size size, Vec2 position);
 
 MenuItemFile* wideButton(std::string_view caption, const OnTap& onTap);
 

@@ -46,7 +46,7 @@ bool BackupRegisterPopup::init() {
 
     place(window, account::headline(text("backup_popup_id_headline", "データバックアップの設定")), {301, 414});
     place(window, fit(bodyLabel(text("backup_popup_id", "バックアップID"), 24), 450), {75, 347}, anchor::kLeft);
-    editBox_ = account::addCodeField(place(window, sprite("images/home_menu_setting_backup_input.png"), {301, 283}));
+    editBox_ = account::addCodeField(window, "images/home_menu_setting_backup_input.png", {450, 78}, {301, 283});
     editBox_->setInputFlag(rill::ui::EditBox::InputFlag::INITIAL_CAPS_WORD);
     editBox_->setDelegate(this);
     place(window, caution(text("backup_popup_id_caution", "※4〜16文字の半角英数字で入力してください")), {302, 205});

@@ -39,9 +39,8 @@ Label* buttonCaption(std::string_view words) {
 
 rill::ui::EditBox* addEntry(Node* window, std::string_view caption, float captionY, float fieldY,
                             rill::ui::EditBoxDelegate* delegate, int tag) {
-    place(window, fit(bodyLabel(caption, 28), 450), {62, captionY}, anchor::kLeft);
-    auto* field = account::addCodeField(place(window, sprite("images/signup_takeover_input.png"), {287, fieldY}));
-    field->setReturnType(rill::ui::EditBox::KeyboardReturnType::DONE);
+    place(window, bodyLabel(caption, 28), {62, captionY}, anchor::kLeft);
+    auto* field = account::addCodeField(window, "images/signup_takeover_input.png", {450, 88}, {287, fieldY});
     field->setTag(tag);
     field->setDelegate(delegate);
     return field;
@@ -54,8 +53,8 @@ bool BackupRestorePopup::init() {
         return false;
     const std::string request = text("backup_restore_id_popup_desc", "他の端末で発行した ID を\n入力してください。");
     Node* window = addWindow({574, 868}, skin::kAlert, {426, 572});
-    place(window, fit(bodyLabel(text("backup_restore_id_popup_title", "データの引き継ぎ"), 32), 500), {290, 830});
-    place(window, fit(bodyLabel(request, 26), 520), {286, 719});
+    place(window, bodyLabel(text("backup_restore_id_popup_title", "データの引き継ぎ"), 32), {290, 830});
+    place(window, bodyLabel(request, 26), {286, 719});
     idEditBox_ = addEntry(window, text("backup_restore_id_popup_user_id", "バックアップID"), 635, 565, this, kIdTag);
     idEditBox_->setInputFlag(rill::ui::EditBox::InputFlag::INITIAL_CAPS_WORD);
     keyEditBox_ =
@@ -66,13 +65,15 @@ bool BackupRestorePopup::init() {
                                     "他の端末へデータの引き継ぎをすることも\n3日間はできなくなります。"),
                                22);
     caution->setAdditionalKerning(-1.1f);
-    place(window, fit(caution, Size(520, 180)), {286, 259});
+    place(window, caution, {286, 259});
 
     Label* cancel = buttonCaption(text("common_no", "キャンセル"));
     place(window, squareButton(cancel, {120, 52}, [this] { close(); }), {159, 91});
 
     // A caption of two lines sits a little higher, with its lines closer.
-    Label* caption = boxed(buttonCaption(text("backup_restore_id_popup_ok", "データを\n引き継ぐ")), {206, 86});
+    Label* caption = buttonCaption(text("backup_restore_id_popup_ok", "データを\n引き継ぐ"));
+    caption->setDimensions(206, 86);
+    caption->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
     const bool hasTwoLines = caption->getStringNumLines() >= 2;
     if (hasTwoLines)
         caption->setLineHeight(34);
@@ -157,8 +158,8 @@ bool BackupRestoreFinishPopup::init() {
     const std::string message = text("backup_restore_finish_popup_body",
                                      "ゲームデータの引き継ぎが\n完了しました。\nアプリを再起動してください。");
     Node* window = addWindow({574, 424});
-    place(window, fit(bodyLabel(text("backup_restore_finish_popup_title", "引き継ぎ完了"), 32), 500), {286, 386});
-    place(window, fit(bodyLabel(message, 28), 520), {286, 197});
+    place(window, bodyLabel(text("backup_restore_finish_popup_title", "引き継ぎ完了"), 32), {286, 386});
+    place(window, bodyLabel(message, 28), {286, 197});
     return true;
 }
 

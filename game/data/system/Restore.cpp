@@ -24,6 +24,8 @@ void applyCrossPlatformRestore() {
     system.setBoughtDiaNum(0);
     if (player->hasDiaMachine())
         system.setIsRestoredAnotherOsOwnDiaMachine(1);
+    // The purchase manager sits above the save's layer, so the other store's rows of its log are disabled here, in
+    // the restore's own transaction.
     SQLiteBase::execute("UPDATE iap_log SET is_disabled = 1 WHERE os_type = 'android'");
     system.saveOsType();
 }

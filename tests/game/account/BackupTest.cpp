@@ -258,6 +258,49 @@ TEST_F(BackupTest, ARestoreTakesTheTextsOfTheEntriesOnlyOnceTheirEditingHasEnded
     EXPECT_FALSE(shows("Error"));
 }
 
+TEST_F(BackupTest, TheRestoresEntriesAreAsLargeAsTheirFramesAndNoTextIsShrunkInAnyLanguage) {
+    struct Figure {
+        const char* key;
+        float fontSize;
+    };
+    constexpr Figure kFigures[] = {
+        {"backup_restore_id_popup_title", 32},
+        {"backup_restore_id_popup_desc", 26},
+        {"backup_restore_id_popup_user_id", 28},
+        {"backup_restore_id_popup_backup_key", 28},
+        {"backup_restore_id_popup_caution", 22},
+        {"backup_restore_id_popup_ok", 28},
+        {"common_no", 28},
+    };
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        LanguageUtils::setPickedLanguage(language.language);
+        auto* popup = BackupRestorePopup::create();
+        popup->open();
+        settle();
+        std::vector<rill::ui::EditBox*> entries;
+        popup->enumerateChildren("//.*", [&entries](Node* node) {
+            if (auto* entry = dynamic_cast<rill::ui::EditBox*>(node))
+                entries.push_back(entry);
+            return false;
+        });
+        ASSERT_EQ(entries.size(), 2U);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i]->getContentSize(), Size(450, 88));
+            EXPECT_EQ(entries[i]->getPosition(), Vec2(287, i == 0 ? 565 : 407));
+        }
+        for (const Figure& figure : kFigures) {
+            const Label* label = labelOf(text(figure.key, ""));
+            ASSERT_NE(label, nullptr) << figure.key << " " << language.stringFile;
+            EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, figure.fontSize)
+                << figure.key << " " << language.stringFile;
+            EXPECT_NE(label->getOverflow(), Label::Overflow::Shrink) << figure.key << " " << language.stringFile;
+        }
+        popup->close();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 TEST_F(BackupTest, ARestoresOkAnswersAgainOnlyOnceWhatItOpenedHasEndedOrTheMoveHasFailed) {
     BackupRestorePopup::create()->open();
     settle();
