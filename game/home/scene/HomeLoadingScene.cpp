@@ -14,7 +14,7 @@ bool HomeLoadingScene::init() {
     if (!Layer::init())
         return false;
     Node* cover = place(this, rill::LayerColor::create({255, 219, 127, 255}), {});
-    place(cover, fit(bodyLabel(text("competitino_manager_move", "移動中..."), 36), 580), {429, 527});
+    place(cover, bodyLabel(text("competitino_manager_move", "移動中..."), 36), {429, 527});
     place(cover, LoadingAnimation::runningHero(), {363, 673});
     place(cover, LoadingAnimation::swimmingFish(B::getInstance()->getGrowthType()), {487, 642});
     return true;

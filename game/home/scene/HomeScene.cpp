@@ -30,33 +30,14 @@ bool HomeScene::init() {
     footerMenu_ = place(this, Menu::create(), {});
     makeButtons();
 
-    listenForLocks();
-    listenForEffects();
+    listenForStatus();
     listenForTutorials();
+    listenForPond();
     scheduleUpdate();
     return true;
 }
 
-void HomeScene::listenForLocks() {
-    const auto on = [this](const char* event, auto change) {
-        listen(this, event, [this, change] {
-            change();
-            refreshFooter();
-        });
-    };
-    on(notif::kPowerGageAnimationStart, [this] { gageRunning_ = true; });
-    on(notif::kPowerGageAnimationFinished, [this] { gageRunning_ = false; });
-    on(notif::kSupportSkillStart, [this] { ++skillsRunning_; });
-    on(notif::kSupportSkillFinish, [this] { --skillsRunning_; });
-    on(notif::kBramfinGrowthLevelUp, [this] { bramfinEffectRunning_ = true; });
-    on(notif::kBramfinChangeDidFinish, [this] { bramfinEffectRunning_ = levelMaxShown_; });
-    // The fish's evolution also holds the pond: a tap in the second before its alert would leave the pond, and the
-    // alert with it.
-    for (const char* farewell : {notif::kHomeDisableTap, notif::kBramfinEvolutionStart})
-        listen(this, farewell, [this] { setTouchEnabled(false); });
-}
-
-void HomeScene::listenForEffects() {
+void HomeScene::listenForStatus() {
     listen(this, notif::kStaminaIncrease, [this] {
         if (trainingBadge_)
             trainingBadge_->setCount(E::getInstance()->getStamina());
@@ -66,8 +47,28 @@ void HomeScene::listenForEffects() {
         E::getInstance()->recoverCompetitionPointByTime();
     });
     listen(this, notif::kBramfinLevelMax, [this] { showOOOOPopup(); });
+
+    const auto on = [this](const char* event, auto change) {
+        listen(this, event, [this, change] {
+            change();
+            refreshFooter();
+        });
+    };
+    on(notif::kPowerGageAnimationStart, [this] { gageRunning_ = true; });
+    on(notif::kPowerGageAnimationFinished, [this] { gageRunning_ = false; });
+    on(notif::kBramfinGrowthLevelUp, [this] { bramfinEffectRunning_ = true; });
+    on(notif::kBramfinChangeDidFinish, [this] { bramfinEffectRunning_ = levelMaxShown_; });
+    on(notif::kSupportSkillStart, [this] { ++skillsRunning_; });
+    on(notif::kSupportSkillFinish, [this] { --skillsRunning_; });
+}
+
+void HomeScene::listenForPond() {
     listen(this, notif::kStartTidewispFever, [this] { startFever(); });
     listen(this, notif::kFinishTidewispFever, [this] { finishFever(); });
+    // The fish's evolution also holds the pond: a tap in the second before its alert would leave the pond, and the
+    // alert with it.
+    for (const char* farewell : {notif::kHomeDisableTap, notif::kBramfinEvolutionStart})
+        listen(this, farewell, [this] { setTouchEnabled(false); });
 
     listen(this, notif::kTrainingPointRecoverEffect, [this](EventCustom* event) {
         recoverTrainingPoint(valueAt(payloadOf(event), "num").asInt(), pointOf(event));

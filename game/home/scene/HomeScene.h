@@ -45,8 +45,10 @@ protected:
     void onBackKey() override;
 
 private:
-    void listenForLocks();
-    void listenForEffects();
+    // The scene's events, registered in this order: the fish's status and the footer's holds, the tutorials, the
+    // pond's effects.
+    void listenForStatus();
+    void listenForPond();
     /// The footer works only while nothing at all holds it: the gauge, each running skill, the fish's presentations,
     /// the fever and the pond's own hold are counted apart, as the end of one must not free a footer another holds.
     void refreshFooter();

@@ -30,11 +30,12 @@ float sideShift() {
     return (visibleRect().size.width - 640) / 4;
 }
 
-/// A longer translation shrinks to stay on its button.
-Label* footerLabel(std::string_view words, float size, float maxWidth) {
-    return LabelUtil::addOutlineBehind(fit(outlinedLabel(words, size, palette::kBrown, 4), maxWidth));
+Label* footerLabel(std::string_view words, float size) {
+    return LabelUtil::addOutlineBehind(outlinedLabel(words, size, palette::kBrown, 4));
 }
 
+/// The words are boxed and shrink to the badge: Italian's "Pronto" is 77 wide and Spanish's "NUEVO" 80, in a box 74
+/// wide.
 Sprite* bobbingNotice(std::string_view words, Vec2 wordsPosition) {
     Sprite* notice = sprite("images/home_footer_notification.png");
     const Size box(notice->getContentSize().width - 10, 50);
@@ -80,7 +81,7 @@ void HomeScene::makeLeagueButton() {
     const E* player = E::getInstance();
     const int leagueId = Y::getInstance()->isExtraLeague() ? Y::kFirstExtraLeagueId : player->getLeagueId();
     const float shift = sideShift();
-    place(button, footerLabel(text("home_scene_league_btn", "リーグ"), 25, 112 + shift), {shift + 80, 29});
+    place(button, footerLabel(text("home_scene_league_btn", "リーグ"), 25), {shift + 80, 29});
     place(button, sprite(format("images/illust_league_symbol_l_%d.png", leagueId)), {shift + 77, 102})->setScale(0.8f);
     if (player->getConmetitionPoint() > 0)
         place(footerBadgeLayer_, bobbingNotice(text("home_scene_league_ready", "Ready"), {42, 27}), {shift + 683, 176});
@@ -109,9 +110,7 @@ void HomeScene::makeTrainingButton() {
     const Arrangement arrangement = isKzh                                    ? Arrangement{{94, 55}, 32, {195, 54}}
                                     : LanguageUtils::isNonJapaneseLanguage() ? translated
                                                                              : Arrangement{{113, 56}, 30, {235, 55}};
-    const float room = 2 * (arrangement.label.x - 26);
-    place(button, footerLabel(text("home_scene_training_btn", "とっくん"), arrangement.fontSize, room),
-          arrangement.label);
+    place(button, footerLabel(text("home_scene_training_btn", "とっくん"), arrangement.fontSize), arrangement.label);
     trainingBadge_ = place(button, BadgeForTraining::create(E::getInstance()->getStamina()), arrangement.badge);
 }
 
@@ -124,7 +123,7 @@ void HomeScene::makeTownButton() {
         return;
     }
     const float shift = sideShift();
-    place(button, footerLabel(text("home_scene_town_btn", "タウン"), 25, 112 + shift), {209 - shift, 29});
+    place(button, footerLabel(text("home_scene_town_btn", "タウン"), 25), {209 - shift, 29});
     place(button, sprite("images/home_footer_icon_town.png"), {207 - shift, 101});
     if (NewFlagManager::getInstance()->isNew(newflag::kTown)) {
         const Vec2 words = isLanguage({Language::Italian, Language::Spanish}) ? Vec2(37, 30) : Vec2(42, 27);

@@ -3,6 +3,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/TransitionScene.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/RandManager.h"
@@ -454,49 +455,55 @@ TEST_F(PondTest, ANewCatchFallsInOnce) {
 TEST_F(PondTest, TheFooterStandsWhereItIsDrawn) {
     E::getInstance()->addCompetitionPoint(1, false);
     NewFlagManager::getInstance()->setFlag(newflag::kTown);
-    enter();
 
     const float shift = (visibleRect().size.width - 640) / 4;
     struct Case {
-        std::string_view words;
+        std::string_view key;
         Vec2 position;
         float fontSize;
         Size box;
     };
-    const Case cases[] = {
-        {"League", {shift + 80, 29}, 25, {}},
-        {"Training", {126, 56}, 30, {}},
-        {"Town", {209 - shift, 29}, 25, {}},
-        // The words on the bobbing notices are boxed in the notice, less 5 points a side.
-        {"Ready", {42, 27}, 20, {74, 50}},
-        {"NEW", {42, 27}, 20, {74, 50}},
-    };
-    for (const Case& expected : cases) {
-        SCOPED_TRACE(expected.words);
-        rill::Label* label = nullptr;
-        screen()->enumerateChildren("//.*", [&](Node* node) {
-            auto* candidate = dynamic_cast<rill::Label*>(node);
-            if (candidate && candidate->getString() == expected.words && !dynamic_cast<rill::Label*>(node->getParent()))
-                label = candidate;
-            return label != nullptr;
-        });
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getPosition(), expected.position);
-        EXPECT_EQ(label->getTTFConfig().fontSize, expected.fontSize);
-        EXPECT_EQ(label->getDimensions(), expected.box);
-        EXPECT_EQ(label->getTTFConfig().outlineSize, 4);
-        EXPECT_EQ(label->getEffectColor(), Color4B(140, 72, 14, 255));
-        const auto& children = label->getChildren();
-        EXPECT_EQ(std::count_if(children.begin(), children.end(),
-                                [](Node* child) { return dynamic_cast<rill::Label*>(child) != nullptr; }),
-                  1)
-            << "the outline's copy behind the text";
-    }
+    // French has the longest training button and its own size; no footer text shrinks to its button.
+    for (const Language language : {Language::English, Language::French}) {
+        LanguageUtils::setPickedLanguage(language);
+        enter();
+        const Case cases[] = {
+            {"home_scene_league_btn", {shift + 80, 29}, 25, {}},
+            {"home_scene_training_btn", {126, 56}, language == Language::French ? 28.0f : 30.0f, {}},
+            {"home_scene_town_btn", {209 - shift, 29}, 25, {}},
+            // The words on the bobbing notices are boxed in the notice, less 5 points a side.
+            {"home_scene_league_ready", {42, 27}, 20, {74, 50}},
+            {"home_scene_town_new", {42, 27}, 20, {74, 50}},
+        };
+        for (const Case& expected : cases) {
+            SCOPED_TRACE(std::string(expected.key) + " " + std::to_string(static_cast<int>(language)));
+            const std::string words = text(expected.key, "");
+            rill::Label* label = nullptr;
+            screen()->enumerateChildren("//.*", [&](Node* node) {
+                auto* candidate = dynamic_cast<rill::Label*>(node);
+                if (candidate && candidate->getString() == words && !dynamic_cast<rill::Label*>(node->getParent()))
+                    label = candidate;
+                return label != nullptr;
+            });
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getPosition(), expected.position);
+            EXPECT_EQ(label->getTTFConfig().fontSize, expected.fontSize);
+            EXPECT_EQ(label->getDimensions(), expected.box);
+            EXPECT_EQ(label->getTTFConfig().outlineSize, 4);
+            EXPECT_EQ(label->getEffectColor(), Color4B(140, 72, 14, 255));
+            const auto& children = label->getChildren();
+            EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                                    [](Node* child) { return dynamic_cast<rill::Label*>(child) != nullptr; }),
+                      1)
+                << "the outline's copy behind the text";
+        }
 
-    auto* badge = find<BadgeForTraining>();
-    ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->getPosition(), Vec2(255, 54));
-    EXPECT_EQ(badge->getCount(), E::getInstance()->getStamina());
+        auto* badge = find<BadgeForTraining>();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->getPosition(), Vec2(255, 54));
+        EXPECT_EQ(badge->getCount(), E::getInstance()->getStamina());
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(PondTest, TheTutorialUnlocksTheFooterButtonByButton) {
