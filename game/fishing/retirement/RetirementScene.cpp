@@ -77,12 +77,12 @@ void RetirementScene::addWalkers() {
 void RetirementScene::addTitle() {
     B* fish = B::getInstance();
     titleLayer_ = place(this, rill::Layer::create(), {});
-    // The lines are narrowed only where a translation or a long name would not fit.
     const auto addLine = [this](Label* label, Vec2 position) {
-        return place(titleLayer_, LabelUtil::addOutlineBehind(fit(label, 520)), position);
+        return place(titleLayer_, LabelUtil::addOutlineBehind(label), position);
     };
     addLine(outlinedLabel(format(text("retirement_scene_title_1", "%d代目"), fish->getGeneration()), 30), {426, 879});
-    const Label* name = addLine(outlinedLabel(fish->getName(), 52, palette::kBrown, 6), {407, 805});
+    // A name of twelve wide letters ("WWWWWWWWWWWW") is 609 wide, and would push its gender mark out of the picture.
+    const Label* name = addLine(fit(outlinedLabel(fish->getName(), 52, palette::kBrown, 6), 520), {407, 805});
     place(titleLayer_,
           sprite(fish->getGender() == B::kMale ? "images/retire_icon_male.png" : "images/retire_icon_female.png"),
           name->getPosition() +
@@ -172,6 +172,7 @@ void RetirementScene::showMedal() {
     medalLayer_ = place(this, RetirementGotMedalLayer::create(), {});
     medalLayer_->show([this] {
         // The medal waits for a tap as the screens before and after it do, and says so as they do.
+        // German needs the fit: "Tippen zum Fortfahren ▶" is 296 wide.
         Label* hint = bodyLabel(text("league_victory_scene_proceed", "画面タップで次へ▶"), 22, palette::kWhite);
         place(medalLayer_, fit(hint, 240), {617, 44});
         state_ = kMedalShown;

@@ -740,8 +740,13 @@ TEST_F(FishingScreensTest, TheRetiringFishWalksHomeWithItsBreederOrTheBreederAlo
         const Label* title = labelSaying(screen(), generation);
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->getPosition(), Vec2(426, 879));
-        EXPECT_EQ(labelSaying(screen(), B::getInstance()->getName())->getPosition(), Vec2(407, 805));
-        EXPECT_EQ(labelSaying(screen(), text("retirement_scene_title_2", ""))->getPosition(), Vec2(427, 728));
+        EXPECT_FLOAT_EQ(title->getTTFConfig().fontSize, 30);
+        const Label* name = labelSaying(screen(), B::getInstance()->getName());
+        EXPECT_EQ(name->getPosition(), Vec2(407, 805));
+        EXPECT_FLOAT_EQ(name->getTTFConfig().fontSize, 52);
+        const Label* score = labelSaying(screen(), text("retirement_scene_title_2", ""));
+        EXPECT_EQ(score->getPosition(), Vec2(427, 728));
+        EXPECT_FLOAT_EQ(score->getTTFConfig().fontSize, 36);
 
         advance(3); // Alone, the breeder has the title shown by now.
         if (companion) {
