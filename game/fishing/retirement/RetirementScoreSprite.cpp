@@ -18,20 +18,17 @@ constexpr float kPageFadeSeconds = 0.5f;
 constexpr float kRowSeconds = 0.3f;
 constexpr float kRowDrop = 50;
 
-// Only the name and the numbers shrink, where a long one would leave its room on the card.
-
 /// A caption with its value right after it, on the first line.
-void addPair(rill::Layer* row, std::string_view caption, std::string_view value, float left, float right) {
+void addPair(rill::Layer* row, std::string_view caption, std::string_view value, float left) {
     const Label* label = place(row, bodyLabel(caption, 26), {left, 255}, anchor::kLeft);
-    const float x = left + label->getContentSize().width + 25;
-    place(row, fit(bodyLabel(value, 44), right - x), {x, 255}, anchor::kLeft);
+    place(row, bodyLabel(value, 44), {left + label->getContentSize().width + 25, 255}, anchor::kLeft);
 }
 
 /// A caption on the left, its count right-aligned at `right`, 2 higher.
 rill::Layer* countRow(std::string_view caption, int count, Vec2 left, float right) {
     auto* row = rill::Layer::create();
     place(row, bodyLabel(caption, 26), left, anchor::kLeft);
-    place(row, fit(bodyLabel(std::to_string(count), 38), 110), {right, left.y + 2}, anchor::kRight);
+    place(row, bodyLabel(std::to_string(count), 38), {right, left.y + 2}, anchor::kRight);
     return row;
 }
 
@@ -51,7 +48,7 @@ bool RetirementScoreSprite::init() {
     B* fish = B::getInstance();
     std::string header = text("retirement_score_sprite_name", "[[generation_num]]代目 [[tollop_name]]");
     header = replaceTollopNameTag(replaceGenerationNumTag(header, fish->getGeneration()), fish->getName());
-    place(this, LabelUtil::addOutlineBehind(fit(outlinedLabel(header, 24), 520)), {17, 324}, anchor::kLeft);
+    place(this, LabelUtil::addOutlineBehind(outlinedLabel(header, 24)), {17, 324}, anchor::kLeft);
     page1Layer_ = addPage(this, {217, 130, 43});
     cascadeOpacity(this);
     setOpacity(0);
@@ -75,8 +72,8 @@ void RetirementScoreSprite::slideRow(rill::Layer* page, rill::Layer* row, Callba
 void RetirementScoreSprite::showScoreLine1() {
     const B* fish = B::getInstance();
     auto* row = rill::Layer::create();
-    addPair(row, text("retirement_score_sprite_level", "レベル:"), format("%d", fish->getLevel()), 60, 268);
-    addPair(row, text("retirement_score_sprite_vp", "VP:"), format("%s", fish->getPowerText()), 277, 530);
+    addPair(row, text("retirement_score_sprite_level", "レベル:"), format("%d", fish->getLevel()), 60);
+    addPair(row, text("retirement_score_sprite_vp", "VP:"), format("%s", fish->getPowerText()), 277);
     slideRow(page1Layer_, row, [this] { showScoreLine2(); });
 }
 
@@ -128,7 +125,7 @@ void RetirementScoreSprite::showButtons() {
     auto* row = rill::Layer::create();
     SNSManager::getInstance()->markShareStart();
     auto* shareButton = CommonShareButton::create("images/retire_window_btn_share", true, [this] { share(); });
-    // French and Italian captions would otherwise touch the share mark.
+    // Italian needs it: "Condividi" is 117 wide, where 106 lie clear of the share mark (French "Partager", 112).
     place(row, shareButton->setLabel({100, 32}, 24)->keepCaptionClearOf(39), {134, 65});
 
     auto* next = MenuItemFile::create("images/retire_window_btn_next.png", [this] { hide(); });
