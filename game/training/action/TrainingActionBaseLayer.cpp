@@ -125,7 +125,7 @@ void TrainingActionBaseLayer::showResult() {
     unschedule("attack_hard");
     fish_->stopActionByTag(kHitTag);
     // A reaction still under way would play its hit over the result pose, or move the apparatus off its mark.
-    item_->stopActionByTag(kHitTag);
+    stopReaction();
 
     hero_->setPosition(positionOf({"hero", "result"}));
     hero_->playAnimation("wait", true);
@@ -223,8 +223,16 @@ CallFunc* TrainingActionBaseLayer::playItemUnlessFinished(std::string_view label
     });
 }
 
+void TrainingActionBaseLayer::stopReaction() {
+    item_->stopActionByTag(kHitTag);
+}
+
 void TrainingActionBaseLayer::runExclusively(Node* actor, Action* action) {
     actor->stopActionByTag(kHitTag);
+    runTagged(actor, action);
+}
+
+void TrainingActionBaseLayer::runTagged(Node* actor, Action* action) {
     action->setTag(kHitTag);
     actor->runAction(action);
 }

@@ -59,11 +59,13 @@ protected:
     void runHit(Steps*... steps) {
         runExclusively(fish_, rill::Sequence::create(steps...));
     }
-    /// The same for the apparatus.
+    /// The apparatus's reaction to a hit. It is tagged as the hit is, so that the result pose can cut it short, but a
+    /// new hit leaves it running unless the kind stops it.
     template <class... Steps>
     void runReaction(Steps*... steps) {
-        runExclusively(item_, rill::Sequence::create(steps...));
+        runTagged(item_, rill::Sequence::create(steps...));
     }
+    void stopReaction();
 
     // Steps for those two.
     rill::ActionInterval* toTarget(float seconds) const;
@@ -95,6 +97,7 @@ protected:
 
 private:
     static void runExclusively(Node* actor, rill::Action* action);
+    static void runTagged(Node* actor, rill::Action* action);
     void removeExclamations();
 
     rill::Size visibleSize_;

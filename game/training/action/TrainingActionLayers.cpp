@@ -59,6 +59,7 @@ void TrainingActionJumpLayer::attack() {
 void TrainingActionJumpLayer::attackFast() {
     if (isFinished())
         return;
+    stopReaction();
     runHit(EaseQuadraticActionIn::create(toTarget(kFastLunge)), recoil(kFastLunge), delay(0.04f),
            call([this] { attackFast(); }));
     // The rush is cut short a hundredth of a second in, and the apparatus stands until the next hit.
