@@ -56,15 +56,17 @@ void TownDetailSceneBase::setHeader(std::string_view titleIcon, std::string_view
     titleIcon_->setTexture(titleIcon);
     // The texts shrink only where a translation is longer than there is room for.
     titleLabel_->setString(title);
-    // On the plate, outline and all: the French events page's title would run off it.
+    // On the plate, outline and all: French needs it, "Entraînement" is 162 wide.
     fit(titleLabel_, 124);
     descLabel_->setString(description);
+    // French needs it: "Achète de nouveaux entraînements," is 411 wide.
     fit(descLabel_, {350, 100});
     if (outlinesBehind) {
         LabelUtil::addOutlineBehind(titleLabel_);
         LabelUtil::addOutlineBehind(descLabel_);
     }
     smallDescLabel_->setString(smallDescription);
+    // Italian and German need it: their trainings' hint is 547 wide.
     fit(smallDescLabel_, {545, 56});
 }
 
