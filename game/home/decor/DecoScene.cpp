@@ -32,6 +32,7 @@ MenuItemFile* fieldButton() {
     });
     Label* words = outlinedLabel(text("deco_scene_change_btn", "背景を変更"), 24, palette::kBrown, 4);
     words->setAdditionalKerning(-0.8f);
+    // Spanish and French need it: 'Cambiar estanque' is 214 wide.
     place(button, LabelUtil::addOutlineBehind(fit(words, 184)), {102, 32});
     if (const int newFields = NewFlagManager::getInstance()->getFlag(newflag::kFieldForMenu); newFields > 0)
         place(button, BadgeSprite::create(newFields), button->getContentSize().at({1, 1}))->setName("badge");
@@ -71,21 +72,22 @@ void DecoScene::addPond() {
     const Size viewSize(area_.visibleSize.width, area_.visibleSize.height - kFooterHeight);
     pond_ = rill::Layer::create();
     pond_->setContentSize({kPondWidth, viewSize.height});
+    onFieldChanged();
 
     ScrollView* view = place(this, ScrollView::create(viewSize, pond_), {area_.visibleOrigin.x, kFooterHeight});
     view->setDirection(ScrollView::Direction::HORIZONTAL);
     view->setBounceable(false);
-    onFieldChanged();
 }
 
 void DecoScene::addControls() {
     Node* controls = place(this, Node::create(), {}, 1);
-    // Outlines of the pond's own controls, to show what they will hide. The footer's stands on its foot: centred
-    // there, the footer of this screen would cover it.
+    // Outlines of the pond's own controls, to show what they will hide. The footer's picture reaches down behind the
+    // footer of this screen, so that only the tops of the pond's buttons show above it.
     place(controls, sprite("images/home_customize_ghost_btn.png"), {219, 907});
-    place(controls, sprite("images/home_customize_ghost_footer.png"), {426, 64}, anchor::kBottom);
+    place(controls, sprite("images/home_customize_ghost_footer.png"), {426, 64});
 
     Node* header = place(controls, sprite("images/home_customize_header.png"), {426, 1026});
+    // German needs it: its two lines are 558 wide.
     place(header, fit(bodyLabel(text("deco_scene_title", "赤い円をタップすると\nデコを配置・変更できるよ"), 28), 510),
           {279, 68});
     place(controls, sprite("images/home_customize_footer.png"), {426, 50});
@@ -94,6 +96,7 @@ void DecoScene::addControls() {
         place(controls, MenuItemFile::create("images/common_btn_back.png", [this] { backToHome(); }), {174, 45});
     Label* home = bodyLabel(text("deco_scene_back", "ホーム"), 20);
     home->setAdditionalKerning(-2);
+    // Spanish needs it: 'Estanque' is 84 wide.
     place(back, fit(home, 72), {55, 32});
     place(controls, fieldButton(), {602, 902});
 }

@@ -9,7 +9,10 @@ PondLayout PondLayout::read(const LayoutFile& file) {
     for (std::size_t i = 0; i < layout.spots.size(); ++i) {
         const LayoutFile spot = file[format("spot-%d", i + 1)];
         const LayoutFile cover = file[format("cover-%d", i + 1)];
-        layout.spots[i] = {.position = spot.point(),
+        // A decoration stands on whole pixels, as its z order is whole.
+        const rill::Vec2 position = spot.point();
+        layout.spots[i] = {.position = {static_cast<float>(rill::saturate<int>(position.x)),
+                                        static_cast<float>(rill::saturate<int>(position.y))},
                            .z = rill::saturate<int>(spot["z"].number()),
                            .colorOpacity = spot["color_opacity"].number(),
                            .selectable = spot["selectable"].point(),

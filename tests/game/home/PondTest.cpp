@@ -20,6 +20,7 @@
 #include "game/home/header/HomeStatusHeader.h"
 #include "game/home/pond/HomeLevelupBonusObject.h"
 #include "game/home/pond/HomeManager.h"
+#include "game/home/pond/PondLayout.h"
 #include "game/home/scene/BadgeForTraining.h"
 #include "game/home/scene/HomeLoadingScene.h"
 #include "game/home/scene/HomeSwipeTutorialLayer.h"
@@ -27,6 +28,7 @@
 #include "game/ui/effects/Smoke.h"
 #include "tests/game/home/PondFixture.h"
 #include "tests/support/GameDataTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -227,6 +229,22 @@ TEST_F(PondTest, TheManagerHoldsTheWholeBackgroundFileOfTheFieldInUse) {
         EXPECT_EQ(manager->getBramfinColor(), rill::Color4B(colors["bramfin"].color(), 127)) << field;
         EXPECT_EQ(manager->getFishColor(), rill::Color4B(colors["fish"].color(), 255)) << field;
     }
+}
+
+TEST(PondLayout, ADecorationStandsOnWholePixelsAndItsTapAreaWhereTheFileSays) {
+    const rill::test::TempFolder folder;
+    const std::string path =
+        folder.write("background.json", R"({"spot-2": {"x": 310.8, "y": -4.6, "z": 3.9, "color_opacity": 0.35,
+                                                     "selectable": {"x": 310.5, "y": 20.25}},
+                                           "cover-2": {"x": 300, "y": 14, "z": 5}})");
+    const PondLayout layout = PondLayout::read(LayoutFile::load(path));
+    const PondLayout::Spot& spot = layout.spot(2);
+    EXPECT_EQ(spot.position, Vec2(310, -4));
+    EXPECT_EQ(spot.z, 3);
+    EXPECT_FLOAT_EQ(spot.colorOpacity, 0.35f);
+    EXPECT_EQ(spot.selectable, Vec2(310.5f, 20.25f));
+    EXPECT_EQ(spot.coverPosition, Vec2(300, 14));
+    EXPECT_EQ(spot.coverZ, 5);
 }
 
 TEST_F(PondTest, StarsInFlightAcrossLevelUpsCountOnce) {
