@@ -1,9 +1,19 @@
 #include "game/ui/popups/CommonImagePopup.h"
 
+#include "game/ui/LabelUtil.h"
+
 namespace bramfin {
 namespace {
 
 constexpr int kWindowTag = 1234;
+
+/// Every language's caption fits its button at its own size.
+MenuItemFile* answerButton(const Skin& skin, Size size, std::string_view caption, float fontSize, Vec2 captionAt,
+                           const OnTap& onTap) {
+    auto* button = MenuItemFile::createScale9(skin, size, onTap);
+    place(button, LabelUtil::addOutlineBehind(outlinedLabel(caption, fontSize, palette::kGreenOutline)), captionAt);
+    return button;
+}
 
 } // namespace
 
@@ -11,9 +21,10 @@ bool CommonImagePopup::initSingleButton(std::string_view title, std::string_view
     if (!PopupBaseLayer::init())
         return false;
     makeView(title, message, image);
-    MenuItemFile* ok = largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); });
+    MenuItemFile* ok = answerButton(skin::kLargeButton, kLargeButtonSize, text("common_bonus_popup_ok", "OK"), 32,
+                                    {248, 49}, [this] { close(); });
     ok->setRepeatable(true); // A tap while the popup closes reaches it again, and closing twice does nothing.
-    place(menu_, captionAt(ok, {248, 49}), {286, 88});
+    place(menu_, ok, {286, 88});
     return true;
 }
 
@@ -22,19 +33,19 @@ bool CommonImagePopup::initTwoButton(std::string_view title, std::string_view me
     if (!PopupBaseLayer::init())
         return false;
     answer_ = std::move(answer);
-    const auto answerButton = [this](std::string_view caption, float fontSize, bool isSecond) {
-        const auto choose = [this, isSecond] { closeWith(isSecond); };
-        return captionAt(greenButton(caption, choose, {238, 98}, fontSize, skin::kSquareButton), {120, 52});
+    const auto button = [this](std::string_view caption, float fontSize, bool isSecond) {
+        return answerButton(skin::kSquareButton, {238, 98}, caption, fontSize, {120, 52},
+                            [this, isSecond] { closeWith(isSecond); });
     };
     makeView(title, message, image);
-    place(menu_, answerButton(first, 28, false), {156, 88});
-    place(menu_, answerButton(second, 32, true), {414, 88});
+    place(menu_, button(first, 28, false), {156, 88});
+    place(menu_, button(second, 32, true), {414, 88});
     return true;
 }
 
 Node* CommonImagePopup::makeView(std::string_view title, std::string_view message, std::string_view image) {
     constexpr float kRoomForMessage = 128;
-    // The texts shrink only where a translation is wider than the window.
+    // French needs it: 'Le niveau maximum est maintenant 120 !' is 572 wide at 28.
     Label* body = fit(bodyLabel(message, 28), 524);
     const float excess = std::max(0.0f, body->getContentSize().height - kRoomForMessage);
     const float height = 570 + excess;
@@ -42,7 +53,7 @@ Node* CommonImagePopup::makeView(std::string_view title, std::string_view messag
     Node* window = addWindow({572, height});
     window->setTag(kWindowTag);
     place(window, body, {286, 254 + excess / 2});
-    place(window, fit(bodyLabel(title, 32), 500), {286, height - 36});
+    place(window, bodyLabel(title, 32), {286, height - 36});
     place(window, sprite(image), {286, height - 162});
     menu_ = place(window, rill::Menu::create(), Vec2::ZERO);
     return window;

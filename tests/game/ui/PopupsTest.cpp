@@ -493,20 +493,29 @@ TEST_F(PopupsTest, AnAlertsButtonsStandAroundItsMiddleAndCarryTheirIndex) {
 
 TEST_F(PopupsTest, AnImagePopupsOkTakesASecondTapAndItsAnswersHaveTheirOwnSizes) {
     const std::string_view hint = "images/common_alert_icon_hint.png";
-    CommonImagePopup::create("Title", "Body", hint)->open();
+    // Wider than 500, and still at its own size.
+    const std::string_view title = "A title that runs on a good deal wider than this";
+    CommonImagePopup::create(title, "Body", hint)->open();
     advance(1);
+    const auto* heading = dynamic_cast<const Label*>(labelUnder(find<PopupBaseLayer>(), title));
+    ASSERT_NE(heading, nullptr);
+    ASSERT_GT(heading->getContentSize().width, 500);
+    EXPECT_FLOAT_EQ(heading->getTTFConfig().fontSize, 32);
+    EXPECT_EQ(heading->getPosition(), Vec2(286, 570 - 36));
     const auto* ok = dynamic_cast<const MyMenuItem*>(labelUnder(find<PopupBaseLayer>(), "OK")->getParent());
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isRepeatable());
     find<PopupBaseLayer>()->close();
     settle();
 
-    CommonImagePopup::createWithTwoButtons("Title", "Body", hint, "No", "Yes", {})->open();
+    // The first is wider than its button less 20, and still at its own size.
+    CommonImagePopup::createWithTwoButtons("Title", "Body", hint, "Not now, thank you", "Yes", {})->open();
     advance(1);
-    for (const auto& [words, size] : {std::pair{"No", 28.0f}, std::pair{"Yes", 32.0f}}) {
+    for (const auto& [words, size] : {std::pair{"Not now, thank you", 28.0f}, std::pair{"Yes", 32.0f}}) {
         const auto* caption = dynamic_cast<const Label*>(labelUnder(find<PopupBaseLayer>(), words));
         ASSERT_NE(caption, nullptr) << words;
         EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, size) << words;
+        EXPECT_EQ(caption->getPosition(), Vec2(120, 52)) << words;
         EXPECT_FALSE(static_cast<const MyMenuItem*>(caption->getParent())->isRepeatable()) << words;
     }
 }
