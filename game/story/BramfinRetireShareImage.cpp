@@ -41,7 +41,8 @@ void BramfinRetireShareImage::addName() {
 
     Sprite* gender =
         sprite(fish->getGender() == B::kMale ? "images/retire_icon_male.png" : "images/retire_icon_female.png");
-    // A long name is narrowed, and the pair is centred on the width it is drawn at.
+    // A long name is narrowed, and the pair is centred on the width it is drawn at: twelve wide letters
+    // ("WWWWWWWWWWWW") are 513 wide, eight Japanese ones 377, and either would run off the picture's left edge.
     Label* name = fit(outlinedLabel(fish->getName(), 46, palette::kBrown, 6), 320);
     const float nameWidth = name->getContentSize().width * name->getScaleX();
     const float iconWidth = gender->getContentSize().width;
