@@ -14,7 +14,7 @@ std::string inGroupsOfFour(std::string_view code) {
 
 Sprite* headline(std::string_view words) {
     Sprite* bar = sprite("images/home_menu_setting_backup_headline.png");
-    place(bar, fit(bodyLabel(words, 24), 370), {26, 20}, anchor::kLeft);
+    place(bar, bodyLabel(words, 24), {26, 20}, anchor::kLeft);
     return bar;
 }
 
@@ -35,15 +35,16 @@ rill::ui::EditBox* addCodeField(Node* parent, std::string_view image, Size size,
 }
 
 MenuItemFile* wideButton(std::string_view caption, const OnTap& onTap) {
-    return captioned(MenuItemFile::create("images/home_menu_setting_backup_btn.png", onTap),
-                     outlinedLabel(caption, 30, palette::kGreenOutline));
+    auto* button = MenuItemFile::create("images/home_menu_setting_backup_btn.png", onTap);
+    place(button, LabelUtil::addOutlineBehind(outlinedLabel(caption, 30, palette::kGreenOutline)), {246, 48});
+    return button;
 }
 
 MenuItemFile* answerButton(std::string_view caption, const OnTap& onTap) {
     auto* button = MenuItemFile::createScale9(skin::kSmallButton, kSmallButtonSize, onTap);
     Label* label = outlinedLabel(caption, 28, palette::kGreenOutline);
     label->setAdditionalKerning(-0.7f);
-    place(button, LabelUtil::addOutlineBehind(fit(label, 218)), {119, 48});
+    place(button, LabelUtil::addOutlineBehind(label), {119, 48});
     return button;
 }
 
@@ -52,15 +53,16 @@ MenuItemFile* cautionButton() {
                                         [] { BackupCautionPopup::create()->open(); });
     constexpr Color3B kOutline{141, 73, 15};
     auto* caption = outlinedLabel(text("backup_popup_caution_button", "データバックアップの注意"), 22, kOutline, 4);
-    return repeatable(captionAt(captioned(button, caption), {185, 26}));
+    place(button, LabelUtil::addOutlineBehind(caption), {185, 26});
+    return repeatable(button);
 }
 
 Label* backupTitle() {
-    return fit(bodyLabel(text("backup_popup_title", "データバックアップ"), 32), 520);
+    return bodyLabel(text("backup_popup_title", "データバックアップ"), 32);
 }
 
 Label* backupDescription() {
-    return fit(bodyLabel(text("backup_popup_desc"), 24), Size(530, 150));
+    return bodyLabel(text("backup_popup_desc"), 24);
 }
 
 } // namespace bramfin::account

@@ -16,12 +16,12 @@ void addIdAndKey(Node* page) {
     const SystemData system;
     place(page, account::headline(text("backup_popup_infomation_headline", "バックアップ情報")), {296, 454});
     Node* box = place(page, panel(skin::kItemBox, {500, 236}), {296, 298});
-    place(box, fit(bodyLabel(text("backup_id_name", "バックアップID"), 22), 436), {32, 196}, anchor::kLeft);
-    place(box, fit(bodyLabel(system.getBackupId(), 28), 460), {250, 149});
-    place(box, fit(bodyLabel(text("backup_key_name", "バックアップキー"), 22), 436), {32, 94}, anchor::kLeft);
-    place(box, fit(bodyLabel(account::inGroupsOfFour(system.getBackupKey()), 28), 460), {250, 49});
+    place(box, bodyLabel(text("backup_id_name", "バックアップID"), 22), {32, 196}, anchor::kLeft);
+    place(box, bodyLabel(system.getBackupId(), 28), {250, 149});
+    place(box, bodyLabel(text("backup_key_name", "バックアップキー"), 22), {32, 94}, anchor::kLeft);
+    place(box, bodyLabel(account::inGroupsOfFour(system.getBackupKey()), 28), {250, 49});
     constexpr Color3B kKeyCautionColor{235, 114, 62};
-    place(page, fit(bodyLabel(text("backup_popup_caution_desc"), 20, kKeyCautionColor), 520), {298, 111});
+    place(page, bodyLabel(text("backup_popup_caution_desc"), 20, kKeyCautionColor), {298, 111});
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace bramfin {
 namespace {
 
 Label* caution(std::string_view words, float size = 20) {
-    return fit(bodyLabel(words, size, account::kCautionColor), 520);
+    return bodyLabel(words, size, account::kCautionColor);
 }
 
 // Together, as an ID without its key could never be uploaded to.
@@ -45,7 +45,7 @@ bool BackupRegisterPopup::init() {
     place(window, account::cautionButton(), {301, 520});
 
     place(window, account::headline(text("backup_popup_id_headline", "データバックアップの設定")), {301, 414});
-    place(window, fit(bodyLabel(text("backup_popup_id", "バックアップID"), 24), 450), {75, 347}, anchor::kLeft);
+    place(window, bodyLabel(text("backup_popup_id", "バックアップID"), 24), {75, 347}, anchor::kLeft);
     editBox_ = account::addCodeField(window, "images/home_menu_setting_backup_input.png", {450, 78}, {301, 283});
     editBox_->setInputFlag(rill::ui::EditBox::InputFlag::INITIAL_CAPS_WORD);
     editBox_->setDelegate(this);
@@ -109,9 +109,9 @@ bool BackupIdConfirmPopup::init(const std::string& id) {
     const std::string question =
         text("backup_id_register_confirm_body", "ID は変更することができません\nこの ID でよろしいですか？");
     Node* window = addWindow({572, 484});
-    place(window, fit(bodyLabel(text("backup_id_register_confirm_title", "確認"), 32), 500), {286, 446});
-    place(window, fit(bodyLabel(id, 32), 520), {286, 336});
-    place(window, fit(bodyLabel(question, 28), 520), {287, 242});
+    place(window, bodyLabel(text("backup_id_register_confirm_title", "確認"), 32), {286, 446});
+    place(window, bodyLabel(id, 32), {286, 336});
+    place(window, bodyLabel(question, 28), {287, 242});
     place(window, account::answerButton(text("backup_id_register_confirm_cancel", "キャンセル"), [this] { answer(0); }),
           {158, 88});
     place(window, account::answerButton(text("backup_id_register_confirm_ok", "OK"), [this] { answer(1); }), {414, 88});
@@ -137,8 +137,8 @@ bool BackupRegisterFinishPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({572, 684}, skin::kPopup);
-    place(window, fit(bodyLabel(text("backup_id_register_popup_title", "設定完了"), 32), 500), {285, 646});
-    place(window, fit(bodyLabel(text("backup_id_register_popup_desc"), 26), 520), {285, 467});
+    place(window, bodyLabel(text("backup_id_register_popup_title", "設定完了"), 32), {285, 646});
+    place(window, bodyLabel(text("backup_id_register_popup_desc"), 26), {285, 467});
     place(window, caution(text("backup_id_register_popup_backupkey_caution"), 22), {285, 256});
     place(window, account::wideButton(text("common_ok", "OK"), [this] { close(); }), {301, 88});
     return true;

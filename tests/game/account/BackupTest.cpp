@@ -258,7 +258,7 @@ TEST_F(BackupTest, ARestoreTakesTheTextsOfTheEntriesOnlyOnceTheirEditingHasEnded
     EXPECT_FALSE(shows("Error"));
 }
 
-TEST_F(BackupTest, TheRestoresEntriesAreAsLargeAsTheirFramesAndNoTextIsShrunkInAnyLanguage) {
+TEST_F(BackupTest, TheEntriesAreAsLargeAsTheirFramesAndNoTextOfTheRestoreIsShrunkInAnyLanguage) {
     struct Figure {
         const char* key;
         float fontSize;
@@ -299,6 +299,19 @@ TEST_F(BackupTest, TheRestoresEntriesAreAsLargeAsTheirFramesAndNoTextIsShrunkInA
         settle();
     }
     LanguageUtils::setPickedLanguage(Language::English);
+
+    SystemData().setSupportId("ABCD1234EFGH5678");
+    auto* registration = BackupRegisterPopup::create();
+    registration->open();
+    settle();
+    const rill::ui::EditBox* entry = nullptr;
+    registration->enumerateChildren("//.*", [&entry](Node* node) {
+        entry = entry ? entry : dynamic_cast<rill::ui::EditBox*>(node);
+        return false;
+    });
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getContentSize(), Size(450, 78));
+    EXPECT_EQ(entry->getPosition(), Vec2(301, 283));
 }
 
 TEST_F(BackupTest, ARestoresOkAnswersAgainOnlyOnceWhatItOpenedHasEndedOrTheMoveHasFailed) {
