@@ -155,17 +155,16 @@ void HomeScene::showTrainingStartTutorial() {
 }
 
 void HomeScene::awaitLevelGoalPopup() {
-    // The popup points at the league, whose button is held until the training's power has gone into the gauge. That
-    // takes longer than a fixed two seconds where the fish grows on the way, so the popup waits for the footer.
-    static constexpr std::string_view kKey = "handleLevelGoalPopup";
-    const auto check = [this](float) {
-        if (!tapEnabled_)
-            return;
-        unschedule(kKey);
+    if (B::getInstance()->getPowerDiffForGageAnimation() == 0) {
         handleLevelGoalPopup();
+        return;
+    }
+    setFooterEnabled(false);
+    const auto afterGauge = [this](float) {
+        handleLevelGoalPopup();
+        refreshFooter(); // Held still while the gauge or the fish is not done.
     };
-    schedule(check, kKey);
-    check(0);
+    scheduleOnce(afterGauge, 2, "handleLevelGoalPopup");
 }
 
 void HomeScene::handleLevelGoalPopup() {
@@ -178,8 +177,8 @@ void HomeScene::handleLevelGoalPopup() {
 void HomeScene::showCompletionRewards() {
     const int dia = OtherParameter::getInstance()->getTutorialClearDia().get();
     const std::string words =
-        replaceTag(text("tutorial_popup_detail_74", "チュートリアル突破記念！\nダイヤを[[dia_num]]個ゲットした！"),
-                   "dia_num", std::to_string(dia));
+        replaceTag(text("tutorial_popup_detail_74", "チュートリアル突破記念！\nダイヤを10個ゲットした！"), "dia_num",
+                   std::to_string(dia));
     auto* rewards =
         CommonBonusPopup::createForDiaDefaultText(text("tutorial_popup_title_73", "おめでとう！"), dia, words);
     Node* confetti = addConfetti(1);
@@ -233,12 +232,12 @@ void HomeScene::startSupoprtZelkieTutorial() {
 }
 
 void HomeScene::finishSupportZelkieTutorial() {
+    setTouchEnabled(!levelMaxShown_); // The last level's presentation keeps the pond held.
     Transaction transaction;
     markShown(unlockflag::kSupportZelkie);
     NewFlagManager::getInstance()->setFlag(newflag::kZelkieShop);
     NewFlagManager::getInstance()->setFlag(newflag::kTown);
     transaction.commit();
-    setTouchEnabled(!levelMaxShown_); // The last level's presentation keeps the pond held.
     makeButtons();
 }
 

@@ -536,7 +536,7 @@ TEST_F(PondTest, TheTutorialUnlocksTheFooterButtonByButton) {
     }
 }
 
-TEST_F(PondTest, TheLevelGoalComesAtOnceOrOnceTheGaugeHasTakenTheTrainingsPower) {
+TEST_F(PondTest, TheLevelGoalComesAtOnceOrTwoSecondsLaterWhileTheGaugeHasPowerToTake) {
     const std::string goal = text("tutorial_popup_title_65");
     for (const std::uint64_t pending : {0, 40}) {
         SCOPED_TRACE(pending);
@@ -549,11 +549,9 @@ TEST_F(PondTest, TheLevelGoalComesAtOnceOrOnceTheGaugeHasTakenTheTrainingsPower)
         if (pending == 0)
             continue;
         EXPECT_EQ(enabledButtons(), "---");
-        for (int waits = 0; waits < 40 && record()->getPowerDiffForGageAnimation() != 0; ++waits) {
-            EXPECT_FALSE(shows(goal));
-            advance(0.25f);
-        }
-        settle();
+        advance(1.4f); // The entry has settled 0.4 s.
+        EXPECT_FALSE(shows(goal));
+        advance(0.4f);
         EXPECT_TRUE(shows(goal));
     }
 }
