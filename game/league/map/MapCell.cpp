@@ -28,7 +28,7 @@ bool MapCell::init(const Competition& match, int mapId) {
 
 Node* MapCell::addLabelPlate(int number) {
     Node* plate = place(this, sprite("images/league_map_label_bg.png"), {getContentSize().width / 2, 19});
-    place(plate, fit(bodyLabel(format(text("map_layer_cell_label", "%d戦目"), number), 19), 116), {83, 17});
+    place(plate, bodyLabel(format(text("map_layer_cell_label", "%d戦目"), number), 19), {83, 17});
     return plate;
 }
 
@@ -58,8 +58,7 @@ MapCell::Standing<ActorBase> MapCell::addBallTo(Node* holder, Vec2 origin, int z
 }
 
 Node* MapCell::addActiveMarker() {
-    Node* marker = place(getParent(), sprite("images/league_map_popup_active.png"),
-                         getPosition() + Vec2{34, 191 - getContentSize().height / 2}, 6);
+    Node* marker = place(this, sprite("images/league_map_popup_active.png"), {getContentSize().width / 2 + 34, 191}, 6);
     runForever(marker, rill::MoveBy::create(0.6f, {0, 5}), rill::MoveBy::create(0.6f, {0, -5}));
     return marker;
 }

@@ -30,7 +30,7 @@ public:
     Standing<ActorBase> addBall();
     /// The same float at the same spot, but in the parent at `z`, so that it is drawn over what lies on the map.
     Standing<ActorBase> addBallAbove(int z);
-    /// The bobbing sign over the match that can be entered. It goes to the parent, in front of whoever stands there.
+    /// The bobbing sign over the match that can be entered.
     Node* addActiveMarker();
 
     /// Where the two stand on a cell of a match of that kind, in the parent's space. The fish's is for a full-grown

@@ -137,8 +137,8 @@ void MapLayer::addSubFooter() {
     subFooter_ = place(this, sprite("images/league_map_subfooter.png"), {426, 151}, 8);
     if (canEnterMatch())
         return showCallToCompete();
-    subFooterCaption_ = place(subFooter_, fit(bodyLabel(text("map_layer_left_time", "トロップの回復まで:"), 25), 290),
-                              {444, 58}, rill::anchor::kRight);
+    subFooterCaption_ = place(subFooter_, bodyLabel(text("map_layer_left_time", "トロップの回復まで:"), 25), {444, 58},
+                              rill::anchor::kRight);
     subFooterCaption_->setAlignment(rill::TextHAlignment::RIGHT);
     countdownIcon_ = place(subFooter_, sprite("images/league_map_subfooter_icon_time.png"), {482, 60});
     countdownLabel_ = place(subFooter_, bodyLabel("", 36), {583, 60});
@@ -148,8 +148,7 @@ void MapLayer::addSubFooter() {
 }
 
 void MapLayer::showCallToCompete() {
-    subFooterCaption_ =
-        placeCentered(subFooter_, fit(bodyLabel(text("map_layer_title", "大会に挑戦しよう！"), 27), 560));
+    subFooterCaption_ = placeCentered(subFooter_, bodyLabel(text("map_layer_title", "大会に挑戦しよう！"), 27));
 }
 
 void MapLayer::updateCountdown() {
@@ -224,7 +223,9 @@ void MapLayer::addTeam() {
     // The area reaches up over the marker above the breeder too: that is where the pointer shows a beginner, and a
     // pointed-at marker that ignored the tap would leave the beginner stuck.
     const float bottom = currentCell_->getPositionY() - cellSize.height / 2 - 50;
-    const float top = std::max(bottom + cellSize.height + 100, activeMarker_->getBoundingBox().getMaxY());
+    const float markerTop =
+        currentCell_->getPositionY() - cellSize.height / 2 + activeMarker_->getBoundingBox().getMaxY();
+    const float top = std::max(bottom + cellSize.height + 100, markerTop);
     tapArea->setContentSize({cellSize.width, top - bottom});
     tapArea->setAnchorPoint(rill::anchor::kBottom);
     tapArea->setPosition({currentCell_->getPositionX(), bottom});

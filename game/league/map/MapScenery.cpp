@@ -28,6 +28,7 @@ Node* mapTitlePlate(const League& league, std::string_view title) {
     const Skin skin = league.isExtraLeague() ? Skin{file, {0, 0, 115, 88}, {86, 0, 2, 88}}
                                              : Skin{file, {0, 0, 112, 86}, {83, 1, 2, 2}};
     Node* plate = panel(skin, {344, 88});
+    // Kept clear of the symbol: Italian needs it, "Lega della Pozzanghera" is 274 wide (French 235).
     place(plate, fit(bodyLabel(title, 23), 232), {200, 40});
     return plate;
 }

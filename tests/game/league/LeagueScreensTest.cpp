@@ -548,12 +548,22 @@ TEST_F(LeagueScreensTest, TheLeagueMapLaysItsLandscapeOutAndWaitsForTheLeaguePoi
     EXPECT_FLOAT_EQ(reach.getMinY(), cells[0]->getPositionY() - cells[0]->getContentSize().height / 2 - 50);
     EXPECT_GE(reach.getMaxY(), cells[0]->getPositionY() + cells[0]->getContentSize().height / 2 + 50);
 
-    // Each cell's number plate is put on last, over the ball or the win mark.
+    // Each cell's number plate is put on last, over the ball or the win mark; on the current one only the marker
+    // stands over it, at z 6 on the cell.
     for (const MapCell* cell : cells) {
-        const Node* plate = cell->getChildren().back();
+        const auto children = cell->getChildren();
+        const bool current = cell == cells[0];
+        const Node* plate = children.at(children.size() - (current ? 2 : 1));
         EXPECT_EQ(plate->getPosition(), Vec2(cell->getContentSize().width / 2, 19));
         EXPECT_EQ(plate->getLocalZOrder(), 0);
         EXPECT_EQ(childrenOf<Label>(plate).size(), 1u);
+        if (!current)
+            continue;
+        const auto* marker = dynamic_cast<const Sprite*>(children.back());
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->getTexture(), sprite("images/league_map_popup_active.png")->getTexture());
+        EXPECT_EQ(marker->getPosition(), Vec2(cell->getContentSize().width / 2 + 34, 191));
+        EXPECT_EQ(marker->getLocalZOrder(), 6);
     }
 
     // One line of its own between each cell and the one before, under the cells.
@@ -624,7 +634,9 @@ TEST_F(LeagueScreensTest, AfterAWinTheMapOpensTheNextBallAndMovesOn) {
     ASSERT_NE(ball, balls.end());
     const Vec2 corner = cells[1]->getPosition() - cells[1]->getContentSize().center();
     EXPECT_EQ((*ball)->getPosition(), corner + Vec2(128, 82));
-    EXPECT_TRUE(cells[1]->getChildren().back()->isCascadeOpacityEnabled()) << "the number plate grows in";
+    const auto onCurrent = cells[1]->getChildren();
+    EXPECT_TRUE(onCurrent.at(onCurrent.size() - 2)->isCascadeOpacityEnabled()) << "the number plate grows in";
+    EXPECT_EQ(onCurrent.back()->getOpacity(), 0) << "and so does the marker over it";
     EXPECT_FLOAT_EQ(map->getPositionX(), centred + (next - won) / 2) << "between the two cells";
 
     advance(1);
