@@ -63,7 +63,11 @@ bool ConsumableItem::addOwnNum(int amount) {
     Transaction transaction;
     addToColumn("own_num", getTypeId(), amount);
     postAfterCommit(notif::kConsumableItemNumChanged);
-    return transaction.commit();
+    if (transaction.commit())
+        return true;
+    // Told all the same: whoever listens reads the count again, and finds it as it was.
+    post(notif::kConsumableItemNumChanged);
+    return false;
 }
 
 bool ConsumableItem::grant(int amount) {

@@ -175,6 +175,21 @@ TEST_F(PondGoods, AnItemWorksOnlyWhenOneIsTakenFromTheBag) {
     EXPECT_TRUE(items->getOwnedItems().empty());
 }
 
+TEST_F(PondGoods, AChangeOfAnItemsCountIsToldOnceEvenWhenTheSaveRefusesIt) {
+    ConsumableItem* points = items->getTrainingPointItem();
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const int before = points->getOwnNum();
+        const EventLog events{notif::kConsumableItemNumChanged};
+        bool added = false;
+        if (!runWithFailedAccess(n, [&] { added = points->addOwnNum(1); }))
+            break;
+        // The access that fails may also be a listener's read after the count was kept.
+        EXPECT_EQ(points->getOwnNum(), before + (added ? 1 : 0));
+        EXPECT_EQ(events.names().size(), 1U);
+    }
+}
+
 TEST_F(PondGoods, ACoinPackFollowsTheRankAndIsNeverKept) {
     ConsumableItem* pack = items->getItem(ConsumableItem::kLargeCoinPack);
     const int atFirstRank = pack->getCoinNum();
