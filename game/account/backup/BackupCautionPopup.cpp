@@ -23,7 +23,7 @@ float addSections(Node* page, const std::string& notesTitle) {
 
     stack(70, notes);
     stack(40, account::headline(notesTitle));
-    stack(70, fit(bodyLabel(text("backup_caution_body_1"), 24), 520));
+    stack(70, bodyLabel(text("backup_caution_body_1"), 24));
     stack(40, account::headline(text("backup_caution_headline_1", "データ引き継ぎについて")));
     return top + 30;
 }
@@ -35,7 +35,7 @@ bool BackupCautionPopup::init() {
         return false;
     const std::string title = text("backup_caution_headline_2", "注意事項");
     Node* window = addWindow(account::kTallWindowSize, skin::kPopup, account::kTallWindowPosition);
-    place(window, fit(bodyLabel(title, 32), 520), {301, 770});
+    place(window, bodyLabel(title, 32), {301, 770});
 
     auto* view = place(window, ScrollView::create(kViewSize), {5, 20});
     view->setDirection(ScrollView::Direction::VERTICAL);

@@ -2,13 +2,11 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
 #include "game/base/TextTags.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/services/account/ItemSupportManager.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
-#include "game/ui/popups/SupportIdGate.h"
 #include "game/ui/scene/HudLayer.h"
 #include "game/ui/tutorial/TutorialPopup.h"
 #include "game/ui/wallet/WalletAnimation.h"
@@ -33,10 +31,7 @@ std::string describe(const Gift& gift) {
     };
     const std::string line = text("diamond_shop_ticket_item_desc", "[[item_name]] x [[item_num]]");
     std::string message = text("item_support_have_items", "サポートから\nおくりものがあります。\nお受け取りください。");
-    for (auto [name, amount] : contents) {
-        // Some names are written to stand inside a sentence, but here each begins a line.
-        if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
-            name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    for (const auto& [name, amount] : contents) {
         if (amount > 0)
             message += '\n' + replaceItemNumPlaceholder(replaceItemNamePlaceholder(line, name), amount);
     }
@@ -71,19 +66,13 @@ void onCheck(bool success, bool hasItem, const std::string& text, const std::vec
 void startCheck() {
     if (!NetworkUtil::isReachable())
         return ConnectionUtils::showConnectionError();
-    Node* scene = rill::Director::getInstance()->getRunningScene();
-    const auto check = [] {
-        ItemSupportManager* manager = ItemSupportManager::getInstance();
-        const int earlier = manager->requestCount++;
-        HudLayer::show();
-        // A check that still waits under the key takes in no second one.
-        rill::Director::getInstance()->getScheduler()->schedule(
-            [manager](float) { manager->checkServerItem(onCheck); }, manager, 0, 0,
-            kSecondsPerCheck * static_cast<float>(earlier), false, "request");
-    };
-    // Gifts are kept for a support id: without one the check would only be refused, so one is obtained first, and a
-    // registration that another screen has just begun is waited for.
-    requireSupportId(scene, check, {});
+    ItemSupportManager* manager = ItemSupportManager::getInstance();
+    const int earlier = manager->requestCount++;
+    HudLayer::show();
+    // A check that still waits under the key takes in no second one.
+    rill::Director::getInstance()->getScheduler()->schedule(
+        [manager](float) { manager->checkServerItem(onCheck); }, manager, 0, 0,
+        kSecondsPerCheck * static_cast<float>(earlier), false, "request");
 }
 
 void showItemGetPopup(const Gift& item) {

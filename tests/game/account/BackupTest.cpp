@@ -11,9 +11,11 @@
 #include "game/account/backup/BackupRegisterPopup.h"
 #include "game/account/backup/BackupRestoreManager.h"
 #include "game/account/backup/BackupRestorePopup.h"
+#include "game/account/support/SupportGifts.h"
 #include "game/account/support/SupportIdPopup.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
+#include "game/base/TextTags.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/ui/popups/AlertView.h"
@@ -312,6 +314,21 @@ TEST_F(BackupTest, TheEntriesAreAsLargeAsTheirFramesAndNoTextOfTheRestoreIsShrun
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->getContentSize(), Size(450, 78));
     EXPECT_EQ(entry->getPosition(), Vec2(301, 283));
+}
+
+TEST_F(BackupTest, AGiftIsListedKindByKindUnderTheNamesThatTheTextsGive) {
+    Gift gift;
+    gift.dia = 5;
+    gift.coin = 1000;
+    gift.diaMachine = true;
+    SupportGifts::showItemGetPopup(gift);
+    settle();
+    const std::string line = text("diamond_shop_ticket_item_desc", "");
+    const auto lineOf = [&line](const char* key, int amount) {
+        return replaceItemNumPlaceholder(replaceItemNamePlaceholder(line, text(key, "")), amount);
+    };
+    EXPECT_TRUE(shows(text("item_support_have_items", "") + "\n" + lineOf("common_diamond_machine", 1) + "\n" +
+                      lineOf("common_diamond", 5) + "\n" + lineOf("achievement_data_text_coin", 1000)));
 }
 
 TEST_F(BackupTest, ARestoresOkAnswersAgainOnlyOnceWhatItOpenedHasEndedOrTheMoveHasFailed) {
