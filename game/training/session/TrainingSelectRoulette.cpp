@@ -30,8 +30,7 @@ bool TrainingSelectRoulette::init(int trainingId) {
     panels_ = {place(this, hidden(sprite("images/training_opening_popup_1.png")), {417, 575}),
                place(this, hidden(sprite("images/training_opening_popup_2.png")), {438, 622}),
                place(this, hidden(sprite("images/training_opening_popup_3.png")), {436, 792})};
-    // Fitted, so that a longer language stays inside the panels.
-    Label* caption = fit(outlinedLabel(text("training_select_roulette_title", "今日のとっくんは..."), 30), 560);
+    Label* caption = outlinedLabel(text("training_select_roulette_title", "今日のとっくんは..."), 30);
     // The outline copy behind is a child of the caption, which fades it with itself.
     caption_ = hidden(LabelUtil::addOutlineBehind(place(this, caption, {430, 914})));
     picture_ = place(panels_[2], Sprite::create(), {182, 132});

@@ -68,7 +68,7 @@ void TrainingSelectScene::addSkipButton() {
     Label* caption =
         outlinedLabel(text("trainig_select_scene_skip", "スキップ"), 20, {141, 73, 15}, 4, palette::kCream);
     caption->setAdditionalKerning(-0.5f);
-    // Fitted, so that a longer language stays on the button.
+    // German needs it: "Überspringen" is 140 wide.
     LabelUtil::addOutlineBehind(place(button, fit(caption, 96), {63, 32}));
 }
 

@@ -1,3 +1,4 @@
+#include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/base/WallClock.h"
@@ -106,6 +107,15 @@ TEST_F(TrainingScreensTest, TheRouletteFlicksThroughNoneAndTheOwnedThenStopsOnTh
     EXPECT_GT(picture->getOpacity(), 0);
     EXPECT_LT(picture->getOpacity(), 255);
     EXPECT_EQ(picture->getDisplayedOpacity(), picture->getOpacity());
+    roulette->removeFromParent();
+
+    // The longest, French, is 441 wide and keeps the size.
+    LanguageUtils::setPickedLanguage(Language::French);
+    roulette = place(screen(), TrainingSelectRoulette::create(chosen), {});
+    const Label* caption = labelSaying(roulette, text("training_select_roulette_title", ""));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getPosition(), Vec2(430, 914));
+    EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 30);
 }
 
 TEST_F(TrainingScreensTest, TheHeaderNamesTheTrainingOverItsCaptionAtTheirOwnSizes) {
