@@ -66,6 +66,8 @@ bool FishingScene::init(int patternId, bool mishap) {
     addScenery();
     place(this, CommonStatusHeader::create(), {});
     textBox_ = place(this, TextBox::createDefault(), {426, 198});
+    // German needs the lines kept as broken by hand: "Einer hat mein Mittagessen gefressen." is 623 wide, where
+    // the window has 532.
     textBox_->keepWrittenLines();
     textBox_->setDelegate(this);
     rodMenu_ = place(this, rill::Menu::create(), {}, 1);
