@@ -20,14 +20,12 @@ bool DiaMachinePopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({602, 808}, skin::kPopup, {426, 578});
-    // The texts are narrowed only where a translation would not fit.
-    place(window, fit(bodyLabel(text("diamond_machine_popup_title", "ダイヤ堀り機"), 34), 520), {304, 770});
-    place(window, fit(bodyLabel(text("diamond_machine_popup_desc", "ダイヤを 100 個入手できるよ"), 26), 540),
-          {301, 692});
+    place(window, bodyLabel(text("diamond_machine_popup_title", "ダイヤ堀り機"), 34), {304, 770});
+    place(window, bodyLabel(text("diamond_machine_popup_desc", "ダイヤを 100 個入手できるよ"), 26), {301, 692});
     place(window, sprite("images/menu_diamondmachine_img.png"), {301, 501});
 
     Node* plate = place(window, sprite("images/menu_diamondmachine_time_bg.png"), {301, 252});
-    place(plate, fit(bodyLabel(text("diamond_machine_popup_next", "次の堀り出しまで"), 28), 450), {247, 110});
+    place(plate, bodyLabel(text("diamond_machine_popup_next", "次の堀り出しまで"), 28), {247, 110});
     timeLabel_ = place(plate, bodyLabel("", 48), {245, 53});
 
     digButton_ =
@@ -62,9 +60,8 @@ void DiaMachinePopup::refreshButtonLabel() {
     if (Node* old = digButton_->getChildByName("buttonLabel"))
         old->removeFromParent();
     const Color3B outline = digButton_->isEnabled() ? palette::kGreenOutline : Color3B(91, 91, 91);
-    Label* caption =
-        place(digButton_, fit(outlinedLabel(text("diamond_machine_popup_start", "ダイヤを掘り出す"), 30, outline), 440),
-              {247, 49});
+    Label* caption = place(
+        digButton_, outlinedLabel(text("diamond_machine_popup_start", "ダイヤを掘り出す"), 30, outline), {247, 49});
     caption->setName("buttonLabel");
     LabelUtil::addOutlineBehind(caption);
 }

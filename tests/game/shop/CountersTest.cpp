@@ -276,36 +276,55 @@ TEST_F(CountersTest, APacksButtonsSetTheirCaptionsCloseAtTheSameHeight) {
     }
 }
 
-TEST_F(CountersTest, APacksPopupKeepsItsTextsAtTheirOwnSizesAndPlacesInEveryLanguage) {
-    const InAppPurchaseManager::IAPItemData item = InAppPurchaseManager::getInstance()->getItemsOnSale().back();
-    ASSERT_TRUE(item.isDiaPack());
+TEST_F(CountersTest, TheShopsPopupsKeepTheirTextsAtTheirOwnSizesAndPlacesInEveryLanguage) {
+    const InAppPurchaseManager::IAPItemData pack = InAppPurchaseManager::getInstance()->getItemsOnSale().back();
+    ASSERT_TRUE(pack.isDiaPack());
+    ASSERT_TRUE(E::getInstance()->unlockDiaMachine());
+    struct Shown {
+        std::function<std::string()> words;
+        float size;
+        Vec2 position;
+    };
+    const auto keyed = [](std::string_view key) { return [key] { return text(key); }; };
+    const struct {
+        std::string_view popup;
+        std::function<void()> open;
+        std::vector<Shown> texts;
+    } popups[] = {
+        {"pack",
+         [&pack] { DiaShopBuyPopup::create(pack)->showWithCallback(); },
+         {{keyed("diamond_shop_confirm_popup_title"), 32, {287, 608}},
+          {[&pack] { return describeDia(pack); }, 22, {130, 57}},
+          {[&pack] { return describeTickets(pack); }, 22, {332, 57}},
+          {[&pack] { return askToBuy(pack); }, 28, {285, 221}}}},
+        {"dia machine",
+         [] { DiaMachinePopup::create()->open(); },
+         {{keyed("diamond_machine_popup_title"), 34, {304, 770}},
+          {keyed("diamond_machine_popup_desc"), 26, {301, 692}},
+          {keyed("diamond_machine_popup_next"), 28, {247, 110}},
+          {keyed("diamond_machine_popup_start"), 30, {247, 49}}}},
+    };
     for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
-        SCOPED_TRACE(std::string(language.stringFile));
         LanguageUtils::setPickedLanguage(language.language);
-        const struct {
-            std::string words;
-            float size;
-            Vec2 position;
-        } texts[] = {
-            {text("diamond_shop_confirm_popup_title"), 32, {287, 608}},
-            {describeDia(item), 22, {130, 57}},
-            {describeTickets(item), 22, {332, 57}},
-            {askToBuy(item), 28, {285, 221}},
-        };
-        DiaShopBuyPopup::create(item)->showWithCallback();
-        settle();
-        for (const auto& [words, size, position] : texts) {
-            // In Japanese the title and the OK button say the same.
-            std::vector<std::pair<float, Vec2>> found;
-            rill::Director::getInstance()->getRunningScene()->enumerateChildren("//.*", [&](Node* node) {
-                if (auto* label = dynamic_cast<Label*>(node); label && label->getString() == words)
-                    found.emplace_back(label->getTTFConfig().fontSize, label->getPosition());
-                return false;
-            });
-            EXPECT_EQ(std::ranges::count(found, std::pair{size, position}), 1) << words;
+        for (const auto& [name, open, texts] : popups) {
+            SCOPED_TRACE(std::string(language.stringFile) + " " + std::string(name));
+            open();
+            settle();
+            for (const auto& [wordsOf, size, position] : texts) {
+                const std::string words = wordsOf();
+                // In Japanese a title and a button may say the same.
+                std::vector<std::pair<float, Vec2>> found;
+                rill::Director::getInstance()->getRunningScene()->enumerateChildren("//.*", [&](Node* node) {
+                    if (auto* label = dynamic_cast<Label*>(node);
+                        label && label->getString() == words && !dynamic_cast<Label*>(label->getParent()))
+                        found.emplace_back(label->getTTFConfig().fontSize, label->getPosition());
+                    return false;
+                });
+                EXPECT_EQ(std::ranges::count(found, std::pair{size, position}), 1) << words;
+            }
+            find<PopupBaseLayer>()->close();
+            settle();
         }
-        pressBack();
-        settle();
     }
     LanguageUtils::setPickedLanguage(Language::English);
 }
