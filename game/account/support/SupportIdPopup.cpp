@@ -9,6 +9,7 @@
 #include "game/platform/NetworkUtil.h"
 #include "game/services/account/SupportIdManager.h"
 #include "game/services/web/WebAddress.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/scene/HudLayer.h"
@@ -21,7 +22,8 @@ MenuItemFile* copyButton(const OnTap& onTap) {
     constexpr Color3B kOutline{141, 73, 15};
     auto* caption = outlinedLabel(text("support_id_popup_copy", "コピー"), 23, kOutline, 4, palette::kCream);
     auto* button = MenuItemFile::create("images/home_menu_support_btn_copy.png", onTap);
-    return repeatable(captionAt(captioned(button, caption), {79, 24}));
+    place(button, LabelUtil::addOutlineBehind(caption), {79, 24});
+    return repeatable(button);
 }
 
 void openSupportPage() {
@@ -43,12 +45,12 @@ bool SupportIdPopup::init() {
     const std::string version =
         format(text("support_app_version", "（アプリバージョン: %s）"), NativeUtils::getAppVersionShort());
     Node* window = addWindow({572, 658});
-    place(window, fit(bodyLabel(text("support_id_popup_title", "サポート"), 32), 500), {286, 620});
-    place(window, fit(bodyLabel(question, 30), 520), {289, 493});
-    place(window, fit(bodyLabel(version, 26), 520), {286, 386});
+    place(window, bodyLabel(text("support_id_popup_title", "サポート"), 32), {286, 620});
+    place(window, bodyLabel(question, 30), {289, 493});
+    place(window, bodyLabel(version, 26), {286, 386});
 
     place(window, sprite("images/home_menu_support_id.png"), {286, 255});
-    place(window, fit(bodyLabel(text("support_id_popup_your_id", "あなたのサポートID"), 24), 290), {191, 304});
+    place(window, bodyLabel(text("support_id_popup_your_id", "あなたのサポートID"), 24), {191, 304});
     supportIdLabel_ = place(window, bodyLabel("", 28), {286, 236});
     refreshSupportId();
     place(window, copyButton([this] { copySupportId(); }), {440, 305});
