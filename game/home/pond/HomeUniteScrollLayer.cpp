@@ -173,8 +173,8 @@ void HomeUniteScrollLayer::buildSurface(int fieldId) {
     place(pondContent_, HomeUrawazaLayer::create(), {}, kFrontZ);
 }
 
-void HomeUniteScrollLayer::addBramfin(Vec2 position) {
-    bramfin_ = place(bramfinLayer_, BramfinHomeObject::create(), position);
+void HomeUniteScrollLayer::addBramfin(Vec2 position, BramfinHomeObject* fish) {
+    bramfin_ = place(bramfinLayer_, fish ? fish : BramfinHomeObject::create(), position);
     bramfin_->putShadow(ActorBase::kShadowAlpha);
     bramfin_->startAutoMoveAction();
     bramfin_->setAntiAlias(true);

@@ -47,7 +47,8 @@ private:
     void buildShore();
     void buildSurface(int fieldId);
     void buildFront();
-    void addBramfin(rill::Vec2 position);
+    /// Puts a fish made elsewhere into the pond, or a new one where there is none.
+    void addBramfin(rill::Vec2 position, BramfinHomeObject* fish = nullptr);
     rill::Vec2 homePosition() const;
     void listenForEvents();
 
@@ -64,7 +65,7 @@ private:
     // The presentations, in HomeUniteScrollLayerPresentations.cpp.
     void dropBramfin();
     void addSplashBubble();
-    void holdPond();
+    void holdPond(bool stopsEating);
     void centerOnBramfin(Callback onArrive);
     void startChangeBramfinCutin(GrowthType type, bool isNewPattern);
     void changeAnimation(Callback onWhite);

@@ -32,7 +32,6 @@ void HomeUniteScrollLayer::dropBramfin() {
     bramfin_->stopAutoMoveAction();
     bramfin_->setSurfaceCutEnabled(false);
     bramfin_->setClampToSurface(false);
-    schedule([this](float) { addSplashBubble(); }, 0.01f, "addBubble");
     run(bramfin_, EaseBackOut::create(MoveTo::create(1, homePosition())), call([this] {
             unschedule("addBubble");
             B::getInstance()->updateAfterFishingFlag(0);
@@ -40,6 +39,7 @@ void HomeUniteScrollLayer::dropBramfin() {
             bramfin_->setSurfaceCutEnabled(true);
             bramfin_->setClampToSurface(true);
         }));
+    schedule([this](float) { addSplashBubble(); }, 0.01f, "addBubble");
 }
 
 void HomeUniteScrollLayer::addSplashBubble() {
@@ -54,9 +54,11 @@ void HomeUniteScrollLayer::addSplashBubble() {
 
 // What the other two have in common
 
-void HomeUniteScrollLayer::holdPond() {
+void HomeUniteScrollLayer::holdPond(bool stopsEating) {
     presentationRunning_ = true;
     bramfin_->holdForPresentation();
+    if (stopsEating)
+        bramfin_->stopCheckingEatList();
     disableTouch();
 }
 
@@ -76,8 +78,7 @@ void HomeUniteScrollLayer::centerOnBramfin(Callback onArrive) {
 // The fish reaches its last level
 
 void HomeUniteScrollLayer::startLevelMaxAnimation(Callback onDone) {
-    holdPond();
-    bramfin_->stopCheckingEatList();
+    holdPond(true);
     centerOnBramfin([this, onDone = std::move(onDone)] {
         bramfin_->playLevelupEffect(0);
         run(this, delay(1), call([] {
@@ -95,7 +96,7 @@ void HomeUniteScrollLayer::startChangeBramfinCutin(GrowthType type, bool isNewPa
     // the place of the first one, whose end leaves the pond.
     if (presentationRunning_)
         return;
-    holdPond();
+    holdPond(false);
     if (BramfinHomeObject::isEvolving())
         return;
     const Size size = getContentSize();
@@ -115,13 +116,16 @@ void HomeUniteScrollLayer::changeAnimation(Callback onWhite) {
 
 void HomeUniteScrollLayer::replaceBramfin() {
     const RefPtr old = bramfin_;
+    const Vec2 position = old->getPosition();
+    const auto eatList = old->getEatList();
     old->removePondShadow();
     old->removeFromParent();
 
-    addBramfin(old->getPosition());
-    bramfin_->stopCheckingEatList();
-    bramfin_->setEatList(old->getEatList());
-    bramfin_->setHeld(true);
+    BramfinHomeObject* grown = BramfinHomeObject::create();
+    grown->stopCheckingEatList();
+    grown->setEatList(eatList);
+    grown->setHeld(true);
+    addBramfin(position, grown);
     bramfin_->puffSmoke();
     SoundManager::playTrainingSuccessSE();
 }
