@@ -110,6 +110,13 @@ MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec
     return greenButtonAt(caption, onTap, captionAt, kLargeButtonSize, fontSize, skin::kLargeButton);
 }
 
+MenuItemFile* greenButtonAtOwnSize(const Skin& skin, Size size, std::string_view caption, float fontSize,
+                                   Vec2 captionAt, const OnTap& onTap) {
+    auto* button = MenuItemFile::createScale9(skin, size, onTap);
+    place(button, LabelUtil::addOutlineBehind(outlinedLabel(caption, fontSize, palette::kGreenOutline)), captionAt);
+    return button;
+}
+
 rill::MenuItemSprite* createInvisibleMenuItem(std::string_view file, std::function<void()> onTap) {
     Sprite* normal = sprite(file);
     Sprite* selected = sprite(file);

@@ -47,6 +47,9 @@ MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, flo
 MenuItemFile* greenButtonAt(std::string_view caption, const OnTap& onTap, Vec2 captionAt, Size size = kSmallButtonSize,
                             float fontSize = 28, const Skin& skin = skin::kSmallButton);
 MenuItemFile* largeGreenButton(std::string_view caption, const OnTap& onTap, Vec2 captionAt, float fontSize = 32);
+/// The same, with the caption at its own size: for a caption that fits its button in every language.
+MenuItemFile* greenButtonAtOwnSize(const Skin& skin, Size size, std::string_view caption, float fontSize,
+                                   Vec2 captionAt, const OnTap& onTap);
 
 /// A green button of 238 x 98 for a popup's answers, whose caption stands at `captionAt`, its letters drawn closer
 /// together by `kerning`.

@@ -1,19 +1,9 @@
 #include "game/ui/popups/CommonImagePopup.h"
 
-#include "game/ui/LabelUtil.h"
-
 namespace bramfin {
 namespace {
 
 constexpr int kWindowTag = 1234;
-
-/// Every language's caption fits its button at its own size.
-MenuItemFile* answerButton(const Skin& skin, Size size, std::string_view caption, float fontSize, Vec2 captionAt,
-                           const OnTap& onTap) {
-    auto* button = MenuItemFile::createScale9(skin, size, onTap);
-    place(button, LabelUtil::addOutlineBehind(outlinedLabel(caption, fontSize, palette::kGreenOutline)), captionAt);
-    return button;
-}
 
 } // namespace
 
@@ -21,8 +11,9 @@ bool CommonImagePopup::initSingleButton(std::string_view title, std::string_view
     if (!PopupBaseLayer::init())
         return false;
     makeView(title, message, image);
-    MenuItemFile* ok = answerButton(skin::kLargeButton, kLargeButtonSize, text("common_bonus_popup_ok", "OK"), 32,
-                                    {248, 49}, [this] { close(); });
+    // Every language's captions fit their buttons at their own sizes.
+    MenuItemFile* ok = greenButtonAtOwnSize(skin::kLargeButton, kLargeButtonSize, text("common_bonus_popup_ok", "OK"),
+                                            32, {248, 49}, [this] { close(); });
     ok->setRepeatable(true); // A tap while the popup closes reaches it again, and closing twice does nothing.
     place(menu_, ok, {286, 88});
     return true;
@@ -34,8 +25,8 @@ bool CommonImagePopup::initTwoButton(std::string_view title, std::string_view me
         return false;
     answer_ = std::move(answer);
     const auto button = [this](std::string_view caption, float fontSize, bool isSecond) {
-        return answerButton(skin::kSquareButton, {238, 98}, caption, fontSize, {120, 52},
-                            [this, isSecond] { closeWith(isSecond); });
+        return greenButtonAtOwnSize(skin::kSquareButton, {238, 98}, caption, fontSize, {120, 52},
+                                    [this, isSecond] { closeWith(isSecond); });
     };
     makeView(title, message, image);
     place(menu_, button(first, 28, false), {156, 88});
