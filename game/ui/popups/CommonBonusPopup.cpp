@@ -112,8 +112,8 @@ bool CommonBonusPopup::init(std::string_view title, std::string_view reward, std
     if (!PopupBaseLayer::init())
         return false;
     constexpr float kRoomForCaption = 44;
-    // A caption that callers give can run past the window in a translation ("ができるようになったよ！" in French), so
-    // it is shrunk to the window less its margins; the title and OK stand at their own sizes.
+    // French needs it: 'fait maintenant partie de ton entraînement !' is 631 wide at 28. The title and OK stand at
+    // their own sizes.
     caption_ = fit(bodyLabel(caption.empty() ? text("common_bonus_popup_get", "をゲットしました！") : caption, 28),
                    kCaptionWidth);
     caption_->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);

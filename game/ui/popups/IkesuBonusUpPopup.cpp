@@ -35,8 +35,10 @@ bool IkesuBonusUpPopup::init(int increase) {
     place(window, bodyLabel(text("fish_bonus_get_popup_current", "現在："), 38, kOrange), {244, 312}, anchor::kRight);
     count_ = place(window, bodyLabel("", 58, kOrange), {266, 312}, anchor::kLeft);
     place(window, bodyLabel(body, 28), {290, 215});
-    okButton_ =
-        place(window, captionAt(largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {247, 49}), {286, 88});
+    okButton_ = place(window,
+                      greenButtonAtOwnSize(skin::kLargeButton, kLargeButtonSize, text("common_ok", "OK"), 32, {247, 49},
+                                           [this] { close(); }),
+                      {286, 88});
     cascadeOpacity(okButton_);
     okButton_->setOpacity(0);
     okButton_->setVisible(false);
