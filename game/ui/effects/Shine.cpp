@@ -16,8 +16,11 @@ void Shine::startAnimation() {
 }
 
 void addShines(Node* parent, std::initializer_list<Vec2> positions, int z) {
-    for (const Vec2 position : positions)
-        place(parent, Shine::create(), position, z)->startAnimation();
+    for (const Vec2 position : positions) {
+        // Without its picture there is nothing to pulse.
+        if (Shine* shine = Shine::create())
+            place(parent, shine, position, z)->startAnimation();
+    }
 }
 
 } // namespace bramfin

@@ -1,4 +1,6 @@
+#include "engine/director/Director.h"
 #include "engine/io/FileUtilsApple.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Localization.h"
@@ -9,6 +11,7 @@
 #include "game/ui/effects/CloudLayer.h"
 #include "game/ui/effects/ConfettiLayer.h"
 #include "game/ui/effects/Shake.h"
+#include "game/ui/effects/Shine.h"
 #include "game/ui/effects/Smoke.h"
 #include "game/ui/effects/SupportZelkieGetCutin.h"
 #include "game/ui/effects/Whiteout.h"
@@ -23,6 +26,30 @@ namespace bramfin::test {
 namespace {
 
 using EffectsTest = ScreenTest;
+
+TEST_F(EffectsTest, AShineGrowsThenPulsesEveryFourTenthsAndIsLeftOutWithoutItsPicture) {
+    Shine* shine = place(screen(), Shine::create(), kScreenCenter);
+    shine->startAnimation();
+    EXPECT_EQ(shine->getScale(), 0);
+    step(); // its first frame starts the actions
+    float clock = 0;
+    for (const auto& [at, scale] : {std::pair{0.2f, 1.0f}, {0.4f, 0.5f}, {0.6f, 1.0f}, {0.8f, 0.5f}, {1.0f, 1.0f}}) {
+        advance(at - clock);
+        clock = at;
+        EXPECT_NEAR(shine->getScale(), scale, 0.05f) << at;
+    }
+
+    allowMissingResources();
+    const std::string bundle = rill::FileUtilsApple::getBundleRoot();
+    const rill::test::TempFolder empty;
+    rill::FileUtilsApple::setBundleRoot(empty.path());
+    rill::Director::getInstance()->getTextureCache()->removeAllTextures();
+    EXPECT_EQ(Shine::create(), nullptr);
+    Node* parent = place(screen(), Node::create(), {});
+    addShines(parent, {{10, 10}, {20, 20}});
+    EXPECT_TRUE(parent->getChildren().empty());
+    rill::FileUtilsApple::setBundleRoot(bundle);
+}
 
 TEST_F(EffectsTest, AShakeJumpsAsOftenAsAskedAndLeavesNoOffset) {
     Node* node = place(screen(), Node::create(), {100, 100});
