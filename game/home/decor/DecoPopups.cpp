@@ -21,8 +21,7 @@ constexpr float kTitleY = 808 - 39;
 /// The stamp on the picture of what is in the pond now.
 Node* inUseBadge(std::string_view words) {
     Sprite* badge = sprite("images/home_customize_popup_badge.png");
-    bramfin::place(badge,
-                   LabelUtil::addOutlineBehind(fit(outlinedLabel(words, 18, palette::kWhite, 5, {236, 99, 24}), 96)),
+    bramfin::place(badge, LabelUtil::addOutlineBehind(outlinedLabel(words, 18, palette::kWhite, 5, {236, 99, 24})),
                    {52, 34});
     return badge;
 }
@@ -101,7 +100,7 @@ Node* DecoSelectPopup::makeRemoveRow() {
         });
     });
     bramfin::place(row, sprite("images/home_customize_popup_icon_remove.png"), {62, 52});
-    bramfin::place(row, fit(bodyLabel(remove, 28), 380), {133, 52}, anchor::kLeft);
+    bramfin::place(row, bodyLabel(remove, 28), {133, 52}, anchor::kLeft);
     return repeatable(row);
 }
 
@@ -109,6 +108,7 @@ Node* DecoSelectPopup::makeDecoRow(const Deco& deco) {
     auto* row =
         MenuItemFile::create("images/home_customize_popup_cell_decoration.png", [this, &deco] { choose(deco); });
     bramfin::place(row, sprite(format("images/illust_home_decoration_thumb_%d.png", deco.getTypeId())), {82, 67});
+    // German needs it: 'Versunkene Teekanne' is 364 wide.
     bramfin::place(row, fit(bodyLabel(deco.getName(), 28), 330), {189, 67}, anchor::kLeft);
     if (deco.isPlaced())
         bramfin::place(row, inUseBadge(text("deco_selec_cell_placed", "配置済み")), {82, 67});
@@ -127,6 +127,7 @@ void DecoSelectPopup::choose(const Deco& deco) {
 }
 
 void DecoSelectPopup::place(int typeId) {
+    // A placing that the save refused is not announced, and the popup stays open for another try.
     if (isClosed() || !DecoManager::getInstance()->placeDeco(typeId, spot_))
         return;
     CommonPopup::create()->showWithCallback(text("deco_select_popup_set_title", "確認"),
@@ -155,7 +156,8 @@ void DecoBgChangeCell::setData(int fieldId, Size size) {
     const Field& field = *found;
     Node* card = bramfin::place(this, sprite("images/home_customize_popup_cell_background.png"), size_.center());
     bramfin::place(card, sprite(format("images/illust_home_background_thumb_%d.png", field.getTypeId())), {82, 77});
-    bramfin::place(card, fit(bodyLabel(field.getName(), 26), 280), {189, 117}, anchor::kLeft);
+    bramfin::place(card, bodyLabel(field.getName(), 26), {189, 117}, anchor::kLeft);
+    // German needs it: the description of the first pond is 361 wide.
     bramfin::place(card, fit(leftAligned(bodyLabel(field.getDesc(), 20, {180, 141, 116})), {340, 80}), {189, 54},
                    anchor::kLeft);
     if (current_)
@@ -187,6 +189,7 @@ TablePopup::TableViewCell* DecoBgChangePopup::tableCellAtIndex(TableView* table,
 void DecoBgChangePopup::tableCellTouched(TableView*, TableViewCell* cell) {
     const Field& field = *fields_.at(static_cast<std::size_t>(cell->getIdx()));
     const auto* row = dynamic_cast<const DecoBgChangeCell*>(cell);
+    // A switch that the save refused is not announced.
     if (isClosed() || (row && row->isCurrent()) || !FieldManager::getInstance()->setCurrentField(field.getTypeId()))
         return;
 

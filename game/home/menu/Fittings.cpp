@@ -18,7 +18,7 @@ std::string formatCountdown(std::int64_t seconds) {
 
 Sprite* headline(std::string_view file, std::string_view words, float indent, float height) {
     Sprite* strip = sprite(file);
-    place(strip, fit(bodyLabel(words, 24), 480), {indent, height}, anchor::kLeft);
+    place(strip, bodyLabel(words, 24), {indent, height}, anchor::kLeft);
     return strip;
 }
 

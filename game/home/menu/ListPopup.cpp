@@ -9,8 +9,8 @@ namespace bramfin {
 
 void ListPopup::addListWindow(const Heading& heading, Node* list, float height) {
     Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, height});
-    place(window, fit(bodyLabel(heading.title, 34), 520), {heading.wordsX, heading.titleY});
-    place(window, fit(bodyLabel(heading.help, 26), 550), {heading.wordsX, 692});
+    place(window, bodyLabel(heading.title, 34), {heading.wordsX, heading.titleY});
+    place(window, bodyLabel(heading.help, 26), {heading.wordsX, 692});
     place(window, headline(heading.headlineFile, heading.headline, heading.headlineIndent, heading.headlineHeight),
           {301, 625});
     place(window, list, {5, 21});

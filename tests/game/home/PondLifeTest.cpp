@@ -599,6 +599,57 @@ TEST_F(PondLifeTest, TheListOfDecorationsLeavesItsMarginsAndRoomToTakeOneOff) {
     }
 }
 
+TEST_F(PondLifeTest, APlacingOrASwitchThatTheSaveRefusesIsNotAnnounced) {
+    DecoManager* decos = DecoManager::getInstance();
+    if (!decos->getDeco(1)->isOwned())
+        decos->getDeco(1)->levelUp();
+    FieldManager* fields = FieldManager::getInstance();
+    const int field = fields->getCurrentFieldId();
+    Field* other = fields->getField(field == 1 ? 2 : 1);
+    if (!other->isOwned())
+        other->levelUp();
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<void()> choose;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"a decoration", [] { DecoSelectPopup::create(2)->open(); }, [] { find<DecoSelectPopup>()->place(1); },
+         [&] { return decos->getDecoAtPlace(2) != nullptr; }},
+        {"a background", [] { DecoBgChangePopup::create()->open(); },
+         [&] {
+             auto* popup = find<DecoBgChangePopup>();
+             DecoBgChangeCell* row = nullptr;
+             const std::function<void(Node*)> search = [&](Node* node) {
+                 if (auto* cell = dynamic_cast<DecoBgChangeCell*>(node); cell && !cell->isCurrent())
+                     row = cell;
+                 for (Node* child : node->getChildren())
+                     search(child);
+             };
+             search(popup);
+             ASSERT_NE(row, nullptr);
+             popup->tableCellTouched(nullptr, row);
+         },
+         [&] { return fields->getCurrentFieldId() != field; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        settle();
+        ASSERT_TRUE(runWithFailedAccess(1, c.choose));
+        settle();
+        EXPECT_FALSE(c.done());
+        EXPECT_EQ(find<CommonPopup>(), nullptr);
+        c.choose();
+        settle();
+        EXPECT_TRUE(c.done());
+        EXPECT_NE(find<CommonPopup>(), nullptr);
+        closePopups();
+    }
+    fields->setCurrentField(field);
+}
+
 TEST_F(PondLifeTest, APlacedDecorationIsStampedOnAnOutlinedCopy) {
     DecoManager* decos = DecoManager::getInstance();
     if (!decos->getDeco(1)->isOwned())
