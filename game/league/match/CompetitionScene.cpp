@@ -63,6 +63,7 @@ bool CompetitionScene::init(int supporterId, int supportResult) {
     auto* skipButton = MenuItemFile::create("images/league_event_btn_skip.png", [this] { skip(); });
     Label* caption = outlinedLabel(text("competition_scene_skip", "スキップ"), 20, {141, 73, 15}, 4, palette::kCream);
     caption->setAdditionalKerning(-0.5f);
+    // German needs it: "Überspringen" is 146 wide.
     place(skipButton, LabelUtil::addOutlineBehind(fit(caption, 92)), {63, 32});
     skipButton_ = place(this, repeatable(skipButton), {640, 405});
     commentaryBox_ = place(this, CompetitionCommentaryTextBox::create(), {426, 166});
@@ -79,7 +80,7 @@ bool CompetitionScene::init(int supporterId, int supportResult) {
 void CompetitionScene::buildHeader(const Competition& match) {
     const std::string league = LeagueManager::getInstance()->getCurrentLeague()->getDisplayName();
     auto* header = place(this, sprite("images/league_event_header.png"), {316, 1043});
-    place(header, LabelUtil::addOutlineBehind(fit(outlinedLabel(league, 22, palette::kBrown, 4), 290)), {183, 98});
+    place(header, LabelUtil::addOutlineBehind(outlinedLabel(league, 22, palette::kBrown, 4)), {183, 98});
     Label* rank = bodyLabel(match.getRankName(), 32);
     rank->setDimensions(290, 48);
     rank->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
