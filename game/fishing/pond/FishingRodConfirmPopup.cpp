@@ -9,11 +9,11 @@ bool FishingRodConfirmPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({572, 594}, skin::kPopup);
-    place(window, fit(bodyLabel(text("fishing_scene_select_title", "つり"), 32), 500), {286, 553});
+    place(window, bodyLabel(text("fishing_scene_select_title", "つり"), 32), {286, 553});
     Sprite* stand = place(window, sprite("images/fishing_rod_base.png"), {286, 366});
     place(stand, sprite("images/fishing_rod_icon.png"), {229, 157});
-    place(stand, fit(bodyLabel(FishingManager::create()->getRods().name, 30), 410), {228, 53});
-    place(window, fit(bodyLabel(text("fishing_scene_select_body", "このつりざおにしますか？"), 28), 520), {290, 194});
+    place(stand, bodyLabel(FishingManager::create()->getRods().name, 30), {228, 53});
+    place(window, bodyLabel(text("fishing_scene_select_body", "このつりざおにしますか？"), 28), {290, 194});
 
     place(window,
           greenButtonAt(text("fishing_scene_select_cancel", "えらびなおす"), [this] { answer(false); }, {119, 49}),

@@ -879,6 +879,43 @@ TEST_F(FishingScreensTest, TheRodWindowClosesOnEachAnswerAndTellsItOnce) {
     }
 }
 
+TEST_F(FishingScreensTest, TheRodWindowShowsThePlayersRodAndItsQuestionAtTheirFullSizesInEveryLanguage) {
+    E::getInstance()->setLastUnlockedId(7); // Rod 8, whose Spanish name is the longest.
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        auto* popup = FishingRodConfirmPopup::create();
+        popup->showWithCallback([](bool) {});
+        settle();
+        const std::string rod = FishingManager::create()->getRods().name;
+        ASSERT_FALSE(rod.empty());
+        const struct {
+            std::string words;
+            Vec2 position;
+            float size;
+        } kTexts[] = {
+            {text("fishing_scene_select_title", ""), {286, 553}, 32},
+            {rod, {228, 53}, 30},
+            {text("fishing_scene_select_body", ""), {290, 194}, 28},
+            {text("fishing_scene_select_cancel", ""), {119, 49}, 28},
+            {text("fishing_scene_select_ok", ""), {119, 49}, 28},
+        };
+        for (const auto& expected : kTexts) {
+            SCOPED_TRACE(expected.words);
+            const Label* label = labelSaying(popup, expected.words);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getPosition(), expected.position);
+            EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, expected.size);
+        }
+        EXPECT_EQ(labelSaying(popup, text("fishing_scene_select_cancel", ""))->getParent()->getPosition(),
+                  Vec2(158, 88));
+        EXPECT_EQ(labelSaying(popup, text("fishing_scene_select_ok", ""))->getParent()->getPosition(), Vec2(414, 88));
+        pressBack();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 TEST_F(FishingScreensTest, TheOfflineNamingNoticeShowsTheRankAndClosesByButtonOrBackKey) {
     const std::string rankText = std::to_string(E::getInstance()->getBreederRank());
     for (const bool byButton : {true, false}) {
