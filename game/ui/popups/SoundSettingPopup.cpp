@@ -36,7 +36,10 @@ bool SoundSettingPopup::init() {
     place(window, bodyLabel(text("system_settings_sound_title", "サウンド"), 32), {286, 496});
     addRow(window, 370, text("system_settings_sound_bgm", "BGM設定"), saved.getBgmEnable() == 1, switchMusic);
     addRow(window, 246, text("system_settings_sound_se", "SE設定"), saved.getSeEnable() == 1, switchEffects);
-    place(window, captionAt(largeGreenButton(text("common_ok", "OK"), [this] { close(); }), {248, 49}), {286, 88});
+    place(window,
+          greenButtonAtOwnSize(skin::kLargeButton, kLargeButtonSize, text("common_ok", "OK"), 32, {248, 49},
+                               [this] { close(); }),
+          {286, 88});
     return true;
 }
 
