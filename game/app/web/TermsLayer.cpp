@@ -6,6 +6,7 @@
 #include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
 #include "game/services/web/VersionManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 #include "game/ui/scene/HudLayer.h"
@@ -57,7 +58,6 @@ TermsLayer::TermsLayer()
       visibleOrigin_(rill::Director::getInstance()->getVisibleOrigin()),
       centerPosition_(visibleOrigin_ + Vec2(visibleSize_.width / 2, visibleSize_.height / 2)) {}
 
-// Texts are narrowed by `fit` only where a translation would run past the picture or the button.
 bool TermsLayer::init() {
     if (!Layer::init())
         return false;
@@ -65,9 +65,9 @@ bool TermsLayer::init() {
     place(this, rill::LayerColor::create(Color4B(palette::kWhite)), {});
 
     Sprite* header = place(this, sprite("images/signup_terms_header.png"), {centerPosition_.x, 1104}, 1);
-    place(header, fit(bodyLabel(text("term_title", "利用規約の同意"), 28, palette::kWhite), 560), {427, 31});
+    place(header, bodyLabel(text("term_title", "利用規約の同意"), 28, palette::kWhite), {427, 31});
     Sprite* footer = place(this, sprite("images/signup_terms_footer.png"), {centerPosition_.x, 137}, 1);
-    place(footer, fit(bodyLabel(text("term_desc", "上記「利用規約」に\n同意しますか？"), 26), 580), {426, 195});
+    place(footer, bodyLabel(text("term_desc", "上記「利用規約」に\n同意しますか？"), 26), {426, 195});
 
     // 798 high about y 673; as wide as the window, even once it is resized. It keeps to secure pages.
     constexpr float kPageY = 673, kPageHeight = 798;
@@ -82,7 +82,8 @@ bool TermsLayer::init() {
 
 void TermsLayer::addButtons(Node* footer) {
     const auto answer = [](std::string_view caption, const OnTap& onTap) {
-        auto* button = squareGreenButton(caption, onTap, 30, {120, 51});
+        auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
+        place(button, LabelUtil::addOutlineBehind(outlinedLabel(caption, 30, palette::kGreenOutline)), {120, 51});
         button->setVisible(false);
         return button;
     };

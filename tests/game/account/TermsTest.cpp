@@ -72,6 +72,8 @@ TEST_F(TermsTest, PageBarsAndAnswersStandWhereTheyShouldAndStartHidden) {
         {"menu", *menu, Vec2::ZERO, anchor::kCenter, 0},
         {"disagree", disagree, {298, 80}, anchor::kCenter, 0},
         {"agree", agree, {554, 80}, anchor::kCenter, 0},
+        {"disagree caption", labelSaying(*menu, "No"), {120, 51}, anchor::kCenter, 0},
+        {"agree caption", labelSaying(*menu, "I Agree"), {120, 51}, anchor::kCenter, 0},
     };
     for (const auto& [what, node, position, anchorPoint, z] : cases) {
         ASSERT_NE(node, nullptr) << what;
