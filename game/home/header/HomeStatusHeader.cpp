@@ -143,7 +143,7 @@ void HomeStatusHeader::buildBreederButton() {
         const float candy = shareOf(Y::getInstance()->getCandyExp(), Y::getInstance()->getCandyExpMax());
         Node* button = addButton("images/home_btn_zeldrop_bg.png", {227, 907});
         place(button, progressBar("images/home_btn_zeldrop_gauge.png", candy), {91, 11});
-        // Shrunk to the face beside the candy, which the Japanese caption would touch.
+        // Japanese needs it: "ゼルドロップ" is 99 wide at 16, and the face beside the candy leaves it 92.
         place(button, fit(bodyLabel(text("gage_for_zelcandy", "ゼルドロップ"), 16), 92), {97, 35});
     } else {
         const float exp = shareOf(player->getExpInCurrentRank(), player->getExpSpanOfCurrentRank());
@@ -196,6 +196,8 @@ void HomeStatusHeader::layoutName() {
     font.fontSize = style.fontSize;
     nameLabel_->setTTFConfig(font);
     nameLabel_->setString(name);
+    // A name given in a Latin language keeps its 12 letters after a change to Japanese, Korean or Chinese, where it is
+    // drawn at 32 and full width: "MMMMMMMMMMMM" is 338 wide there, against 236 beside the mark.
     fit(nameLabel_, kRoom / style.scaleX)->setScaleX(style.scaleX);
 
     nameLabel_->setPositionX(kCenterX - (style.gap + widthOf(genderMark_)) / 2);
@@ -267,7 +269,7 @@ void HomeStatusHeader::shareScreenShot() {
 void HomeStatusHeader::showLevelUp() {
     constexpr Color3B kFlame{254, 112, 35};
     // Centred 93 points from the header's left edge, it is kept from running past it, where a narrow window cuts it
-    // off: the Japanese and the Spanish ones would.
+    // off: the Spanish one is 228 wide and the Japanese one 206, against 186.
     Label* cheer = fit(outlinedLabel(text("home_status_header_levelup", "レベルアップ！"), 30, kFlame, 4), 186);
     cascadeOpacity(place(background_, LabelUtil::addOutlineBehind(cheer), levelNode_->getPosition() + Vec2(0, 30)));
     run(cheer, EaseSineOut::create(MoveBy::create(1, Vec2(0, 50))), FadeOut::create(1), RemoveSelf::create());
@@ -296,7 +298,6 @@ void HomeStatusHeader::bounceBackground() {
 
 void HomeStatusHeader::showVpUpModeLeftTime() {
     hideVpUpModeLeftTime();
-    powerCaption_->setVisible(false);
     vpUpLayer_ = place(background_, Layer::create(), {});
     vpUpTimeLabel_ = place(vpUpLayer_, outlinedLabel("", 22, kOutline, 4, palette::kCream), {546, 134}, anchor::kRight);
     vpUpTimeLabel_->setAdditionalKerning(-0.55f);
@@ -310,6 +311,7 @@ void HomeStatusHeader::showVpUpModeLeftTime() {
         prepend(caption(text("home_status_header_vp_up_mode", "パワーアップ中"), 19, 0, -0.475f), vpUpTimeLabel_, 8);
     prepend(sprite("images/home_icon_powerup.png"), words, 6);
     secTickListener_ = ScopedListener(notif::kSecTick, [this](EventCustom*) { updateVpUpModeLeftTime(); });
+    powerCaption_->setVisible(false);
 }
 
 void HomeStatusHeader::updateVpUpModeLeftTime() {
