@@ -42,7 +42,8 @@ void addFooter(Node* page, std::string_view caption, std::string_view figure, Ca
     LabelUtil::addOutlineBehind(place(page, outlinedLabel(caption, 18, kOutline, 4), {186, 131}));
     place(page, bodyLabel(figure, 36), {187, 90});
     auto* button = CommonShareButton::create("images/town_detail_collection_popup_btn_share", true, std::move(share));
-    // French and Italian captions would otherwise touch the share mark.
+    // Italian needs it: 'Condividi' is 108 wide at 22, and 90 lie between the share mark and the edge; French's
+    // 'Partager' is 104.
     place(page, button->setLabel({92, 29}, 22)->keepCaptionClearOf(39), {433, 94});
     place(page, close, {286, -57});
 }

@@ -55,8 +55,8 @@ bool NoteEventCell::init(RandomEvent* event, Node* view) {
 }
 
 void NoteEventCell::addName() {
-    // Cards stand 197 apart, and the longest names of several languages are wider than that at this size. Shrunk to
-    // 188, the names of neighbours never run into each other.
+    // Italian needs it: 'galleggiante che ticchetta' is 297 wide at 22, and cards stand 197 apart. Shrunk to 188, the
+    // names of neighbours never run into each other.
     Label* name = place(this, fit(bodyLabel(event_->getNameForNote(), 22), 188), {90, -40});
     if (name->getStringNumLines() > 1) {
         name->setLineHeight(25);
