@@ -28,7 +28,7 @@ bool FishingLoadingScene::init(int patternId, CreateType type) {
 
     place(this, rill::LayerColor::create({255, 219, 127, 255}, visible_.visibleSize.width, visible_.visibleSize.height),
           visible_.visibleOrigin);
-    place(this, fit(bodyLabel(text("fishing_loading_scene", "移動中..."), 36), 600), {429, 527});
+    place(this, bodyLabel(text("fishing_loading_scene", "移動中..."), 36), {429, 527});
     if (type == CreateType::AllSizes)
         progress_ = place(this, bodyLabel("", 20), {429, 485});
     rill::EventDispatcher* events = getEventDispatcher();

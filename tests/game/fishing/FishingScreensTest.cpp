@@ -916,6 +916,32 @@ TEST_F(FishingScreensTest, TheRodWindowShowsThePlayersRodAndItsQuestionAtTheirFu
     LanguageUtils::setPickedLanguage(Language::English);
 }
 
+TEST_F(FishingScreensTest, TheLoadingSaysWhereItGoesCountsOnlyForAKeptFishAndLeadsHomeOrToTheFight) {
+    for (const auto type : {FishingLoadingScene::CreateType::AllSizes, FishingLoadingScene::CreateType::OnTheHook}) {
+        const bool kept = type == FishingLoadingScene::CreateType::AllSizes;
+        SCOPED_TRACE(kept);
+        runScene(FishingLoadingScene::createScene(1, type));
+        const Label* moving = labelSaying(screen(), text("fishing_loading_scene", ""));
+        ASSERT_NE(moving, nullptr);
+        EXPECT_EQ(moving->getPosition(), Vec2(429, 527));
+        EXPECT_FLOAT_EQ(moving->getTTFConfig().fontSize, 36);
+        EXPECT_EQ(moving->getColor(), palette::kBrown);
+        const Label* percent = labelSaying(screen(), "0 %");
+        EXPECT_EQ(percent != nullptr, kept);
+        if (percent) {
+            EXPECT_EQ(percent->getPosition(), Vec2(429, 485));
+            EXPECT_FLOAT_EQ(percent->getTTFConfig().fontSize, 20);
+        }
+        bool arrived = false;
+        for (float waited = 0; waited < 6 && !arrived; waited += kFrame) {
+            step(1);
+            arrived = kept ? dynamic_cast<HomeScene*>(screen()) != nullptr
+                           : dynamic_cast<FishingCutinScene*>(screen()) != nullptr;
+        }
+        EXPECT_TRUE(arrived);
+    }
+}
+
 TEST_F(FishingScreensTest, TheOfflineNamingNoticeShowsTheRankAndClosesByButtonOrBackKey) {
     const std::string rankText = std::to_string(E::getInstance()->getBreederRank());
     for (const bool byButton : {true, false}) {
