@@ -79,6 +79,8 @@ void Gage::updateProgress() {
     progress_->setPercentage(B::getInstance()->isLevelMax() ? 100 : static_cast<float>(share * 100));
 }
 
+/// While the fish changes its size the gauge waits for the end of that presentation, which starts it again: power
+/// applied meanwhile could change the size a second time, unseen.
 bool Gage::isStopped() const {
     return blocked_ || isGrowing_ || B::getInstance()->isLevelMax();
 }

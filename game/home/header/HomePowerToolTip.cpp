@@ -13,8 +13,7 @@ using namespace rill;
 bool HomePowerToolTip::init() {
     if (!initWithFile("images/home_header_tips.png"))
         return false;
-    place(this, fit(bodyLabel(text("common_tollop_power", "VP") + ":", 19, palette::kWhite), 50), {15, 29},
-          anchor::kLeft);
+    place(this, bodyLabel(text("common_tollop_power", "VP") + ":", 19, palette::kWhite), {15, 29}, anchor::kLeft);
     valueLabel_ = place(this, bodyLabel("", 19, palette::kWhite), {265, 28}, anchor::kRight);
     refreshPower();
     listen(this, notif::kGageAnimGageProgress, [this](EventCustom* event) {
