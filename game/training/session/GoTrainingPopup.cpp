@@ -11,7 +11,6 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/training/session/TrainingSelectScene.h"
 #include "game/ui/LabelUtil.h"
-#include "game/ui/Router.h"
 #include "game/ui/controls/MenuItemFile.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonImagePopup.h"
@@ -53,7 +52,7 @@ void offerShop() {
         text("go_training_popup_shortage_bramcola_body", "ブラムコーラをもっていないよ！\nスペシャルショップにいく？"),
         text("common_cancel", "キャンセル"), text("common_to_shop", "ショップへ"), [](AlertView::Button pressed) {
             if (pressed == AlertView::Button::Second)
-                router::openItemShop();
+                ConsumableItemManager::getInstance()->openItemShop();
         });
 }
 
@@ -67,9 +66,7 @@ bool GoTrainingPopup::init() {
     Node* window = addWindow({572, 802});
     place(window, bodyLabel(text("go_training_popup_title", "とっくん"), 32), {286, 763});
     const std::string invitation = text("go_training_popup_desc", "とっくんでVPをもっと鍛えよう！");
-    // The French invitation is wider than the window's text area and would run off the panel.
-    place(window, fit(bodyLabel(replaceTollopNameTag(invitation, B::getInstance()->getName()), 26), {520, 76}),
-          {286, 679});
+    place(window, bodyLabel(replaceTollopNameTag(invitation, B::getInstance()->getName()), 26), {286, 679});
     place(window, sprite("images/home_training_img.png"), {286, 493});
     BramfinBase* fish = place(window, BramfinBase::createCurrent(), {361, 429});
     fish->setScale(0.5f);
@@ -85,7 +82,7 @@ bool GoTrainingPopup::init() {
 
 void GoTrainingPopup::addPoints(Node* window, int points) {
     Sprite* plate = place(window, sprite("images/home_training_param_bg.png"), {286, 250});
-    // Shrinks where a translation would reach past the plate's left edge.
+    // French needs it: "Points d'entraînement :" is 312 wide, and the plate leaves 293 left of the count.
     place(plate, fit(bodyLabel(text("go_training_popup_left_count_title", "とっくんポイント："), 26), 270), {293, 94},
           anchor::kRight);
     place(plate, bodyLabel(format(text("go_training_popup_left_count_num", "%d/3"), points), 44), {349, 94})

@@ -178,6 +178,27 @@ TEST_F(TrainingScreensTest, TheGateCountsDownToTheNextPointAndStopsForGoodOnceTh
     }
 }
 
+TEST_F(TrainingScreensTest, TheGatesInvitationKeepsItsSizeAndOnlyTheFrenchPointsCaptionIsFitted) {
+    for (const Language language : {Language::English, Language::French}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LanguageUtils::setPickedLanguage(language);
+        auto* popup = GoTrainingPopup::create();
+        popup->open();
+        settle();
+        const Label* invitation = labelSaying(popup, text("go_training_popup_desc", ""));
+        const Label* caption = labelSaying(popup, text("go_training_popup_left_count_title", ""));
+        ASSERT_TRUE(invitation && caption);
+        EXPECT_FLOAT_EQ(invitation->getTTFConfig().fontSize, 26) << "French, the longest, is 527 wide";
+        EXPECT_EQ(caption->getPosition(), Vec2(293, 94));
+        if (language == Language::French)
+            EXPECT_LT(caption->getTTFConfig().fontSize, 26);
+        else
+            EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 26);
+        EXPECT_LE(caption->getContentSize().width, 270);
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(TrainingScreensTest, TheRankUpStripsStartOffAndClearAndEachFishWrapsOnItsOwn) {
     auto* popup = PlayerRankUpPopup::create(5);
     screen()->addChild(popup);
