@@ -40,7 +40,8 @@ void ConsumableItemPopupCell::layoutContents() {
     removeAllChildren();
     Node* card = place(this, sprite("images/home_menu_baggage_cell.png"), size_.center());
     place(card, sprite(format("images/illust_item_s_%d.png", row.typeId)), {77, 67});
-    place(card, fit(bodyLabel(row.name, 28), 360), {160, 97}, anchor::kLeft);
+    place(card, bodyLabel(row.name, 28), {160, 97}, anchor::kLeft);
+    // English needs it: the description of the skill-recovery item is 389 wide.
     place(card, fit(leftAligned(bodyLabel(row.description, 18)), {370, 58}), {160, 36}, anchor::kLeft);
     const std::string owned = format(text("consumable_item_popup_cell_own_num", "所持数:%d"), row.count);
     // Cream letters, as every caption outlined in this brown has: in the row's own brown they would vanish into
