@@ -14,7 +14,6 @@ namespace {
 
 constexpr Color3B kBlueOutline{65, 99, 115};
 constexpr Vec2 kCaptionPosition{59, 61};
-constexpr float kCaptionWidth = 102;
 constexpr float kPriceHeight = 31;
 constexpr float kPictureRoom = 112;
 
@@ -45,6 +44,7 @@ Sprite* GoodsCell::addPicture(std::string_view file, Vec2 position) {
 }
 
 void GoodsCell::addName(std::string_view name, float y, float width) {
+    // German needs it: the creatures' "Glühwürmchenlaterne" is 314 wide.
     place(card_, fit(bodyLabel(name, 28), width), {160, y}, anchor::kLeft);
 }
 
@@ -81,14 +81,13 @@ MenuItemFile* GoodsCell::addButton(std::string_view file, const OnTap& onTap, fl
 void GoodsCell::addPlainButton(std::string_view caption, std::string_view price, std::string_view icon,
                                const OnTap& onTap) {
     MenuItemFile* button = addButton("images/town_detail_diamond_cell_btn_normal.png", onTap);
-    place(button, fit(bodyLabel(caption, 16), kCaptionWidth), kCaptionPosition);
+    place(button, bodyLabel(caption, 16), kCaptionPosition);
     addPrice(button, bodyLabel(price, 24), icon, kPriceHeight);
 }
 
 void GoodsCell::addDiaButton(std::string_view caption, int price, const OnTap& onTap, float y) {
     MenuItemFile* button = addButton("images/town_detail_diamond_cell_btn_blue.png", onTap, y);
-    LabelUtil::addOutlineBehind(
-        place(button, fit(outlinedLabel(caption, 16, kBlueOutline, 3), kCaptionWidth), kCaptionPosition));
+    LabelUtil::addOutlineBehind(place(button, outlinedLabel(caption, 16, kBlueOutline, 3), kCaptionPosition));
     addPrice(button, LabelUtil::addOutlineBehind(outlinedLabel(std::to_string(price), 24, kBlueOutline, 3)),
              kDiaPriceIcon, kPriceHeight, 5);
 }

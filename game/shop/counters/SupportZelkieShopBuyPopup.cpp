@@ -16,14 +16,15 @@ bool SupportZelkieShopBuyPopup::init(const SupportZelkie* creature) {
     const std::string title =
         detailsOnly ? text("menu_popup_goal_detail", "詳細") : text("support_zelkie_shop_buy_popup_title", "購入する");
     Node* window = addWindow({572, 706}, skin::kAlert, {visibleRect().center().x, 567});
-    place(window, fit(bodyLabel(title, 34), 500), {286, 668});
+    place(window, bodyLabel(title, 34), {286, 668});
     addCreatureProfile(window, *creature, text("support_zelkie_shop_buy_popup_skill", "スキル"), 548, 289);
 
     const auto leave = [this] { answer(false); };
     if (detailsOnly) {
         auto* ok = withCancelSound(MenuItemFile::createScale9(skin::kLargeButton, {494, 98}, leave));
-        // In the middle of the button, whose own middle is 247 across.
-        place(ok, fit(outlinedLabel(text("common_ok", "ok"), 28, palette::kGreenOutline, 4), 474), {247, 51});
+        // In the middle of the button, whose own middle is 247 across: at 286, the window's middle, "OK" would stand
+        // 39 points right of it.
+        place(ok, outlinedLabel(text("common_ok", "ok"), 28, palette::kGreenOutline, 4), {247, 51});
         place(window, ok, {286, 90});
         return true;
     }

@@ -95,8 +95,10 @@ void SupportZelkieShopCell::makeCell() {
         condition->setAlignment(rill::TextHAlignment::LEFT, rill::TextVAlignment::TOP);
         place(card(), condition, {194, kRemarkHeight}, anchor::kLeft);
     } else {
-        addRemark(format(text("support_zelkie_shop_cell_name", "「%s」がくるよ"), creature.getName()),
-                  {165, kRemarkHeight}, {258, 48});
+        Label* comer =
+            bodyLabel(format(text("support_zelkie_shop_cell_name", "「%s」がくるよ"), creature.getName()), 17);
+        comer->setAlignment(rill::TextHAlignment::LEFT, rill::TextVAlignment::TOP);
+        place(card(), comer, {165, kRemarkHeight}, anchor::kLeft);
     }
     addRankStars(card(), creature, "images/town_detail_cell_icon_star", {170, 78}, 24);
     if (!locked)
@@ -113,7 +115,7 @@ void SupportZelkieShopCell::addActionButton() {
                        kCandyPriceIcon, onTap);
     } else {
         MenuItemFile* button = addButton("images/town_detail_diamond_cell_btn_detail.png", onTap);
-        place(button, fit(bodyLabel(text("menu_popup_goal_detail", "詳細"), 20), 94), {55, 38});
+        place(button, bodyLabel(text("menu_popup_goal_detail", "詳細"), 20), {55, 38});
     }
 }
 

@@ -303,6 +303,14 @@ TEST_F(CountersTest, TheShopsPopupsKeepTheirTextsAtTheirOwnSizesAndPlacesInEvery
           {keyed("diamond_machine_popup_desc"), 26, {301, 692}},
           {keyed("diamond_machine_popup_next"), 28, {247, 110}},
           {keyed("diamond_machine_popup_start"), 30, {247, 49}}}},
+        {"creature",
+         [] { SupportZelkieShopBuyPopup::create(creature(5))->showWithCallback({}); },
+         {{keyed("support_zelkie_shop_buy_popup_title"), 34, {286, 668}},
+          {keyed("support_zelkie_shop_buy_popup_zelkie"), 22, {21, 19}},
+          {keyed("support_zelkie_shop_buy_popup_skill"), 22, {21, 19}},
+          {[] { return creature(5)->getName(); }, 24, {75, 397}},
+          {keyed("support_zelkie_shop_buy_popup_cancel"), 28, {119, 51}},
+          {keyed("support_zelkie_shop_buy_popup_buy"), 25, {119, 69}}}},
     };
     for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
         LanguageUtils::setPickedLanguage(language.language);
