@@ -8,6 +8,7 @@
 #include "game/data/system/SystemData.h"
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/reporting/FirebaseBridge.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/ErrorPopups.h"
 
@@ -38,10 +39,16 @@ EditBox* addNumberField(Node* window, Vec2 position, std::string_view placeholde
     return field;
 }
 
+MenuItemFile* answer(std::string_view caption, const OnTap& onTap, float fontSize, Vec2 captionAt) {
+    auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, onTap);
+    place(button, LabelUtil::addOutlineBehind(outlinedLabel(caption, fontSize, palette::kGreenOutline)), captionAt);
+    return button;
+}
+
 /// Gives the OK button, which answers once until it is re-armed.
 MenuItemFile* addAnswers(Node* window, const OnTap& onCancel, const OnTap& onOk) {
-    auto* cancel = squareGreenButton(text("common_no", "キャンセル"), onCancel, 28, {120, 52});
-    auto* ok = squareGreenButton(text("age_check_popup_ok", "OK"), onOk, 32, {120, 53});
+    auto* cancel = answer(text("common_no", "キャンセル"), onCancel, 28, {120, 52});
+    auto* ok = answer(text("age_check_popup_ok", "OK"), onOk, 32, {120, 53});
     place(window, cancel, {159, 91});
     return place(window, ok, {415, 91});
 }
@@ -94,13 +101,12 @@ bool AgeConfirmPopup::init(int year, int month) {
     const std::string caution =
         text("age_confirm_popup_caution", "ゲーム開始後、このせっていは\n変更することができません。");
     Node* window = addWindow({574, 632}, skin::kPopup, {kScreenCenter.x, 567});
-    place(window, fit(bodyLabel(text("age_confirm_popup_title", "ねんれい確認"), 32), 500), {287, 594});
-    place(window, fit(bodyLabel(text("age_confirm_popup_desc_1", "これでいいですか？"), 28), 520), {287, 505});
-    place(window, fit(bodyLabel(text("age_confirm_popup_desc_2", "生まれた年と月"), 28), 450), {61, 431},
-          anchor::kLeft);
+    place(window, bodyLabel(text("age_confirm_popup_title", "ねんれい確認"), 32), {287, 594});
+    place(window, bodyLabel(text("age_confirm_popup_desc_1", "これでいいですか？"), 28), {287, 505});
+    place(window, bodyLabel(text("age_confirm_popup_desc_2", "生まれた年と月"), 28), {61, 431}, anchor::kLeft);
     place(window, sprite(kFieldPicture), {287, 362});
-    place(window, fit(bodyLabel(describeDate(), 32), 420), {287, 362});
-    place(window, fit(bodyLabel(caution, 22, {235, 115, 62}), 520), {287, 235});
+    place(window, bodyLabel(describeDate(), 32), {287, 362});
+    place(window, bodyLabel(caution, 22, {235, 115, 62}), {287, 235});
     addAnswers(
         window, [this] { close(); }, [this] { accept(); });
     return true;

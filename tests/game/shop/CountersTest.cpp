@@ -446,6 +446,35 @@ TEST_F(CountersTest, TheAgeQuestionsKeepTheirTextsAtTheirOwnSizesInEveryLanguage
     LanguageUtils::setPickedLanguage(Language::English);
 }
 
+TEST_F(CountersTest, TheBirthDatesConfirmationKeepsItsTextsAtTheirOwnSizesAndPlacesInEveryLanguage) {
+    struct Figure {
+        std::string_view key;
+        float size;
+        Vec2 position;
+    };
+    constexpr Figure kFigures[] = {{"age_confirm_popup_title", 32, {287, 594}},
+                                   {"age_confirm_popup_desc_1", 28, {287, 505}},
+                                   {"age_confirm_popup_desc_2", 28, {61, 431}},
+                                   {"age_confirm_popup_caution", 22, {287, 235}},
+                                   {"common_no", 28, {120, 52}},
+                                   {"age_check_popup_ok", 32, {120, 53}}};
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        AgeConfirmPopup::create(2000, 3)->open();
+        settle();
+        for (const auto& [key, size, position] : kFigures) {
+            const Label* label = labelOf(text(key));
+            ASSERT_NE(label, nullptr) << key;
+            EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, size) << key;
+            EXPECT_EQ(label->getPosition(), position) << key;
+        }
+        find<PopupBaseLayer>()->close();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 TEST_F(CountersTest, TheBirthDateFieldsAreFramedBoxesOfTheirOwnSize) {
     AgeCheckPopup::create()->open();
     settle();
