@@ -137,15 +137,15 @@ void CloudLayer::addSmallCloud(Vec2 start, std::uint8_t opacity) {
     drift(cloud, smallCloudSeconds(), start.y);
 }
 
-/// A cloud leaves and comes back out of sight, and takes `seconds` for a whole crossing. A pass of a fixed length,
-/// the layer's width and the cloud's, would bring a cloud that starts beyond the right edge only as far as the left
-/// edge, and take it away there in full view; so each pass runs until the cloud, scaled as it is, is out of sight.
+/// A cloud goes the layer's width and its own in `seconds`, and comes back a cloud's width beyond the right edge. A
+/// pass of that fixed length would take a cloud that starts there only as far as the left edge, and take it away in
+/// full view; so each pass runs until the cloud, scaled as it is, is out of sight.
 void CloudLayer::drift(Node* cloud, int seconds, float returnHeight) {
-    const float width = cloud->getBoundingBox().size.width;
-    const float distance = cloud->getPositionX() + width;
-    const float speed = (getContentSize().width + width) / seconds;
+    const float width = cloud->getContentSize().width;
+    const float distance = cloud->getPositionX() + cloud->getBoundingBox().size.width;
+    const float speed = (getContentSize().width + width) / static_cast<float>(seconds);
     run(cloud, rill::MoveBy::create(distance / speed, Vec2(-distance, 0)), call([=, this] {
-            cloud->setPosition(getContentSize().width, returnHeight);
+            cloud->setPosition(getContentSize().width + width, returnHeight);
             drift(cloud, seconds, returnHeight);
         }));
 }

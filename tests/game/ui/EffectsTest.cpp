@@ -237,13 +237,17 @@ TEST_F(EffectsTest, CloudsNeitherPileUpNorVanishInView) {
     place(screen(), CloudLayer::create({852, 400}), {});
     const auto* batch = find<rill::SpriteBatchNode>();
     const Node* cloud = batch->getChildren().front();
+    int returns = 0;
     for (int second = 0; second < 200; ++second) {
         const Rect before = cloud->getBoundingBox();
         step(1, 1);
         if (cloud->getPositionX() > before.origin.x) {
             EXPECT_LT(before.getMaxX(), 20);
+            EXPECT_FLOAT_EQ(cloud->getPositionX(), 852 + cloud->getContentSize().width) << "a cloud's width beyond";
+            ++returns;
         }
     }
+    EXPECT_GT(returns, 0);
     step(1000, 10);
     EXPECT_EQ(batch->getChildrenCount(), 29);
 }
