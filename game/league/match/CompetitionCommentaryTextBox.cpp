@@ -30,7 +30,10 @@ bool CompetitionCommentaryTextBox::init() {
     manager_ = CompetitionCommentaryManager::create();
     title_ = place(this, sprite("images/league_event_window_title.png"), {427, 319});
     cascadeOpacity(title_);
-    place(title_, boxed(bodyLabel(text("competition_scene_name", "実況"), 32), {410, 66}), {249, 34});
+    Label* name = bodyLabel(text("competition_scene_name", "実況"), 32);
+    name->setDimensions(410, 66);
+    name->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
+    place(title_, name, {249, 34});
 
     label_ = place(this, MyLabel::create("", LanguageUtils::getFontPath(), 30, {550, 182}), {426, 166});
     label_->setTextColor(Color4B(palette::kBrown));

@@ -1229,6 +1229,9 @@ TEST_F(LeagueScreensTest, TheCommentatorWaitsForTheStageAndThenOffersTheStart) {
     EXPECT_EQ(plate->getPosition(), Vec2(427, 319));
     EXPECT_TRUE(plate->isCascadeOpacityEnabled());
     EXPECT_EQ(title->getPosition(), Vec2(249, 34));
+    EXPECT_EQ(title->getDimensions(), Size(410, 66));
+    EXPECT_EQ(title->getHorizontalAlignment(), rill::TextHAlignment::CENTER);
+    EXPECT_EQ(title->getOverflow(), Label::Overflow::None) << "every language's title fits its box as it is";
 
     box->start();
     advance(60);
