@@ -77,11 +77,10 @@ bool MenuPopup::init() {
 void MenuPopup::addGoal(Node* window) {
     const std::string league = Y::getInstance()->isExtraLeague() ? extraLeagueName() : goalLeagueName();
     Node* box = place(window, sprite("images/home_menu_target_bg.png"), {301, 563});
-    // Here and on the entries, a longer translation shrinks to stay on its box or button.
-    place(box, fit(bodyLabel(format(text("menu_popup_goal_desc", "%sを\nクリアしよう！"), league), 26), 320),
-          {176, 69});
+    place(box, bodyLabel(format(text("menu_popup_goal_desc", "%sを\nクリアしよう！"), league), 26), {176, 69});
 
     auto* detail = place(box, repeatable(MenuItemFile::create("images/home_menu_target_btn.png", openGoal)), {412, 67});
+    // Italian and Spanish need it: "Dettagli" is 113 wide and "Detalles" 112, on a button that leaves 102.
     place(detail,
           LabelUtil::addOutlineBehind(
               fit(outlinedLabel(text("menu_popup_goal_detail", "詳細"), 26, palette::kBrown, 4), 102)),
@@ -138,7 +137,7 @@ void MenuPopup::makeMenuView() {
 
 MyMenuItem* MenuPopup::makeMenuItem(std::string_view icon, std::string_view caption, const OnTap& action) {
     auto* entry = repeatable(MenuItemFile::create(icon, action));
-    // Here and on the goal, a longer translation shrinks to stay on its button or box.
+    // French needs it: the shop's "Obtenir des dia" is 175 wide, against the 168 between two slots.
     place(entry, fit(bodyLabel(caption, 22), 168), {62, -16});
     return entry;
 }

@@ -1260,6 +1260,7 @@ TEST_F(PondLifeTest, TheMenuStandsWhereItIsDrawn) {
     const Label* goal = labelIn(menu, format(text("menu_popup_goal_desc", ""), goalLeagueName()));
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->getPosition(), Vec2(176, 69));
+    EXPECT_EQ(goal->getTTFConfig().fontSize, 26);
 }
 
 TEST_F(PondLifeTest, TheDiaShopClosesFromWhereTheMenuDoes) {
