@@ -176,7 +176,7 @@ Node* PlayerRankUpPopup::makeBonus() {
     LabelUtil::addOutlineBehind(place(bonus, caption, {330, 275}));
     addDiaRow(bonus, {329, 236});
     auto* button = CommonShareButton::create("images/fullscreen_rankup_btn_share", true, [this] { share(); });
-    // French and Italian captions would otherwise touch the share mark.
+    // Spanish, French and Italian need it: "Compartir" is 119 wide, "Partager" 104, and the mark leaves the caption 86.
     place(bonus, button->setLabel({92, 29}, 22)->keepCaptionClearOf(41), {587, 236});
     return bonus;
 }
