@@ -14,7 +14,7 @@ namespace {
 
 void addStrength(Node* window, const SupportZelkie& creature) {
     Node* box = place(window, sprite("images/town_detail_diamond_popup_value_bg2.png"), {286, 222});
-    place(box, fit(bodyLabel(creature.getSkillLevelupDesc(), 24), 430), {235, 83});
+    place(box, bodyLabel(creature.getSkillLevelupDesc(), 24), {235, 83});
     place(box, bodyLabel(formatSkillValue(creature, creature.getCurrentSkillParam()), 28),
           {creature.isMaxLevel() ? 235.f : 151.f, 37});
     if (!creature.isMaxLevel()) {
@@ -50,7 +50,7 @@ bool SupportZelkieShopLevelupPopup::init(const SupportZelkie* creature) {
     const std::string title = creature->isMaxLevel() ? text("menu_popup_goal_detail", "詳細")
                                                      : text("support_zelkie_shop_levelup_popup_title", "ランクアップ");
     Node* window = addWindow({572, 820});
-    place(window, fit(bodyLabel(title, 34), 500), {286, 783});
+    place(window, bodyLabel(title, 34), {286, 783});
     addCreatureProfile(window, *creature, text("support_zelkie_shop_levelup_popup_skill", "スキル"), 662, 406);
     addStrength(window, *creature);
     addButtons(window, *creature);
@@ -61,7 +61,7 @@ void SupportZelkieShopLevelupPopup::addButtons(Node* window, const SupportZelkie
     const auto leave = [this] { answer(false); };
     if (creature.isMaxLevel()) {
         auto* ok = MenuItemFile::createScale9(skin::kLargeButton, {494, 98}, leave);
-        Label* caption = fit(outlinedLabel(text("common_ok", "ok"), 28, palette::kGreenOutline, 4), 474);
+        Label* caption = outlinedLabel(text("common_ok", "ok"), 28, palette::kGreenOutline, 4);
         // In the button's middle: 286 across is the middle of the window, and would push "OK" 39 points right.
         place(ok, LabelUtil::addOutlineBehind(caption), {247, 51});
         place(window, withCancelSound(ok), {286, 90});
@@ -81,14 +81,12 @@ void SupportZelkieShopLevelupPopup::showWithCallback(std::function<void(bool)> a
 void SupportZelkieShopLevelupPopup::buy() {
     if (isClosed())
         return;
-    auto* question = CandyConfirmPopup::create(creature_->getPrice());
-    question->show([this](bool yes) {
+    addToPopupLayer(CandyConfirmPopup::create(creature_->getPrice()))->show([this](bool yes) {
         if (!yes)
             return;
         SoundManager::playCandyRankupSE(false, 0.75f);
         answer(true);
     });
-    addToPopupLayer(question);
 }
 
 void SupportZelkieShopLevelupPopup::answer(bool confirmed) {
