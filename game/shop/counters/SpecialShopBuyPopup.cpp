@@ -39,11 +39,12 @@ bool SpecialShopBuyPopup::init(Buyable* goods) {
     item_ = dynamic_cast<ConsumableItem*>(goods);
 
     Node* window = addWindow({572, 524}, skin::kAlert, {426, 604});
-    place(window, fit(bodyLabel(text("special_shop_buy_popup_title", "購入する"), 34), 500), {286, 487});
+    place(window, bodyLabel(text("special_shop_buy_popup_title", "購入する"), 34), {286, 487});
     place(
         window,
         sprite(format(item_ ? "images/illust_item_m_%d.png" : "images/illust_decoration_m_%d.png", goods->getTypeId())),
         {118, 366});
+    // German and Italian need it: "Büste des Bürgermeisters" is 422 wide, "Borsellino di monete" 334.
     place(window, fit(bodyLabel(goods->getName(), 32), 320), {219, 390}, anchor::kLeft);
     const std::string remark = item_ ? format(text("special_shop_buy_popup_own_num", "所持数: %d"), item_->getOwnNum())
                                      : text("map_reward_layer_reward_deco", "ホーム画面に\n設置できるよ");
@@ -65,13 +66,14 @@ bool SpecialShopBuyPopup::init(Buyable* goods) {
 void SpecialShopBuyPopup::addEffect(Node* window) {
     std::string heading =
         item_ ? text("special_shop_buy_popup_effect", "効果") : text("special_shop_buy_popup_bonus", "購入\nボーナス");
-    std::erase(heading, '\n'); // Its strip holds one line.
+    // Its strip is one line high: the Japanese "購入\nボーナス" in two lines would spill over it onto the text below.
+    std::erase(heading, '\n');
     std::string effect = item_ ? item_->getDesc() : static_cast<Deco*>(goods_)->getBonusDescription();
     if (item_ && isSoldBySet(*item_))
         effect += text("special_shop_buy_popup_desc_for_training_point_num", "\n(3個セット)");
 
     Node* box = place(window, sprite("images/town_detail_diamond_popup_value_bg.png"), {286, 229});
-    place(box, fit(leftAligned(bodyLabel(heading, 22)), {410, 38}), {27, 118}, anchor::kLeft);
+    place(box, leftAligned(bodyLabel(heading, 22)), {27, 118}, anchor::kLeft);
     place(box, boxed(bodyLabel(effect, 23), {450, 80}), {235, 51});
 }
 

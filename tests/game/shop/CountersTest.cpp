@@ -9,9 +9,11 @@
 #include "game/base/Notifications.h"
 #include "game/base/WallClock.h"
 #include "game/data/food/FoodManager.h"
+#include "game/data/items/ConsumableItemManager.h"
 #include "game/data/player/E.h"
 #include "game/data/player/NewFlagManager.h"
 #include "game/data/player/TutorialStatus.h"
+#include "game/data/pond/DecoManager.h"
 #include "game/data/pond/SupportZelkie.h"
 #include "game/data/pond/SupportZelkieManager.h"
 #include "game/data/system/SystemData.h"
@@ -19,6 +21,7 @@
 #include "game/shop/counters/CounterScene.h"
 #include "game/shop/counters/DiaConfirmPopup.h"
 #include "game/shop/counters/ShopDetailScene.h"
+#include "game/shop/counters/SpecialShopBuyPopup.h"
 #include "game/shop/counters/SpecialShopDetailScene.h"
 #include "game/shop/counters/SupportZelkieShopBuyPopup.h"
 #include "game/shop/counters/SupportZelkieShopScene.h"
@@ -311,6 +314,21 @@ TEST_F(CountersTest, TheShopsPopupsKeepTheirTextsAtTheirOwnSizesAndPlacesInEvery
           {[] { return creature(5)->getName(); }, 24, {75, 397}},
           {keyed("support_zelkie_shop_buy_popup_cancel"), 28, {119, 51}},
           {keyed("support_zelkie_shop_buy_popup_buy"), 25, {119, 69}}}},
+        {"item",
+         [] { SpecialShopBuyPopup::create(ConsumableItemManager::getInstance()->getItem(2))->showWithCallback({}); },
+         {{keyed("special_shop_buy_popup_title"), 34, {286, 487}},
+          {keyed("special_shop_buy_popup_effect"), 22, {27, 118}},
+          {keyed("special_shop_buy_popup_cancel"), 28, {119, 51}},
+          {keyed("special_shop_buy_popup_buy"), 25, {119, 69}}}},
+        {"decoration",
+         [] { SpecialShopBuyPopup::create(DecoManager::getInstance()->getDeco(2))->showWithCallback({}); },
+         {{[] {
+               std::string heading = text("special_shop_buy_popup_bonus");
+               std::erase(heading, '\n');
+               return heading;
+           },
+           22,
+           {27, 118}}}},
     };
     for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
         LanguageUtils::setPickedLanguage(language.language);
