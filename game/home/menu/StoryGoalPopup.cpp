@@ -25,15 +25,17 @@ std::string listRewards(const UnlockData& step) {
 
 void addGoal(Node* window, std::string_view picture, std::string_view words) {
     place(window, sprite(picture), {287, 566});
-    place(window, fit(bodyLabel(words, 28), 520), {286, 425});
+    place(window, bodyLabel(words, 28), {286, 425});
 }
 
 void showStep(Node* window, const UnlockData& step) {
     addGoal(window, format("images/illust_target_%d.png", step.id),
             format(text("story_goal_popup_goal_desc", "%sを\nクリアしよう！"), goalLeagueName()));
     Node* box = place(window, sprite("images/home_menu_target_value_bg.png"), {286, 262});
+    // The caption stays on the box's tab: French "Récompenses" is 139 wide, as is the Spanish one, against 110.
     place(box, fit(bodyLabel(text("story_goal_popup_reward", "クリア\n報酬"), 20), {110, 56}), {24, 170},
           anchor::kLeft);
+    // Japanese needs it: its longest list runs to four lines, 132 high, against 124.
     place(box, fit(leftAligned(bodyLabel(listRewards(step), 23)), {420, 124}), {31, 76}, anchor::kLeft);
 }
 
@@ -71,7 +73,7 @@ bool StoryGoalPopup::init() {
     constexpr Vec2 kCaption{248, 49};
     const UnlockManager* goals = UnlockManager::getInstance();
     Node* window = addWindow({572, 754}, skin::kPopup, {kScreenCenter.x, 567});
-    place(window, fit(bodyLabel(text("story_goal_popup_title", "ストーリー目標"), 34), 500), {286, 715});
+    place(window, bodyLabel(text("story_goal_popup_title", "ストーリー目標"), 34), {286, 715});
     // While unlocking is suspended there is no next step to show, neither its picture nor its league: the extra league
     // stands in for it, in whatever league the player is.
     if (goals->isUnlockSuspended())

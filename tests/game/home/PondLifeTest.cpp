@@ -1288,12 +1288,20 @@ TEST_F(PondLifeTest, TheStoryGoalStandsWhereItIsDrawn) {
     struct Figure {
         std::string_view words;
         Vec2 position;
+        float fontSize;
     };
-    for (const Figure& figure : {Figure{"Story goal", {286, 715}}, {"Rewards", {24, 170}}, {"OK", {248, 49}}}) {
+    for (const Figure& figure :
+         {Figure{"Story goal", {286, 715}, 34}, {"Rewards", {24, 170}, 20}, {"OK", {248, 49}, 32}}) {
         const Label* label = labelIn(find<StoryGoalPopup>(), figure.words);
         ASSERT_NE(label, nullptr) << figure.words;
         EXPECT_EQ(label->getPosition(), figure.position) << figure.words;
+        EXPECT_EQ(label->getTTFConfig().fontSize, figure.fontSize) << figure.words;
     }
+    const Label* goal =
+        labelIn(find<StoryGoalPopup>(), format(text("story_goal_popup_goal_desc", ""), goalLeagueName()));
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->getPosition(), Vec2(286, 425));
+    EXPECT_EQ(goal->getTTFConfig().fontSize, 28);
 }
 
 TEST_F(PondLifeTest, OnceEveryStepIsTakenTheGoalExplainsTheExtraLeagueInItsFrame) {
