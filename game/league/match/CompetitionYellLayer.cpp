@@ -30,9 +30,8 @@ void CompetitionYellLayer::yell() {
 
     const float size = loud ? dice.getRandomFloat(35, 45) : dice.getRandomFloat(20, 30);
     const float y = dice.getRandomFloat(400, 1000);
-    // From beyond the visible edge, wherever the window puts it.
-    const float right = visible_.visibleOrigin.x + visible_.visibleSize.width;
-    Label* label = place(this, bodyLabel(words, size, palette::kWhite), {right + 100, y}, anchor::kLeft);
+    Label* label =
+        place(this, bodyLabel(words, size, palette::kWhite), {visible_.visibleSize.width + 100, y}, anchor::kLeft);
     const Vec2 across{-(visible_.visibleSize.width + label->getContentSize().width), 0};
     run(label, rill::MoveBy::create(dice.getRandomFloat(1, 4), across), rill::RemoveSelf::create());
     SoundManager::playSelectSE(false, 0.8f);

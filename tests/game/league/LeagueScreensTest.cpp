@@ -1,5 +1,6 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Scheduler.h"
+#include "engine/director/GLView.h"
 #include "engine/platform/Device.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/DrawNode.h"
@@ -1004,6 +1005,12 @@ TEST_F(LeagueScreensTest, ALeagueScreenThatOutlivesItsListenersGoesQuietly) {
 }
 
 TEST_F(LeagueScreensTest, YellsAreWhiteWordsFromBeyondTheEdgeAndSomeAreLarge) {
+    // In the narrowest window, whose picture is 640 wide from x 106, as on the desktop.
+    rill::GLView* view = rill::Director::getInstance()->getGLView();
+    const Size frame = view->getFrameSize();
+    view->setFrameSize(640, 1136);
+    view->setDesignResolutionSize(852, 1136, rill::ResolutionPolicy::NO_BORDER);
+    ASSERT_FLOAT_EQ(visibleRect().getMinX(), 106);
     auto* crowd = place(screen(), CompetitionYellLayer::create(), {});
     constexpr int kYells = 60;
     for (int i = 0; i < kYells; ++i)
@@ -1019,12 +1026,18 @@ TEST_F(LeagueScreensTest, YellsAreWhiteWordsFromBeyondTheEdgeAndSomeAreLarge) {
         EXPECT_EQ(yell->getTTFConfig().outlineSize, 0);
         EXPECT_EQ(yell->getTextColor(), Color4B(255, 255, 255, 255));
         EXPECT_EQ(yell->getAnchorPoint(), Vec2(0, 0.5f));
-        EXPECT_FLOAT_EQ(yell->getPositionX(), visibleRect().getMaxX() + 100);
+        EXPECT_FLOAT_EQ(yell->getPositionX(), visibleRect().size.width + 100);
     }
     EXPECT_GT(large, 0);
     EXPECT_LT(large, kYells / 3);
+    // Each goes once it has crossed the whole width: its right end is past the picture's left edge.
+    std::vector<rill::RefPtr<Node>> yells(crowd->getChildren().begin(), crowd->getChildren().end());
     advance(4.1f);
     EXPECT_EQ(crowd->getChildrenCount(), 0u) << "each crosses and goes";
+    for (const auto& yell : yells)
+        EXPECT_LT(yell->getBoundingBox().getMaxX(), visibleRect().getMinX());
+    view->setFrameSize(frame.width, frame.height);
+    view->setDesignResolutionSize(852, 1136, rill::ResolutionPolicy::NO_BORDER);
 }
 
 TEST_F(LeagueScreensTest, TheRankGaugeComesDownBehindTheTitleOfAWin) {
