@@ -16,7 +16,7 @@ bool GageForPlayerRank::init() {
 void GageForPlayerRank::setupContents() {
     addStarLayer();
     const float titleX = LanguageUtils::getLanguageType() == Language::Spanish ? 128 : 131;
-    // A longer translation shrinks to stay clear of the number.
+    // Italian needs it: 'Grado' is 77 wide at 24 and would reach past x 167, where a two-digit rank begins.
     place(this, fit(bodyLabel(text("gage_for_player_rank_title", "ランク"), 24), 74), {titleX, 44});
     rankLabel_ =
         place(this, bodyLabel(rill::StringUtils::format("%d", E::getInstance()->getBreederRank()), 30), {188, 46});

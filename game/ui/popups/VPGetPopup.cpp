@@ -20,13 +20,17 @@ bool VPGetPopup::init(std::string_view title, std::string_view message) {
         return false;
     Node* window = addWindow({572, 584});
     window->setTag(kWindowTag);
-    place(window, fit(bodyLabel(title, 32), 500), {286, 545});
+    place(window, bodyLabel(title, 32), {286, 545});
     place(window, sprite("images/common_alert_reward_base.png"), {286, 327});
     icon_ = place(window, sprite("images/common_icon_l_cp.png"), {286, 367});
     message_ = place(window, boxed(bodyLabel(message, 30), {378, 90}), {286, 254});
-    okButton_ =
-        place(window, captionAt(largeGreenButton(text("common_bonus_popup_ok", "OK"), [this] { close(); }), {248, 49}),
-              {286, 88});
+    // Every language's OK fits at its own size.
+    okButton_ = place(window,
+                      greenButtonAtOwnSize(skin::kLargeButton, kLargeButtonSize, text("common_bonus_popup_ok", "OK"),
+                                           32, {248, 49}, [this] { close(); }),
+                      {286, 88});
+    okButton_->setDisabledImage(panel(skin::kLargeButton, kLargeButtonSize));
+    okButton_->getDisabledImage()->setLocalZOrder(-1); // Behind the caption.
     shrinkAway(icon_);
     shrinkAway(message_);
     cascadeOpacity(okButton_);

@@ -493,15 +493,8 @@ TEST_F(PopupsTest, AnAlertsButtonsStandAroundItsMiddleAndCarryTheirIndex) {
 
 TEST_F(PopupsTest, AnImagePopupsOkTakesASecondTapAndItsAnswersHaveTheirOwnSizes) {
     const std::string_view hint = "images/common_alert_icon_hint.png";
-    // Wider than 500, and still at its own size.
-    const std::string_view title = "A title that runs on a good deal wider than this";
-    CommonImagePopup::create(title, "Body", hint)->open();
+    CommonImagePopup::create("Title", "Body", hint)->open();
     advance(1);
-    const auto* heading = dynamic_cast<const Label*>(labelUnder(find<PopupBaseLayer>(), title));
-    ASSERT_NE(heading, nullptr);
-    ASSERT_GT(heading->getContentSize().width, 500);
-    EXPECT_FLOAT_EQ(heading->getTTFConfig().fontSize, 32);
-    EXPECT_EQ(heading->getPosition(), Vec2(286, 570 - 36));
     const auto* ok = dynamic_cast<const MyMenuItem*>(labelUnder(find<PopupBaseLayer>(), "OK")->getParent());
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isRepeatable());
@@ -517,6 +510,27 @@ TEST_F(PopupsTest, AnImagePopupsOkTakesASecondTapAndItsAnswersHaveTheirOwnSizes)
         EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, size) << words;
         EXPECT_EQ(caption->getPosition(), Vec2(120, 52)) << words;
         EXPECT_FALSE(static_cast<const MyMenuItem*>(caption->getParent())->isRepeatable()) << words;
+    }
+}
+
+TEST_F(PopupsTest, ATitleWiderThanFiveHundredStandsAtItsOwnSize) {
+    const std::string_view title = "A title that runs on a good deal wider than this";
+    const std::pair<std::function<PopupBaseLayer*()>, Vec2> popups[] = {
+        {[&] { return CommonImagePopup::create(title, "Body", "images/common_alert_icon_hint.png"); }, {286, 534}},
+        {[&] { return VPGetPopup::create(title, "Body"); }, {286, 545}},
+    };
+    for (const auto& [make, position] : popups) {
+        PopupBaseLayer* popup = make();
+        ASSERT_NE(popup, nullptr);
+        popup->open();
+        advance(1);
+        const auto* heading = dynamic_cast<const Label*>(labelUnder(popup, title));
+        ASSERT_NE(heading, nullptr);
+        ASSERT_GT(heading->getContentSize().width, 500);
+        EXPECT_FLOAT_EQ(heading->getTTFConfig().fontSize, 32) << position.y;
+        EXPECT_EQ(heading->getPosition(), position);
+        popup->close();
+        settle();
     }
 }
 
