@@ -48,6 +48,7 @@ Node* diaAmount(Label* number, float gap) {
 MenuItemFile* withReFishingPrice(MenuItemFile* button, std::string_view caption, std::string_view priceFormat) {
     constexpr Color3B kPriceOutline{137, 69, 9};
     const float width = button->getContentSize().width;
+    // Spanish needs the fit: "Volver a pescar" is 202 wide, and the button has 200 for it.
     place(button, LabelUtil::addOutlineBehind(fit(outlinedLabel(caption, 25, kDarkGreenOutline), width - 36)),
           {124, 68});
     Label* price = outlinedLabel(format(priceFormat, FishingManager::create()->getReFishingPrice()), 32, kPriceOutline);

@@ -108,6 +108,7 @@ bool payForReFishing() {
 
     player->useDia(price);
     FishingManager::create()->incrementReFishingCount();
+    // Paid for, the next fish is due: a restart goes to the pond to draw it, not back to the fish let go.
     GameStateManager::saveState(State::STATE_FISHING);
     return transaction.commit();
 }

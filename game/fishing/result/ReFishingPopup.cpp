@@ -18,24 +18,24 @@ bool ReFishingPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({572, 618});
-    // The texts are narrowed only where a translation would not fit in the window or on its buttons.
-    place(window, fit(bodyLabel(text("re_fishing_popup_title", "つりなおし"), 32), 500), {286, 579});
+    place(window, bodyLabel(text("re_fishing_popup_title", "つりなおし"), 32), {286, 579});
+    // German needs the fit: its question is 550 wide (Japanese 543), and would run into the window's rim.
     place(window,
           fit(bodyLabel(text("re_fishing_popup_desc", "つりぼりに もどって\nもういちど べつのトロップを つりますか？"),
                         28),
-              Size{520, 130}),
+              520),
           {290, 450});
     place(window, patternListButton("images/fishing_result_again_btn_patternlist.png", {136, 29}), {285, 346});
 
     Node* purse = place(window, panel(skin::kItemBox, {470, 88}), {286, 224});
-    place(purse, fit(bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), 186), {200, 43}, anchor::kRight);
+    place(purse, bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), {200, 43}, anchor::kRight);
     place(purse, diaAmount(bodyLabel(NumberUtil::formatNumber(E::getInstance()->getDiamond()), 32), 12), {253, 43},
           anchor::kLeft);
 
     constexpr Size kButtonSize{236, 96};
     auto* cancel = MenuItemFile::createScale9(skin::kSquareButton, kButtonSize, [this] { close(); });
     Label* cancelCaption = outlinedLabel(text("re_fishing_popup_cancel", "キャンセル"), 28, kDarkGreenOutline, 4);
-    place(cancel, LabelUtil::addOutlineBehind(fit(cancelCaption, kButtonSize.width - 20)), {118, 51});
+    place(cancel, LabelUtil::addOutlineBehind(cancelCaption), {118, 51});
     place(window, withCancelSound(cancel), {162, 90});
     auto* confirm = MenuItemFile::createScale9(skin::kSquareButton, kButtonSize, [this] { reFishing(); });
     place(window,

@@ -574,37 +574,52 @@ TEST_F(FishingScreensTest, FishingAgainAsksForTheDiamondsItCosts) {
     }
 }
 
-TEST_F(FishingScreensTest, TheButtonsToFishAgainCarryTheirCaptionsAsDrawn) {
+TEST_F(FishingScreensTest, TheWindowToFishAgainCarriesItsTextsAsDrawnInEveryLanguage) {
     runScene(FishingResultScene::createScene());
-    auto* popup = ReFishingPopup::create();
-    popup->open();
-    settle();
+    constexpr Size kWindow{572, 618}, kPurse{470, 88}, kButton{236, 96};
     const struct {
         const char* key;
+        Size on; ///< The size of what the text stands on.
         Vec2 position;
         float size;
-        int outline;
-    } kCaptions[] = {
-        {"re_fishing_popup_cancel", {118, 51}, 28, 4},
-        {"re_fishing_popup_ok", {124, 68}, 25, 5},
+        int outline; ///< 0 for none.
+    } kTexts[] = {
+        {"re_fishing_popup_title", kWindow, {286, 579}, 32, 0},
+        {"common_confirm_popup_own_num", kPurse, {200, 43}, 28, 0},
+        {"re_fishing_popup_cancel", kButton, {118, 51}, 28, 4},
+        {"re_fishing_popup_ok", kButton, {124, 68}, 25, 5},
     };
-    for (const auto& expected : kCaptions) {
-        // The confirm button says what the title says, so the caption is looked for on the buttons.
-        const Label* caption = nullptr;
-        popup->enumerateChildren("//.*", [&](Node* node) {
-            auto* label = dynamic_cast<Label*>(node);
-            if (label && label->getString() == text(expected.key, "") &&
-                label->getParent()->getContentSize() == Size(236, 96))
-                caption = label;
-            return caption != nullptr;
-        });
-        ASSERT_NE(caption, nullptr) << expected.key;
-        EXPECT_EQ(caption->getPosition(), expected.position) << expected.key;
-        EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, expected.size) << expected.key;
-        EXPECT_EQ(caption->getTTFConfig().outlineSize, expected.outline) << expected.key;
-        EXPECT_EQ(caption->getEffectColor(), Color4B(62, 104, 12, 255)) << expected.key;
-        EXPECT_EQ(labelsOn(caption), 1) << expected.key;
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        auto* popup = ReFishingPopup::create();
+        popup->open();
+        settle();
+        for (const auto& expected : kTexts) {
+            SCOPED_TRACE(expected.key);
+            // The confirm button says what the title says, so each text is looked for on what it stands on.
+            const Label* label = nullptr;
+            popup->enumerateChildren("//.*", [&](Node* node) {
+                auto* one = dynamic_cast<Label*>(node);
+                if (one && one->getString() == text(expected.key, "") &&
+                    one->getParent()->getContentSize() == expected.on)
+                    label = one;
+                return label != nullptr;
+            });
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getPosition(), expected.position);
+            // Spanish narrows "Volver a pescar" from 202 to the 200 that the button has.
+            EXPECT_NEAR(label->getTTFConfig().fontSize, expected.size, 0.5f);
+            if (expected.outline) {
+                EXPECT_EQ(label->getTTFConfig().outlineSize, expected.outline);
+                EXPECT_EQ(label->getEffectColor(), Color4B(62, 104, 12, 255));
+                EXPECT_EQ(labelsOn(label), 1) << "its outline copy";
+            }
+        }
+        popup->close();
+        settle();
     }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(FishingScreensTest, TheFarewellsButtonIsSpacedAsItsLanguageWants) {
