@@ -35,7 +35,7 @@ bool CompetitionLoadingScene::init(bool afterWin) {
     setBackKeyToastEnabled(true);
     afterWin_ = afterWin;
     addChild(rill::LayerColor::create({255, 219, 127, 255}));
-    place(this, fit(bodyLabel(text("competitino_manager_move", "移動中..."), 36), 580), {429, 527});
+    place(this, bodyLabel(text("competitino_manager_move", "移動中..."), 36), {429, 527});
     listeners_.push_back(getEventDispatcher()->addCustomEventListener(notif::kPatternCreateFinish,
                                                                       [this](rill::EventCustom*) { moveScene(); }));
     return true;
@@ -64,6 +64,7 @@ void CompetitionLoadingScene::startCreatePattern() {
 void CompetitionLoadingScene::moveScene() {
     unschedule("create_pattern");
     LoadingAnimation::hideHero();
+    // A league screen that cannot be built would leave the player on this one: home instead.
     rill::Scene* map = MapBaseScene::createScene(afterWin_);
     fadeToScene(map ? map : router::homeScene(), 0.6f);
 }
