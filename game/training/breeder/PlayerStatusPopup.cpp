@@ -85,8 +85,7 @@ Node* makeCandySection() {
     Sprite* note = place(section, sprite("images/home_status_zelcandy_bg.png"), {296, 248});
     const std::string rule =
         text("player_status_popup_candy_desc", "ブリーダーけいけんちが一定貯まるごとに\nゼルドロップが手に入るよ");
-    // Narrowed where a translation would run off the plate, as the German one does.
-    place(note, fit(bodyLabel(rule, 22), {450, 92}), {240, 53});
+    place(note, bodyLabel(rule, 22), {240, 53});
     const std::string caution =
         text("player_status_popup_candy_caution",
              "※アプリのアップデートでブリーダーランクの\n上限が上がるとゲージはリセットされます");
@@ -111,7 +110,7 @@ void addRank(Node* section) {
     const E* player = E::getInstance();
     const int rank = player->getBreederRank();
     place(section, sprite("images/home_status_line_vertical.png"), {252, 278});
-    // The Italian and Spanish captions are narrowed, so that the rank beside them stays clear of the edge.
+    // Italian needs it: "Grado da allevatore" is 249 wide, which would put the rank beside it on the frame's edge.
     Label* caption = fit(bodyLabel(text("player_status_popup_breeder_rank", "ブリーダーランク"), 25), 210);
     place(section, caption, {275, 306}, anchor::kLeft);
     place(section, bodyLabel(std::to_string(rank), 40), {283 + caption->getContentSize().width, 310}, anchor::kLeft);
@@ -121,8 +120,7 @@ void addRank(Node* section) {
     const std::string progress = isLast ? text("tutorial_popup_title_player_rank_max_1", "ブリーダーランク MAX")
                                         : format("%s / %s", NumberUtil::formatLongLong(player->getExp()),
                                                  NumberUtil::formatLongLong(player->getNeedExpForRank(rank + 1)));
-    // Narrowed where it would run past the gauge, as the French and Spanish top rank does.
-    place(section, fit(bodyLabel(progress, 22, kFaint), 276), {274, 244}, anchor::kLeft);
+    place(section, bodyLabel(progress, 22, kFaint), {274, 244}, anchor::kLeft);
 }
 
 /// The heights of a row's line, icon and amount.
@@ -167,8 +165,7 @@ void addMedals(Node* page) {
                               conquered ? sprite(format("images/illust_league_medal_s_%d.png", number))
                                         : sprite("images/home_status_medal_lock.png"),
                               position);
-        // A long name, as some Italian ones are, is narrowed so as not to reach the medal beside.
-        place(medal, fit(bodyLabel(conquered ? league->getShortName() : "???", 19), 122), {44, -13});
+        place(medal, bodyLabel(conquered ? league->getShortName() : "???", 19), {44, -13});
     }
 }
 
@@ -234,7 +231,7 @@ void PlayerStatusPopup::addRetirement(Node* page, MenuEx* menu) {
             ? format(text("player_status_popup_retire_need_num", "あと %d 回 とっくん\nをすると 引退できます"), missing)
             : format(text("player_status_popup_retire", "%sを引退させて\n次のトロップを育てられるよ"),
                      B::getInstance()->getName());
-    place(page, fit(bodyLabel(words, 24), {324, 140}), {220, 134});
+    place(page, boxed(bodyLabel(words, 24), {324, 140}), {220, 134});
     auto* button = pageButton("images/home_status_retire_btn.png", text("player_status_popup_retire_btn", "引退"),
                               [this] { retire(); });
     place(menu, button, {458, 133})->setEnabled(missing <= 0);
@@ -247,6 +244,8 @@ void PlayerStatusPopup::addRetirement(Node* page, MenuEx* menu) {
 void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
     addHeadline(page, text("player_status_popup_nickname", "トロップのニックネーム"), 466, 20);
     Sprite* plate = place(page, sprite("images/home_status_nickname_bg.png"), {222, 373});
+    // The longest names need it: twelve letters, as many as a name may have, reach 303 ("WWWWWWWWWWWW") on a plate of
+    // 304.
     nickname_ = place(plate, boxed(bodyLabel(B::getInstance()->getName(), 26), {280, 50}), {152, 39});
     place(menu,
           pageButton("images/home_status_nickname_btn.png", text("player_status_popup_change_name_btn", "変更"),

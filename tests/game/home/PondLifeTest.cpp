@@ -770,6 +770,14 @@ TEST_F(PondLifeTest, TheStatusSheetSetsItsCaptionsOnTheirStripsAndItsNamesUnderT
         ASSERT_NE(label, nullptr) << words;
         EXPECT_EQ(label->getPosition(), position) << words;
     }
+    // The retirement's words are centred in their box, and shrink only where they would leave it.
+    const int missing =
+        OtherParameter::getInstance()->getSelfRetirementTrainingNum().get() - B::getInstance()->getTrainingCount();
+    const Label* retirement = labelIn(sheet, format(text("player_status_popup_retire_need_num", ""), missing));
+    ASSERT_NE(retirement, nullptr);
+    EXPECT_EQ(retirement->getPosition(), Vec2(220, 134));
+    EXPECT_EQ(retirement->getDimensions(), Size(324, 140));
+    EXPECT_EQ(retirement->getHorizontalAlignment(), rill::TextHAlignment::CENTER);
     closePopups();
 }
 
