@@ -18,15 +18,14 @@ bool HomeTVPopup::init() {
     Node* window = addWindow({572, 756});
     place(window, bodyLabel(text("home_tv_title", "テレビ"), 32), {286, 718});
     place(window, sprite("images/home_television_img.png"), {286, 532});
-    place(window, fit(bodyLabel(text("home_tv_body_1", "なにか情報が流れているようだ！\nみてみる？"), 28), 520),
-          {286, 339});
+    place(window, bodyLabel(text("home_tv_body_1", "なにか情報が流れているようだ！\nみてみる？"), 28), {286, 339});
     const std::string notice =
         text("home_tv_body_2", "※外部サイトに移動します\n本アプリと異なる\nプライバシーポリシーが適用されます");
-    place(window, fit(bodyLabel(notice, 18, {181, 137, 99}), 520), {282, 226});
+    place(window, bodyLabel(notice, 18, {181, 137, 99}), {282, 226});
 
     const auto answerButton = [this](std::string_view caption, float fontSize, bool watches) {
         auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, [this, watches] { answer(watches); });
-        Label* words = fit(outlinedLabel(caption, fontSize, palette::kGreenOutline), 218);
+        Label* words = outlinedLabel(caption, fontSize, palette::kGreenOutline);
         place(button, LabelUtil::addOutlineBehind(words), {119, 51});
         return button;
     };
