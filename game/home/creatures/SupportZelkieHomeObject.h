@@ -97,6 +97,8 @@ private:
     ActorBase* skillIcon_ = nullptr;
     Idle idle_ = Idle::None;
     std::vector<Idle> idleActions_;
+    /// Its own tap or skill is under way. Kept apart from `tapEnabled_`, which the pond's layers switch for every
+    /// creature at once: their switching it on again must not let a second tap in before this one has ended.
     bool busy_ = false;
 };
 
