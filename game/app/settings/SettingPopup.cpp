@@ -24,8 +24,8 @@ bool SettingPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({602, 808}, skin::kPopup, {426, 578});
-    place(window, fit(bodyLabel(text("menu_popup_setting", "設定"), 32), 500), {301, 770});
-    place(window, fit(bodyLabel(text("setting_popup_desc", "いろんな設定ができるよ"), 26), 540), {301, 691});
+    place(window, bodyLabel(text("menu_popup_setting", "設定"), 32), {301, 770});
+    place(window, bodyLabel(text("setting_popup_desc", "いろんな設定ができるよ"), 26), {301, 691});
     place(window, makeList({makeUpperView(), makeBottomView()}), {5, 20});
     place(window, closeButton(), {301, -64});
     return true;
@@ -64,14 +64,14 @@ SettingPopup::Section SettingPopup::makeBottomView() {
 
 MyMenuItem* SettingPopup::makeIconButton(std::string_view label, std::string_view icon, const OnTap& onTap) {
     auto* row = repeatable(MenuItemFile::create(kCell, onTap));
-    place(row, fit(bodyLabel(label, 28), 370), {98, 41}, anchor::kLeft);
+    place(row, bodyLabel(label, 28), {98, 41}, anchor::kLeft);
     place(row, sprite(icon), {42, 41});
     return row;
 }
 
 MyMenuItem* SettingPopup::makeTextButton(std::string_view label, const OnTap& onTap) {
     auto* row = repeatable(MenuItemFile::create(kCell, onTap));
-    place(row, fit(bodyLabel(label, 28), 420), {257, 41});
+    place(row, bodyLabel(label, 28), {257, 41});
     return row;
 }
 
@@ -92,7 +92,7 @@ Node* SettingPopup::makeList(const std::vector<Section>& sections) {
     float y = -kMargin;
     for (const Section& section : sections) {
         Sprite* headline = place(sheet, sprite("images/home_menu_setting_headline.png"), {kMiddle, y}, anchor::kTop);
-        place(headline, fit(bodyLabel(section.headline, 24), 480), {28, 20}, anchor::kLeft);
+        place(headline, bodyLabel(section.headline, 24), {28, 20}, anchor::kLeft);
         y -= kHeadlineRoom;
         for (MyMenuItem* row : section.rows) {
             place(menu, row, {kMiddle, y - kRowHeight / 2});

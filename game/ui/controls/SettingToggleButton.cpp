@@ -27,7 +27,7 @@ void SettingToggleButton::setOn(bool on) {
     removeAllChildren();
     Label* state = on ? outlinedLabel(text("system_settings_on", "ON"), 26, {20, 110, 144}, 4)
                       : outlinedLabel(text("system_settings_off", "OFF"), 26, {91, 91, 91}, 4);
-    stateLabel_ = place(this, LabelUtil::addOutlineBehind(fit(state, 76)), {67, 32});
+    stateLabel_ = place(this, LabelUtil::addOutlineBehind(state), {67, 32});
 }
 
 void SettingToggleButton::onTouchEnded(rill::Touch* touch, rill::Event* event) {

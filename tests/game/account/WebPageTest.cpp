@@ -1,7 +1,11 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/text/Label.h"
+#include "game/app/settings/SettingPopup.h"
 #include "game/app/web/WebviewBaseScene.h"
+#include "game/base/LanguageUtils.h"
+#include "game/data/system/SystemData.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/scene/HudLayer.h"
 #include "tests/support/ScreenTest.h"
@@ -24,6 +28,38 @@ WebviewBaseScene* pushPage(std::string_view page, bool localFile) {
     auto* scene = WebviewBaseScene::createScene(page, localFile, false);
     rill::Director::getInstance()->pushScene(scene);
     return childOf<WebviewBaseScene>(scene);
+}
+
+TEST_F(WebPageTest, TheSettingsListDrawsEveryRowAtItsOwnSizeInEveryLanguage) {
+    struct Figure {
+        const char* key;
+        float size;
+        Vec2 position;
+    };
+    constexpr Figure kFigures[] = {
+        {"menu_popup_setting", 32, {301, 770}},
+        {"setting_popup_desc", 26, {301, 691}},
+        {"settings_backup", 28, {98, 41}},
+        {"system_settings_notification_push", 28, {98, 41}},
+        {"settings_terms", 28, {257, 41}},
+        {"setting_item_support", 28, {257, 41}},
+        {"setting_popup_headline_other", 24, {28, 20}},
+    };
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        SettingPopup::create()->open();
+        settle();
+        for (const auto& [key, size, position] : kFigures) {
+            const Label* label = labelSaying(find<SettingPopup>(), text(key, ""));
+            ASSERT_NE(label, nullptr) << key;
+            EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, size) << key;
+            EXPECT_EQ(label->getPosition(), position) << key;
+        }
+        find<SettingPopup>()->close();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(WebPageTest, TheHeaderTopsTheWindowWithItsCloseAndThePageFillsTheRestUnseenUntilLoaded) {
