@@ -13,7 +13,8 @@ struct JumpView {
 
     static constexpr int kStratosphere = 3;
 
-    /// The last view widens to keep any jump on the screen.
+    /// The last view widens to keep any jump on the screen: jumps here reach 71,372 cm, and past 25,000 a fish would
+    /// peak above the top of the picture.
     static constexpr JumpView showing(int bestHeight) {
         if (bestHeight < 3000)
             return {1, 1, 3000};
@@ -25,7 +26,8 @@ struct JumpView {
     /// A fish that stays far below the highest view is shown in a bubble.
     constexpr bool needsBalloon(int height) const { return level == kStratosphere && height < lowest; }
 
-    /// How far above the bottom of the screen a jump peaks, in points. Even the weakest clears the lower bar.
+    /// How far above the bottom of the screen a jump peaks, in points. Even the weakest clears the lower bar: in the
+    /// middle view a jump far below 3,000 cm would otherwise rise less than nothing and dive under the screen.
     constexpr float rise(int height, float screenHeight) const {
         const float share = static_cast<float>(height - lowest) / static_cast<float>(highest - lowest);
         return std::max(share * (screenHeight - 450) + 250, 200.0f);
