@@ -9,6 +9,7 @@
 #include "game/notes/book/NotePatternScene.h"
 #include "game/notes/book/NoteTableScenes.h"
 #include "game/ui/LabelUtil.h"
+#include "game/ui/controls/MenuEx.h"
 #include "game/ui/controls/MenuItemFile.h"
 
 namespace bramfin {
@@ -44,8 +45,9 @@ bool NoteHomeScene::init() {
     constexpr Color3B kOutline{141, 73, 15};
     Label* caption = outlinedLabel(text("note_home_scene_all_per", "コンプリート"), 20, kOutline, 4);
     caption->setAdditionalKerning(-1);
-    LabelUtil::addOutlineBehind(place(plate, fit(caption, 130), {65, 66}));
+    LabelUtil::addOutlineBehind(place(plate, caption, {65, 66}));
     place(plate, percentLabel(notes->getTotalCompletePercent(), 30, -1.5f), {64, 33});
+    setMenu(place(this, MenuEx::create(), {0, 0}));
 
     addCollection({kButton, "images/town_top_collection_btn_icon_champion.png",
                    text("note_home_scene_league", "優勝記録"), newflag::kNoteLeague, NoteLeagueScene::createScene},
@@ -65,7 +67,7 @@ bool NoteHomeScene::init() {
 void NoteHomeScene::addCollection(const Counter& counter, Vec2 position, int percent) {
     Node* button = addCounter(counter, position);
     place(button, sprite("images/town_top_collection_btn_percent.png"), {45, 161});
-    place(button, fit(percentLabel(percent, 24, -1.2f), 76), {47, 162});
+    place(button, percentLabel(percent, 24, -1.2f), {47, 162});
 }
 
 } // namespace bramfin

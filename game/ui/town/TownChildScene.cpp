@@ -41,9 +41,10 @@ Label* TownChildScene::setHeader(std::string_view background, std::string_view t
 MenuItemFile* TownChildScene::addCounter(const Counter& counter, Vec2 position) {
     const auto onTap = [this, flag = std::string(counter.newFlag), makeScreen = counter.makeScreen,
                         onBack = counter.onBack](MyMenuItem* item) { enter(item, flag, makeScreen, onBack); };
-    MenuItemFile* button = place(this, repeatable(MenuItemFile::create(counter.button, onTap)), position);
+    Node* parent = menu_ ? static_cast<Node*>(menu_) : this;
+    MenuItemFile* button = place(parent, repeatable(MenuItemFile::create(counter.button, onTap)), position);
     place(button, sprite(counter.icon), {113, 91});
-    place(button, fit(bodyLabel(counter.caption, 26), 260), {113, -30});
+    place(button, bodyLabel(counter.caption, 26), {113, -30});
     if (!counter.newFlag.empty() && NewFlagManager::getInstance()->isNew(counter.newFlag))
         place(button, NewIcon::create(28, true), {203, 174})->setName(kBadgeName);
     return button;

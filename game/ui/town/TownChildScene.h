@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 #include "game/ui/Layout.h"
 
 #include <functional>
@@ -53,11 +54,15 @@ protected:
     /// Only the first tap on any of the counters counts, until the town is back.
     MenuItemFile* addCounter(const Counter& counter, Vec2 position);
 
+    /// The menu that the counters go into, where the page gives one; else a plain menu of their own.
+    void setMenu(rill::Menu* menu) { menu_ = menu; }
+
 private:
     void enter(Node* button, const std::string& newFlag, const std::function<rill::Scene*()>& makeScreen,
                const std::function<void()>& onBack);
 
     TownHub* town_ = nullptr;
+    rill::Menu* menu_ = nullptr;
     std::function<void()> onBack_;
     bool tapsEnabled_ = false;
 };

@@ -1,7 +1,9 @@
 #include "game/notes/book/NoteHomeScene.h"
 
+#include "game/base/LanguageUtils.h"
 #include "game/base/Text.h"
 #include "game/data/player/NewFlagManager.h"
+#include "game/ui/controls/MenuEx.h"
 #include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
@@ -60,6 +62,32 @@ TEST_F(NoteHomeSceneTest, ACollectionsButtonClearsItsBadgeAndTellsTheTownButTheS
     EXPECT_EQ(town.refreshes, 1);
     tap(buttonOf("note_home_scene_league"));
     EXPECT_EQ(town.refreshes, 1) << "a second tap before the page is back counts for nothing";
+}
+
+TEST_F(NoteHomeSceneTest, ThePagesButtonsStandInOneMenuAndItsTextsKeepTheirSizesInEveryLanguage) {
+    CountingTown town;
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(std::string(language.stringFile));
+        LanguageUtils::setPickedLanguage(language.language);
+        openPage(&town);
+        settle();
+        const Label* complete = labelSaying(page_, text("note_home_scene_all_per"));
+        ASSERT_NE(complete, nullptr);
+        EXPECT_FLOAT_EQ(complete->getTTFConfig().fontSize, 20);
+        EXPECT_EQ(complete->getPosition(), Vec2(65, 66));
+        for (const std::string_view key :
+             {"note_home_scene_league", "note_home_scene_pattern", "note_home_scene_event", "note_home_scene_status"}) {
+            const Label* caption = labelSaying(page_, text(key));
+            ASSERT_NE(caption, nullptr) << key;
+            EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 26) << key;
+            EXPECT_EQ(caption->getPosition(), Vec2(113, -30)) << key;
+            const Node* menu = caption->getParent()->getParent();
+            EXPECT_NE(dynamic_cast<const MenuEx*>(menu), nullptr) << key;
+            EXPECT_EQ(menu->getPosition(), Vec2::ZERO) << key;
+        }
+        page_->removeFromParent();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 } // namespace
