@@ -3,6 +3,7 @@
 #include "game/base/Text.h"
 #include "game/data/system/SystemData.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/controls/SettingToggleButton.h"
 #include "game/ui/popups/AlertView.h"
 
@@ -33,16 +34,17 @@ bool PushSettingPopup::init() {
         return false;
     const std::string title = text("system_settings_notification_push", "PUSH通知");
     Node* window = addWindow({572, 420});
-    place(window, fit(bodyLabel(title, 32), 500), {286, 382});
-    // From its left end, so that a longer translation grows into the window rather than out of it.
-    place(window, fit(bodyLabel(title, 30), 290), {70, 246}, anchor::kLeft);
+    place(window, bodyLabel(title, 32), {286, 382});
+    // From its left end, so that a longer translation grows into the window rather than out of it: Spanish
+    // "Recordatorios" is 216 wide, and centred at 70 would begin 38 outside the window.
+    place(window, bodyLabel(title, 30), {70, 246}, anchor::kLeft);
     switch_ = place(window, SettingToggleButton::create(switchReminders), {443, 247});
     switch_->setOn(LocalNotificationManager::isPushEnabled());
     place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, 193});
-    place(window,
-          largeGreenButton(
-              text("common_ok", "OK"), [this] { close(); }, Vec2(248, 49)),
-          {286, 88});
+    auto* ok = MenuItemFile::createScale9(skin::kLargeButton, kLargeButtonSize, [this] { close(); });
+    place(ok, LabelUtil::addOutlineBehind(outlinedLabel(text("common_ok", "OK"), 32, palette::kGreenOutline)),
+          {248, 49});
+    place(window, ok, {286, 88});
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/text/Label.h"
+#include "game/app/settings/PushSettingPopup.h"
 #include "game/app/settings/SettingPopup.h"
 #include "game/app/web/WebviewBaseScene.h"
 #include "game/base/LanguageUtils.h"
@@ -57,6 +58,37 @@ TEST_F(WebPageTest, TheSettingsListDrawsEveryRowAtItsOwnSizeInEveryLanguage) {
             EXPECT_EQ(label->getPosition(), position) << key;
         }
         find<SettingPopup>()->close();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
+TEST_F(WebPageTest, TheReminderSwitchsPopupDrawsItsTextsAtTheirOwnSizesInEveryLanguage) {
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        PushSettingPopup::create()->open();
+        settle();
+        auto* popup = find<PushSettingPopup>();
+        std::vector<const Label*> names;
+        popup->enumerateChildren("//.*", [&names](Node* node) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (label && label->getString() == text("system_settings_notification_push", "") &&
+                !dynamic_cast<const Label*>(label->getParent()))
+                names.push_back(label);
+            return false;
+        });
+        ASSERT_EQ(names.size(), 2U);
+        EXPECT_EQ(names[0]->getPosition(), Vec2(286, 382));
+        EXPECT_FLOAT_EQ(names[0]->getTTFConfig().fontSize, 32);
+        EXPECT_EQ(names[1]->getPosition(), Vec2(70, 246));
+        EXPECT_EQ(names[1]->getAnchorPoint(), Vec2(0, 0.5f));
+        EXPECT_FLOAT_EQ(names[1]->getTTFConfig().fontSize, 30);
+        const Label* ok = labelSaying(popup, text("common_ok", ""));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->getPosition(), Vec2(248, 49));
+        EXPECT_FLOAT_EQ(ok->getTTFConfig().fontSize, 32);
+        popup->close();
         settle();
     }
     LanguageUtils::setPickedLanguage(Language::English);
