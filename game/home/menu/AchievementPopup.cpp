@@ -68,11 +68,12 @@ void AchievementCell::makeNormalView() {
     // The background covers the row; its picture leaves the gap between rows.
     placeCentered(this, sprite("images/home_menu_achievement_cell.png"));
     place(this, sprite(format("images/illust_achievement_s_%d.png", data_->getId())), {60, 103});
-    place(this, fit(bodyLabel(data_->getName(), 25), 390), {118, 136}, anchor::kLeft);
+    place(this, bodyLabel(data_->getName(), 25), {118, 136}, anchor::kLeft);
     place(this, sprite("images/home_menu_achievement_cell_gauge_bg.png"), {222, 99});
     place(this, progressBar("images/home_menu_achievement_cell_gauge.png", progressOf(*data_)), {222, 99});
     place(this, leftAligned(boxed(tallyOf(*data_), {156, 35})), {346, 99}, anchor::kLeft);
 
+    // Spanish needs it: its caption is 98 wide, and the stars begin right after.
     place(this, fit(bodyLabel(text("achievement_popup_num", "達成回数"), 20), 88), {116, 66}, anchor::kLeft);
     // Always five, however many steps the achievement has.
     constexpr std::array<float, 5> kStarsX{220, 247, 270, 295, 320};
@@ -89,14 +90,13 @@ void AchievementCell::makeNormalView() {
     std::string reward = text("achievement_popup_reward", "報酬: [[item_name]] x [[item_num]]");
     reward = replaceTag(replaceTag(reward, "item_name", data_->getRewardTypeText()), "item_num",
                         data_->getCurrentReward().amount);
-    place(this, fit(bodyLabel(reward, 21), 320), {28, 22}, anchor::kLeft);
+    place(this, bodyLabel(reward, 21), {28, 22}, anchor::kLeft);
     if (data_->isClaimable())
         return addClaimButton(this, "images/home_menu_achievement_cell_btn_blue.png", {436, 23}, {78, 23});
 
     Node* plate = place(this, sprite("images/home_menu_achievement_cell_btn_yellow.png"), {436, 23});
     place(plate,
-          LabelUtil::addOutlineBehind(
-              fit(outlinedLabel(text("achievement_popup_disable", "未達成"), 21, {179, 99, 59}, 3), 136)),
+          LabelUtil::addOutlineBehind(outlinedLabel(text("achievement_popup_disable", "未達成"), 21, {179, 99, 59}, 3)),
           {78, 23});
 }
 
@@ -109,16 +109,17 @@ void AchievementCell::makeAllCountView() {
     if (data_->isClaimable() && !data_->isCompleted()) {
         const std::string news = format(text("achievement_popup_complete_all_achieve_count", "目標 %d 個達成！"),
                                         data_->getCurrentReward().threshold);
+        // Spanish needs it: its line is 287 wide.
         place(card, fit(bodyLabel(news, 25), 280), {166, 68});
         return addClaimButton(card, "images/home_menu_achievement_cell_ex_btn.png", {404, 67}, {83, 28});
     }
     Label* name = bodyLabel(data_->getName(), 25);
     if (name->getStringNumLines() > 1)
         name->setLineSpacing(-7);
-    place(card, fit(name, {460, 60}), {258, 86});
+    place(card, name, {258, 86});
     place(card, sprite("images/home_menu_achievement_cell_ex_gauge_bg.png"), {214, 34});
     place(card, progressBar("images/home_menu_achievement_cell_ex_gauge.png", progressOf(*data_)), {214, 34});
-    place(card, fit(tallyOf(*data_), 88), {415, 34}, anchor::kLeft);
+    place(card, tallyOf(*data_), {415, 34}, anchor::kLeft);
 }
 
 void AchievementCell::addClaimButton(Node* parent, std::string_view file, Vec2 position, Vec2 captionPosition) {
@@ -126,7 +127,7 @@ void AchievementCell::addClaimButton(Node* parent, std::string_view file, Vec2 p
     menu->touchAreaNode = table_;
     auto* button = MenuItemFile::create(file, [this](MyMenuItem* tapped) { getReward(tapped); });
     Label* caption = outlinedLabel(text("achievement_popup_get", "GET"), 21, {20, 110, 144}, 3);
-    place(button, LabelUtil::addOutlineBehind(fit(caption, button->getContentSize().width - 20)), captionPosition);
+    place(button, LabelUtil::addOutlineBehind(caption), captionPosition);
     place(menu, button, position);
 }
 
@@ -157,9 +158,8 @@ bool AchievementPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({602, 808}, skin::kPopup, {kScreenCenter.x, 578});
-    // Longer translations shrink to stay in their places.
-    place(window, fit(bodyLabel(text("achievement_popup_title", "アチーブメント"), 34), 520), {304, 770});
-    place(window, fit(bodyLabel(text("achievement_popup_desc", "目標を達成して報酬をゲット！"), 26), 550), {304, 692});
+    place(window, bodyLabel(text("achievement_popup_title", "アチーブメント"), 34), {304, 770});
+    place(window, bodyLabel(text("achievement_popup_desc", "目標を達成して報酬をゲット！"), 26), {304, 692});
     place(window,
           headline("images/home_menu_achievement_headline.png", text("achievement_popup_headline", "目標いちらん"), 17,
                    20),
