@@ -76,8 +76,7 @@ bool FishingResultScene::init(bool tutorial) {
             replacePatternNameTag(ShareTextManager::getInstance()->getFishingText(), fish->getPatternGroupName()));
 
     place(this, sprite("images/fishing_result_window_base.png"), {426, 288});
-    // The texts of the card are narrowed only where a translation would not fit on it.
-    place(this, fit(bodyLabel(text("fishing_result_scene_title", "つり結果"), 32), 560), {427, 535});
+    place(this, bodyLabel(text("fishing_result_scene_title", "つり結果"), 32), {427, 535});
     addNameRow();
     addRow(353, text("fishing_result_scene_pattern", "もよう"), fish->getPatternGroupName());
     if (!tutorial) {
@@ -102,7 +101,7 @@ void FishingResultScene::addNameRow() {
         place(row, part, {width + gap, y}, anchor::kLeft);
         width += gap + part->getContentSize().width;
     };
-    append(0, fit(bodyLabel(text("fishing_result_scene_tollop", "トロップ"), 32), 220),
+    append(0, bodyLabel(text("fishing_result_scene_tollop", "トロップ"), 32),
            LanguageUtils::isNonJapaneseLanguage() ? 5 : 0);
     append(12, sprite(fish->getGender() == B::kMale ? "images/fishing_result_window_icon_male.png"
                                                     : "images/fishing_result_window_icon_female.png"));
@@ -115,6 +114,7 @@ void FishingResultScene::addNameRow() {
 void FishingResultScene::addRow(float y, std::string_view caption, std::string_view value) {
     Sprite* headline = place(this, sprite("images/fishing_result_window_headline.png"), {281, y});
     place(headline, fit(bodyLabel(caption, 22), 210), {111, 20});
+    // French needs the fit: "VP d'entraînement +100%" is 324 wide, and would reach the edge of the narrowest window.
     place(this, fit(bodyLabel(value, 24), 290), {419, y}, anchor::kLeft);
 }
 
@@ -146,11 +146,11 @@ void FishingResultScene::showNamePopup() {
         return;
     }
     auto* popup = NamePopup::create();
+    addToPopupLayer(popup);
     popup->showWithCallback([this](bool named) {
         if (named)
             moveToNextScene();
     });
-    addToPopupLayer(popup);
 }
 
 void FishingResultScene::moveToNextScene() {

@@ -333,30 +333,38 @@ TEST_F(FishingScreensTest, TheFirstGenerationChangeExplainsItselfAndEveryOneAfte
     }
 }
 
-TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlaces) {
-    runScene(FishingResultScene::createScene());
-    const struct {
-        const char* key;
-        Vec2 position;
-        float size;
-    } kTexts[] = {
-        {"fishing_result_scene_title", {427, 535}, 32},
-        {"fishing_result_scene_pattern", {111, 20}, 22},
-        {"fishing_result_scene_re_fishing", {124, 68}, 25},
-        {"fishing_result_scene_ok", {124, 52}, 28},
-    };
-    for (const auto& expected : kTexts) {
-        const Label* label = labelSaying(screen(), text(expected.key, ""));
-        ASSERT_NE(label, nullptr) << expected.key;
-        EXPECT_EQ(label->getPosition(), expected.position) << expected.key;
-        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, expected.size) << expected.key;
+TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlacesAndSizesInEveryLanguage) {
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        runScene(FishingResultScene::createScene());
+        const struct {
+            const char* key;
+            Vec2 position;
+            float size;
+        } kTexts[] = {
+            {"fishing_result_scene_title", {427, 535}, 32},
+            {"fishing_result_scene_tollop", {0, LanguageUtils::isNonJapaneseLanguage() ? 5.0f : 0.0f}, 32},
+            {"fishing_result_scene_pattern", {111, 20}, 22},
+            {"fishing_result_scene_re_fishing", {124, 68}, 25},
+            {"fishing_result_scene_ok", {124, 52}, 28},
+        };
+        for (const auto& expected : kTexts) {
+            SCOPED_TRACE(expected.key);
+            const Label* label = labelSaying(screen(), text(expected.key, ""));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getPosition(), expected.position);
+            // Spanish narrows "Volver a pescar" from 202 to the 200 that its button has.
+            EXPECT_NEAR(label->getTTFConfig().fontSize, expected.size, 0.5f);
+        }
+        const Label* growth = labelSaying(screen(), text("fishing_result_scene_ikesu_bonus", ""));
+        const Label* own = labelSaying(screen(), text("fishing_result_scene_fish_bonus", ""));
+        ASSERT_NE(growth, nullptr);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(growth->getParent()->getPosition(), Vec2(281, 289));
+        EXPECT_EQ(own->getParent()->getPosition(), Vec2(281, 225));
     }
-    const Label* growth = labelSaying(screen(), text("fishing_result_scene_ikesu_bonus", ""));
-    const Label* own = labelSaying(screen(), text("fishing_result_scene_fish_bonus", ""));
-    ASSERT_NE(growth, nullptr);
-    ASSERT_NE(own, nullptr);
-    EXPECT_EQ(growth->getParent()->getPosition(), Vec2(281, 289));
-    EXPECT_EQ(own->getParent()->getPosition(), Vec2(281, 225));
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(FishingScreensTest, TheRetiredFishsPictureKeepsItsScoreInItsPlaces) {
