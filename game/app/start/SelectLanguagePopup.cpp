@@ -22,10 +22,10 @@ bool SelectLanguagePopup::init() {
 
     const std::string title = text("language_title", "言語");
     Node* window = addWindow({602, 808}, skin::kAlert, {kScreenCenter.x, 578});
-    place(window, fit(bodyLabel(title, 32), 500), {301, 769});
-    place(window, fit(bodyLabel(text("language_desc", "どれであそぶ？"), 26), 540), {300, 692});
+    place(window, bodyLabel(title, 32), {301, 769});
+    place(window, bodyLabel(text("language_desc", "どれであそぶ？"), 26), {300, 692});
     place(window, sprite("images/signup_language_headline.png"), {301, 625});
-    place(window, fit(bodyLabel(title, 24), 470), {67, 625}, anchor::kLeft);
+    place(window, bodyLabel(title, 24), {67, 625}, anchor::kLeft);
 
     table_ = place(window, TableView::create(this, {592, 574}), {0, 21});
     table_->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
@@ -57,7 +57,7 @@ rill::extension::TableViewCell* SelectLanguagePopup::tableCellAtIndex(TableView*
     Label* name = Label::createWithTTF(getLanguageName(language), LanguageUtils::getFontPathForLanguage(language), 24);
     name->setColor(palette::kBrown);
     Sprite* plate = place(cell, sprite("images/signup_language_cell.png"), {296, 52});
-    place(plate, fit(name, 420), {259, 42});
+    place(plate, name, {259, 42});
     return cell;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "game/app/start/CloudLayerForStart.h"
+#include "game/app/start/SelectLanguagePopup.h"
 #include "game/app/start/StartScene.h"
 #include "game/base/DataUtil.h"
+#include "game/base/LanguageUtils.h"
 #include "game/characters/BramfinForStartScene.h"
 #include "game/characters/SupportZelkieObject.h"
 #include "game/data/system/SystemData.h"
@@ -36,6 +38,33 @@ protected:
         EXPECT_NEAR(node->getPositionY(), expected.y, 0.01f);
     }
 };
+
+TEST_F(TitleTest, TheLanguageListDrawsItsTextsAndNamesAtTheirOwnSizes) {
+    SelectLanguagePopup::create()->open();
+    settle();
+    auto* popup = find<SelectLanguagePopup>();
+    const struct {
+        const char* key;
+        float size;
+        Vec2 position;
+    } figures[] = {{"language_desc", 26, {300, 692}}, {"language_title", 24, {67, 625}}};
+    for (const auto& [key, size, position] : figures) {
+        std::vector<const Label*> found;
+        popup->enumerateChildren("//.*", [&](Node* node) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (label && label->getString() == text(key, "") && label->getTTFConfig().fontSize == size)
+                found.push_back(label);
+            return false;
+        });
+        ASSERT_EQ(found.size(), 1U) << key;
+        EXPECT_EQ(found[0]->getPosition(), position) << key;
+    }
+    // The first row is the language in force, under its own name.
+    const Label* name = labelSaying(popup, text("language_English", ""));
+    ASSERT_NE(name, nullptr);
+    EXPECT_FLOAT_EQ(name->getTTFConfig().fontSize, 24);
+    EXPECT_EQ(name->getPosition(), Vec2(259, 42));
+}
 
 TEST_F(TitleTest, TheTitleStandsInItsOrderAndPlacesAndOffersContactOnlyWithASupportId) {
     SystemData().setSupportId("");
