@@ -71,13 +71,14 @@ bool NodeLeagueDetailPopup::init(const League* shown) {
     Node* page = addTitle(addWindow({kPageWidth, 775}, skin::kAlert, {kScreenCenter.x, kPageY}),
                           text("note_league_detail_popup_title", "優勝記録"));
 
-    place(page, leagueTitle(league, 0.7f, 32, 460), {286, 647});
+    place(page, leagueTitle(league, 0.7f, 32, 0), {286, 647});
     place(page, sprite("images/town_detail_collection_popup_victory_photo.png"), {286, 437});
     place(page, victoryPhoto(league.getId(), champion, {277, 80}), {286, 443});
 
     const std::string line =
         text("note_league_detail_popup_bramfin_name", "- [[generation_num]]代目 [[tollop_name]] -");
     const std::string name = replaceGenerationNumTag(replaceTollopNameTag(line, champion.name), champion.generation);
+    // A long name needs it: twelve W's of the fish in Italian make the line 574 wide.
     place(page, fit(bodyLabel(name, 26), 500), {286, 234});
     place(page, sprite("images/town_detail_collection_popup_victory_underline.png"), {286, 197});
     SNSManager::getInstance()->markShareStart();

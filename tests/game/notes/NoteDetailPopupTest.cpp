@@ -1,5 +1,6 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Menu.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/Localization.h"
 #include "game/base/NumberUtil.h"
 #include "game/base/Text.h"
@@ -158,6 +159,19 @@ TEST_F(NoteDetailPopupTest, AChampionsPageStandsWhereItIsDrawn) {
         {NumberUtil::formatMeters(1234), {187, 90}, 36, false},
     };
     expectFigures(popup, figures);
+
+    // Every league's name stands at its own size beside its symbol, in every language.
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        LanguageUtils::setPickedLanguage(language.language);
+        for (const League* each : LeagueManager::getInstance()->getLeagues()) {
+            SCOPED_TRACE(std::string(language.stringFile) + " " + each->getDisplayName());
+            const RefPtr<NodeLeagueDetailPopup> page(NodeLeagueDetailPopup::create(each));
+            Label* name = labelSaying(page.get(), each->getDisplayName());
+            ASSERT_NE(name, nullptr);
+            EXPECT_FLOAT_EQ(name->getTTFConfig().fontSize, 32);
+        }
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(NoteDetailPopupTest, AChampionsPictureIsNamedByGenderSizeAndPatternOrItsGroup) {
