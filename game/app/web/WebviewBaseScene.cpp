@@ -30,6 +30,7 @@ bool WebviewBaseScene::init(std::string_view page, bool localFile, bool blueHead
     webView_ = addPageView(this, 0, bar->getBoundingBox().getMinY(), {}, [this] { failedLoad(); });
 
     constexpr Vec2 kClosePosition{173, 31};
+    // German needs the fit: "Schließen" is 128 wide, more than the plate of 124 that the header draws behind it.
     place(bar, fit(bodyLabel(text("common_close", "とじる"), 26, palette::kWhite), 100), kClosePosition);
     auto* area = Node::create();
     area->setContentSize({100, 30});
