@@ -159,10 +159,15 @@ bool SQLiteBase::addToColumn(std::string_view column, int typeId, int amount, st
 
 bool SQLiteBase::updateOrInsert(std::string_view column, std::string_view newValue, std::string_view keyColumn,
                                 SqlValues valueAndKey) {
-    if (!execute(format("UPDATE %s SET %s = %s WHERE %s = ?2", tableName_, column, newValue, keyColumn), valueAndKey))
+    // The row is looked for first, and then changed or made.
+    bool exists = false;
+    if (!queryFirstRow(format("SELECT * FROM %s WHERE %s = ?2", tableName_, keyColumn), valueAndKey,
+                       [&](const SQLiteStatement&) { exists = true; }))
         return false;
-    return openDatabase().getChangedRows() > 0 ||
-           execute(format("INSERT INTO %s (%s, %s) VALUES (?1, ?2)", tableName_, column, keyColumn), valueAndKey);
+    if (exists)
+        return execute(format("UPDATE %s SET %s = %s WHERE %s = ?2", tableName_, column, newValue, keyColumn),
+                       valueAndKey);
+    return execute(format("INSERT INTO %s (%s, %s) VALUES (?1, ?2)", tableName_, column, keyColumn), valueAndKey);
 }
 
 void SQLiteBase::setIntCacheOnly(std::string_view key, int value) {
