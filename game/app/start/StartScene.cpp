@@ -20,6 +20,7 @@
 #include "game/services/store/InAppPurchaseManager.h"
 #include "game/services/web/VersionManager.h"
 #include "game/services/web/WebAddress.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
 #include "game/ui/controls/LoadingAnimation.h"
 #include "game/ui/popups/AlertView.h"
@@ -53,15 +54,14 @@ void StartScene::addScenery() {
     place(this, sprite("images/start_bg.png"), {426, 696});
     place(this, LoadingAnimation::loop("images/start_bg_surface_%d.png", 2, 1), {426, 135});
     fish_ = place(this, BramfinForStartScene::create(), {visible_.visibleCenter.x, -100});
-    // Shrunk where a language's credit line would run past the narrowest screen.
-    place(this, fit(bodyLabel(text("top_credit", "© Bramfin制作チーム"), 15, {11, 123, 127}), 600), {426, 142});
+    place(this, bodyLabel(text("top_credit", "© Bramfin制作チーム"), 15, {11, 123, 127}), {426, 142});
     place(this, sprite(DataUtil::getLocalizedImagePath("images/illust_logo_start")), {435, 797});
 }
 
 void StartScene::addButtons() {
     // The button's picture carries no words, so its caption is laid over it.
     auto* button = MenuItemFile::create(DataUtil::getLocalizedImagePath("images/start_button"), [this] { start(); });
-    captioned(button, fit(outlinedLabel(text("start_scene_start", "スタート"), 46, palette::kGreenOutline, 6), 250));
+    captioned(button, outlinedLabel(text("start_scene_start", "スタート"), 46, palette::kGreenOutline, 6));
     startButton_ = place(this, button, {424, 525});
 
     if (SystemData().getSupportId().empty())
@@ -69,7 +69,9 @@ void StartScene::addButtons() {
     const std::string contact = text("start_scene_recover_confirm_cancel", "お問い合わせ");
     // It opens a popup that resets nothing here, so it is made to work again at each tap.
     auto* support = repeatable(MenuItemFile::create("images/start_btn_support.png", [this] { openSupportPopup(); }));
-    place(this, captioned(support, outlinedLabel(contact, 22, {141, 73, 15}, 4, palette::kCream)), {625, 1077});
+    place(support, LabelUtil::addOutlineBehind(outlinedLabel(contact, 22, {141, 73, 15}, 4, palette::kCream)),
+          {104, 33});
+    place(this, support, {625, 1077});
 }
 
 void StartScene::showBanner() {
