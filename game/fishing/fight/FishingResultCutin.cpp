@@ -136,10 +136,9 @@ void FishingResultCutin::showTitle() {
     place(this, title, {0, kDrop});
     if (rarity_ == kUncommon || rarity_ == kRare) {
         place(title, rarity_ == kRare ? panel(kRareBand, {396, 186}) : panel(kUncommonBand, {376, 174}), {426, 848});
-        // Shrunk where a translation would stand out of the band, or out of the screen.
-        place(title, fit(bodyLabel(getTitleText(), 32), Size{310, 132}), {433, 846});
+        place(title, bodyLabel(getTitleText(), 32), {433, 846});
     } else {
-        place(title, fit(bodyLabel(getTitleText(), 42), 580), {427, 836});
+        place(title, bodyLabel(getTitleText(), 42), {427, 836});
     }
     cascadeOpacity(title);
     title->setOpacity(0);
@@ -201,7 +200,8 @@ void FishingResultCutin::onCommentShown() {
 }
 
 void FishingResultCutin::showProceedText() {
-    // Narrowed where a translation is long: on the narrowest window the screen ends 129 to the right of it.
+    // German needs the fit: "Tippen zum Fortfahren ▶" is 291 wide, and on the narrowest window the screen ends 129 to
+    // the right of its middle.
     proceedLabel_ = fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240);
     place(this, proceedLabel_, {617, 44}, kFrameZ);
 }

@@ -171,7 +171,7 @@ TEST_F(FishingScreensTest, ACatchIsTalkedThroughTapByTapAndATapOnTypingOnlyCompl
     }
 }
 
-TEST_F(FishingScreensTest, TheTitleOfACatchSaysHowRareItIsOnItsBandWithItsShines) {
+TEST_F(FishingScreensTest, TheTitleOfACatchSaysHowRareItIsOnItsBandWithItsShinesAtItsSizeInEveryLanguage) {
     struct Case {
         int rarity;
         const char* key;
@@ -185,24 +185,29 @@ TEST_F(FishingScreensTest, TheTitleOfACatchSaysHowRareItIsOnItsBandWithItsShines
         {3, "fishing_result_cutin_rare", {433, 846}, 32, 2},
         {7, "fishing_result_cutin_normal", {427, 836}, 42, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rarity);
-        auto* cutin = place(screen(), FishingResultCutin::create(c.rarity), {});
-        cutin->showAnimation({});
-        advance(3.5f);
-        Label* title = labelSaying(cutin, text(c.key, ""));
-        ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->getPosition(), c.at);
-        EXPECT_NEAR(title->getTTFConfig().fontSize, c.size, 2) << "a long translation is narrowed a little";
-        EXPECT_NE(dynamic_cast<rill::Layer*>(title->getParent()), nullptr)
-            << "the title comes in on a layer of its own";
-        EXPECT_EQ(title->getParent()->getChildrenCount(), c.at.x == 433 ? 2u : 1u) << "the band is behind it";
-        int shines = 0;
-        for (const Node* child : cutin->getChildren())
-            shines += dynamic_cast<const Shine*>(child) != nullptr;
-        EXPECT_EQ(shines, c.shines);
-        cutin->removeFromParent();
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.rarity);
+            auto* cutin = place(screen(), FishingResultCutin::create(c.rarity), {});
+            cutin->showAnimation({});
+            advance(3.5f);
+            Label* title = labelSaying(cutin, text(c.key, ""));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->getPosition(), c.at);
+            EXPECT_FLOAT_EQ(title->getTTFConfig().fontSize, c.size);
+            EXPECT_NE(dynamic_cast<rill::Layer*>(title->getParent()), nullptr)
+                << "the title comes in on a layer of its own";
+            EXPECT_EQ(title->getParent()->getChildrenCount(), c.at.x == 433 ? 2u : 1u) << "the band is behind it";
+            int shines = 0;
+            for (const Node* child : cutin->getChildren())
+                shines += dynamic_cast<const Shine*>(child) != nullptr;
+            EXPECT_EQ(shines, c.shines);
+            cutin->removeFromParent();
+        }
     }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(FishingScreensTest, ACatchsWaterHoldsOnlyItsBubblesAndBarsAndTheFishIsMadeOnceItsShadowIsUp) {
