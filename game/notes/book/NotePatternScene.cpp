@@ -46,10 +46,11 @@ bool NotePatternCell::init(const FishingManager::PatternData& pattern, rill::ext
     Label* number =
         bodyLabel(format(text("note_pattern_cell_pattern_id", "No.%d"), pattern.noteId), 18, palette::kWhite);
     number->setAdditionalKerning(-0.9f);
-    // Shrunk to the plate and to the cell's width: translations vary in length.
-    place(this, fit(number, 62), {37, 187});
+    place(this, number, {37, 187});
     Label* nameLabel = bodyLabel(name, 22);
     nameLabel->setLineSpacing(-3);
+    // French, Italian and German need it: "Taches de rousseur" is 222 wide, "Turchese di fiume" 204, "Sommersprossen"
+    // 195.
     place(this, fit(nameLabel, 188), {89, -12}, anchor::kTop);
     if (NewFlagManager::getInstance()->getNotePatternItemFlag(pattern.id))
         place(this, NewIcon::create(26, true), {157, 198})->setName(kNewIconName);
@@ -122,6 +123,8 @@ void NotePatternScene::layOutPatterns() {
         bool found = false;
         for (std::size_t k = 0; k < patterns.size(); ++k) {
             NotePatternCell* cell = NotePatternCell::create(patterns[k], scrollView_);
+            if (!cell) // Its card could not be read: its place stays empty.
+                continue;
             const float y = h - 85 - cell->getContentSize().height / 2 - static_cast<float>(k / 3) * kLineHeight;
             place(container_, cell, {kColumns[k % 3], y});
             found = found || history.getCount(patterns[k].id) >= 1;
@@ -130,8 +133,7 @@ void NotePatternScene::layOutPatterns() {
         place(container_, headline, {320, h - 12 - headline->getContentSize().height / 2});
         const std::string name = group.getString("name");
         const std::string shown = found ? text(name, name) : text("note_pattern_scene_groupe_not_found_yet", "???");
-        // Shrunk to the headline: translations vary in length.
-        place(headline, fit(bodyLabel(shown, 24), 520), {30, 23}, anchor::kLeft);
+        place(headline, bodyLabel(shown, 24), {30, 23}, anchor::kLeft);
     }
     container_->setContentSize({kNoteArea.size.width, h});
 }

@@ -270,5 +270,33 @@ TEST_F(NotePatternSceneTest, ThePatternsStandGroupByGroupInTheListFromItsTop) {
     }
 }
 
+TEST_F(NotePatternSceneTest, ThePatternsNumbersAndTheGroupsNamesKeepTheirSizesInEveryLanguage) {
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(std::string(language.stringFile));
+        LanguageUtils::setPickedLanguage(language.language);
+        runScene(NotePatternScene::createScene());
+        Node* container = find<rill::extension::ScrollView>()->getContainer();
+        int numbers = 0, groups = 0;
+        for (Node* child : container->getChildren()) {
+            const bool isCell = dynamic_cast<NotePatternCell*>(child) != nullptr;
+            for (Node* grandchild : child->getChildren()) {
+                auto* label = dynamic_cast<Label*>(grandchild);
+                if (!label)
+                    continue;
+                if (isCell && label->getPosition() == Vec2(37, 187)) {
+                    ++numbers;
+                    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 18) << label->getString();
+                } else if (!isCell) {
+                    ++groups;
+                    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 24) << label->getString();
+                }
+            }
+        }
+        EXPECT_GT(numbers, 0);
+        EXPECT_GT(groups, 0);
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 } // namespace
 } // namespace bramfin::test
