@@ -88,8 +88,6 @@ rill::Scene* townScene(int tab);
 
 /// Opens the dia shop over the running screen.
 void openDiaShop(std::function<void()> onClosed = {});
-/// Replaces the running scene by the special shop, at its items.
-void openItemShop();
 void openDiaMachine();
 
 // The account. Its popups open over the running screen.

@@ -12,10 +12,6 @@ rill::Scene* townScene(int tab) {
     return TownScene::createScene(tab);
 }
 
-void openItemShop() {
-    ConsumableItemManager::getInstance()->openItemShop();
-}
-
 void openDiaShop(std::function<void()> onClosed) {
     if (DiaShopBaseLayer* shop = DiaShopBaseLayer::create())
         shop->open(std::move(onClosed));

@@ -12,7 +12,6 @@
 #include "game/league/match/MatchEntry.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/ui/LabelUtil.h"
-#include "game/ui/Router.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonImagePopup.h"
 
@@ -124,7 +123,8 @@ void MapDetailPopup::offerItemShop() {
         text("map_detail_popup_shortage_item_title", "リーグドリンク"),
         text("map_detail_popup_shortage_item_body", "リーグドリンクをもっていないよ！\nスペシャルショップへ行く？"),
         text("common_cancel", "キャンセル"), text("common_to_shop", "ショップへ"), [this](AlertView::Button pressed) {
-            pressed == AlertView::Button::Second ? router::openItemShop() : recoverButton_->resetActivated();
+            pressed == AlertView::Button::Second ? ConsumableItemManager::getInstance()->openItemShop()
+                                                 : recoverButton_->resetActivated();
         });
 }
 

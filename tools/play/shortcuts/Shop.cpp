@@ -1,3 +1,4 @@
+#include "game/data/items/ConsumableItemManager.h"
 #include "game/platform/store/Store.h"
 #include "game/shop/dia/DiaShopBuyPopup.h"
 #include "game/ui/Router.h"
@@ -37,7 +38,7 @@ const Scenes scenes{{"town", [](Command& args) { return router::townScene(args.i
 const Popups popups{
     {"dia-shop", [](Command&) { router::openDiaShop(); }},
     {"dia-machine", [](Command&) { router::openDiaMachine(); }},
-    {"item-shop", [](Command&) { router::openItemShop(); }},
+    {"item-shop", [](Command&) { ConsumableItemManager::getInstance()->openItemShop(); }},
 };
 
 const Commands commands{{"store", steerStore}};
