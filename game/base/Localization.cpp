@@ -11,8 +11,7 @@ namespace bramfin::Localization {
 namespace {
 
 constexpr std::string_view kCipherKey = "Words-drift-down-to-Weirmouth-32";
-/// A carriage return counts as a blank, so that a file saved with DOS line ends reads as the same texts.
-constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kBlanks = " \t";
 
 struct LoadedTexts {
     Language language = Language::None;
@@ -25,14 +24,21 @@ LoadedTexts& loaded() {
     return texts;
 }
 
-/// An empty table counts as not loaded, so a file that could not be read is tried again.
-const Table& currentTable() {
+Table parseRemembering(std::string_view source, std::string_view wanted, std::string* lastWanted);
+
+/// An empty table counts as not loaded, so a file that could not be read is tried again. A call that loads the file
+/// is told so, with the text of the last line that defines `wanted`.
+const Table& currentTable(std::string_view wanted = {}, bool* loadedNow = nullptr, std::string* lastWanted = nullptr) {
     LoadedTexts& texts = loaded();
     const Language language = LanguageUtils::getLanguageType();
-    if (texts.table.empty() || texts.language != language) {
-        texts.table = load(language);
+    const bool loading = texts.table.empty() || texts.language != language;
+    if (loading) {
+        const rill::Data file = rill::FileUtils::getInstance()->getDataFromFile(getStringFilePath(language));
+        texts.table = parseRemembering(applyCipher(rill::asText(file)), wanted, lastWanted);
         texts.language = language;
     }
+    if (loadedNow)
+        *loadedNow = loading;
     return texts.table;
 }
 
@@ -53,25 +59,43 @@ std::string_view unquote(std::string_view part) {
     return part.substr(0, part.rfind('"'));
 }
 
-void parseLine(std::string_view line, Table& table) {
+/// The key stands before the character that precedes the first "=", which is the blank of " = ".
+void parseLine(std::string_view line, Table& table, std::string_view wanted, std::string* lastWanted) {
     const auto holds = [line](std::string_view marker) { return line.find(marker) != std::string_view::npos; };
     if (holds("/*") || holds("//") || !holds("="))
         return;
     const auto equals = line.find('=');
-    // Only blanks and quotes are taken from the end of the key, so that "key=text" keeps its whole key.
-    const std::string_view key = trim(trim(line.substr(0, equals), kBlanks), "\"");
-    table.emplace(key, TextUtil::convertNewlines(unquote(trim(line.substr(equals + 1), kBlanks))));
+    const std::string_view key = trim(trim(line.substr(0, equals == 0 ? 0 : equals - 1), kBlanks), "\"");
+    std::string text = TextUtil::convertNewlines(unquote(trim(line.substr(equals + 1), kBlanks)));
+    if (lastWanted && key == wanted)
+        *lastWanted = text;
+    table.emplace(key, std::move(text));
+}
+
+Table parseRemembering(std::string_view source, std::string_view wanted, std::string* lastWanted) {
+    Table table;
+    for (std::size_t start = 0; start < source.size();) {
+        const auto end = std::min(source.find('\n', start), source.size());
+        parseLine(source.substr(start, end - start), table, wanted, lastWanted);
+        start = end + 1;
+    }
+    return table;
 }
 
 } // namespace
 
-/// The call that loads the file answers as every later one does: with the first definition of the key, and with an
-/// empty text where that is what the file gives.
+/// The table keeps a key's first definition and gives an empty text where the file has one. The call that loads the
+/// file answers with the key's last definition instead, or with the default when that is empty.
 std::string getText(std::string_view key, std::string_view defaultText) {
-    const Table& table = currentTable();
-    if (const auto found = table.find(key); found != table.end())
+    bool loadedNow = false;
+    std::string lastDefinition;
+    const Table& table = currentTable(key, &loadedNow, &lastDefinition);
+    const auto found = table.find(key);
+    if (loadedNow && !lastDefinition.empty())
+        return lastDefinition;
+    if (!loadedNow && found != table.end())
         return found->second;
-    if (loaded().onMissingKey && !key.empty())
+    if (found == table.end() && loaded().onMissingKey && !key.empty())
         loaded().onMissingKey(key);
     return std::string(defaultText);
 }
@@ -89,13 +113,7 @@ void setMissingKeyHandler(MissingKeyHandler handler) {
 }
 
 Table parse(std::string_view source) {
-    Table table;
-    for (std::size_t start = 0; start < source.size();) {
-        const auto end = std::min(source.find('\n', start), source.size());
-        parseLine(source.substr(start, end - start), table);
-        start = end + 1;
-    }
-    return table;
+    return parseRemembering(source, {}, nullptr);
 }
 
 Table load(Language language) {

@@ -41,9 +41,11 @@ c = bare;
 "a" = "second";
 "link" = "http://example.invalid";
 no equals sign
+keyed=text;
 	"empty" = "";)");
-    EXPECT_THAT(table,
-                ElementsAre(Pair("a", "one\ntwo"), Pair("b", "x = \"y\""), Pair("c", "bare"), Pair("empty", "")));
+    // The character before "=" is taken for the blank of " = ", even where it is a letter.
+    EXPECT_THAT(table, ElementsAre(Pair("a", "one\ntwo"), Pair("b", "x = \"y\""), Pair("c", "bare"), Pair("empty", ""),
+                                   Pair("keye", "text")));
 }
 
 class LanguageTest : public ::testing::Test {
@@ -83,6 +85,18 @@ TEST_F(LanguageTest, FollowsThePickThenAShippedDeviceLanguageThenEnglish) {
     EXPECT_EQ(DataUtil::getPlatformImagePath("share"), "share_ios.png");
     LanguageUtils::setPickedLanguage(Language::Spanish);
     EXPECT_EQ(DataUtil::getPlatformImagePath("share"), "share.png");
+}
+
+TEST_F(LanguageTest, TheCallThatLoadsTheFileAnswersWithTheLastDefinition) {
+    ship(Language::English, "\"twice\" = \"first\";\n\"twice\" = \"last\";\n\"blank\" = \"\";\n");
+    LanguageUtils::setPickedLanguage(Language::English);
+    Localization::clearCache();
+    EXPECT_EQ(text("twice", "?"), "last");
+    EXPECT_EQ(text("twice", "?"), "first");
+    Localization::clearCache();
+    EXPECT_EQ(text("blank", "?"), "?");
+    EXPECT_EQ(text("blank", "?"), "");
+    EXPECT_EQ(text("twice", "?"), "first");
 }
 
 TEST_F(LanguageTest, ReportsAMissingKeyAndGivesTheDefault) {
