@@ -21,7 +21,10 @@ bool CautionSplashScene::init() {
 
     place(this, sprite("images/splash_bg.png"), visible_.visibleCenter);
     place(this, LoadingAnimation::loop("images/splash_bramfin_%d.png"), {426, 857});
+    // German and French need it: their longest lines are 629 and 616 wide.
     place(this, fit(bodyLabel(caution, 22, {15, 102, 138}), {590, 440}), {426, 733}, anchor::kTop);
+    // German, French and Italian need it: 'Tippen zum Fortfahren ▶' is 291 wide, past the right edge of the narrowest
+    // window from where it stands.
     place(this, fit(bodyLabel(prompt, 22, {16, 110, 148}), 230), {617, 44});
     touchListener_ = swallowTouches(this, [this] { proceed(); });
     router::preloadHomeResources();
