@@ -48,7 +48,7 @@ COLLECT_GIFT_AND_BACK_UP = """
     scene blank
     popup gifts
     until "Dia × 5"
-    expect "Coins × 1000"
+    expect "coins × 1000"
     expect user_data coin == 5321
     tap key item_support_ok
     until no popup
