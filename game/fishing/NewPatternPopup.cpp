@@ -43,6 +43,13 @@ const Size& windowSize() {
     return rill::Director::getInstance()->getWinSize();
 }
 
+/// Lays a text out in a box, centred both ways.
+Label* centredIn(Label* label, Size box) {
+    label->setDimensions(box.width, box.height);
+    label->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
+    return label;
+}
+
 } // namespace
 
 bool NewPatternPopup::init() {
@@ -123,7 +130,7 @@ void NewPatternPopup::showSkelton() {
 
 void NewPatternPopup::showBottomBG() {
     Sprite* window = place(this, sprite("images/fullscreen_newpattern_window.png"), {426, 272});
-    place(window, boxed(bodyLabel(title(), 32), {490, 56}), {420, 502});
+    place(window, centredIn(bodyLabel(title(), 32), {490, 56}), {420, 502});
     run(window, slideIn(window, -20), delay(0.7f), call([this] { showPatternName(); }));
 }
 
@@ -141,10 +148,11 @@ void NewPatternPopup::showPatternName() {
 void NewPatternPopup::showDesc() {
     auto* row = place(this, rill::Layer::create(), {});
     place(row,
-          boxed(bodyLabel(text("new_pattern_popup_desc", "新しい もようを\nずかんに\nきろくしました"), 25), {306, 146}),
+          centredIn(bodyLabel(text("new_pattern_popup_desc", "新しい もようを\nずかんに\nきろくしました"), 25),
+                    {306, 146}),
           {327, 235});
     auto* button = CommonShareButton::create("images/fullscreen_newpattern_btn_share", true, [this] { share(); });
-    // French and Italian captions would otherwise touch the share mark.
+    // Italian needs it: "Condividi" is 108 wide, where 90 lie clear of the share mark (French "Partager", 104).
     place(row, button->setLabel({92, 29}, 22)->keepCaptionClearOf(39), {583, 234});
     SNSManager::getInstance()->markShareStart();
     run(row, slideIn(row, 20), call([this] { showButton(); }));

@@ -671,10 +671,25 @@ TEST_F(FishingScreensTest, TheNewPatternWindowKeepsItsTextsInTheirPlaces) {
     EXPECT_FLOAT_EQ(ok->getTTFConfig().fontSize, 32);
     EXPECT_EQ(labelsOn(ok), 1) << "the outlined copy behind it";
 
-    const Label* title = labelSaying(popup, text("new_pattern_popup_title", ""));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getPosition(), Vec2(420, 502));
-    EXPECT_EQ(title->getDimensions(), Size(490, 56));
+    const struct {
+        const char* key;
+        Vec2 position;
+        Size box;
+        float size;
+    } kBoxed[] = {
+        {"new_pattern_popup_title", {420, 502}, {490, 56}, 32},
+        {"new_pattern_popup_desc", {327, 235}, {306, 146}, 25},
+    };
+    for (const auto& expected : kBoxed) {
+        SCOPED_TRACE(expected.key);
+        const Label* label = labelSaying(popup, text(expected.key, ""));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), expected.position);
+        EXPECT_EQ(label->getDimensions(), expected.box);
+        EXPECT_EQ(label->getHorizontalAlignment(), rill::TextHAlignment::CENTER);
+        EXPECT_EQ(label->getOverflow(), Label::Overflow::None) << "every translation fits its box as it is";
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, expected.size);
+    }
 }
 
 TEST_F(FishingScreensTest, TheNewPatternBackgroundAndBandsSpanTheWholeWindowThoughLessOfItIsSeen) {
