@@ -12,7 +12,7 @@ constexpr float kMiddle = 296;
 
 Sprite* headline(std::string_view file, std::string_view words, Vec2 position, Vec2 anchorPoint = anchor::kCenter) {
     Sprite* bar = sprite(file);
-    place(bar, fit(bodyLabel(words, 24), bar->getContentSize().width - 36), position, anchorPoint);
+    place(bar, bodyLabel(words, 24), position, anchorPoint);
     return bar;
 }
 
@@ -25,8 +25,8 @@ void addIntroduction(Sheet* sheet, std::size_t groupCount, std::size_t catchable
     counts = replaceTag(counts, "num_2", std::to_string(catchableCount));
     const std::string remark = text("fishin_pattern_list_popup_desc2", "※ストーリー目標の達成度に応じます");
     sheet->addStrip(12);
-    sheet->addLine(fit(bodyLabel(counts, 26), 550), kMiddle, 46);
-    sheet->addLine(fit(bodyLabel(remark, 22, kOrange), 550), kMiddle, 40);
+    sheet->addLine(bodyLabel(counts, 26), kMiddle, 46);
+    sheet->addLine(bodyLabel(remark, 22, kOrange), kMiddle, 40);
 }
 
 void addGroups(Sheet* sheet, const std::vector<PatternGroup>& groups) {
@@ -42,8 +42,10 @@ void addGroups(Sheet* sheet, const std::vector<PatternGroup>& groups) {
         Node* row = sheet->addStrip(100);
         place(row, sprite(format("images/illust_bramfin_patternlist_%d.png", group.isFound() ? group.id : 0)),
               {83, 51});
-        place(row, fit(bodyLabel(group.name, 26), 270), {141, 51}, anchor::kLeft);
-        // The stars are the rarity that the master gives the group, as a catch of it shows too.
+        place(row, bodyLabel(group.name, 26), {141, 51}, anchor::kLeft);
+        // The stars are the rarity that the master gives the group, which a catch of it shows too. A rule by the
+        // group's id (1 and 2 common, 99 rare) does not fit this master: its group 3 is caught as common, 7 and 8 as
+        // rare, and the list would contradict the catch.
         const float firstStarX = 466 - kStarSpacing * static_cast<float>(group.rarity - 1) / 2;
         for (int star = 0; star < group.rarity; ++star)
             place(row, sprite("images/fishing_patternlist_icon_rarity.png"), {firstStarX + kStarSpacing * star, 52});
@@ -63,7 +65,7 @@ void addCautions(Sheet* sheet) {
                             text("fishin_pattern_list_popup_caution_title", "ほそく"), {27, 20}, anchor::kLeft),
                    kMiddle, 34);
     for (const std::string& caution : cautions)
-        sheet->addLine(fit(leftAligned(bodyLabel(caution, 22)), 490), 68, 34, anchor::kLeft);
+        sheet->addLine(leftAligned(bodyLabel(caution, 22)), 68, 34, anchor::kLeft);
     sheet->addStrip(74);
 }
 
@@ -73,7 +75,7 @@ bool FishingPatternListPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     Node* window = addWindow({602, 808}, skin::kPopup, {426, 578});
-    place(window, fit(bodyLabel(text("fishin_pattern_list_popup_title", "つれるもよう一覧"), 32), 520), {302, 770});
+    place(window, bodyLabel(text("fishin_pattern_list_popup_title", "つれるもよう一覧"), 32), {302, 770});
     place(window, closeButton(), {301, -58});
 
     std::vector<PatternGroup> groups = PatternGroup::sort(FishingManager::create()->getFishablePatterns());
