@@ -59,7 +59,7 @@ bool CompetitionOpeningScene::init(int supporterId, int supportResult) {
     place(this, sprite("images/league_opening_header.png"), {426, 1076}, kBars);
     place(this, sprite("images/league_opening_footer.png"), {426, 70}, kBars);
     titlePlate_ = place(this, sprite("images/league_opening_title.png"), {425, 822}, kBilling);
-    // Shrinks only where a translation, or a long league name, would run off the plate.
+    // Italian needs it: "Lega della Pozzanghera" over "Campione" is 525 wide (French 451, German 431).
     place(titlePlate_, fit(bodyLabel(titleOf(*match), 44), {370, 130}), {223, 92});
     cascadeOpacity(titlePlate_);
     titlePlate_->setOpacity(0);
