@@ -154,7 +154,8 @@ void SupportZelkieGetCutin::showZelkieLabel() {
 }
 
 void SupportZelkieGetCutin::showProceedText() {
-    // Narrowed where a translation is long: on the narrowest window the screen ends 129 to the right of it.
+    // German needs the fit: "Tippen zum Fortfahren ▶" is 291 wide, and on the narrowest window the screen ends 129 to
+    // the right of its middle.
     place(this, fit(bodyLabel(text("fishing_result_cutin_proceed", "画面タップで次へ▶"), 22, palette::kWhite), 240),
           {617, 33}, kBars);
     tapEnabled_ = true;
