@@ -74,6 +74,12 @@ constexpr std::pair<std::string_view, PixelFormat> kPixelFormatNames[] = {
     {"rgba5551", PixelFormat::RGB5A1},
 };
 
+/// A part of the director; null where memory runs out, which the engine cannot run on from.
+template <class T>
+RefPtr<T> madeWithoutThrowing() {
+    return RefPtr<T>::adopt(new (std::nothrow) T());
+}
+
 /// Holds the director's first reference, which `purgeDirector` gives up.
 Director* instance = nullptr;
 
@@ -147,8 +153,6 @@ Director* Director::findInstance() {
 
 Director::Director() = default;
 
-// The parts are made by allocations that throw: a null scheduler, dispatcher or renderer would be used at once, and the
-// fault would show far from its cause.
 bool Director::init() {
     applyConfiguration();
 
@@ -171,11 +175,11 @@ bool Director::init() {
     defaultFrameBuffer_.reset();
     contentScaleFactor_ = 1;
 
-    console_ = makeRef<Console>();
-    scheduler_ = makeRef<Scheduler>();
-    actionManager_ = makeRef<ActionManager>();
+    console_ = madeWithoutThrowing<Console>();
+    scheduler_ = madeWithoutThrowing<Scheduler>();
+    actionManager_ = madeWithoutThrowing<ActionManager>();
     scheduler_->scheduleUpdate<ActionManager>(actionManager_.get(), Scheduler::kSystemPriority, false);
-    eventDispatcher_ = makeRef<EventDispatcher>();
+    eventDispatcher_ = madeWithoutThrowing<EventDispatcher>();
 
     eventAfterDraw_ = std::make_unique<EventCustom>(kEventAfterDraw, this);
     eventAfterVisit_ = std::make_unique<EventCustom>(kEventAfterVisit, this);
@@ -186,7 +190,7 @@ bool Director::init() {
 
     initTextureCache();
     initMatrixStack();
-    renderer_ = std::make_unique<Renderer>();
+    renderer_.reset(new (std::nothrow) Renderer());
     RenderState::initialize();
     return true;
 }
@@ -476,7 +480,7 @@ void Director::reset() {
 }
 
 void Director::initTextureCache() {
-    textureCache_ = makeRef<TextureCache>();
+    textureCache_ = madeWithoutThrowing<TextureCache>();
 }
 
 void Director::releaseTextureCache() {
