@@ -126,7 +126,8 @@ bool RankingLoginPopup::init() {
     const std::string notice =
         text("ranking_popup_need_login_desc", "ランキングに参加すると トロップの\n名前と記録が みんなに見えます");
     place(window, sprite("images/menu_ranking_icon_fb.png"), {301, 490});
-    place(window, fit(bodyLabel(notice, 28), {540, 124}), {302, 328});
+    place(window, bodyLabel(notice, 28), {302, 328});
+    // The name of a services machine elsewhere may be of any length.
     place(window, fit(bodyLabel(describeService(), 22), {540, 80}), {302, 205});
 
     // Joining needs the support id that the services know the player by.
@@ -134,8 +135,10 @@ bool RankingLoginPopup::init() {
         requireSupportId(
             this, [this] { startLogin(); }, [this] { loginButton_->resetActivated(); });
     };
-    loginButton_ =
-        place(window, largeGreenButton(text("ranking_popup_login", "参加する"), join, {248, 49}, 32), {301, 93});
+    loginButton_ = place(window,
+                         greenButtonAtOwnSize(skin::kLargeButton, kLargeButtonSize,
+                                              text("ranking_popup_login", "参加する"), 32, {248, 49}, join),
+                         {301, 93});
 
     for (const char* event :
          {notif::kFBLoginSuccess, notif::kFBRequestReadPermissionSuccess, notif::kFBRequestWritePermissionSuccess})

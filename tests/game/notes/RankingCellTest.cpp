@@ -3,7 +3,10 @@
 #include "engine/director/Director.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/NumberUtil.h"
+#include "game/base/Text.h"
+#include "game/notes/ranking/RankingPopups.h"
 #include "tests/support/ScreenTest.h"
 
 namespace bramfin::test {
@@ -80,6 +83,29 @@ TEST_F(RankingCellTest, ARowFilledAgainWithinHalfASecondDropsItsWaitingRequest) 
     EXPECT_EQ(cell->getNumberOfRunningActions(), 0U);
     cell->initCell({1, "Nobody", 44, true}, 2, {592, 74});
     EXPECT_EQ(cell->getNumberOfRunningActions(), 0U) << "a row without a picture asks for none";
+}
+
+TEST_F(RankingCellTest, TheJoiningPopupKeepsItsTextsAtTheirOwnSizesAndPlacesInEveryLanguage) {
+    const struct {
+        std::string_view key;
+        float size;
+        Vec2 position;
+    } texts[] = {{"ranking_popup_title", 32, {301, 770}},
+                 {"ranking_popup_headline", 24, {27, 20}},
+                 {"ranking_popup_need_login_desc", 28, {302, 328}},
+                 {"ranking_popup_login", 32, {248, 49}}};
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(std::string(language.stringFile));
+        LanguageUtils::setPickedLanguage(language.language);
+        const RefPtr<RankingLoginPopup> popup(RankingLoginPopup::create());
+        for (const auto& [key, size, position] : texts) {
+            Label* label = labelSaying(popup.get(), text(key));
+            ASSERT_NE(label, nullptr) << key;
+            EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, size) << key;
+            EXPECT_EQ(label->getPosition(), position) << key;
+        }
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 } // namespace
