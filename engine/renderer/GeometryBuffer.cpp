@@ -6,6 +6,7 @@
 #include "engine/renderer/OpenGL.h"
 
 #include <bit>
+#include <cstring>
 
 namespace rill {
 
@@ -52,6 +53,28 @@ GeometryBuffer::~GeometryBuffer() {
 void GeometryBuffer::setVertices(std::span<const std::byte> vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void GeometryBuffer::streamVertices(std::span<const std::byte> vertices) {
+    const auto size = static_cast<GLsizeiptr>(vertices.size());
+    if (buffersVAO_ == 0) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
+        glBufferData(GL_ARRAY_BUFFER, size, vertices.data(), GL_DYNAMIC_DRAW);
+        GL::enableVertexAttribs(GL::kAttribPosColorTex);
+        layout_.pointAttributesAt(nullptr);
+        return;
+    }
+    GL::bindVAO(buffersVAO_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_STATIC_DRAW);
+    // The desktop's form of the write-only mapping; a driver that refuses it is handed the bytes instead.
+    if (void* mapped = size > 0 ? glMapBufferRange(GL_ARRAY_BUFFER, 0, size, GL_MAP_WRITE_BIT) : nullptr) {
+        std::memcpy(mapped, vertices.data(), vertices.size());
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else if (size > 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, size, vertices.data());
+    }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 

@@ -37,6 +37,9 @@ public:
 
     /// Replace the contents with fresh storage, so that they never wait for a draw that still reads the old.
     void setVertices(std::span<const std::byte> vertices);
+    /// A flush's vertices: fresh storage mapped and written where there is a vertex array object, else handed over
+    /// with the attributes pointed at them.
+    void streamVertices(std::span<const std::byte> vertices);
     void setIndices(std::span<const std::uint16_t> indices);
 
     void drawArrays(DrawMode mode, std::size_t vertexCount) const;

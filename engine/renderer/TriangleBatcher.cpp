@@ -88,7 +88,7 @@ void TriangleBatcher::flush() {
         first = false;
     }
 
-    buffer_.setVertices(std::as_bytes(std::span(verts_).first(filledVertex_)));
+    buffer_.streamVertices(std::as_bytes(std::span(verts_).first(filledVertex_)));
     buffer_.setIndices(std::span(indices_).first(filledIndex_));
     for (const Batch& batch : triBatchesToDraw_) {
         batch.material->useMaterial();
