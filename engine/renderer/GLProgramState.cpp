@@ -44,7 +44,8 @@ GLProgramState* GLProgramState::getOrCreateWithGLProgramName(std::string_view na
 }
 
 GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
-    return GLProgramStateCache::getInstance()->getGLProgramState(program);
+    GLProgramStateCache* cache = GLProgramStateCache::getInstance();
+    return cache ? cache->getGLProgramState(program) : nullptr;
 }
 
 GLProgramState::~GLProgramState() = default;

@@ -3,6 +3,7 @@
 #include "engine/renderer/GLProgramState.h"
 
 #include <memory>
+#include <new>
 
 namespace rill {
 
@@ -14,7 +15,7 @@ std::unique_ptr<GLProgramStateCache> instance;
 
 GLProgramStateCache* GLProgramStateCache::getInstance() {
     if (!instance)
-        instance = std::make_unique<GLProgramStateCache>();
+        instance.reset(new (std::nothrow) GLProgramStateCache());
     return instance.get();
 }
 
@@ -31,8 +32,9 @@ GLProgramState* GLProgramStateCache::getGLProgramState(GLProgram* program) {
     if (const auto found = states_.find(program); found != states_.end())
         return found->second;
     // A state whose set-up fails is neither kept nor handed out.
-    RefPtr<GLProgramState> state = makeRef<GLProgramState>();
-    if (!state->init(program))
+    // Where memory runs out the answer is null, as for a failed set-up.
+    RefPtr<GLProgramState> state = RefPtr<GLProgramState>::adopt(new (std::nothrow) GLProgramState());
+    if (!state || !state->init(program))
         return nullptr;
     return states_.emplace(program, std::move(state)).first->second;
 }

@@ -34,6 +34,7 @@ Node::~Node() {
         child->enteredByParent_ = false;
     }
     removeAllComponents();
+    components_.reset();
     stopAllActions();
     unscheduleAllCallbacks();
     eventDispatcher_->removeEventListenersForTarget(this);

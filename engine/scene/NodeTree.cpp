@@ -184,6 +184,7 @@ std::int32_t Node::nextOrderOfArrival() {
 void Node::setLocalZOrder(int order) {
     if (order == localZOrder_)
         return;
+    // The parent hears of it before the order is stored: a batch node ignores a reorder to the z order a child has.
     if (parent_)
         parent_->reorderChild(this, order);
     localZOrder_ = order;
