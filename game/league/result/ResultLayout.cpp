@@ -17,6 +17,17 @@
 
 namespace bramfin {
 
+namespace {
+
+/// Centred both ways in a box that holds it as it is.
+Label* inBox(Label* label, Size box) {
+    label->setDimensions(box.width, box.height);
+    label->setAlignment(rill::TextHAlignment::CENTER, rill::TextVAlignment::CENTER);
+    return label;
+}
+
+} // namespace
+
 void addResultLandscape(Node* screen, int leagueId) {
     constexpr Size kSkySize{852, 330};
     const int mapId = League::mapIdOf(leagueId);
@@ -41,20 +52,21 @@ void addResultTeam(Node* screen, bool won) {
 void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title, int plateZ) {
     place(screen, sprite("images/league_result_light.png"), {426, 966});
     Node* plate = place(screen, panel({plateFile, {0, 0, 134, 138}, {64, 0, 2, 138}}, {392, 138}), {427, 972}, plateZ);
+    // German needs it shrunk: "Du hast den Kampf gewonnen!" wraps to three lines, 129 high where 94 are.
     place(plate, boxed(bodyLabel(title, 30), {260, 94}), {195, 69});
 }
 
 void addResultWindow(Node* screen, std::string_view title, std::string_view message) {
     place(screen, sprite("images/league_result_window.png"), {426, 241});
-    place(screen, boxed(bodyLabel(title, 32), {430, 66}), {427, 441});
-    place(screen, boxed(bodyLabel(message, 28), {510, 116}), {427, 332});
+    place(screen, inBox(bodyLabel(title, 32), {430, 66}), {427, 441});
+    place(screen, inBox(bodyLabel(message, 28), {510, 116}), {427, 332});
 }
 
 void addResultShareButton(Node* screen, Vec2 position, std::string_view shareText, int jumpHeight) {
     const auto share = [words = replaceJumpHeightTag(shareText, NumberUtil::formatMeters(jumpHeight))] {
         SNSManager::getInstance()->postScreenShot(words, "league_win");
     };
-    // French and Italian captions would otherwise touch the share mark.
+    // French and Italian need it: "Partager" is 104 wide and "Condividi" 108, where 90 keep clear of the share mark.
     place(screen,
           CommonShareButton::create("images/league_result_btn_share", true, share)
               ->setLabel({92, 28}, 22)

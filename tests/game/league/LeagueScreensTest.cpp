@@ -1089,19 +1089,24 @@ TEST_F(LeagueScreensTest, TheWonMatchsScreenStandsAsDrawn) {
         float size;
         Size box;
         Color3B color;
+        Label::Overflow overflow = Label::Overflow::None;
     };
     const Color3B brown{140, 72, 14};
-    for (const Words& w : {Words{text("competition_result_scene_top_title", ""), {195, 69}, 30, {260, 94}, brown},
-                           Words{text("competition_result_scene_bottom_title", ""), {427, 441}, 32, {430, 66}, brown},
-                           Words{cleared, {427, 332}, 28, {510, 116}, brown},
-                           Words{text("competition_result_scene_exp_headline", ""), {145, 77}, 18, {}, {255, 247, 224}},
-                           Words{text("competition_result_scene_ok", ""), {253, 51}, 32, {}, {255, 255, 255}}}) {
+    // Only the title shrinks, as German needs; the window's texts fit their boxes in every language.
+    for (const Words& w :
+         {Words{
+              text("competition_result_scene_top_title", ""), {195, 69}, 30, {260, 94}, brown, Label::Overflow::Shrink},
+          Words{text("competition_result_scene_bottom_title", ""), {427, 441}, 32, {430, 66}, brown},
+          Words{cleared, {427, 332}, 28, {510, 116}, brown},
+          Words{text("competition_result_scene_exp_headline", ""), {145, 77}, 18, {}, {255, 247, 224}},
+          Words{text("competition_result_scene_ok", ""), {253, 51}, 32, {}, {255, 255, 255}}}) {
         SCOPED_TRACE(w.words);
         const Label* label = labelSaying(won, w.words);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getPosition(), w.at);
         EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, w.size);
         EXPECT_EQ(label->getDimensions(), w.box);
+        EXPECT_EQ(label->getOverflow(), w.overflow);
         // An outlined label carries its colour as the text's, a plain one as the node's.
         const bool outlined = label->getTTFConfig().outlineSize > 0;
         EXPECT_EQ(outlined ? Color3B(label->getTextColor()) : label->getColor(), w.color);
