@@ -1,7 +1,11 @@
 #include "engine/platform/desktop/DirectorCaller.h"
 
 #include "engine/director/Director.h"
+#include "engine/director/GLView.h"
 #include "engine/math/Scalar.h"
+#include "engine/platform/desktop/EAGLView.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <thread>
@@ -26,8 +30,13 @@ void DirectorCaller::setAnimationInterval(double seconds) {
 }
 
 void DirectorCaller::doCaller() const {
-    if (appActive_)
-        Director::getInstance()->mainLoop();
+    if (!appActive_)
+        return;
+    Director* director = Director::getInstance();
+    if (const GLView* glView = director->getGLView())
+        if (const EAGLView* view = glView->getEAGLView())
+            SDL_GL_MakeCurrent(view->getWindow(), view->getContext());
+    director->mainLoop();
 }
 
 void DirectorCaller::waitForNextFrame() {

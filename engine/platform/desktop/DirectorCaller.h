@@ -21,7 +21,7 @@ public:
     void appDidBecomeInactive() { appActive_ = false; }
     bool isAppActive() const { return appActive_; }
 
-    /// Runs one frame, if the application is active.
+    /// Runs one frame in the context of the director's view, if the application is active.
     void doCaller() const;
 
     /// Sleeps until the next frame is due. A frame that is late does not make later ones hurry.

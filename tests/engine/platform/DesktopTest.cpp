@@ -135,6 +135,16 @@ TEST_F(DesktopTest, TheClockFollowsTheDirectorAndStaysOffAfterAFailedLaunch) {
     EXPECT_EQ(desktop.getDirectorCaller().getInterval(), 15);
 }
 
+TEST_F(DesktopTest, AFrameOfTheClockRunsInTheContextOfTheDirectorsView) {
+    game.run();
+    const EAGLView* view = Director::getInstance()->getGLView()->getEAGLView();
+    SDL_GL_MakeCurrent(view->getWindow(), nullptr);
+    const unsigned frames = Director::getInstance()->getTotalFrames();
+    desktop.getDirectorCaller().doCaller();
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), view->getContext());
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), frames + 1);
+}
+
 TEST(DirectorCaller, AnIntervalIsTruncatedToWholeTicksOfASixtiethButIsAtLeastOne) {
     const std::pair<float, int> cases[] = {
         {1.0f / 60, 1}, {1.0f / 30, 2}, {0.25f, 15}, {0.045f, 2}, {0.049f, 2}, {0.01f, 1}, {0, 1},
