@@ -249,11 +249,10 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* tou
 }
 
 void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
-    // The parent gets back the camera of a touch of its own, rather than none, so that it can go on testing that.
     if (const RefPtr<Widget> parent = getWidgetParent()) {
-        const RefPtr<Camera> ownCamera = std::exchange(parent->touchCamera_, touchCamera_);
+        parent->touchCamera_ = touchCamera_;
         parent->interceptTouchEvent(type, sender, touch);
-        parent->touchCamera_ = ownCamera;
+        parent->touchCamera_ = nullptr;
     }
 }
 

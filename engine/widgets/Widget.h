@@ -185,6 +185,8 @@ protected:
 
     /// The camera through which the touch in hand was seen; a container hearing a child's touch sees the child's.
     /// Held, so that a camera removed while the touch is down is never read after it has gone.
+    // Held, not borrowed: a camera taken away while a finger is still down would otherwise leave the next move
+    // testing against freed memory.
     RefPtr<Camera> touchCamera_;
     Vec2 touchBeganPosition_;
     Vec2 touchMovePosition_;

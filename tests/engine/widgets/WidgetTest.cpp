@@ -72,6 +72,31 @@ TEST_F(WidgetTest, ClicksOnlyWhenReleasedInside) {
     EXPECT_FALSE(Widget::getCurrentFocusedWidget());
 }
 
+/// A container that notes whether it sees the camera of a child's touch while the touch is passed up to it.
+class CameraWatcher : public Widget {
+public:
+    static CameraWatcher* create() { return make<CameraWatcher>(); }
+    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override {
+        sawCamera += touchCamera_ ? '+' : '-';
+        Widget::interceptTouchEvent(type, sender, touch);
+    }
+    bool holdsCamera() const { return touchCamera_; }
+    std::string sawCamera;
+};
+
+TEST_F(WidgetTest, AChildsTouchLendsItsCameraToTheParentOnlyWhileThePhaseIsPassedUp) {
+    auto* parent = add<CameraWatcher>(scene(), {0, 0, 400, 400});
+    parent->setTouchEnabled(true);
+    addButton(parent, {100, 100, 100, 100});
+    step();
+    tap({300, 300});
+    ASSERT_TRUE(parent->holdsCamera());
+    drag({150, 150}, {160, 150}, 1);
+    EXPECT_EQ(parent->sawCamera, "+++");
+    EXPECT_FALSE(parent->holdsCamera());
+    EXPECT_EQ(takeLog(), "bme!");
+}
+
 /// Hears the focus events of a dispatcher.
 class FocusListener : public EventListener {
 public:
