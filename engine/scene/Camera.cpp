@@ -6,6 +6,7 @@
 #include "engine/scene/CameraBackgroundBrush.h"
 #include "engine/scene/Scene.h"
 
+#include <cstring>
 #include <utility>
 
 namespace rill {
@@ -99,7 +100,8 @@ void Camera::lookAt(const Vec3& target, const Vec3& up) {
 }
 
 const Mat4& Camera::getViewMatrix() const {
-    if (const Mat4 pose = getNodeToWorldTransform(); pose != viewInverse_) {
+    // Byte for byte: the view is taken again only when the pose's bits change.
+    if (const Mat4 pose = getNodeToWorldTransform(); std::memcmp(pose.m, viewInverse_.m, sizeof(pose.m)) != 0) {
         viewInverse_ = pose;
         view_ = pose.getInversed();
         viewProjectionDirty_ = true;

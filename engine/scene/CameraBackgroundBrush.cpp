@@ -24,7 +24,7 @@ bool CameraBackgroundDepthBrush::init() {
     quad_.tl.vertices = {-1, 1, 0};
     quad_.tr.vertices = {1, 1, 0};
     for (V3F_C4B_T2F* corner : {&quad_.tl, &quad_.bl, &quad_.tr, &quad_.br})
-        corner->colors = Color4B(0, 0, 0, 255);
+        corner->colors = Color4B(0, 0, 0, 1);
     quad_.tl.texCoords = {0, 1};
     quad_.bl.texCoords = {0, 0};
     quad_.tr.texCoords = {1, 1};
