@@ -122,7 +122,10 @@ void NewPatternPopup::showSkelton() {
         call([this] { showBottomBG(); }));
 
     for (const Vec2 position : {Vec2{240, 958}, Vec2{619, 958}, Vec2{241, 706}, Vec2{618, 706}}) {
-        Shine* shine = place(this, Shine::create(), position);
+        Shine* shine = Shine::create();
+        if (!shine)
+            continue; // without its picture there is nothing to pulse
+        place(this, shine, position);
         shine->setOpacity(0);
         run(shine, delay(kSuspense), rill::FadeIn::create(0.5f), call([shine] { shine->startAnimation(); }));
     }

@@ -29,11 +29,6 @@ rill::ActionEase* springUp(float seconds) {
     return rill::EaseBackOut::create(rill::ScaleTo::create(seconds, 1));
 }
 
-void addShines(Node* parent, Vec2 left, Vec2 right) {
-    for (const Vec2 position : {left, right})
-        place(parent, Shine::create(), position)->startAnimation();
-}
-
 } // namespace
 
 FishingResultCutin::FishingResultCutin()
@@ -110,12 +105,12 @@ void FishingResultCutin::showCatch(std::function<Node*()> makeCatch, Callback cr
 
 void FishingResultCutin::showShines() {
     if (rarity_ == kUncommon)
-        addShines(this, {292, 603}, {564, 603});
+        addShines(this, {{292, 603}, {564, 603}});
 }
 
 void FishingResultCutin::showRareShines() {
     if (rarity_ == kRare)
-        addShines(this, {266, 944}, {596, 945});
+        addShines(this, {{266, 944}, {596, 945}});
 }
 
 std::string FishingResultCutin::getTitleText() const {
