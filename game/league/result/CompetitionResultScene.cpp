@@ -80,8 +80,9 @@ bool CompetitionResultScene::init(int jumpHeight, int matchId, int isFirstWin, i
     addResultTeam(this, true);
     addSwingingNote({467, 718}, 15);
     addSwingingNote({517, 758}, -15);
+    // German needs it shrunk: "Du hast den Kampf gewonnen!" wraps to three lines, 129 high where 94 are.
     addResultTitle(this, "images/league_result_title_win.png",
-                   text("competition_result_scene_top_title", "ブリーダー\nに勝利した！"), kTitleZ);
+                   text("competition_result_scene_top_title", "ブリーダー\nに勝利した！"), kTitleZ, true);
     addShines(this, {{294, 1048}, {573, 1047}, {231, 911}, {623, 914}}, kTitleZ);
     addResultWindow(this, text("competition_result_scene_bottom_title", "バトル結果"), clearText(*match_));
     addExpPlate();

@@ -49,11 +49,11 @@ void addResultTeam(Node* screen, bool won) {
     fish->alignToJumpShadow();
 }
 
-void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title, int plateZ) {
+void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title, int plateZ, bool shrinks) {
     place(screen, sprite("images/league_result_light.png"), {426, 966});
     Node* plate = place(screen, panel({plateFile, {0, 0, 134, 138}, {64, 0, 2, 138}}, {392, 138}), {427, 972}, plateZ);
-    // German needs it shrunk: "Du hast den Kampf gewonnen!" wraps to three lines, 129 high where 94 are.
-    place(plate, boxed(bodyLabel(title, 30), {260, 94}), {195, 69});
+    Label* words = bodyLabel(title, 30);
+    place(plate, shrinks ? boxed(words, {260, 94}) : inBox(words, {260, 94}), {195, 69});
 }
 
 void addResultWindow(Node* screen, std::string_view title, std::string_view message) {

@@ -11,8 +11,10 @@ void addResultLandscape(Node* screen, int leagueId);
 /// The breeder and the fish on that lawn, rejoicing or downcast.
 void addResultTeam(Node* screen, bool won);
 
-/// The light from above, and the plate with the title, the plate at `plateZ`.
-void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title, int plateZ = 0);
+/// The light from above, and the plate with the title, the plate at `plateZ`. With `shrinks` a title too tall for its
+/// box is made smaller.
+void addResultTitle(Node* screen, std::string_view plateFile, std::string_view title, int plateZ = 0,
+                    bool shrinks = false);
 
 /// The window that fills the foot of the screen.
 void addResultWindow(Node* screen, std::string_view title, std::string_view message);

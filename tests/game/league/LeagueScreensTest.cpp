@@ -1145,6 +1145,7 @@ TEST_F(LeagueScreensTest, TheLostMatchsScreenStandsAsDrawn) {
         float size;
         Size box;
     };
+    // Every language's texts fit their boxes here as they are.
     for (const Words& w : {Words{"competition_result_lose_scene_top_title", {195, 69}, 30, {260, 94}},
                            Words{"competition_result_lose_scene_bottom_title", {427, 441}, 32, {430, 66}},
                            Words{"competition_result_lose_scene_bottom_desc", {427, 332}, 28, {510, 116}},
@@ -1155,6 +1156,7 @@ TEST_F(LeagueScreensTest, TheLostMatchsScreenStandsAsDrawn) {
         EXPECT_EQ(label->getPosition(), w.at);
         EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, w.size);
         EXPECT_EQ(label->getDimensions(), w.box);
+        EXPECT_EQ(label->getOverflow(), Label::Overflow::None);
     }
     const Node* plate = labelSaying(lost, text("competition_result_lose_scene_top_title", ""))->getParent();
     EXPECT_EQ(plate->getPosition(), Vec2(427, 972));
