@@ -8,8 +8,6 @@
 #include "game/ui/LabelUtil.h"
 #include "game/ui/controls/MenuItemFile.h"
 
-#include <algorithm>
-
 namespace bramfin {
 
 namespace {
@@ -34,8 +32,7 @@ void addFish(Node* window, const Contestant& entry, bool onLeft) {
     fish->alignToJumpShadow();
 }
 
-/// Gives the headline's height.
-float addHeadline(Node* window, const Contestant& entry, bool onLeft) {
+void addHeadline(Node* window, const Contestant& entry, bool onLeft) {
     const std::string power =
         format(text("competition_result_popup_vp", "VP: %s"), NumberUtil::formatWithUnit(entry.power));
     Node* headline = place(window,
@@ -45,18 +42,15 @@ float addHeadline(Node* window, const Contestant& entry, bool onLeft) {
     place(headline, boxed(bodyLabel(entry.name, 26), {210, 50}), {116, 24});
     place(headline, bodyLabel(NumberUtil::formatMeters(entry.height), 38), {115, -45});
     place(headline, bodyLabel(power, 32, {179, 139, 113}), {115, -103});
-    return headline->getContentSize().height;
 }
 
-/// The mark stands at the headline's upper corner; a tall headline pushes it up so it never covers the name.
-void addMark(Node* window, bool won, bool onLeft, float headlineHeight) {
+/// The mark stands over the headline's outer corner.
+void addMark(Node* window, bool won, bool onLeft) {
     Label* mark =
         won ? outlinedLabel(text("competition_result_popup_win", "WIN"), 22, palette::kWhite, 4, {252, 82, 42})
             : outlinedLabel(text("competition_result_popup_lose", "LOSE"), 22, palette::kWhite, 4, {43, 164, 249});
     LabelUtil::addOutlineBehind(mark);
-    // The label box runs a little below its letters: they may sit that much lower.
-    const float clear = 320 + headlineHeight / 2 + mark->getBoundingBox().size.height / 2 - 6;
-    place(window, mark, {onLeft ? 40.0f : 530.0f, std::max(351.0f, clear)}, onLeft ? anchor::kLeft : anchor::kRight);
+    place(window, mark, {onLeft ? 40.0f : 530.0f, 351}, onLeft ? anchor::kLeft : anchor::kRight);
 }
 
 } // namespace
@@ -87,11 +81,11 @@ bool CompetitionResultPopup::init(int ownHeight, int opponentHeight, int matchId
                               opponentHeight, match->getEnemyEstimatedVp(), lost};
     addFish(window, player, true);
     addFish(window, opponent, false);
-    const float leftHeight = addHeadline(window, player, true);
-    const float rightHeight = addHeadline(window, opponent, false);
+    addHeadline(window, player, true);
+    addHeadline(window, opponent, false);
     // The winner's mark first, on the winner's side.
-    addMark(window, true, !lost, lost ? rightHeight : leftHeight);
-    addMark(window, false, lost, lost ? leftHeight : rightHeight);
+    addMark(window, true, !lost);
+    addMark(window, false, lost);
 
     const auto ok = [this] { close(); };
     auto* button = MenuItemFile::createScale9(skin::kSquareButton, {494, 98}, ok);

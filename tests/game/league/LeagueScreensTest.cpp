@@ -140,6 +140,8 @@ TEST_F(LeagueScreensTest, TheResultPopupPutsTheFishTheHeadlinesAndTheMarksInThat
         EXPECT_FLOAT_EQ(win->getPositionX(), lost ? 530 : 40);
         EXPECT_EQ(lose->getAnchorPoint(), lost ? Vec2(0, 0.5f) : Vec2(1, 0.5f));
         EXPECT_FLOAT_EQ(lose->getPositionX(), lost ? 40 : 530);
+        EXPECT_FLOAT_EQ(win->getPositionY(), 351);
+        EXPECT_FLOAT_EQ(lose->getPositionY(), 351);
 
         const Node* window = win->getParent();
         std::string order;
