@@ -187,7 +187,7 @@ void ScrollView::scrollChildren(Vec2 delta) {
     }
 }
 
-// The wheel.
+// The wheel: on the desktop it stands in for the finger that flicks the view on a phone.
 
 void ScrollView::listenToWheel() {
     const auto onWheel = [this](EventMouse* event) {
