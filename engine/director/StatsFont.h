@@ -57,7 +57,8 @@ inline constexpr std::uint8_t kStatsFontPng[] = {
     0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
 };
 
-/// The length of the font's PNG, in bytes.
+/// The length of the font's PNG, in bytes: 881 for these cells of 3 x 5 dots, since the compressed size follows the
+/// pixels, which are this program's own.
 inline constexpr unsigned getFpsImagesLength() {
     return sizeof kStatsFontPng;
 }
