@@ -131,7 +131,6 @@ void ScrollViewBar::onEnter() {
 }
 
 void ScrollViewBar::update(float delta) {
-    ProtectedNode::update(delta);
     if (!autoHideEnabled_ || autoHideRemainingTime_ <= 0 || touching_)
         return;
     autoHideRemainingTime_ -= delta;
