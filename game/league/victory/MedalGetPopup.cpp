@@ -3,6 +3,7 @@
 #include "game/base/Text.h"
 #include "game/data/league/LeagueManager.h"
 #include "game/services/sound/SoundManager.h"
+#include "game/ui/controls/MenuItemFile.h"
 
 #include <iterator>
 
@@ -31,7 +32,7 @@ bool MedalGetPopup::init(int leagueId) {
     leagueId_ = leagueId;
     board_ = place(getContentLayer(), sprite("images/league_victory_medal_bg.png"), kScreenCenter);
     place(board_, sprite("images/league_victory_medal_headline.png"), {286, 461});
-    place(board_, fit(bodyLabel(text("medal_get_popup_title", "リーグ制覇"), 24), 440), {75, 460}, rill::anchor::kLeft);
+    place(board_, bodyLabel(text("medal_get_popup_title", "リーグ制覇"), 24), {75, 460}, rill::anchor::kLeft);
     // Medals are numbered by the leagues' places in the list, from 1.
     int id = 0;
     for (const League* league : LeagueManager::getInstance()->getLeagues()) {
@@ -40,6 +41,7 @@ bool MedalGetPopup::init(int leagueId) {
             break;
         Node* slot = place(board_, id < leagueId ? medalOf(id) : sprite("images/league_victory_medal_icon_lock.png"),
                            slotOf(id));
+        // Italian needs it: "Pozzanghera" is 128 wide.
         place(slot, fit(bodyLabel(id <= leagueId ? league->getShortName() : "???", 19), 120), {44, -13});
     }
     return true;
@@ -62,8 +64,11 @@ void MedalGetPopup::showMedal() {
 
 void MedalGetPopup::showButton() {
     constexpr Vec2 kDrop{0, -20};
-    Node* button = place(board_, largeGreenButton(text("medal_get_popup_ok", "OK"), [this] { close(); }, {248, 49}),
-                         Vec2{286, 88} - kDrop);
+    const auto ok = [this] { close(); };
+    Node* button = place(
+        board_,
+        greenButtonAtOwnSize(skin::kLargeButton, kLargeButtonSize, text("medal_get_popup_ok", "OK"), 32, {248, 49}, ok),
+        Vec2{286, 88} - kDrop);
     cascadeOpacity(button);
     button->setOpacity(0);
     run(button,
