@@ -164,6 +164,8 @@ void BMFontConfiguration::addFontDef(const BMFontDef& fontDef) {
 
 namespace {
 
+// The whole ids: cut to 16 bits, a pair of characters beyond them would stand for another pair, as the characters
+// themselves would (see FontFNT::createFontAtlas).
 std::uint64_t pairKey(std::uint32_t first, std::uint32_t second) {
     return std::uint64_t{first} << 32 | second;
 }

@@ -37,11 +37,13 @@ public:
     }
 
 protected:
-    /// The array of a font that kerns each pair of characters by `kerning`.
+    /// The array of a font that kerns each pair of characters by `kerning`; none for an empty text.
     template <class Kerning>
     static int* kerningArray(std::u16string_view text, int& letterCount, const Kerning& kerning) {
         letterCount = static_cast<int>(text.size());
-        int* kernings = new (std::nothrow) int[text.size() > 0 ? text.size() : 1]{};
+        if (text.empty())
+            return nullptr;
+        int* kernings = new (std::nothrow) int[text.size()]{};
         for (std::size_t i = 1; kernings && i < text.size(); ++i)
             kernings[i] = kerning(text[i - 1], text[i]);
         return kernings;

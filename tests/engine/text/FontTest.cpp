@@ -308,6 +308,8 @@ TEST_F(FontTest, ABitmapFontKeepsItsLettersFromIdsBeyondSixteenBits) {
     const std::unique_ptr<int[]> kernings(atlas->getFont().getHorizontalKerningForTextUTF16(u"AVA", count));
     ASSERT_EQ(count, 3);
     EXPECT_EQ(std::vector(kernings.get(), kernings.get() + count), (std::vector{0, -2, 0}));
+    EXPECT_EQ(atlas->getFont().getHorizontalKerningForTextUTF16(u"", count), nullptr);
+    EXPECT_EQ(count, 0);
 
     // Scaled, the cell stays where it is and the advance is cut to whole pixels.
     atlas->scaleFontLetterDefinition(0.5f);
