@@ -189,6 +189,7 @@ void Sprite::setTexture(std::string_view filename) {
 void Sprite::updateBlendFunc() {
     const bool premultiplied = texture_ && texture_->hasPremultipliedAlpha();
     blendFunc_ = alphaBlendFor(premultiplied);
+    // Through the setter either way: colours premultiplied for the old texture are taken back for the new one.
     setOpacityModifyRGB(premultiplied);
 }
 
