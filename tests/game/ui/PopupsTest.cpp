@@ -373,6 +373,29 @@ TEST_F(PopupsTest, ARewardWindowGrowsUpwardsOnlyForATallCaption) {
     }
 }
 
+TEST_F(PopupsTest, AnImagePopupGrowsByWhatItsMessageIsTallerThan128AndKeepsTitleAndPictureUnderItsTop) {
+    for (const std::string_view message : {"Body", "One\nTwo\nThree\nFour\nFive"}) {
+        CommonImagePopup::create("Title", message, "images/common_alert_icon_hint.png")->open();
+        advance(1);
+        Node* window = windowOf(find<PopupBaseLayer>());
+        ASSERT_NE(window, nullptr);
+        const Node* words = labelUnder(window, message);
+        ASSERT_NE(words, nullptr);
+        const float excess = std::max(0.0f, words->getContentSize().height - 128);
+        EXPECT_EQ(message == "Body", excess == 0) << message;
+        const float height = 570 + excess;
+        EXPECT_EQ(window->getContentSize(), Size(572, height)) << message;
+        EXPECT_EQ(window->getPosition(), Vec2(426, 568)) << message;
+        EXPECT_EQ(words->getPosition(), Vec2(286, 254 + excess / 2)) << message;
+        EXPECT_EQ(labelUnder(window, "Title")->getPosition(), Vec2(286, height - 36)) << message;
+        const Node* picture = nodeUnder(window, [](const Node* node) { return dynamic_cast<const Sprite*>(node); });
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getPosition(), Vec2(286, height - 162)) << message;
+        find<PopupBaseLayer>()->close();
+        settle();
+    }
+}
+
 TEST_F(PopupsTest, ARewardsTitleAndOkKeepTheirSizesAndOnlyACaptionThatWouldLeaveTheWindowShrinks) {
     const struct {
         Language language;
