@@ -15,11 +15,24 @@ constexpr int kToleratedSeconds = 1800;
 } // namespace
 
 UnixTime TimeData::getTime(std::string_view key) const {
-    return NumberUtil::parseLongLong(getString(key));
+    const std::string cacheKey = makeCacheKey(key);
+    if (const auto found = times_.find(cacheKey); found != times_.end())
+        return found->second;
+    const unsigned revision = getCacheRevision();
+    const UnixTime time = NumberUtil::parseLongLong(getString(key));
+    // A read that failed is not kept, so that it is tried again.
+    if (getCacheRevision() == revision)
+        times_[cacheKey] = time;
+    return time;
 }
 
+/// A time that could not be saved is not kept either: the accessor would go on counting from a moment that the save
+/// does not have.
 bool TimeData::setTime(UnixTime time, std::string_view key) {
-    return setString(key, std::to_string(time));
+    if (!setString(key, std::to_string(time)))
+        return false;
+    times_[makeCacheKey(key)] = time;
+    return true;
 }
 
 UnixTime TimeData::getLastFeverTime(int zelkieId) const {

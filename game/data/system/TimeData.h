@@ -4,11 +4,14 @@
 #include "game/base/WallClock.h"
 #include "game/data/database/SQLiteBase.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace bramfin {
 
-/// The moments from which everything that comes with time is counted. One that was never stored reads as 0.
+/// The moments from which everything that comes with time is counted. One that was never stored reads as 0. Times
+/// are 64-bit, so that moments after January 2038 are kept too.
 class TimeData : public SQLiteBase, public rill::Ref {
 public:
     static TimeData* create() { return rill::make<TimeData>(); }
@@ -68,6 +71,10 @@ public:
 
     /// Remembers the latest time seen, and raises the warning in SystemData when the clock is well behind it.
     void checkDeviceTime();
+
+private:
+    /// This accessor's own record of the times it has read or written, by the digest of the key.
+    mutable std::map<std::string, UnixTime> times_;
 };
 
 } // namespace bramfin

@@ -57,6 +57,13 @@ TEST_F(SystemDataTest, AClockSetBackByMoreThanHalfAnHourRaisesTheWarning) {
     EXPECT_EQ(times.getString(TimeData::kLocalDeviceTime, false), "4102444860");
     EXPECT_EQ(TimeData().getLocalDeviceTime(), kYear2100 + 60);
     EXPECT_EQ(TimeData().getLastBackupTime(), 0);
+
+    // An accessor keeps the times that it has seen, also a 0, for its life.
+    TimeData reader;
+    EXPECT_EQ(reader.getLastBackupTime(), 0);
+    TimeData().setLastBackupTime(kYear2100);
+    EXPECT_EQ(reader.getLastBackupTime(), 0);
+    EXPECT_EQ(TimeData().getLastBackupTime(), kYear2100);
 }
 
 TEST_F(SystemDataTest, TheSceneToResumeIsRecordedWhole) {
