@@ -80,10 +80,6 @@ bool isNotCoppaMode() {
     return !SystemData().isCoppaModeOn();
 }
 
-bool canAskNotification() {
-    return isNotCoppaMode();
-}
-
 bool grantTutorialDecoration() {
     Deco* decoration = DecoManager::getInstance()->getDeco(kTutorialDecorationId);
     return decoration && decoration->levelUp();

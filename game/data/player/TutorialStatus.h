@@ -95,7 +95,6 @@ bool canShowSupportZelkies();
 
 /// Whether the player may be asked to allow notifications.
 bool isNotCoppaMode();
-bool canAskNotification();
 
 inline constexpr int kTutorialDecorationId = 6;
 
