@@ -251,6 +251,8 @@ public:
     /// The desktop takes the iOS value, so that saves and requests keep their form.
     bool saveOsType() { return setOsType(kOsIos); }
 
+    /// Adds in the statement rather than reading first: a read that failed would write its 0 plus the amount over the
+    /// total, and lift the purchase limit.
     bool addBoughtDiaNum(int amount) { return addInt(kBoughtDiaNum.name, amount); }
 
 private:
