@@ -68,9 +68,13 @@ int AchievementData::getCount() const {
 }
 
 bool AchievementData::setCount(std::string_view key, int value) {
-    const bool written = execute("UPDATE achievement SET value = ? WHERE key = ?", {value, key}) &&
-                         (openDatabase().getChangedRows() > 0 ||
-                          execute("INSERT INTO achievement (key, value) VALUES (?, ?)", {key, value}));
+    // The row is looked for first, and then changed, or made with its key and value only.
+    bool exists = false;
+    bool written =
+        queryFirstRow("SELECT * FROM achievement WHERE key = ?", {key}, [&](const SQLiteStatement&) { exists = true; });
+    if (written)
+        written = exists ? execute("UPDATE achievement SET value = ? WHERE key = ?", {value, key})
+                         : execute("INSERT INTO achievement (key, value) VALUES (?, ?)", {key, value});
     if (written) {
         setIntCacheOnly(key, value);
         if (key == key_)

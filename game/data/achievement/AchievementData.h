@@ -38,6 +38,7 @@ public:
     bool addCount(int amount);
 
     bool isRewardReady() const { return !isCompleted() && getCount() >= getCurrentReward().threshold; }
+    /// Also past the number of steps, so that a ladder that has lost steps since they were claimed pays no more.
     bool isCompleted() const { return getAchievedCount() >= static_cast<int>(steps_.size()); }
 
     /// The step being worked for. The final one stays current once the ladder is done.
