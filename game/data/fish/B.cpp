@@ -357,6 +357,8 @@ bool B::isIkesuBonusMax() const {
 
 bool B::startNextGeneration() {
     Transaction transaction;
+    // The pattern textures move once the new generation is saved: moved before a save that fails, they would leave
+    // the fish that stays without its own.
     Transaction::afterCommit([] { GameDataDelegate::current().movePatternTexturesToPrevious(); });
     addInt(kGeneration.name, 1);
     resetForNewGeneration();
@@ -383,7 +385,8 @@ bool B::resetForNewGeneration() {
     FoodManager::getInstance()->refillFood();
     announceGrowthType(growthTypeAt(getLevel()));
     CompetitionManager::getInstance()->resetToFirstCompetition();
-    // The random events need no reloading: they are chosen from all of them, by the state of the save, at each draw.
+    // The random events are not reloaded: a reload would free the event that the scene of a retiring fish may still
+    // hold, and they need none, as they are chosen from all of them, by the state of the save, at each draw.
     return transaction.commit();
 }
 
