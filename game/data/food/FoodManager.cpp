@@ -43,6 +43,15 @@ std::vector<Food*> FoodManager::getOwnedFoods() const {
     return owned;
 }
 
+Food* FoodManager::findFood(int typeId) const {
+    Food* found = nullptr;
+    for (Food* food : foods_.all()) {
+        if (food->getTypeId() == typeId)
+            found = food;
+    }
+    return found;
+}
+
 void FoodManager::addOwnedFood(const Food* food) {
     if (food)
         addOwnedFood(food->getTypeId());

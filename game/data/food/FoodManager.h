@@ -34,7 +34,8 @@ public:
     void reload() { loadMasterData(); }
 
     std::vector<Food*> getFoodsSortedByShopOrder() const { return inShopOrder(foods_.all()); }
-    Food* findFood(int typeId) const { return foods_.findType(typeId); }
+    /// The last food of the type, should the file list one twice; null when there is none.
+    Food* findFood(int typeId) const;
     Food* getWeakestOwnedFood() const;
 
     /// Takes a newly owned food into the owned ones and queues it for the pond.

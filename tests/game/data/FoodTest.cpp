@@ -1,6 +1,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/director/Director.h"
+#include "engine/io/FileUtilsApple.h"
+#include "game/base/DataUtil.h"
 #include "game/base/Notifications.h"
+#include "game/base/Text.h"
 #include "game/data/achievement/AchievementManager.h"
 #include "game/data/career/Purchases.h"
 #include "game/data/fish/B.h"
@@ -10,6 +13,7 @@
 #include "game/data/player/TutorialStatus.h"
 #include "game/data/system/OtherParameter.h"
 #include "tests/support/GameDataTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace bramfin::test {
 namespace {
@@ -130,6 +134,30 @@ TEST_F(Eating, OwnedFoodsComeAsLoadedAndThenAsBought) {
     EXPECT_EQ(ids(), (std::vector{2, 3, 1}));
     foods->reload();
     EXPECT_EQ(ids(), (std::vector{1, 2, 3}));
+}
+
+TEST_F(Eating, AFoodListedTwiceIsFoundByItsLaterRecord) {
+    const std::string bundle = rill::FileUtilsApple::getBundleRoot();
+    const rill::test::TempFolder other;
+    for (const char* file : {"food_price.json", "food_power.json", "food_bonus.json"}) {
+        const std::string path = DataUtil::getMasterDataPath(file);
+        other.writeResource(path, DataUtil::applyDataCipher(DataUtil::readEncryptedFile(path)));
+    }
+    const auto record = [](int shopOrder) {
+        return format(R"({"id": 1, "shop_order_id": %d, "name": "n", "desc": "d", "base_price": 10,)"
+                      R"( "unlock_breeder_rank": 1})",
+                      shopOrder);
+    };
+    other.writeResource(DataUtil::getMasterDataPath("food_base_data.json"),
+                        DataUtil::applyDataCipher("[" + record(4) + "," + record(7) + "]"));
+
+    rill::FileUtilsApple::setBundleRoot(other.path());
+    foods->reload();
+    rill::FileUtilsApple::setBundleRoot(bundle);
+    ASSERT_NE(foods->findFood(1), nullptr);
+    EXPECT_EQ(foods->findFood(1)->getShopOrderId(), 7);
+    EXPECT_EQ(foods->findFood(2), nullptr);
+    foods->reload();
 }
 
 TEST_F(Eating, WithNoFoodOwnedNothingIsPickedOrDivided) {
