@@ -157,7 +157,7 @@ bool BackupRestoreFinishPopup::init() {
         return false;
     const std::string message = text("backup_restore_finish_popup_body",
                                      "ゲームデータの引き継ぎが\n完了しました。\nアプリを再起動してください。");
-    Node* window = addWindow({574, 424});
+    Node* window = addWindow({574, 424}, skin::kAlert, getVisibleArea().visibleCenter);
     place(window, bodyLabel(text("backup_restore_finish_popup_title", "引き継ぎ完了"), 32), {286, 386});
     place(window, bodyLabel(message, 28), {286, 197});
     return true;
