@@ -58,7 +58,8 @@ struct DownloadResult {
 class DownloadTaskWrapper;
 
 /// Fetches over http and https, several at a time, a little in each frame. The handlers run on the main thread and
-/// may destroy the downloader, which cancels what is left and keeps the partial files.
+/// may destroy the downloader, which cancels what is left and keeps the partial files. The desktop has no background
+/// transfer service as a phone has, so the transfers run through libcurl here and a partial file is resumed by range.
 class Downloader {
 public:
     explicit Downloader(DownloaderHints hints = {});

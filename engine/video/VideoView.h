@@ -8,7 +8,8 @@ class MovieFeed;
 class Sprite;
 struct MovieFrame;
 
-/// Plays a movie within its content size, by the frame clock, while it is in the running scene.
+/// Plays a movie within its content size, by the frame clock, while it is in the running scene. The desktop has no
+/// movie player to lay over the screen as a phone has, so the movie is decoded and drawn with the scene.
 class VideoView : public Node {
 public:
     enum class Source { File = 0, URL = 1 };
