@@ -16,8 +16,7 @@ RetirementGotMedalLayer::RetirementGotMedalLayer()
 bool RetirementGotMedalLayer::init() {
     if (!Layer::init())
         return false;
-    // Narrowed only where a translation would not fit.
-    Label* heading = fit(outlinedLabel(text("retirement_score_sprite_medal", "ゲットしたメダル"), 34), 580);
+    Label* heading = outlinedLabel(text("retirement_score_sprite_medal", "ゲットしたメダル"), 34);
     heading_ = place(this, LabelUtil::addOutlineBehind(heading), {426, 898});
     cascadeOpacity(heading_);
     heading_->setOpacity(0);

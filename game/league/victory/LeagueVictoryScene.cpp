@@ -140,6 +140,7 @@ void LeagueVictoryScene::startHappyAction(Callback onLanded) {
 
 void LeagueVictoryScene::showProceedLabel() {
     Label* label = bodyLabel(text("league_victory_scene_proceed", "画面タップで次へ▶"), 22, palette::kWhite);
+    // German needs it: its cue is 291 wide and would run past the edge of a narrow window.
     proceedLabel_ = place(this, fit(label, 240), {617, 44}, kFrame);
 }
 
@@ -210,6 +211,7 @@ void LeagueVictoryScene::showTitle() {
     const std::string title = format(text("league_victory_scene_title", "%s\n優勝"), getLeague().getDisplayName());
     titleSprite_ = place(this, unseen(sprite("images/league_victory_title.png")), {425, 825}, kTitles);
     titleSprite_->setScale(0);
+    // Held to the plate: Italian needs it, "Lega della Pozzanghera" is 430 wide (French 369, Spanish 361).
     titleLabel_ = place(titleSprite_, unseen(boxed(bodyLabel(title, 36), {350, 112})), kTitleTextStart);
     addShines(this, {{264, 927}, {594, 928}, {229, 743}, {621, 757}}, kTitles);
 
@@ -262,7 +264,8 @@ void LeagueVictoryScene::awardMedal() {
     medalLayer_ = place(this, Node::create(), {}, kTitles);
     run(place(medalLayer_, unseen(sprite("images/league_victory_medal_light.png")), {426, 815}), delay(0.5f),
         FadeIn::create(0.5f));
-    // 14 points above its place, so that two lines of it clear the top of the medal, which is drawn over them.
+    // 14 points above its place, so that two lines of it clear the top of the medal, which is drawn over them. German
+    // needs the fit: "Stromschnellenmedaille" is 580 wide.
     run(place(medalLayer_, unseen(fit(outlinedLabel(words, 32, kOutline, 6), 560)), {433, 886}), FadeIn::create(0.5f));
 
     Node* medal = place(medalLayer_, unseen(largeMedal()), {426, 758});
