@@ -136,6 +136,7 @@ void EditBox::setPosition(const Vec2& position) {
         impl_->setPosition(position);
 }
 
+// A hidden box also stops taking keys: its field is drawn with it, so typing would go on where nobody sees it.
 void EditBox::setVisible(bool visible) {
     Widget::setVisible(visible);
     if (impl_)
