@@ -539,6 +539,8 @@ void Label::updateUnderline() {
     if (!underlineNode_)
         return;
     underlineNode_->clear();
+    // A band of the line's width rather than a wide GL line: a GL line is as wide in window pixels whatever the
+    // window's scale or the label's, and many desktop drivers draw no line wider than one pixel.
     const auto drawLine = [this](const Rect& line, const Color4F& color) {
         const float thickness = line.size.height * kUnderlineWeight;
         const float y = strikethroughEnabled_ ? line.center().y : line.getMinY();
