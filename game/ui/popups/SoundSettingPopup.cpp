@@ -10,7 +10,9 @@ namespace {
 
 void addRow(Node* window, float y, std::string_view name, bool on, SettingToggleButton::OnSwitch onSwitch) {
     place(window, bodyLabel(name, 32), {85, y}, anchor::kLeft);
-    place(window, SettingToggleButton::create(std::move(onSwitch)), {438, y + 1})->setOn(on);
+    // A switch whose picture cannot be read is left out, and its setting stays as it is.
+    if (auto* toggle = SettingToggleButton::create(std::move(onSwitch)))
+        place(window, toggle, {438, y + 1})->setOn(on);
     place(window, sprite("images/home_menu_setting_popup_underline.png"), {286, y - 53});
 }
 

@@ -1,5 +1,7 @@
+#include "engine/io/FileUtilsApple.h"
 #include "engine/platform/Service.h"
 #include "engine/platform/desktop/DesktopShell.h"
+#include "engine/renderer/TextureCache.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Settings.h"
 #include "game/base/TextTags.h"
@@ -8,6 +10,7 @@
 #include "game/data/pond/DecoManager.h"
 #include "game/data/system/SystemData.h"
 #include "game/platform/NetworkUtil.h"
+#include "game/ui/controls/SettingToggleButton.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CandyConfirmPopup.h"
 #include "game/ui/popups/CommonBonusPopup.h"
@@ -21,6 +24,10 @@
 #include "game/ui/scene/BaseScene.h"
 #include "game/ui/scene/HudLayer.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace bramfin::test {
 namespace {
@@ -643,6 +650,40 @@ TEST_F(PopupsTest, EachSoundSwitchShowsAndSavesItsOwnSetting) {
     tap({578, 672});
     EXPECT_EQ(SystemData().getBgmEnable(), 1);
     EXPECT_EQ(SystemData().getSeEnable(), 0);
+}
+
+TEST_F(PopupsTest, ASoundSwitchWhosePictureCannotBeReadIsLeftOutAndTheOtherRowsStay) {
+    namespace fs = std::filesystem;
+    allowMissingResources();
+    // The same bundle, less the switch's "on" picture.
+    const fs::path bundle = rill::FileUtilsApple::getBundleRoot();
+    std::string missing;
+    std::ifstream names(bundle / "names.txt");
+    for (std::string stored, logical; names >> stored >> logical;)
+        if (logical == "images/home_menu_setting_popup_btn_on.png")
+            missing = stored;
+    ASSERT_FALSE(missing.empty());
+    const rill::test::TempFolder other;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bundle)) {
+        const fs::path relative = fs::relative(entry.path(), bundle);
+        if (entry.is_directory())
+            fs::create_directories(other.path() / relative);
+        else if (relative != fs::path(missing))
+            fs::create_symlink(entry.path(), other.path() / relative);
+    }
+    rill::FileUtilsApple::setBundleRoot(other.path());
+    rill::Director::getInstance()->getTextureCache()->removeAllTextures();
+
+    SoundSettingPopup::create()->open();
+    settle();
+    EXPECT_NE(find<SoundSettingPopup>(), nullptr);
+    EXPECT_EQ(find<SettingToggleButton>(), nullptr);
+    EXPECT_TRUE(shows(text("system_settings_sound_se", "")));
+    tapText("OK");
+    settle();
+    EXPECT_EQ(find<SoundSettingPopup>(), nullptr);
+    rill::FileUtilsApple::setBundleRoot(bundle.string());
+    rill::Director::getInstance()->getTextureCache()->removeAllTextures();
 }
 
 class NamePopupTest : public ScreenTest {
