@@ -280,6 +280,13 @@ TEST_F(PopupsTest, APowerGainIsShortenedAndCanBeLeftBeforeItsButtonShows) {
     advance(1.2f);
     EXPECT_TRUE(shows("12.3G"));
     EXPECT_FALSE(shows("OK"));
+    // However long, the message keeps to its box.
+    const std::string message = format(text("training_scene_result_vp", ""), "12.3G");
+    const auto* words = labelSaying(find<VPGetPopup>(), message);
+    ASSERT_NE(words, nullptr) << message;
+    EXPECT_EQ(words->getPosition(), Vec2(286, 254));
+    EXPECT_EQ(words->getDimensions(), Size(378, 90));
+    EXPECT_EQ(words->getOverflow(), Label::Overflow::Shrink);
     pressBack();
     settle();
     EXPECT_TRUE(closed);
