@@ -17,7 +17,7 @@ namespace bramfin {
 
 namespace {
 
-// The texts are narrowed only where a translation would not fit.
+// Italian needs the fit: "Lega della Pozzanghera" with its title is 562 wide (French 517).
 Label* victoryLine(const League& league) {
     return fit(bodyLabel(format(text("league_photo_popup_victory", "%s優勝"), league.getDisplayName()), 32), 510);
 }
@@ -41,20 +41,23 @@ bool LeaguePhotoPopup::init(int leagueId) {
     };
 
     Node* window = addWindow({572, 754}, skin::kAlert, {kScreenCenter.x, 582});
-    place(window, fit(bodyLabel(text("league_photo_popup_title", "おめでとう！"), 32), 500), {283, 716});
+    place(window, bodyLabel(text("league_photo_popup_title", "おめでとう！"), 32), {283, 716});
     place(window, victoryLine(*league), {283, 637});
     place(window, sprite("images/league_victory_photo_img.png"), {286, 440});
     leaguePhoto_ = place(window, victoryPhoto(leagueId_, champion, {271, 83}), {286, 447});
-    place(window, fit(bodyLabel(text("league_photo_popup_desc", "優勝写真を\n図鑑に記録しました"), 24), {290, 100}),
-          {195, 212});
+    place(window, bodyLabel(text("league_photo_popup_desc", "優勝写真を\n図鑑に記録しました"), 24), {195, 212});
     SNSManager::getInstance()->markShareStart();
-    // French and Italian captions would otherwise touch the share mark.
+    // French and Italian need it: "Partager" is 104 wide and "Condividi" 108, where 90 keep clear of the share mark.
     place(window,
           CommonShareButton::create("images/league_victory_photo_btn_share", true, share)
               ->setLabel({92, 29}, 22)
               ->keepCaptionClearOf(39),
           {433, 209});
-    place(window, largeGreenButton(text("league_photo_popup_ok", "OK"), [this] { close(); }, {248, 49}), {286, 88});
+    const auto ok = [this] { close(); };
+    place(window,
+          greenButtonAtOwnSize(skin::kLargeButton, kLargeButtonSize, text("league_photo_popup_ok", "OK"), 32, {248, 49},
+                               ok),
+          {286, 88});
     return true;
 }
 
@@ -76,10 +79,10 @@ bool LeagueVictoryShareImage::init(const League* league) {
         if (rill::Texture2D* texture = static_cast<Sprite*>(picture)->getTexture())
             texture->setAntiAliasTexParameters();
     }
-    place(this, fit(bodyLabel(generation, 24), kColumnWidth), {715, 339});
+    place(this, bodyLabel(generation, 24), {715, 339});
     place(this, boxed(bodyLabel(champion.name, 34), {kColumnWidth, 52}), {715, 284});
-    place(this, fit(bodyLabel(text("note_league_detail_popup_score", "はねた高さ"), 22), kColumnWidth), {714, 204});
-    place(this, fit(bodyLabel(NumberUtil::formatMeters(champion.jumpHeight), 42), kColumnWidth), {714, 149});
+    place(this, bodyLabel(text("note_league_detail_popup_score", "はねた高さ"), 22), {714, 204});
+    place(this, bodyLabel(NumberUtil::formatMeters(champion.jumpHeight), 42), {714, 149});
     const bool french = LanguageUtils::getLanguageType() == Language::French;
     place(this,
           sprite(french ? "images/share_league_victory_copyright_fr.png" : "images/share_league_victory_copyright.png"),
