@@ -108,7 +108,7 @@ bool BackupIdConfirmPopup::init(const std::string& id) {
         return false;
     const std::string question =
         text("backup_id_register_confirm_body", "ID は変更することができません\nこの ID でよろしいですか？");
-    Node* window = addWindow({572, 484});
+    Node* window = addWindow({572, 484}, skin::kAlert, getVisibleArea().visibleCenter);
     place(window, bodyLabel(text("backup_id_register_confirm_title", "確認"), 32), {286, 446});
     place(window, bodyLabel(id, 32), {286, 336});
     place(window, bodyLabel(question, 28), {287, 242});
