@@ -15,6 +15,7 @@ constexpr int kToleratedSeconds = 1800;
 } // namespace
 
 UnixTime TimeData::getTime(std::string_view key) const {
+    forgetOutdated();
     const std::string cacheKey = makeCacheKey(key);
     if (const auto found = times_.find(cacheKey); found != times_.end())
         return found->second;
@@ -31,8 +32,16 @@ UnixTime TimeData::getTime(std::string_view key) const {
 bool TimeData::setTime(UnixTime time, std::string_view key) {
     if (!setString(key, std::to_string(time)))
         return false;
+    forgetOutdated();
     times_[makeCacheKey(key)] = time;
     return true;
+}
+
+// A save that was replaced, or a transaction that was undone, leaves the times read before it behind.
+void TimeData::forgetOutdated() const {
+    if (revision_ != getCacheRevision())
+        times_.clear();
+    revision_ = getCacheRevision();
 }
 
 UnixTime TimeData::getLastFeverTime(int zelkieId) const {

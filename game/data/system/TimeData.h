@@ -75,6 +75,9 @@ public:
 private:
     /// This accessor's own record of the times it has read or written, by the digest of the key.
     mutable std::map<std::string, UnixTime> times_;
+    mutable unsigned revision_ = getCacheRevision();
+
+    void forgetOutdated() const;
 };
 
 } // namespace bramfin

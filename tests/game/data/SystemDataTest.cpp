@@ -1,5 +1,6 @@
 #include "game/data/system/SystemData.h"
 
+#include "game/data/database/Transaction.h"
 #include "game/data/system/AgeUtils.h"
 #include "game/data/system/GameStateManager.h"
 #include "game/data/system/TimeData.h"
@@ -64,6 +65,12 @@ TEST_F(SystemDataTest, AClockSetBackByMoreThanHalfAnHourRaisesTheWarning) {
     TimeData().setLastBackupTime(kYear2100);
     EXPECT_EQ(reader.getLastBackupTime(), 0);
     EXPECT_EQ(TimeData().getLastBackupTime(), kYear2100);
+    {
+        Transaction undone;
+        reader.setLastBackupTime(5);
+        EXPECT_EQ(reader.getLastBackupTime(), 5);
+    }
+    EXPECT_EQ(reader.getLastBackupTime(), kYear2100) << "an undone time is forgotten";
 }
 
 TEST_F(SystemDataTest, TheSceneToResumeIsRecordedWhole) {
