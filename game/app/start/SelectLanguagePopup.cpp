@@ -21,7 +21,7 @@ bool SelectLanguagePopup::init() {
         addLanguage(info.language);
 
     const std::string title = text("language_title", "言語");
-    Node* window = addWindow({602, 808}, skin::kAlert, {kScreenCenter.x, 578});
+    Node* window = addWindow({602, 808}, skin::kAlert, {getVisibleArea().visibleCenter.x, 578});
     place(window, bodyLabel(title, 32), {301, 769});
     place(window, bodyLabel(text("language_desc", "どれであそぶ？"), 26), {300, 692});
     place(window, sprite("images/signup_language_headline.png"), {301, 625});
