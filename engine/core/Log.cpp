@@ -7,15 +7,13 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <string>
 #include <utility>
 
 namespace rill {
 namespace {
 
-/// A line is formatted into a block of this size, made for it, with room for its text, a line feed and the formatter's
-/// zero.
+/// A line is formatted into a block of this size, with room for its text, a line feed and the formatter's zero.
 constexpr std::size_t kBufferSize = 16384;
 constexpr std::size_t kFormatLimit = 16381;
 
@@ -31,26 +29,18 @@ std::function<void(std::string_view)>& observerSlot() {
 } // namespace
 
 void log(const char* format, ...) {
+    // The block is on the stack of the thread that logs, so that a line costs no allocation.
+    char buffer[kBufferSize];
     std::va_list arguments;
     va_start(arguments, format);
-    std::size_t size = kBufferSize;
-    std::size_t limit = kFormatLimit;
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]);
-    int length = buffer ? StringUtils::formatInto(buffer.get(), limit, format, arguments) : -1;
-    // A formatter that fails is given a block twice as large. One that fails again would fail in any block: its line
-    // is dropped, as a line is that no block can be had for.
-    if (buffer && length < 0) {
-        size *= 2;
-        limit = size - (kBufferSize - kFormatLimit);
-        buffer.reset(new (std::nothrow) char[size]);
-        length = buffer ? StringUtils::formatInto(buffer.get(), limit, format, arguments) : -1;
-    }
+    const int length = StringUtils::formatInto(buffer, kFormatLimit, format, arguments);
     va_end(arguments);
+    // A formatter that fails would fail again in a larger block, so its line is dropped at once rather than retried.
     if (length < 0)
         return;
-    std::size_t end = std::min(static_cast<std::size_t>(length), limit - 1);
-    buffer[end++] = '\n';
-    const std::string_view line(buffer.get(), end);
+    std::size_t size = std::min(static_cast<std::size_t>(length), kFormatLimit - 1);
+    buffer[size++] = '\n';
+    const std::string_view line(buffer, size);
 
     const std::lock_guard lock(outputLock);
     std::fwrite(line.data(), 1, line.size(), stdout);

@@ -1,10 +1,10 @@
 #include "engine/core/StringUtils.h"
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <new>
 
 namespace rill::StringUtils {
 
@@ -30,11 +30,19 @@ std::string format(const char* pattern, ...) {
 }
 
 std::string formatList(const char* pattern, std::va_list arguments) {
-    constexpr std::size_t kScratchSize = kMaxFormattedLength + 1;
-    const std::unique_ptr<char[]> scratch(new (std::nothrow) char[kScratchSize]);
-    if (!scratch || formatInto(scratch.get(), kScratchSize, pattern, arguments) < 0)
+    // No scratch buffer of the whole limit: a short text is formatted on the stack, a long one straight into the
+    // result, so that a call allocates no more than the text it gives.
+    std::array<char, 256> shortText;
+    const int length = formatInto(shortText.data(), shortText.size(), pattern, arguments);
+    if (length < 0)
         return {};
-    return scratch.get();
+    if (static_cast<std::size_t>(length) < shortText.size())
+        return shortText.data();
+
+    std::string text(std::min<std::size_t>(length, kMaxFormattedLength), '\0');
+    formatInto(text.data(), text.size() + 1, pattern, arguments);
+    text.resize(std::strlen(text.c_str()));
+    return text;
 }
 
 } // namespace rill::StringUtils

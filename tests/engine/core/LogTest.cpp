@@ -21,18 +21,15 @@ TEST(LogTest, WritesWholeLinesOfBoundedLength) {
     EXPECT_EQ(observed, written);
 }
 
-TEST(LogTest, EachLineIsFormattedInABlockMadeForIt) {
+TEST(LogTest, ALineCostsNoAllocation) {
     ::testing::internal::CaptureStdout();
     log("%s", "first"); // Output buffers are made on first use.
     const std::string pond(100, 'x');
     const std::size_t before = test::allocationCount();
     log("%d fish in %s", 3, pond.c_str());
     const std::size_t made = test::allocationCount() - before;
-    log("%ls", L"\xd800");
-    const std::size_t madeForAFailure = test::allocationCount() - before - made;
     ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(made, 1u);
-    EXPECT_EQ(madeForAFailure, 2u); // The first block, then one twice as large.
+    EXPECT_EQ(made, 0u);
 }
 
 } // namespace

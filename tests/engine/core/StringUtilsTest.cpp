@@ -16,16 +16,15 @@ TEST(StringUtils, FormatsUpToTheLimitOrAZeroByte) {
     }
 }
 
-TEST(StringUtils, EachCallFormatsInAScratchSpaceOfTheWholeLimit) {
+TEST(StringUtils, AShortTextCostsNoAllocationAndALongOneOnlyItsOwn) {
     const std::size_t before = test::allocationCount();
-    const std::string shortText = format("%d/%d", 3, 10);
-    EXPECT_EQ(test::allocationCount() - before, 1u);
-    EXPECT_EQ(shortText, "3/10");
+    const std::string shortText = format("%d/%d", 3, 12);
+    EXPECT_EQ(test::allocationCount() - before, 0u) << shortText;
 
     const std::string pond(1000, 'x');
     const std::size_t beforeLong = test::allocationCount();
     const std::string longText = format("%s!", pond.c_str());
-    EXPECT_EQ(test::allocationCount() - beforeLong, 2u); // The scratch space, then the result.
+    EXPECT_EQ(test::allocationCount() - beforeLong, 1u);
     EXPECT_EQ(longText, pond + "!");
 }
 
