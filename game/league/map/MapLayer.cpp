@@ -260,7 +260,8 @@ void MapLayer::openDetailPopup() {
     if (newLeagueEffectRunning_ || winAnimationPending_)
         return;
     SoundManager::playSelectSE();
-    MapDetailPopup::create()->open();
+    if (auto* popup = MapDetailPopup::create())
+        popup->open();
 }
 
 void MapLayer::onEnterTransitionDidFinish() {
