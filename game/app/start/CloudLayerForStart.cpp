@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kLargeCloud = "images/start_bg_cloud_l.png";
 constexpr std::string_view kSmallCloud = "images/start_bg_cloud_s.png";
-constexpr int kMostClouds = 29;
+constexpr int kBatchCapacity = 29; ///< Where each batch starts; it grows as small clouds gather.
 
 int roll(int min, int max) {
     return RandManager::getInstance()->getRandomInt(min, max);
@@ -22,8 +22,8 @@ bool CloudLayerForStart::init(Size size) {
     if (!Layer::init())
         return false;
     setContentSize(size);
-    largeClouds_ = place(this, rill::SpriteBatchNode::create(kLargeCloud, kMostClouds), {});
-    smallClouds_ = place(this, rill::SpriteBatchNode::create(kSmallCloud, kMostClouds), {});
+    largeClouds_ = place(this, rill::SpriteBatchNode::create(kLargeCloud, kBatchCapacity), {});
+    smallClouds_ = place(this, rill::SpriteBatchNode::create(kSmallCloud, kBatchCapacity), {});
 
     Sprite* bank = sprite(kLargeCloud);
     drift(place(largeClouds_, bank, {280, bank->getContentSize().height / 2 - 30}, anchor::kLeft, 2), roll(160, 260));
@@ -31,8 +31,7 @@ bool CloudLayerForStart::init(Size size) {
     addSmallCloud({200, 300});
     schedule(
         [this, size](float) {
-            // A cloud drifts for ever, so the sky takes no more than its batch was made for.
-            if (roll(0, 100) % 5 == 0 && smallClouds_->getChildrenCount() < kMostClouds)
+            if (roll(0, 100) % 5 == 0)
                 addSmallCloud({size.width + 100, static_cast<float>(roll(300, 400))});
         },
         10, "add_small_cloud_mid");
@@ -46,13 +45,14 @@ void CloudLayerForStart::addSmallCloud(Vec2 position) {
 }
 
 void CloudLayerForStart::drift(Sprite* cloud, int seconds) {
-    // Each pass covers the sky and the cloud's own width, so that it begins and ends out of sight.
+    // A cloud keeps the speed of a pass of the sky and its own width, and comes back in at the sky's width and its
+    // own only once it is out of sight: a pass of that length from there would end with the cloud whole at x 0.
     const float width = cloud->getContentSize().width;
     const float speed = (getContentSize().width + width) / static_cast<float>(seconds);
     cloud->schedule(
         [this, cloud, width, speed](float elapsed) {
             const float x = cloud->getPositionX() - speed * elapsed;
-            cloud->setPositionX(x < -width ? getContentSize().width : x);
+            cloud->setPositionX(x < -width ? getContentSize().width + width : x);
         },
         "drift");
 }

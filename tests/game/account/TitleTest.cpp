@@ -5,6 +5,7 @@
 #include "game/app/start/StartScene.h"
 #include "game/base/DataUtil.h"
 #include "game/base/LanguageUtils.h"
+#include "game/base/RandManager.h"
 #include "game/characters/BramfinForStartScene.h"
 #include "game/characters/SupportZelkieObject.h"
 #include "game/data/system/SystemData.h"
@@ -160,6 +161,29 @@ TEST_F(TitleTest, TheSkyStartsWithABankOnTheHorizonAndTwoSmallCloudsAbove) {
         EXPECT_EQ(cloud->getLocalZOrder(), 1);
         EXPECT_EQ(cloud->getOpacity(), 230);
     }
+}
+
+TEST_F(TitleTest, SmallCloudsGatherPastTheFirstBatchAndComeBackInFromOutOfSight) {
+    RandManager::getInstance()->seed(7);
+    auto* sky = place(screen(), CloudLayerForStart::create({852, 450}), {});
+    const Node* smallClouds = sky->getChildren().at(1);
+    Node* cloud = smallClouds->getChildren().front();
+    const float width = cloud->getContentSize().width;
+
+    // One frame a second: the first time the cloud moves right is its jump back in.
+    float before = cloud->getPositionX();
+    for (int second = 0; second < 200 && cloud->getPositionX() <= before; ++second) {
+        before = cloud->getPositionX();
+        step(1, 1);
+    }
+    ASSERT_GT(cloud->getPositionX(), before);
+    EXPECT_LT(before, 20 - width) << "went out of sight first";
+    EXPECT_FLOAT_EQ(cloud->getPositionX(), 852 + width);
+    EXPECT_FLOAT_EQ(cloud->getPositionY(), 400);
+
+    // A roll every 10 s adds a cloud on one in five, for as long as the sky is shown.
+    step(600, 5);
+    EXPECT_GT(smallClouds->getChildrenCount(), 29u);
 }
 
 } // namespace
