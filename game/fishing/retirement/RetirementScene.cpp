@@ -172,7 +172,8 @@ void RetirementScene::showMedal() {
     medalLayer_ = place(this, RetirementGotMedalLayer::create(), {});
     medalLayer_->show([this] {
         // The medal waits for a tap as the screens before and after it do, and says so as they do.
-        // German needs the fit: "Tippen zum Fortfahren ▶" is 296 wide.
+        // German needs the fit: "Tippen zum Fortfahren ▶" is 291 wide (French 287), and would reach past the
+        // narrow window's right edge at 746.
         Label* hint = bodyLabel(text("league_victory_scene_proceed", "画面タップで次へ▶"), 22, palette::kWhite);
         place(medalLayer_, fit(hint, 240), {617, 44});
         state_ = kMedalShown;
