@@ -7,12 +7,15 @@
 
 namespace bramfin::router {
 
+// A popup that could not be made shows nothing.
 void openGoTrainingPopup() {
-    GoTrainingPopup::create()->open();
+    if (GoTrainingPopup* popup = GoTrainingPopup::create())
+        popup->open();
 }
 
 void openPlayerStatusPopup() {
-    PlayerStatusPopup::create()->open();
+    if (PlayerStatusPopup* popup = PlayerStatusPopup::create())
+        popup->open();
 }
 
 rill::Scene* trainingSelectScene() {

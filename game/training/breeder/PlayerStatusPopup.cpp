@@ -60,7 +60,7 @@ MenuItemFile* pageButton(std::string_view file, std::string_view caption, const 
     auto* button = MenuItemFile::create(file, onTap);
     button->setCascadeColorEnabled(true);
     const Size size = button->getContentSize();
-    // Narrowed where a translation would run off the button, as "Retire" does in German.
+    // German needs it: 'Ruhestand' is 137 wide on the 140 of the retire button.
     Label* words = fit(outlinedLabel(caption, 24, {141, 73, 15}, 4, palette::kCream), size.width - kMargin);
     place(button, LabelUtil::addOutlineBehind(words), size.center());
     return repeatable(button);
@@ -176,6 +176,7 @@ bool PlayerStatusPopup::init() {
         return false;
     Node* window = addWindow({602, 808}, skin::kPopup, {getVisibleArea().visibleCenter.x, 578});
     place(window, bodyLabel(text("player_status_popup_title", "ステータス"), 32), {301, 770});
+    place(window, closeButton(), {301, -58});
 
     auto* view = place(window, ScrollViewEx::create(kViewSize), {5, 24});
     view->setDirection(ScrollViewEx::Direction::VERTICAL);
@@ -203,8 +204,6 @@ bool PlayerStatusPopup::init() {
     }
     view->setContentSize(page->getContentSize());
     view->setContentOffset(view->minContainerOffset());
-
-    place(window, closeButton(), {301, -58});
     return true;
 }
 
@@ -244,8 +243,7 @@ void PlayerStatusPopup::addRetirement(Node* page, MenuEx* menu) {
 void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
     addHeadline(page, text("player_status_popup_nickname", "トロップのニックネーム"), 466, 20);
     Sprite* plate = place(page, sprite("images/home_status_nickname_bg.png"), {222, 373});
-    // The longest names need it: twelve letters, as many as a name may have, reach 303 ("WWWWWWWWWWWW") on a plate of
-    // 304.
+    // The longest names need it: twelve kana, as many letters as a name may have, are 314 wide on a plate of 304.
     nickname_ = place(plate, boxed(bodyLabel(B::getInstance()->getName(), 26), {280, 50}), {152, 39});
     place(menu,
           pageButton("images/home_status_nickname_btn.png", text("player_status_popup_change_name_btn", "変更"),
@@ -257,6 +255,8 @@ void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
 
 void PlayerStatusPopup::changeNickname() {
     auto* popup = NamePopup::create();
+    if (!popup)
+        return; // A popup that could not be made shows nothing.
     popup->showWithCallback([self = RefPtr<PlayerStatusPopup>(this)](bool renamed) {
         if (renamed)
             self->refreshNickname();
