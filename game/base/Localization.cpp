@@ -27,7 +27,8 @@ LoadedTexts& loaded() {
 Table parseRemembering(std::string_view source, std::string_view wanted, std::string* lastWanted);
 
 /// An empty table counts as not loaded, so a file that could not be read is tried again. A call that loads the file
-/// is told so, with the text of the last line that defines `wanted`.
+/// is told so, with the text of the last line that defines `wanted`. A table of another language is loaded again too:
+/// taking in a save (an import, a reset) puts the save's language in force without emptying the table.
 const Table& currentTable(std::string_view wanted = {}, bool* loadedNow = nullptr, std::string* lastWanted = nullptr) {
     LoadedTexts& texts = loaded();
     const Language language = LanguageUtils::getLanguageType();
