@@ -54,8 +54,8 @@ bool TimeData::setLastFeverTime(UnixTime time, int zelkieId) {
 
 void TimeData::checkDeviceTime() {
     Transaction transaction;
-    const UnixTime now = WallClock::now();
     const UnixTime latestSeen = getLocalDeviceTime();
+    const UnixTime now = WallClock::now();
     if (now >= latestSeen)
         setLocalDeviceTime(now);
     else if (latestSeen - now > kToleratedSeconds)
