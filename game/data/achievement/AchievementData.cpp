@@ -43,6 +43,8 @@ AchievementData::AchievementData(const MasterRecord& record)
         steps_.push_back({entry[0], static_cast<RewardType>(entry[1]), entry[2], static_cast<int>(steps_.size())});
     revision_ = getCacheRevision();
     claimable_ = isRewardReady();
+    // Read now also where the ladder is done and readiness does not ask for it.
+    getCount();
 }
 
 void AchievementData::forgetOutdated() const {
