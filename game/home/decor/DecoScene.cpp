@@ -80,7 +80,7 @@ void DecoScene::addPond() {
 }
 
 void DecoScene::addControls() {
-    Node* controls = place(this, Node::create(), {}, 1);
+    Node* controls = place(this, rill::Layer::create(), {}, 1);
     // Outlines of the pond's own controls, to show what they will hide. The footer's picture reaches down behind the
     // footer of this screen, so that only the tops of the pond's buttons show above it.
     place(controls, sprite("images/home_customize_ghost_btn.png"), {219, 907});
@@ -96,8 +96,7 @@ void DecoScene::addControls() {
         place(controls, MenuItemFile::create("images/common_btn_back.png", [this] { backToHome(); }), {174, 45});
     Label* home = bodyLabel(text("deco_scene_back", "ホーム"), 20);
     home->setAdditionalKerning(-2);
-    // Spanish needs it: 'Estanque' is 84 wide.
-    place(back, fit(home, 72), {55, 32});
+    place(back, home, {55, 32});
     place(controls, fieldButton(), {602, 902});
 }
 

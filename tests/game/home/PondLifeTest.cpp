@@ -6,8 +6,10 @@
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/OpenGL.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/app/settings/SettingPopup.h"
 #include "game/base/DataUtil.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
 #include "game/base/RandManager.h"
@@ -745,6 +747,47 @@ TEST_F(PondLifeTest, TheDecorationScenesBadgeCountsNewPondsUntilTheButtonIsTappe
     runScene(DecoScene::createScene());
     settle();
     EXPECT_EQ(badge(), nullptr);
+}
+
+TEST_F(PondLifeTest, TheDecorationScenesControlsStandInTheirPlacesAboveThePondInSpanish) {
+    // 'Estanque' (84) is the widest word on the 114 wide back button: no language shrinks it.
+    LanguageUtils::setPickedLanguage(Language::Spanish);
+    runScene(DecoScene::createScene());
+    settle();
+    const auto* view = find<rill::extension::ScrollView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getLocalZOrder(), 0);
+    const Label* back = labelIn(screen(), text("deco_scene_back", ""));
+    const Label* title = labelIn(screen(), text("deco_scene_title", ""));
+    const Label* field = labelIn(screen(), text("deco_scene_change_btn", ""));
+    ASSERT_TRUE(back && title && field);
+    const Node* controls = title->getParent()->getParent();
+    EXPECT_NE(dynamic_cast<const rill::Layer*>(controls), nullptr);
+    EXPECT_EQ(controls->getLocalZOrder(), 1);
+    const struct {
+        const char* what;
+        const Node* node;
+        Vec2 position;
+        float fontSize;
+    } kFigures[] = {
+        {"back", back, {55, 32}, 20},    {"back button", back->getParent(), {174, 45}, 0},
+        {"title", title, {279, 68}, 28}, {"header", title->getParent(), {426, 1026}, 0},
+        {"field", field, {102, 32}, 0},  {"field button", field->getParent(), {602, 902}, 0},
+    };
+    for (const auto& figure : kFigures) {
+        SCOPED_TRACE(figure.what);
+        EXPECT_EQ(figure.node->getPosition(), figure.position);
+        if (figure.fontSize > 0) {
+            EXPECT_FLOAT_EQ(static_cast<const Label*>(figure.node)->getTTFConfig().fontSize, figure.fontSize);
+        }
+    }
+    EXPECT_FLOAT_EQ(back->getAdditionalKerning(), -2);
+    EXPECT_EQ(back->getColor(), palette::kBrown);
+    EXPECT_EQ(title->getColor(), palette::kBrown);
+    EXPECT_EQ(field->getEffectColor(), Color4B(palette::kBrown));
+    EXPECT_EQ(copiesBehind(field), 1);
+    EXPECT_LT(field->getTTFConfig().fontSize, 24) << "'Cambiar estanque' is 214 wide on a 204 wide button";
+    LanguageUtils::setPickedLanguage(Language::None);
 }
 
 TEST_F(PondLifeTest, TheStatusSheetSetsItsCaptionsOnTheirStripsAndItsNamesUnderTheirMedals) {
