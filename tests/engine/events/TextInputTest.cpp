@@ -19,7 +19,7 @@ struct Field : IMEDelegate {
     void insertText(const char* text, std::size_t length) override { trace.append(text, length); }
     void setMarkedText(std::string_view text) override { trace += "(" + std::string(text) + ")"; }
     void deleteBackward() override { trace += '<'; }
-    void keyboardDidShow(const IMEKeyboardNotificationInfo&) override { trace += '^'; }
+    void keyboardDidShow(const IMEKeyboardNotificationInfo&) override { trace += shown; }
     void controlKey(KeyCode key) override {
         if (key == KeyCode::Back)
             detachWithIME();
@@ -29,6 +29,7 @@ struct Field : IMEDelegate {
 
     std::string& trace;
     bool letsGo = true;
+    char shown = '^';
 };
 
 using TextInputTest = test::EngineTest;
@@ -54,11 +55,14 @@ TEST_F(TextInputTest, TheListHoldsEachDelegateOnceAndARemovedOneIsLetGoUntold) {
     std::string trace;
     Field older(trace);
     Field newer(trace);
+    older.shown = 'o';
+    newer.shown = 'n';
     IMEDispatcher& dispatcher = *IMEDispatcher::getInstance();
     dispatcher.addDelegate(&older);
     dispatcher.addDelegate(nullptr);
     dispatcher.dispatchKeyboardDidShow({});
-    EXPECT_EQ(trace, "^^");
+    // The newest hears it first; adding the older one again moved it nowhere.
+    EXPECT_EQ(trace, "no");
 
     EXPECT_TRUE(older.attachWithIME());
     dispatcher.dispatchInsertText("ab", 1);
@@ -69,7 +73,7 @@ TEST_F(TextInputTest, TheListHoldsEachDelegateOnceAndARemovedOneIsLetGoUntold) {
     EXPECT_EQ(dispatcher.getAttachedDelegate(), nullptr);
     dispatcher.dispatchInsertText("d", 1);
     dispatcher.dispatchKeyboardDidShow({});
-    EXPECT_EQ(trace, "^^[a^");
+    EXPECT_EQ(trace, "no[an");
     EXPECT_FALSE(older.attachWithIME());
 }
 
