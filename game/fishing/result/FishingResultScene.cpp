@@ -114,8 +114,7 @@ void FishingResultScene::addNameRow() {
 void FishingResultScene::addRow(float y, std::string_view caption, std::string_view value) {
     Sprite* headline = place(this, sprite("images/fishing_result_window_headline.png"), {281, y});
     place(headline, fit(bodyLabel(caption, 22), 210), {111, 20});
-    // French needs the fit: "VP d'entraînement +100%" is 324 wide, and would reach the edge of the narrowest window.
-    place(this, fit(bodyLabel(value, 24), 290), {419, y}, anchor::kLeft);
+    place(this, bodyLabel(value, 24), {419, y}, anchor::kLeft);
 }
 
 void FishingResultScene::makeButtons() {

@@ -339,6 +339,9 @@ TEST_F(FishingScreensTest, TheFirstGenerationChangeExplainsItselfAndEveryOneAfte
 }
 
 TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlacesAndSizesInEveryLanguage) {
+    // The widest value: French "VP d'entraînement +100%" is 324 wide, and ends within the narrowest window.
+    B::getInstance()->setIndivisualBonusType(static_cast<int>(BonusType::TrainingPower));
+    B::getInstance()->setIndivisualBonusNum(100);
     for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
         SCOPED_TRACE(language.stringFile);
         LanguageUtils::setPickedLanguage(language.language);
@@ -368,6 +371,12 @@ TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlacesAndSizesInEver
         ASSERT_NE(own, nullptr);
         EXPECT_EQ(growth->getParent()->getPosition(), Vec2(281, 289));
         EXPECT_EQ(own->getParent()->getPosition(), Vec2(281, 225));
+        const Label* value =
+            labelSaying(screen(), format(text("fishing_result_scene_indivisual_bonus_training", ""), 100));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->getPosition(), Vec2(419, 225));
+        EXPECT_FLOAT_EQ(value->getTTFConfig().fontSize, 24);
+        EXPECT_LE(value->getBoundingBox().getMaxX(), 746) << "the narrowest window shows up to 746";
     }
     LanguageUtils::setPickedLanguage(Language::English);
 }
