@@ -21,7 +21,7 @@ struct CloudLayer::Kind {
 
 namespace {
 
-constexpr int kBatchCapacity = 29;
+constexpr int kMaxClouds = 29;
 constexpr float kOffstage = 100; ///< How far beyond the right edge a new cloud starts.
 
 int randomInt(int min, int max) {
@@ -97,7 +97,7 @@ bool CloudLayer::initOnlySmall(Size size, std::string_view image) {
 }
 
 rill::SpriteBatchNode* CloudLayer::addBatch(std::string_view image) {
-    auto* batch = rill::SpriteBatchNode::create(image, kBatchCapacity);
+    auto* batch = rill::SpriteBatchNode::create(image, kMaxClouds);
     return batch ? place(this, batch, {}) : nullptr;
 }
 
@@ -154,8 +154,9 @@ void CloudLayer::nowAndThen(std::string_view key, Callback addAnother) {
     constexpr float kSeconds = 10;
     schedule(
         [this, addAnother = std::move(addAnother)](float) {
-            // The clouds are never removed, so they gather for as long as the layer is shown; the batch grows.
-            if (randomInt(0, 100) % 5 == 0)
+            // The clouds are never removed, so their number is held to what one batch first holds: one comes about
+            // every 50 s, and a pond left open for an afternoon would otherwise fill its sky with some 300.
+            if (randomInt(0, 100) % 5 == 0 && smallClouds_->getChildrenCount() < kMaxClouds)
                 addAnother();
         },
         kSeconds, key);

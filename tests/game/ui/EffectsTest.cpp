@@ -233,7 +233,7 @@ TEST_F(EffectsTest, APaperShootsUpSlowsByHalfAPointAFrameAndTurnsBetweenItsWides
     }
 }
 
-TEST_F(EffectsTest, CloudsGatherPastTheirBatchesFirstCapacityAndNeverVanishInView) {
+TEST_F(EffectsTest, CloudsNeitherPileUpNorVanishInView) {
     place(screen(), CloudLayer::create({852, 400}), {});
     const auto* batch = find<rill::SpriteBatchNode>();
     const Node* cloud = batch->getChildren().front();
@@ -248,9 +248,8 @@ TEST_F(EffectsTest, CloudsGatherPastTheirBatchesFirstCapacityAndNeverVanishInVie
         }
     }
     EXPECT_GT(returns, 0);
-    const auto before = batch->getChildrenCount();
     step(1000, 10);
-    EXPECT_GT(batch->getChildrenCount(), std::max<std::size_t>(before, 29)) << "none is removed, and the batch grows";
+    EXPECT_EQ(batch->getChildrenCount(), 29);
 }
 
 TEST_F(EffectsTest, TheSmallCloudsStartAtWholePoints) {
