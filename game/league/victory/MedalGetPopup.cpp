@@ -41,8 +41,7 @@ bool MedalGetPopup::init(int leagueId) {
             break;
         Node* slot = place(board_, id < leagueId ? medalOf(id) : sprite("images/league_victory_medal_icon_lock.png"),
                            slotOf(id));
-        // Italian needs it: "Pozzanghera" is 128 wide.
-        place(slot, fit(bodyLabel(id <= leagueId ? league->getShortName() : "???", 19), 120), {44, -13});
+        place(slot, bodyLabel(id <= leagueId ? league->getShortName() : "???", 19), {44, -13});
     }
     return true;
 }

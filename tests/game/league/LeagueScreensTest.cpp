@@ -5,6 +5,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Menu.h"
+#include "game/base/LanguageUtils.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
@@ -15,6 +16,7 @@
 #include "game/characters/Hero.h"
 #include "game/characters/People.h"
 #include "game/characters/patterns/PatternManager.h"
+#include "game/data/career/Reload.h"
 #include "game/data/fish/B.h"
 #include "game/data/league/CompetitionManager.h"
 #include "game/data/league/LeagueManager.h"
@@ -53,6 +55,7 @@
 #include "tests/support/ScreenTest.h"
 
 #include <algorithm>
+#include <map>
 
 namespace bramfin::test {
 namespace {
@@ -704,6 +707,41 @@ TEST_F(LeagueScreensTest, TheMedalBoardShowsTheLeaguesBeforeTheConqueredOneAndIt
     EXPECT_FALSE(shows(text("medal_get_popup_ok", ""))) << "the button comes once the medal has landed";
     advance(1);
     EXPECT_TRUE(shows(text("medal_get_popup_ok", "")));
+}
+
+TEST_F(LeagueScreensTest, EveryLeaguesShortNameKeepsItsSizeAndClearsItsNeighboursInEveryLanguage) {
+    // Past the last league every name is shown.
+    const int pastTheLast = static_cast<int>(LeagueManager::getInstance()->getLeagues().size()) + 1;
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        LanguageUtils::reloadMasterData();
+        auto* popup = place(screen(), MedalGetPopup::create(pastTheLast), {});
+        std::map<float, std::vector<std::pair<float, float>>> rows; // y -> the captions' left and right edges
+        popup->enumerateChildren("//.*", [&](Node* node) {
+            const auto* caption = dynamic_cast<const Label*>(node);
+            if (!caption || caption->getPosition() != Vec2(44, -13))
+                return false;
+            EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 19) << caption->getString();
+            EXPECT_FLOAT_EQ(caption->getScale(), 1) << caption->getString();
+            const Node* slot = caption->getParent();
+            const float centre = slot->getBoundingBox().getMinX() + caption->getPositionX();
+            const float half = caption->getContentSize().width / 2;
+            rows[slot->getPositionY()].emplace_back(centre - half, centre + half);
+            return false;
+        });
+        ASSERT_FALSE(rows.empty());
+        for (auto& [y, edges] : rows) {
+            std::sort(edges.begin(), edges.end());
+            for (std::size_t i = 1; i < edges.size(); ++i)
+                EXPECT_LT(edges[i - 1].second, edges[i].first) << "two names meet in the row at " << y;
+            EXPECT_GT(edges.front().first, 0);
+            EXPECT_LT(edges.back().second, 572);
+        }
+        popup->removeFromParent();
+    }
+    LanguageUtils::setPickedLanguage(Language::None);
+    LanguageUtils::reloadMasterData();
 }
 
 TEST_F(LeagueScreensTest, TheChampionsCeremonyStandsAsDrawn) {
