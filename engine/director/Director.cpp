@@ -80,6 +80,12 @@ RefPtr<T> madeWithoutThrowing() {
     return RefPtr<T>::adopt(new (std::nothrow) T());
 }
 
+/// The same for the parts that are owned outright.
+template <class T, class... Args>
+std::unique_ptr<T> ownedWithoutThrowing(Args&&... args) {
+    return std::unique_ptr<T>(new (std::nothrow) T(std::forward<Args>(args)...));
+}
+
 /// Holds the director's first reference, which `purgeDirector` gives up.
 Director* instance = nullptr;
 
@@ -166,7 +172,7 @@ bool Director::init() {
     frameRateLabel_.reset();
     drawCallsLabel_.reset();
     verticesLabel_.reset();
-    lastUpdate_ = std::make_unique<timeval>();
+    lastUpdate_ = ownedWithoutThrowing<timeval>();
     secondsPerFrame_ = 1;
     paused_ = false;
     purgeInNextLoop_ = false;
@@ -181,16 +187,16 @@ bool Director::init() {
     scheduler_->scheduleUpdate<ActionManager>(actionManager_.get(), Scheduler::kSystemPriority, false);
     eventDispatcher_ = madeWithoutThrowing<EventDispatcher>();
 
-    eventAfterDraw_ = std::make_unique<EventCustom>(kEventAfterDraw, this);
-    eventAfterVisit_ = std::make_unique<EventCustom>(kEventAfterVisit, this);
-    eventBeforeUpdate_ = std::make_unique<EventCustom>(kEventBeforeUpdate, this);
-    eventAfterUpdate_ = std::make_unique<EventCustom>(kEventAfterUpdate, this);
-    eventProjectionChanged_ = std::make_unique<EventCustom>(kEventProjectionChanged, this);
-    eventReset_ = std::make_unique<EventCustom>(kEventReset);
+    eventAfterDraw_ = ownedWithoutThrowing<EventCustom>(kEventAfterDraw, this);
+    eventAfterVisit_ = ownedWithoutThrowing<EventCustom>(kEventAfterVisit, this);
+    eventBeforeUpdate_ = ownedWithoutThrowing<EventCustom>(kEventBeforeUpdate, this);
+    eventAfterUpdate_ = ownedWithoutThrowing<EventCustom>(kEventAfterUpdate, this);
+    eventProjectionChanged_ = ownedWithoutThrowing<EventCustom>(kEventProjectionChanged, this);
+    eventReset_ = ownedWithoutThrowing<EventCustom>(kEventReset);
 
     initTextureCache();
     initMatrixStack();
-    renderer_.reset(new (std::nothrow) Renderer());
+    renderer_ = ownedWithoutThrowing<Renderer>();
     RenderState::initialize();
     return true;
 }
