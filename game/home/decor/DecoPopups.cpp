@@ -108,7 +108,7 @@ Node* DecoSelectPopup::makeDecoRow(const Deco& deco) {
     auto* row =
         MenuItemFile::create("images/home_customize_popup_cell_decoration.png", [this, &deco] { choose(deco); });
     bramfin::place(row, sprite(format("images/illust_home_decoration_thumb_%d.png", deco.getTypeId())), {82, 67});
-    // German needs it: 'Versunkene Teekanne' is 364 wide.
+    // German needs it: 'Büste des Bürgermeisters' is 364 wide, from 189 on a card of 548.
     bramfin::place(row, fit(bodyLabel(deco.getName(), 28), 330), {189, 67}, anchor::kLeft);
     if (deco.isPlaced())
         bramfin::place(row, inUseBadge(text("deco_selec_cell_placed", "配置済み")), {82, 67});

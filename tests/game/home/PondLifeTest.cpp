@@ -652,6 +652,56 @@ TEST_F(PondLifeTest, APlacingOrASwitchThatTheSaveRefusesIsNotAnnounced) {
     fields->setCurrentField(field);
 }
 
+TEST_F(PondLifeTest, TheDecorationAndBackgroundListsStandInTheirWindowsWhereTheyAreDrawn) {
+    struct Case {
+        const char* prefix;
+        std::function<PopupBaseLayer*()> create;
+        float height;
+    };
+    const Case cases[] = {{"deco_select_popup", [] { return DecoSelectPopup::create(2); }, 600},
+                          {"deco_bg_change_popup", [] { return DecoBgChangePopup::create(); }, 579}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        PopupBaseLayer* popup = c.create();
+        popup->open();
+        settle();
+        const std::string prefix = c.prefix;
+        const Label* title = labelIn(popup, text(prefix + "_title", ""));
+        const Label* desc = labelIn(popup, text(prefix + "_desc", ""));
+        const Label* headline = labelIn(popup, text(prefix + "_headline", ""));
+        ASSERT_TRUE(title && desc && headline);
+        const Node* window = title->getParent();
+        EXPECT_EQ(window->getContentSize(), Size(602, 808));
+        EXPECT_EQ(window->getPosition(), Vec2(kScreenCenter.x, c.height));
+        const struct {
+            const Label* label;
+            Vec2 position;
+            float size;
+            Vec2 anchor;
+        } kWords[] = {{title, {301, 808 - 39}, 34, {0.5f, 0.5f}},
+                      {desc, {301, 692}, 26, {0.5f, 0.5f}},
+                      {headline, {28, 19}, 24, {0, 0.5f}}};
+        for (const auto& words : kWords) {
+            SCOPED_TRACE(words.label->getString());
+            EXPECT_EQ(words.label->getPosition(), words.position);
+            EXPECT_FLOAT_EQ(words.label->getTTFConfig().fontSize, words.size);
+            EXPECT_EQ(words.label->getAnchorPoint(), words.anchor);
+            EXPECT_EQ(words.label->getColor(), palette::kBrown);
+        }
+        EXPECT_EQ(headline->getParent()->getPosition(), Vec2(301, 625));
+        const auto list = std::ranges::find_if(window->getChildren(), [](const Node* child) {
+            return dynamic_cast<const rill::extension::ScrollView*>(child) != nullptr;
+        });
+        ASSERT_NE(list, window->getChildren().end());
+        EXPECT_EQ((*list)->getPosition(), Vec2(5, 21));
+        EXPECT_EQ(static_cast<const rill::extension::ScrollView*>(*list)->getViewSize(), Size(592, 574));
+        const Label* close = labelIn(popup, text("common_close", ""));
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->getParent()->getPosition(), Vec2(301, -64));
+        closePopups();
+    }
+}
+
 TEST_F(PondLifeTest, APlacedDecorationIsStampedOnAnOutlinedCopy) {
     DecoManager* decos = DecoManager::getInstance();
     if (!decos->getDeco(1)->isOwned())
