@@ -30,8 +30,8 @@ std::string format(const char* pattern, ...) {
 }
 
 std::string formatList(const char* pattern, std::va_list arguments) {
-    // No scratch buffer of the whole limit: a short text is formatted on the stack, a long one straight into the
-    // result, so that a call allocates no more than the text it gives.
+    // No scratch buffer of the whole limit: labels format many times a frame. A short text is formatted on the stack,
+    // a long one straight into the result, so that a call allocates no more than the text it gives.
     std::array<char, 256> shortText;
     const int length = formatInto(shortText.data(), shortText.size(), pattern, arguments);
     if (length < 0)
