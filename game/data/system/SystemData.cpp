@@ -1,14 +1,14 @@
 #include "game/data/system/SystemData.h"
 
+#include "engine/director/Application.h"
 #include "game/data/system/AgeUtils.h"
 
 namespace bramfin {
 
 bool SystemData::setLanguageType(Language language) {
-    if (!set(kLanguageType, language))
-        return false;
+    const bool stored = set(kLanguageType, language);
     LanguageUtils::setPickedLanguage(language);
-    return true;
+    return stored;
 }
 
 bool SystemData::isCoppaModeOn() const {
@@ -19,6 +19,12 @@ bool SystemData::isAnalyticsAllowed() const {
     if (getCountry().empty())
         return false;
     return getIsCoppaCountry() == 0 || (getBirthYear() != 0 && getBirthMonth() != 0 && !isCoppaModeOn());
+}
+
+bool SystemData::saveOsType() {
+    const rill::Application* application = rill::Application::getInstance();
+    const bool android = application && application->getTargetPlatform() == rill::TargetPlatform::Android;
+    return setOsType(android ? kOsAndroid : kOsIos);
 }
 
 } // namespace bramfin

@@ -236,7 +236,8 @@ public:
     /// The player's pick of a language, or Language::None.
     virtual Language getLanguageType() const { return get(kLanguageType); }
 
-    /// Stores the pick and puts it in force. Master data keeps its old texts until it is reloaded.
+    /// Puts the pick in force and stores it; says whether it was stored. Master data keeps its old texts until it is
+    /// reloaded.
     bool setLanguageType(Language language);
 
     /// Whether the country has rules for children's privacy.
@@ -248,8 +249,9 @@ public:
     /// False until the country, and the age where it matters, are known to allow it.
     bool isAnalyticsAllowed() const;
 
-    /// The desktop takes the iOS value, so that saves and requests keep their form.
-    bool saveOsType() { return setOsType(kOsIos); }
+    /// The store platform that the application reports: Android, else iOS. The desktop reports a phone, so that saves
+    /// and requests keep their form.
+    bool saveOsType();
 
     /// Adds in the statement rather than reading first: a read that failed would write its 0 plus the amount over the
     /// total, and lift the purchase limit.

@@ -85,5 +85,23 @@ TEST_F(SystemDataTest, TheSceneToResumeIsRecordedWhole) {
     }
 }
 
+TEST_F(SystemDataTest, ANewGameSwitchesSoundAndRemindersOnAndMarksTheSaveAsFromIos) {
+    const SystemData system;
+    EXPECT_EQ(std::tuple(system.getSeEnable(), system.getBgmEnable(), system.getPushEnable(), system.getOsType()),
+              std::tuple(1, 1, 1, SystemData::kOsIos));
+    EXPECT_EQ(std::tuple(system.getGameState(), system.getRestoreStatus(), system.getTermsVersion()),
+              std::tuple(0, 0, 0));
+    EXPECT_EQ(system.getCountry() + system.getSupportId() + system.getBackupId(), "");
+}
+
+TEST_F(SystemDataTest, APickedLanguageIsInForceAlsoWhenItCannotBeStored) {
+    const std::string before = test::dumpSave();
+    bool stored = true;
+    ASSERT_TRUE(test::runWithFailedAccess(1, [&] { stored = SystemData().setLanguageType(Language::German); }));
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(LanguageUtils::getLanguageType(), Language::German);
+    EXPECT_EQ(test::dumpSave(), before);
+}
+
 } // namespace
 } // namespace bramfin
