@@ -1472,6 +1472,12 @@ TEST_F(PondLifeTest, TheBagsHeadingsStandWhereTheyAreDrawn) {
         ASSERT_NE(label, nullptr) << figure.key;
         EXPECT_EQ(label->getPosition(), figure.position) << figure.key;
     }
+    // The bag's close button hangs higher under its window than that of the other pond lists.
+    const Label* title = labelIn(find<ConsumableItemPopup>(), text("consumable_item_popup_title", ""));
+    EXPECT_EQ(title->getParent()->getPosition(), Vec2(kScreenCenter.x, 578));
+    const Label* close = labelIn(find<ConsumableItemPopup>(), text("common_close", ""));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->getParent()->getPosition(), Vec2(301, -58));
 }
 
 TEST_F(PondLifeTest, AnItemIsUsedOnlyWhereItDoesGoodAndTheStillrockNever) {
