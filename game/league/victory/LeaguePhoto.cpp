@@ -17,9 +17,8 @@ namespace bramfin {
 
 namespace {
 
-// Italian needs the fit: "Lega della Pozzanghera" with its title is 562 wide (French 517).
 Label* victoryLine(const League& league) {
-    return fit(bodyLabel(format(text("league_photo_popup_victory", "%s優勝"), league.getDisplayName()), 32), 510);
+    return bodyLabel(format(text("league_photo_popup_victory", "%s優勝"), league.getDisplayName()), 32);
 }
 
 } // namespace
@@ -42,7 +41,8 @@ bool LeaguePhotoPopup::init(int leagueId) {
 
     Node* window = addWindow({572, 754}, skin::kAlert, {kScreenCenter.x, 582});
     place(window, bodyLabel(text("league_photo_popup_title", "おめでとう！"), 32), {283, 716});
-    place(window, victoryLine(*league), {283, 637});
+    // Italian needs the fit in the window: "Campione: Lega della Pozzanghera" is 562 wide of its 572 (French 517).
+    place(window, fit(victoryLine(*league), 510), {283, 637});
     place(window, sprite("images/league_victory_photo_img.png"), {286, 440});
     leaguePhoto_ = place(window, victoryPhoto(leagueId_, champion, {271, 83}), {286, 447});
     place(window, bodyLabel(text("league_photo_popup_desc", "優勝写真を\n図鑑に記録しました"), 24), {195, 212});

@@ -1375,6 +1375,29 @@ TEST_F(LeagueScreensTest, TheVictoryPictureHoldsTheChampionOnRecordAskewAndSmoot
     }
 }
 
+TEST_F(LeagueScreensTest, TheVictoryPicturesLeagueLineKeepsItsSizeClearOfTheLogoInEveryLanguage) {
+    for (const LanguageInfo& language : LanguageUtils::getLanguages()) {
+        SCOPED_TRACE(language.stringFile);
+        LanguageUtils::setPickedLanguage(language.language);
+        LanguageUtils::reloadMasterData();
+        for (const League* league : LeagueManager::getInstance()->getLeagues()) {
+            SCOPED_TRACE(league->getId());
+            RefPtr<LeagueVictoryShareImage> picture(LeagueVictoryShareImage::create(league));
+            ASSERT_NE(picture, nullptr);
+            const Label* line =
+                labelSaying(picture.get(), format(text("league_photo_popup_victory", ""), league->getDisplayName()));
+            ASSERT_NE(line, nullptr);
+            EXPECT_FLOAT_EQ(line->getTTFConfig().fontSize, 32);
+            const auto logo = std::ranges::find_if(
+                picture->getChildren(), [](const Node* child) { return child->getPosition() == Vec2(778, 441); });
+            ASSERT_NE(logo, picture->getChildren().end());
+            EXPECT_LT(line->getBoundingBox().getMaxX(), (*logo)->getBoundingBox().getMinX());
+        }
+    }
+    LanguageUtils::setPickedLanguage(Language::None);
+    LanguageUtils::reloadMasterData();
+}
+
 TEST_F(LeagueScreensTest, AFishLostToAnEventIsSharedUnderItsOwnName) {
     B::getInstance()->saveName("Fennel");
     B::getInstance()->setRetirementTypeForAccident(3);
