@@ -118,15 +118,21 @@ void ConsumableItem::applyEffect() const {
 }
 
 bool ConsumableItem::use() {
-    Transaction transaction;
-    // An item that is not there is not used, so that the count never goes below 0.
-    if (!isOwned())
-        return false;
-
-    applyEffect();
-    addOwnNum(-1);
-    countAchievement(achievement::kItemsUsed);
-    return transaction.commit();
+    {
+        Transaction transaction;
+        // An item that is not there is not used, so that the count never goes below 0.
+        if (isOwned()) {
+            applyEffect();
+            addToColumn("own_num", getTypeId(), -1);
+            postAfterCommit(notif::kConsumableItemNumChanged);
+            countAchievement(achievement::kItemsUsed);
+            if (transaction.commit())
+                return true;
+        }
+    }
+    // Told all the same, as a refused change of the count is.
+    post(notif::kConsumableItemNumChanged);
+    return false;
 }
 
 std::string ConsumableItem::getUseMessage() const {

@@ -188,6 +188,19 @@ TEST_F(PondGoods, AChangeOfAnItemsCountIsToldOnceEvenWhenTheSaveRefusesIt) {
         EXPECT_EQ(points->getOwnNum(), before + (added ? 1 : 0));
         EXPECT_EQ(events.names().size(), 1U);
     }
+    // Using one, too, is told once, whether it is used, refused by the save or refused for want of one.
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        player->setStamina(0);
+        points->addOwnNum(n % 2);
+        const int before = points->getOwnNum();
+        const EventLog events{notif::kConsumableItemNumChanged};
+        bool used = false;
+        if (!runWithFailedAccess(n, [&] { used = points->use(); }))
+            break;
+        EXPECT_EQ(points->getOwnNum(), before - (used ? 1 : 0));
+        EXPECT_EQ(events.names().size(), 1U);
+    }
 }
 
 TEST_F(PondGoods, ACoinPackFollowsTheRankAndIsNeverKept) {
