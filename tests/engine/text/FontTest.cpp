@@ -1,4 +1,5 @@
 #include "bench/AllocationCounter.h"
+#include "engine/io/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/text/BMFontConfiguration.h"
@@ -61,6 +62,26 @@ TEST_F(FontTest, AnAtlasIsSharedForAsLongAsItIsHeld) {
     loose->release();
     const TTFConfig broken{resources().write("broken.ttf", "no font")};
     EXPECT_FALSE(FontAtlasCache::getFontAtlasTTF(&broken));
+}
+
+TEST_F(FontTest, AFontFileIsReadOnceForAllItsSizesAndForgottenWithTheLastOfThem) {
+    const Data bytes = FileUtils::getInstance()->getDataFromFile(test::kFontFile);
+    const auto asText = [](const Data& data) {
+        return std::string(reinterpret_cast<const char*>(data.getBytes()), static_cast<std::size_t>(data.getSize()));
+    };
+    const std::string path = resources().write("shared.otf", asText(bytes));
+    const auto open = [&](float size) {
+        return RefPtr<FontFreeType>::adopt(
+            FontFreeType::create(path, size, GlyphCollection::DYNAMIC, std::string(), false, 0));
+    };
+    auto small = open(20);
+    ASSERT_TRUE(small);
+    resources().write("shared.otf", "no font any more");
+    auto large = open(30);
+    EXPECT_TRUE(large) << "the bytes read for the first size serve the second";
+    small.reset();
+    large.reset();
+    EXPECT_FALSE(open(20)) << "with the last font of the file gone, the file is read again";
 }
 
 TEST_F(FontTest, LongPathsThatDifferAtTheEndDoNotShareAnAtlas) {
