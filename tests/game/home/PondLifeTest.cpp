@@ -1232,6 +1232,38 @@ TEST_F(PondLifeTest, TheTelevisionAnswersAgainAfterTheBackKey) {
     EXPECT_EQ(SystemData().getTvStatus(), 0);
 }
 
+TEST_F(PondLifeTest, TheTelevisionsQuestionStandsInItsPlacesAtItsOwnSizesInGerman) {
+    LanguageUtils::setPickedLanguage(Language::German);
+    auto* popup = HomeTVPopup::create();
+    popup->show([](bool) {});
+    settle();
+    const struct {
+        const char* key;
+        Vec2 position;
+        float size;
+        Color3B color;
+    } kWords[] = {{"home_tv_title", {286, 718}, 32, palette::kBrown},
+                  {"home_tv_body_1", {286, 339}, 28, palette::kBrown},
+                  {"home_tv_body_2", {282, 226}, 18, {181, 137, 99}},
+                  {"home_tv_cancel", {119, 51}, 28, palette::kWhite},
+                  {"home_tv_ok", {119, 51}, 32, palette::kWhite}};
+    for (const auto& words : kWords) {
+        SCOPED_TRACE(words.key);
+        const Label* label = labelIn(popup, text(words.key, ""));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), words.position);
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, words.size);
+        EXPECT_EQ(label->getColor(), words.color);
+    }
+    const Node* window = labelIn(popup, text("home_tv_title", ""))->getParent();
+    EXPECT_EQ(window->getContentSize(), Size(572, 756));
+    EXPECT_EQ(window->getPosition(), Vec2(kScreenCenter.x, 568));
+    EXPECT_EQ(labelIn(popup, text("home_tv_cancel", ""))->getParent()->getPosition(), Vec2(158, 90));
+    EXPECT_EQ(labelIn(popup, text("home_tv_ok", ""))->getParent()->getPosition(), Vec2(414, 91));
+    closePopups();
+    LanguageUtils::setPickedLanguage(Language::None);
+}
+
 TEST_F(PondLifeTest, TheMenuFollowsThePlayer) {
     becomeChild();
     E::getInstance()->setLastUnlockedId(8);
