@@ -16,6 +16,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <new>
 
 namespace rill {
 
@@ -34,12 +35,15 @@ void drawFromMemory(DrawMode mode, std::span<const Vertex> vertices) {
 
 } // namespace
 
-Renderer::Renderer() : groupCommandManager_(makeRef<GroupCommandManager>(*this)) {
+// Null where memory runs out, which the engine cannot run on from.
+Renderer::Renderer()
+    : groupCommandManager_(RefPtr<GroupCommandManager>::adopt(new (std::nothrow) GroupCommandManager(*this))) {
     queueAt(0);
 }
 
 Renderer::~Renderer() {
-    groupCommandManager_->forgetRenderer();
+    if (groupCommandManager_)
+        groupCommandManager_->forgetRenderer();
 }
 
 int Renderer::createRenderQueue() {

@@ -90,6 +90,8 @@ void TriangleBatcher::flush() {
 
     buffer_.streamVertices(std::as_bytes(std::span(verts_).first(filledVertex_)));
     buffer_.setIndices(std::span(indices_).first(filledIndex_));
+    // The buffers are bound again for each batch, after its material: a material with attributes of its own enables
+    // them through the state cache, which unbinds the vertex array object.
     for (const Batch& batch : triBatchesToDraw_) {
         batch.material->useMaterial();
         buffer_.drawTriangles(batch.firstIndex, batch.indexCount);
