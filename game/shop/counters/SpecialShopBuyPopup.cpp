@@ -90,14 +90,12 @@ void SpecialShopBuyPopup::answer(bool bought) {
 void SpecialShopBuyPopup::buy() {
     if (isClosed())
         return;
-    auto* question = DiaConfirmPopup::create(goods_->getPrice());
-    question->show([this](bool yes) {
+    addToPopupLayer(DiaConfirmPopup::create(goods_->getPrice()))->show([this](bool yes) {
         if (yes)
             didBuy();
         else
             buyButton_->resetActivated();
     });
-    addToPopupLayer(question);
 }
 
 void SpecialShopBuyPopup::didBuy() {
