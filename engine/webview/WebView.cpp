@@ -51,8 +51,8 @@ void WebView::loadURL(std::string_view url) {
     navigate({std::string(url)});
 }
 
-// A page kept under the bundle's hashed names is read through them, and so is what it links to; any other is found
-// by its plain name, without hashing.
+// The bundle keeps every resource, its pages too, under hashed names: a page found there is read through them, and so
+// is what it links to. Any other is found by its plain name, without hashing.
 void WebView::loadFile(std::string_view fileName) {
     const FileUtils* files = FileUtils::getInstance();
     const std::string plainPath = files->isFileExist(fileName) ? "" : files->fullPathForFilename(fileName, 0);
