@@ -109,8 +109,7 @@ void AchievementCell::makeAllCountView() {
     if (data_->isClaimable() && !data_->isCompleted()) {
         const std::string news = format(text("achievement_popup_complete_all_achieve_count", "目標 %d 個達成！"),
                                         data_->getCurrentReward().threshold);
-        // Spanish needs it: its line is 287 wide.
-        place(card, fit(bodyLabel(news, 25), 280), {166, 68});
+        place(card, bodyLabel(news, 25), {166, 68});
         return addClaimButton(card, "images/home_menu_achievement_cell_ex_btn.png", {404, 67}, {83, 28});
     }
     Label* name = bodyLabel(data_->getName(), 25);

@@ -1110,6 +1110,31 @@ TEST_F(PondLifeTest, TheRowThatCountsTheClaimsIsTheFirstAchievementWhateverItCou
     achievements->reloadData();
 }
 
+TEST_F(PondLifeTest, TheRowThatCountsTheClaimsTellsItsLastGoalAtFullSizeInSpanish) {
+    // '¡75 metas alcanzadas!' (281) is the widest line, and stays clear of the button to its right.
+    AchievementManager* achievements = AchievementManager::getInstance();
+    loadMaster("achievement.json", R"([{"id": 1, "name": "achievement_name_1", "key": "training_count",
+                                        "reward_data": "75:1:5"}])",
+               [&] { achievements->reloadData(); });
+    for (int count = 0; count < 75; ++count)
+        countAchievement("training_count");
+    LanguageUtils::setPickedLanguage(Language::Spanish);
+    AchievementPopup::create()->open();
+    settle();
+    const Label* news =
+        labelIn(find<AchievementPopup>(), format(text("achievement_popup_complete_all_achieve_count", ""), 75));
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->getPosition(), Vec2(166, 68));
+    EXPECT_FLOAT_EQ(news->getTTFConfig().fontSize, 25);
+    const Label* get = labelIn(find<AchievementPopup>(), text("achievement_popup_get", ""));
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ(get->getParent()->getPosition(), Vec2(404, 67));
+    EXPECT_LT(news->getBoundingBox().getMaxX(), get->getParent()->getBoundingBox().getMinX());
+    closePopups();
+    LanguageUtils::setPickedLanguage(Language::None);
+    achievements->reloadData();
+}
+
 TEST_F(PondLifeTest, AClaimedRowMovesOnAndSoDoesTheRowThatCountsTheClaims) {
     AchievementManager* achievements = AchievementManager::getInstance();
     loadMaster("achievement.json", R"([{"id": 1, "name": "achievement_name_1", "key": "complete_count",
