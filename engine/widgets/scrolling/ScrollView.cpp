@@ -373,13 +373,14 @@ void ScrollView::jumpToDestination(Vec2 destination) {
 // Scroll bars.
 
 void ScrollView::initScrollBar() {
+    // A bar that cannot be made is left out; the view scrolls without it.
     if (direction_ != Direction::HORIZONTAL && !verticalScrollBar_) {
-        verticalScrollBar_ = ScrollViewBar::create(this, Direction::VERTICAL);
-        addProtectedChild(verticalScrollBar_, kBarZOrder);
+        if ((verticalScrollBar_ = ScrollViewBar::create(this, Direction::VERTICAL)))
+            addProtectedChild(verticalScrollBar_, kBarZOrder);
     }
     if (direction_ != Direction::VERTICAL && !horizontalScrollBar_) {
-        horizontalScrollBar_ = ScrollViewBar::create(this, Direction::HORIZONTAL);
-        addProtectedChild(horizontalScrollBar_, kBarZOrder);
+        if ((horizontalScrollBar_ = ScrollViewBar::create(this, Direction::HORIZONTAL)))
+            addProtectedChild(horizontalScrollBar_, kBarZOrder);
     }
 }
 

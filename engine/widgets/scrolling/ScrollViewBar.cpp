@@ -36,17 +36,26 @@ ScrollViewBar::ScrollViewBar(ScrollView* parent, ScrollView::Direction direction
 bool ScrollViewBar::init() {
     if (!ProtectedNode::init())
         return false;
+    // A part that cannot be made, as when its texture cannot, leaves no bar: the view then scrolls without one.
     const auto addPart = [this](Sprite* part) {
-        part->setAnchorPoint(anchor::kBottom);
-        addProtectedChild(part);
+        if (part) {
+            part->setAnchorPoint(anchor::kBottom);
+            addProtectedChild(part);
+        }
         return part;
     };
     upperHalfCircle_ = addPart(utils::createSpriteFromBase64(kHalfCircleImage));
+    if (!upperHalfCircle_)
+        return false;
     lowerHalfCircle_ = Sprite::createWithTexture(upperHalfCircle_->getTexture(), upperHalfCircle_->getTextureRect(),
                                                  upperHalfCircle_->isTextureRectRotated());
+    if (!lowerHalfCircle_)
+        return false;
     lowerHalfCircle_->setScaleY(-1);
     addPart(lowerHalfCircle_);
     body_ = addPart(utils::createSpriteFromBase64(kBodyImage));
+    if (!body_)
+        return false;
     setColor(DEFAULT_COLOR);
     onScrolled({});
     ProtectedNode::setOpacity(0);
