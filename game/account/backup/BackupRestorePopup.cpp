@@ -119,6 +119,7 @@ void BackupRestorePopup::requestRestore() {
     if (!NetworkUtil::isReachable())
         return ConnectionUtils::showConnectionError([self = RefPtr(this)] { self->close(); });
 
+    const int earlierTries = requestCount_++;
     HudLayer::show();
     scheduleOnce(
         [this](float) {
@@ -126,7 +127,7 @@ void BackupRestorePopup::requestRestore() {
                 backupId_, backupKey_,
                 [self = RefPtr(this)](bool ok, const std::string& errorCode) { self->onDownloaded(ok, errorCode); });
         },
-        kSecondsPerTry * static_cast<float>(requestCount_++), "request");
+        kSecondsPerTry * static_cast<float>(earlierTries), "request");
 }
 
 void BackupRestorePopup::onDownloaded(bool ok, const std::string& errorCode) {
