@@ -34,8 +34,7 @@ void RankingCell::initCell(FBManager::FBUserData record, int index, Size cellSiz
     Label* name = leftAligned(boxed(bodyLabel(record_.name, 22), {200, 60}));
     name->setLineSpacing(-5);
     place(content_, name, {164, 36}, anchor::kLeft);
-    // The highest jump of all, "713.72 m", is 154 wide in English, and the row's end has 150.
-    place(content_, fit(bodyLabel(NumberUtil::formatMeters(record_.score), 32), 150), {451, 35});
+    place(content_, bodyLabel(NumberUtil::formatMeters(record_.score), 32), {451, 35});
     place(content_, sprite("images/menu_ranking_underline.png"), {257, 5});
 }
 

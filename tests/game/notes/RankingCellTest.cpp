@@ -47,6 +47,15 @@ TEST_F(RankingCellTest, ARowShowsItsPlaceNameAndJumpAndAWaitingPicture) {
     Sprite* picture = atPoint<Sprite>(cell, {112, 37});
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getContentSize(), Size::ZERO);
+
+    // The widest jump, "999,99 m", is 154 wide, and stands at its own size within the row.
+    LanguageUtils::setPickedLanguage(Language::French);
+    cell->initCell({123, "Pickle", 99999, false}, 0, {592, 74});
+    jump = atPoint<Label>(cell, {451, 35});
+    ASSERT_NE(jump, nullptr);
+    EXPECT_FLOAT_EQ(jump->getTTFConfig().fontSize, 32);
+    EXPECT_LE(jump->getParent()->getBoundingBox().getMinX() + jump->getBoundingBox().getMaxX(), 592);
+    LanguageUtils::setPickedLanguage(Language::English);
 }
 
 TEST_F(RankingCellTest, APictureThatIsCachedIsShownAtOnce) {
