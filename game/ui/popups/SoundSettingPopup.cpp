@@ -34,7 +34,7 @@ bool SoundSettingPopup::init() {
     if (!PopupBaseLayer::init())
         return false;
     const SystemData saved;
-    Node* window = addWindow({572, 534});
+    Node* window = addWindow({572, 534}, skin::kAlert, getVisibleArea().visibleCenter);
     place(window, bodyLabel(text("system_settings_sound_title", "サウンド"), 32), {286, 496});
     addRow(window, 370, text("system_settings_sound_bgm", "BGM設定"), saved.getBgmEnable() == 1, switchMusic);
     addRow(window, 246, text("system_settings_sound_se", "SE設定"), saved.getSeEnable() == 1, switchEffects);
