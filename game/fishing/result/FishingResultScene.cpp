@@ -15,6 +15,7 @@
 #include "game/fishing/result/ReFishingPopup.h"
 #include "game/fishing/retirement/GenerationChangeScene.h"
 #include "game/platform/NetworkUtil.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/Router.h"
 #include "game/ui/gauges/CommonStatusHeader.h"
 #include "game/ui/popups/AlertView.h"
@@ -48,15 +49,17 @@ std::string describeIndividualBonus() {
 void showDiaShortage() {
     const std::string title = text("re_fishing_popup_title", "つりなおし");
     if (SystemData().isCoppaModeOn()) {
-        AlertView::create()->show(title, text("special_shop_buy_popup_shotage_dia_body", "ダイヤが足りないよ"));
+        if (auto* alert = AlertView::create())
+            alert->show(title, text("special_shop_buy_popup_shotage_dia_body", "ダイヤが足りないよ"));
         return;
     }
-    AlertView::create()->showWithButtons(
-        title, text("base_scene_diashop_popup_body", "ダイヤが足りないよ\nダイヤショップへいく？"),
-        text("common_cancel", "キャンセル"), text("common_to_shop", "ショップへ"), [](AlertView::Button pressed) {
-            if (pressed == AlertView::Button::Second)
-                router::openDiaShop();
-        });
+    if (auto* alert = AlertView::create())
+        alert->showWithButtons(
+            title, text("base_scene_diashop_popup_body", "ダイヤが足りないよ\nダイヤショップへいく？"),
+            text("common_cancel", "キャンセル"), text("common_to_shop", "ショップへ"), [](AlertView::Button pressed) {
+                if (pressed == AlertView::Button::Second)
+                    router::openDiaShop();
+            });
 }
 
 } // namespace
@@ -128,23 +131,29 @@ void FishingResultScene::makeButtons() {
 
 void FishingResultScene::addAcceptButton(Vec2 position) {
     auto* accept = repeatable(MenuItemFile::create(kButtonImage, [this] { showNamePopup(); }));
-    captioned(accept, outlinedLabel(text("fishing_result_scene_ok", "この子にする"), 28, kDarkGreenOutline));
-    place(this, captionAt(accept, {124, 52}), position);
+    place(accept,
+          LabelUtil::addOutlineBehind(
+              outlinedLabel(text("fishing_result_scene_ok", "この子にする"), 28, kDarkGreenOutline)),
+          {124, 52});
+    place(this, accept, position);
 }
 
 void FishingResultScene::reFishingConfirm() {
     if (E::getInstance()->getDiamond() < FishingManager::create()->getReFishingPrice())
         showDiaShortage();
-    else
-        ReFishingPopup::create()->open();
+    else if (auto* popup = ReFishingPopup::create())
+        popup->open();
 }
 
 void FishingResultScene::showNamePopup() {
     if (!NetworkUtil::isReachable()) {
-        FishingNameConnectionErrorPopup::create()->open([this] { moveToNextScene(); });
+        if (auto* popup = FishingNameConnectionErrorPopup::create())
+            popup->open([this] { moveToNextScene(); });
         return;
     }
     auto* popup = NamePopup::create();
+    if (!popup)
+        return;
     addToPopupLayer(popup);
     popup->showWithCallback([this](bool named) {
         if (named)

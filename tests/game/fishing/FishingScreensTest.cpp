@@ -362,8 +362,8 @@ TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlacesAndSizesInEver
             const Label* label = labelSaying(screen(), text(expected.key, ""));
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->getPosition(), expected.position);
-            // Spanish narrows "Volver a pescar" from 202 to the 200 that its button has.
-            EXPECT_NEAR(label->getTTFConfig().fontSize, expected.size, 0.5f);
+            // At full size in every language: the widest, Spanish "Volver a pescar", is 202 of the button's 248.
+            EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, expected.size);
         }
         const Label* growth = labelSaying(screen(), text("fishing_result_scene_ikesu_bonus", ""));
         const Label* own = labelSaying(screen(), text("fishing_result_scene_fish_bonus", ""));
