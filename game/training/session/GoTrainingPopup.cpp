@@ -63,16 +63,19 @@ bool GoTrainingPopup::init() {
         return false;
     E::getInstance()->recoverStaminaByTime();
 
-    Node* window = addWindow({572, 802});
+    Node* window = addWindow({572, 802}, skin::kAlert, {getVisibleArea().visibleCenter.x, 568});
     place(window, bodyLabel(text("go_training_popup_title", "とっくん"), 32), {286, 763});
     const std::string invitation = text("go_training_popup_desc", "とっくんでVPをもっと鍛えよう！");
     place(window, bodyLabel(replaceTollopNameTag(invitation, B::getInstance()->getName()), 26), {286, 679});
     place(window, sprite("images/home_training_img.png"), {286, 493});
-    BramfinBase* fish = place(window, BramfinBase::createCurrent(), {361, 429});
-    fish->setScale(0.5f);
-    fish->playAnimation("stop", false);
-    fish->setFlipped(true);
-    fish->alignToJumpShadow();
+    // A fish whose animation cannot be read is left out; the points and the way to training still stand.
+    if (BramfinBase* fish = BramfinBase::createCurrent()) {
+        place(window, fish, {361, 429});
+        fish->setScale(0.5f);
+        fish->playAnimation("stop", false);
+        fish->setFlipped(true);
+        fish->alignToJumpShadow();
+    }
 
     const int points = E::getInstance()->getStamina();
     addPoints(window, points);

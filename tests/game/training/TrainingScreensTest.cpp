@@ -1,7 +1,11 @@
+#include "engine/director/Director.h"
+#include "engine/io/FileUtilsApple.h"
+#include "engine/renderer/TextureCache.h"
 #include "game/base/LanguageUtils.h"
 #include "game/base/Notifications.h"
 #include "game/base/Text.h"
 #include "game/base/WallClock.h"
+#include "game/characters/BramfinBase.h"
 #include "game/characters/Hero.h"
 #include "game/data/player/E.h"
 #include "game/data/player/TutorialStatus.h"
@@ -16,8 +20,12 @@
 #include "game/ui/LabelColor.h"
 #include "game/ui/talk/TextBox.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace bramfin::test {
 namespace {
@@ -197,6 +205,40 @@ TEST_F(TrainingScreensTest, TheGatesInvitationKeepsItsSizeAndOnlyTheFrenchPoints
         EXPECT_LE(caption->getContentSize().width, 270);
         popup->removeFromParent();
     }
+}
+
+TEST_F(TrainingScreensTest, TheGateStandsWithoutAFishWhoseAnimationCannotBeRead) {
+    namespace fs = std::filesystem;
+    allowMissingResources();
+    // The same bundle, less the fish's animations of every size.
+    const fs::path bundle = rill::FileUtilsApple::getBundleRoot();
+    std::set<fs::path> missing;
+    std::ifstream names(bundle / "names.txt");
+    for (std::string stored, logical; names >> stored >> logical;)
+        if (logical.ends_with("/Bramfin.flb"))
+            missing.insert(stored);
+    ASSERT_EQ(missing.size(), 3U);
+    const rill::test::TempFolder other;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bundle)) {
+        const fs::path relative = fs::relative(entry.path(), bundle);
+        if (entry.is_directory())
+            fs::create_directories(other.path() / relative);
+        else if (!missing.contains(relative))
+            fs::create_symlink(entry.path(), other.path() / relative);
+    }
+    rill::FileUtilsApple::setBundleRoot(other.path());
+
+    E::getInstance()->setStamina(1);
+    auto* popup = GoTrainingPopup::create();
+    ASSERT_NE(popup, nullptr);
+    popup->open();
+    settle();
+    EXPECT_EQ(find<BramfinBase>(), nullptr);
+    EXPECT_NE(labelSaying(popup, text("go_training_popup_ok", "")), nullptr);
+    popup->close();
+    settle();
+    rill::FileUtilsApple::setBundleRoot(bundle.string());
+    rill::Director::getInstance()->getTextureCache()->removeAllTextures();
 }
 
 TEST_F(TrainingScreensTest, TheRankUpStripsStartOffAndClearAndEachFishWrapsOnItsOwn) {
