@@ -134,11 +134,11 @@ void HomeUniteScrollLayer::buildFront() {
 
 void HomeUniteScrollLayer::buildWater(int fieldId) {
     Sprite* far = opaque(scenery("images/illust_home_background_%d_far.png", fieldId));
-    place(pondContent_, far, {kMiddle, 0}, anchor::kBottom);
+    place(pondContent_, far, {kMiddle, far->getContentSize().height / 2});
     place(far, HomeBgObjectsLayer::create(), {});
 
-    backgroundSprite_ =
-        place(pondContent_, scenery("images/illust_home_background_%d.png", fieldId), {kMiddle, 0}, anchor::kBottom);
+    backgroundSprite_ = scenery("images/illust_home_background_%d.png", fieldId);
+    place(pondContent_, backgroundSprite_, {kMiddle, backgroundSprite_->getContentSize().height / 2});
     if (fieldId == kTidePool) {
         for (const Vec2 vent : kVents)
             addPondParticles(backgroundSprite_, "particles/home_smoke.plist", vent);

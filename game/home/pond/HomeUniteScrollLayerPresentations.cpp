@@ -1,3 +1,4 @@
+#include "engine/renderer/GLProgramState.h"
 #include "engine/scene/LayerColor.h"
 #include "game/base/RandManager.h"
 #include "game/data/fish/B.h"
@@ -110,7 +111,9 @@ void HomeUniteScrollLayer::startChangeBramfinCutin(GrowthType type, bool isNewPa
 }
 
 void HomeUniteScrollLayer::changeAnimation(Callback onWhite) {
-    bramfin_->setGLProgramState(makeWhiteout(1, false));
+    // Without its shader the fish only keeps its look until the new one comes: it would have nothing to draw with.
+    if (GLProgramState* flash = makeWhiteout(1, false))
+        bramfin_->setGLProgramState(flash);
     after(this, 2, std::move(onWhite));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/director/Director.h"
+#include "engine/io/FileUtilsApple.h"
 #include "engine/platform/desktop/SimulatedInput.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -315,6 +316,71 @@ TEST_F(PondTest, AFishThatGrowsKeepsItsAppetiteAndItsPower) {
     EXPECT_EQ(record()->getPower(), start + 2 * FoodManager::getInstance()->findFood(1)->getCurrentValue());
     EXPECT_TRUE(pond()->isTouchEnabled());
     EXPECT_EQ(enabledButtons(), "+++");
+}
+
+TEST_F(PondTest, ThePondsPicturesStandAtTheirCentresInTheirOrderAndLayers) {
+    enter();
+    const int field = FieldManager::getInstance()->getCurrentFieldId();
+    const int stage = E::getHomeStage();
+    const auto& children = pond()->getContainer()->getChildren();
+    const auto pictureOf = [&](const std::string& file) -> const Node* {
+        const rill::Texture2D* texture = sprite(file)->getTexture();
+        for (const Node* child : children)
+            if (const auto* picture = dynamic_cast<const Sprite*>(child); picture && picture->getTexture() == texture)
+                return picture;
+        return nullptr;
+    };
+    const struct {
+        std::string file;
+        float y; ///< Below 0: half the picture's own height.
+        int z;
+    } kPictures[] = {
+        {format("images/illust_home_background_%d_far.png", field), -1, 0},
+        {format("images/illust_home_background_%d.png", field), -1, 0},
+        {"images/illust_home_upper_sky.png", 1751, 0},
+        {format("images/illust_home_upper_%d_bg2.png", stage), 1619, 0},
+        {format("images/illust_home_upper_%d_bg1.png", stage), 1605, 0},
+        {format("images/illust_home_upper_%d_floor.png", stage), 1209, 2},
+        {format("images/illust_home_background_%d_surface_1.png", field), 1008, 0},
+    };
+    std::vector<std::int32_t> order;
+    for (const auto& picture : kPictures) {
+        SCOPED_TRACE(picture.file);
+        const Node* node = pictureOf(picture.file);
+        ASSERT_NE(node, nullptr);
+        const float y = picture.y < 0 ? node->getContentSize().height / 2 : picture.y;
+        EXPECT_EQ(node->getPosition(), Vec2(640, y));
+        EXPECT_EQ(node->getAnchorPoint(), Vec2(0.5f, 0.5f));
+        EXPECT_EQ(node->getLocalZOrder(), picture.z);
+        order.push_back(node->getOrderOfArrival());
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << "added in the order of the pond's layers";
+}
+
+TEST_F(PondTest, AFishThatGrowsWithoutItsFlashStillGrows) {
+    const std::uint64_t start = record()->getNeedPowerForRank(6) - 1;
+    record()->setPower(start);
+    enter();
+    dropFood({640, 400});
+    tap(onScreen({640, 400}));
+    for (int frames = 0; frames < 600 && !fish()->getParent()->getChildByName("overlay"); ++frames)
+        step();
+    ASSERT_NE(fish()->getParent()->getChildByName("overlay"), nullptr) << "the change has begun";
+
+    // The flash is built when the fish has come to the middle, 2 s on: no shader can be read then.
+    allowMissingResources();
+    const std::string bundle = rill::FileUtilsApple::getBundleRoot();
+    const rill::test::TempFolder empty;
+    advance(1.8f);
+    rill::FileUtilsApple::setBundleRoot(empty.path());
+    advance(0.4f);
+    rill::FileUtilsApple::setBundleRoot(bundle);
+    advance(3);
+
+    EXPECT_EQ(fish()->getGrowthType(), GrowthType::Mini);
+    dismiss("It grew!");
+    advance(5);
+    EXPECT_TRUE(pond()->isTouchEnabled());
 }
 
 TEST_F(PondTest, TheLastLevelEndsTheVisitAndIsNeverPassed) {
