@@ -145,6 +145,9 @@ Mat4 perspectiveProjection(const Size& size, float eyeDistance) {
 Director* Director::getInstance() {
     if (!instance) {
         auto* director = new (std::nothrow) DisplayLinkDirector;
+        // Out of memory: there is no director to run on, and none is kept.
+        if (!director)
+            return nullptr;
         director->invalid_ = false;
         // The parts that `init` makes already ask for the director.
         instance = director;
