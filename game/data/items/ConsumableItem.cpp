@@ -23,33 +23,13 @@ std::string withVpUpTerms(const std::string& pattern, std::string_view hoursTag,
                       tuning->getItemVpUpPer().get());
 }
 
-} // namespace
-
-ConsumableItem::ConsumableItem(const MasterRecord& record)
-    : Buyable("consumable_items", Kind::ConsumableItem, record.getInt("id"), record.getText("name"),
-              record.getText("desc"), record.getInt("shop_order_id")),
-      price_(record.getInt("price")) {}
-
-std::string ConsumableItem::getDesc() const {
-    if (isCoinPack()) {
-        return format(Buyable::getDesc(), NumberUtil::formatCoin(getCoinNum())) + "\n" +
-               text("coin_get_item_notice", "枚数は、ブリーダーランクに応じるよ");
-    }
-    return getTypeId() == kVpUp ? withVpUpTerms(Buyable::getDesc(), "hour", "power_up_per") : Buyable::getDesc();
-}
-
-bool ConsumableItem::canAfford() const {
-    return E::getInstance()->getDiamond() >= price_;
-}
-
-int ConsumableItem::getCoinNum() const {
-    if (!isCoinPack())
+/// The coins of a pack at the breeder rank of the moment; 0 for any other item.
+int coinNumAtRank(int typeId) {
+    if (typeId < ConsumableItem::kSmallCoinPack || typeId > ConsumableItem::kLargeCoinPack)
         return 0;
-
-    const char* column = getTypeId() == kSmallCoinPack    ? "coin_s_num"
-                         : getTypeId() == kMiddleCoinPack ? "coin_m_num"
-                                                          : "coin_l_num";
-    // At the rank of the moment, which is what a record built anew at each rank-up would hold.
+    const char* column = typeId == ConsumableItem::kSmallCoinPack    ? "coin_s_num"
+                         : typeId == ConsumableItem::kMiddleCoinPack ? "coin_m_num"
+                                                                     : "coin_l_num";
     const int rank = E::getInstance()->getBreederRank();
     int coins = 0;
     for (const MasterRecord& packs : MasterRecord::load("shop_coin.json")) {
@@ -59,13 +39,39 @@ int ConsumableItem::getCoinNum() const {
     return coins;
 }
 
+/// A pack's description tells its coins; the VP-up item's tells its hours and percent.
+std::string describe(int typeId, int coins, const std::string& description) {
+    if (typeId >= ConsumableItem::kSmallCoinPack && typeId <= ConsumableItem::kLargeCoinPack) {
+        return format(description, NumberUtil::formatCoin(coins)) + "\n" +
+               text("coin_get_item_notice", "枚数は、ブリーダーランクに応じるよ");
+    }
+    return typeId == ConsumableItem::kVpUp ? withVpUpTerms(description, "hour", "power_up_per") : description;
+}
+
+} // namespace
+
+// A record keeps the coins of the rank that it was built at: a rank-up builds the records anew.
+ConsumableItem::ConsumableItem(const MasterRecord& record)
+    : ConsumableItem(record, coinNumAtRank(record.getInt("id"))) {}
+
+ConsumableItem::ConsumableItem(const MasterRecord& record, int coinNum)
+    : Buyable("consumable_items", Kind::ConsumableItem, record.getInt("id"), record.getText("name"),
+              describe(record.getInt("id"), coinNum, record.getText("desc")), record.getInt("shop_order_id")),
+      price_(record.getInt("price")),
+      coinNum_(coinNum) {}
+
+bool ConsumableItem::canAfford() const {
+    return E::getInstance()->getDiamond() >= price_;
+}
+
 bool ConsumableItem::addOwnNum(int amount) {
     Transaction transaction;
     addToColumn("own_num", getTypeId(), amount);
     postAfterCommit(notif::kConsumableItemNumChanged);
     if (transaction.commit())
         return true;
-    // Told all the same: whoever listens reads the count again, and finds it as it was.
+    // Told all the same: whoever listens reads the count again, and finds it as it was. A change undone with a larger
+    // one around it, such as a purchase, goes untold like the rest of that work: the count stands as it was.
     post(notif::kConsumableItemNumChanged);
     return false;
 }

@@ -23,7 +23,6 @@ public:
 
     explicit ConsumableItem(const MasterRecord& record);
 
-    std::string getDesc() const override;
     int getPrice() const override { return price_; }
     bool isShownInShop() const override { return true; }
     bool isOwned() const override { return getOwnNum() > 0; }
@@ -31,16 +30,18 @@ public:
 
     /// The price and a pack's coins as held, masked.
     virtual MaskedInt getMaskedPrice() const { return price_; }
-    virtual MaskedInt getMaskedCoinNum() const { return MaskedInt(getCoinNum()); }
+    virtual MaskedInt getMaskedCoinNum() const { return coinNum_; }
 
     bool isCoinPack() const { return getTypeId() >= kSmallCoinPack && getTypeId() <= kLargeCoinPack; }
 
-    /// The coins in a pack at the breeder's rank; 0 for any other item.
-    int getCoinNum() const;
+    /// The coins in a pack at the breeder rank that the record was built at; 0 for any other item.
+    int getCoinNum() const { return coinNum_; }
 
     /// How many coins are seen to fly into the wallet when a pack is paid out: 10, 15 or 20.
     int getFlyingCoinCount() const { return 10 + 5 * (getTypeId() - kSmallCoinPack); }
 
+    /// A read that fails gives 0 but is not cached, so that the next read tries again rather than showing none until
+    /// the item's next change.
     int getOwnNum() const { return getColumn("own_num", getTypeId()); }
     bool addOwnNum(int amount);
 
@@ -58,9 +59,12 @@ public:
     std::string getUseMessage() const;
 
 private:
+    ConsumableItem(const MasterRecord& record, int coinNum);
+
     void applyEffect() const;
 
     MaskedInt price_;
+    MaskedInt coinNum_;
 };
 
 } // namespace bramfin

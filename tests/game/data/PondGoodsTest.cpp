@@ -2,6 +2,7 @@
 #include "engine/io/FileUtilsApple.h"
 #include "game/base/DataUtil.h"
 #include "game/base/Notifications.h"
+#include "game/base/NumberUtil.h"
 #include "game/base/RandManager.h"
 #include "game/base/Text.h"
 #include "game/base/TextTags.h"
@@ -203,15 +204,31 @@ TEST_F(PondGoods, AChangeOfAnItemsCountIsToldOnceEvenWhenTheSaveRefusesIt) {
     }
 }
 
-TEST_F(PondGoods, ACoinPackFollowsTheRankAndIsNeverKept) {
-    ConsumableItem* pack = items->getItem(ConsumableItem::kLargeCoinPack);
-    const int atFirstRank = pack->getCoinNum();
-    EXPECT_NE(pack->getDesc().find("2,400"), std::string::npos) << pack->getDesc();
-    player->setExp(player->getNeedExpForRank(5));
+TEST_F(PondGoods, ACoinPackPaysTheRankItWasBuiltAtAndIsNeverKept) {
+    const ConsumableItem* built = items->getItem(ConsumableItem::kLargeCoinPack);
+    const int atFirstRank = built->getCoinNum();
+    EXPECT_EQ(built->getMaskedCoinNum(), atFirstRank);
+    EXPECT_NE(built->getDesc().find("2,400"), std::string::npos) << built->getDesc();
+
+    // The rank alone changes nothing in a record that is built.
+    player->setExp(player->getNeedExpForRank(4));
     player->setCoin(0);
-    pack->applyPurchase();
-    EXPECT_GT(player->getCoin(), atFirstRank);
-    EXPECT_FALSE(pack->isOwned());
+    items->getItem(ConsumableItem::kLargeCoinPack)->applyPurchase();
+    EXPECT_EQ(player->getCoin(), atFirstRank);
+    EXPECT_NE(built->getDesc().find("2,400"), std::string::npos) << built->getDesc();
+
+    // A rank-up builds them anew.
+    player->setExpDiffForGageAnimation(player->getNeedExpForRank(5) - player->getExp());
+    ASSERT_TRUE(player->applyExpToGage());
+    ConsumableItem* rebuilt = items->getItem(ConsumableItem::kLargeCoinPack);
+    ASSERT_GT(rebuilt->getCoinNum(), atFirstRank);
+    EXPECT_NE(rebuilt->getDesc().find(NumberUtil::formatCoin(rebuilt->getCoinNum())), std::string::npos)
+        << rebuilt->getDesc();
+    player->setCoin(0);
+    rebuilt->applyPurchase();
+    EXPECT_EQ(player->getCoin(), rebuilt->getCoinNum());
+    EXPECT_FALSE(rebuilt->isOwned());
+    EXPECT_EQ(rebuilt->getOwnNum(), 0);
 }
 
 TEST_F(PondGoods, TheVpUpModeOutlastsARelaunchAndEndsAtTheFirstTickAfterItsTime) {
