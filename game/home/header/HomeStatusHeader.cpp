@@ -268,9 +268,7 @@ void HomeStatusHeader::shareScreenShot() {
 
 void HomeStatusHeader::showLevelUp() {
     constexpr Color3B kFlame{254, 112, 35};
-    // Centred 93 points from the header's left edge, it is kept from running past it, where a narrow window cuts it
-    // off: the Spanish one is 228 wide and the Japanese one 206, against 186.
-    Label* cheer = fit(outlinedLabel(text("home_status_header_levelup", "レベルアップ！"), 30, kFlame, 4), 186);
+    Label* cheer = outlinedLabel(text("home_status_header_levelup", "レベルアップ！"), 30, kFlame, 4);
     cascadeOpacity(place(background_, LabelUtil::addOutlineBehind(cheer), levelNode_->getPosition() + Vec2(0, 30)));
     run(cheer, EaseSineOut::create(MoveBy::create(1, Vec2(0, 50))), FadeOut::create(1), RemoveSelf::create());
 

@@ -792,6 +792,9 @@ TEST_F(PondTest, TheHeaderHearsItsEventsAlsoWhileItIsOffTheScreen) {
 }
 
 TEST_F(PondTest, ALevelUpFlashesTheWholeHeaderAndShowsTheStoredPower) {
+    // '¡Sube de nivel!' is the widest cheer (228): from the level's middle, 93 in, it passes the header's edge by 21,
+    // still 13 inside the narrowest window.
+    LanguageUtils::setPickedLanguage(Language::Spanish);
     enter();
     const auto* header = find<HomeStatusHeader>();
     ASSERT_NE(header, nullptr);
@@ -819,6 +822,15 @@ TEST_F(PondTest, ALevelUpFlashesTheWholeHeaderAndShowsTheStoredPower) {
     EXPECT_EQ(flash->getContentSize(), background->getContentSize());
     EXPECT_EQ(flash->getPosition(), background->getContentSize().center());
     EXPECT_TRUE(shows(NumberUtil::formatWithUnit(record()->getPower())));
+    const Label* cheer = nullptr;
+    for (const Node* child : background->getChildren())
+        if (const auto* label = dynamic_cast<const Label*>(child);
+            label && label->getString() == text("home_status_header_levelup", ""))
+            cheer = label;
+    ASSERT_NE(cheer, nullptr);
+    EXPECT_FLOAT_EQ(cheer->getTTFConfig().fontSize, 30);
+    EXPECT_EQ(cheer->getEffectColor(), Color4B(254, 112, 35, 255));
+    LanguageUtils::setPickedLanguage(Language::None);
 }
 
 TEST_F(PondTest, ThePreloadTakesTheBedOfTheBackgroundAndTheShoreAndSurfacesOfTheHomeStage) {
