@@ -55,14 +55,14 @@ void addGauge(Node* parent, std::string_view track, std::string_view filling, Ve
     bar->setPercentage(span == 0 ? 100 : 100 * static_cast<float>(value) / static_cast<float>(span));
 }
 
-MenuItemFile* pageButton(std::string_view file, std::string_view caption, const OnTap& onTap) {
-    constexpr float kMargin = 20;
+Label* pageButtonCaption(std::string_view caption) {
+    return outlinedLabel(caption, 24, {141, 73, 15}, 4, palette::kCream);
+}
+
+MenuItemFile* pageButton(std::string_view file, Label* caption, const OnTap& onTap) {
     auto* button = MenuItemFile::create(file, onTap);
     button->setCascadeColorEnabled(true);
-    const Size size = button->getContentSize();
-    // German needs it: 'Ruhestand' is 137 wide on the 140 of the retire button.
-    Label* words = fit(outlinedLabel(caption, 24, {141, 73, 15}, 4, palette::kCream), size.width - kMargin);
-    place(button, LabelUtil::addOutlineBehind(words), size.center());
+    place(button, LabelUtil::addOutlineBehind(caption), button->getContentSize().center());
     return repeatable(button);
 }
 
@@ -96,14 +96,19 @@ Node* makeCandySection() {
 
 void addPortrait(Node* section) {
     place(section, sprite("images/home_status_shadow.png"), {180, 58});
-    BramfinBase* fish = place(section, BramfinBase::createCurrent(), {220, 121});
-    fish->playAnimation("hop", true);
-    fish->setScale(180 / fish->getContentSize().width);
-    fish->removeShadow();
-    fish->alignToJumpShadow();
-    Hero* hero = place(section, Hero::create(), {123, 188});
-    hero->setScale(0.75f);
-    hero->removeShadow();
+    // A figure whose animation cannot be read is left out; the figures and the rest of the sheet still stand.
+    if (BramfinBase* fish = BramfinBase::createCurrent()) {
+        place(section, fish, {220, 121});
+        fish->playAnimation("hop", true);
+        fish->setScale(180 / fish->getContentSize().width);
+        fish->removeShadow();
+        fish->alignToJumpShadow();
+    }
+    if (Hero* hero = Hero::create()) {
+        place(section, hero, {123, 188});
+        hero->setScale(0.75f);
+        hero->removeShadow();
+    }
 }
 
 void addRank(Node* section) {
@@ -231,8 +236,9 @@ void PlayerStatusPopup::addRetirement(Node* page, MenuEx* menu) {
             : format(text("player_status_popup_retire", "%sを引退させて\n次のトロップを育てられるよ"),
                      B::getInstance()->getName());
     place(page, boxed(bodyLabel(words, 24), {324, 140}), {220, 134});
-    auto* button = pageButton("images/home_status_retire_btn.png", text("player_status_popup_retire_btn", "引退"),
-                              [this] { retire(); });
+    // German needs it: 'Ruhestand' is 137 wide on the 140 of the button, over its dark rim.
+    Label* caption = fit(pageButtonCaption(text("player_status_popup_retire_btn", "引退")), 120);
+    auto* button = pageButton("images/home_status_retire_btn.png", caption, [this] { retire(); });
     place(menu, button, {458, 133})->setEnabled(missing <= 0);
     if (missing > 0) {
         for (Node* child : button->getChildren())
@@ -246,7 +252,8 @@ void PlayerStatusPopup::addNickname(Node* page, MenuEx* menu) {
     // The longest names need it: twelve kana, as many letters as a name may have, are 314 wide on a plate of 304.
     nickname_ = place(plate, boxed(bodyLabel(B::getInstance()->getName(), 26), {280, 50}), {152, 39});
     place(menu,
-          pageButton("images/home_status_nickname_btn.png", text("player_status_popup_change_name_btn", "変更"),
+          pageButton("images/home_status_nickname_btn.png",
+                     pageButtonCaption(text("player_status_popup_change_name_btn", "変更")),
                      [this] { changeNickname(); }),
           {461, 370});
     place(page, bodyLabel(text("player_status_popup_nickname_maxsize", "・6文字までいれられるよ"), 20, kFaint),

@@ -13,6 +13,7 @@
 #include "game/data/system/TimeData.h"
 #include "game/training/breeder/BramfinMaxLevelUpPopup.h"
 #include "game/training/breeder/PlayerRankUpPopup.h"
+#include "game/training/breeder/PlayerStatusPopup.h"
 #include "game/training/session/GoTrainingPopup.h"
 #include "game/training/session/TrainingScene.h"
 #include "game/training/session/TrainingSelectRoulette.h"
@@ -207,7 +208,7 @@ TEST_F(TrainingScreensTest, TheGatesInvitationKeepsItsSizeAndOnlyTheFrenchPoints
     }
 }
 
-TEST_F(TrainingScreensTest, TheGateStandsWithoutAFishWhoseAnimationCannotBeRead) {
+TEST_F(TrainingScreensTest, TheGateAndTheStatusSheetStandWithoutAFishWhoseAnimationCannotBeRead) {
     namespace fs = std::filesystem;
     allowMissingResources();
     // The same bundle, less the fish's animations of every size.
@@ -229,13 +230,23 @@ TEST_F(TrainingScreensTest, TheGateStandsWithoutAFishWhoseAnimationCannotBeRead)
     rill::FileUtilsApple::setBundleRoot(other.path());
 
     E::getInstance()->setStamina(1);
-    auto* popup = GoTrainingPopup::create();
-    ASSERT_NE(popup, nullptr);
-    popup->open();
+    auto* gate = GoTrainingPopup::create();
+    ASSERT_NE(gate, nullptr);
+    gate->open();
     settle();
     EXPECT_EQ(find<BramfinBase>(), nullptr);
-    EXPECT_NE(labelSaying(popup, text("go_training_popup_ok", "")), nullptr);
-    popup->close();
+    EXPECT_NE(labelSaying(gate, text("go_training_popup_ok", "")), nullptr);
+    gate->close();
+    settle();
+
+    auto* sheet = PlayerStatusPopup::create();
+    ASSERT_NE(sheet, nullptr);
+    sheet->open();
+    settle();
+    EXPECT_EQ(find<BramfinBase>(), nullptr);
+    EXPECT_NE(find<Hero>(), nullptr);
+    EXPECT_NE(labelSaying(sheet, text("player_status_popup_nickname", "")), nullptr);
+    sheet->close();
     settle();
     rill::FileUtilsApple::setBundleRoot(bundle.string());
     rill::Director::getInstance()->getTextureCache()->removeAllTextures();
