@@ -28,8 +28,8 @@ bool buy(Deco& deco) {
     if (deco.isOwned() || !deco.isShownInShop() || !deco.canAfford())
         return false;
 
-    E::getInstance()->useDia(deco.getPrice());
     deco.levelUp();
+    E::getInstance()->useDia(deco.getPrice());
     return transaction.commit();
 }
 
@@ -38,8 +38,8 @@ bool buy(ConsumableItem& item) {
     if (!item.canAfford())
         return false;
 
-    E::getInstance()->useDia(item.getPrice());
     item.applyPurchase();
+    E::getInstance()->useDia(item.getPrice());
     return transaction.commit();
 }
 

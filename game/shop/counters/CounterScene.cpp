@@ -11,7 +11,11 @@ void CounterScene::onEnterTransitionDidFinish() {
     TownDetailSceneBase::onEnterTransitionDidFinish();
     if (!help_ || !TutorialStatus::isUnlockTutorialDone(help_->first, true))
         return;
-    TutorialPopup::create(help_->second)->open();
+    // A help that cannot be made is not marked as shown, so that the next entry offers it again.
+    TutorialPopup* help = TutorialPopup::create(help_->second);
+    if (!help)
+        return;
+    help->open();
     TutorialStatus::setUnlockTutorialDone(help_->first, false);
 }
 

@@ -90,7 +90,10 @@ void SpecialShopBuyPopup::answer(bool bought) {
 void SpecialShopBuyPopup::buy() {
     if (isClosed())
         return;
-    addToPopupLayer(DiaConfirmPopup::create(goods_->getPrice()))->show([this](bool yes) {
+    DiaConfirmPopup* confirm = DiaConfirmPopup::create(goods_->getPrice());
+    if (!confirm)
+        return buyButton_->resetActivated();
+    addToPopupLayer(confirm)->show([this](bool yes) {
         if (yes)
             didBuy();
         else
@@ -100,6 +103,8 @@ void SpecialShopBuyPopup::buy() {
 
 void SpecialShopBuyPopup::didBuy() {
     auto* deco = dynamic_cast<Deco*>(goods_);
+    // The good is credited and the dia taken in one go, before the sound and the report of the spend: a save that
+    // refuses the purchase charges nothing, sounds no purchase, reports none, and says why once.
     if (!(item_ ? career::buy(*item_) : career::buy(*deco))) {
         buyButton_->resetActivated();
         return APIUtils::showError(APIUtils::kSaveFailedCode);
@@ -123,7 +128,11 @@ void SpecialShopBuyPopup::present(const ConsumableItem& item) {
             self->playCoinPackAnimation();
         self->close();
     };
-    AlertView::create()->showWithCallback(boughtTitle(), boughtMessage(item, isSoldBySet(item)), finish);
+    // Without its message the purchase still ends as it would once the message was read.
+    AlertView* message = AlertView::create();
+    if (!message)
+        return finish();
+    message->showWithCallback(boughtTitle(), boughtMessage(item, isSoldBySet(item)), finish);
 }
 
 void SpecialShopBuyPopup::playCoinPackAnimation() const {
@@ -131,11 +140,14 @@ void SpecialShopBuyPopup::playCoinPackAnimation() const {
 }
 
 void SpecialShopBuyPopup::present(const Deco& deco) {
-    addToPopupLayer(CommonBonusPopup::createForDeco(boughtTitle(), deco.getTypeId(), boughtMessage(deco, false)))
-        ->show([this](CommonBonusPopup* reward) {
-            reward->close();
-            close();
-        });
+    CommonBonusPopup* reward =
+        CommonBonusPopup::createForDeco(boughtTitle(), deco.getTypeId(), boughtMessage(deco, false));
+    if (!reward)
+        return close();
+    addToPopupLayer(reward)->show([this](CommonBonusPopup* shown) {
+        shown->close();
+        close();
+    });
 }
 
 } // namespace bramfin

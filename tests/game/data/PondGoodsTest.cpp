@@ -204,6 +204,16 @@ TEST_F(PondGoods, AChangeOfAnItemsCountIsToldOnceEvenWhenTheSaveRefusesIt) {
     }
 }
 
+TEST_F(PondGoods, WhatDiaBuyIsToldBeforeTheDiaThatPaidForIt) {
+    player->setDiamond(99999);
+    for (const auto& [typeId, gain] : {std::pair{ConsumableItem::kTrainingPoint, notif::kConsumableItemNumChanged},
+                                       {ConsumableItem::kLargeCoinPack, notif::kCoinIncrease}}) {
+        const EventLog events{gain, notif::kDiaChange};
+        ASSERT_TRUE(career::buy(*items->getItem(typeId)));
+        EXPECT_EQ(events.names(), (std::vector<std::string>{gain, notif::kDiaChange})) << typeId;
+    }
+}
+
 TEST_F(PondGoods, ACoinPackPaysTheRankItWasBuiltAtAndIsNeverKept) {
     const ConsumableItem* built = items->getItem(ConsumableItem::kLargeCoinPack);
     const int atFirstRank = built->getCoinNum();
