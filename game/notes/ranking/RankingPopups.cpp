@@ -35,8 +35,7 @@ std::string describeService() {
 Node* RankingPopupBase::addRankingWindow() {
     Node* window = addWindow({602, 808}, skin::kPopup);
     place(window, bodyLabel(text("ranking_popup_title", "友達ランキング"), 32), {301, 770});
-    // German needs it: its line is 571 wide.
-    place(window, fit(bodyLabel(text("ranking_popup_desc", "ともだちとヴィムパワーを競おう！"), 26), 540), {298, 692});
+    place(window, bodyLabel(text("ranking_popup_desc", "ともだちとヴィムパワーを競おう！"), 26), {298, 692});
     Sprite* bar = place(window, sprite("images/menu_ranking_headline.png"), {301, 625});
     place(bar, bodyLabel(text("ranking_popup_headline", "ヴィムパワーランキング"), 24), {27, 20}, anchor::kLeft);
     place(window, closeButton(), {301, -64});

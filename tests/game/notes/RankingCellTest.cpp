@@ -100,6 +100,7 @@ TEST_F(RankingCellTest, TheJoiningPopupKeepsItsTextsAtTheirOwnSizesAndPlacesInEv
         float size;
         Vec2 position;
     } texts[] = {{"ranking_popup_title", 32, {301, 770}},
+                 {"ranking_popup_desc", 26, {298, 692}},
                  {"ranking_popup_headline", 24, {27, 20}},
                  {"ranking_popup_need_login_desc", 28, {302, 328}},
                  {"ranking_popup_login", 32, {248, 49}}};
@@ -112,6 +113,9 @@ TEST_F(RankingCellTest, TheJoiningPopupKeepsItsTextsAtTheirOwnSizesAndPlacesInEv
             ASSERT_NE(label, nullptr) << key;
             EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, size) << key;
             EXPECT_EQ(label->getPosition(), position) << key;
+            // The widest, German's description, is 571 wide: from 12 to 584 in its window of 602.
+            EXPECT_GE(label->getBoundingBox().getMinX(), 0) << key;
+            EXPECT_LE(label->getBoundingBox().getMaxX(), label->getParent()->getContentSize().width) << key;
         }
     }
     LanguageUtils::setPickedLanguage(Language::English);
