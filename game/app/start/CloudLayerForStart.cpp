@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kLargeCloud = "images/start_bg_cloud_l.png";
 constexpr std::string_view kSmallCloud = "images/start_bg_cloud_s.png";
-constexpr int kBatchCapacity = 29; ///< Where each batch starts; it grows as small clouds gather.
+constexpr int kMostClouds = 29;
 
 int roll(int min, int max) {
     return RandManager::getInstance()->getRandomInt(min, max);
@@ -22,8 +22,8 @@ bool CloudLayerForStart::init(Size size) {
     if (!Layer::init())
         return false;
     setContentSize(size);
-    largeClouds_ = place(this, rill::SpriteBatchNode::create(kLargeCloud, kBatchCapacity), {});
-    smallClouds_ = place(this, rill::SpriteBatchNode::create(kSmallCloud, kBatchCapacity), {});
+    largeClouds_ = place(this, rill::SpriteBatchNode::create(kLargeCloud, kMostClouds), {});
+    smallClouds_ = place(this, rill::SpriteBatchNode::create(kSmallCloud, kMostClouds), {});
 
     Sprite* bank = sprite(kLargeCloud);
     drift(place(largeClouds_, bank, {280, bank->getContentSize().height / 2 - 30}, anchor::kLeft, 2), roll(160, 260));
@@ -31,7 +31,9 @@ bool CloudLayerForStart::init(Size size) {
     addSmallCloud({200, 300});
     schedule(
         [this, size](float) {
-            if (roll(0, 100) % 5 == 0)
+            // A cloud drifts for ever, so the sky takes no more than its batch was made for: one comes about every
+            // 50 s, and a title left open for an afternoon would otherwise fill its sky with some 300.
+            if (roll(0, 100) % 5 == 0 && smallClouds_->getChildrenCount() < kMostClouds)
                 addSmallCloud({size.width + 100, static_cast<float>(roll(300, 400))});
         },
         10, "add_small_cloud_mid");

@@ -163,7 +163,7 @@ TEST_F(TitleTest, TheSkyStartsWithABankOnTheHorizonAndTwoSmallCloudsAbove) {
     }
 }
 
-TEST_F(TitleTest, SmallCloudsGatherPastTheFirstBatchAndComeBackInFromOutOfSight) {
+TEST_F(TitleTest, SmallCloudsGatherUpToWhatTheirBatchHoldsAndComeBackInFromOutOfSight) {
     RandManager::getInstance()->seed(7);
     auto* sky = place(screen(), CloudLayerForStart::create({852, 450}), {});
     const Node* smallClouds = sky->getChildren().at(1);
@@ -181,9 +181,11 @@ TEST_F(TitleTest, SmallCloudsGatherPastTheFirstBatchAndComeBackInFromOutOfSight)
     EXPECT_FLOAT_EQ(cloud->getPositionX(), 852 + width);
     EXPECT_FLOAT_EQ(cloud->getPositionY(), 400);
 
-    // A roll every 10 s adds a cloud on one in five, for as long as the sky is shown.
+    // A roll every 10 s adds a cloud on one in five, until the batch is full.
     step(600, 5);
-    EXPECT_GT(smallClouds->getChildrenCount(), 29u);
+    EXPECT_EQ(smallClouds->getChildrenCount(), 29u);
+    step(600, 5);
+    EXPECT_EQ(smallClouds->getChildrenCount(), 29u);
 }
 
 } // namespace
