@@ -33,7 +33,7 @@ std::string describeService() {
 } // namespace
 
 Node* RankingPopupBase::addRankingWindow() {
-    Node* window = addWindow({602, 808}, skin::kPopup);
+    Node* window = addWindow({602, 808}, skin::kPopup, getVisibleArea().visibleCenter);
     place(window, bodyLabel(text("ranking_popup_title", "友達ランキング"), 32), {301, 770});
     place(window, bodyLabel(text("ranking_popup_desc", "ともだちとヴィムパワーを競おう！"), 26), {298, 692});
     Sprite* bar = place(window, sprite("images/menu_ranking_headline.png"), {301, 625});
