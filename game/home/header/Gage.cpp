@@ -167,6 +167,7 @@ void Gage::startProgressAndLabelAnimation(std::uint64_t diff) {
 }
 
 void Gage::onProgressFinished(std::uint64_t step) {
+    post(notif::kPowerGageAnimationFinished);
     isGrowing_ = B::getInstance()->applyPowerToGage(step);
     pendingTotal_ -= std::min(pendingTotal_, step);
     stepDiff_ = 0;
@@ -175,10 +176,6 @@ void Gage::onProgressFinished(std::uint64_t step) {
     const float bar = progress_->getPercentage();
     if (!isGrowing_ && (bar >= 100 || bar == 0))
         startGageAnimation(false, 0);
-    // Only once the last step has been applied and no star is under way: a footer freed between two steps would take
-    // a tap while the fish's level is still changing.
-    if (stepDiff_ == 0 && inFlight_ == 0)
-        post(notif::kPowerGageAnimationFinished);
 }
 
 } // namespace bramfin

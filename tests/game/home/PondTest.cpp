@@ -263,13 +263,19 @@ TEST_F(PondTest, StarsInFlightAcrossLevelUpsCountOnce) {
     EXPECT_EQ(enabledButtons(), "+++");
 }
 
-TEST_F(PondTest, TheFooterNeverLightsUpWhileItWouldIgnoreATap) {
+TEST_F(PondTest, TheFooterIsHeldWhileTheStarsFlyAndGivenBackAtTheEndOfTheirStep) {
     enter();
+    const EventLog gauge{notif::kPowerGageAnimationFinished, notif::kPowerApplyToGage};
     gain(120);
-    for (int frames = 0; frames < 200 && record()->getPowerDiffForGageAnimation() > 0; ++frames) {
+    for (int frames = 0; frames < 200 && gauge.names().empty(); ++frames) {
         ASSERT_EQ(enabledButtons(), "---");
         step(1, 0.05f);
     }
+    // The end of a step is told before its power is applied.
+    ASSERT_FALSE(gauge.names().empty());
+    EXPECT_EQ(gauge.names().front(), notif::kPowerGageAnimationFinished);
+    for (int frames = 0; frames < 200 && record()->getPowerDiffForGageAnimation() > 0; ++frames)
+        step(1, 0.05f);
     EXPECT_EQ(enabledButtons(), "+++");
 
     // The end of one hold does not lift another.
