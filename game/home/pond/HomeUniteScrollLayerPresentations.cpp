@@ -153,7 +153,13 @@ void HomeUniteScrollLayer::finishChangeBramfinCutin(GrowthType type, bool isNewP
 
     post(notif::kHomeShowConfetti);
     scheduleOnce(
-        [=](float) { AlertView::create()->showWithCallback(title, format(body, B::getInstance()->getName()), goOn); },
+        [=](float) {
+            // Without its alert the presentation goes on as if it had been read, rather than holding the pond.
+            if (AlertView* alert = AlertView::create())
+                alert->showWithCallback(title, format(body, B::getInstance()->getName()), goOn);
+            else
+                goOn();
+        },
         1, "showpopup");
 }
 
@@ -166,7 +172,13 @@ void HomeUniteScrollLayer::showNewPatternTutorial() {
         endChangeCutin();
         return;
     }
-    TutorialPopup::create(TutorialPopupType::NewPattern)->open([this] { endChangeCutin(); });
+    // A help that cannot be made stays due, and the presentation ends without it.
+    TutorialPopup* help = TutorialPopup::create(TutorialPopupType::NewPattern);
+    if (!help) {
+        endChangeCutin();
+        return;
+    }
+    help->open([this] { endChangeCutin(); });
     TutorialStatus::setUnlockTutorialDone(unlockflag::kPatternHelp, false);
 }
 
