@@ -137,8 +137,7 @@ void MenuPopup::makeMenuView() {
 
 MyMenuItem* MenuPopup::makeMenuItem(std::string_view icon, std::string_view caption, const OnTap& action) {
     auto* entry = repeatable(MenuItemFile::create(icon, action));
-    // French needs it: the shop's "Obtenir des dia" is 175 wide, against the 168 between two slots.
-    place(entry, fit(bodyLabel(caption, 22), 168), {62, -16});
+    place(entry, bodyLabel(caption, 22), {62, -16});
     return entry;
 }
 

@@ -1369,6 +1369,34 @@ TEST_F(PondLifeTest, TheMenusEntriesTakeTheirSlotsInOrder) {
     }
 }
 
+TEST_F(PondLifeTest, TheMenusCaptionsKeepTheirSizeAndClearOfEachOtherInFrench) {
+    // 'Obtenir des dia' (175) is the widest caption; its neighbour 'Paramètres' leaves room for it.
+    LanguageUtils::setPickedLanguage(Language::French);
+    TutorialStatus::setStatus(TutorialStep::Finished);
+    E::getInstance()->unlockDiaMachine();
+    auto* menu = MenuPopup::create();
+    menu->open();
+    settle();
+    const std::vector<std::string> keys{"menu_popup_deco",     "menu_popup_item",    "menu_popup_achievement",
+                                        "menu_popup_dia_shop", "menu_popup_setting", "menu_popup_diamond_machine"};
+    std::vector<Rect> boxes;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const Label* caption = labelIn(menu, text(key, ""));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FLOAT_EQ(caption->getTTFConfig().fontSize, 22);
+        const Rect box = caption->getBoundingBox();
+        boxes.push_back({caption->getParent()->convertToWorldSpace(box.origin), box.size});
+    }
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+        if (i % 3 != 2) {
+            EXPECT_LT(boxes[i].getMaxX(), boxes[i + 1].getMinX()) << keys[i];
+        }
+    }
+    closePopups();
+    LanguageUtils::setPickedLanguage(Language::None);
+}
+
 TEST_F(PondLifeTest, EachEntryOfTheMenuOpensItsOwnPopupOverTheMenu) {
     E::getInstance()->unlockDiaMachine();
     struct Case {
