@@ -38,8 +38,8 @@ Node* diaAmount(Label* number, float gap) {
 
     const float width = left->getContentSize().width + gap + right->getContentSize().width;
     Node* row = Node::create();
-    row->setContentSize({width, 0});
-    row->setAnchorPoint(anchor::kCenter);
+    row->setContentSize({width, 100});
+    row->setAnchorPoint({0.5f, 0});
     place(row, left, {0, 0}, anchor::kLeft);
     place(row, right, {width, 0}, anchor::kRight);
     return row;

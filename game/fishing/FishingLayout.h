@@ -18,7 +18,8 @@ void addRisingBubbles(Node* water, float top);
 /// The black bars above and below a cut-in.
 void addLetterbox(Node* screen, int z = 0);
 
-/// A number beside the dia icon, in the order that the language has them. It is anchored at its centre.
+/// A number beside the dia icon, in the order that the language has them, both centred on its foot. It is 100 high
+/// and anchored at the middle of its foot.
 Node* diaAmount(Label* number, float gap);
 
 /// Puts a caption on a button, and under it the price of the next try.

@@ -100,9 +100,11 @@ void FishingResultScene::addNameRow() {
     const B* fish = B::getInstance();
     Node* row = place(this, Node::create(), {visible_.visibleCenter.x, 436}, Vec2{0.5f, 0});
     float width = 0;
+    // Each part stands at its middle, the name at half its width.
     const auto append = [&](float gap, Node* part, float y = 0) {
-        place(row, part, {width + gap, y}, anchor::kLeft);
-        width += gap + part->getContentSize().width;
+        const float partWidth = part->getContentSize().width;
+        place(row, part, {width + gap + partWidth / 2, y}, anchor::kCenter);
+        width += gap + partWidth;
     };
     append(0, bodyLabel(text("fishing_result_scene_tollop", "トロップ"), 32),
            LanguageUtils::isNonJapaneseLanguage() ? 5 : 0);

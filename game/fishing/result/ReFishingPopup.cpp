@@ -30,7 +30,7 @@ bool ReFishingPopup::init() {
     Node* purse = place(window, panel(skin::kItemBox, {470, 88}), {286, 224});
     place(purse, bodyLabel(text("common_confirm_popup_own_num", "所持数:"), 28), {200, 43}, anchor::kRight);
     place(purse, diaAmount(bodyLabel(NumberUtil::formatNumber(E::getInstance()->getDiamond()), 32), 12), {253, 43},
-          anchor::kLeft);
+          Vec2{0, 0});
 
     constexpr Size kButtonSize{236, 96};
     auto* cancel = MenuItemFile::createScale9(skin::kSquareButton, kButtonSize, [this] { close(); });

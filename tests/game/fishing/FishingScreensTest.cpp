@@ -352,7 +352,6 @@ TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlacesAndSizesInEver
             float size;
         } kTexts[] = {
             {"fishing_result_scene_title", {427, 535}, 32},
-            {"fishing_result_scene_tollop", {0, LanguageUtils::isNonJapaneseLanguage() ? 5.0f : 0.0f}, 32},
             {"fishing_result_scene_pattern", {111, 20}, 22},
             {"fishing_result_scene_re_fishing", {124, 68}, 25},
             {"fishing_result_scene_ok", {124, 52}, 28},
@@ -365,6 +364,22 @@ TEST_F(FishingScreensTest, TheCatchsCardKeepsItsTextsInTheirPlacesAndSizesInEver
             // At full size in every language: the widest, Spanish "Volver a pescar", is 202 of the button's 248.
             EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, expected.size);
         }
+        // The name row's parts stand at their middles, the name at half its width; the price row under the
+        // re-fishing caption is 100 high and stands on the middle of its foot.
+        const Label* name = labelSaying(screen(), text("fishing_result_scene_tollop", ""));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getPosition(),
+                  Vec2(name->getContentSize().width / 2, LanguageUtils::isNonJapaneseLanguage() ? 5.0f : 0.0f));
+        EXPECT_EQ(name->getAnchorPoint(), anchor::kCenter);
+        EXPECT_FLOAT_EQ(name->getTTFConfig().fontSize, 32);
+        const Node* again = labelSaying(screen(), text("fishing_result_scene_re_fishing", ""))->getParent();
+        const Node* priceRow = nullptr;
+        for (const Node* child : again->getChildren())
+            priceRow = dynamic_cast<const Label*>(child) || child->getChildrenCount() != 2 ? priceRow : child;
+        ASSERT_NE(priceRow, nullptr);
+        EXPECT_EQ(priceRow->getPosition(), Vec2(again->getContentSize().width / 2, 32));
+        EXPECT_EQ(priceRow->getAnchorPoint(), Vec2(0.5f, 0));
+        EXPECT_FLOAT_EQ(priceRow->getContentSize().height, 100);
         const Label* growth = labelSaying(screen(), text("fishing_result_scene_ikesu_bonus", ""));
         const Label* own = labelSaying(screen(), text("fishing_result_scene_fish_bonus", ""));
         ASSERT_NE(growth, nullptr);
