@@ -74,6 +74,7 @@ void Gage::refreshValues() {
 }
 
 void Gage::updateProgress() {
+    // A span of 0 would make the share no number, which the bar cannot show: it stands empty instead.
     const double share =
         levelSpan_.get() == 0 ? 0 : static_cast<double>(powerInLevel_) / static_cast<double>(levelSpan_);
     progress_->setPercentage(B::getInstance()->isLevelMax() ? 100 : static_cast<float>(share * 100));
