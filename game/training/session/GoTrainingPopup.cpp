@@ -80,6 +80,9 @@ bool GoTrainingPopup::init() {
     const int points = E::getInstance()->getStamina();
     addPoints(window, points);
     addButtons(window, points);
+    if (countdown_)
+        listen(countdown_, notif::kSecTick, [this] { refreshRecoverTime(); });
+    refreshRecoverTime();
     return true;
 }
 
@@ -108,7 +111,6 @@ void GoTrainingPopup::addCountdown(Node* plate) {
     place(plate, line, {plate->getContentSize().width / 2, 0}, anchor::kBottom);
     place(line, caption, {0, 28}, anchor::kLeft);
     place(line, countdown_, {captionWidth + kGap, 28}, anchor::kLeft);
-    listen(countdown_, notif::kSecTick, [this] { refreshRecoverTime(); });
     refreshRecoverTime();
 }
 
