@@ -259,8 +259,8 @@ void Director::replaceScene(Scene* scene) {
         overtaken->cleanup();
     }
     sendCleanupToScene_ = true;
-    nextScene_ = scene;
     sceneStack_.replace(sceneStack_.size() - 1, scene);
+    nextScene_ = scene;
 }
 
 void Director::popScene() {
