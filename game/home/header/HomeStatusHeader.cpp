@@ -249,8 +249,9 @@ void HomeStatusHeader::refreshMenuBadge() {
                       flags->getFlag(newflag::kFieldForMenu) + (flags->getGoalFlag() ? 1 : 0) +
                       (E::getInstance()->isDiaMachineReady() ? 1 : 0);
     menuButton_->removeChildByName("badge");
-    if (count > 0)
-        place(menuButton_, BadgeSprite::create(count), menuButton_->getContentSize().at({1, 1}))->setName("badge");
+    // A badge whose picture cannot be made is left out, and the button works without it.
+    if (BadgeSprite* badge = count > 0 ? BadgeSprite::create(count) : nullptr)
+        place(menuButton_, badge, menuButton_->getContentSize().at({1, 1}))->setName("badge");
 }
 
 void HomeStatusHeader::toggleToolTip() {

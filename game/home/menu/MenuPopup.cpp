@@ -50,8 +50,10 @@ void goDecorating(MyMenuItem* button) {
     fadeToScene(DecoScene::createScene(), 0.6f);
 }
 
+/// A badge whose picture cannot be made is left out; the entry works without it.
 void addBadge(MyMenuItem* entry, BadgeSprite* badge) {
-    place(entry, badge, entry->getContentSize().at({1, 1}) - Vec2(20, 20))->setName(kBadge);
+    if (badge)
+        place(entry, badge, entry->getContentSize().at({1, 1}) - Vec2(20, 20))->setName(kBadge);
 }
 
 } // namespace
@@ -127,8 +129,7 @@ void MenuPopup::makeMenuView() {
                                  dropChild(button, kBadge);
                                  router::openDiaMachine();
                              }));
-        if (E::getInstance()->isDiaMachineReady()) {
-            BadgeSprite* badge = BadgeSprite::create(0);
+        if (BadgeSprite* badge = E::getInstance()->isDiaMachineReady() ? BadgeSprite::create(0) : nullptr) {
             badge->showExclamation();
             addBadge(machine, badge);
         }
