@@ -39,6 +39,17 @@ Label* labelOf(std::string_view words) {
     return found;
 }
 
+/// The text entries below `root`, in the order of the tree.
+std::vector<rill::ui::EditBox*> entriesOf(Node* root) {
+    std::vector<rill::ui::EditBox*> entries;
+    root->enumerateChildren("//.*", [&entries](Node* node) {
+        if (auto* entry = dynamic_cast<rill::ui::EditBox*>(node))
+            entries.push_back(entry);
+        return false;
+    });
+    return entries;
+}
+
 TEST_F(BackupTest, TheBackKeyWaitsForABackupThatHasBegun) {
     NetworkUtil::overrideReachable(true);
     BackupPopup::create()->open();
@@ -225,12 +236,7 @@ TEST_F(BackupTest, ARestoreTakesTheTextsOfTheEntriesOnlyOnceTheirEditingHasEnded
     auto* popup = BackupRestorePopup::create();
     popup->open();
     settle();
-    std::vector<rill::ui::EditBox*> entries;
-    popup->enumerateChildren("//.*", [&entries](Node* node) {
-        if (auto* entry = dynamic_cast<rill::ui::EditBox*>(node))
-            entries.push_back(entry);
-        return false;
-    });
+    const std::vector<rill::ui::EditBox*> entries = entriesOf(popup);
     ASSERT_EQ(entries.size(), 2U);
     const auto confirm = [this] {
         tapText("Move it");
@@ -279,12 +285,7 @@ TEST_F(BackupTest, TheEntriesAreAsLargeAsTheirFramesAndNoTextOfTheRestoreIsShrun
         auto* popup = BackupRestorePopup::create();
         popup->open();
         settle();
-        std::vector<rill::ui::EditBox*> entries;
-        popup->enumerateChildren("//.*", [&entries](Node* node) {
-            if (auto* entry = dynamic_cast<rill::ui::EditBox*>(node))
-                entries.push_back(entry);
-            return false;
-        });
+        const std::vector<rill::ui::EditBox*> entries = entriesOf(popup);
         ASSERT_EQ(entries.size(), 2U);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             EXPECT_EQ(entries[i]->getContentSize(), Size(450, 88));
@@ -306,12 +307,9 @@ TEST_F(BackupTest, TheEntriesAreAsLargeAsTheirFramesAndNoTextOfTheRestoreIsShrun
     auto* registration = BackupRegisterPopup::create();
     registration->open();
     settle();
-    const rill::ui::EditBox* entry = nullptr;
-    registration->enumerateChildren("//.*", [&entry](Node* node) {
-        entry = entry ? entry : dynamic_cast<rill::ui::EditBox*>(node);
-        return false;
-    });
-    ASSERT_NE(entry, nullptr);
+    const std::vector<rill::ui::EditBox*> entries = entriesOf(registration);
+    ASSERT_FALSE(entries.empty());
+    const rill::ui::EditBox* entry = entries.front();
     EXPECT_EQ(entry->getContentSize(), Size(450, 78));
     EXPECT_EQ(entry->getPosition(), Vec2(301, 283));
 }
