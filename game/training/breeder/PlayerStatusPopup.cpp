@@ -136,7 +136,9 @@ struct RowHeights {
 void addWalletRow(Node* section, std::string_view line, std::string_view icon, std::string_view amount, RowHeights y) {
     place(section, sprite(line), {461, y.line});
     place(section, sprite(icon), {378, y.icon});
-    place(section, fit(bodyLabel(amount, 30), {144, 40}), {541, y.amount}, anchor::kRight);
+    Label* figure = boxed(bodyLabel(amount, 30), {144, 40});
+    figure->setAlignment(rill::TextHAlignment::RIGHT, rill::TextVAlignment::CENTER);
+    place(section, figure, {541, y.amount}, anchor::kRight);
 }
 
 Node* makeStatusSection() {
@@ -264,11 +266,11 @@ void PlayerStatusPopup::changeNickname() {
     auto* popup = NamePopup::create();
     if (!popup)
         return; // A popup that could not be made shows nothing.
+    addToPopupLayer(popup);
     popup->showWithCallback([self = RefPtr<PlayerStatusPopup>(this)](bool renamed) {
         if (renamed)
             self->refreshNickname();
     });
-    addToPopupLayer(popup);
 }
 
 void PlayerStatusPopup::refreshNickname() {

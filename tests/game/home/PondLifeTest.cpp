@@ -12,6 +12,7 @@
 #include "game/base/LanguageUtils.h"
 #include "game/base/LayoutFile.h"
 #include "game/base/Notifications.h"
+#include "game/base/NumberUtil.h"
 #include "game/base/RandManager.h"
 #include "game/base/Text.h"
 #include "game/characters/Creatures.h"
@@ -871,6 +872,14 @@ TEST_F(PondLifeTest, TheStatusSheetSetsItsCaptionsOnTheirStripsAndItsNamesUnderT
     EXPECT_EQ(retirement->getPosition(), Vec2(220, 134));
     EXPECT_EQ(retirement->getDimensions(), Size(324, 140));
     EXPECT_EQ(retirement->getHorizontalAlignment(), rill::TextHAlignment::CENTER);
+    // The coins stand against the right of their 144 x 40 box, and shrink only where they would leave it.
+    const Label* coins = labelIn(sheet, NumberUtil::formatCoin(E::getInstance()->getCoin()));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->getPosition(), Vec2(541, 170));
+    EXPECT_EQ(coins->getAnchorPoint(), anchor::kRight);
+    EXPECT_EQ(coins->getDimensions(), Size(144, 40));
+    EXPECT_EQ(coins->getHorizontalAlignment(), rill::TextHAlignment::RIGHT);
+    EXPECT_EQ(coins->getOverflow(), Label::Overflow::Shrink);
     closePopups();
 }
 
