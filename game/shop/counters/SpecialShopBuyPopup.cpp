@@ -38,7 +38,7 @@ bool SpecialShopBuyPopup::init(Buyable* goods) {
     goods_ = goods;
     item_ = dynamic_cast<ConsumableItem*>(goods);
 
-    Node* window = addWindow({572, 524}, skin::kAlert, {426, 604});
+    Node* window = addWindow({572, 524}, skin::kAlert, {getVisibleArea().visibleCenter.x, 604});
     place(window, bodyLabel(text("special_shop_buy_popup_title", "購入する"), 34), {286, 487});
     place(
         window,
