@@ -1,11 +1,13 @@
 #include "game/shop/counters/SpecialShopBuyPopup.h"
 
+#include "game/base/LanguageUtils.h"
 #include "game/data/career/Purchases.h"
 #include "game/data/items/ConsumableItem.h"
 #include "game/data/pond/Deco.h"
 #include "game/services/reporting/AnalyticsUtils.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/shop/counters/DiaConfirmPopup.h"
+#include "game/ui/LabelUtil.h"
 #include "game/ui/popups/AlertView.h"
 #include "game/ui/popups/CommonBonusPopup.h"
 #include "game/ui/popups/ErrorPopups.h"
@@ -56,11 +58,27 @@ bool SpecialShopBuyPopup::init(Buyable* goods) {
     addEffect(window);
 
     place(window, declineButton(text("special_shop_buy_popup_cancel", "キャンセル"), [this] { close(); }), {158, 91});
-    buyButton_ = place(
-        window,
-        payButton(text("special_shop_buy_popup_buy", "購入する"), goods->getPrice(), kDiaPriceIcon, [this] { buy(); }),
-        {414, 91});
+    buyButton_ = place(window, makeBuyButton(goods->getPrice()), {414, 91});
     return true;
+}
+
+MenuItemFile* SpecialShopBuyPopup::makeBuyButton(int price) {
+    constexpr float kGap = 7;
+    constexpr Color3B kPriceOutline{137, 69, 9};
+    auto* button = MenuItemFile::createScale9(skin::kSquareButton, {238, 98}, [this] { buy(); });
+    LabelUtil::addOutlineBehind(place(
+        button, outlinedLabel(text("special_shop_buy_popup_buy", "購入する"), 25, palette::kGreenOutline), {119, 69}));
+    // The price and the dia beside it, in the order that the language has them, on the middle of the group's foot.
+    Node* amount = LabelUtil::addOutlineBehind(outlinedLabel(std::to_string(price), 28, kPriceOutline));
+    Node* icon = sprite(kDiaPriceIcon);
+    Node* first = LanguageUtils::isNonJapaneseLanguage() ? amount : icon;
+    Node* second = first == amount ? icon : amount;
+    const float width = amount->getContentSize().width + icon->getContentSize().width + kGap;
+    Node* group = place(button, Node::create(), {button->getContentSize().width / 2, 33}, Vec2{0.5f, 0});
+    group->setContentSize({width, 100});
+    place(group, first, {0, 0}, anchor::kLeft);
+    place(group, second, {width, 0}, anchor::kRight);
+    return button;
 }
 
 void SpecialShopBuyPopup::addEffect(Node* window) {

@@ -21,6 +21,7 @@ public:
 
 private:
     void addEffect(Node* window);
+    MenuItemFile* makeBuyButton(int price);
     void buy();
     void didBuy();
     void present(const ConsumableItem& item);

@@ -355,6 +355,41 @@ TEST_F(CountersTest, TheShopsPopupsKeepTheirTextsAtTheirOwnSizesAndPlacesInEvery
     LanguageUtils::setPickedLanguage(Language::English);
 }
 
+TEST_F(CountersTest, TheSpecialShopsPriceStandsInAGroupOnTheMiddleOfItsFootInTheLanguagesOrder) {
+    ConsumableItem* item = ConsumableItemManager::getInstance()->getItem(2);
+    for (const Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LanguageUtils::setPickedLanguage(language);
+        SpecialShopBuyPopup::create(item)->showWithCallback({});
+        settle();
+        const Label* price = nullptr;
+        find<SpecialShopBuyPopup>()->enumerateChildren("//.*", [&](Node* node) {
+            auto* label = dynamic_cast<Label*>(node);
+            if (label && label->getString() == std::to_string(item->getPrice()) &&
+                !dynamic_cast<Label*>(label->getParent()))
+                price = label;
+            return price != nullptr;
+        });
+        ASSERT_NE(price, nullptr);
+        const Node* group = price->getParent();
+        ASSERT_EQ(group->getChildrenCount(), 2);
+        EXPECT_EQ(group->getAnchorPoint(), Vec2(0.5f, 0));
+        EXPECT_EQ(group->getPosition(), Vec2(119, 33));
+        EXPECT_FLOAT_EQ(group->getContentSize().height, 100);
+        const Node* icon =
+            group->getChildren().front() == price ? group->getChildren().back() : group->getChildren().front();
+        EXPECT_FLOAT_EQ(group->getContentSize().width,
+                        price->getContentSize().width + icon->getContentSize().width + 7);
+        const bool priceFirst = language != Language::Japanese;
+        EXPECT_EQ(price->getPosition(), Vec2(priceFirst ? 0 : group->getContentSize().width, 0));
+        EXPECT_EQ(price->getAnchorPoint(), priceFirst ? anchor::kLeft : anchor::kRight);
+        EXPECT_EQ(icon->getPosition(), Vec2(priceFirst ? group->getContentSize().width : 0, 0));
+        find<PopupBaseLayer>()->close();
+        settle();
+    }
+    LanguageUtils::setPickedLanguage(Language::English);
+}
+
 TEST_F(CountersTest, APacksPopupAnswersForACancelOrThePurchaseAndWaitsOutAStoreThatGaveNothing) {
     struct Case {
         std::string_view what;
