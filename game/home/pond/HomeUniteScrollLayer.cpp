@@ -182,7 +182,7 @@ void HomeUniteScrollLayer::addBramfin(Vec2 position, BramfinHomeObject* fish) {
 }
 
 Vec2 HomeUniteScrollLayer::homePosition() const {
-    return kScreenCenter + Vec2(kPondSize.width / 4, 0);
+    return VisibleArea().visibleCenter + Vec2(kPondSize.width / 4, 0);
 }
 
 void HomeUniteScrollLayer::setFrontLayer(Layer* layer) {
