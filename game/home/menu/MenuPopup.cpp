@@ -66,13 +66,15 @@ bool MenuPopup::init() {
     Node* window = addWindow({602, 808}, skin::kPopup, {getVisibleArea().visibleCenter.x, 579});
     place(window, bodyLabel(text("menu_popup_title", "MENU"), 34), {301, 769});
     place(window, headline(kHeadline, text("menu_popup_headline", "ストーリー目標")), {301, 676});
-    place(window, closeButton(), {301, -64});
+    // The close button's menu comes before the goal; the button itself goes in last.
+    rill::Menu* closing = place(window, rill::Menu::create(), {});
     addGoal(window);
     place(window, headline(kHeadline, text("menu_popup_headline_menu", "メニュー")), {301, 430});
     entryMenu_ = place(window, rill::Menu::create(), {});
 
     makeMenuView();
     listeners_.emplace_back(notif::kMenuPopupRefresh, [this](rill::EventCustom*) { makeMenuView(); });
+    place(closing, closeButton(), {301, -64});
     return true;
 }
 
